@@ -1,0 +1,16 @@
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CURL REQUIRED)
+find_package(LibXml2 REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Svg Test)
+pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo cairo-pdf)
+pkg_check_modules(Poppler REQUIRED IMPORTED_TARGET poppler-cpp)
+pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# Qt's `emit`, `signals` and `slots` macros would clash with ordinary names in the core.
+add_compile_definitions(QT_NO_KEYWORDS)

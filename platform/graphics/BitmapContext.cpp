@@ -1,0 +1,42 @@
+#include "platform/graphics/BitmapContext.h"
+
+#include "platform/base/Error.h"
+#include "platform/graphics/CairoStream.h"
+
+#include <cstring>
+
+namespace platform {
+
+BitmapContext::BitmapContext(int width, int height)
+    : GraphicsContext(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+
+int BitmapContext::width() const noexcept {
+    return cairo_image_surface_get_width(surface());
+}
+int BitmapContext::height() const noexcept {
+    return cairo_image_surface_get_height(surface());
+}
+
+Color BitmapContext::pixel(int x, int y) const noexcept {
+    std::uint32_t argb = 0;
+    if (x >= 0 && y >= 0 && x < width() && y < height()) {
+        cairo_surface_flush(surface());
+        const auto* row = cairo_image_surface_get_data(surface()) +
+                          static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface());
+        std::memcpy(&argb, row + x * sizeof argb, sizeof argb);
+    }
+    const double alpha = argb >> 24;
+    // The stored components are premultiplied.
+    const auto component = [&](int shift) { return alpha > 0 ? (argb >> shift & 0xFF) / alpha : 0; };
+    return {component(16), component(8), component(0), alpha / 255};
+}
+
+std::string BitmapContext::pngData() const {
+    requireSuccess();
+    std::string bytes;
+    if (cairo_surface_write_to_png_stream(surface(), appendToString, &bytes) != CAIRO_STATUS_SUCCESS)
+        throw Error("The image could not be written as PNG.");
+    return bytes;
+}
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/graphics/GraphicsContext.h"
+
+namespace platform {
+
+/// Draws an anti-aliased ARGB32 image, transparent at first. Units are pixels.
+class BitmapContext : public GraphicsContext {
+public:
+    /// Throws `Error` for a size that cannot be allocated.
+    BitmapContext(int width, int height);
+
+    [[nodiscard]] int width() const noexcept;
+    [[nodiscard]] int height() const noexcept;
+    /// The colour of a pixel; transparent outside the image.
+    [[nodiscard]] Color pixel(int x, int y) const noexcept;
+    /// The image as the bytes of a PNG file.
+    [[nodiscard]] std::string pngData() const;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/graphics/Rect.h"
+
+#include <algorithm>
+
+namespace platform {
+
+/// Grows a bounding box point by point. Points that are not finite are passed over.
+class BoundsBuilder {
+public:
+    void add(Point p) noexcept {
+        if (!p.isFinite())
+            return;
+        low_ = {std::min(low_.x, p.x), std::min(low_.y, p.y)};
+        high_ = {std::max(high_.x, p.x), std::max(high_.y, p.y)};
+    }
+
+    /// Null until a point has been added.
+    [[nodiscard]] Rect rect() const noexcept { return low_.x <= high_.x ? Rect::spanning(low_, high_) : Rect::null(); }
+
+private:
+    Point low_ = Rect::null().origin();
+    Point high_ = -low_;
+};
+
+}  // namespace platform

@@ -1,0 +1,218 @@
+#include "platform/graphics/Path.h"
+
+#include "platform/base/Conversion.h"
+#include "platform/graphics/Angle.h"
+#include "platform/graphics/BoundsBuilder.h"
+#include "platform/graphics/CubicBezier.h"
+
+#include <algorithm>
+#include <array>
+
+namespace platform {
+namespace {
+
+/// How far along its tangents the control points of a quarter circle lie, as a fraction of the radius.
+constexpr double kQuarterCircleHandle = 0.5522847498307936;
+
+/// A quarter ellipse from the current point to `end`, tangent to the two legs that meet in `corner`.
+void addQuarterEllipse(Path& path, Point corner, Point end) {
+    path.cubicTo(lerp(*path.currentPoint(), corner, kQuarterCircleHandle), lerp(end, corner, kQuarterCircleHandle),
+                 end);
+}
+
+/// Adds the points at which a curve turns round along one axis.
+void addExtrema(BoundsBuilder& bounds, const CubicBezier& curve, double Point::*axis) {
+    const double d0 = curve.control1.*axis - curve.start.*axis;
+    const double d1 = curve.control2.*axis - curve.control1.*axis;
+    const double d2 = curve.end.*axis - curve.control2.*axis;
+    // Roots of the derivative a·t² + 2b·t + d0, in the form that stays exact as `a` vanishes.
+    const double a = d0 - 2 * d1 + d2;
+    const double b = d1 - d0;
+    const double discriminant = b * b - a * d0;
+    if (discriminant < 0)
+        return;
+    const double q = -(b + std::copysign(std::sqrt(discriminant), b));
+    for (const double t : {q / a, d0 / q})
+        if (t > 0 && t < 1)
+            bounds.add(curve.at(t));
+}
+
+}  // namespace
+
+void Path::quadTo(Point control, Point end) {
+    if (isEmpty())
+        return;
+    verbs_.push_back(PathVerb::quad);
+    points_.insert(points_.end(), {control, end});
+}
+
+void Path::cubicTo(Point control1, Point control2, Point end) {
+    if (isEmpty())
+        return;
+    verbs_.push_back(PathVerb::cubic);
+    points_.insert(points_.end(), {control1, control2, end});
+}
+
+void Path::close() {
+    if (!isEmpty() && verbs_.back() != PathVerb::close)
+        verbs_.push_back(PathVerb::close);
+}
+
+void Path::addPath(const Path& other, const AffineTransform& transform) {
+    if (other.isEmpty())
+        return;
+    if (&other == this)
+        return addPath(Path(other), transform);
+    const std::size_t first = points_.size();
+    subpathStart_ = first + other.subpathStart_;
+    verbs_.insert(verbs_.end(), other.verbs_.begin(), other.verbs_.end());
+    points_.insert(points_.end(), other.points_.begin(), other.points_.end());
+    if (!transform.isIdentity())
+        for (Point& p : std::span(points_).subspan(first))
+            p = transform.apply(p);
+}
+
+void Path::addLines(std::span<const Point> points, bool closed) {
+    if (points.empty())
+        return;
+    moveTo(points.front());
+    verbs_.insert(verbs_.end(), points.size() - 1, PathVerb::line);
+    points_.insert(points_.end(), points.begin() + 1, points.end());
+    if (closed)
+        close();
+}
+
+void Path::addRect(const Rect& rect) {
+    if (rect.isNull())
+        return;
+    const std::array<Point, 4> corners{{{rect.minX(), rect.minY()},
+                                        {rect.maxX(), rect.minY()},
+                                        {rect.maxX(), rect.maxY()},
+                                        {rect.minX(), rect.maxY()}}};
+    addLines(corners, true);
+}
+
+void Path::addRoundedRect(const Rect& rect, double radiusX, double radiusY) {
+    const double rx = std::min(radiusX, std::abs(rect.width) / 2);
+    const double ry = std::min(radiusY, std::abs(rect.height) / 2);
+    if (!(rx > 0 && ry > 0))
+        return addRect(rect);
+    const double left = rect.minX(), right = rect.maxX(), top = rect.minY(), bottom = rect.maxY();
+    moveTo({right, rect.midY()});
+    lineTo({right, bottom - ry});
+    addQuarterEllipse(*this, {right, bottom}, {right - rx, bottom});
+    lineTo({left + rx, bottom});
+    addQuarterEllipse(*this, {left, bottom}, {left, bottom - ry});
+    lineTo({left, top + ry});
+    addQuarterEllipse(*this, {left, top}, {left + rx, top});
+    lineTo({right - rx, top});
+    addQuarterEllipse(*this, {right, top}, {right, top + ry});
+    close();
+}
+
+void Path::addEllipse(const Rect& rect) {
+    if (rect.isNull())
+        return;
+    moveTo({rect.maxX(), rect.midY()});
+    addQuarterEllipse(*this, {rect.maxX(), rect.maxY()}, {rect.midX(), rect.maxY()});
+    addQuarterEllipse(*this, {rect.minX(), rect.maxY()}, {rect.minX(), rect.midY()});
+    addQuarterEllipse(*this, {rect.minX(), rect.minY()}, {rect.midX(), rect.minY()});
+    addQuarterEllipse(*this, {rect.maxX(), rect.minY()}, {rect.maxX(), rect.midY()});
+    close();
+}
+
+void Path::addArc(Point center, double radius, double startAngle, double sweep) {
+    Point from = unitVector(startAngle);
+    if (isEmpty())
+        moveTo(center + radius * from);
+    else if (currentPoint() != center + radius * from)
+        lineTo(center + radius * from);
+
+    // One cubic per quarter turn at most; the allowance keeps rounding from adding a sliver.
+    const double turn = std::clamp(sweep, -kTwoPi, kTwoPi);
+    const int pieces = saturatingCast<int>(std::ceil(std::abs(turn) / (kPi / 2) - 1e-9));
+    for (int i = 1; i <= pieces; ++i) {
+        const double handle = 4.0 / 3 * std::tan(turn / pieces / 4);
+        const Point to = unitVector(startAngle + turn * i / pieces);
+        cubicTo(center + radius * (from + handle * Point{-from.y, from.x}),
+                center + radius * (to - handle * Point{-to.y, to.x}), center + radius * to);
+        from = to;
+    }
+}
+
+void Path::addTangentArc(Point corner, Point towards, double radius) {
+    const auto start = currentPoint();
+    if (!start)
+        return;
+    const Point in = (corner - *start) / distance(*start, corner);
+    const Point out = (towards - corner) / distance(corner, towards);
+    if (!(radius > 0 && std::abs(cross(in, out)) > 1e-12))
+        return lineTo(corner);
+    const double turn = std::atan2(cross(in, out), dot(in, out));
+    const Point inwards = std::copysign(1.0, turn) * Point{-in.y, in.x};
+    const Point touch = corner - in * (radius * std::tan(std::abs(turn) / 2));
+    addArc(touch + radius * inwards, radius, std::atan2(-inwards.y, -inwards.x), turn);
+}
+
+void Path::reserve(std::size_t elements) {
+    verbs_.reserve(elements);
+    points_.reserve(elements);
+}
+
+void Path::clear() noexcept {
+    verbs_.clear();
+    points_.clear();
+    subpathStart_ = 0;
+}
+
+std::size_t Path::subpathCount() const noexcept {
+    return static_cast<std::size_t>(std::ranges::count(verbs_, PathVerb::move));
+}
+
+std::optional<Point> Path::currentPoint() const noexcept {
+    if (isEmpty())
+        return std::nullopt;
+    return verbs_.back() == PathVerb::close ? points_[subpathStart_] : points_.back();
+}
+
+Rect Path::boundingBox() const noexcept {
+    BoundsBuilder bounds;
+    Point start, current;
+    for (const auto [verb, points] : *this) {
+        if (verb == PathVerb::close) {
+            current = start;
+            continue;
+        }
+        if (verb == PathVerb::move) {
+            start = points[0];
+        } else if (verb != PathVerb::line) {
+            const CubicBezier curve = verb == PathVerb::quad ? CubicBezier::fromQuadratic(current, points[0], points[1])
+                                                             : CubicBezier{current, points[0], points[1], points[2]};
+            addExtrema(bounds, curve, &Point::x);
+            addExtrema(bounds, curve, &Point::y);
+        }
+        current = points.back();
+        bounds.add(current);
+    }
+    return bounds.rect();
+}
+
+Rect Path::controlPointBounds() const noexcept {
+    BoundsBuilder bounds;
+    for (const Point p : points_)
+        bounds.add(p);
+    return bounds.rect();
+}
+
+void Path::transform(const AffineTransform& transform) noexcept {
+    for (Point& p : points_)
+        p = transform.apply(p);
+}
+
+Path Path::transformed(const AffineTransform& transform) const {
+    Path copy = *this;
+    copy.transform(transform);
+    return copy;
+}
+
+}  // namespace platform

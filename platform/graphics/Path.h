@@ -1,0 +1,132 @@
+#pragma once
+
+#include "platform/graphics/AffineTransform.h"
+
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+enum class PathVerb : std::uint8_t { move, line, quad, cubic, close };
+
+/// One step of a path.
+struct PathElement {
+    PathVerb verb;
+    std::span<const Point> points;  ///< The control points, then the end point; none for a close.
+
+    /// Where the step ends. Not for a close.
+    [[nodiscard]] Point end() const noexcept { return points.back(); }
+};
+
+/// Subpaths of lines and Bézier curves. Iterating it gives `PathElement`s.
+///
+/// A path that is not empty starts with a move: segments added before the first move are dropped. A segment that
+/// follows a close starts at the closed subpath's first point.
+class Path {
+public:
+    class Iterator;
+
+    void moveTo(Point p) {
+        subpathStart_ = points_.size();
+        verbs_.push_back(PathVerb::move);
+        points_.push_back(p);
+    }
+    void lineTo(Point p) {
+        if (isEmpty())
+            return;
+        verbs_.push_back(PathVerb::line);
+        points_.push_back(p);
+    }
+    void quadTo(Point control, Point end);
+    void cubicTo(Point control1, Point control2, Point end);
+    /// Closes the current subpath, unless there is none or it is closed already.
+    void close();
+
+    /// Appends every subpath of `other`.
+    void addPath(const Path& other, const AffineTransform& transform = {});
+    /// A subpath through `points`.
+    void addLines(std::span<const Point> points, bool closed = false);
+    /// A closed subpath from (minX, minY) by way of (maxX, minY).
+    void addRect(const Rect& rect);
+    /// A closed subpath from (maxX, midY) towards maxY; the radii are held to half the sides.
+    void addRoundedRect(const Rect& rect, double radiusX, double radiusY);
+    /// A closed subpath of four cubics from (maxX, midY) by way of (midX, maxY).
+    void addEllipse(const Rect& rect);
+    /// A circular arc of `sweep` radians (at most one turn; positive from x towards y), joined to the current point by
+    /// a line when there is one.
+    void addArc(Point center, double radius, double startAngle, double sweep);
+    /// Rounds the corner between the current point, `corner` and `towards`, ending where the arc meets the second leg.
+    void addTangentArc(Point corner, Point towards, double radius);
+
+    /// Makes room for `elements` moves and lines in all.
+    void reserve(std::size_t elements);
+    void clear() noexcept;
+
+    [[nodiscard]] bool isEmpty() const noexcept { return verbs_.empty(); }
+    [[nodiscard]] std::size_t elementCount() const noexcept { return verbs_.size(); }
+    [[nodiscard]] std::size_t subpathCount() const noexcept;
+    /// Where the next segment would start; none for an empty path.
+    [[nodiscard]] std::optional<Point> currentPoint() const noexcept;
+    [[nodiscard]] std::span<const PathVerb> verbs() const noexcept { return verbs_; }
+    /// The points of all elements in order, control points included.
+    [[nodiscard]] std::span<const Point> points() const noexcept { return points_; }
+    [[nodiscard]] Iterator begin() const noexcept;
+    [[nodiscard]] Iterator end() const noexcept;
+
+    /// The tight bounds of the lines and curves, control points excluded; null for an empty path.
+    [[nodiscard]] Rect boundingBox() const noexcept;
+    /// The bounds of all points, control points included; null for an empty path.
+    [[nodiscard]] Rect controlPointBounds() const noexcept;
+
+    void transform(const AffineTransform& transform) noexcept;
+    [[nodiscard]] Path transformed(const AffineTransform& transform) const;
+
+    bool operator==(const Path&) const = default;
+
+private:
+    std::vector<PathVerb> verbs_;
+    std::vector<Point> points_;
+    std::size_t subpathStart_ = 0;  ///< Index in `points_` of the last move.
+};
+
+class Path::Iterator {
+public:
+    using value_type = PathElement;
+    using difference_type = std::ptrdiff_t;
+
+    Iterator() = default;
+    Iterator(const PathVerb* verb, const Point* point) noexcept : verb_(verb), point_(point) {}
+
+    PathElement operator*() const noexcept { return {*verb_, {point_, pointCount()}}; }
+    Iterator& operator++() noexcept {
+        point_ += pointCount();
+        ++verb_;
+        return *this;
+    }
+    Iterator operator++(int) noexcept {
+        const Iterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const Iterator& other) const noexcept { return verb_ == other.verb_; }
+
+private:
+    static constexpr std::size_t kPointCounts[] = {1, 1, 2, 3, 0};
+
+    [[nodiscard]] std::size_t pointCount() const noexcept { return kPointCounts[static_cast<std::size_t>(*verb_)]; }
+
+    const PathVerb* verb_ = nullptr;
+    const Point* point_ = nullptr;
+};
+
+inline Path::Iterator Path::begin() const noexcept {
+    return {verbs_.data(), points_.data()};
+}
+inline Path::Iterator Path::end() const noexcept {
+    return {verbs_.data() + verbs_.size(), nullptr};
+}
+
+}  // namespace platform

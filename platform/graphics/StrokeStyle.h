@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/base/EnumNames.h"
+#include "platform/graphics/Color.h"
+
+#include <vector>
+
+namespace platform {
+
+/// The shape of a line's ends.
+enum class LineCap { butt, round, square };
+constexpr auto caseNames(LineCap) {
+    return nameTable("butt", "round", "square");
+}
+
+/// The shape of a line's corners.
+enum class LineJoin { miter, round, bevel };
+
+/// How a path is inked. Lengths are in the units of the path.
+struct StrokeStyle {
+    double width = 1;
+    Color color;
+    LineCap cap = LineCap::round;
+    LineJoin join = LineJoin::round;
+    std::vector<double> dash;  ///< Alternating on and off lengths; empty for a solid line.
+
+    bool operator==(const StrokeStyle&) const = default;
+};
+
+}  // namespace platform

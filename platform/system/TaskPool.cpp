@@ -1,0 +1,73 @@
+#include "platform/system/TaskPool.h"
+
+#include "platform/system/SystemLog.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+void runLoggingFailure(const std::function<void()>& task) {
+    try {
+        task();
+    } catch (const std::exception& error) {
+        SystemLog::write({SystemLog::Level::error, "Tasks", std::string("A background task failed: ") + error.what()});
+    }
+}
+
+}  // namespace
+
+TaskPool& TaskPool::shared() {
+    static TaskPool pool(std::max(2U, std::thread::hardware_concurrency()));
+    return pool;
+}
+
+TaskPool::TaskPool(std::size_t workerCount) {
+    for (std::size_t i = 0; i < workerCount; ++i)
+        workers_.emplace_back([this] { work(); });
+}
+
+TaskPool::~TaskPool() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    taskAvailable_.notify_all();
+}
+
+void TaskPool::submit(TaskPriority priority, std::function<void()> task) {
+    const std::lock_guard lock(mutex_);
+    waiting_.emplace(priority, std::move(task));
+    taskAvailable_.notify_one();
+}
+
+void TaskPool::submit(TaskPriority priority, CancellationToken token, std::function<void()> task) {
+    submit(priority, [token = std::move(token), task = std::move(task)] {
+        if (!token.isCancelled())
+            task();
+    });
+}
+
+void TaskPool::waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    becameIdle_.wait(lock, [this] { return waiting_.empty() && runningCount_ == 0; });
+}
+
+void TaskPool::work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        taskAvailable_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (stopping_)
+            return;
+        auto task = std::move(waiting_.extract(waiting_.begin()).mapped());
+        ++runningCount_;
+        lock.unlock();
+        runLoggingFailure(task);
+        task = nullptr;  // what it captured may submit more work as it dies
+        lock.lock();
+        if (--runningCount_ == 0 && waiting_.empty())
+            becameIdle_.notify_all();
+    }
+}
+
+}  // namespace platform
