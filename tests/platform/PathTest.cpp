@@ -1,0 +1,81 @@
+#include "platform/graphics/Path.h"
+
+#include "platform/graphics/Angle.h"
+#include "tests/support/GraphicsMatchers.h"
+
+namespace platform {
+namespace {
+
+using test::pointNear;
+using test::rectNear;
+using enum PathVerb;
+
+TEST(PathTest, IteratesElementsWithTheirPoints) {
+    Path path;
+    path.lineTo({9, 9});  // no subpath yet
+    path.close();
+    EXPECT_TRUE(path.isEmpty());
+
+    path.moveTo({1, 1});
+    path.quadTo({2, 2}, {3, 3});
+    path.cubicTo({4, 4}, {5, 5}, {6, 6});
+    path.close();
+    path.close();
+    EXPECT_EQ(path.currentPoint(), (Point{1, 1}));
+    path.lineTo({7, 7});
+
+    std::vector<std::pair<PathVerb, double>> seen;
+    for (const PathElement element : path)
+        seen.emplace_back(element.verb, element.points.empty() ? 0 : element.end().x);
+    EXPECT_EQ(seen, (decltype(seen){{move, 1}, {quad, 3}, {cubic, 6}, {PathVerb::close, 0}, {line, 7}}));
+}
+
+TEST(PathTest, BoundingBoxHugsCurvesAndSkipsPointsThatAreNotFinite) {
+    EXPECT_TRUE(Path().boundingBox().isNull());
+
+    Path path;
+    path.moveTo({0, 0});
+    path.quadTo({5, 10}, {10, 0});
+    path.cubicTo({10, -8}, {20, -8}, {20, 0});
+    path.lineTo({NAN, INFINITY});
+    EXPECT_THAT(path.boundingBox(), rectNear({0, -6, 20, 11}));
+    EXPECT_THAT(path.controlPointBounds(), rectNear({0, -8, 20, 18}));
+}
+
+TEST(PathTest, ShapesFillTheirRectangle) {
+    const Rect frame{1, 2, 30, 10};
+    Path shapes[3];
+    shapes[0].addRect(frame);
+    shapes[1].addEllipse(frame);
+    shapes[2].addRoundedRect(frame, 4, 100);
+    for (const Path& shape : shapes) {
+        EXPECT_THAT(shape.boundingBox(), rectNear(frame));
+        EXPECT_EQ(shape.verbs().back(), PathVerb::close);
+    }
+}
+
+TEST(PathTest, ArcsRunTheWayTheyAreAsked) {
+    Path half;
+    half.addArc({0, 0}, 10, 0, -kPi);
+    EXPECT_THAT(half.boundingBox(), rectNear({-10, -10, 20, 10}));
+
+    for (const double side : {1.0, -1.0}) {
+        Path corner;
+        corner.moveTo({0, 0});
+        corner.addTangentArc({10, 0}, {10, 10 * side}, 2);
+        EXPECT_THAT(corner.points()[1], pointNear({8, 0}));
+        EXPECT_THAT(corner.points().back(), pointNear({10, 2 * side}));
+    }
+}
+
+TEST(PathTest, AppendsATransformedCopyOfItself) {
+    Path path;
+    path.addRect({0, 0, 1, 1});
+    path.addPath(path, AffineTransform::translation(5, 0));
+    EXPECT_EQ(path.subpathCount(), 2U);
+    EXPECT_EQ(path.currentPoint(), (Point{5, 0}));
+    EXPECT_EQ(path.boundingBox(), (Rect{0, 0, 6, 1}));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,79 @@
+#include "platform/system/UserDefaults.h"
+
+#include "platform/system/Files.h"
+#include "platform/system/TemporaryDirectory.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+class UserDefaultsTest : public testing::Test {
+protected:
+    TemporaryDirectory folder;
+    std::filesystem::path file = folder.path() / "penloom" / "settings.json";
+    test::LogCapture log;
+};
+
+TEST_F(UserDefaultsTest, ValuesPersistAndOtherTypesReadAsAbsent) {
+    UserDefaults(file).set("width", 0.5);
+    UserDefaults(file).set("unit", "mm");
+
+    const UserDefaults defaults(file);
+    EXPECT_EQ(defaults.get<double>("width"), 0.5);
+    EXPECT_EQ(defaults.get<std::string>("unit"), "mm");
+    EXPECT_EQ(defaults.get<int>("width"), std::nullopt);
+    EXPECT_EQ(defaults.get<bool>("unit"), std::nullopt);
+}
+
+TEST_F(UserDefaultsTest, SignalsRealChangesOnly) {
+    UserDefaults defaults(file);
+    std::vector<std::optional<int>> seen;
+    const Connection connection =
+        defaults.changed.connect([&](const std::string& key) { seen.push_back(defaults.get<int>(key)); });
+    defaults.set("count", 1);
+    defaults.set("count", 1);
+    EXPECT_THROW(defaults.set("count", NAN), JsonError);
+    defaults.remove("count");
+    defaults.remove("count");
+    EXPECT_THAT(seen, testing::ElementsAre(1, std::nullopt));
+}
+
+TEST_F(UserDefaultsTest, TwoInstancesKeepEachOthersKeys) {
+    UserDefaults first(file), second(file);
+    first.set("a", 1);
+    second.set("b", 2);
+    EXPECT_EQ(UserDefaults(file).get<int>("a"), 1);
+}
+
+TEST_F(UserDefaultsTest, ACorruptFileReadsAsEmptyAndIsKept) {
+    createDirectories(file.parent_path());
+    for (const char* contents : {R"({"a": 1, "b)", "[1]"}) {
+        writeFileAtomically(file, contents);
+        UserDefaults defaults(file);
+        EXPECT_EQ(defaults.get<int>("a"), std::nullopt);
+        defaults.set("a", 2);
+        EXPECT_EQ(test::contentsOf(file.string() + ".corrupt"), contents);
+    }
+    EXPECT_EQ(log.records().size(), 2U);
+}
+
+TEST_F(UserDefaultsTest, AFailedWriteKeepsTheFileAndTheValueForThisRun) {
+    UserDefaults defaults(file);
+    defaults.set("a", 1);
+    {
+        const test::FileSizeLimit limit(4);
+        defaults.set("a", 2);
+    }
+    EXPECT_EQ(defaults.get<int>("a"), 2);
+    EXPECT_EQ(UserDefaults(file).get<int>("a"), 1);
+    EXPECT_THAT(log.text(), testing::HasSubstr("not saved"));
+}
+
+}  // namespace
+}  // namespace platform
