@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/graphics/Path.h"
+
+#include <span>
+#include <vector>
+
+namespace penloom {
+
+/// Points joined by straight segments. A closed outline repeats its first point at the end.
+using Polyline = std::vector<platform::Point>;
+
+/// The sum of the segments' lengths.
+[[nodiscard]] double polylineLength(std::span<const platform::Point> polyline) noexcept;
+
+/// The bounds of the finite points; null when there are none.
+[[nodiscard]] platform::Rect boundingBox(std::span<const platform::Point> points) noexcept;
+
+/// The area of the bounding box around all the polylines; 0 when they have no points.
+[[nodiscard]] double boundingBoxArea(std::span<const Polyline> polylines) noexcept;
+
+/// One open subpath for each polyline of at least two points, every coordinate multiplied by `scale`.
+[[nodiscard]] platform::Path pathFromPolylines(std::span<const Polyline> polylines, double scale = 1);
+
+}  // namespace penloom

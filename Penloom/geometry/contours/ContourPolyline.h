@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Penloom/geometry/Polyline.h"
+
+namespace penloom {
+
+/// The Ramer–Douglas–Peucker reduction: the two ends and the points that lie more than `tolerance` from the line
+/// through their kept neighbours. A tolerance that is not positive keeps every point.
+[[nodiscard]] Polyline simplifyPolyline(std::span<const platform::Point> polyline, double tolerance);
+
+/// Adds a Catmull–Rom curve through the points as one subpath, closed when the ends are within 0.1 of each other.
+/// Two points give a straight line, fewer give nothing.
+void appendContourPolyline(std::span<const platform::Point> polyline, platform::Path& path);
+
+}  // namespace penloom

@@ -1,0 +1,142 @@
+#include "Penloom/geometry/contours/MarchingSquares.h"
+
+#include "Penloom/geometry/contours/ContourJoiner.h"
+
+#include <algorithm>
+
+namespace penloom {
+
+namespace {
+
+using Crossing = ContourJoiner::Crossing;
+
+constexpr double kMinSampleDifference = 1e-12;
+
+/// The corners of a cell that are at or above the level, as bits.
+enum Corner : unsigned { bottomLeft = 1, bottomRight = 2, topRight = 4, topLeft = 8, allCorners = 15 };
+
+/// Traces one level, row by row.
+class LevelTracer {
+public:
+    LevelTracer(const SampleGrid& grid, double level)
+        : samples_(grid.samples), stride_(grid.columns + 1),
+          level_(level), origin_{grid.rect.minX(), grid.rect.minY()}, cell_{std::abs(grid.rect.width) /
+                                                                                static_cast<double>(grid.columns),
+                                                                            std::abs(grid.rect.height) /
+                                                                                static_cast<double>(grid.rows)},
+          joiner_(2 * grid.samples.size()) {}
+
+    void traceRow(std::size_t row) {
+        const double level = level_;
+        const auto top = samples_.subspan(row * stride_, stride_);
+        const auto bottom = samples_.subspan((row + 1) * stride_, stride_);
+        bool topAbove = top[0] >= level;
+        bool bottomAbove = bottom[0] >= level;
+        for (std::size_t next = 1; next < top.size(); ++next) {
+            const bool nextTopAbove = top[next] >= level;
+            const bool nextBottomAbove = bottom[next] >= level;
+            const unsigned corners =
+                topAbove * topLeft + nextTopAbove * topRight + nextBottomAbove * bottomRight + bottomAbove * bottomLeft;
+            if (corners != 0 && corners != allCorners)
+                traceCell(next - 1, row, corners);
+            topAbove = nextTopAbove;
+            bottomAbove = nextBottomAbove;
+        }
+    }
+
+    [[nodiscard]] std::vector<Polyline> polylines() const { return joiner_.polylines(); }
+
+private:
+    void traceCell(std::size_t column, std::size_t row, unsigned corners) {
+        const auto top = [&] { return horizontalCrossing(column, row); };
+        const auto bottom = [&] { return horizontalCrossing(column, row + 1); };
+        const auto left = [&] { return verticalCrossing(column, row); };
+        const auto right = [&] { return verticalCrossing(column + 1, row); };
+
+        // A cell and its inverse have the same segments, so the corners are taken relative to the top left one.
+        const bool topLeftAbove = (corners & topLeft) != 0;
+        switch (topLeftAbove ? corners ^ allCorners : corners) {
+        case bottomLeft:
+            return joiner_.addSegment(left(), bottom());
+        case bottomRight:
+            return joiner_.addSegment(bottom(), right());
+        case bottomLeft | bottomRight:
+            return joiner_.addSegment(left(), right());
+        case topRight:
+            return joiner_.addSegment(top(), right());
+        case topRight | bottomRight:
+            return joiner_.addSegment(top(), bottom());
+        case topRight | bottomRight | bottomLeft:
+            return joiner_.addSegment(left(), top());
+        default:  // A saddle: the two corners that differ from the cell's centre are cut off.
+            if (isCentreAbove(column, row) != topLeftAbove) {
+                joiner_.addSegment(left(), top());
+                joiner_.addSegment(right(), bottom());
+            } else {
+                joiner_.addSegment(left(), bottom());
+                joiner_.addSegment(top(), right());
+            }
+        }
+    }
+
+    [[nodiscard]] bool isCentreAbove(std::size_t column, std::size_t row) const {
+        const std::size_t top = row * stride_ + column;
+        const std::size_t bottom = top + stride_;
+        return (samples_[top] + samples_[top + 1] + samples_[bottom + 1] + samples_[bottom]) * 0.25 >= level_;
+    }
+
+    /// The crossing of the edge that runs right from a sample. Both cells that share an edge give it the same key.
+    [[nodiscard]] Crossing horizontalCrossing(std::size_t column, std::size_t row) const {
+        const std::size_t sample = row * stride_ + column;
+        return {2 * sample,
+                position(static_cast<double>(column) + fraction(sample, sample + 1), static_cast<double>(row))};
+    }
+
+    /// The crossing of the edge that runs down from a sample.
+    [[nodiscard]] Crossing verticalCrossing(std::size_t column, std::size_t row) const {
+        const std::size_t sample = row * stride_ + column;
+        return {2 * sample + 1,
+                position(static_cast<double>(column), static_cast<double>(row) + fraction(sample, sample + stride_))};
+    }
+
+    /// How far from one sample to another the level is reached; half-way when their values cannot tell.
+    [[nodiscard]] double fraction(std::size_t from, std::size_t to) const {
+        const double difference = samples_[to] - samples_[from];
+        const double t = (level_ - samples_[from]) / difference;
+        return std::abs(difference) < kMinSampleDifference || std::isnan(t) ? 0.5 : std::clamp(t, 0.0, 1.0);
+    }
+
+    [[nodiscard]] platform::Point position(double column, double row) const {
+        return {origin_.x + cell_.width * column, origin_.y + cell_.height * row};
+    }
+
+    std::span<const double> samples_;
+    std::size_t stride_;  ///< Samples per row.
+    double level_;
+    platform::Point origin_;
+    platform::Size cell_;
+    ContourJoiner joiner_;
+};
+
+bool isTraceable(const SampleGrid& grid) {
+    const std::size_t count = grid.samples.size();
+    return grid.columns > 0 && grid.columns < count && grid.rows > 0 && grid.rows < count &&
+           (grid.columns + 1) * (grid.rows + 1) == count && grid.rect.isFinite();
+}
+
+}  // namespace
+
+std::vector<Polyline> MarchingSquares::isolines(const SampleGrid& grid, double level,
+                                                const platform::CancellationToken& cancellation) {
+    if (!isTraceable(grid))
+        return {};
+    LevelTracer tracer(grid, level);
+    for (std::size_t row = 0; row < grid.rows; ++row) {
+        if (cancellation.isCancelled())
+            return {};
+        tracer.traceRow(row);
+    }
+    return tracer.polylines();
+}
+
+}  // namespace penloom
