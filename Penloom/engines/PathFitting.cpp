@@ -1,0 +1,39 @@
+#include "Penloom/engines/PathFitting.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace penloom {
+
+using platform::Path;
+using platform::Rect;
+
+namespace {
+
+/// The largest scale at which `extent` fits `available`; a flat axis sets no limit.
+double scaleLimit(double available, double extent) {
+    return extent > 0 ? std::abs(available) / extent : std::numeric_limits<double>::infinity();
+}
+
+void scaleAndCentre(Path& path, const Rect& bounds, const Rect& target) {
+    const double scale = std::min(scaleLimit(target.width, bounds.width), scaleLimit(target.height, bounds.height));
+    const platform::Point shift = target.center() - bounds.center() * scale;
+    if (std::isfinite(scale) && shift.isFinite())
+        path.transform({scale, 0, 0, scale, shift.x, shift.y});
+}
+
+}  // namespace
+
+Path fitPath(Path path, const Rect& target) {
+    if (const Rect bounds = path.boundingBox(); !bounds.isEmpty())
+        scaleAndCentre(path, bounds, target);
+    return path;
+}
+
+Path fitPathAllowingFlat(Path path, const Rect& target) {
+    if (const Rect bounds = path.boundingBox(); (bounds.width > 0 || bounds.height > 0) && !target.isEmpty())
+        scaleAndCentre(path, bounds, target);
+    return path;
+}
+
+}  // namespace penloom

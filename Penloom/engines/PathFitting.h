@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/graphics/Path.h"
+
+namespace penloom {
+
+/// The path scaled uniformly to just fit `target` and centred in it. A path without width or without height comes
+/// back as it is; an empty target collapses the path to its centre.
+[[nodiscard]] platform::Path fitPath(platform::Path path, const platform::Rect& target);
+
+/// Like `fitPath`, but also fits a horizontal or vertical line. A single point, or any path when the target is empty,
+/// comes back as it is.
+[[nodiscard]] platform::Path fitPathAllowingFlat(platform::Path path, const platform::Rect& target);
+
+}  // namespace penloom
