@@ -2,8 +2,10 @@
 
 #include "platform/base/Conversion.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -93,6 +95,22 @@ void JsonReader::expect(Type expected) const {
 
 std::string JsonReader::pathOf(std::string_view key) const {
     return path_.empty() ? std::string(key) : fmt::format("{}.{}", path_, key);
+}
+
+std::size_t JsonReader::soleCaseIndex(std::span<const std::string_view> names) const {
+    expect(Type::object);
+    const auto isMember = [this](std::string_view name) { return node_->contains(name); };
+    if (std::ranges::count_if(names, isMember) != 1) {
+        std::vector<std::string> keys;
+        for (const auto& item : node_->items())
+            keys.push_back(item.key());
+        throw JsonError(
+            fmt::format("Invalid number of keys found, expected one. The value at \"{}\" has the keys [{}].", path_,
+                        fmt::join(keys, ", ")));
+    }
+    const auto name = std::ranges::find_if(names, isMember);
+    at(*name).expect(Type::object);
+    return static_cast<std::size_t>(name - names.begin());
 }
 
 bool JsonReader::readBool() const {

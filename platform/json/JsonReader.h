@@ -3,6 +3,7 @@
 #include "platform/json/JsonValue.h"
 
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -51,6 +52,11 @@ public:
     [[nodiscard]] std::vector<std::pair<std::string, JsonReader>> members() const;
     /// The one member of an object that codes a case with a payload: the case name and the payload.
     [[nodiscard]] std::pair<std::string, JsonReader> soleMember() const;
+    /// The case that names exactly one member of an object; that member is an object too. Other members are ignored.
+    template <NamedEnum Enum>
+    [[nodiscard]] Enum soleCase() const {
+        return static_cast<Enum>(soleCaseIndex(caseNames(Enum{})));
+    }
     /// The elements of an array.
     [[nodiscard]] std::vector<JsonReader> elements() const;
 
@@ -64,6 +70,7 @@ private:
 
     void expect(Type expected) const;
     [[nodiscard]] std::string pathOf(std::string_view key) const;
+    [[nodiscard]] std::size_t soleCaseIndex(std::span<const std::string_view> names) const;
     [[nodiscard]] bool readBool() const;
     [[nodiscard]] double readDouble() const;
     [[nodiscard]] std::int64_t readSigned(std::int64_t lowest, std::int64_t highest) const;

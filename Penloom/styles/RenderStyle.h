@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Penloom/styles/fills/FillStyle.h"
+#include "Penloom/styles/lines/LineStyle.h"
+#include "Penloom/styles/repeats/RepeatStyle.h"
+
+namespace penloom {
+
+/// How a layer's path becomes plotter strokes. The default draws the path as it is.
+///
+/// Parameters are stored as given; the algorithms clamp what they read.
+struct RenderStyle {
+    LineStyle line = LineStyle::plain();        ///< How the repeated outline is drawn.
+    FillStyle fill = FillStyle::none();         ///< What fills the repeated shapes.
+    RepeatStyle repeats = RepeatStyle::none();  ///< How the path is multiplied first.
+
+    /// The outline of the repeated path followed by its fill, in points; the fill alone with `decorationOnly`.
+    /// `wholePath` is as in `FillStyle::fillPath`. The result of a cancelled call is incomplete.
+    [[nodiscard]] platform::Path
+    apply(platform::Path path, bool decorationOnly, bool wholePath,
+          const platform::CancellationToken& cancellation = platform::CancellationToken::never()) const;
+
+    [[nodiscard]] platform::JsonValue toJson() const;
+    [[nodiscard]] static RenderStyle fromJson(const platform::JsonReader& json);
+    bool operator==(const RenderStyle&) const = default;
+};
+
+}  // namespace penloom
