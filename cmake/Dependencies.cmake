@@ -10,6 +10,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Svg Test)
 pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo cairo-pdf)
 pkg_check_modules(Poppler REQUIRED IMPORTED_TARGET poppler-cpp)
 pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(Gio REQUIRED IMPORTED_TARGET gio-2.0>=2.74)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # Qt's `emit`, `signals` and `slots` macros would clash with ordinary names in the core.
