@@ -1,0 +1,51 @@
+#include "OrvaneCore/utilities/Strings.h"
+
+#include "platform/text/Unicode.h"
+
+namespace orvane {
+namespace {
+
+std::string mappingFirstLetter(std::string_view text, std::string (*map)(std::string_view)) {
+    if (text.empty())
+        return {};
+    const std::string_view first = platform::graphemes(text).front();
+    return map(first).append(text.substr(first.size()));
+}
+
+}  // namespace
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (auto end = text.find(separator); end != text.npos; end = text.find(separator)) {
+        pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::string replacingEach(std::string text, const std::map<std::string, std::string>& replacements) {
+    for (const auto& [key, value] : replacements) {
+        if (key.empty())
+            continue;
+        for (auto at = text.find(key); at != text.npos; at = text.find(key, at + value.size()))
+            text.replace(at, key.size(), value);
+    }
+    return text;
+}
+
+std::string capitalizingFirstLetter(std::string_view text) {
+    return mappingFirstLetter(text, platform::uppercased);
+}
+
+std::string lowercasingFirstLetter(std::string_view text) {
+    return mappingFirstLetter(text, platform::lowercased);
+}
+
+std::optional<std::string> nilIfEmpty(std::optional<std::string> text) {
+    if (text && text->empty())
+        text.reset();
+    return text;
+}
+
+}  // namespace orvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/graphics/Path.h"
+
+#include <vector>
+
+namespace penloom {
+
+/// The part of the path between two fractions of its length, curves flattened. The whole range gives the path
+/// unchanged; an empty or inverted range gives an empty path.
+[[nodiscard]] platform::Path trimPath(const platform::Path& path, double start, double end);
+
+/// The subpaths that `trimPath` measures: flattened to half a unit, each with two points or more, closed ones ending
+/// at their first point.
+[[nodiscard]] std::vector<std::vector<platform::Point>> arcLengthPolylines(const platform::Path& path);
+
+}  // namespace penloom
