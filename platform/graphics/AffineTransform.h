@@ -26,6 +26,10 @@ struct AffineTransform {
 
     /// This transform first, `next` second.
     [[nodiscard]] AffineTransform then(const AffineTransform& next) const noexcept;
+    /// This transform with `center` in place of the origin as the point it scales and turns about.
+    [[nodiscard]] AffineTransform about(Point center) const noexcept {
+        return translation(-center.x, -center.y).then(*this).then(translation(center.x, center.y));
+    }
 
     // These change the coordinate system as a drawing context does: the new step acts on a point before this transform.
     [[nodiscard]] AffineTransform translated(double dx, double dy) const noexcept {

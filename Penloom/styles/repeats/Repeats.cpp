@@ -18,13 +18,6 @@ constexpr double kMinNestedScale = 0.05;
 constexpr double kMaxNestedScale = 1.5;
 constexpr std::int64_t kMaxGridSide = 12;
 
-/// `transform` with `origin` as its fixed point.
-AffineTransform about(Point origin, const AffineTransform& transform) {
-    return AffineTransform::translation(-origin.x, -origin.y)
-        .then(transform)
-        .then(AffineTransform::translation(origin.x, origin.y));
-}
-
 /// One copy of a path that is not empty for each placement.
 Path placeCopies(const Path& path, std::span<const AffineTransform> placements, const CancellationToken& cancellation) {
     const std::size_t affordable = std::max<std::size_t>(kMaxRepeatPoints / path.points().size(), 1);
@@ -64,7 +57,7 @@ Path applyNestedOutlines(const Path& path, const NestedOutlinesParameters& param
         const auto steps = static_cast<double>(index);
         const double factor = std::pow(scale, steps);
         const auto step = AffineTransform::scaling(factor, factor).then(AffineTransform::rotation(steps * turn));
-        placements.push_back(index == 0 ? AffineTransform{} : about(origin, step));
+        placements.push_back(index == 0 ? AffineTransform{} : step.about(origin));
     }
     return placeCopies(path, placements, cancellation);
 }
@@ -83,7 +76,7 @@ Path applyRadialRepeat(const Path& path, const RadialRepeatParameters& parameter
         const double angle = platform::toRadians(parameters.startAngle) + i * step;
         const Point offset = radius * platform::unitVector(angle);
         const auto turn =
-            parameters.faceOutward ? about(box.center(), AffineTransform::rotation(angle)) : AffineTransform{};
+            parameters.faceOutward ? AffineTransform::rotation(angle).about(box.center()) : AffineTransform{};
         placements.push_back(turn.then(AffineTransform::translation(offset.x, offset.y)));
     }
     return placeCopies(path, placements, cancellation);
@@ -114,11 +107,11 @@ Path applyMirrorRepeat(const Path& path, MirrorAxis axis) {
         return path;
     std::vector<AffineTransform> placements{AffineTransform{}};
     if (axis != MirrorAxis::horizontal)
-        placements.push_back(about(box.center(), AffineTransform::scaling(-1, 1)));
+        placements.push_back(AffineTransform::scaling(-1, 1).about(box.center()));
     if (axis != MirrorAxis::vertical)
-        placements.push_back(about(box.center(), AffineTransform::scaling(1, -1)));
+        placements.push_back(AffineTransform::scaling(1, -1).about(box.center()));
     if (axis == MirrorAxis::both)
-        placements.push_back(about(box.center(), AffineTransform::scaling(-1, -1)));
+        placements.push_back(AffineTransform::scaling(-1, -1).about(box.center()));
     return placeCopies(path, placements, CancellationToken::never());
 }
 

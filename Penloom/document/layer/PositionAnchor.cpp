@@ -1,0 +1,32 @@
+#include "Penloom/document/layer/PositionAnchor.h"
+
+#include "Penloom/foundation/Units.h"
+
+namespace penloom {
+using platform::Rect;
+
+namespace {
+
+constexpr int kGridSide = 3;
+
+/// The corner, edge middle or centre of a rectangle that an anchor names.
+platform::Point anchorPoint(PositionAnchor anchor, const Rect& rect) {
+    const double columns[kGridSide] = {rect.minX(), rect.midX(), rect.maxX()};
+    const double rows[kGridSide] = {rect.minY(), rect.midY(), rect.maxY()};
+    const int index = static_cast<int>(anchor);
+    return {columns[index % kGridSide], rows[index / kGridSide]};
+}
+
+}  // namespace
+
+LayerOffset anchorOffset(PositionAnchor anchor, const Rect& contentBounds, const LayerTransform& transform,
+                         const Rect& drawableRect) {
+    if (contentBounds.isEmpty())
+        return {};
+    const LayerTransform inPlace{.scale = transform.scale, .rotation = transform.rotation};
+    const Rect placed = inPlace.matrix(drawableRect).applyToRect(contentBounds);
+    const platform::Point shift = anchorPoint(anchor, drawableRect) - anchorPoint(anchor, placed);
+    return {millimetersFromPoints(shift.x), millimetersFromPoints(shift.y)};
+}
+
+}  // namespace penloom

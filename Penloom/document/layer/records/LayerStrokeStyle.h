@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Penloom/document/layer/records/LayerDash.h"
+
+#include <string>
+
+namespace penloom {
+
+/// How a layer's pen line looks. The defaults belong to the file format, so they do not follow the user's settings.
+struct LayerStrokeStyle {
+    double width = 0.5;               ///< Millimetres.
+    std::string color = "#1A1A1AFF";  ///< Hexadecimal red, green, blue and alpha; kept and compared as text.
+    LayerDash dash;
+
+    /// The width in points.
+    [[nodiscard]] double widthPt() const noexcept;
+
+    [[nodiscard]] platform::JsonValue toJson() const;
+    [[nodiscard]] static LayerStrokeStyle fromJson(const platform::JsonReader& json);
+    bool operator==(const LayerStrokeStyle&) const = default;
+};
+
+}  // namespace penloom

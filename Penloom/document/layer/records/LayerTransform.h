@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Penloom/document/layer/records/LayerOffset.h"
+#include "platform/graphics/AffineTransform.h"
+
+namespace penloom {
+
+/// Where and how large a layer's content sits on the page.
+struct LayerTransform {
+    double scale = 1;
+    double rotation = 0;  ///< Degrees, clockwise on the page.
+    LayerOffset offset;
+
+    /// The map in page points: scale and rotation about the centre of `drawableRect`, then the offset.
+    [[nodiscard]] platform::AffineTransform matrix(const platform::Rect& drawableRect) const noexcept;
+
+    /// The scale is rounded to three decimals and the rotation to one.
+    [[nodiscard]] platform::JsonValue toJson() const;
+    [[nodiscard]] static LayerTransform fromJson(const platform::JsonReader& json);
+    bool operator==(const LayerTransform&) const = default;
+};
+
+}  // namespace penloom
