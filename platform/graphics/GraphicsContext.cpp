@@ -1,6 +1,7 @@
 #include "platform/graphics/GraphicsContext.h"
 
 #include "platform/base/Error.h"
+#include "platform/graphics/BitmapContext.h"
 #include "platform/graphics/CubicBezier.h"
 
 #include <cairo.h>
@@ -109,6 +110,16 @@ void GraphicsContext::stroke(const Path& path, const StrokeStyle& style) {
     cairo_set_dash(context, style.dash.data(), isDrawableDash(style.dash) ? static_cast<int>(style.dash.size()) : 0, 0);
     addPath(context, path);
     cairo_stroke(context);
+}
+
+void GraphicsContext::drawImage(const BitmapContext& image, const Rect& rect) {
+    image.requireSuccess();
+    save();
+    concatenate({rect.width / image.width(), 0, 0, rect.height / image.height(), rect.x, rect.y});
+    cairo_set_source_surface(context_.get(), image.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(context_.get()), CAIRO_FILTER_BEST);
+    cairo_paint(context_.get());
+    restore();
 }
 
 cairo_surface_t* GraphicsContext::surface() const noexcept {

@@ -11,6 +11,8 @@ struct _cairo_surface;
 
 namespace platform {
 
+class BitmapContext;
+
 /// Something to draw on. The origin is the top left corner and y grows downwards.
 class GraphicsContext {
 public:
@@ -28,6 +30,8 @@ public:
     void fill(const Path& path, const Color& color);
     /// Points that are not finite leave a gap.
     void stroke(const Path& path, const StrokeStyle& style);
+    /// Stretches `image` smoothly over `rect`, which must have an area. Throws `Error` when drawing `image` has failed.
+    void drawImage(const BitmapContext& image, const Rect& rect);
 
 protected:
     /// Takes over `surface`. Throws `Error` when it could not be created.

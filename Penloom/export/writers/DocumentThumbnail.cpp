@@ -1,0 +1,48 @@
+#include "Penloom/export/writers/DocumentThumbnail.h"
+
+#include "platform/base/Conversion.h"
+#include "platform/base/Error.h"
+#include "platform/graphics/PdfContext.h"
+
+#include <algorithm>
+
+namespace penloom {
+using namespace platform;
+
+std::string DocumentThumbnail::pdfData(const ExportSnapshot& snapshot) {
+    try {
+        PdfContext pdf(snapshot.paperRect().size());
+        const auto image = renderImage(snapshot);
+        pdf.drawImage(*image, snapshot.paperRect());
+        return pdf.finish();
+    } catch (const Error&) {
+        // A missing preview must not keep a document from being saved.
+        return {};
+    }
+}
+
+std::unique_ptr<BitmapContext> DocumentThumbnail::renderImage(const ExportSnapshot& snapshot) {
+    const Size paper = snapshot.paperRect().size();
+    const double scale = kLongerSidePixels / std::max(paper.width, paper.height);
+    const auto pixels = [scale](double length) {
+        return std::clamp(saturatingCast<int>(std::round(length * scale)), 1, kLongerSidePixels);
+    };
+    auto image = std::make_unique<BitmapContext>(pixels(paper.width), pixels(paper.height));
+    image->concatenate(AffineTransform::scaling(scale, scale));
+    draw(snapshot, *image);
+    return image;
+}
+
+void DocumentThumbnail::draw(const ExportSnapshot& snapshot, GraphicsContext& context) {
+    context.fill(snapshot.paperRect(), snapshot.backgroundColor);
+    context.save();
+    context.clip(snapshot.clipRect);
+    for (const LayerExportSnapshot& layer : snapshot.layers)
+        context.stroke(layer.path, {.width = layer.lineWidthPt(),
+                                    .color = layer.lineColor,
+                                    .cap = layer.lineCap,
+                                    .dash = layer.isDashed() ? layer.dashPatternPt() : std::vector<double>{}});
+    context.restore();
+}
+
+}  // namespace penloom

@@ -1,0 +1,23 @@
+#include "Penloom/export/writers/LayerExportSnapshot.h"
+
+#include "Penloom/foundation/Units.h"
+
+#include <algorithm>
+
+namespace penloom {
+
+double LayerExportSnapshot::lineWidthPt() const noexcept {
+    return pointsFromMillimeters(lineWidthMM);
+}
+
+std::vector<double> LayerExportSnapshot::dashPatternPt() const {
+    std::vector<double> lengths(dashPatternMM.size());
+    std::ranges::transform(dashPatternMM, lengths.begin(), pointsFromMillimeters);
+    return lengths;
+}
+
+bool LayerExportSnapshot::isDashed() const noexcept {
+    return dashPatternMM.size() == 2 && dashPatternMM[0] > 0 && dashPatternMM[1] > 0;
+}
+
+}  // namespace penloom

@@ -1,0 +1,39 @@
+#include "Penloom/export/writers/PDFExporter.h"
+
+#include "Penloom/export/writers/PlotterGeometry.h"
+#include "Penloom/foundation/Units.h"
+#include "platform/graphics/PdfContext.h"
+
+namespace penloom {
+using namespace platform;
+namespace {
+
+void drawLayer(PdfContext& pdf, const LayerExportSnapshot& layer, const PlotterGeometry& geometry) {
+    StrokeStyle pen{.width = layer.lineWidthMM, .color = layer.lineColor, .cap = layer.lineCap};
+    if (PlotterGeometry::needsDashPattern(layer))
+        pen.dash = layer.dashPatternMM;
+
+    // Each polyline is stroked by itself, so translucent ink darkens where strokes cross, as it does on paper.
+    Path path;
+    for (const Polyline& stroke : geometry.strokes(layer)) {
+        path.clear();
+        path.addLines(stroke);
+        pdf.stroke(path, pen);
+    }
+}
+
+}  // namespace
+
+std::string PDFExporter::pdfData(const ExportSnapshot& snapshot) {
+    PdfContext pdf(snapshot.paperRect().size());
+    if (!snapshot.hasWhiteBackground())
+        pdf.fill(snapshot.paperRect(), snapshot.backgroundColor);
+    pdf.concatenate(AffineTransform::scaling(pointsPerMillimeter, pointsPerMillimeter));
+
+    const PlotterGeometry geometry(snapshot);
+    for (const LayerExportSnapshot& layer : snapshot.layers)
+        drawLayer(pdf, layer, geometry);
+    return pdf.finish();
+}
+
+}  // namespace penloom
