@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/base/ClosedRange.h"
+#include "platform/base/Rounding.h"
+#include "platform/json/JsonReader.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace penloom {
+
+/// How many fraction digits of a number a document keeps. Halves round away from zero.
+struct Decimals {
+    int count;
+};
+
+/// Reads or writes the members of one JSON object, so that a configuration lists its keys once for both directions.
+///
+/// A field is of any type that `JsonValue` writes and `JsonReader` reads. Numbers are rounded when they are written
+/// with `Decimals`, never when they are read. Reading throws `JsonError`.
+class ConfigCoder {
+public:
+    /// Reads from `source`, which must outlive the coder.
+    explicit ConfigCoder(const platform::JsonReader& source) : source_(&source) {}
+    /// Writes into the object `target`, which must outlive the coder.
+    explicit ConfigCoder(platform::JsonValue* target) : target_(target) {}
+
+    [[nodiscard]] bool isReading() const noexcept { return source_ != nullptr; }
+
+    /// A key that is always written and must be there.
+    template <typename T>
+    void field(std::string_view key, T& value, std::optional<Decimals> decimals = {}) {
+        if (isReading())
+            value = source_->required<T>(key);
+        else
+            write(key, value, decimals);
+    }
+
+    /// A key that is always written, and reads as `fallback` when it is missing.
+    template <typename T>
+    void fieldOr(std::string_view key, T& value, const std::type_identity_t<T>& fallback,
+                 std::optional<Decimals> decimals = {}) {
+        if (isReading())
+            value = source_->valueOr<T>(key, fallback);
+        else
+            write(key, value, decimals);
+    }
+
+    /// A key that is left out while the field has its `standard` value.
+    template <typename T>
+    void fieldUnlessDefault(std::string_view key, T& value, const std::type_identity_t<T>& standard,
+                            std::optional<Decimals> decimals = {}) {
+        if (isReading() || value != standard)
+            fieldOr(key, value, standard, decimals);
+    }
+
+    /// A key that is there only when the field has a value.
+    template <typename T>
+    void fieldIfPresent(std::string_view key, std::optional<T>& value, std::optional<Decimals> decimals = {}) {
+        if (isReading())
+            value = source_->optional<T>(key);
+        else if (value)
+            write(key, *value, decimals);
+    }
+
+    /// A range that may be absent, under `key` + "Lower" and `key` + "Upper". Half a range or a reversed one reads
+    /// as none.
+    template <typename T>
+    void rangeIfPresent(const std::string& key, std::optional<platform::ClosedRange<T>>& range,
+                        std::optional<Decimals> decimals = {}) {
+        std::optional<T> lower = range ? std::optional(range->lower) : std::nullopt;
+        std::optional<T> upper = range ? std::optional(range->upper) : std::nullopt;
+        fieldIfPresent(key + "Lower", lower, decimals);
+        fieldIfPresent(key + "Upper", upper, decimals);
+        range =
+            lower && upper && *lower <= *upper ? std::optional(platform::ClosedRange<T>{*lower, *upper}) : std::nullopt;
+    }
+
+    /// A nested object that must be there; `codeMembers(ConfigCoder&)` lists its keys.
+    template <std::invocable<ConfigCoder&> CodeMembers>
+    void object(std::string_view key, CodeMembers codeMembers) {
+        if (isReading()) {
+            const platform::JsonReader member = source_->at(key);
+            ConfigCoder nested(member);
+            codeMembers(nested);
+        } else {
+            platform::JsonValue member = platform::JsonValue::object();
+            ConfigCoder nested(&member);
+            codeMembers(nested);
+            target_->set(key, std::move(member));
+        }
+    }
+
+private:
+    template <typename T>
+    void write(std::string_view key, const T& value, [[maybe_unused]] std::optional<Decimals> decimals) {
+        if constexpr (std::same_as<T, double>) {
+            // Adding zero turns −0 into 0: equal configurations must give equal bytes.
+            target_->set(key, (decimals ? platform::roundedToDecimals(value, decimals->count) : value) + 0.0);
+        } else {
+            target_->set(key, value);
+        }
+    }
+
+    const platform::JsonReader* source_ = nullptr;
+    platform::JsonValue* target_ = nullptr;
+};
+
+}  // namespace penloom

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Penloom/engines/PatternEngine.h"
+#include "Penloom/patterns/config/ParameterMode.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class JsonValue;
+}
+
+namespace penloom {
+
+class RandomSource;
+struct ParameterSchema;
+
+/// The parameters of a pattern or a text: what a layer stores, the inspector edits and an engine is built from.
+///
+/// Layers share configurations as immutable values (`PatternConfigPtr`); to edit one, change a `clone()`.
+/// A new configuration type derives from `PatternConfigBase`.
+class PatternConfig {
+public:
+    ParameterMode parameterMode = ParameterMode::design;
+
+    virtual ~PatternConfig() = default;
+
+    /// A copy of the same type.
+    [[nodiscard]] virtual std::unique_ptr<PatternConfig> clone() const = 0;
+    /// Whether `other` has the same type and the same values.
+    [[nodiscard]] virtual bool equals(const PatternConfig& other) const = 0;
+    /// The object that documents and preset files hold. It carries no type tag.
+    [[nodiscard]] virtual platform::JsonValue toJson() const = 0;
+
+    /// A new engine for the active parameter set. Draws no random numbers and cannot fail.
+    [[nodiscard]] virtual std::unique_ptr<PatternEngine> makeEngine() const = 0;
+    /// Draws new parameter values; never changes the mode. The editor's action is `randomized`.
+    virtual void randomize(RandomSource& random) = 0;
+
+    /// Overwrites the formula set with the values that the design set stands for.
+    virtual void syncFormulaFromDesign() {}
+    /// Overwrites the design set with the knob values nearest to the formula set.
+    virtual void syncDesignFromFormula() {}
+    /// Takes over the type or style choices of `other`, if that is a configuration of the same type.
+    virtual void adoptVariant(const PatternConfig& other) = 0;
+
+    /// The ascending fractions of the path's length, strictly between 0 and 1, at which a cycle of the figure ends.
+    [[nodiscard]] virtual std::vector<double> cycleBoundaries() const { return {}; }
+    /// Whether the engine's path is fitted into the drawable rectangle; false for engines that lay themselves out.
+    [[nodiscard]] virtual bool scalesToFit() const { return true; }
+
+    /// The rows of the generic parameter form, labelled in the current language; empty with a dedicated editor.
+    [[nodiscard]] virtual ParameterSchema schema() const;
+    /// The labels of the type's options, by which the pattern browser finds its kind.
+    [[nodiscard]] virtual std::vector<std::string> optionSearchTerms() const { return {}; }
+
+    [[nodiscard]] bool isFormulaMode() const noexcept { return parameterMode == ParameterMode::formula; }
+
+protected:
+    PatternConfig() = default;
+    PatternConfig(const PatternConfig&) = default;
+    PatternConfig& operator=(const PatternConfig&) = default;
+};
+
+/// A configuration as layers and the preset cache hold it.
+using PatternConfigPtr = std::shared_ptr<const PatternConfig>;
+
+}  // namespace penloom

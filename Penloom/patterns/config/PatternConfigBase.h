@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Penloom/patterns/config/ConfigCoder.h"
+#include "Penloom/patterns/config/PatternConfig.h"
+
+#include <type_traits>
+
+namespace penloom {
+
+/// Gives a configuration type copying, comparison, and both directions of its coding.
+///
+/// `Config` is a final class whose public fields have defaults that draw something. It declares
+///
+///     bool operator==(const Config&) const = default;
+///     void codeFields(ConfigCoder& coder) override;
+///
+/// with `makeEngine` and `randomize`, and takes a row in registry/PatternConfigTypes.cpp.
+template <typename Config>
+class PatternConfigBase : public PatternConfig {
+public:
+    /// Reads the document form; fields that it does not hold keep their defaults. Throws `JsonError`.
+    [[nodiscard]] static Config fromJson(const platform::JsonReader& json) {
+        Config config;
+        ConfigCoder coder(json);
+        static_cast<PatternConfigBase&>(config).codeFields(coder);
+        return config;
+    }
+
+    [[nodiscard]] platform::JsonValue toJson() const final {
+        Config copy = self();
+        platform::JsonValue json = platform::JsonValue::object();
+        ConfigCoder coder(&json);
+        static_cast<PatternConfigBase&>(copy).codeFields(coder);
+        return json;
+    }
+
+    [[nodiscard]] std::unique_ptr<PatternConfig> clone() const final { return std::make_unique<Config>(self()); }
+
+    [[nodiscard]] bool equals(const PatternConfig& other) const final {
+        static_assert(std::is_same_v<decltype(&Config::operator==), bool (Config::*)(const Config&) const>,
+                      "a configuration declares its own operator==");
+        const auto* sameType = dynamic_cast<const Config*>(&other);
+        return sameType && self() == *sameType;
+    }
+
+    void adoptVariant(const PatternConfig& other) final {
+        if (const auto* sameType = dynamic_cast<const Config*>(&other))
+            copyVariant(*sameType);
+    }
+
+    /// This class's share of `Config`'s defaulted comparison.
+    bool operator==(const PatternConfigBase& other) const { return parameterMode == other.parameterMode; }
+
+protected:
+    /// Names each stored key with its field. Writing runs it on a copy, so it may change fields in either direction.
+    virtual void codeFields(ConfigCoder& coder) = 0;
+
+    /// Copies the fields that choose a variant of the figure; they outlast a reset to the preset.
+    virtual void copyVariant(const Config& /*other*/) {}
+
+    /// Codes "parameterMode" and the formula set, which `codeFormulaSet` lists. In design mode the formula values
+    /// written are derived from the knobs; after reading, the knobs are derived from the formula values.
+    template <std::invocable CodeFormulaSet>
+    void codeThroughFormula(ConfigCoder& coder, CodeFormulaSet codeFormulaSet) {
+        coder.field("parameterMode", parameterMode);
+        if (!coder.isReading() && !isFormulaMode())
+            syncFormulaFromDesign();
+        codeFormulaSet();
+        if (coder.isReading())
+            syncDesignFromFormula();
+    }
+
+private:
+    [[nodiscard]] const Config& self() const { return static_cast<const Config&>(*this); }
+};
+
+}  // namespace penloom

@@ -1,0 +1,48 @@
+#include "Penloom/patterns/registry/PatternConfigTypes.h"
+
+#include "Penloom/patterns/curves/CycloidConfig.h"
+#include "Penloom/patterns/curves/EpicyclesConfig.h"
+#include "Penloom/patterns/curves/HarmonographConfig.h"
+#include "Penloom/patterns/curves/TrochoidConfig.h"
+
+#include <algorithm>
+
+namespace penloom {
+namespace {
+
+template <typename Config>
+PatternConfigType row(PatternKind kind) {
+    return {kind, typeid(Config), []() -> PatternConfigPtr { return std::make_shared<Config>(); },
+            [](const platform::JsonReader& json) -> PatternConfigPtr {
+                return std::make_shared<Config>(Config::fromJson(json));
+            }};
+}
+
+/// The one table that ties kinds to types, in the order of `PatternKind`.
+const std::vector<PatternConfigType>& table() {
+    static const std::vector<PatternConfigType> rows = {
+        row<TrochoidConfig>(PatternKind::trochoid),
+        row<CycloidConfig>(PatternKind::cycloid),
+        row<HarmonographConfig>(PatternKind::harmonograph),
+        row<EpicyclesConfig>(PatternKind::epicycles),
+    };
+    return rows;
+}
+
+template <typename Key>
+const PatternConfigType* findRow(Key PatternConfigType::*column, const Key& key) {
+    const auto found = std::ranges::find(table(), key, column);
+    return found == table().end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+const PatternConfigType* findPatternConfigType(PatternKind kind) {
+    return findRow(&PatternConfigType::kind, kind);
+}
+
+const PatternConfigType* findPatternConfigType(const PatternConfig& config) {
+    return findRow(&PatternConfigType::identity, std::type_index(typeid(config)));
+}
+
+}  // namespace penloom

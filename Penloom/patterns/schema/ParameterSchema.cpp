@@ -1,0 +1,12 @@
+#include "Penloom/patterns/schema/ParameterSchema.h"
+
+#include "Penloom/patterns/schema/Rows.h"
+
+namespace penloom {
+
+ParameterDescriptors ParameterSchema::descriptors(ParameterMode mode) const {
+    const ParameterDescriptors& active = mode == ParameterMode::formula ? formulaDescriptors : designDescriptors;
+    return rows::joined({variantDescriptors, active, sharedDescriptors});
+}
+
+}  // namespace penloom

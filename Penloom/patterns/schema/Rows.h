@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Penloom/patterns/schema/OptionLabels.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
+
+#include <string_view>
+
+/// Makes the rows of a schema; each looks its label up by key.
+///
+///     rows::doubleSlider("Inspector.Pattern.spinSpeedLabel", &HarmonographConfig::spinSpeed, {0.1, 5}, "%.2f")
+///         .visibleWhen([](const HarmonographConfig& config) { return config.spin > 0; })
+namespace penloom::rows {
+
+/// A slider whose number is shown with a C-style `format`.
+[[nodiscard]] ParameterDescriptor doubleSlider(std::string_view labelKey, FieldBinding<double> field,
+                                               platform::ClosedRange<double> range, std::string format);
+/// A slider over whole numbers that shows its number, or the text of `displayValue`.
+[[nodiscard]] ParameterDescriptor intSlider(std::string_view labelKey, FieldBinding<std::int64_t> field,
+                                            platform::ClosedRange<int> range,
+                                            ConfigFunction<std::string> displayValue = {});
+/// The slider over an engine's seeds, which shows no number.
+[[nodiscard]] ParameterDescriptor variation(FieldBinding<std::int64_t> seed,
+                                            std::string_view labelKey = "Inspector.Pattern.truchetVariationLabel");
+/// A switch.
+[[nodiscard]] ParameterDescriptor toggle(std::string_view labelKey, FieldBinding<bool> field);
+/// A segmented choice among `labels`, which are display texts.
+[[nodiscard]] ParameterDescriptor picker(std::string_view labelKey, std::vector<std::string> labels,
+                                         FieldBinding<int> selectedIndex);
+/// A pop-up choice among `labels`, which are display texts.
+[[nodiscard]] ParameterDescriptor menuPicker(std::string_view labelKey, std::vector<std::string> labels,
+                                             FieldBinding<int> selectedIndex);
+/// The two ends of a range of whole numbers.
+[[nodiscard]] ParameterDescriptor intMinMax(std::string_view minLabelKey, std::string_view maxLabelKey,
+                                            FieldBinding<std::int64_t> minField, FieldBinding<std::int64_t> maxField,
+                                            platform::ClosedRange<int> bounds);
+/// A separator line.
+[[nodiscard]] ParameterDescriptor divider();
+/// The title of the rows that follow.
+[[nodiscard]] ParameterDescriptor sectionHeader(std::string_view titleKey);
+
+/// The lists one after the other.
+[[nodiscard]] ParameterDescriptors joined(std::initializer_list<ParameterDescriptors> lists);
+
+/// A segmented choice among all cases of an enumeration.
+template <platform::NamedEnum Enum, typename Config>
+[[nodiscard]] ParameterDescriptor picker(std::string_view labelKey, Enum Config::*field) {
+    return picker(labelKey, optionLabels<Enum>(), field);
+}
+
+/// A pop-up choice among all cases of an enumeration.
+template <platform::NamedEnum Enum, typename Config>
+[[nodiscard]] ParameterDescriptor menuPicker(std::string_view labelKey, Enum Config::*field) {
+    return menuPicker(labelKey, optionLabels<Enum>(), field);
+}
+
+}  // namespace penloom::rows

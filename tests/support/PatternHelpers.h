@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Penloom/foundation/Units.h"
+#include "Penloom/patterns/config/PatternConfig.h"
+#include "platform/json/JsonReader.h"
+#include "tests/support/PathHelpers.h"
+
+namespace platform {
+
+inline void PrintTo(const JsonValue& json, std::ostream* out) {
+    *out << json.dump();
+}
+
+}  // namespace platform
+
+namespace test {
+
+/// An A4 portrait page inside margins of 10 mm, in points.
+inline constexpr platform::Rect kA4Drawable{penloom::pointsFromMillimeters(10), penloom::pointsFromMillimeters(10),
+                                            penloom::pointsFromMillimeters(190), penloom::pointsFromMillimeters(277)};
+
+/// What an engine draws when nobody cancels it.
+inline platform::Path draw(const penloom::PatternEngine& engine, const platform::Rect& rect = kA4Drawable) {
+    return engine.generatePath(rect, platform::CancellationToken::never());
+}
+
+/// What a configuration's engine draws, before any fitting.
+inline platform::Path draw(const penloom::PatternConfig& config, const platform::Rect& rect = kA4Drawable) {
+    return draw(*config.makeEngine(), rect);
+}
+
+/// A configuration's engine as its concrete type.
+template <typename Engine>
+Engine engineOf(const penloom::PatternConfig& config) {
+    return dynamic_cast<const Engine&>(*config.makeEngine());
+}
+
+/// Reads a configuration from its document form.
+template <typename Config>
+Config decoded(const platform::JsonValue& json) {
+    return platform::decodeJson<Config>(json.dump());
+}
+
+/// A configuration after saving and opening.
+template <typename Config>
+Config reloaded(const Config& config) {
+    return decoded<Config>(config.toJson());
+}
+
+/// The document form of a configuration with some members replaced.
+inline platform::JsonValue jsonWith(const penloom::PatternConfig& config,
+                                    std::initializer_list<std::pair<std::string_view, platform::JsonValue>> members) {
+    platform::JsonValue json = config.toJson();
+    for (const auto& [key, value] : members)
+        json.set(key, value);
+    return json;
+}
+
+}  // namespace test
