@@ -1,32 +1,16 @@
 #include "platform/system/Files.h"
 
 #include "platform/base/Uuid.h"
+#include "platform/system/FileSystem.h"
+#include "platform/system/OpenFile.h"
 
 #include <fmt/core.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 namespace fs = std::filesystem;
 namespace {
-
-/// Gives a system call's result, or throws its error.
-template <typename Result>
-Result checked(Result result) {
-    if (result < 0)
-        throw std::system_error(errno, std::generic_category());
-    return result;
-}
-
-struct OpenFile {
-    OpenFile(const fs::path& path, int flags) : descriptor(checked(::open(path.c_str(), flags | O_CLOEXEC, 0666))) {}
-    OpenFile(const OpenFile&) = delete;
-    ~OpenFile() { ::close(descriptor); }
-
-    const int descriptor;
-};
 
 std::string readRegularFile(const fs::path& path, std::size_t maxBytes) {
     // Without O_NONBLOCK, opening a named pipe would wait for a writer.
@@ -48,17 +32,6 @@ std::string readRegularFile(const fs::path& path, std::size_t maxBytes) {
     return bytes;
 }
 
-void writeNewFile(const fs::path& path, std::string_view bytes, const fs::path& permissionsFrom) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
-    // Best effort: some file systems have no permissions to keep.
-    if (struct stat status{}; ::stat(permissionsFrom.c_str(), &status) == 0)
-        ::fchmod(file.descriptor, status.st_mode & 0777);
-    while (!bytes.empty())
-        bytes.remove_prefix(static_cast<std::size_t>(
-            checked(TEMP_FAILURE_RETRY(::write(file.descriptor, bytes.data(), bytes.size())))));
-    checked(::fsync(file.descriptor));
-}
-
 }  // namespace
 
 FileError::FileError(const fs::path& path, std::string_view action, std::error_code cause)
@@ -78,8 +51,8 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes) {
     const fs::path target = fs::exists(path, ignored) ? fs::canonical(path, ignored) : path;
     const fs::path temporary = temporarySibling(target);
     try {
-        writeNewFile(temporary, bytes, target);
-        checked(::rename(temporary.c_str(), target.c_str()));
+        FileSystem::standard().writeNewFile(temporary, bytes, target);
+        FileSystem::standard().rename(temporary, target);
     } catch (const std::system_error& error) {
         fs::remove(temporary, ignored);
         throw FileError(path, "written", error.code());
