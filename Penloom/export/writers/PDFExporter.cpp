@@ -28,7 +28,7 @@ std::string PDFExporter::pdfData(const ExportSnapshot& snapshot) {
     PdfContext pdf(snapshot.paperRect().size());
     if (!snapshot.hasWhiteBackground())
         pdf.fill(snapshot.paperRect(), snapshot.backgroundColor);
-    pdf.concatenate(AffineTransform::scaling(pointsPerMillimeter, pointsPerMillimeter));
+    pdf.concatenate(AffineTransform::scaling(kPointsPerMillimeter, kPointsPerMillimeter));
 
     const PlotterGeometry geometry(snapshot);
     for (const LayerExportSnapshot& layer : snapshot.layers)

@@ -14,8 +14,8 @@ namespace {
 constexpr double kFinestToleranceMM = 1e-6;
 
 platform::Rect inMillimeters(const platform::Rect& rect) {
-    return {rect.x * millimetersPerPoint, rect.y * millimetersPerPoint, std::abs(rect.width) * millimetersPerPoint,
-            std::abs(rect.height) * millimetersPerPoint};
+    return {rect.x * kMillimetersPerPoint, rect.y * kMillimetersPerPoint, std::abs(rect.width) * kMillimetersPerPoint,
+            std::abs(rect.height) * kMillimetersPerPoint};
 }
 
 std::vector<Polyline> cutIntoDashes(const std::vector<Polyline>& strokes, DashPattern pattern) {
