@@ -82,8 +82,8 @@ std::vector<Polyline> flattenPath(const platform::Path& path, double toleranceMM
     Point start;
     Point last;
     for (const PathElement element : path) {
-        const auto point = [&](std::size_t index) { return element.points[index] * millimetersPerPoint; };
-        const Point end = element.verb == PathVerb::close ? start : element.end() * millimetersPerPoint;
+        const auto point = [&](std::size_t index) { return element.points[index] * kMillimetersPerPoint; };
+        const Point end = element.verb == PathVerb::close ? start : element.end() * kMillimetersPerPoint;
         switch (element.verb) {
         case PathVerb::move:
             output.finish();

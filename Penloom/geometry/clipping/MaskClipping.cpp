@@ -93,7 +93,7 @@ platform::Path clipPolylinesByMasks(const platform::Path& path, std::span<const 
         return path;
     std::vector<Polyline> remaining = flattenPath(path, toleranceMM);
     for (const MaskRegion& region : masks) {
-        const PlacedMask mask(region, origin * millimetersPerPoint);
+        const PlacedMask mask(region, origin * kMillimetersPerPoint);
         if (!mask.hasArea())
             continue;
         PolylineCollector pieces;
@@ -101,7 +101,7 @@ platform::Path clipPolylinesByMasks(const platform::Path& path, std::span<const 
             collectOutside(polyline, mask, pieces);
         remaining = std::move(pieces).take();
     }
-    return pathFromPolylines(remaining, pointsPerMillimeter);
+    return pathFromPolylines(remaining, kPointsPerMillimeter);
 }
 
 }  // namespace penloom
