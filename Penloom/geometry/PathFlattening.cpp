@@ -66,6 +66,8 @@ void flattenCurve(const Curve<Count>& curve, double tolerance, PolylineCollector
     subdivide(curve, tolerance, 0, output);
 }
 
+}  // namespace
+
 // The grouping of the products is deliberate: saved drawings depend on how they round.
 Point pointOnCurve(Point start, const PathElement& curve, double t) {
     const auto& p = curve.points;
@@ -74,8 +76,6 @@ Point pointOnCurve(Point start, const PathElement& curve, double t) {
         return (start * (u * u) + p[0] * (t * (u + u))) + p[1] * (t * t);
     return ((start * (u * (u * u)) + p[0] * (t * (u * (u * 3)))) + p[1] * (t * (t * (u * 3)))) + p[2] * (t * (t * t));
 }
-
-}  // namespace
 
 std::vector<Polyline> flattenPath(const platform::Path& path, double toleranceMM) {
     PolylineCollector output;

@@ -4,6 +4,9 @@
 
 namespace penloom {
 
+/// The point at parameter `t` of a quadratic or cubic element that begins at `start`.
+[[nodiscard]] platform::Point pointOnCurve(platform::Point start, const platform::PathElement& curve, double t);
+
 /// Turns a path in points into polylines in **millimetres**, each of at least two points. Curves are halved until
 /// they are flat within `toleranceMM`, into at most 4096 pieces. Coordinates that are not finite leave a gap.
 [[nodiscard]] std::vector<Polyline> flattenPath(const platform::Path& path, double toleranceMM);

@@ -1,9 +1,8 @@
 #include "Penloom/geometry/PolygonOperations.h"
 
-#include "Penloom/geometry/Segment.h"
-
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <tuple>
 
 namespace penloom {
@@ -104,6 +103,27 @@ double signedPolygonArea(std::span<const Point> polygon) noexcept {
         sum += cross(edge.start, edge.end);
     }
     return 0.5 * sum;
+}
+
+std::vector<Segment> polygonEdges(std::span<const Polygon> polygons) {
+    std::vector<Segment> edges;
+    for (const Polygon& polygon : polygons)
+        for (std::size_t i = 0; i < polygon.size(); ++i)
+            edges.push_back(edgeAt(polygon, i));
+    return edges;
+}
+
+Point vertexMean(std::span<const Point> polygon) noexcept {
+    if (polygon.empty())
+        return {};
+    return std::accumulate(polygon.begin(), polygon.end(), Point{}) / static_cast<double>(polygon.size());
+}
+
+Polygon scalePolygonAboutMean(Polygon polygon, double factor) {
+    const Point mean = vertexMean(polygon);
+    for (Point& vertex : polygon)
+        vertex = lerp(mean, vertex, factor);
+    return polygon;
 }
 
 Polygon cleanPolygon(std::span<const Point> polygon) {

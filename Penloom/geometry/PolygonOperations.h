@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/Point.h"
+#include "Penloom/geometry/Segment.h"
 
 #include <optional>
 #include <span>
@@ -13,6 +13,15 @@ using Polygon = std::vector<platform::Point>;
 
 /// The shoelace area: positive when the vertices turn from the x axis towards the y axis.
 [[nodiscard]] double signedPolygonArea(std::span<const platform::Point> polygon) noexcept;
+
+/// The edges of all the polygons, the closing ones included.
+[[nodiscard]] std::vector<Segment> polygonEdges(std::span<const Polygon> polygons);
+
+/// The mean of the vertices; the origin when there are none.
+[[nodiscard]] platform::Point vertexMean(std::span<const platform::Point> polygon) noexcept;
+
+/// The polygon scaled about the mean of its vertices.
+[[nodiscard]] Polygon scalePolygonAboutMean(Polygon polygon, double factor);
 
 /// Drops each vertex that is within 0.1 of the one kept before it, and the last when it is that close to the first.
 [[nodiscard]] Polygon cleanPolygon(std::span<const platform::Point> polygon);

@@ -58,4 +58,10 @@ struct Point {
     return {std::cos(angle), std::sin(angle)};
 }
 
+/// The direction a quarter turn from `p`, from x towards y; zero when `p` has no length.
+[[nodiscard]] inline Point unitNormal(Point p) noexcept {
+    const double size = length(p);
+    return size > 0 ? Point{-p.y, p.x} / size : Point{};
+}
+
 }  // namespace platform

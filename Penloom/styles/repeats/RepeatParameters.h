@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/ClosedRange.h"
 #include "platform/json/JsonReader.h"
 
 #include <cstdint>
@@ -13,13 +14,8 @@ constexpr auto caseNames(MirrorAxis) {
     return platform::nameTable("vertical", "horizontal", "both");
 }
 
-/// Copy indices from `lower` to `upper`, both included.
-struct CopyIndexRange {
-    std::int64_t lower = 0;
-    std::int64_t upper = 0;
-
-    bool operator==(const CopyIndexRange&) const = default;
-};
+/// A run of nested copies, by index.
+using CopyIndexRange = platform::ClosedRange<std::int64_t>;
 
 /// Copies that are scaled and turned, step by step, about one origin.
 struct NestedOutlinesParameters {

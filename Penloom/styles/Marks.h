@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/graphics/Path.h"
+
+// What line styles and fills agree on. Lengths are in points.
+
+namespace penloom {
+
+/// Marks or lines closer together than this would merge into solid ink, so they are not drawn.
+inline constexpr double kMinMarkSpacing = 0.5;
+/// Dots and ticks must be larger than this.
+inline constexpr double kMinMarkSize = 0.05;
+/// A style stops after this many dots, ticks, or hatch strokes of one direction.
+inline constexpr std::size_t kMaxMarks = 1'000'000;
+/// Straight pieces per curve where a style follows a path.
+inline constexpr int kStyleCurveSteps = 24;
+
+/// Adds a circle.
+inline void addDot(platform::Path& path, platform::Point center, double diameter) {
+    path.addEllipse(platform::Rect::centeredAt(center, {diameter, diameter}));
+}
+
+/// Adds a straight subpath.
+inline void addStroke(platform::Path& path, platform::Point start, platform::Point end) {
+    path.moveTo(start);
+    path.lineTo(end);
+}
+
+}  // namespace penloom

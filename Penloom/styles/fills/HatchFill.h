@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Penloom/styles/fills/FillParameters.h"
+#include "platform/graphics/Path.h"
+#include "platform/system/CancellationToken.h"
+
+// Each shape is hatched on its own, shrunk by the boundary inset. With `wholePath` all shapes form one even-odd region
+// instead, and the inset keeps the lines off every edge by that fraction of half the median stroke length.
+// A cancelled fill gives what it has drawn.
+
+namespace penloom {
+
+/// Straight parallel lines; the wobble fields are not read.
+[[nodiscard]] platform::Path
+hatchFill(const platform::Path& path, const FillParameters& parameters, bool wholePath,
+          const platform::CancellationToken& cancellation = platform::CancellationToken::never());
+
+/// The lines at `angle` for all shapes, then those at `secondAngle`.
+[[nodiscard]] platform::Path
+crosshatchFill(const platform::Path& path, const CrosshatchParameters& parameters, bool wholePath,
+               const platform::CancellationToken& cancellation = platform::CancellationToken::never());
+
+}  // namespace penloom
