@@ -6,6 +6,14 @@
 #include <cstring>
 
 namespace platform {
+namespace {
+
+unsigned char* rowOf(cairo_surface_t* surface, int y) {
+    cairo_surface_flush(surface);
+    return cairo_image_surface_get_data(surface) + std::ptrdiff_t{y} * cairo_image_surface_get_stride(surface);
+}
+
+}  // namespace
 
 BitmapContext::BitmapContext(int width, int height)
     : GraphicsContext(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
@@ -20,15 +28,17 @@ int BitmapContext::height() const noexcept {
 Color BitmapContext::pixel(int x, int y) const noexcept {
     std::uint32_t argb = 0;
     if (x >= 0 && y >= 0 && x < width() && y < height()) {
-        cairo_surface_flush(surface());
-        const auto* row = cairo_image_surface_get_data(surface()) +
-                          static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface());
-        std::memcpy(&argb, row + x * sizeof argb, sizeof argb);
+        std::memcpy(&argb, rowOf(surface(), y) + x * sizeof argb, sizeof argb);
     }
     const double alpha = argb >> 24;
     // The stored components are premultiplied.
     const auto component = [&](int shift) { return alpha > 0 ? (argb >> shift & 0xFF) / alpha : 0; };
     return {component(16), component(8), component(0), alpha / 255};
+}
+
+void BitmapContext::setRow(int y, const void* pixels) noexcept {
+    std::memcpy(rowOf(surface(), y), pixels, width() * sizeof(std::uint32_t));
+    cairo_surface_mark_dirty(surface());
 }
 
 std::string BitmapContext::pngData() const {

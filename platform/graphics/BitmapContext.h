@@ -14,6 +14,8 @@ public:
     [[nodiscard]] int height() const noexcept;
     /// The colour of a pixel; transparent outside the image.
     [[nodiscard]] Color pixel(int x, int y) const noexcept;
+    /// Overwrites a row with `width()` premultiplied ARGB32 pixels.
+    void setRow(int y, const void* pixels) noexcept;
     /// The image as the bytes of a PNG file.
     [[nodiscard]] std::string pngData() const;
 };

@@ -122,6 +122,21 @@ void GraphicsContext::drawImage(const BitmapContext& image, const Rect& rect) {
     restore();
 }
 
+void GraphicsContext::fillBoldText(const std::string& text, Point center, double fontSize, const Color& color) {
+    cairo_t* context = context_.get();
+    cairo_select_font_face(context, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(context, fontSize);
+    cairo_font_extents_t line;
+    cairo_font_extents(context, &line);
+    cairo_text_extents_t run;
+    cairo_text_extents(context, text.c_str(), &run);
+
+    setColor(context, color);
+    cairo_move_to(context, center.x - run.x_advance / 2, center.y + (line.ascent - line.descent) / 2);
+    cairo_text_path(context, text.c_str());
+    cairo_fill(context);
+}
+
 cairo_surface_t* GraphicsContext::surface() const noexcept {
     return cairo_get_target(context_.get());
 }

@@ -30,6 +30,8 @@ public:
     void fill(const Path& path, const Color& color);
     /// Points that are not finite leave a gap.
     void stroke(const Path& path, const StrokeStyle& style);
+    /// One line in the system's bold sans-serif face, its line box centred on `center`.
+    void fillBoldText(const std::string& text, Point center, double fontSize, const Color& color);
     /// Stretches `image` smoothly over `rect`, which must have an area. Throws `Error` when drawing `image` has failed.
     void drawImage(const BitmapContext& image, const Rect& rect);
 
