@@ -86,6 +86,14 @@ std::vector<std::string_view> graphemes(std::string_view text) {
     return characters;
 }
 
+bool isLetter(char32_t codePoint) noexcept {
+    return u_isUAlphabetic(static_cast<UChar32>(codePoint));
+}
+
+bool isNumeric(char32_t codePoint) noexcept {
+    return u_getIntPropertyValue(static_cast<UChar32>(codePoint), UCHAR_NUMERIC_TYPE) != U_NT_NONE;
+}
+
 bool isWhitespace(char32_t codePoint) noexcept {
     return u_isUWhiteSpace(static_cast<UChar32>(codePoint));
 }

@@ -25,6 +25,10 @@ namespace platform {
 /// The characters as a reader sees them, as views into `text`.
 [[nodiscard]] std::vector<std::string_view> graphemes(std::string_view text);
 
+/// Letters of every script.
+[[nodiscard]] bool isLetter(char32_t codePoint) noexcept;
+/// Digits of every script, and other signs with a numeric value such as "½".
+[[nodiscard]] bool isNumeric(char32_t codePoint) noexcept;
 /// Spaces of every script, tabs and line breaks.
 [[nodiscard]] bool isWhitespace(char32_t codePoint) noexcept;
 /// The text without white space at its ends, as a view into `text`.

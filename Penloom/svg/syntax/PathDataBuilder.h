@@ -19,6 +19,8 @@ public:
 
     /// Runs one command with at least `argumentCount(command)` numbers. Segments before the first move draw nothing.
     void apply(char command, std::span<const double> arguments);
+    /// Keeps a smooth curve that follows from continuing the last one; for a command that the caller skips.
+    void forgetControlPoints() noexcept { cubicControl_ = quadControl_ = std::nullopt; }
 
     /// Where the last command ended.
     [[nodiscard]] platform::Point currentPoint() const noexcept { return current_; }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Penloom/text/TextConfig.h"
+#include "Penloom/text/fonts/StrokeFont.h"
+
+namespace penloom {
+
+/// The text across the top of a circle, filling its sweep, fitted to its box and centred on `rect`.
+[[nodiscard]] platform::Path arcPath(const TextConfig& config, const StrokeFont& font, const platform::Rect& rect);
+
+}  // namespace penloom
