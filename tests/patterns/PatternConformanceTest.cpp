@@ -1,0 +1,242 @@
+// What every configuration type must do. A kind is covered as soon as it has its row in PatternConfigTypes.cpp.
+
+#include "Penloom/patterns/catalog/PatternSearch.h"
+#include "Penloom/patterns/config/ConfigEdits.h"
+#include "Penloom/patterns/config/RandomSource.h"
+#include "Penloom/patterns/registry/PatternConfigCoding.h"
+#include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "Penloom/patterns/registry/PatternConfigTypes.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
+#include "tests/patterns/SampleConfig.h"
+#include "tests/support/PatternHelpers.h"
+
+#include <climits>
+#include <map>
+#include <random>
+#include <set>
+
+namespace penloom {
+namespace {
+
+using Registry = PatternConfigCodingRegistry;
+using Row = ParameterDescriptor;
+using platform::JsonValue;
+using namespace testing;
+
+constexpr std::size_t kMinPresetCount = 4;
+
+/// How many option labels each kind offers to the search.
+std::size_t expectedSearchTermCount(PatternKind kind) {
+    using enum PatternKind;
+    static const std::map<PatternKind, std::size_t> counts = {
+        {trochoid, 2},       {cycloid, 2},
+        {spiral, 6},         {knots, 2},
+        {recaman, 5},        {sona, 4},
+        {curveStitching, 7}, {constantWidth, 6},
+        {sacredGeometry, 4}, {wireframe, 13},
+        {guilloche, 3},      {moire, 4},
+        {ridgeline, 8},      {wavyLines, 4},
+        {truchet, 4},        {hitomezashi, 4},
+        {cellularField, 2},  {geometricPacking, 10},
+        {warpedGrid, 10},    {maze, 10},
+        {tessellation, 41},  {hyperbolicTiling, 18},
+        {disorderedGrid, 7}, {tileWeave, 5},
+        {fieldGrid, 4},      {subdivision, 8},
+        {prescription, 4},   {attractor, 12},
+        {crackPattern, 3},   {flowField, 6},
+        {contourField, 8},   {differentialGrowth, 4},
+        {cityscape, 7},
+    };
+    return counts.contains(kind) ? counts.at(kind) : 0;
+}
+
+/// The same endless script for the same seed.
+class RepeatableRandomSource final : public RandomSource {
+public:
+    explicit RepeatableRandomSource(std::uint64_t seed) : words_(seed) {}
+    std::uint64_t nextWord() override { return words_(); }
+
+private:
+    std::mt19937_64 words_;
+};
+
+/// Matches a text for the user; a key that lacks its text does not match.
+Matcher<std::string> isDisplayText() {
+    return Not(AnyOf(IsEmpty(), HasSubstr("Pattern.")));
+}
+
+/// Checks one row of the form against one configuration.
+struct RowCheck {
+    const PatternConfig& config;
+    bool expectsValueInRange;
+
+    template <typename Value, typename Bound>
+    void expectBound(const std::string& label, const FieldBinding<Value>& field,
+                     platform::ClosedRange<Bound> range) const {
+        SCOPED_TRACE(label);
+        EXPECT_THAT(label, isDisplayText());
+        if (expectsValueInRange) {
+            EXPECT_THAT(field.get(config), AllOf(Ge(range.lower), Le(range.upper)));
+        }
+        const auto lowest = config.clone();
+        const auto highest = config.clone();
+        field.set(*lowest, range.lower);
+        field.set(*highest, range.upper);
+        EXPECT_FALSE(lowest->equals(*highest));
+        EXPECT_LT(field.get(*lowest), field.get(*highest));
+    }
+
+    void operator()(const Row::DoubleSlider& row) const {
+        expectBound(row.label, row.field, row.range);
+        EXPECT_THAT(row.format, ContainsRegex("%\\.[0-9]f"));
+    }
+    void operator()(const Row::IntSlider& row) const {
+        expectBound(row.label, row.field, row.range);
+        if (row.displayValue) {
+            EXPECT_THAT(row.displayValue(config), AnyOf(IsEmpty(), isDisplayText()));
+        }
+    }
+    void operator()(const Row::Toggle& row) const {
+        expectBound(row.label, row.field, platform::ClosedRange<bool>{false, true});
+    }
+    void operator()(const Row::Picker& row) const {
+        expectBound(row.label, row.selectedIndex,
+                    platform::ClosedRange<int>{0, static_cast<int>(row.optionLabels.size()) - 1});
+        EXPECT_THAT(row.optionLabels, Each(isDisplayText()));
+    }
+    void operator()(const Row::IntMinMax& row) const {
+        expectBound(row.minLabel, row.minField, row.bounds);
+        expectBound(row.maxLabel, row.maxField, row.bounds);
+    }
+    void operator()(const Row::Divider&) const {}
+    void operator()(const Row::SectionHeader& row) const { EXPECT_THAT(row.title, isDisplayText()); }
+};
+
+class PatternConformanceTest : public TestWithParam<PatternKind> {
+protected:
+    static PatternConfigPtr decode(const JsonValue& json) {
+        const JsonValue stored = JsonValue::parse(json.dump());
+        return decodePatternConfig(GetParam(), platform::JsonReader(stored));
+    }
+
+    template <typename Check>
+    static void forEachPreset(Check check) {
+        int index = 0;
+        for (const PatternConfigPtr& preset : Registry::presets(GetParam())) {
+            SCOPED_TRACE("preset " + std::to_string(index++));
+            check(*preset);
+        }
+    }
+
+    /// Calls `check` with the default preset's document form, each of its keys in turn holding `value`.
+    template <typename Check>
+    static void forEachKeySetTo(const JsonValue& value, Check check) {
+        const PatternConfigPtr preset = Registry::config(GetParam());
+        const JsonValue json = preset->toJson();
+        for (const auto& member : platform::JsonReader(json).members()) {
+            SCOPED_TRACE(member.first + " = " + value.dump());
+            check(test::jsonWith(*preset, {{member.first, value}}));
+        }
+    }
+
+    static void expectDraws(const platform::Path& path) {
+        EXPECT_FALSE(path.boundingBox().isEmpty());
+        EXPECT_TRUE(test::isFinite(path));
+    }
+};
+
+TEST_P(PatternConformanceTest, PresetsDrawDifferentFigures) {
+    EXPECT_GE(Registry::presets(GetParam()).size(), kMinPresetCount);
+    std::set<std::uint64_t> digests;
+    forEachPreset([&](const PatternConfig& preset) {
+        const platform::Path path = test::draw(preset);
+        expectDraws(path);
+        EXPECT_TRUE(digests.insert(test::pathDigest(path)).second) << "it draws the same as an earlier preset";
+    });
+}
+
+TEST_P(PatternConformanceTest, TheTypesOwnDefaultsDrawReproducibly) {
+    const PatternConfigPtr defaults = findPatternConfigType(GetParam())->makeDefault();
+    const platform::Path path = test::draw(*defaults);
+    expectDraws(path);
+    EXPECT_TRUE(path == test::draw(*defaults->clone()));
+}
+
+TEST_P(PatternConformanceTest, PresetsSurviveSavingAndOpening) {
+    forEachPreset([](const PatternConfig& preset) {
+        const PatternConfigPtr reopened = decode(encodePatternConfig(preset));
+        EXPECT_TRUE(Registry::isEqual(preset, *reopened));
+        EXPECT_EQ(Registry::stableJSONData(preset), Registry::stableJSONData(*reopened));
+    });
+}
+
+TEST_P(PatternConformanceTest, AValueOfTheWrongTypeFailsTheReading) {
+    forEachKeySetTo(std::vector{std::vector{true}},
+                    [](const JsonValue& json) { EXPECT_THROW(decode(json), platform::JsonError); });
+}
+
+// The sanitizers judge this one: an overflow or a conversion out of range ends the program.
+TEST_P(PatternConformanceTest, ExtremeNumbersAreRefusedOrHandled) {
+    for (const JsonValue& extreme : {JsonValue(0), JsonValue(-1), JsonValue(INT_MAX), JsonValue(INT_MIN),
+                                     JsonValue(1e308), JsonValue(-1e308), JsonValue(1e-308)}) {
+        forEachKeySetTo(extreme, [](const JsonValue& json) {
+            PatternConfigPtr config;
+            try {
+                config = decode(json);
+            } catch (const platform::JsonError&) {
+                return;
+            }
+            for (const ParameterMode mode : platform::allCases<ParameterMode>()) {
+                const PatternConfigPtr switched = switchedToMode(*config, mode);
+                EXPECT_TRUE(switched->makeEngine());
+                const std::vector<double> boundaries = switched->cycleBoundaries();
+                EXPECT_TRUE(boundaries.empty() || (boundaries.front() > 0 && boundaries.back() < 1));
+            }
+        });
+    }
+}
+
+TEST_P(PatternConformanceTest, RandomisingDependsOnlyOnTheSource) {
+    forEachPreset([](const PatternConfig& preset) {
+        const auto randomizedWith = [&](std::uint64_t seed) {
+            RepeatableRandomSource random(seed);
+            return randomized(preset, random);
+        };
+        const PatternConfigPtr result = randomizedWith(1);
+        EXPECT_TRUE(result->equals(*randomizedWith(1)));
+        EXPECT_FALSE(result->equals(*randomizedWith(2)) && result->equals(*randomizedWith(3)));
+        EXPECT_EQ(result->parameterMode, preset.parameterMode);
+        EXPECT_NO_THROW(decode(result->toJson()));
+    });
+}
+
+TEST_P(PatternConformanceTest, AdoptsNothingFromAnotherType) {
+    const PatternConfigPtr preset = Registry::config(GetParam());
+    const auto copy = preset->clone();
+    copy->adoptVariant(test::SampleConfig{});
+    EXPECT_TRUE(copy->equals(*preset));
+}
+
+TEST_P(PatternConformanceTest, ShownRowsAreLabelledBoundAndHoldThePresetsInRange) {
+    forEachPreset([](const PatternConfig& preset) {
+        for (const ParameterMode mode : platform::allCases<ParameterMode>()) {
+            const PatternConfigPtr config = switchedToMode(preset, mode);
+            // Values derived from the other mode may lie outside a slider's range.
+            const RowCheck check{*config, mode == preset.parameterMode};
+            for (const Row& row : config->schema().descriptors(mode))
+                if (row.isVisible(*config))
+                    std::visit(check, row.control);
+        }
+    });
+}
+
+TEST_P(PatternConformanceTest, OffersItsOptionsToTheSearch) {
+    EXPECT_THAT(optionSearchTerms(GetParam()),
+                AllOf(SizeIs(expectedSearchTermCount(GetParam())), Each(isDisplayText())));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PatternConformanceTest, ValuesIn(Registry::availableKinds()),
+                         [](const auto& instance) { return std::string(platform::caseName(instance.param)); });
+
+}  // namespace
+}  // namespace penloom
