@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/EnumNames.h"
+#include "Penloom/foundation/LocalizedCaseName.h"
 
 namespace penloom {
 
@@ -8,6 +8,9 @@ namespace penloom {
 enum class SeedDistribution { random, halton };
 constexpr auto caseNames(SeedDistribution) {
     return platform::nameTable("random", "halton");
+}
+inline std::string displayName(SeedDistribution distribution) {
+    return localizedCaseName("Pattern.SeedDistribution.", distribution);
 }
 
 }  // namespace penloom
