@@ -1,0 +1,78 @@
+#include "Penloom/engines/SeedPoints.h"
+
+#include "Penloom/engines/SeedDistribution.h"
+#include "tests/support/PathHelpers.h"
+
+namespace penloom {
+namespace {
+
+using namespace platform;
+using namespace test;
+using testing::IsEmpty;
+
+constexpr Rect kArea{10, 20, 100, 50};
+constexpr Point kFirstPointOfState42{83.57089667229585, 57.455124249739555};
+constexpr std::int64_t kUnlimited = std::numeric_limits<std::int64_t>::max();
+
+TEST(SeedPointsTest, RandomPointsDrawXThenY) {
+    EXPECT_EQ(randomPoints(2, 42, kArea), (Points{kFirstPointOfState42, {59.28769628402646, 22.760303574826384}}));
+}
+
+TEST(SeedPointsTest, HaltonPointsSkipIndexZero) {
+    EXPECT_THAT(haltonPoints(4, 2, 3, {10, 20, 8, 9}), polylineNear({{14, 23}, {12, 26}, {16, 21}, {11, 24}}));
+    EXPECT_EQ(haltonPoints(5, 0, 1, kArea), haltonPoints(5, 2, 2, kArea));
+}
+
+TEST(SeedPointsTest, PoissonPointsFollowTheSeedInOrder) {
+    // From a separate implementation that compares each candidate with every point.
+    const Points points = poissonDiskPoints(kUnlimited, 30, 42, 4, kArea);
+    ASSERT_EQ(points.size(), 212u);
+    EXPECT_EQ(points.front(), kFirstPointOfState42);
+    EXPECT_THAT(points[1], pointNear({87.52119953103298, 55.968360994401486}));
+    EXPECT_THAT(points.back(), pointNear({10.149389984214064, 48.464616765436304}));
+
+    EXPECT_EQ(poissonDiskPoints(50, 30, 42, 4, kArea), Points(points.begin(), points.begin() + 50));
+}
+
+TEST(SeedPointsTest, PoissonPointsKeepTheirDistanceInsideTheRectangle) {
+    for (const Rect& area : {kArea, Rect{-300, -1, 600, 0.5}}) {
+        const Points points = poissonDiskPoints(kUnlimited, 300, 7, 5, area);
+        ASSERT_GT(points.size(), 1u);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            ASSERT_TRUE(area.contains(points[i])) << i;
+            for (std::size_t j = 0; j < i; ++j)
+                ASSERT_GE(distance(points[i], points[j]), 5) << i << ' ' << j;
+        }
+    }
+}
+
+TEST(SeedPointsTest, PoissonStopsAtTheFirstPointWhenNoOtherCanFollow) {
+    const Points first{kFirstPointOfState42};
+    EXPECT_EQ(poissonDiskPoints(1, 30, 42, 4, kArea), first);
+    EXPECT_EQ(poissonDiskPoints(100, 0, 42, 4, kArea), first);
+    EXPECT_EQ(poissonDiskPoints(100, 30, 42, 112, kArea), first);
+    EXPECT_EQ(poissonDiskPoints(100, 30, 42, kInfinity, kArea), first);
+}
+
+TEST(SeedPointsTest, DegenerateRequestsGiveNoPoints) {
+    const auto expectNoPoints = [](std::int64_t count, const Rect& area) {
+        EXPECT_THAT(randomPoints(count, 1, area), IsEmpty());
+        EXPECT_THAT(haltonPoints(count, 2, 3, area), IsEmpty());
+        EXPECT_THAT(poissonDiskPoints(count, 30, 1, 4, area), IsEmpty());
+    };
+    expectNoPoints(0, kArea);
+    expectNoPoints(-1, kArea);
+    expectNoPoints(10, {0, 0, kNaN, 10});
+
+    EXPECT_THAT(poissonDiskPoints(10, 30, 1, 4, {0, 0, 0, 10}), IsEmpty());
+    for (const double minDistance : {0.0, -1.0, kNaN, 1e-9})
+        EXPECT_THAT(poissonDiskPoints(10, 30, 1, minDistance, kArea), IsEmpty()) << minDistance;
+}
+
+TEST(SeedPointsTest, EveryDistributionHasADisplayName) {
+    for (const SeedDistribution distribution : allCases<SeedDistribution>())
+        EXPECT_THAT(displayName(distribution), testing::Not(testing::StartsWith("Pattern.")));
+}
+
+}  // namespace
+}  // namespace penloom

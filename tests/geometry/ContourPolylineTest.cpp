@@ -1,0 +1,65 @@
+#include "Penloom/geometry/contours/ContourPolyline.h"
+
+#include "tests/support/PathHelpers.h"
+
+namespace penloom {
+namespace {
+
+using namespace platform;
+using namespace test;
+
+Path smoothed(const Polyline& line) {
+    Path path;
+    appendContourPolyline(line, path);
+    return path;
+}
+
+TEST(ContourPolylineTest, SimplifyingKeepsThePointsBeyondTheTolerance) {
+    const struct {
+        const char* name;
+        Polyline line;
+        double tolerance;
+        Polyline kept;
+    } cases[] = {
+        {"collinear", {{0, 0}, {1, 1}, {2, 2}, {5, 5}}, 0.01, {{0, 0}, {5, 5}}},
+        {"at the tolerance", {{0, 0}, {4, 1}, {8, 0}}, 1, {{0, 0}, {8, 0}}},
+        {"first of equals", {{0, 0}, {3, 2}, {5, 2}, {8, 0}}, 1, {{0, 0}, {3, 2}, {8, 0}}},
+        {"both halves",
+         {{0, 0}, {2, 0.1}, {4, 0}, {5, 9}, {6, 0}, {8, 0.1}, {10, 0}},
+         0.5,
+         {{0, 0}, {4, 0}, {5, 9}, {6, 0}, {10, 0}}},
+        {"closed", {{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}}, 0.5, {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}}},
+        {"no tolerance", {{0, 0}, {1, 1}, {2, 2}}, 0, {{0, 0}, {1, 1}, {2, 2}}},
+        {"empty", {}, 1, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(simplifyPolyline(c.line, c.tolerance), c.kept) << c.name;
+}
+
+TEST(ContourPolylineTest, ShortPolylinesAreNotSmoothed) {
+    EXPECT_TRUE(smoothed({{1, 1}}).isEmpty());
+    EXPECT_EQ(smoothed({{1, 1}, {1, 1.01}}), pathThrough({{{1, 1}, {1, 1.01}}}));
+}
+
+TEST(ContourPolylineTest, OpenCurvesUseTheirEndsAsOwnNeighbours) {
+    Path expected;
+    expected.moveTo({0, 0});
+    expected.cubicTo({1, 0}, {5, -1}, {6, 0});
+    expected.cubicTo({7, 1}, {6, 5}, {6, 6});
+    EXPECT_EQ(smoothed({{0, 0}, {6, 0}, {6, 6}}), expected);
+}
+
+TEST(ContourPolylineTest, CurvesWhoseEndsMeetWrapAroundAndClose) {
+    Path expected;
+    expected.moveTo({0, 0});
+    expected.cubicTo({1, -1}, {5, -1}, {6, 0});
+    expected.cubicTo({7, 1}, {7, 5}, {6, 6});
+    expected.cubicTo({5, 7}, {1, 7}, {0, 6});
+    expected.cubicTo({-1, 5}, {-1, 1}, {0, 0});
+    expected.close();
+    EXPECT_EQ(smoothed({{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0.09}}), expected);
+    EXPECT_EQ(verbCount(smoothed({{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0.11}}), PathVerb::close), 0u);
+}
+
+}  // namespace
+}  // namespace penloom
