@@ -10,8 +10,8 @@ namespace penloom {
 /// must be given every character, in text order.
 class GlyphSink {
 public:
-    /// Glyphs past this many points are left out: a font may hold glyphs of any size. A page of text has under 5 %.
-    static constexpr std::size_t kMaxPoints = 10'000'000;
+    /// Glyphs past this many points are left out: a font may hold glyphs of any size.
+    static constexpr std::size_t kMaxPoints = 5'000'000;
 
     explicit GlyphSink(const TextConfig& config);
 
