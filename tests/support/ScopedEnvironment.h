@@ -6,18 +6,25 @@
 
 namespace test {
 
-/// Sets an environment variable for as long as it lives.
+/// Sets an environment variable while it lives. Make it before any thread that reads the environment.
 class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-        if (const char* previous = std::getenv(name))
+    ScopedEnvironment(std::string name, const std::string& value) : name_(std::move(name)) {
+        if (const char* previous = std::getenv(name_.c_str()))
             previous_ = previous;
-        ::setenv(name, value.c_str(), 1);
+        ::setenv(name_.c_str(), value.c_str(), 1);
     }
-    ~ScopedEnvironment() { previous_ ? ::setenv(name_, previous_->c_str(), 1) : ::unsetenv(name_); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment() {
+        if (previous_)
+            ::setenv(name_.c_str(), previous_->c_str(), 1);
+        else
+            ::unsetenv(name_.c_str());
+    }
 
 private:
-    const char* name_;
+    std::string name_;
     std::optional<std::string> previous_;
 };
 

@@ -1,0 +1,33 @@
+#include "Penloom/foundation/OrvaneAPIRouter.h"
+
+#include "Penloom/foundation/AppLoggingService.h"
+#include "Penloom/foundation/AppSettings.h"
+#include "Penloom/foundation/RemoteSettings.h"
+
+namespace penloom {
+
+std::optional<std::string> OrvaneAPIRouter::urlString() const {
+    return RemoteSettings::urlStringFeedbackAPI();
+}
+
+platform::HttpHeaders OrvaneAPIRouter::headers() const {
+    using orvane::HTTPHeaderField;
+    platform::HttpHeaders fields;
+    setHeader(fields, HTTPHeaderField::accept, orvane::ContentType::json);
+    setHeader(fields, HTTPHeaderField::contentType, orvane::ContentType::json);
+    if (const auto token = AppSettings::apiUserToken())
+        setHeader(fields, HTTPHeaderField::authorization, "Bearer " + *token);
+    return fields;
+}
+
+std::optional<std::string> OrvaneAPIRouter::httpBody() const {
+    try {
+        return feedback_.dump();
+    } catch (const platform::JsonError& error) {
+        AppLoggingService::shared().error(std::string("Can't encode feedback: ") + error.what(),
+                                          orvane::LoggingCategory::networking());
+        throw;
+    }
+}
+
+}  // namespace penloom

@@ -1,0 +1,78 @@
+#include "Penloom/foundation/PathTrimming.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace penloom {
+namespace {
+
+using platform::Path;
+using platform::Point;
+using Polylines = std::vector<std::vector<Point>>;
+
+Path circle() {
+    Path path;
+    path.addEllipse({-100, -100, 200, 200});
+    return path;
+}
+
+TEST(PathTrimmingTest, WholeRangesKeepCurvesAndEmptyRangesKeepNothing) {
+    for (const auto& [start, end] : {std::pair{0.0, 1.0}, {-0.5, 2}, {0, 1.5}})
+        EXPECT_EQ(trimPath(circle(), start, end), circle());
+    for (const auto& [start, end] : {std::pair{0.5, 0.5}, {0.7, 0.2}, {1, 1}, {-1, 0}, {1.5, 2}, {std::nan(""), 1}})
+        EXPECT_TRUE(trimPath(circle(), start, end).isEmpty()) << start << " to " << end;
+}
+
+TEST(PathTrimmingTest, LengthRunsOnAcrossSubpathsWithoutTheJumps) {
+    Path path;
+    path.addLines(std::vector<Point>{{0, 0}, {10, 0}});
+    path.addLines(std::vector<Point>{{0, 50}, {30, 50}});
+    const std::tuple<double, double, Polylines> cases[] = {
+        {0.5, 1, {{{10, 50}, {30, 50}}}},      {-1, 0.5, {{{0, 0}, {10, 0}}, {{0, 50}, {10, 50}}}},
+        {0, 0.25, {{{0, 0}, {10, 0}}}},        {0.25, 2, {{{0, 50}, {30, 50}}}},
+        {0.0625, 0.125, {{{2.5, 0}, {5, 0}}}},
+    };
+    for (const auto& [start, end, expected] : cases) {
+        const Path part = trimPath(path, start, end);
+        EXPECT_EQ(arcLengthPolylines(part), expected) << start << " to " << end;
+        EXPECT_EQ(part.subpathCount(), expected.size());
+    }
+}
+
+TEST(PathTrimmingTest, TheClosingSideCounts) {
+    Path square;
+    square.addRect({0, 0, 8, 8});
+    EXPECT_EQ(arcLengthPolylines(trimPath(square, 0, 0.5)), (Polylines{{{0, 0}, {8, 0}, {8, 8}}}));
+    EXPECT_EQ(arcLengthPolylines(trimPath(square, 0.875, 1)), (Polylines{{{0, 4}, {0, 0}}}));
+}
+
+TEST(PathTrimmingTest, APathWithoutLengthTrimsToNothing) {
+    Path dots;
+    dots.moveTo({1, 1});
+    dots.moveTo({2, 2});
+    dots.lineTo({2, 2});
+    EXPECT_TRUE(trimPath(dots, 0, 0.5).isEmpty());
+}
+
+TEST(PathTrimmingTest, CurvesAreHalvedUntilFlat) {
+    Path arch;
+    arch.moveTo({0, 0});
+    arch.quadTo({50, 1}, {100, 0});
+    EXPECT_EQ(arcLengthPolylines(arch), (Polylines{{{0, 0}, {50, 0.5}, {100, 0}}}));
+
+    const std::vector<Point> half = arcLengthPolylines(trimPath(circle(), 0, 0.5)).at(0);
+    EXPECT_NEAR(distance(half.back(), {-100, 0}), 0, 1e-9);
+    for (std::size_t i = 1; i < half.size(); ++i)
+        EXPECT_NEAR(length(lerp(half[i - 1], half[i], 0.5)), 100, 0.5);
+}
+
+TEST(PathTrimmingTest, SubdivisionIsBounded) {
+    Path wild;
+    wild.moveTo({0, 0});
+    wild.cubicTo({std::nan(""), 0}, {1, 1}, {0, 0});
+    EXPECT_EQ(arcLengthPolylines(wild).at(0).size(), 1u + 4096);
+}
+
+}  // namespace
+}  // namespace penloom
