@@ -23,7 +23,7 @@ std::optional<std::vector<double>> parseDashList(std::string_view value) {
 }
 
 void applyStyleProperty(std::string_view name, std::string_view value, SVGElementStyle& style) {
-    value = trimmed(value);
+    value = trimBlanks(value);
     if (value.empty())
         return;
     if (name == "stroke") {
@@ -54,7 +54,7 @@ SVGElementStyle resolveStyle(const platform::XMLElement& element) {
     std::string_view declarations = element.attribute("style").value_or("");
     while (!declarations.empty()) {
         std::string_view declaration = takeUntil(declarations, ";");
-        const std::string_view name = trimmed(takeUntil(declaration, ":"));
+        const std::string_view name = trimBlanks(takeUntil(declaration, ":"));
         applyStyleProperty(name, declaration, style);
     }
     return style;

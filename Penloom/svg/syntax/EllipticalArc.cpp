@@ -47,11 +47,10 @@ CentredArc centred(const EllipticalArc& arc) {
     const Point from{(start.x - offset.x) / rx, (start.y - offset.y) / ry};
     const Point to{(-start.x - offset.x) / rx, (-start.y - offset.y) / ry};
     double sweepAngle = signedAngle(from, to);
-    if (arc.sweep ? sweepAngle < 0 : sweepAngle > 0)
-        sweepAngle += arc.sweep ? platform::kTwoPi : -platform::kTwoPi;
     // A circle is often written as one arc whose ends are a hair apart, too close for the angle to register.
-    else if (sweepAngle == 0 && arc.largeArc)
-        sweepAngle = arc.sweep ? platform::kTwoPi : -platform::kTwoPi;
+    const bool isFullTurn = sweepAngle == 0 && arc.largeArc;
+    if (isFullTurn || (arc.sweep ? sweepAngle < 0 : sweepAngle > 0))
+        sweepAngle += arc.sweep ? platform::kTwoPi : -platform::kTwoPi;
 
     const Point centre = AffineTransform::rotation(rotation).apply(offset) + (arc.start + arc.end) / 2;
     return {AffineTransform::translation(centre.x, centre.y).rotated(rotation).scaled(rx, ry),

@@ -13,14 +13,6 @@ namespace {
 constexpr std::size_t kLargeArcFlagIndex = 3;
 constexpr std::size_t kSweepFlagIndex = 4;
 
-bool isDigit(char character) {
-    return character >= '0' && character <= '9';
-}
-
-bool isSign(char character) {
-    return character == '+' || character == '-';
-}
-
 class PathDataReader {
 public:
     explicit PathDataReader(std::string_view text) : text_(text) {}

@@ -23,9 +23,12 @@ constexpr std::pair<std::string_view, Color> kNamedColors[] = {
 };
 
 std::optional<Color> parseHexColor(std::string_view text) {
-    std::string digits(text.substr(text.starts_with('+') ? 1 : 0));
-    if (text.size() == 3 || text.size() == 4)
-        digits = {text[0], text[0], text[1], text[1], text[2], text[2], text.back(), text.back()};
+    const bool isShortForm = text.size() == 3 || text.size() == 4;
+    std::string digits;
+    for (const char digit : text)
+        digits.append(isShortForm ? 2 : 1, digit);
+    if (digits.starts_with('+'))
+        digits.erase(0, 1);
     std::uint32_t bits = 0;
     const char* last = digits.data() + digits.size();
     const auto [end, error] = std::from_chars(digits.data(), last, bits, 16);
@@ -55,7 +58,7 @@ std::optional<Color> parseRGBColor(std::string_view text) {
 }  // namespace
 
 std::optional<Color> parseColor(std::string_view text) {
-    text = trimmed(text);
+    text = trimBlanks(text);
     if (text.starts_with('#'))
         return parseHexColor(text.substr(1));
     if (text.starts_with("rgb"))

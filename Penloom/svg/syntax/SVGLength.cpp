@@ -1,5 +1,6 @@
 #include "Penloom/svg/syntax/SVGLength.h"
 
+#include "Penloom/foundation/Units.h"
 #include "Penloom/svg/syntax/Tokens.h"
 #include "platform/base/NumberText.h"
 
@@ -7,8 +8,6 @@
 
 namespace penloom::svg {
 namespace {
-
-constexpr double kMillimetresPerInch = 25.4;
 
 /// `count` of the unit make `millimetres`.
 struct UnitDefinition {
@@ -22,18 +21,18 @@ constexpr UnitDefinition kUnits[] = {
     {SVGLengthUnit::none, "", 1, 1},
     {SVGLengthUnit::mm, "mm", 1, 1},
     {SVGLengthUnit::cm, "cm", 10, 1},
-    {SVGLengthUnit::in, "in", kMillimetresPerInch, 1},
-    {SVGLengthUnit::px, "px", kMillimetresPerInch, 96},
-    {SVGLengthUnit::pt, "pt", kMillimetresPerInch, 72},
-    {SVGLengthUnit::pc, "pc", kMillimetresPerInch, 6},
+    {SVGLengthUnit::in, "in", kMillimetersPerInch, 1},
+    {SVGLengthUnit::px, "px", kMillimetersPerInch, 96},
+    {SVGLengthUnit::pt, "pt", kMillimetersPerInch, kPointsPerInch},
+    {SVGLengthUnit::pc, "pc", kMillimetersPerInch, 6},
 };
 
 }  // namespace
 
 std::optional<SVGLength> parseLength(std::string_view text) {
-    text = trimmed(text);
+    text = trimBlanks(text);
     const auto value = platform::consumeNumber(text);
-    const auto* definition = std::ranges::find(kUnits, trimmed(text), &UnitDefinition::suffix);
+    const auto* definition = std::ranges::find(kUnits, trimBlanks(text), &UnitDefinition::suffix);
     if (!value || definition == std::end(kUnits))
         return std::nullopt;
     return SVGLength{*value, definition->unit};

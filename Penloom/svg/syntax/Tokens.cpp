@@ -14,10 +14,10 @@ std::size_t entryLength(std::string_view text) noexcept {
     bool pointAllowed = true;
     for (std::size_t index = 0; index < text.size(); ++index) {
         const char character = text[index];
-        if (character >= '0' && character <= '9')
+        if (isDigit(character))
             continue;
-        const bool startsNext = character == '+' || character == '-' ? index > 0 && lowerCased(text[index - 1]) != 'e'
-                                                                     : character == '.' && !pointAllowed;
+        const bool startsNext =
+            isSign(character) ? index > 0 && lowerCased(text[index - 1]) != 'e' : character == '.' && !pointAllowed;
         if (startsNext || kSeparators.find(character) != std::string_view::npos)
             return index;
         if (character == '.' || lowerCased(character) == 'e')
@@ -28,7 +28,7 @@ std::size_t entryLength(std::string_view text) noexcept {
 
 }  // namespace
 
-std::string_view trimmed(std::string_view text) noexcept {
+std::string_view trimBlanks(std::string_view text) noexcept {
     skip(text, kBlanks);
     return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }

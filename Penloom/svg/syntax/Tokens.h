@@ -19,8 +19,18 @@ inline constexpr std::string_view kSeparators = " ,\t\n\r";
     return lowerCased(character) >= 'a' && lowerCased(character) <= 'z';
 }
 
+/// Whether `character` is an ASCII digit.
+[[nodiscard]] constexpr bool isDigit(char character) noexcept {
+    return character >= '0' && character <= '9';
+}
+
+/// Whether `character` is a plus or a minus sign.
+[[nodiscard]] constexpr bool isSign(char character) noexcept {
+    return character == '+' || character == '-';
+}
+
 /// `text` without the spaces and tabs at its ends.
-[[nodiscard]] std::string_view trimmed(std::string_view text) noexcept;
+[[nodiscard]] std::string_view trimBlanks(std::string_view text) noexcept;
 
 /// Drops any run of `characters` from the front of `text`.
 void skip(std::string_view& text, std::string_view characters) noexcept;
