@@ -2,6 +2,7 @@
 
 #include "platform/net/Redirect.h"
 #include "platform/net/URLComponents.h"
+#include "platform/system/Bundle.h"
 
 #include <algorithm>
 #include <utility>
@@ -62,8 +63,9 @@ Kind kindOf(CURLcode code) {
 
 }  // namespace
 
-CurlExchange::CurlExchange(const HttpRequest& request, const HttpStreamHandlers& handlers)
-    : request_(request), handlers_(handlers), head_{.finalUrl = request.url} {
+CurlExchange::CurlExchange(const HttpRequest& request, const HttpStreamHandlers& handlers,
+                           const CancellationToken& cancellation)
+    : request_(request), handlers_(handlers), cancellation_(cancellation), head_{.finalUrl = request.url} {
     initializeCurlOnce();
     easy_.reset(curl_easy_init());
     multi_.reset(curl_multi_init());
@@ -131,6 +133,8 @@ void CurlExchange::configureHeaders() {
             throw HttpTransportError(Kind::invalidRequest);
         append(value.empty() ? name + ";" : name + ": " + value);
     }
+    const std::string product = std::string(Bundle::kName).append("/").append(Bundle::version());
+    curl_easy_setopt(easy_.get(), CURLOPT_USERAGENT, product.c_str());  // Gives way to the request's own field.
     for (const std::string name : {"Content-Type", "Expect"}) {
         if (!request_.headers.contains(name))
             append(name + ":");
@@ -185,6 +189,9 @@ void CurlExchange::finishHead() {
 void CurlExchange::receiveChunk(std::string_view chunk) {
     if (!isHeadComplete_)
         throw HttpTransportError(Kind::invalidResponse);
+    // One turn of the transfer loop can bring many chunks.
+    if (cancellation_.isCancelled())
+        throw HttpTransportError(Kind::cancelled);
     if (handlers_.onChunk)
         handlers_.onChunk(chunk);
 }
@@ -199,8 +206,8 @@ void CurlExchange::checkTimeouts(TimePoint start) {
         throw HttpTransportError(Kind::timedOut);
 }
 
-CURLcode CurlExchange::transfer(const CancellationToken& cancellation, TimePoint start) {
-    while (!cancellation.isCancelled()) {
+CURLcode CurlExchange::transfer(TimePoint start) {
+    while (!cancellation_.isCancelled()) {
         int count = 0;
         if (curl_multi_perform(multi_.get(), &count) != CURLM_OK)
             throw HttpTransportError(Kind::connectionLost);
@@ -212,8 +219,8 @@ CURLcode CurlExchange::transfer(const CancellationToken& cancellation, TimePoint
     throw HttpTransportError(Kind::cancelled);
 }
 
-std::optional<HttpResponseHead> CurlExchange::run(const CancellationToken& cancellation, TimePoint start) {
-    const CURLcode result = transfer(cancellation, start);
+std::optional<HttpResponseHead> CurlExchange::run(TimePoint start) {
+    const CURLcode result = transfer(start);
     if (failure_)
         std::rethrow_exception(failure_);
     if (isRedirected_)

@@ -14,13 +14,13 @@ class CurlExchange {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
 
-    /// Both arguments must outlive the exchange.
-    CurlExchange(const HttpRequest& request, const HttpStreamHandlers& handlers);
+    /// The arguments must outlive the exchange.
+    CurlExchange(const HttpRequest& request, const HttpStreamHandlers& handlers, const CancellationToken& cancellation);
     ~CurlExchange();
 
     /// Gives the response to the handlers, unless it is a redirect: then its head is returned instead.
     /// The request's total time-out counts from `start`.
-    [[nodiscard]] std::optional<HttpResponseHead> run(const CancellationToken& cancellation, TimePoint start);
+    [[nodiscard]] std::optional<HttpResponseHead> run(TimePoint start);
 
 private:
     template <void (CurlExchange::*receive)(std::string_view)>
@@ -33,10 +33,11 @@ private:
     void receiveChunk(std::string_view chunk);
     void finishHead();
     void checkTimeouts(TimePoint start);
-    CURLcode transfer(const CancellationToken& cancellation, TimePoint start);
+    CURLcode transfer(TimePoint start);
 
     const HttpRequest& request_;
     const HttpStreamHandlers& handlers_;
+    const CancellationToken& cancellation_;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerLines_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{nullptr, curl_easy_cleanup};
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{nullptr, curl_multi_cleanup};

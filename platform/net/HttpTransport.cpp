@@ -21,7 +21,7 @@ void HttpTransport::stream(HttpRequest request, const HttpStreamHandlers& handle
                            const CancellationToken& cancellation) const {
     const auto start = std::chrono::steady_clock::now();
     for (int redirects = 0; redirects <= kMaxRedirects; ++redirects) {
-        const std::optional<HttpResponseHead> redirect = CurlExchange(request, handlers).run(cancellation, start);
+        const std::optional<HttpResponseHead> redirect = CurlExchange(request, handlers, cancellation).run(start);
         if (!redirect)
             return;
         request = redirected(std::move(request), *redirect);

@@ -140,6 +140,14 @@ TEST_F(HttpTransportTest, CancelsMidTransferAndSendsNothingOnceCancelled) {
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
+TEST_F(HttpTransportTest, NoChunkArrivesAfterACancellation) {
+    server.answer("/a", 200, binaryData(500'000));
+    CancellationToken cancellation;
+    const HttpStreamHandlers handlers{[&](const HttpResponseHead&) { cancellation.cancel(); },
+                                      [](std::string_view) { ADD_FAILURE() << "a chunk arrived"; }};
+    EXPECT_EQ(failureOf([&] { transport.stream({server.url("/a")}, handlers, cancellation); }), Kind::cancelled);
+}
+
 TEST_F(HttpTransportTest, BoundsTheBodyKeptInMemory) {
     server.answer("/a", 200, binaryData(100));
     EXPECT_EQ(failureOf({server.url("/a")}, HttpTransport(100)), std::nullopt);
