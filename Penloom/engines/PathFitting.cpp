@@ -25,7 +25,12 @@ void scaleAndCentre(Path& path, const Rect& bounds, const Rect& target) {
 }  // namespace
 
 Path fitPath(Path path, const Rect& target) {
-    if (const Rect bounds = path.boundingBox(); !bounds.isEmpty())
+    const Rect bounds = path.boundingBox();
+    return fitPath(std::move(path), bounds, target);
+}
+
+Path fitPath(Path path, const Rect& bounds, const Rect& target) {
+    if (!bounds.isEmpty())
         scaleAndCentre(path, bounds, target);
     return path;
 }

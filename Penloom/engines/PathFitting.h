@@ -8,6 +8,10 @@ namespace penloom {
 /// back as it is; an empty target collapses the path to its centre.
 [[nodiscard]] platform::Path fitPath(platform::Path path, const platform::Rect& target);
 
+/// The path moved as `fitPath` would move a path with the given `bounds`, so that a part lands where it lies in the
+/// fitted whole.
+[[nodiscard]] platform::Path fitPath(platform::Path path, const platform::Rect& bounds, const platform::Rect& target);
+
 /// Like `fitPath`, but also fits a horizontal or vertical line. A single point, or any path when the target is empty,
 /// comes back as it is.
 [[nodiscard]] platform::Path fitPathAllowingFlat(platform::Path path, const platform::Rect& target);

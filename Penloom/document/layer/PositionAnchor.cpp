@@ -1,5 +1,6 @@
 #include "Penloom/document/layer/PositionAnchor.h"
 
+#include "Penloom/document/layer/Layer.h"
 #include "Penloom/foundation/Units.h"
 
 namespace penloom {
@@ -27,6 +28,10 @@ LayerOffset anchorOffset(PositionAnchor anchor, const Rect& contentBounds, const
     const Rect placed = inPlace.matrix(drawableRect).applyToRect(contentBounds);
     const platform::Point shift = anchorPoint(anchor, drawableRect) - anchorPoint(anchor, placed);
     return {millimetersFromPoints(shift.x), millimetersFromPoints(shift.y)};
+}
+
+LayerOffset anchorOffset(PositionAnchor anchor, const Layer& layer, const Rect& drawableRect) {
+    return anchorOffset(anchor, layer.contentBounds(drawableRect), layer.transform(), drawableRect);
 }
 
 }  // namespace penloom

@@ -35,6 +35,8 @@ public:
 
     /// A new engine for the active parameter set. Draws no random numbers and cannot fail.
     [[nodiscard]] virtual std::unique_ptr<PatternEngine> makeEngine() const = 0;
+    /// The engine for a layer that has a fill. Kinds that draw shared edges only once give closed outlines here.
+    [[nodiscard]] virtual std::unique_ptr<PatternEngine> makeClosedRegionEngine() const { return makeEngine(); }
     /// Draws new parameter values; never changes the mode. The editor's action is `randomized`.
     virtual void randomize(RandomSource& random) = 0;
 

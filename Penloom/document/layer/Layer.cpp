@@ -1,0 +1,166 @@
+#include "Penloom/document/layer/Layer.h"
+
+#include "Penloom/document/pipeline/LayerGeometry.h"
+#include "Penloom/document/pipeline/LayerRenderCache.h"
+#include "Penloom/foundation/AppSettings.h"
+#include "Penloom/patterns/registry/PatternConfigTypes.h"
+
+namespace penloom {
+using platform::Path;
+using platform::Point;
+using platform::Rect;
+
+Layer::Layer(LayerAttributes attributes)
+    : attributes_(std::move(attributes)), cache_(std::make_unique<LayerRenderCache>([this](MemoChange change) {
+          cacheDidChange(change == MemoChange::output);
+      })) {}
+
+Layer::~Layer() = default;
+
+template <typename Value>
+void Layer::assign(Value& field, Value value, LayerChange change) {
+    const bool differs = field != value;
+    field = std::move(value);
+    if (differs)
+        changed.emit(change);
+}
+
+void Layer::cacheDidChange(bool hasNewGeometry) {
+    const auto keepAlive = weak_from_this().lock();
+    // Geometry first: an observer that asks for it starts the next stage, and the work goes on without a gap.
+    if (hasNewGeometry)
+        changed.emit(LayerChange::geometry);
+    assign(isWorking_, cache_->isWorking(), LayerChange::isWorking);
+}
+
+void Layer::setName(std::string name) {
+    assign(attributes_.name, std::move(name), LayerChange::name);
+}
+
+void Layer::setVisible(bool isVisible) {
+    assign(attributes_.isVisible, isVisible, LayerChange::isVisible);
+}
+
+void Layer::setPresetIndex(std::int64_t index) {
+    assign(attributes_.presetIndex, index, LayerChange::presetIndex);
+}
+
+void Layer::setStroke(LayerStrokeStyle stroke) {
+    assign(attributes_.stroke, std::move(stroke), LayerChange::stroke);
+}
+
+void Layer::setTransform(LayerTransform transform) {
+    assign(attributes_.transform, transform, LayerChange::transform);
+}
+
+void Layer::setRenderStyle(RenderStyle style) {
+    assign(attributes_.renderStyle, std::move(style), LayerChange::renderStyle);
+}
+
+void Layer::setPlotterSpeed(std::optional<LayerPlotterSpeed> speed) {
+    assign(attributes_.plotterSpeed, speed, LayerChange::plotterSpeed);
+}
+
+void Layer::setNegativeMasks(std::vector<LayerMask> masks) {
+    assign(attributes_.negativeMasks, std::move(masks), LayerChange::negativeMasks);
+}
+
+void Layer::setPathRange(LayerPathRange range) {
+    assign(attributes_.pathRange, range, LayerChange::pathRange);
+}
+
+void Layer::setRenderPart(LayerRenderPart part) {
+    assign(attributes_.renderPart, part, LayerChange::renderPart);
+}
+
+void Layer::setBakedShape(LayerBakedShape shape) {
+    assign(attributes_.bakedShape, shape, LayerChange::bakedShape);
+}
+
+void Layer::setInterleaveSelection(std::optional<LayerInterleaveSelection> selection) {
+    assign(attributes_.interleaveSelection, selection, LayerChange::interleaveSelection);
+}
+
+void Layer::setBody(LayerBody body) {
+    // A drawing that is replaced by an edited file of the same name compares equal, yet it looks different.
+    const SVGAsset* drawing = attributes_.body.svg();
+    const bool differs = attributes_.body != body || (drawing && !drawing->hasSameContent(*body.svg()));
+    attributes_.body = std::move(body);
+    if (differs)
+        changed.emit(LayerChange::body);
+}
+
+void Layer::setPreviewSplit(std::optional<LayerSplitPreview> preview) {
+    assign(previewSplit_, preview, LayerChange::previewSplit);
+}
+
+void Layer::setPatternConfig(PatternConfigPtr config) {
+    const PatternConfigType* type = config ? findPatternConfigType(*config) : nullptr;
+    if (type && body().type() == LayerType::pattern)
+        setBody({type->kind, std::move(config)});
+}
+
+void Layer::setTextConfig(TextConfig text) {
+    if (body().type() == LayerType::text)
+        setBody(std::move(text));
+}
+
+void Layer::setSVGAsset(SVGAsset drawing) {
+    if (body().type() == LayerType::svg)
+        setBody(std::move(drawing));
+}
+
+void Layer::selectPattern(PatternKind kind, std::int64_t presetIndex) {
+    LayerBody preset = LayerBody::preset(kind, presetIndex);
+    setPresetIndex(presetIndex);
+    setBody(std::move(preset));
+    AppSettings::setValue(AppSettingsKey::lastUsedPattern, kind);
+    cache_->reset();
+}
+
+SharedPath Layer::renderedPath(const Rect& drawableRect) const {
+    return cache_->renderedPath(attributes_, drawableRect);
+}
+
+SharedPath Layer::visiblePath(const Rect& drawableRect, Point pageCenter) const {
+    return cache_->visiblePath(attributes_, drawableRect, pageCenter);
+}
+
+Path Layer::clipToNegativeMasks(Path path, Point pageCenter) const {
+    return clipToMasks(std::move(path), negativeMasks(), pageCenter);
+}
+
+Rect Layer::contentBounds(const Rect& drawableRect) const {
+    return cache_->contentBounds(attributes_, drawableRect);
+}
+
+platform::AffineTransform Layer::svgStrokeTransform(const SVGAsset& drawing, const Rect& drawableRect) const {
+    return penloom::svgStrokeTransform(drawing, transform(), drawableRect);
+}
+
+std::size_t Layer::subpathCount(const Rect& drawableRect) const {
+    return cache_->enginePath(attributes_, drawableRect)->subpathCount();
+}
+
+std::vector<double> Layer::sectionBoundaryFractions() const {
+    const PatternBody* pattern = body().pattern();
+    if (!pattern)
+        return {};
+    const auto [lower, upper] = pathRange();
+    std::vector<double> fractions;
+    for (const double boundary : pattern->config->cycleBoundaries())
+        if (lower < boundary && boundary < upper)
+            fractions.push_back((boundary - lower) / (upper - lower));
+    return fractions;
+}
+
+std::shared_ptr<const std::vector<Path>> Layer::splitPreviewPaths(const split::Interleave& classes,
+                                                                  const Rect& drawableRect) const {
+    return cache_->classPaths(attributes_, classes, drawableRect);
+}
+
+Path Layer::computeSplitPreviewPaths(const LayerSplitPreview& preview, const Rect& drawableRect) const {
+    return computeSplitHighlight(preview, attributes_, *cache_, drawableRect);
+}
+
+}  // namespace penloom

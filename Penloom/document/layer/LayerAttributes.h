@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Penloom/document/layer/LayerBody.h"
+#include "Penloom/document/layer/records/LayerBakedShape.h"
+#include "Penloom/document/layer/records/LayerInterleaveSelection.h"
+#include "Penloom/document/layer/records/LayerMask.h"
+#include "Penloom/document/layer/records/LayerPathRange.h"
+#include "Penloom/document/layer/records/LayerPlotterSpeed.h"
+#include "Penloom/document/layer/records/LayerRenderPart.h"
+#include "Penloom/document/layer/records/LayerStrokeStyle.h"
+#include "Penloom/document/layer/records/LayerTransform.h"
+#include "Penloom/styles/RenderStyle.h"
+
+namespace penloom {
+
+/// Everything a document stores of a layer, as a value. It is cheap to copy, and a copy may go to any thread.
+struct LayerAttributes {
+    platform::Uuid id = platform::Uuid::random();
+    std::string name;
+    bool isVisible = true;
+    std::int64_t presetIndex = 0;  ///< The built-in preset that a pattern started from; may be out of range.
+    LayerBody body = LayerBody::preset(PatternKind::trochoid, presetIndex);
+    LayerStrokeStyle stroke;
+    LayerTransform transform;
+    RenderStyle renderStyle;
+    std::optional<LayerPlotterSpeed> plotterSpeed;
+    std::vector<LayerMask> negativeMasks;  ///< In the order they were added.
+    LayerPathRange pathRange;
+    LayerRenderPart renderPart = LayerRenderPart::full;
+    LayerBakedShape bakedShape;
+    std::optional<LayerInterleaveSelection> interleaveSelection;
+
+    /// The layer's object in a document; what has its default value is left out. Throws `JsonError`.
+    [[nodiscard]] platform::JsonValue toJson() const;
+    /// An imported drawing comes back without content. Throws `JsonError` or `PatternUnavailableError`.
+    [[nodiscard]] static LayerAttributes fromJson(const platform::JsonReader& json);
+    bool operator==(const LayerAttributes&) const = default;
+};
+
+}  // namespace penloom

@@ -1,0 +1,28 @@
+#include "Penloom/document/pipeline/EngineStage.h"
+
+#include "Penloom/engines/PathFitting.h"
+#include "Penloom/foundation/SubpathSelection.h"
+
+namespace penloom {
+
+EngineKey EngineKey::of(const LayerAttributes& layer, const platform::Rect& drawableRect) {
+    const double halfWidth = layer.stroke.widthPt() * 0.5;
+    return {.rect = drawableRect.inset(halfWidth, halfWidth),
+            .body = layer.body,
+            .needsClosedRegions = layer.renderStyle.fill.kind() != FillKind::none,
+            .interleaveSelection = layer.interleaveSelection};
+}
+
+platform::Path computeEnginePath(const EngineKey& key, const platform::CancellationToken& cancellation) {
+    const auto engine = key.body.makeEngine(key.needsClosedRegions);
+    if (!engine || !key.rect.isFinite())
+        return {};
+    platform::Path path = engine->generatePath(key.rect, cancellation);
+    if (key.body.scalesToFit())
+        path = fitPath(std::move(path), key.rect);
+    if (const auto& selection = key.interleaveSelection)
+        return selectingSubpaths(path, selection->residue, selection->cycleLength, selection->randomSeed);
+    return path;
+}
+
+}  // namespace penloom

@@ -1,0 +1,105 @@
+#include "Penloom/document/pipeline/LayerRenderCache.h"
+
+#include "Penloom/document/pipeline/ContentBounds.h"
+#include "Penloom/document/pipeline/LayerGeometry.h"
+
+namespace penloom {
+using platform::Path;
+using platform::Rect;
+
+namespace {
+
+/// `value`, or one empty value that everybody shares.
+template <typename Value>
+std::shared_ptr<const Value> orEmpty(std::shared_ptr<const Value> value = nullptr) {
+    static const auto empty = std::make_shared<const Value>();
+    return value ? value : empty;
+}
+
+}  // namespace
+
+LayerRenderCache::LayerRenderCache(const std::function<void(MemoChange)>& onChange)
+    : connections_{enginePathMemo_.changed.connect(onChange), renderStyleMemo_.changed.connect(onChange),
+                   splitPreviewMemo_.changed.connect(onChange)} {}
+
+SharedPath LayerRenderCache::enginePath(const LayerAttributes& layer, const Rect& drawableRect) {
+    return orEmpty(enginePathMemo_.value(EngineKey::of(layer, drawableRect), computeEnginePath));
+}
+
+SharedPath LayerRenderCache::renderedPath(const LayerAttributes& layer, const Rect& drawableRect) {
+    const SharedPath path = untransformedPath(layer, drawableRect);
+    if (layer.transform == LayerTransform{})
+        return path;
+    const platform::AffineTransform placement = layer.transform.matrix(drawableRect);
+    return rendered_.value({path, placement}, [&] { return sharePath(path->transformed(placement)); });
+}
+
+SharedPath LayerRenderCache::visiblePath(const LayerAttributes& layer, const Rect& drawableRect,
+                                         platform::Point pageCenter) {
+    const SharedPath path = renderedPath(layer, drawableRect);
+    if (layer.negativeMasks.empty() && layer.pathRange.isWhole())
+        return path;
+    return visible_.value({path, layer.negativeMasks, pageCenter, layer.pathRange},
+                          [&] { return sharePath(cutToVisible(*path, layer, pageCenter)); });
+}
+
+Rect LayerRenderCache::contentBounds(const LayerAttributes& layer, const Rect& drawableRect) {
+    if (const auto box = contentBox(layer.body, drawableRect))
+        return *box;
+    const SharedPath path = untransformedPath(layer, drawableRect);
+    const double lineWidth = layer.stroke.widthPt();
+    return inkBounds_.value({path, layer.pathRange, lineWidth},
+                            [&] { return inkBounds(*path, layer.pathRange, lineWidth); });
+}
+
+LayerRenderCache::ClassPaths LayerRenderCache::classPaths(const LayerAttributes& layer,
+                                                          const split::Interleave& classes, const Rect& drawableRect) {
+    if (classes.cycleLength < 2)
+        return orEmpty<std::vector<Path>>();
+    return orEmpty(splitPreviewMemo_.value(SplitPreviewKey::of(layer, classes, drawableRect), computeSplitClassPaths));
+}
+
+bool LayerRenderCache::isWorking() const noexcept {
+    return enginePathMemo_.isWorking() || renderStyleMemo_.isWorking() || splitPreviewMemo_.isWorking();
+}
+
+void LayerRenderCache::reset() {
+    enginePathMemo_.reset();
+    renderStyleMemo_.reset();
+    splitPreviewMemo_.reset();
+}
+
+SharedPath LayerRenderCache::untransformedPath(const LayerAttributes& layer, const Rect& drawableRect) {
+    if (const SVGAsset* drawing = layer.body.svg())
+        return centeredDrawing(*drawing, drawableRect);
+    const SharedPath path = enginePath(layer, drawableRect);
+    const auto styling = LayerStyling::of(layer);
+    const auto& source = enginePathMemo_.deliveredKey();
+    if (source && !styling.isIdentity() && layer.body.type() != LayerType::calibration)
+        return styledPath({path, styling}, *source);
+    renderStyleMemo_.cancel();
+    return bakedPath(path, styling.bakedShape);
+}
+
+// The engine path may be an outdated one. Styling it by its own `source` keeps the result true to the key.
+SharedPath LayerRenderCache::styledPath(const RenderKey& key, const EngineKey& source) {
+    const SharedPath styled =
+        renderStyleMemo_.value(key, [source](const RenderKey& wanted, const platform::CancellationToken& cancellation) {
+            return computeStyledPath(*wanted.enginePath, source, wanted.styling, cancellation);
+        });
+    if (styled || key.styling.renderPart == LayerRenderPart::decoration)
+        return orEmpty(styled);
+    return bakedPath(key.enginePath, key.styling.bakedShape);
+}
+
+SharedPath LayerRenderCache::bakedPath(const SharedPath& path, const LayerBakedShape& shape) {
+    if (shape.isIdentity())
+        return path;
+    return baked_.value({path, shape}, [&] { return sharePath(shape.apply(*path)); });
+}
+
+SharedPath LayerRenderCache::centeredDrawing(const SVGAsset& drawing, const Rect& drawableRect) {
+    return drawing_.value({drawing, drawableRect}, [&] { return sharePath(svgPath(drawing, {}, drawableRect)); });
+}
+
+}  // namespace penloom

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Penloom/document/pipeline/AsyncMemo.h"
+#include "Penloom/document/pipeline/LastResult.h"
+#include "Penloom/document/pipeline/SharedPath.h"
+#include "Penloom/document/pipeline/SplitPreview.h"
+
+#include <array>
+#include <tuple>
+
+namespace penloom {
+
+/// Everything that a styled path depends on.
+struct RenderKey {
+    SharedPath enginePath;  ///< Compared by identity, which also stands for the key that it was computed from.
+    LayerStyling styling;
+
+    bool operator==(const RenderKey&) const = default;
+};
+
+/// The geometry of one layer, stage by stage. The slow stages run in the background; until they deliver, readers get
+/// the previous result. The stages after them run at once, and only when an input has changed. No result is null.
+/// Main thread only.
+class LayerRenderCache {
+public:
+    using ClassPaths = std::shared_ptr<const std::vector<platform::Path>>;
+
+    /// `onChange` hears of each change of a background stage.
+    explicit LayerRenderCache(const std::function<void(MemoChange)>& onChange);
+
+    /// The unstyled path; empty before the first delivery.
+    [[nodiscard]] SharedPath enginePath(const LayerAttributes& layer, const platform::Rect& drawableRect);
+    /// As `computeRenderedPath`. The bare outline stands in until the first styled path arrives.
+    [[nodiscard]] SharedPath renderedPath(const LayerAttributes& layer, const platform::Rect& drawableRect);
+    /// The rendered path after `cutToVisible`.
+    [[nodiscard]] SharedPath visiblePath(const LayerAttributes& layer, const platform::Rect& drawableRect,
+                                         platform::Point pageCenter);
+    /// The bounds of the content before the layer's transform.
+    [[nodiscard]] platform::Rect contentBounds(const LayerAttributes& layer, const platform::Rect& drawableRect);
+    /// As `computeSplitClassPaths`; none for fewer than two classes and before the first delivery.
+    [[nodiscard]] ClassPaths classPaths(const LayerAttributes& layer, const split::Interleave& classes,
+                                        const platform::Rect& drawableRect);
+
+    /// Whether a background stage is computing.
+    [[nodiscard]] bool isWorking() const noexcept;
+    /// Stops the background stages and forgets their results.
+    void reset();
+
+private:
+    [[nodiscard]] SharedPath untransformedPath(const LayerAttributes& layer, const platform::Rect& drawableRect);
+    [[nodiscard]] SharedPath styledPath(const RenderKey& key, const EngineKey& source);
+    [[nodiscard]] SharedPath bakedPath(const SharedPath& path, const LayerBakedShape& shape);
+    [[nodiscard]] SharedPath centeredDrawing(const SVGAsset& drawing, const platform::Rect& drawableRect);
+
+    AsyncMemo<EngineKey, platform::Path> enginePathMemo_;
+    AsyncMemo<RenderKey, platform::Path> renderStyleMemo_;
+    AsyncMemo<SplitPreviewKey, std::vector<platform::Path>> splitPreviewMemo_;
+    std::array<platform::Connection, 3> connections_;
+
+    /// An imported drawing that is equal only to one with the same strokes.
+    struct DrawingKey {
+        SVGAsset drawing;
+        platform::Rect rect;
+
+        bool operator==(const DrawingKey& other) const {
+            return rect == other.rect && drawing.hasSameContent(other.drawing);
+        }
+    };
+
+    LastResult<DrawingKey, SharedPath> drawing_;
+    LastResult<std::tuple<SharedPath, LayerBakedShape>, SharedPath> baked_;
+    LastResult<std::tuple<SharedPath, platform::AffineTransform>, SharedPath> rendered_;
+    LastResult<std::tuple<SharedPath, std::vector<LayerMask>, platform::Point, LayerPathRange>, SharedPath> visible_;
+    LastResult<std::tuple<SharedPath, LayerPathRange, double>, platform::Rect> inkBounds_;
+};
+
+}  // namespace penloom

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Penloom/document/pipeline/EngineStage.h"
+
+namespace penloom {
+
+/// What a layer does to its engine path before placing it.
+struct LayerStyling {
+    LayerBakedShape bakedShape;
+    RenderStyle renderStyle;
+    LayerRenderPart renderPart = LayerRenderPart::full;
+
+    /// The calibration figure takes the baked shape alone.
+    [[nodiscard]] static LayerStyling of(const LayerAttributes& layer);
+
+    /// Whether it leaves a path as it is.
+    [[nodiscard]] bool isIdentity() const { return *this == LayerStyling{}; }
+    /// A path of `body` baked, repeated, filled and drawn in the line style, wherever that takes it.
+    [[nodiscard]] platform::Path apply(platform::Path path, const LayerBody& body,
+                                       const platform::CancellationToken& cancellation) const;
+
+    bool operator==(const LayerStyling&) const = default;
+};
+
+/// The path that `source` gave, styled, and fitted again if its pattern asks for that. A decoration lands where it
+/// lies in the full result. Any thread.
+[[nodiscard]] platform::Path computeStyledPath(platform::Path enginePath, const EngineKey& source,
+                                               const LayerStyling& styling,
+                                               const platform::CancellationToken& cancellation);
+
+}  // namespace penloom
