@@ -11,11 +11,10 @@ namespace penloom {
 using namespace platform;
 namespace {
 
-constexpr double kSmallestDrawableSidePt = 1;
-
 double drawableSidePt(double pageMM, double leadingMarginMM, double trailingMarginMM) {
-    return std::max(kSmallestDrawableSidePt, pointsFromMillimeters(pageMM) - pointsFromMillimeters(leadingMarginMM) -
-                                                 pointsFromMillimeters(trailingMarginMM));
+    return std::max(DocumentProperties::kSmallestDrawableSidePt, pointsFromMillimeters(pageMM) -
+                                                                     pointsFromMillimeters(leadingMarginMM) -
+                                                                     pointsFromMillimeters(trailingMarginMM));
 }
 
 }  // namespace

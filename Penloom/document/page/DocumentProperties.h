@@ -9,6 +9,8 @@ namespace penloom {
 
 /// The page setup of a document. Points are page coordinates: from the top left corner, y growing downwards.
 struct DocumentProperties {
+    static constexpr double kSmallestDrawableSidePt = 1;  ///< However wide the margins are.
+
     PaperSize pageSize;
     PageOrientation orientation = PageOrientation::portrait;
     std::string color = "#FFFFFF";  ///< The paper's colour, kept and compared as text.

@@ -28,7 +28,7 @@ public:
     /// Emitted once the change is complete, so a handler may use or destroy the memo.
     platform::Signal<MemoChange> changed;
 
-    AsyncMemo() = default;
+    explicit AsyncMemo(platform::TaskPriority priority = platform::TaskPriority::userInitiated) : priority_(priority) {}
     AsyncMemo(const AsyncMemo&) = delete;
     AsyncMemo& operator=(const AsyncMemo&) = delete;
     ~AsyncMemo() { abandonTask(); }
@@ -49,8 +49,7 @@ public:
         const bool wasWorking = abandonTask();
         task_.emplace(Task{std::move(key), {}});
         platform::TaskPool::shared().submit(
-            platform::TaskPriority::userInitiated, task_->token,
-            [this, task = *task_, compute = std::move(compute)] { run(this, task, compute); });
+            priority_, task_->token, [this, task = *task_, compute = std::move(compute)] { run(this, task, compute); });
         if (!wasWorking)
             changed.emit(MemoChange::working);
     }
@@ -119,6 +118,7 @@ private:
         return true;
     }
 
+    platform::TaskPriority priority_;
     SharedOutput output_;
     std::optional<Key> deliveredKey_;
     std::optional<Task> task_;

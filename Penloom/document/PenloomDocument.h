@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Penloom/document/package/DocumentSaveQueue.h"
+#include "Penloom/document/pipeline/AsyncMemo.h"
+#include "platform/system/Timer.h"
+#include "platform/system/UndoManager.h"
+
+namespace penloom {
+
+/// An open document: its model, the announcement and undoing of edits, and its way to and from a package. Main thread
+/// only, except for `notifyChanged`.
+///
+/// The model and its layers are edited in place. Whoever edits them says so through `notifyChanged`, or makes the edit
+/// inside `performUndoableChange`.
+class PenloomDocument : public std::enable_shared_from_this<PenloomDocument> {
+    struct Passkey {};
+
+public:
+    using Change = std::function<void(PenloomDocument&)>;
+    using SaveCompletion = DocumentSaveQueue::Completion;
+
+    /// How long the edits must pause before the export snapshot is rebuilt.
+    static constexpr std::chrono::milliseconds kSnapshotRefreshDelay{250};
+
+    /// The change notice: emitted from the main queue after every announced edit, undo and redo.
+    platform::Signal<> changed;
+
+    /// A new document; by default that of the user's settings.
+    [[nodiscard]] static std::shared_ptr<PenloomDocument>
+    create(PenloomDocumentModel model = PenloomDocumentModel::fromSettings());
+    /// A new document of a chosen preset, whose kind becomes the last used one. Throws `PatternUnavailableError`.
+    [[nodiscard]] static std::shared_ptr<PenloomDocument> create(PatternKind kind, std::int64_t presetIndex);
+    /// Reads a package folder. Throws `CorruptDocumentError`, `JsonError` or another `platform::Error`.
+    [[nodiscard]] static std::shared_ptr<PenloomDocument> open(const std::filesystem::path& path);
+
+    PenloomDocument(Passkey, PenloomDocumentModel model, std::string thumbnailPDF);
+
+    [[nodiscard]] const PenloomDocumentModel& model() const noexcept { return model_; }
+    [[nodiscard]] PenloomDocumentModel& model() noexcept { return model_; }
+
+    /// Announces an edit: posts the change notice and schedules the snapshot's rebuild. Callable from any thread.
+    void notifyChanged();
+    /// Runs `apply` and announces it. With an undo manager it also records a step named `actionName` that runs
+    /// `revert` on undo and `apply` on redo; the step does not keep the document alive.
+    void performUndoableChange(const std::string& actionName, platform::UndoManager* undoManager, Change apply,
+                               Change revert);
+
+    /// Writes the document as it is now to a package, in the background; later edits and closing it do not affect
+    /// that. `completion` is always called, and never before this returns.
+    void save(std::filesystem::path path, SaveCompletion completion);
+    /// Whether a save has yet to end. The program must not quit before.
+    [[nodiscard]] bool isSaving() const noexcept { return saveQueue_->isSaving(); }
+
+    /// The export snapshot that was prepared for the next save; null unless it shows the document as it is now.
+    /// Exports build their own through `ExportInputs`.
+    [[nodiscard]] std::shared_ptr<const ExportSnapshot> cachedExportSnapshot() const;
+
+private:
+    static std::shared_ptr<PenloomDocument> make(PenloomDocumentModel model, std::string thumbnailPDF);
+
+    /// Runs `action` from the main queue, unless the document is gone by then.
+    void post(Change action);
+    void scheduleExportSnapshotRefresh();
+    void refreshExportSnapshot();
+
+    PenloomDocumentModel model_;
+    AsyncMemo<ExportInputs, ExportSnapshot> exportSnapshot_{platform::TaskPriority::utility};
+    platform::Timer refreshTimer_;
+    std::shared_ptr<DocumentSaveQueue> saveQueue_;
+};
+
+}  // namespace penloom

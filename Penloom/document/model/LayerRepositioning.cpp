@@ -1,0 +1,46 @@
+#include "Penloom/document/model/LayerRepositioning.h"
+
+#include "Penloom/document/layer/PositionAnchor.h"
+#include "Penloom/document/page/DocumentProperties.h"
+
+namespace penloom {
+using platform::Rect;
+namespace {
+
+constexpr double kAnchorToleranceMM = 0.05;
+
+/// Content as large as the drawable area sits at several anchors at once; the centre then wins.
+std::optional<PositionAnchor> currentAnchor(const Layer& layer, const Rect& drawableRect) {
+    using enum PositionAnchor;
+    if (layer.body().type() == LayerType::pattern)
+        return std::nullopt;
+    const Rect bounds = layer.contentBounds(drawableRect);
+    const LayerOffset actual = layer.transform().offset;
+    for (const PositionAnchor anchor : {center, topLeft, top, topRight, left, right, bottomLeft, bottom, bottomRight}) {
+        const LayerOffset anchored = anchorOffset(anchor, bounds, layer.transform(), drawableRect);
+        if (std::abs(anchored.x - actual.x) < kAnchorToleranceMM &&
+            std::abs(anchored.y - actual.y) < kAnchorToleranceMM)
+            return anchor;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void repositionLayers(const std::vector<LayerPtr>& layers, const Rect& oldDrawableRect, const Rect& newDrawableRect) {
+    // The margins had swallowed the page, which leaves no proportions to keep.
+    if (std::min(oldDrawableRect.width, oldDrawableRect.height) <= DocumentProperties::kSmallestDrawableSidePt)
+        return;
+    for (const LayerPtr& layer : layers) {
+        LayerTransform transform = layer->transform();
+        if (const auto anchor = currentAnchor(*layer, oldDrawableRect)) {
+            transform.offset = anchorOffset(*anchor, *layer, newDrawableRect);
+        } else {
+            transform.offset.x *= newDrawableRect.width / oldDrawableRect.width;
+            transform.offset.y *= newDrawableRect.height / oldDrawableRect.height;
+        }
+        layer->setTransform(transform);
+    }
+}
+
+}  // namespace penloom

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Penloom/document/model/PenloomDocumentModel.h"
+#include "Penloom/document/package/DocumentPackageReader.h"
+
+#include <map>
+
+// Imported files are not part of the model's JSON: the package keeps each beside it, named after its identity.
+namespace penloom {
+
+/// Completes the imported drawings of a model that was just decoded. One whose file is absent or does not parse is
+/// marked missing, which is no error.
+void readAssets(const PenloomDocumentModel& model, const DocumentPackageReader& package);
+
+/// Gives a new identity to each drawing that shares one with a different drawing, as after replacing that of a
+/// duplicated layer. They would otherwise share a file, and one of them would be lost.
+void separateConflictingAssets(const PenloomDocumentModel& model);
+
+/// The bytes of the model's imported files by file name, those that did not parse included.
+[[nodiscard]] std::map<std::string, std::string> assetFiles(const PenloomDocumentModel& model);
+
+}  // namespace penloom
