@@ -6,6 +6,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace platform {
@@ -71,6 +72,15 @@ std::string foldedForSearch(std::string_view text) {
 }
 
 std::vector<std::string_view> graphemes(std::string_view text) {
+    std::vector<std::string_view> characters;
+    // In ASCII only CR LF joins, and the break iterator is many times slower than this.
+    if (std::ranges::all_of(text, [](char byte) { return U8_IS_SINGLE(byte) && byte != '\r'; })) {
+        characters.reserve(text.size());
+        for (const char& byte : text)
+            characters.emplace_back(&byte, 1);
+        return characters;
+    }
+
     UErrorCode status = U_ZERO_ERROR;
     // Making an iterator costs far more than running it.
     thread_local const std::unique_ptr<icu::BreakIterator> breaks(
@@ -79,7 +89,6 @@ std::vector<std::string_view> graphemes(std::string_view text) {
     breaks->setText(openInPlace(text).getAlias(), status);
     requireSuccess(status);
 
-    std::vector<std::string_view> characters;
     for (int32_t start = breaks->first(), end = breaks->next(); end != icu::BreakIterator::DONE;
          start = end, end = breaks->next())
         characters.push_back(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));

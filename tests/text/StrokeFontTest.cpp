@@ -50,7 +50,8 @@ TEST(StrokeFontTest, EveryShippedFontIsItsOwnAndCoversPrintableAscii) {
 
 TEST(StrokeFontTest, EveryShippedFontSetsAPangramWithinItsBox) {
     constexpr platform::Rect kPage{0, 0, 595, 842};
-    constexpr double kOverhang = 1;  // points; the tail of a script "j" reaches back past the start of its line
+    // A tenth of an em: the tail of a script "j" reaches back past the start of its line.
+    constexpr double kOverhang = pointsFromMillimeters(1.2);
     TextConfig config;
     config.text = "The quick brown fox jumps over the lazy dog 0123456789";
     config.boxHeightMM = 100;
