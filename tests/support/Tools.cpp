@@ -1,5 +1,9 @@
 #include "tests/support/Tools.h"
 
+#include "platform/system/Files.h"
+#include "platform/system/TemporaryDirectory.h"
+
+#include <algorithm>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -35,6 +39,13 @@ ToolResult runTool(const std::vector<std::string>& command) {
         output.append(buffer, count);
     const int status = ::pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+ToolResult runToolOnFile(std::vector<std::string> command, const std::string& fileName, std::string_view bytes) {
+    const platform::TemporaryDirectory folder;
+    platform::writeFileAtomically(folder.path() / fileName, bytes);
+    std::ranges::replace(command, fileName, (folder.path() / fileName).string());
+    return runTool(command);
 }
 
 }  // namespace test

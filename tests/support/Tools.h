@@ -16,6 +16,9 @@ struct ToolResult {
 /// Runs a program with its arguments and waits for it.
 ToolResult runTool(const std::vector<std::string>& command);
 
+/// Runs a program on `bytes`, which are put into a temporary file whose path replaces the argument `fileName`.
+ToolResult runToolOnFile(std::vector<std::string> command, const std::string& fileName, std::string_view bytes);
+
 }  // namespace test
 
 /// Skips the test when an outside program is not installed.

@@ -1,0 +1,58 @@
+#include "Penloom/document/PenloomDocument.h"
+#include "platform/system/MainQueue.h"
+#include "platform/system/TemporaryDirectory.h"
+
+#include <benchmark/benchmark.h>
+
+namespace penloom {
+namespace {
+
+SVGAsset thousandCircles() {
+    std::string svg = R"(<svg width="100mm" height="100mm" viewBox="0 0 1000 1000" stroke="black">)";
+    for (int radius = 1; radius <= 1000; ++radius)
+        svg += R"(<circle cx="500" cy="500" r=")" + std::to_string(radius) + R"("/>)";
+    return SVGAsset::imported("circles.svg", svg + "</svg>");
+}
+
+/// Twelve patterns, four texts and four imported drawings.
+PenloomDocumentModel twentyLayers() {
+    PenloomDocumentModel model;
+    for (int preset = 0; preset < 4; ++preset)
+        for (const LayerBody& body :
+             {LayerBody::preset(PatternKind::trochoid, preset), LayerBody::preset(PatternKind::harmonograph, preset),
+              LayerBody::preset(PatternKind::epicycles, preset), LayerBody(TextConfig()), LayerBody(thousandCircles())})
+            model.layers.push_back(std::make_shared<Layer>(LayerAttributes{.body = body}));
+    return model;
+}
+
+void packageOpen(benchmark::State& state) {
+    const platform::TemporaryDirectory folder;
+    PenloomDocumentSnapshot::capture(twentyLayers()).package.write(folder.path());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PenloomDocument::open(folder.path()));
+    platform::MainQueue::clear();
+}
+BENCHMARK(packageOpen)->Unit(benchmark::kMillisecond);
+
+/// The share of a save that runs on the main thread.
+void packageCapture(benchmark::State& state) {
+    const PenloomDocumentModel model = twentyLayers();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PenloomDocumentSnapshot::capture(model));
+}
+BENCHMARK(packageCapture)->Unit(benchmark::kMillisecond);
+
+/// A whole save at its slowest, with no export snapshot prepared.
+void packageSave(benchmark::State& state) {
+    const platform::TemporaryDirectory folder;
+    const PenloomDocumentModel model = twentyLayers();
+    for (auto _ : state) {
+        auto snapshot = PenloomDocumentSnapshot::capture(model);
+        snapshot.drawThumbnail();
+        snapshot.package.write(folder.path());
+    }
+}
+BENCHMARK(packageSave)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace penloom

@@ -1,0 +1,66 @@
+#include "Penloom/export/writers/DocumentThumbnail.h"
+#include "Penloom/export/writers/PDFExporter.h"
+#include "Penloom/export/writers/SVGExporter.h"
+#include "Penloom/foundation/Units.h"
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+
+namespace penloom {
+namespace {
+
+using platform::Point;
+
+constexpr int kSegments = 1'000'000;
+
+/// An A3 page of a million segments: a spiral that zigzags, so that simplification drops nothing, cut into strokes of
+/// as many segments as the benchmark's argument.
+ExportSnapshot millionSegments(const benchmark::State& state) {
+    ExportSnapshot snapshot{.paperWidthMM = 297, .paperHeightMM = 420, .resolutionMM = 0.05};
+    snapshot.clipRect = snapshot.paperRect();
+    const auto vertex = [&](int i) {
+        const double radius = std::sqrt(2500 + i * 0.16);
+        return snapshot.clipRect.center() + (radius + i % 2) * platform::unitVector(radius * 12);
+    };
+    platform::Path path;
+    for (int i = 0; i < kSegments; ++i) {
+        if (i % state.range() == 0)
+            path.moveTo(vertex(i));
+        path.lineTo(vertex(i + 1));
+    }
+    snapshot.layers.push_back({.name = "Spiral", .path = std::move(path), .lineWidthMM = 0.1});
+    return snapshot;
+}
+
+/// What the SVG writer is measured against.
+std::string numbersOnly(const ExportSnapshot& snapshot) {
+    const auto points = snapshot.layers[0].path.points();
+    std::string text(points.size() * 20, ' ');
+    char* next = text.data();
+    for (const Point point : points)
+        for (const double coordinate : {point.x, point.y})
+            next =
+                1 +
+                std::to_chars(next, &text.back(), coordinate * kMillimetersPerPoint, std::chars_format::fixed, 4).ptr;
+    text.resize(next - text.data());
+    return text;
+}
+
+void writeMillionSegments(benchmark::State& state, std::string (*writer)(const ExportSnapshot&)) {
+    const ExportSnapshot snapshot = millionSegments(state);
+    for (auto _ : state)
+        state.counters["bytes"] = static_cast<double>(writer(snapshot).size());
+}
+
+void strokeLengths(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("segmentsPerStroke")->Arg(10)->Arg(1000)->Arg(kSegments)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(writeMillionSegments, numbersOnly, numbersOnly)->Apply(strokeLengths);
+BENCHMARK_CAPTURE(writeMillionSegments, svg, SVGExporter::svgString)->Apply(strokeLengths);
+BENCHMARK_CAPTURE(writeMillionSegments, pdf, PDFExporter::pdfData)->Apply(strokeLengths);
+BENCHMARK_CAPTURE(writeMillionSegments, thumbnail, DocumentThumbnail::pdfData)->Apply(strokeLengths);
+
+}  // namespace
+}  // namespace penloom

@@ -1,0 +1,223 @@
+#include "Penloom/document/PenloomDocument.h"
+
+#include "Penloom/document/package/CorruptDocumentError.h"
+#include "platform/system/Files.h"
+#include "platform/system/TemporaryDirectory.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/MainLoop.h"
+#include "tests/support/PdfInspection.h"
+#include "tests/support/Tools.h"
+#include "tests/support/document/SampleDocument.h"
+
+#include <gmock/gmock.h>
+
+namespace penloom {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform;
+using namespace test;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view kOtherSvg = R"(<svg><line x2="10" y2="10" stroke="black"/></svg>)";
+
+/// A package of `model` in a folder of its own.
+struct SavedDocument {
+    explicit SavedDocument(PenloomDocumentModel model) : document(PenloomDocument::create(std::move(model))) {
+        saveAndWait(*document, path);
+    }
+
+    [[nodiscard]] const SVGAsset& drawing(std::size_t layer = 0) const {
+        return *document->model().layers.at(layer)->body().svg();
+    }
+    [[nodiscard]] fs::path assetFile() const { return path / "assets" / (drawing().assetID.toString() + ".svg"); }
+    void reopen() { document = PenloomDocument::open(path); }
+
+    TemporaryDirectory folder;
+    fs::path path = folder.path() / "Art.penloom";
+    std::shared_ptr<PenloomDocument> document;
+};
+
+TEST(DocumentPackageTest, TheModelFileIsPrettyPrintedWithSortedKeys) {
+    LayerAttributes layer = calibrationLayer();
+    layer.id = *Uuid::parse("0a1b2c3d-0000-4000-8000-00000000000f");
+    PenloomDocumentModel model = modelWith({layer});
+    model.page.margins = {.top = 1.5, .bottom = 2.5, .left = 3.5, .right = 4.5};
+    EXPECT_EQ(contentsOf(SavedDocument(model).path / "document.json"), R"({
+  "layers": [
+    {
+      "calibration": {},
+      "id": "0A1B2C3D-0000-4000-8000-00000000000F",
+      "isVisible": true,
+      "name": "Calibration",
+      "type": "calibration"
+    }
+  ],
+  "page": {
+    "color": "#FFFFFF",
+    "margins": {
+      "bottom": 2.5,
+      "left": 3.5,
+      "right": 4.5,
+      "top": 1.5
+    },
+    "orientation": "portrait",
+    "pageSize": "A4"
+  },
+  "version": 1
+})");
+}
+
+TEST(DocumentPackageTest, ADocumentRoundTripsByteForByte) {
+    SavedDocument saved(sampleModel());
+    const ExportInputs before = ExportInputs::capture(saved.document->model());
+    saved.reopen();
+    EXPECT_TRUE(ExportInputs::capture(saved.document->model()) == before);
+    EXPECT_EQ(saved.drawing(3).strokes().size(), 3U);
+
+    const fs::path copy = saved.folder.path() / "Copy.penloom";
+    saveAndWait(*saved.document, copy);
+    EXPECT_EQ(contentsOf(copy / "document.json"), contentsOf(saved.path / "document.json"));
+    EXPECT_EQ(contentsOf(copy / "assets" / (saved.drawing(3).assetID.toString() + ".svg")), kSampleSvg);
+}
+
+TEST(DocumentPackageTest, WhatIsNoPackageIsACorruptFile) {
+    const std::pair<const char*, void (*)(const fs::path&)> damages[] = {
+        {"missing", [](const fs::path& file) { fs::remove(file); }},
+        {"empty", [](const fs::path& file) { fs::resize_file(file, 0); }},
+        {"huge", [](const fs::path& file) { fs::resize_file(file, DocumentPackage::kMaxDocumentBytes + 1); }},
+        {"a folder",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directory(file);
+         }},
+        {"a file in place of the package",
+         [](const fs::path& file) {
+             fs::remove_all(file.parent_path());
+             writeFileAtomically(file.parent_path(), "{}");
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        const TemporaryDirectory folder;
+        const fs::path path = folder.path() / "Art.penloom";
+        DocumentPackage{modelWith({}).toJson().dump()}.write(path);
+        damage(path / "document.json");
+        EXPECT_THROW((void)PenloomDocument::open(path), CorruptDocumentError) << name;
+    }
+    EXPECT_THROW((void)PenloomDocument::open(TemporaryDirectory().path() / "Gone.penloom"), FileError);
+}
+
+TEST(DocumentPackageTest, AModelThatDoesNotDecodeSaysWhy) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"version": 1, "layers": []})", "page"},
+        {R"({"version": 1, "lay)", "not valid JSON"},
+        {std::string(100'000, '['), "nested too deeply"},
+    };
+    for (const auto& [json, reason] : cases) {
+        const TemporaryDirectory folder;
+        writeFileAtomically(folder.path() / "document.json", json);
+        EXPECT_THAT([&] { (void)PenloomDocument::open(folder.path()); },
+                    testing::ThrowsMessage<JsonError>(HasSubstr(reason)));
+    }
+}
+
+TEST(DocumentPackageTest, AnAssetThatDoesNotParseIsMissingButSurvivesTheNextSave) {
+    SavedDocument saved(modelWith({svgLayer()}));
+    writeFileAtomically(saved.assetFile(), "<svg><broken");
+    saved.reopen();
+    EXPECT_TRUE(saved.drawing().isMissing());
+
+    saveAndWait(*saved.document, saved.path);
+    EXPECT_EQ(contentsOf(saved.assetFile()), "<svg><broken");
+}
+
+TEST(DocumentPackageTest, AnAbsentAssetIsMissingAndALinkIsNotFollowed) {
+    for (const bool isLink : {false, true}) {
+        SavedDocument saved(modelWith({svgLayer()}));
+        const fs::path outside = saved.folder.path() / "private.svg";
+        fs::rename(saved.assetFile(), outside);
+        if (isLink)
+            fs::create_symlink(outside, saved.assetFile());
+        fs::remove(saved.path / "thumbnail.pdf");
+        saved.reopen();
+        EXPECT_TRUE(saved.drawing().isMissing());
+
+        saveAndWait(*saved.document, saved.path);
+        EXPECT_FALSE(fs::exists(saved.path / "assets"));
+        EXPECT_EQ(contentsOf(outside), kSampleSvg);
+    }
+}
+
+TEST(DocumentPackageTest, DuplicatedLayersShareAFileUntilOneDrawingIsReplaced) {
+    const LayerAttributes first = svgLayer();
+    SavedDocument saved(modelWith({first, {.body = first.body}}));
+    EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(saved.path / "assets"), {}),
+                ElementsAre(saved.assetFile()));
+
+    saved.reopen();
+    EXPECT_EQ(saved.drawing(1).rawSVG(), kSampleSvg);
+    saved.document->model().layers[1]->setSVGAsset(
+        SVGAsset::imported("other.svg", std::string(kOtherSvg), saved.drawing(1).assetID));
+    saveAndWait(*saved.document, saved.path);
+    saved.reopen();
+    EXPECT_EQ(saved.drawing(0).rawSVG(), kSampleSvg);
+    EXPECT_EQ(saved.drawing(1).rawSVG(), kOtherSvg);
+}
+
+TEST(DocumentPackageTest, TheThumbnailShowsAnEditMadeJustBeforeTheSave) {
+    SKIP_WITHOUT_TOOL("pdftoppm");
+    const SavedDocument saved(modelWith({calibrationLayer()}));
+    const auto thumbnail = [&] { return renderPdf(contentsOf(saved.path / "thumbnail.pdf"), 1); };
+    EXPECT_GT(thumbnail().inkedPixelCount(), 100) << "saved before the first snapshot was built";
+
+    saved.document->model().page.color = "#FF0000";
+    saved.document->notifyChanged();
+    saveAndWait(*saved.document, saved.path);
+    EXPECT_THAT(thumbnail().pixel(5, 5), colorNear({1, 0, 0}));
+}
+
+TEST(DocumentPackageTest, ThePreviousThumbnailIsWrittenWhenNoneCanBeDrawn) {
+    SavedDocument saved(modelWith({}));
+    const std::string drawn = contentsOf(saved.path / "thumbnail.pdf");
+    saved.document->model().page.pageSize = PaperSize::custom("", 0, 0);
+    saveAndWait(*saved.document, saved.path);
+    saved.reopen();
+    saveAndWait(*saved.document, saved.path);
+    EXPECT_EQ(contentsOf(saved.path / "thumbnail.pdf"), drawn);
+}
+
+TEST(DocumentPackageTest, SavesEndInOrderWithTheirOwnStateEvenAfterTheDocumentIsClosed) {
+    SavedDocument saved(modelWith({patternLayer()}));
+    std::vector<int> ended;
+    for (const int version : {2, 3, 4}) {
+        saved.document->model().version = version;
+        saved.document->save(saved.path,
+                             [&ended, version](const auto& failure) { ended.push_back(failure ? 0 : version); });
+        saved.document->model().layers.clear();  // The later saves are the quicker ones.
+    }
+    EXPECT_TRUE(saved.document->isSaving());
+    saved.document->model().version = 5;
+    saved.document.reset();
+    settle();
+
+    EXPECT_THAT(ended, ElementsAre(2, 3, 4));
+    saved.reopen();
+    EXPECT_EQ(saved.document->model().version, 4);
+}
+
+TEST(DocumentPackageTest, AFailedSaveIsReportedAndLeavesThePackage) {
+    const SavedDocument saved(modelWith({}));
+    const std::string before = contentsOf(saved.path / "document.json");
+    EXPECT_THAT([&] { saveAndWait(*saved.document, saved.folder.path() / "gone" / "Other.penloom"); },
+                testing::ThrowsMessage<Error>(HasSubstr("Other.penloom")));
+
+    saved.document->model().page.margins.top = std::nan("");
+    EXPECT_THAT([&] { saveAndWait(*saved.document, saved.path); },
+                testing::ThrowsMessage<Error>(HasSubstr("page.margins.top")));
+    EXPECT_EQ(contentsOf(saved.path / "document.json"), before);
+    EXPECT_FALSE(saved.document->isSaving());
+}
+
+}  // namespace
+}  // namespace penloom

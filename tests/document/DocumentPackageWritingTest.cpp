@@ -1,0 +1,168 @@
+#include "Penloom/document/package/DocumentPackage.h"
+
+#include "platform/system/Files.h"
+#include "platform/system/TemporaryDirectory.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/Fixtures.h"
+
+#include <gmock/gmock.h>
+
+namespace penloom {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform;
+using Tree = std::map<std::string, std::string>;
+
+const DocumentPackage kOld{"old model", "old picture", {{"old.svg", "old drawing"}}};
+const DocumentPackage kNew{"new model", "new picture", {{"a.svg", "first"}, {"b.svg", "second"}}};
+const Tree kOldTree{{"document.json", "old model"},
+                    {"thumbnail.pdf", "old picture"},
+                    {"assets/old.svg", "old drawing"},
+                    {"notes.txt", "mine"}};
+const Tree kNewTree{{"document.json", "new model"},
+                    {"thumbnail.pdf", "new picture"},
+                    {"assets/a.svg", "first"},
+                    {"assets/b.svg", "second"},
+                    {"notes.txt", "mine"}};
+
+/// The bytes of every file below a folder, by relative path.
+Tree treeOf(const fs::path& folder) {
+    Tree tree;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            tree[entry.path().lexically_relative(folder)] = test::contentsOf(entry);
+    return tree;
+}
+
+std::vector<fs::path> entriesOf(const fs::path& folder) {
+    return {fs::directory_iterator(folder), fs::directory_iterator()};
+}
+
+/// Calls `beforeStep` ahead of every step.
+class ObservedFileSystem : public FileSystem {
+public:
+    std::function<void()> beforeStep;
+    bool canExchange = true;
+
+    void createDirectory(const Path& path, const Path& like) override {
+        beforeStep();
+        FileSystem::createDirectory(path, like);
+    }
+    void writeNewFile(const Path& path, std::string_view bytes, const Path& like) override {
+        beforeStep();
+        FileSystem::writeNewFile(path, bytes, like);
+    }
+    void copy(const Path& from, const Path& to) override {
+        beforeStep();
+        FileSystem::copy(from, to);
+    }
+    void syncDirectory(const Path&) override { beforeStep(); }
+    void rename(const Path& from, const Path& to) override {
+        beforeStep();
+        FileSystem::rename(from, to);
+    }
+    bool exchange(const Path& first, const Path& second) override {
+        beforeStep();
+        return canExchange && FileSystem::exchange(first, second);
+    }
+};
+
+/// A folder that holds the old package, into which the user has put a file.
+struct SavedPackage {
+    SavedPackage() {
+        kOld.write(path);
+        writeFileAtomically(path / "notes.txt", "mine");
+    }
+
+    TemporaryDirectory folder;
+    fs::path path = folder.path() / "Art.penloom";
+};
+
+TEST(DocumentPackageTest, AFailureAtAnyStepLeavesOnePackageWholeAndNoLitter) {
+    for (const bool canExchange : {true, false}) {
+        for (int failingStep = 1;; ++failingStep) {
+            SCOPED_TRACE(testing::Message() << "step " << failingStep << ", exchange " << canExchange);
+            const SavedPackage saved;
+            ObservedFileSystem fileSystem;
+            fileSystem.canExchange = canExchange;
+            int step = 0;
+            fileSystem.beforeStep = [&] {
+                if (++step == failingStep)
+                    throw std::system_error(std::make_error_code(std::errc::io_error));
+            };
+            bool failed = false;
+            try {
+                kNew.write(saved.path, fileSystem);
+            } catch (const FileError&) {
+                failed = true;
+            }
+
+            ASSERT_EQ(failed, step >= failingStep);
+            ASSERT_THAT(entriesOf(saved.folder.path()), testing::ElementsAre(saved.path));
+            if (!failed) {
+                EXPECT_EQ(treeOf(saved.path), kNewTree);
+                break;
+            }
+            EXPECT_THAT(treeOf(saved.path), testing::AnyOf(kOldTree, kNewTree));
+        }
+    }
+}
+
+TEST(DocumentPackageTest, ACrashBetweenAnyTwoStepsWouldLeaveAWholePackageInSight) {
+    for (const bool canExchange : {true, false}) {
+        const SavedPackage saved;
+        ObservedFileSystem fileSystem;
+        fileSystem.canExchange = canExchange;
+        fileSystem.beforeStep = [&] {
+            std::vector<Tree> packages;
+            for (const fs::path& entry : entriesOf(saved.folder.path()))
+                if (entry.extension() == ".penloom")
+                    packages.push_back(treeOf(entry));
+            EXPECT_THAT(packages, testing::Contains(testing::AnyOf(kOldTree, kNewTree)));
+            EXPECT_TRUE(fs::exists(saved.path) || !canExchange);
+        };
+        kNew.write(saved.path, fileSystem);
+    }
+}
+
+TEST(DocumentPackageTest, AFullDiskLeavesTheOldPackage) {
+    const SavedPackage saved;
+    {
+        const test::FileSizeLimit limit(10);
+        EXPECT_THROW(kNew.write(saved.path), FileError);
+    }
+    EXPECT_EQ(treeOf(saved.folder.path()).size(), kOldTree.size());
+    EXPECT_EQ(treeOf(saved.path), kOldTree);
+}
+
+TEST(DocumentPackageTest, WritesThroughALinkAndKeepsPermissions) {
+    const SavedPackage saved;
+    fs::permissions(saved.path, fs::perms::owner_all);
+    const fs::path link = saved.folder.path() / "Link.penloom";
+    fs::create_directory_symlink(saved.path, link);
+
+    kNew.write(link / "");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(treeOf(saved.path), kNewTree);
+    EXPECT_EQ(fs::status(saved.path).permissions(), fs::perms::owner_all);
+}
+
+TEST(DocumentPackageTest, LeavesOutAnEmptyThumbnailAndAssetsFolder) {
+    const TemporaryDirectory folder;
+    const fs::path path = folder.path() / "Art.penloom";
+    kOld.write(path);
+    DocumentPackage{"bare model"}.write(path);
+    EXPECT_THAT(entriesOf(path), testing::ElementsAre(path / "document.json"));
+}
+
+TEST(DocumentPackageTest, RefusesToReplaceAnOrdinaryFolderOrToWriteWhatCouldNotBeOpened) {
+    const SavedPackage saved;
+    EXPECT_THROW(kNew.write(saved.folder.path()), FileError);
+    EXPECT_THROW(DocumentPackage{std::string(DocumentPackage::kMaxDocumentBytes + 1, ' ')}.write(saved.path),
+                 FileError);
+    EXPECT_EQ(treeOf(saved.path), kOldTree);
+}
+
+}  // namespace
+}  // namespace penloom
