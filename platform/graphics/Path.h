@@ -40,6 +40,8 @@ public:
         verbs_.push_back(PathVerb::line);
         points_.push_back(p);
     }
+    /// A line to `p`, or the first move when the path is still empty.
+    void extendTo(Point p) { isEmpty() ? moveTo(p) : lineTo(p); }
     void quadTo(Point control, Point end);
     void cubicTo(Point control1, Point control2, Point end);
     /// Closes the current subpath, unless there is none or it is closed already.

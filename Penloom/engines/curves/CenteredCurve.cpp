@@ -10,23 +10,14 @@ std::optional<int> curveSegmentCount(double count) {
     return static_cast<int>(count);
 }
 
-platform::Path centeredCurve(std::span<const platform::Point> points, double extent, const platform::Rect& rect) {
+platform::Path centeredCurve(platform::Path curve, double extent, const platform::Rect& rect) {
     if (!(extent > 0) || !std::isfinite(extent))
         return {};
     const double scale = std::min(std::abs(rect.width), std::abs(rect.height)) / (2 * extent);
-    const platform::Point center = rect.center();
-    platform::Path path;
-    path.reserve(points.size());
-    for (const platform::Point point : points) {
-        const platform::Point placed = center + scale * point;
-        if (!placed.isFinite())
-            return {};
-        if (path.isEmpty())
-            path.moveTo(placed);
-        else
-            path.lineTo(placed);
-    }
-    return path;
+    curve.transform(platform::AffineTransform::translation(rect.midX(), rect.midY()).scaled(scale, scale));
+    if (!std::ranges::all_of(curve.points(), &platform::Point::isFinite))
+        return {};
+    return curve;
 }
 
 }  // namespace penloom

@@ -27,23 +27,23 @@ double period(const Circles& circles) {
     return allWhole ? platform::kTwoPi : std::ceil(largest) * platform::kTwoPi;
 }
 
-std::vector<Point> traceTip(const Circles& circles, int steps) {
+platform::Path traceTip(const Circles& circles, int steps) {
     const double duration = period(circles);
-    std::vector<Point> points;
-    points.reserve(static_cast<std::size_t>(steps) + 1);
+    platform::Path curve;
+    curve.reserve(static_cast<std::size_t>(steps) + 1);
     for (int i = 0; i <= steps; ++i) {
         const double t = duration * i / steps;
         Point tip;
         for (const auto& circle : circles)
             tip += circle.radius * platform::unitVector(circle.frequency * t + circle.phase);
-        points.push_back(tip);
+        curve.extendTo(tip);
     }
-    return points;
+    return curve;
 }
 
-double greatestDistance(const std::vector<Point>& points) {
+double greatestDistance(const platform::Path& curve) {
     double greatest = 0;
-    for (const Point point : points)
+    for (const Point point : curve.points())
         greatest = std::max(greatest, platform::length(point));
     return greatest;
 }
@@ -54,10 +54,10 @@ platform::Path EpicyclesEngine::generatePath(const platform::Rect& rect,
                                              const platform::CancellationToken& cancellation) const {
     if (cancellation.isCancelled() || !curveSegmentCount(totalSteps))
         return {};
-    const std::vector<Point> points = traceTip(circles, totalSteps);
+    platform::Path curve = traceTip(circles, totalSteps);
     const double extent =
-        totalSteps >= kMinExtentSteps ? greatestDistance(points) : greatestDistance(traceTip(circles, kMinExtentSteps));
-    return centeredCurve(points, extent, rect);
+        totalSteps >= kMinExtentSteps ? greatestDistance(curve) : greatestDistance(traceTip(circles, kMinExtentSteps));
+    return centeredCurve(std::move(curve), extent, rect);
 }
 
 }  // namespace penloom

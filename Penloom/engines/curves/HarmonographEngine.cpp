@@ -41,7 +41,7 @@ private:
     Point step_;
 };
 
-void appendBlock(const HarmonographEngine& engine, int first, int count, std::vector<Point>& points) {
+void appendBlock(const HarmonographEngine& engine, int first, int count, platform::Path& curve) {
     const double stepsPerSecond = engine.stepsPerSecond;
     const auto sampler = [&](const Oscillation& wave) {
         return OscillationSampler(wave, first / stepsPerSecond, 1 / stepsPerSecond);
@@ -51,7 +51,7 @@ void appendBlock(const HarmonographEngine& engine, int first, int count, std::ve
     const bool spins = engine.spin.amplitude > 0;
     for (int i = 0; i < count; ++i) {
         const Point point{x1.next() + x2.next(), y1.next() + y2.next()};
-        points.push_back(spins ? complexProduct(point, platform::unitVector(spin.next())) : point);
+        curve.extendTo(spins ? complexProduct(point, platform::unitVector(spin.next())) : point);
     }
 }
 
@@ -64,18 +64,18 @@ platform::Path HarmonographEngine::generatePath(const platform::Rect& rect,
         return {};
 
     const int sampleCount = *segments + 1;
-    std::vector<Point> points;
-    points.reserve(static_cast<std::size_t>(sampleCount));
+    platform::Path curve;
+    curve.reserve(static_cast<std::size_t>(sampleCount));
     for (int first = 0; first < sampleCount; first += kBlockSize) {
         if (cancellation.isCancelled())
             return {};
-        appendBlock(*this, first, std::min(kBlockSize, sampleCount - first), points);
+        appendBlock(*this, first, std::min(kBlockSize, sampleCount - first), curve);
     }
 
     double extent = 0;
-    for (const Point point : points)
+    for (const Point point : curve.points())
         extent = std::max(extent, std::max(std::abs(point.x), std::abs(point.y)));
-    return centeredCurve(points, extent, rect);
+    return centeredCurve(std::move(curve), extent, rect);
 }
 
 }  // namespace penloom

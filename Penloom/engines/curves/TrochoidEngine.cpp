@@ -17,14 +17,14 @@ platform::Path TrochoidEngine::generatePath(const platform::Rect& rect,
     const double penX = rollsInside ? penOffset : -penOffset;
     const double start = platform::toRadians(startAngle);
 
-    std::vector<platform::Point> points;
-    points.reserve(static_cast<std::size_t>(*segments) + 1);
+    platform::Path curve;
+    curve.reserve(static_cast<std::size_t>(*segments) + 1);
     for (int i = 0; i <= *segments; ++i) {
         const double t = start + platform::kTwoPi * i / stepsPerRevolution;
         const platform::Point pen = platform::unitVector(spinRatio * t);
-        points.push_back(orbit * platform::unitVector(t) + platform::Point{penX * pen.x, -penOffset * pen.y});
+        curve.extendTo(orbit * platform::unitVector(t) + platform::Point{penX * pen.x, -penOffset * pen.y});
     }
-    return centeredCurve(points, std::abs(orbit) + std::abs(penOffset), rect);
+    return centeredCurve(std::move(curve), std::abs(orbit) + std::abs(penOffset), rect);
 }
 
 }  // namespace penloom
