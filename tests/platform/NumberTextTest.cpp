@@ -2,10 +2,27 @@
 
 #include "tests/support/CommaLocale.h"
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace platform {
 namespace {
+
+TEST(NumberTextTest, FixedTextIsCorrectlyRoundedOnAndBesideEveryHalf) {
+    for (const int decimals : {1, 4, 6}) {
+        for (const double base : {0.0, 1234.0, 1e9, 1e11, 1e17}) {
+            for (int halves = -300; halves <= 300; ++halves) {
+                const double half = base + halves * 0.5 / std::pow(10, decimals);
+                for (const double value : {half, std::nextafter(half, -1e20), std::nextafter(half, 1e20)}) {
+                    char exact[64];
+                    char* end = std::to_chars(exact, std::end(exact), value, std::chars_format::fixed, decimals).ptr;
+                    ASSERT_EQ(formatFixed(value, decimals), std::string(exact, end));
+                }
+            }
+        }
+    }
+}
 
 TEST(NumberTextTest, WritesAFullStopInEveryLocale) {
     const test::CommaLocale locale;

@@ -35,7 +35,9 @@ Polyline simplifyStroke(Polyline stroke, double tolerance) {
         return stroke;
 
     const FarthestPointSearch search(stroke);
-    Polyline kept{stroke.front()};
+    Polyline kept;
+    kept.reserve(stroke.size());
+    kept.push_back(stroke.front());
     std::vector<std::size_t> ahead{stroke.size() - 1};  // kept points not reached yet, the nearest last
     std::size_t reached = 0;
     while (!ahead.empty()) {
