@@ -7,7 +7,7 @@ namespace penloom {
 
 /// All that an export needs of a document, copied into values so that the slow part can leave the main thread:
 ///
-///     auto inputs = ExportInputs::capture(document.model());                // main thread, cheap
+///     auto inputs = ExportInputs::capture(document.model());      // main thread, cheap
 ///     SVGExporter::svgString(inputs.makeSnapshot(resolutionMM));  // worker
 struct ExportInputs {
     DocumentProperties page;
