@@ -36,6 +36,10 @@ Color BitmapContext::pixel(int x, int y) const noexcept {
     return {component(16), component(8), component(0), alpha / 255};
 }
 
+const unsigned char* BitmapContext::pixels() const noexcept {
+    return rowOf(surface(), 0);
+}
+
 void BitmapContext::setRow(int y, const void* pixels) noexcept {
     std::memcpy(rowOf(surface(), y), pixels, width() * sizeof(std::uint32_t));
     cairo_surface_mark_dirty(surface());

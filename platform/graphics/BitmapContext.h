@@ -14,6 +14,8 @@ public:
     [[nodiscard]] int height() const noexcept;
     /// The colour of a pixel; transparent outside the image.
     [[nodiscard]] Color pixel(int x, int y) const noexcept;
+    /// The premultiplied ARGB32 pixels, row after row without padding; valid while the context lives.
+    [[nodiscard]] const unsigned char* pixels() const noexcept;
     /// Overwrites a row with `width()` premultiplied ARGB32 pixels.
     void setRow(int y, const void* pixels) noexcept;
     /// The image as the bytes of a PNG file.

@@ -85,6 +85,15 @@ void GraphicsContext::clip(const Rect& rect) {
     cairo_clip(context_.get());
 }
 
+void GraphicsContext::beginGroup() {
+    cairo_push_group(context_.get());
+}
+
+void GraphicsContext::endGroup(double opacity) {
+    cairo_pop_group_to_source(context_.get());
+    cairo_paint_with_alpha(context_.get(), opacity);
+}
+
 void GraphicsContext::fill(const Rect& rect, const Color& color) {
     Path outline;
     outline.addRect(rect);
@@ -107,7 +116,7 @@ void GraphicsContext::stroke(const Path& path, const StrokeStyle& style) {
     cairo_set_line_width(context, style.width);
     cairo_set_line_cap(context, kCaps[static_cast<int>(style.cap)]);
     cairo_set_line_join(context, kJoins[static_cast<int>(style.join)]);
-    cairo_set_dash(context, style.dash.data(), isDrawableDash(style.dash) ? static_cast<int>(style.dash.size()) : 0, 0);
+    cairo_set_dash(context, style.dash.data(), isDrawableDash(style.dash) ? static_cast<int>(style.dash.size()) : 0, style.dashPhase);
     addPath(context, path);
     cairo_stroke(context);
 }

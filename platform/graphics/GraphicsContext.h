@@ -25,6 +25,9 @@ public:
     /// Applies `transform` to everything drawn from now on. One that collapses the plane hides it.
     void concatenate(const AffineTransform& transform);
     void clip(const Rect& rect);
+    /// What is drawn until `endGroup` is blended in as one picture of that opacity, so overlaps do not darken.
+    void beginGroup();
+    void endGroup(double opacity);
 
     void fill(const Rect& rect, const Color& color);
     void fill(const Path& path, const Color& color);

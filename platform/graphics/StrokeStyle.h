@@ -23,6 +23,7 @@ struct StrokeStyle {
     LineCap cap = LineCap::round;
     LineJoin join = LineJoin::round;
     std::vector<double> dash;  ///< Alternating on and off lengths; empty for a solid line.
+    double dashPhase = 0;      ///< How far into the dash pattern each subpath starts.
 
     bool operator==(const StrokeStyle&) const = default;
 };

@@ -53,6 +53,11 @@ void TaskPool::waitUntilIdle() {
     becameIdle_.wait(lock, [this] { return waiting_.empty() && runningCount_ == 0; });
 }
 
+bool TaskPool::waitUntilIdle(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return becameIdle_.wait_for(lock, timeout, [this] { return waiting_.empty() && runningCount_ == 0; });
+}
+
 void TaskPool::work() {
     std::unique_lock lock(mutex_);
     while (true) {

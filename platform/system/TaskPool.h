@@ -2,6 +2,7 @@
 
 #include "platform/system/CancellationToken.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -32,6 +33,8 @@ public:
 
     /// Blocks until no task waits or runs.
     void waitUntilIdle();
+    /// The same, but gives up after `timeout` of real time. Tells whether the pool became idle.
+    bool waitUntilIdle(std::chrono::milliseconds timeout);
 
 private:
     void work();

@@ -34,6 +34,11 @@ struct LayerAttributes {
     [[nodiscard]] platform::JsonValue toJson() const;
     /// An imported drawing comes back without content. Throws `JsonError` or `PatternUnavailableError`.
     [[nodiscard]] static LayerAttributes fromJson(const platform::JsonReader& json);
+    /// Equal, down to the content of an imported drawing, which `==` does not look at.
+    [[nodiscard]] bool isIdentical(const LayerAttributes& other) const {
+        return *this == other && (!body.svg() || body.svg()->hasSameContent(*other.body.svg()));
+    }
+
     bool operator==(const LayerAttributes&) const = default;
 };
 

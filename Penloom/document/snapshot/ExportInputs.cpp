@@ -34,10 +34,6 @@ void appendImportedEntries(const LayerAttributes& layer, const SVGAsset& drawing
                            .preservesGeometry = true});
 }
 
-bool isSameLayer(const LayerAttributes& a, const LayerAttributes& b) {
-    return a == b && (!a.body.svg() || a.body.svg()->hasSameContent(*b.body.svg()));
-}
-
 }  // namespace
 
 ExportInputs ExportInputs::capture(const PenloomDocumentModel& model) {
@@ -66,7 +62,7 @@ ExportSnapshot ExportInputs::makeSnapshot(double resolutionMM, const Cancellatio
 }
 
 bool ExportInputs::operator==(const ExportInputs& other) const {
-    return page == other.page && std::ranges::equal(layers, other.layers, isSameLayer);
+    return page == other.page && std::ranges::equal(layers, other.layers, &LayerAttributes::isIdentical);
 }
 
 }  // namespace penloom

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace penloom {
+
+/// The answers to "save the changes before closing?".
+enum class SaveChoice { save, discard, cancel };
+
+/// What saving and closing ask of the user. Each call returns at once and answers later.
+class DocumentPresenter {
+public:
+    virtual ~DocumentPresenter() = default;
+
+    /// Answers with none when the user cancels.
+    virtual void chooseSaveLocation(const std::string& proposedName,
+                                    std::function<void(const std::optional<std::filesystem::path>&)> answer) = 0;
+    virtual void askToSaveChanges(const std::string& displayName, std::function<void(SaveChoice)> answer) = 0;
+    /// `summary` says what has failed and `reason` why.
+    virtual void showError(const std::string& summary, const std::string& reason) = 0;
+};
+
+}  // namespace penloom

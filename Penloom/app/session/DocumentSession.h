@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Penloom/app/session/DocumentPresenter.h"
+#include "Penloom/document/PenloomDocument.h"
+#include "Penloom/document/selection/DocumentSelection.h"
+#include "platform/system/UndoManager.h"
+
+namespace penloom {
+
+/// A document while it is being edited: where it is stored, whether it has unsaved changes, its undo history and its
+/// selection. Main thread only.
+class DocumentSession {
+public:
+    /// Told whether the operation went through.
+    using Completion = std::function<void(bool)>;
+
+    /// Emitted when the name, `isModified` or `isSaving` may have changed.
+    platform::Signal<> changed;
+
+    /// `path` is the package that the document was read from; none for a new one.
+    DocumentSession(std::shared_ptr<PenloomDocument> document, std::optional<std::filesystem::path> path,
+                    DocumentPresenter& presenter);
+    DocumentSession(const DocumentSession&) = delete;
+    DocumentSession& operator=(const DocumentSession&) = delete;
+    ~DocumentSession() { lifetime_.cancel(); }
+
+    [[nodiscard]] const std::shared_ptr<PenloomDocument>& document() const noexcept { return document_; }
+    [[nodiscard]] platform::UndoManager& undoManager() noexcept { return undoManager_; }
+    [[nodiscard]] DocumentSelection& selection() noexcept { return selection_; }
+
+    /// None until the first save has succeeded.
+    [[nodiscard]] const std::optional<std::filesystem::path>& path() const noexcept { return path_; }
+    /// The package's name with its suffix, or "Untitled".
+    [[nodiscard]] std::string displayName() const;
+    /// Whether the document differs from what was last saved, opened or created.
+    [[nodiscard]] bool isModified() const;
+    [[nodiscard]] bool isSaving() const noexcept { return runningSaves_ > 0; }
+
+    /// Saves in the background, asking for a place when there is none yet. A failure is shown to the user.
+    void save(Completion completion = {});
+    /// The same at a place that the user chooses, which then becomes the document's.
+    void saveAs(Completion completion = {});
+    /// Finds out whether the document may be closed: waits for running saves, then offers to save what has changed.
+    void confirmClose(Completion completion);
+
+private:
+    /// All that a save writes, as values.
+    struct Content {
+        DocumentProperties page;
+        std::vector<LayerAttributes> layers;
+    };
+
+    [[nodiscard]] Content currentContent() const;
+    void write(const std::filesystem::path& path, Completion completion);
+    void didWrite(const std::filesystem::path& path, Content content, const std::optional<std::string>& failure);
+
+    std::shared_ptr<PenloomDocument> document_;
+    std::optional<std::filesystem::path> path_;
+    std::optional<std::filesystem::path> destination_;  ///< Where a plain save goes; ahead of `path_` while saving.
+    DocumentPresenter& presenter_;
+    platform::UndoManager undoManager_;
+    DocumentSelection selection_;
+    Content savedContent_;
+    int runningSaves_ = 0;
+    Completion afterSaves_;  ///< Told how the last running save has ended.
+    platform::CancellationToken lifetime_;
+    platform::Connection documentConnection_;
+};
+
+}  // namespace penloom

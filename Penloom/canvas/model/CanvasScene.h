@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Penloom/canvas/model/DrawableStroke.h"
+#include "Penloom/document/PenloomDocument.h"
+
+#include <map>
+
+namespace penloom {
+
+/// The strokes of a document's visible layers, gathered again only for the layers that have changed.
+class CanvasScene {
+public:
+    /// Emitted when the document or one of its layers has changed in any way.
+    platform::Signal<> changed;
+
+    explicit CanvasScene(std::shared_ptr<PenloomDocument> document);
+    CanvasScene(const CanvasScene&) = delete;
+    CanvasScene& operator=(const CanvasScene&) = delete;
+
+    [[nodiscard]] const PenloomDocumentModel& model() const noexcept { return document_->model(); }
+    /// The same pointer for as long as the strokes stay the same. Asking starts the layers' pending computations.
+    [[nodiscard]] SharedStrokes strokes();
+    /// Whether a layer is computing its geometry.
+    [[nodiscard]] bool isRenderingAnyLayer() const;
+
+private:
+    struct Entry {
+        std::optional<std::vector<DrawableStroke>> strokes;  ///< None when they are out of date.
+        platform::Connection connection;
+    };
+
+    void followDocument();
+    void layerDidChange(Entry& entry, LayerChange change);
+
+    std::shared_ptr<PenloomDocument> document_;
+    DocumentProperties page_;
+    std::vector<LayerPtr> layers_;
+    std::map<LayerPtr, Entry> entries_;
+    SharedStrokes strokes_;
+    bool isStale_ = true;
+    platform::Connection documentConnection_;
+};
+
+}  // namespace penloom

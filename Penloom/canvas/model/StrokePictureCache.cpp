@@ -1,0 +1,57 @@
+#include "Penloom/canvas/model/StrokePictureCache.h"
+
+#include "Penloom/canvas/model/StrokeRasterizer.h"
+#include "platform/base/Conversion.h"
+
+namespace penloom {
+using namespace platform;
+namespace {
+
+/// How far a picture reaches beyond each edge of the view, as a share of its size, so that panning needs no new one.
+constexpr double kSurround = 0.15;
+
+Rect withSurround(const Rect& area) {
+    const Rect grown = area.inset(-area.width * kSurround, -area.height * kSurround);
+    return {std::floor(grown.x), std::floor(grown.y), std::ceil(grown.width) + 1, std::ceil(grown.height) + 1};
+}
+
+std::shared_ptr<const BitmapContext> drawPicture(const StrokeView& view, const CancellationToken& cancellation) {
+    auto bitmap =
+        std::make_shared<BitmapContext>(saturatingCast<int>(view.area.width), saturatingCast<int>(view.area.height));
+    rasterizeStrokes(*view.strokes, view.scale, view.area.origin(), *bitmap, cancellation);
+    return bitmap;
+}
+
+}  // namespace
+
+bool StrokeView::includes(const StrokeView& other) const noexcept {
+    return strokes == other.strokes && scale == other.scale && area.contains(other.area);
+}
+
+StrokePictureCache::StrokePictureCache()
+    : connection_(memo_.changed.connect([this](MemoChange change) { memoDidChange(change); })) {}
+
+void StrokePictureCache::prepare(const StrokeView& view, Size pageSize) {
+    pageSize_ = pageSize;
+    if (latest_.view.includes(view))
+        return memo_.cancel();
+    // A picture of newer strokes is left to finish, or a stream of edits would never show at all.
+    if (isWorking() && (requested_.includes(view) || latest_.view.strokes != view.strokes))
+        return;
+    requested_ = {view.strokes, view.scale, withSurround(view.area)};
+    memo_.request(requested_, drawPicture);
+}
+
+void StrokePictureCache::memoDidChange(MemoChange change) {
+    if (change == MemoChange::output) {
+        const StrokeView& old = latest_.view;
+        if (old.area.contains(Rect{0, 0, pageSize_.width * old.scale, pageSize_.height * old.scale}))
+            overview_ = latest_;
+        latest_ = {requested_, *memo_.output()};
+        if (overview_.view.strokes != latest_.view.strokes)
+            overview_ = {};
+    }
+    changed.emit();
+}
+
+}  // namespace penloom

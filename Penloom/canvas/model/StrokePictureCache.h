@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Penloom/canvas/model/DrawableStroke.h"
+#include "Penloom/document/pipeline/AsyncMemo.h"
+#include "platform/graphics/BitmapContext.h"
+
+namespace penloom {
+
+/// Some strokes, seen through a window onto the page.
+struct StrokeView {
+    SharedStrokes strokes;
+    double scale = 1;     ///< Pixels per page point.
+    platform::Rect area;  ///< In pixels from the paper's top left corner.
+
+    /// Whether a picture of this view holds all of `other`, pixel for pixel.
+    [[nodiscard]] bool includes(const StrokeView& other) const noexcept;
+
+    bool operator==(const StrokeView&) const = default;
+};
+
+/// The unclipped ink of a view on a transparent ground.
+struct StrokePicture {
+    StrokeView view;
+    std::shared_ptr<const platform::BitmapContext> bitmap;  ///< Null when there is no picture.
+};
+
+/// Keeps a picture of the strokes, so that a frame costs the same however many there are. Pictures are drawn in the
+/// background; until one arrives the previous one stands in, moved and stretched. Main thread only.
+class StrokePictureCache {
+public:
+    /// Emitted when a picture has arrived or `isWorking` has changed.
+    platform::Signal<> changed;
+
+    StrokePictureCache();
+
+    /// Sees to it that a picture of `view` is at hand or on its way. To be called for every frame.
+    void prepare(const StrokeView& view, platform::Size pageSize);
+
+    /// The picture that arrived last.
+    [[nodiscard]] const StrokePicture& latest() const noexcept { return latest_; }
+    /// An earlier picture of the same strokes that shows the whole page, to fill in around `latest`.
+    [[nodiscard]] const StrokePicture& overview() const noexcept { return overview_; }
+    [[nodiscard]] bool isWorking() const noexcept { return memo_.isWorking(); }
+
+private:
+    void memoDidChange(MemoChange change);
+
+    AsyncMemo<StrokeView, std::shared_ptr<const platform::BitmapContext>> memo_;
+    StrokeView requested_;
+    platform::Size pageSize_;
+    StrokePicture latest_;
+    StrokePicture overview_;
+    platform::Connection connection_;
+};
+
+}  // namespace penloom
