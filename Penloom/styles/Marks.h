@@ -15,9 +15,14 @@ inline constexpr std::size_t kMaxMarks = 1'000'000;
 /// Straight pieces per curve where a style follows a path.
 inline constexpr int kStyleCurveSteps = 24;
 
-/// Adds a circle.
-inline void addDot(platform::Path& path, platform::Point center, double diameter) {
-    path.addEllipse(platform::Rect::centeredAt(center, {diameter, diameter}));
+/// A circle around each centre.
+[[nodiscard]] inline platform::Path dotsAt(std::span<const platform::Point> centers, double diameter) {
+    constexpr std::size_t kPointsPerCircle = 13;
+    platform::Path dots;
+    dots.reserve(centers.size() * kPointsPerCircle);
+    for (const platform::Point center : centers)
+        dots.addEllipse(platform::Rect::centeredAt(center, {diameter, diameter}));
+    return dots;
 }
 
 /// Adds a straight subpath.

@@ -1,6 +1,7 @@
 #include "Penloom/styles/fills/StippleFill.h"
 
 #include "Penloom/engines/SeedPoints.h"
+#include "Penloom/engines/SeededGenerator.h"
 #include "Penloom/foundation/Units.h"
 #include "Penloom/geometry/Polyline.h"
 #include "Penloom/styles/Marks.h"
@@ -25,6 +26,19 @@ constexpr int kPoissonAttempts = 30;
 /// The least distance between Poisson dots, as a fraction of the pitch of a square grid with as many.
 constexpr double kPoissonPitchFraction = 0.7;
 constexpr double kMinPoissonDistance = 1;
+/// More points than this multiple of the count never fit at that distance.
+constexpr std::int64_t kPoissonHeadroom = 4;
+
+/// Poisson points grow outwards from the first, so stopping at `count` would leave part of the box bare. The box is
+/// filled instead, and thinned at random.
+std::vector<Point> poissonCandidates(std::int64_t count, std::uint64_t seed, const Rect& box) {
+    const double pitch = std::sqrt(box.width * box.height / static_cast<double>(count));
+    const double minDistance = std::max(kPoissonPitchFraction * pitch, kMinPoissonDistance);
+    std::vector<Point> points = poissonDiskPoints(kPoissonHeadroom * count, kPoissonAttempts, seed, minDistance, box);
+    SeededGenerator(seed).shuffle(points);
+    points.resize(std::min(points.size(), static_cast<std::size_t>(count)));
+    return points;
+}
 
 std::vector<Point> candidatePoints(StippleDistribution distribution, std::int64_t count, std::uint64_t seed,
                                    const Rect& box) {
@@ -38,9 +52,7 @@ std::vector<Point> candidatePoints(StippleDistribution distribution, std::int64_
     case StippleDistribution::random:
         return randomPoints(count, seed, box);
     }
-    const double pitch = std::sqrt(box.width * box.height / static_cast<double>(count));
-    return poissonDiskPoints(count, kPoissonAttempts, seed,
-                             std::max(kPoissonPitchFraction * pitch, kMinPoissonDistance), box);
+    return poissonCandidates(count, seed, box);
 }
 
 /// Drops the centres that are outside `area` or too close to an edge of `outline`.
@@ -66,7 +78,7 @@ Path stippleFill(const Path& path, const StippleParameters& parameters, bool who
     if (wholePath)
         region.emplace(shapes, diameter / 2, density + std::ssize(shapes));
 
-    Path dots;
+    std::vector<Point> dots;
     auto spareMarks = static_cast<std::int64_t>(kMaxMarks);
     for (std::size_t i = 0; i < shapes.size() && spareMarks > 0; ++i) {
         const double share = std::abs(signedPolygonArea(shapes[i])) * static_cast<double>(density) / jointArea;
@@ -84,10 +96,9 @@ Path stippleFill(const Path& path, const StippleParameters& parameters, bool who
         else
             keepFitting(centers, OutlineIndex({&shrunk, 1}, 0, count),
                         OutlineIndex({&shapes[i], 1}, diameter / 2, count));
-        for (const Point center : centers)
-            addDot(dots, center, diameter);
+        dots.insert(dots.end(), centers.begin(), centers.end());
     }
-    return dots;
+    return dotsAt(dots, diameter);
 }
 
 }  // namespace penloom

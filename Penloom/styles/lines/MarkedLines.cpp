@@ -55,11 +55,11 @@ Path applyDottedLine(const Path& path, const DottedParameters& parameters, const
     const double diameter = pointsFromMillimeters(parameters.dotSize);
     if (!(spacing > kMinMarkSpacing && diameter > kMinMarkSize))
         return path;
-    Path dots;
-    forEachMark(path, spacing, cancellation, [&](Point position, Point) { addDot(dots, position, diameter); });
+    std::vector<Point> centers;
+    forEachMark(path, spacing, cancellation, [&](Point position, Point) { centers.push_back(position); });
     if (cancellation.isCancelled())
         return path;
-    return dots;
+    return dotsAt(centers, diameter);
 }
 
 Path applyTickLine(const Path& path, const TickParameters& parameters, const CancellationToken& cancellation) {
