@@ -2,7 +2,7 @@
 
 #include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/document/pipeline/LayerRenderCache.h"
-#include "Penloom/foundation/AppSettings.h"
+#include "Penloom/patterns/registry/LastUsedPattern.h"
 #include "Penloom/patterns/registry/PatternConfigTypes.h"
 
 namespace penloom {
@@ -114,7 +114,7 @@ void Layer::selectPattern(PatternKind kind, std::int64_t presetIndex) {
     LayerBody preset = LayerBody::preset(kind, presetIndex);
     setPresetIndex(presetIndex);
     setBody(std::move(preset));
-    AppSettings::setValue(AppSettingsKey::lastUsedPattern, kind);
+    setLastUsedPattern(kind);
     cache_->reset();
 }
 

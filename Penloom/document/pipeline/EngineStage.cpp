@@ -18,6 +18,8 @@ platform::Path computeEnginePath(const EngineKey& key, const platform::Cancellat
     if (!engine || !key.rect.isFinite())
         return {};
     platform::Path path = engine->generatePath(key.rect, cancellation);
+    if (cancellation.isCancelled())
+        return {};
     if (key.body.scalesToFit())
         path = fitPath(std::move(path), key.rect);
     if (const auto& selection = key.interleaveSelection)

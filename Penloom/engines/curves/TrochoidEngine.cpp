@@ -8,7 +8,7 @@ namespace penloom {
 platform::Path TrochoidEngine::generatePath(const platform::Rect& rect,
                                             const platform::CancellationToken& cancellation) const {
     const auto segments = curveSegmentCount(revolutions * stepsPerRevolution);
-    if (cancellation.isCancelled() || !(rollingRadius > 0) || !segments)
+    if (!(rollingRadius > 0) || !segments)
         return {};
 
     const bool rollsInside = type == TrochoidType::hypotrochoid;
@@ -20,6 +20,8 @@ platform::Path TrochoidEngine::generatePath(const platform::Rect& rect,
     platform::Path curve;
     curve.reserve(static_cast<std::size_t>(*segments) + 1);
     for (int i = 0; i <= *segments; ++i) {
+        if (cancellation.isCancelled())
+            return {};
         const double t = start + platform::kTwoPi * i / stepsPerRevolution;
         const platform::Point pen = platform::unitVector(spinRatio * t);
         curve.extendTo(orbit * platform::unitVector(t) + platform::Point{penX * pen.x, -penOffset * pen.y});
