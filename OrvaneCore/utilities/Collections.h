@@ -34,6 +34,20 @@ template <std::ranges::input_range Range>
     return result;
 }
 
+/// Inserts `elements` before `index` when that lies from 0 to the size; appends them for any other index or none.
+template <typename Element, std::ranges::common_range Range>
+void insertOrAppend(std::vector<Element>& array, const Range& elements, std::optional<std::ptrdiff_t> index) {
+    const bool isInside = index && *index >= 0 && *index <= std::ssize(array);
+    array.insert(isInside ? array.begin() + *index : array.end(), std::begin(elements), std::end(elements));
+}
+
+/// Appends the element when there is one.
+template <typename Element>
+void appendOptional(std::vector<Element>& array, std::optional<typename std::vector<Element>::value_type> element) {
+    if (element)
+        array.push_back(std::move(*element));
+}
+
 /// Assigns the result of `makeValue` to an empty optional; does not call it otherwise.
 template <typename Value, typename MakeValue>
 void assignIfNil(std::optional<Value>& optional, MakeValue&& makeValue) {

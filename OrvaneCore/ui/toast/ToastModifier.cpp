@@ -1,0 +1,116 @@
+#include "OrvaneCore/ui/toast/ToastModifier.h"
+
+#include "OrvaneCore/ui/toast/ToastView.h"
+#include "OrvaneCore/utilities/design/DesignTokens.h"
+
+#include <QEvent>
+#include <QPointer>
+
+#include <cmath>
+#include <numbers>
+
+namespace orvane {
+namespace {
+
+constexpr double kSpringResponseSeconds = 0.5;
+constexpr double kSpringDampingFraction = 0.8;
+/// The spring is then within half a percent of its rest.
+constexpr int kTransitionMilliseconds = 600;
+constexpr double kMillisecondsPerSecond = 1000;
+
+/// The position of a damped spring that is let go at 0 and comes to rest at 1.
+qreal spring(qreal progress) {
+    if (progress >= 1)
+        return 1;
+    const double phase =
+        2 * std::numbers::pi / kSpringResponseSeconds * progress * kTransitionMilliseconds / kMillisecondsPerSecond;
+    const double damped = std::sqrt(1 - kSpringDampingFraction * kSpringDampingFraction);
+    return 1 - std::exp(-kSpringDampingFraction * phase) *
+                   (std::cos(damped * phase) + kSpringDampingFraction / damped * std::sin(damped * phase));
+}
+
+platform::Clock::Duration lifetimeOf(const ToastViewModel& toast) {
+    return platform::Clock::seconds(static_cast<double>(toast.autoDismissInMilliseconds) / kMillisecondsPerSecond);
+}
+
+}  // namespace
+
+ToastModifier::ToastModifier(QWidget& host, DismissAction onDismissAction)
+    : QObject(&host), host_(host), view_(new ToastView(&host)), onDismissAction_(std::move(onDismissAction)) {
+    view_->hide();
+    connect(view_, &ToastView::clicked, this, &ToastModifier::tap);
+
+    QEasingCurve curve;
+    curve.setCustomType(spring);
+    transition_.setEasingCurve(curve);
+    transition_.setDuration(kTransitionMilliseconds);
+    connect(&transition_, &QVariantAnimation::valueChanged, this, [this](const QVariant& presence) {
+        presence_ = presence.toDouble();
+        place();
+    });
+    connect(&transition_, &QVariantAnimation::finished, this, [this] { view_->setVisible(viewModel_.has_value()); });
+    host.installEventFilter(this);
+}
+
+void ToastModifier::setViewModel(std::optional<ToastViewModel> viewModel) {
+    const bool wasShown = viewModel_.has_value();
+    viewModel_ = std::move(viewModel);
+    view_->setAttribute(Qt::WA_TransparentForMouseEvents, !viewModel_);
+    if (viewModel_) {
+        view_->setContent(*viewModel_);
+        place();
+        view_->show();
+        view_->raise();
+    }
+    if (viewModel_ && !wasShown) {
+        dismissTask_.start(lifetimeOf(*viewModel_), [this] { dismiss(); });
+        slideTo(1);
+    } else if (!viewModel_ && wasShown) {
+        dismissTask_.stop();
+        slideTo(0);
+    }
+}
+
+bool ToastModifier::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Resize && !view_->isHidden())
+        place();
+    return false;
+}
+
+// The owner's actions may replace the toast or close the window, hence the copies and the guards.
+void ToastModifier::tap() {
+    const QPointer self(this);
+    if (const auto action = viewModel_ ? viewModel_->onTapAction : nullptr)
+        action();
+    if (self)
+        dismiss();
+}
+
+void ToastModifier::dismiss() {
+    if (!viewModel_)
+        return;
+    const QPointer self(this);
+    if (const DismissAction action = onDismissAction_)
+        action(ToastViewModel(*viewModel_));
+    if (self)
+        setViewModel(std::nullopt);
+}
+
+void ToastModifier::slideTo(double presence) {
+    transition_.stop();
+    {
+        // New key values are reported at once, at the progress that the last run had reached.
+        const QSignalBlocker blocker(transition_);
+        transition_.setKeyValues({{0, presence_}, {1, presence}});
+    }
+    transition_.start();
+}
+
+void ToastModifier::place() {
+    const QSize size = view_->sizeWithin(host_.width() - 2 * spacing300);
+    const int rise = qRound(presence_ * (size.height() + spacing300));
+    view_->setGeometry({QPoint((host_.width() - size.width()) / 2, host_.height() - rise), size});
+    view_->setOpacity(std::clamp(presence_, 0.0, 1.0));
+}
+
+}  // namespace orvane

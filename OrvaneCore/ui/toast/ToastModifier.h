@@ -1,0 +1,54 @@
+#pragma once
+
+#include "OrvaneCore/utilities/ToastViewModel.h"
+#include "platform/system/Timer.h"
+
+#include <QVariantAnimation>
+
+#include <optional>
+
+class QWidget;
+
+namespace orvane {
+
+class ToastView;
+
+/// Shows one toast at a time over the bottom of a widget. The widget owns it.
+class ToastModifier : public QObject {
+    Q_OBJECT
+
+public:
+    using DismissAction = std::function<void(const ToastViewModel&)>;
+
+    /// `onDismissAction` hears of a toast that was clicked or ran out, not of one that the owner cleared.
+    explicit ToastModifier(QWidget& host, DismissAction onDismissAction = {});
+
+    /// The toast being shown.
+    [[nodiscard]] const std::optional<ToastViewModel>& viewModel() const noexcept { return viewModel_; }
+    /// Shows a toast, or clears it. One that replaces another changes in place and keeps the time that was left.
+    void setViewModel(std::optional<ToastViewModel> viewModel);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void tap();
+    void dismiss();
+    void slideTo(double presence);
+    void place();
+
+    QWidget& host_;
+    ToastView* view_;
+    DismissAction onDismissAction_;
+    std::optional<ToastViewModel> viewModel_;
+    platform::Timer dismissTask_;
+    QVariantAnimation transition_;
+    double presence_ = 0;  ///< 0 below the bottom edge, 1 in place; the spring overshoots both.
+};
+
+/// Lets `host` show toasts.
+inline ToastModifier& toast(QWidget& host, ToastModifier::DismissAction onDismissAction = {}) {
+    return *new ToastModifier(host, std::move(onDismissAction));
+}
+
+}  // namespace orvane
