@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Penloom/app/window/DocumentWindow.h"
+
+class QSessionManager;
+
+namespace penloom {
+
+/// The running application: it owns the document windows and carries out the commands that are not about one of them.
+class PenloomApp : public QObject {
+public:
+    PenloomApp();
+    ~PenloomApp() override;
+
+    /// Opens the documents, or an untitled one when there are none or none can be read.
+    void launch(const std::vector<std::filesystem::path>& documents);
+
+    /// Shows a new untitled document.
+    DocumentWindow& newDocument(std::shared_ptr<PenloomDocument> document = PenloomDocument::create());
+    /// Shows a package, in the window that already has it if there is one. A failure is told over `parent`.
+    void openDocument(const std::filesystem::path& path, QWidget* parent);
+    /// Asks for a package and opens it.
+    void chooseDocument(QWidget* parent);
+    /// Closes the documents one by one and ends the program, unless the user keeps one open.
+    void quit();
+
+    /// The open document windows, oldest first.
+    [[nodiscard]] const std::vector<DocumentWindow*>& windows() const noexcept { return windows_; }
+
+private:
+    /// Throws `platform::Error`.
+    void showPackage(const std::filesystem::path& path);
+    DocumentWindow& showDocument(std::shared_ptr<PenloomDocument> document, std::optional<std::filesystem::path> path);
+    void protectUnsavedWork(QSessionManager& manager);
+
+    const QSize defaultWindowSize_;
+    std::vector<DocumentWindow*> windows_;
+};
+
+}  // namespace penloom

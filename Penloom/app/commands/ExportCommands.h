@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Penloom/export/actions/ExportActions.h"
+
+#include <QList>
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace penloom {
+
+/// A window's export, print and send items: in the File menu, which owns this object, and under the export button at
+/// the end of the menu bar.
+class ExportCommands : public QObject {
+public:
+    ExportCommands(QMenu& fileMenu, QMenuBar& menuBar, ExportActions& actions);
+
+private:
+    struct Items {
+        QAction* exportSVG = nullptr;
+        QAction* exportPDF = nullptr;
+        QAction* print = nullptr;
+    };
+
+    [[nodiscard]] Items addItems(QMenu& menu);
+    void update();
+
+    ExportActions& actions_;
+    Items fileMenuItems_;
+    Items buttonItems_;
+    std::vector<platform::Connection> connections_;
+};
+
+}  // namespace penloom

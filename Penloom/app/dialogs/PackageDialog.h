@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFileDialog>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace penloom {
+
+/// A file dialog that treats packages as files. The desktop's own dialogs would only walk into them.
+class PackageDialog : public QFileDialog {
+public:
+    /// Given none when the user cancels.
+    using Answer = std::function<void(const std::optional<std::filesystem::path>&)>;
+
+    /// Asks for a package, or for the "document.json" in one.
+    static void askToOpen(QWidget* parent, Answer answer);
+    /// Asks where to save. The answer has the package suffix, and the user has agreed to replace what is there.
+    static void askToSave(QWidget* parent, const std::filesystem::path& proposal, Answer answer);
+
+    /// Where dialogs start without a better idea: beside the most recent document, else among the user's documents.
+    [[nodiscard]] static std::filesystem::path defaultFolder();
+
+    void accept() override;
+
+private:
+    PackageDialog(QWidget* parent, AcceptMode mode, const std::filesystem::path& folder, Answer answer);
+
+    void didEnter(const QString& folder);
+    void choose(const std::filesystem::path& path);
+    void finishWith(const std::filesystem::path& path);
+
+    std::optional<std::filesystem::path> choice_;
+};
+
+}  // namespace penloom

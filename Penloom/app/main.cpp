@@ -1,0 +1,61 @@
+#include "Penloom/app/MainQueueBridge.h"
+#include "Penloom/app/PenloomApp.h"
+#include "Penloom/widgets/LocalizedText.h"
+#include "platform/system/Bundle.h"
+#include "platform/system/TaskPool.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QIcon>
+
+using namespace penloom;
+using namespace platform;
+using orvane::toQt;
+
+namespace {
+
+/// How long cancelled background work gets to clean up after itself at exit.
+constexpr std::chrono::seconds kExitGracePeriod{2};
+
+void describeApplication() {
+    QApplication::setApplicationName(toQt(Bundle::kName));
+    QApplication::setApplicationDisplayName(toQt(Bundle::kName));
+    QApplication::setApplicationVersion(toQt(Bundle::version()));
+    QApplication::setDesktopFileName("penloom");
+    if (const auto icon = Bundle::main().find("icons/penloom.svg"))
+        QApplication::setWindowIcon(QIcon(QFile::decodeName(icon->c_str())));
+}
+
+std::vector<std::filesystem::path> documentsOnCommandLine() {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(localizedText("CommandLine.description"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument("documents", localizedText("CommandLine.documents"), "[DOCUMENT.penloom...]");
+    parser.process(QApplication::arguments());
+
+    std::vector<std::filesystem::path> documents;
+    for (const QString& argument : parser.positionalArguments())
+        documents.emplace_back(argument.toStdString());
+    return documents;
+}
+
+int run(int argc, char** argv) {
+    const QApplication application(argc, argv);
+    describeApplication();
+    const MainQueueBridge bridge;
+    PenloomApp app;
+    app.launch(documentsOnCommandLine());
+    return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = run(argc, argv);
+    // Every save has ended and all other work is cancelled. A worker that has yet to notice must neither hold up the
+    // exit nor see the static objects destroyed under it.
+    TaskPool::shared().waitUntilIdle(kExitGracePeriod);
+    std::quick_exit(status);
+}

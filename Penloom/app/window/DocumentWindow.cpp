@@ -1,0 +1,97 @@
+#include "Penloom/app/window/DocumentWindow.h"
+
+#include "Penloom/app/commands/ExportCommands.h"
+#include "Penloom/app/commands/UndoCommands.h"
+#include "Penloom/canvas/navigation/ZoomCommands.h"
+#include "Penloom/widgets/MenuCommand.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+namespace penloom {
+
+DocumentWindow::DocumentWindow(std::shared_ptr<PenloomDocument> document, std::optional<std::filesystem::path> path)
+    : dialogs_(*this, [this] { return session_.path(); }), session_(document, std::move(path), dialogs_),
+      exportActions_(document, [this] { return session_.displayName(); }, dialogs_),
+      view_(new PenloomDocumentView(session_, exportActions_)),
+      sessionConnection_(session_.changed.connect([this] { updateTitle(); })) {
+    setCentralWidget(view_);
+    buildMenus();
+    updateTitle();
+}
+
+DocumentWindow::~DocumentWindow() {
+    delete view_;  // before the members that it refers to
+}
+
+bool DocumentWindow::canCloseAtOnce() const {
+    return !session_.isModified() && !session_.isSaving() && !exportActions_.isExporting();
+}
+
+void DocumentWindow::requestClose(std::function<void()> onClosed) {
+    if (!canCloseAtOnce() || dialogs_.isShowingDialog())
+        bringToFront();
+    if (closeState_ == CloseState::open && dialogs_.isShowingDialog())
+        return;
+    if (onClosed)
+        onClosed_ = std::move(onClosed);
+    if (closeState_ != CloseState::open)
+        return;
+
+    closeState_ = CloseState::confirming;
+    session_.confirmClose([this](bool isConfirmed) {
+        if (isConfirmed && exportActions_.isExporting())
+            dialogs_.askToStopExport(session_.displayName(), [this](bool stops) { finishClose(stops); });
+        else
+            finishClose(isConfirmed);
+    });
+}
+
+void DocumentWindow::bringToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void DocumentWindow::closeEvent(QCloseEvent* event) {
+    if (closeState_ != CloseState::confirmed && !canCloseAtOnce()) {
+        event->ignore();
+        // Not from inside this event, in which the window cannot be closed again.
+        QMetaObject::invokeMethod(this, [this] { requestClose(); }, Qt::QueuedConnection);
+        return;
+    }
+    closeState_ = CloseState::confirmed;
+    Q_EMIT closed();
+}
+
+void DocumentWindow::buildMenus() {
+    QMenu& file = *menuBar()->addMenu(localizedText("Menu.File.title"));
+    addCommand(file, "Menu.File.new", {Qt::CTRL | Qt::Key_N}, [this] { Q_EMIT newRequested(); });
+    addCommand(file, "Menu.File.open", {Qt::CTRL | Qt::Key_O}, [this] { Q_EMIT openRequested(); });
+    file.addSeparator();
+    addCommand(file, "Menu.File.save", {Qt::CTRL | Qt::Key_S}, [this] { session_.save(); });
+    addCommand(file, "Menu.File.saveAs", {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, [this] { session_.saveAs(); });
+    file.addSeparator();
+    new ExportCommands(file, *menuBar(), exportActions_);
+    file.addSeparator();
+    addCommand(file, "Menu.File.close", {Qt::CTRL | Qt::Key_W}, [this] { requestClose(); });
+    addCommand(file, "Menu.File.quit", {Qt::CTRL | Qt::Key_Q}, [this] { Q_EMIT quitRequested(); });
+
+    new UndoCommands(*menuBar()->addMenu(localizedText("Menu.Edit.title")), session_.undoManager());
+    addZoomCommands(*menuBar()->addMenu(localizedText("Menu.View.title")), view_->canvas());
+}
+
+void DocumentWindow::updateTitle() {
+    // "[*]" is where the modified mark goes; doubled, it stands for itself.
+    setWindowTitle(orvane::toQt(session_.displayName()).replace("[*]", "[*][*]") + "[*]");
+    setWindowModified(session_.isModified());
+}
+
+void DocumentWindow::finishClose(bool isConfirmed) {
+    const auto onClosed = std::exchange(onClosed_, nullptr);
+    closeState_ = isConfirmed ? CloseState::confirmed : CloseState::open;
+    if (isConfirmed && close() && onClosed)
+        onClosed();
+}
+
+}  // namespace penloom

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Penloom/app/dialogs/DocumentDialogs.h"
+#include "Penloom/app/window/PenloomDocumentView.h"
+
+#include <QMainWindow>
+
+namespace penloom {
+
+/// The window of one open document, with its menus.
+class DocumentWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    /// `path` is the package that the document was read from; none for a new one.
+    DocumentWindow(std::shared_ptr<PenloomDocument> document, std::optional<std::filesystem::path> path);
+    ~DocumentWindow() override;
+
+    [[nodiscard]] DocumentSession& session() noexcept { return session_; }
+    [[nodiscard]] PenloomDocumentView& view() const noexcept { return *view_; }
+
+    /// Whether closing would lose neither changes nor running work.
+    [[nodiscard]] bool canCloseAtOnce() const;
+    /// Closes the window once nothing would be lost or the user has agreed, and then calls `onClosed`.
+    void requestClose(std::function<void()> onClosed = {});
+    /// Restores, raises and activates the window.
+    void bringToFront();
+
+Q_SIGNALS:
+    void newRequested();
+    void openRequested();
+    void quitRequested();
+    /// The window has closed for good; its owner deletes it.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class CloseState { open, confirming, confirmed };
+
+    void buildMenus();
+    void updateTitle();
+    void finishClose(bool isConfirmed);
+
+    DocumentDialogs dialogs_;
+    DocumentSession session_;
+    ExportActions exportActions_;
+    PenloomDocumentView* view_;
+    CloseState closeState_ = CloseState::open;
+    std::function<void()> onClosed_;
+    platform::Connection sessionConnection_;
+};
+
+}  // namespace penloom

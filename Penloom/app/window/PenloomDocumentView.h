@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Penloom/app/session/DocumentSession.h"
+#include "Penloom/canvas/PenloomCanvas.h"
+#include "Penloom/export/actions/ExportActions.h"
+
+class QHBoxLayout;
+
+namespace penloom {
+
+class CanvasBadge;
+class CanvasBusyBadge;
+
+/// The content of a document window: the canvas with its badges, and beside it the inspector.
+class PenloomDocumentView : public QWidget {
+public:
+    static constexpr QSize kMinimumSize{900, 540};
+    static constexpr int kInspectorWidth = 300;
+
+    /// Both must outlive the view.
+    PenloomDocumentView(DocumentSession& session, ExportActions& exportActions, QWidget* parent = nullptr);
+
+    [[nodiscard]] PenloomCanvas& canvas() const noexcept { return *canvas_; }
+    /// Takes over the panel and puts it to the right of the canvas, behind a divider.
+    void addInspector(QWidget* inspector);
+
+private:
+    void layOutBadges();
+    void updateBadges();
+
+    DocumentSession& session_;
+    ExportActions& exportActions_;
+    QHBoxLayout* columns_;
+    PenloomCanvas* canvas_;
+    CanvasBusyBadge* renderingBadge_;
+    CanvasBusyBadge* savingBadge_;
+    CanvasBusyBadge* exportingBadge_;
+    CanvasBadge* wireframeHintBadge_;
+    std::vector<platform::Connection> connections_;
+};
+
+}  // namespace penloom

@@ -1,0 +1,98 @@
+#include "Penloom/canvas/PenloomCanvas.h"
+
+#include "OrvaneCore/ui/bridge/QtGraphics.h"
+#include "OrvaneCore/ui/style/PaletteColors.h"
+#include "Penloom/canvas/drawing/PageDrawing.h"
+#include "Penloom/canvas/drawing/SelectionDrawing.h"
+#include "Penloom/canvas/drawing/StrokeDrawing.h"
+
+#include <QPainter>
+
+namespace penloom {
+namespace {
+
+constexpr int kAnimationMilliseconds = 250;
+
+}  // namespace
+
+PenloomCanvas::PenloomCanvas(std::shared_ptr<PenloomDocument> document, const DocumentSelection* selection,
+                             QWidget* parent)
+    : QWidget(parent), scene_(std::move(document)), selection_(selection) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    animation_.setStartValue(0.0);
+    animation_.setEndValue(1.0);
+    animation_.setDuration(kAnimationMilliseconds);
+    animation_.setEasingCurve(QEasingCurve::InOutQuad);
+    connect(&animation_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+
+    const auto observe = [this](const platform::Signal<>& signal) {
+        connections_.push_back(signal.connect([this] { contentDidChange(); }));
+    };
+    observe(scene_.changed);
+    observe(pictures_.changed);
+    if (selection_) {
+        observe(selection_->selectedLayerIDsChanged);
+        observe(selection_->selectedMaskIDChanged);
+    }
+}
+
+void PenloomCanvas::setViewport(const Viewport& viewport) {
+    animation_.stop();
+    viewport_ = viewport;
+    update();
+}
+
+void PenloomCanvas::animateViewport(const Viewport& viewport) {
+    animationStart_ = pageGeometry().viewport;
+    setViewport(viewport);
+    animation_.start();
+}
+
+void PenloomCanvas::setShowsBoundingBox(bool shows) {
+    showsBoundingBox_ = shows;
+    update();
+}
+
+CanvasGeometry PenloomCanvas::pageGeometry() const {
+    const bool isGliding = animation_.state() == QAbstractAnimation::Running;
+    return {.viewSize = orvane::fromQt(QSizeF(size())),
+            .pageSize = scene_.model().page.pageRect().size(),
+            .viewport = isGliding ? Viewport::between(animationStart_, viewport_, animation_.currentValue().toDouble())
+                                  : viewport_};
+}
+
+bool PenloomCanvas::isRendering() const {
+    return scene_.isRenderingAnyLayer() || pictures_.isWorking();
+}
+
+void PenloomCanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), backdropColor(palette()));
+    const CanvasGeometry geometry = pageGeometry();
+    if (!(geometry.scale() > 0 && std::isfinite(geometry.scale())))
+        return;
+
+    const PenloomDocumentModel& model = scene_.model();
+    drawPage(painter, model.page, geometry);
+    drawStrokes(painter, scene_.strokes(), pictures_, model.page, geometry);
+    if (const LayerPtr layer = selection_ ? selection_->singleSelectedLayer(model.layers) : nullptr) {
+        if (showsBoundingBox_ && !selection_->selectedMaskID())
+            drawSelectionHandles(painter, *layer, model.page, geometry, orvane::colors::System::accent(palette()));
+        drawMaskOverlay(painter, *layer, selection_->selectedMaskID(), geometry);
+    }
+}
+
+// Painting starts computations, and nothing may be shown or hidden from inside a paint event: hence the queued notice.
+void PenloomCanvas::contentDidChange() {
+    update();
+    if (std::exchange(hasPendingNotice_, true))
+        return;
+    const auto notify = [this] {
+        hasPendingNotice_ = false;
+        Q_EMIT contentChanged();
+    };
+    QMetaObject::invokeMethod(this, notify, Qt::QueuedConnection);
+}
+
+}  // namespace penloom

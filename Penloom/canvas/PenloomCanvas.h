@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Penloom/canvas/model/CanvasGeometry.h"
+#include "Penloom/canvas/model/CanvasScene.h"
+#include "Penloom/canvas/model/StrokePictureCache.h"
+#include "Penloom/document/selection/DocumentSelection.h"
+
+#include <QVariantAnimation>
+#include <QWidget>
+
+namespace penloom {
+
+/// Shows the page as the plotter will draw it, with the selected layer's box and masks. It only draws: input is the
+/// business of event filters and of widgets laid over it.
+class PenloomCanvas : public QWidget {
+    Q_OBJECT
+
+public:
+    /// `selection` must outlive the canvas; with none, nothing of a selection is drawn.
+    PenloomCanvas(std::shared_ptr<PenloomDocument> document, const DocumentSelection* selection,
+                  QWidget* parent = nullptr);
+
+    /// The zoom and pan; during an animation, those at its end.
+    [[nodiscard]] const Viewport& viewport() const noexcept { return viewport_; }
+    void setViewport(const Viewport& viewport);
+    /// Sets the viewport and lets the picture glide there.
+    void animateViewport(const Viewport& viewport);
+
+    /// Whether the selected layer's box and handles are drawn.
+    [[nodiscard]] bool showsBoundingBox() const noexcept { return showsBoundingBox_; }
+    void setShowsBoundingBox(bool shows);
+
+    /// Where the page is drawn at this moment.
+    [[nodiscard]] CanvasGeometry pageGeometry() const;
+    /// Whether a layer's geometry or the picture of the strokes is being computed.
+    [[nodiscard]] bool isRendering() const;
+
+Q_SIGNALS:
+    /// The document, the selection or `isRendering` has changed.
+    void contentChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void contentDidChange();
+
+    CanvasScene scene_;
+    StrokePictureCache pictures_;
+    const DocumentSelection* selection_;
+    Viewport viewport_;
+    Viewport animationStart_;
+    QVariantAnimation animation_;
+    bool showsBoundingBox_ = false;
+    bool hasPendingNotice_ = false;
+    std::vector<platform::Connection> connections_;
+};
+
+}  // namespace penloom

@@ -1,0 +1,72 @@
+#include "Penloom/canvas/drawing/StrokeDrawing.h"
+
+#include "OrvaneCore/ui/bridge/QtGraphics.h"
+
+#include <QPainter>
+
+namespace penloom {
+using namespace platform;
+using orvane::toQt;
+namespace {
+
+constexpr double kGhostOpacity = 0.2;
+
+/// The pixels of the view that a rectangle covers. Both are measured from the paper's top left corner.
+QRect pixelsOf(const Rect& rect, const StrokeView& view) {
+    const Rect covered = rect.intersection(view.area);
+    return covered.isNull() ? QRect() : toQt(covered.offset(-view.area.x, -view.area.y)).toRect();
+}
+
+Rect scaled(const Rect& rect, double factor) {
+    return AffineTransform::scaling(factor, factor).applyToRect(rect);
+}
+
+/// Draws the part of a picture that lies in `region` and gives the rest of the region.
+QRegion drawPicture(QPainter& painter, const StrokePicture& picture, const StrokeView& view, const QRegion& region) {
+    if (!picture.bitmap)
+        return region;
+    const double stretch = view.scale / picture.view.scale;
+    const Rect place = scaled(picture.view.area, stretch);
+    const QRect covered = pixelsOf(place, view);
+    if (!region.intersects(covered))
+        return region;
+
+    const QImage image(picture.bitmap->pixels(), picture.bitmap->width(), picture.bitmap->height(),
+                       QImage::Format_ARGB32_Premultiplied);
+    const Rect source = orvane::fromQt(QRectF(covered)).offset(view.area.x - place.x, view.area.y - place.y);
+    painter.setClipRegion(region);
+    painter.drawImage(covered, image, toQt(scaled(source, 1 / stretch)));
+    return region - covered;
+}
+
+void drawPictures(QPainter& painter, const StrokePictureCache& pictures, const StrokeView& view,
+                  const QRegion& region) {
+    drawPicture(painter, pictures.overview(), view, drawPicture(painter, pictures.latest(), view, region));
+}
+
+}  // namespace
+
+void drawStrokes(QPainter& painter, const SharedStrokes& strokes, StrokePictureCache& pictures,
+                 const DocumentProperties& page, const CanvasGeometry& geometry) {
+    // The paper's corner is put on a whole device pixel, so that a picture of the right scale is copied unblurred.
+    const double ratio = painter.device()->devicePixelRatio();
+    const Point corner = geometry.pageToView().apply({}) * ratio;
+    const StrokeView view{.strokes = strokes,
+                          .scale = geometry.scale() * ratio,
+                          .area = {-std::round(corner.x), -std::round(corner.y),
+                                   std::ceil(geometry.viewSize.width * ratio),
+                                   std::ceil(geometry.viewSize.height * ratio)}};
+    pictures.prepare(view, geometry.pageSize);
+
+    const Rect paper = scaled(page.pageRect(), view.scale);
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    drawPictures(painter, pictures, view, pixelsOf(scaled(page.drawableRect(), view.scale), view));
+    painter.setOpacity(kGhostOpacity);
+    drawPictures(painter, pictures, view,
+                 QRegion(pixelsOf(paper.inset(-paper.width, -paper.height), view)) - pixelsOf(paper, view));
+    painter.restore();
+}
+
+}  // namespace penloom

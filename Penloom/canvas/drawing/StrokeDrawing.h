@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Penloom/canvas/model/CanvasGeometry.h"
+#include "Penloom/canvas/model/StrokePictureCache.h"
+
+class QPainter;
+
+namespace penloom {
+
+/// Draws the strokes from their cached pictures, asking for a new one where needed: in full inside the drawable area,
+/// faintly around the paper, and not at all in the margins.
+void drawStrokes(QPainter& painter, const SharedStrokes& strokes, StrokePictureCache& pictures,
+                 const DocumentProperties& page, const CanvasGeometry& geometry);
+
+}  // namespace penloom
