@@ -73,7 +73,13 @@ void CanvasPictureRebuild(benchmark::State& state) {
         rasterizeStrokes(*strokes, static_cast<double>(state.range(0)), {}, bitmap, CancellationToken::never());
     }
 }
-BENCHMARK(CanvasPictureRebuild)->ArgName("scale")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(CanvasPictureRebuild)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(10)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace penloom

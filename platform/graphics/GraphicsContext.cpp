@@ -116,7 +116,8 @@ void GraphicsContext::stroke(const Path& path, const StrokeStyle& style) {
     cairo_set_line_width(context, style.width);
     cairo_set_line_cap(context, kCaps[static_cast<int>(style.cap)]);
     cairo_set_line_join(context, kJoins[static_cast<int>(style.join)]);
-    cairo_set_dash(context, style.dash.data(), isDrawableDash(style.dash) ? static_cast<int>(style.dash.size()) : 0, style.dashPhase);
+    cairo_set_dash(context, style.dash.data(), isDrawableDash(style.dash) ? static_cast<int>(style.dash.size()) : 0,
+                   style.dashPhase);
     addPath(context, path);
     cairo_stroke(context);
 }

@@ -3,6 +3,7 @@
 #include "platform/system/SystemLog.h"
 
 #include <algorithm>
+#include <future>
 
 namespace platform {
 namespace {
@@ -46,6 +47,28 @@ void TaskPool::submit(TaskPriority priority, CancellationToken token, std::funct
         if (!token.isCancelled())
             task();
     });
+}
+
+void TaskPool::forEachIndex(TaskPriority priority, std::size_t count, const std::function<void(std::size_t)>& step) {
+    struct Batch {
+        std::vector<std::packaged_task<void()>> steps;
+        std::atomic<std::size_t> next = 0;
+    };
+    // Shared, because a helper may start only after this call has returned; it then finds nothing left to do.
+    const auto batch = std::make_shared<Batch>();
+    std::vector<std::future<void>> results;
+    for (std::size_t index = 0; index < count; ++index)
+        results.push_back(batch->steps.emplace_back([&step, index] { step(index); }).get_future());
+
+    const auto takeSteps = [batch] {
+        for (std::size_t index = batch->next++; index < batch->steps.size(); index = batch->next++)
+            batch->steps[index]();
+    };
+    for (std::size_t helper = 1; helper < std::min(count, workers_.size()); ++helper)
+        submit(priority, takeSteps);
+    takeSteps();
+    std::ranges::for_each(results, &std::future<void>::wait);
+    std::ranges::for_each(results, &std::future<void>::get);
 }
 
 void TaskPool::waitUntilIdle() {

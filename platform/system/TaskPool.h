@@ -31,6 +31,10 @@ public:
     /// The same, but the task is skipped when `token` is cancelled before it starts.
     void submit(TaskPriority priority, CancellationToken token, std::function<void()> task);
 
+    /// Calls `step` with every index below `count`, on this thread and on whichever workers are free, and returns when
+    /// all calls have. Safe from one of the pool's own tasks. Passes on an exception from any of the calls.
+    void forEachIndex(TaskPriority priority, std::size_t count, const std::function<void(std::size_t)>& step);
+
     /// Blocks until no task waits or runs.
     void waitUntilIdle();
     /// The same, but gives up after `timeout` of real time. Tells whether the pool became idle.

@@ -39,5 +39,24 @@ TEST(TaskPoolTest, WorkersRunSideBySideAndSurviveAFailingTask) {
     EXPECT_THAT(log.text(), testing::HasSubstr("out of ink"));
 }
 
+TEST(TaskPoolTest, ForEachIndexNeedsNoFreeWorkerAndPassesOnAFailure) {
+    std::latch finished(1);
+    TaskPool pool(2);
+    for (int i = 0; i < 2; ++i)
+        pool.submit(userInitiated, [&] { finished.wait(); });
+    std::string visits = "....";
+    const auto visit = [&](std::size_t index) {
+        visits[index] = 'x';
+        if (index == 1)
+            throw std::runtime_error("out of ink");
+    };
+    EXPECT_THROW(pool.forEachIndex(utility, visits.size(), visit), std::runtime_error);
+    EXPECT_EQ(visits, "xxxx");
+
+    EXPECT_FALSE(pool.waitUntilIdle(std::chrono::milliseconds(1)));
+    finished.count_down();
+    pool.waitUntilIdle();
+}
+
 }  // namespace
 }  // namespace platform

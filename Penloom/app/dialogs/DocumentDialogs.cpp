@@ -37,9 +37,9 @@ void DocumentDialogs::chooseExportFile(ExportFileType type, const std::string& p
                                        std::function<void(const fs::path&)> chosen) {
     const QString suffix = toQt(platform::caseName(type));
     const std::string format = suffix.toUpper().toStdString();
-    auto* dialog = new QFileDialog(&window_, localizedText("Export.dialogTitle%@", format),
-                                   toQt(exportFolder().string()),
-                                   localizedText("Export.typeName%@", format) + " (*." + suffix + ")");
+    auto* dialog =
+        new QFileDialog(&window_, localizedText("Export.dialogTitle%@", format), toQt(exportFolder().string()),
+                        localizedText("Export.typeName%@", format) + " (*." + suffix + ")");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(suffix);

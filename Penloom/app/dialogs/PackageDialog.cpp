@@ -5,6 +5,8 @@
 #include "Penloom/app/session/RecentDocuments.h"
 #include "Penloom/widgets/LocalizedText.h"
 
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -34,6 +36,9 @@ void PackageDialog::askToSave(QWidget* parent, const fs::path& proposal, Answer 
     auto* dialog = new PackageDialog(parent, AcceptSave, proposal.parent_path(), std::move(answer));
     dialog->setWindowTitle(localizedText("Document.Save.title"));
     dialog->setNameFilter(localizedText("Document.typeName") + " (*.penloom)");
+    connect(dialog->findChild<QLineEdit*>(), &QLineEdit::textChanged, dialog, &PackageDialog::restoreSaveLabel,
+            Qt::QueuedConnection);
+    connect(dialog, &QFileDialog::currentChanged, dialog, &PackageDialog::restoreSaveLabel, Qt::QueuedConnection);
     dialog->selectFile(toQt(proposal.filename().string()));
     dialog->open();
 }
@@ -68,6 +73,12 @@ void PackageDialog::didEnter(const QString& folder) {
         return;
     setDirectory(toQt(path.parent_path().string()));
     choose(path);
+}
+
+// The base class turns "Save" into "Open" whenever a folder is named.
+void PackageDialog::restoreSaveLabel() {
+    if (isPackage(selectedFiles().value(0).toStdString()))
+        findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->setText(localizedText("Menu.File.save"));
 }
 
 void PackageDialog::choose(const fs::path& path) {

@@ -28,6 +28,7 @@ private:
     PackageDialog(QWidget* parent, AcceptMode mode, const std::filesystem::path& folder, Answer answer);
 
     void didEnter(const QString& folder);
+    void restoreSaveLabel();
     void choose(const std::filesystem::path& path);
     void finishWith(const std::filesystem::path& path);
 

@@ -12,7 +12,8 @@ namespace penloom {
 
 DocumentWindow::DocumentWindow(std::shared_ptr<PenloomDocument> document, std::optional<std::filesystem::path> path)
     : dialogs_(*this, [this] { return session_.path(); }), session_(document, std::move(path), dialogs_),
-      exportActions_(document, [this] { return session_.displayName(); }, dialogs_),
+      exportActions_(
+          document, [this] { return session_.displayName(); }, dialogs_),
       view_(new PenloomDocumentView(session_, exportActions_)),
       sessionConnection_(session_.changed.connect([this] { updateTitle(); })) {
     setCentralWidget(view_);
@@ -57,7 +58,8 @@ void DocumentWindow::closeEvent(QCloseEvent* event) {
     if (closeState_ != CloseState::confirmed && !canCloseAtOnce()) {
         event->ignore();
         // Not from inside this event, in which the window cannot be closed again.
-        QMetaObject::invokeMethod(this, [this] { requestClose(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { requestClose(); }, Qt::QueuedConnection);
         return;
     }
     closeState_ = CloseState::confirmed;

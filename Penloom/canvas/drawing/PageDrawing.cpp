@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <array>
+#include <numbers>
+
 namespace penloom {
 using namespace platform;
 using orvane::toQt;
@@ -16,6 +19,8 @@ constexpr int kBackdropDarkness = 112;
 constexpr double kShadowOpacity = 0.25;
 constexpr double kShadowRadius = 8;
 constexpr double kShadowOffset = 2;
+constexpr int kShadowReach = 12;  ///< From the edge to where the blur has died away.
+constexpr int kShadowCorner = 2 * kShadowReach;
 constexpr double kOutlineWidth = 0.5;
 constexpr double kDashLength = 4;
 constexpr Color kPageOutline{0.5, 0.5, 0.5, 0.3};
@@ -23,15 +28,38 @@ constexpr Color kDrawableOutline{0.5, 0.5, 0.5, 0.15};
 /// Rectangles are cut off this far outside the view, since a zoomed page can exceed what the painter can address.
 constexpr double kOverhang = 64;
 
-/// The blurred edge, as rings one point wide whose opacity falls off like that of a Gaussian blur.
+/// The blurred shadow of a square just large enough for its middle row and column to be at full strength.
+QImage makeShadowImage() {
+    constexpr int kSide = 2 * kShadowCorner + 1;
+    const auto strength = [](int pixel) {
+        const double inside = std::min(pixel, kSide - 1 - pixel) + 0.5 - kShadowReach;
+        return std::erfc(-inside / kShadowRadius * std::numbers::sqrt2) / 2;
+    };
+    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            image.setPixelColor(x, y, toQt(Color::black().withAlpha(kShadowOpacity * strength(x) * strength(y))));
+    return image;
+}
+
+/// Puts the image's corners at the paper's and stretches its middle row and column between them.
 void drawShadow(QPainter& painter, const Rect& paper) {
-    const Rect caster = paper.offset(kShadowOffset, kShadowOffset);
-    for (double reach = 0.5 - kShadowOffset; reach < 1.5 * kShadowRadius; ++reach) {
-        const double opacity = kShadowOpacity * std::erfc(reach / kShadowRadius * std::numbers::sqrt2) / 2;
-        const double cornerRadius = reach + kShadowOffset;
-        painter.setPen(QPen(toQt(Color::black().withAlpha(opacity)), 1));
-        painter.drawRoundedRect(toQt(caster.inset(-reach, -reach)), cornerRadius, cornerRadius);
-    }
+    static const QImage image = makeShadowImage();
+    const auto cuts = [](double from, double to) {
+        const double corner = std::min<double>(kShadowCorner, (to - from) / 2);
+        return std::array{qRound(from), qRound(from + corner), qRound(to - corner), qRound(to)};
+    };
+    const auto cell = [](const auto& xs, const auto& ys, std::size_t column, std::size_t row) {
+        return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
+    };
+    const Rect shadow = paper.offset(kShadowOffset, kShadowOffset).inset(-kShadowReach, -kShadowReach);
+    const auto xs = cuts(shadow.minX(), shadow.maxX());
+    const auto ys = cuts(shadow.minY(), shadow.maxY());
+    const auto source = cuts(0, image.width());
+    for (std::size_t row = 0; row < 3; ++row)
+        for (std::size_t column = 0; column < 3; ++column)
+            if (row != 1 || column != 1)  // the paper covers the middle
+                painter.drawImage(cell(xs, ys, column, row), image, cell(source, source, column, row));
 }
 
 void drawOutline(QPainter& painter, const Rect& rect, const Color& color, std::vector<double> dash) {
@@ -49,15 +77,17 @@ QColor backdropColor(const QPalette& palette) {
 
 void drawPage(QPainter& painter, const DocumentProperties& page, const CanvasGeometry& geometry) {
     const Rect surround = Rect{0, 0, geometry.viewSize.width, geometry.viewSize.height}.inset(-kOverhang, -kOverhang);
-    const auto inView = [&](const Rect& rect) { return geometry.pageToView().applyToRect(rect).intersection(surround); };
+    const auto inView = [&](const Rect& rect) {
+        return geometry.pageToView().applyToRect(rect).intersection(surround);
+    };
     const Rect paper = inView(page.pageRect());
     if (paper.isNull())
         return;
 
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
     drawShadow(painter, paper);
     painter.fillRect(toQt(paper), toQt(colorFromHex(page.color).value_or(Color::white())));
+    painter.setRenderHint(QPainter::Antialiasing);
     drawOutline(painter, paper, kPageOutline, {});
     drawOutline(painter, inView(page.drawableRect()), kDrawableOutline, {kDashLength, kDashLength});
     painter.restore();

@@ -54,7 +54,8 @@ void CanvasScene::followDocument() {
     std::erase_if(entries_, [&](const auto& entry) { return !present.contains(entry.first); });
     for (const LayerPtr& layer : layers_) {
         Entry& entry = entries_[layer];
-        entry.connection = layer->changed.connect([this, &entry](LayerChange change) { layerDidChange(entry, change); });
+        entry.connection =
+            layer->changed.connect([this, &entry](LayerChange change) { layerDidChange(entry, change); });
     }
 }
 

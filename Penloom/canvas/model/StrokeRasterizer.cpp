@@ -3,6 +3,7 @@
 #include "Penloom/geometry/PathFlattening.h"
 #include "Penloom/geometry/clipping/RectangleClipping.h"
 #include "platform/base/Conversion.h"
+#include "platform/system/TaskPool.h"
 
 #include <algorithm>
 
@@ -16,6 +17,8 @@ constexpr std::size_t kRunLength = 256;
 /// Points closer than this many pixels to the one before add nothing to the picture.
 constexpr double kSmallestStep = 0.5;
 constexpr int kMaxCurveSteps = 1024;
+/// Horizontal bands are inked side by side. Each has to walk all the paths, so more of them would not pay.
+constexpr int kBandCount = 8;
 
 StrokeStyle inPixels(StrokeStyle style, double scale) {
     style.width *= scale;
@@ -145,10 +148,8 @@ void trace(const Path& path, double scale, Point origin, RunStroker& stroker, co
     stroker.finish();
 }
 
-}  // namespace
-
-void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Point origin, BitmapContext& bitmap,
-                      const CancellationToken& cancellation) {
+void inkBand(std::span<const DrawableStroke> strokes, double scale, Point origin, BitmapContext& bitmap,
+             const CancellationToken& cancellation) {
     for (const DrawableStroke& stroke : strokes) {
         if (cancellation.isCancelled())
             return;
@@ -162,6 +163,25 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
         if (opacity < 1)
             bitmap.endGroup(opacity);
     }
+}
+
+}  // namespace
+
+void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Point origin, BitmapContext& bitmap,
+                      const CancellationToken& cancellation) {
+    const int bandHeight = bitmap.height() / kBandCount + 1;
+    std::mutex bitmapMutex;
+    TaskPool::shared().forEachIndex(TaskPriority::userInitiated, kBandCount, [&](std::size_t index) {
+        const int top = static_cast<int>(index) * bandHeight;
+        if (top >= bitmap.height() || cancellation.isCancelled())
+            return;
+        BitmapContext band(bitmap.width(), std::min(bandHeight, bitmap.height() - top));
+        inkBand(strokes, scale, origin + Point{0, static_cast<double>(top)}, band, cancellation);
+
+        const std::lock_guard lock(bitmapMutex);
+        for (int row = 0; row < band.height(); ++row)
+            bitmap.setRow(top + row, band.pixels() + sizeof(std::uint32_t) * row * band.width());
+    });
 }
 
 }  // namespace penloom

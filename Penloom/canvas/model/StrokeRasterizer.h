@@ -6,8 +6,8 @@
 
 namespace penloom {
 
-/// Inks strokes into a bitmap that shows the page at `scale` pixels per point from the pixel `origin` on. Incomplete
-/// once cancelled. Any thread.
+/// Fills a bitmap with the ink of the strokes, showing the page at `scale` pixels per point from the pixel `origin` on.
+/// Incomplete once cancelled. Any thread; free workers help.
 void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, platform::Point origin,
                       platform::BitmapContext& bitmap, const platform::CancellationToken& cancellation);
 

@@ -45,7 +45,8 @@ void ExportActions::print() {
         presenter_.choosePrinter(snapshot, documentBaseName(),
                                  [this](ExportPresenter::PrintJob job) { run(kPrintFailedKey, std::move(job)); });
     };
-    run(kPrintFailedKey, [snapshot, compute = captureSnapshot()] { *snapshot = compute(); }, choosePrinter);
+    run(
+        kPrintFailedKey, [snapshot, compute = captureSnapshot()] { *snapshot = compute(); }, choosePrinter);
 }
 
 std::string ExportActions::documentBaseName() const {
