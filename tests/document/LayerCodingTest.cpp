@@ -1,6 +1,6 @@
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "Penloom/patterns/registry/PatternUnavailableError.h"
-#include "tests/document/LayerFixtures.h"
+#include "tests/support/document/LayerFixtures.h"
 
 namespace penloom {
 namespace {

@@ -1,8 +1,8 @@
 #include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/foundation/Units.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
-#include "tests/document/LayerFixtures.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/document/LayerFixtures.h"
 
 namespace penloom {
 namespace {

@@ -1,8 +1,8 @@
 #include "Penloom/foundation/AppSettings.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "Penloom/patterns/registry/PatternUnavailableError.h"
-#include "tests/document/LayerFixtures.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/document/LayerFixtures.h"
 
 namespace penloom {
 namespace {

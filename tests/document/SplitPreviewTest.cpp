@@ -1,7 +1,7 @@
 #include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/foundation/Units.h"
-#include "tests/document/LayerFixtures.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/document/LayerFixtures.h"
 
 namespace penloom {
 namespace {

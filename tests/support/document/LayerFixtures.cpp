@@ -1,4 +1,4 @@
-#include "tests/document/LayerFixtures.h"
+#include "tests/support/document/LayerFixtures.h"
 
 #include "tests/support/MainLoop.h"
 
