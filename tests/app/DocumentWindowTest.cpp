@@ -1,0 +1,188 @@
+#include "Penloom/app/session/RecentDocuments.h"
+#include "Penloom/document/page/PageSettings.h"
+#include "platform/system/Files.h"
+#include "tests/app/WindowFixture.h"
+#include "tests/support/document/SampleDocument.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QScreen>
+
+namespace penloom {
+namespace {
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DocumentWindowTest : public test::WindowFixture {
+protected:
+    void saveAs(const fs::path& path) const {
+        choose("Menu.File.saveAs");
+        enterPath(path);
+        pump();
+    }
+
+    static std::string savedName(const fs::path& path) {
+        return PenloomDocument::open(path)->model().layers[0]->name();
+    }
+
+    const fs::path package = folder / "Wave.penloom";
+};
+
+TEST_F(DocumentWindowTest, LaunchShowsAnUntitledPatternSizedForTheDefaultOrientation) {
+    PageSettings::setDefaultOrientation(PageOrientation::portrait);
+    PenloomApp launched;
+    launched.launch({});
+    ASSERT_EQ(launched.windows().size(), 1U);
+    DocumentWindow& untitled = *launched.windows()[0];
+    const auto& layers = untitled.session().document()->model().layers;
+    ASSERT_EQ(layers.size(), 1U);
+    EXPECT_TRUE(layers[0]->body().pattern());
+    EXPECT_EQ(untitled.session().selection().singleSelectedLayer(layers), layers[0]);
+    EXPECT_EQ(untitled.windowTitle(), "Untitled[*]");
+
+    const int screenHeight = untitled.screen()->availableSize().height();
+    EXPECT_EQ(untitled.height(), std::min(875, screenHeight));
+    EXPECT_EQ(window->height(), std::min(720, screenHeight));
+    EXPECT_THAT(RecentDocuments::paths(), testing::IsEmpty());
+}
+
+TEST_F(DocumentWindowTest, RefusesToShrinkBelowItsMinimumAndMakesRoomForTheInspector) {
+    window->view().addInspector(new QWidget);
+    window->resize(300, 200);
+    pump();
+    EXPECT_EQ(window->view().size(), QSize(900, 540));
+    EXPECT_EQ(window->view().canvas().width(), 599);
+}
+
+TEST_F(DocumentWindowTest, UndoItemsAndTheModifiedMarkFollowTheEdits) {
+    EXPECT_FALSE(command("Menu.Edit.undo").isEnabled());
+    edit("Changed");
+    pump();
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_EQ(command("Menu.Edit.undo").text(), "&Undo Cut && Paste");
+
+    choose("Menu.Edit.undo");
+    pump();
+    EXPECT_FALSE(window->isWindowModified());
+    choose("Menu.Edit.redo");
+    EXPECT_EQ(document->model().layers[0]->name(), "Changed");
+}
+
+TEST_F(DocumentWindowTest, SaveThenOpenRoundTrips) {
+    edit("Changed");
+    choose("Menu.File.save");
+    enterPath(folder / "Wave");
+    pump();
+    EXPECT_EQ(window->windowTitle(), "Wave.penloom[*]");
+    EXPECT_FALSE(window->isWindowModified());
+    saveAs(folder / "Copy v1.2");
+    EXPECT_THAT(RecentDocuments::paths(), ElementsAre(folder / "Copy v1.2.penloom", package));
+
+    for (const fs::path& spelling : {package, package / "document.json", package / ""}) {
+        choose("Menu.File.open");
+        enterPath(spelling);
+        ASSERT_EQ(app.windows().size(), 2U) << "one window for each package";
+    }
+    const auto& reopened = app.windows()[1]->session().document()->model();
+    EXPECT_EQ(ExportInputs::capture(reopened).makeSnapshot(0.05),
+              ExportInputs::capture(document->model()).makeSnapshot(0.05));
+    EXPECT_EQ(RecentDocuments::paths().front(), package);
+}
+
+TEST_F(DocumentWindowTest, SavingOverAPackageAsksFirstAndNeverSavesInsideIt) {
+    test::saveAndWait(*document, package);
+    edit("Changed");
+    saveAs(folder / "Wave");
+    answer(QMessageBox::RejectRole);
+    pump();
+    EXPECT_EQ(savedName(package), "Drawing");
+
+    Q_EMIT dialog<QFileDialog>()->directoryEntered(QString::fromStdString(package));  // a double click
+    answer(QMessageBox::AcceptRole);
+    pump();
+    EXPECT_EQ(savedName(package), "Changed");
+}
+
+TEST_F(DocumentWindowTest, EditDuringASaveStaysUnsaved) {
+    choose("Menu.File.save");
+    enterPath(package);
+    edit("Late");
+    pump();
+    EXPECT_EQ(savedName(package), "Drawing");
+    EXPECT_TRUE(window->isWindowModified());
+}
+
+TEST_F(DocumentWindowTest, FailedSaveIsToldAndKeepsTheDocumentOpenUnderItsName) {
+    saveAs(package);
+    edit("Changed");
+    choose("Menu.File.saveAs");
+    enterPath(folder / "gone" / "<b>Lost");
+    choose("Menu.File.close");
+    pump();
+    EXPECT_THAT(alertText(), HasSubstr("“&lt;b&gt;Lost.penloom” could not be saved."));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isWindowModified());
+
+    answer(QMessageBox::AcceptRole);
+    choose("Menu.File.save");
+    pump();
+    EXPECT_EQ(savedName(package), "Changed");
+}
+
+TEST_F(DocumentWindowTest, UnreadableDocumentIsToldOverAnUntitledWindow) {
+    fs::create_directory(package);
+    platform::writeFileAtomically(package / "document.json", "{");
+    PenloomApp launched;
+    launched.launch({package});
+    window = launched.windows().at(0);
+    EXPECT_THAT(alertText(), HasSubstr("“Wave.penloom” could not be opened."));
+}
+
+TEST_F(DocumentWindowTest, ClosingWithChangesAsksUntilTheyAreSaved) {
+    edit("Changed");
+    window->close();
+    pump();
+    answer(QMessageBox::RejectRole);
+    EXPECT_TRUE(window->isVisible());
+
+    choose("Menu.File.close");
+    answer(QMessageBox::AcceptRole);
+    dialog<QFileDialog>()->reject();
+    EXPECT_TRUE(window->isVisible());
+
+    choose("Menu.File.close");
+    answer(QMessageBox::AcceptRole);
+    enterPath(package);
+    EXPECT_TRUE(window->isVisible()) << "until the save has ended";
+    pump();
+    EXPECT_TRUE(app.windows().empty());
+    EXPECT_EQ(savedName(package), "Changed");
+}
+
+TEST_F(DocumentWindowTest, QuitStopsAtTheDocumentThatTheUserKeeps) {
+    edit("Changed");
+    choose("Menu.File.new");
+    app.quit();
+    app.quit();  // asks only once
+    EXPECT_THAT(app.windows(), ElementsAre(window));
+    answer(QMessageBox::RejectRole);
+    EXPECT_EQ(alertText(), "");
+
+    choose("Menu.File.quit");
+    answer(QMessageBox::DestructiveRole);
+    EXPECT_TRUE(app.windows().empty());
+}
+
+TEST_F(DocumentWindowTest, QuitWaitsForARunningSave) {
+    choose("Menu.File.save");
+    enterPath(package);
+    choose("Menu.File.quit");
+    EXPECT_TRUE(window->isVisible());
+    pump();
+    EXPECT_TRUE(app.windows().empty());
+    EXPECT_EQ(savedName(package), "Drawing");
+}
+
+}  // namespace
+}  // namespace penloom

@@ -1,0 +1,63 @@
+#include "Penloom/canvas/model/StrokePictureCache.h"
+#include "tests/support/MainLoop.h"
+
+#include <gtest/gtest.h>
+
+namespace penloom {
+namespace {
+
+SharedStrokes newStrokes() {
+    return std::make_shared<const std::vector<DrawableStroke>>();
+}
+
+class StrokePictureCacheTest : public testing::Test {
+protected:
+    StrokePictureCacheTest() {
+        prepare(strokes, 1);
+        test::settle();
+    }
+
+    void prepare(const SharedStrokes& shown, double scale, double panX = 0) {
+        cache.prepare({shown, scale, {panX, 0, 100, 100}}, {100, 100});
+    }
+
+    SharedStrokes strokes = newStrokes();
+    StrokePictureCache cache;
+};
+
+TEST_F(StrokePictureCacheTest, PanningNeedsANewPictureOnlyBeyondTheSurround) {
+    prepare(strokes, 1, 10);
+    EXPECT_FALSE(cache.isWorking());
+    prepare(strokes, 1, 60);
+    EXPECT_TRUE(cache.isWorking());
+    prepare(strokes, 1, 0);
+    EXPECT_FALSE(cache.isWorking());
+}
+
+TEST_F(StrokePictureCacheTest, ZoomingSkipsToTheLastScaleAndKeepsTheWholePageAsOverview) {
+    prepare(strokes, 2);
+    prepare(strokes, 4);
+    EXPECT_EQ(cache.latest().view.scale, 1);
+    test::settle();
+    EXPECT_EQ(cache.latest().view.scale, 4);
+    EXPECT_EQ(cache.overview().view.scale, 1);
+
+    prepare(newStrokes(), 4);
+    test::settle();
+    EXPECT_FALSE(cache.overview().bitmap) << "it shows strokes that are gone";
+}
+
+TEST_F(StrokePictureCacheTest, AStreamOfEditsStillDeliversPictures) {
+    const SharedStrokes first = newStrokes();
+    const SharedStrokes second = newStrokes();
+    prepare(first, 1);
+    prepare(second, 1);
+    test::settle();
+    EXPECT_EQ(cache.latest().view.strokes, first);
+    prepare(second, 1);
+    test::settle();
+    EXPECT_EQ(cache.latest().view.strokes, second);
+}
+
+}  // namespace
+}  // namespace penloom

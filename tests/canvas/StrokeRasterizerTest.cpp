@@ -1,0 +1,70 @@
+#include "Penloom/canvas/model/StrokeRasterizer.h"
+#include "tests/support/PathHelpers.h"
+
+namespace penloom {
+namespace {
+using namespace platform;
+
+constexpr int kSide = 100;
+
+/// Long enough for several runs, and partly outside the bitmap.
+Path spiral() {
+    test::Points points;
+    for (double angle = 0; angle < 30; angle += 0.03)
+        points.push_back(Point{50, 50} + (10 + 2 * angle) * unitVector(angle));
+    return test::pathThrough({points});
+}
+
+Path closedShapes() {
+    Path path;
+    path.addRect({10, 10, 30, 30});
+    path.addEllipse({45, 45, 80, 40});
+    return path;
+}
+
+double largestDifference(const BitmapContext& a, const BitmapContext& b) {
+    double largest = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            largest = std::max(largest, std::abs(a.pixel(x, y).alpha - b.pixel(x, y).alpha));
+    return largest;
+}
+
+TEST(StrokeRasterizerTest, RunsLookLikeOneStrokeOfTheWholePath) {
+    const struct {
+        const char* name;
+        Path path;
+        StrokeStyle style;
+        double tolerance;
+    } cases[] = {
+        {"solid", spiral(), {.width = 3, .cap = LineCap::butt}, 0.4},
+        {"dashes run on", spiral(), {.width = 3, .cap = LineCap::butt, .dash = {7, 4}}, 0.5},
+        {"translucent", spiral(), {.width = 4, .color = {0, 0, 0, 0.5}, .cap = LineCap::butt}, 0.2},
+        {"closed corners and curves", closedShapes(), {.width = 6, .cap = LineCap::butt}, 0.4},
+        {"shorter than a pixel", test::pathThrough({{{50, 50}, {50.1, 50}}}), {.width = 8}, 0.2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BitmapContext expected(kSide, kSide);
+        expected.concatenate(AffineTransform::translation(-15, -10).scaled(1.5, 1.5));
+        expected.stroke(c.path, c.style);
+        BitmapContext actual(kSide, kSide);
+        rasterizeStrokes({{{sharePath(c.path), c.style}}}, 1.5, {15, 10}, actual, CancellationToken::never());
+        EXPECT_LT(largestDifference(actual, expected), c.tolerance);
+    }
+}
+
+TEST(StrokeRasterizerTest, FarAndBrokenCoordinatesDoNotSpoilTheRest) {
+    const Path path =
+        test::pathThrough({{{-1e9, 20}, {1e9, 20}}, {{0, 60}, {30, 60}, {test::kNaN, 60}, {70, 60}, {100, 60}}});
+    BitmapContext bitmap(kSide, kSide);
+    rasterizeStrokes({{{sharePath(path), {.width = 4, .dash = {1e-9, 1e-9}}}}}, 1, {}, bitmap,
+                     CancellationToken::never());
+    EXPECT_EQ(bitmap.pixel(50, 20).alpha, 1);
+    EXPECT_EQ(bitmap.pixel(15, 60).alpha, 1);
+    EXPECT_EQ(bitmap.pixel(50, 60).alpha, 0);
+    EXPECT_EQ(bitmap.pixel(85, 60).alpha, 1);
+}
+
+}  // namespace
+}  // namespace penloom
