@@ -23,7 +23,6 @@ public:
 
     /// The row of a section; null for an unknown anchor, and before the view is first shown.
     [[nodiscard]] QWidget* row(const std::string& anchorID) const;
-    [[nodiscard]] bool isScrolling() const { return scrolling_.state() == QAbstractAnimation::Running; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -40,7 +39,7 @@ private:
     std::map<std::string, QWidget*> rows_;
     platform::Timer firstScroll_;
     platform::Connection targetChanges_;
-    QVariantAnimation scrolling_;
+    QVariantAnimation scrolling_{this};
 };
 
 }  // namespace orvane

@@ -14,7 +14,7 @@ MarkdownLabel::MarkdownLabel(std::string_view markdown, QWidget* parent) : QLabe
     setTextInteractionFlags(Qt::TextBrowserInteraction);
     setOpenExternalLinks(true);
     // Keeps the last line clear of what follows, such as the next section's heading.
-    setContentsMargins(0, 0, 0, spacing100);
+    setContentsMargins(0, 0, 0, spacing150);
     updateText();
 }
 

@@ -14,7 +14,8 @@ using Kind = MarkdownNode::Kind;
 
 constexpr DynamicColor kLinkColor{.light = 0x0B62C4, .dark = 0x6CB4FF};
 constexpr DynamicColor kRuleColor{.light = 0xD9D9D9, .dark = 0x454545};
-constexpr double kShadeOpacity = 0.06;
+/// Opaque, because Qt paints the background of a cell again behind its text.
+constexpr DynamicColor kShadeColor{.light = 0xF2F2F2, .dark = 0x2E2E2E};
 constexpr TextStyle kHeadingStyles[] = {TextStyle::largeTitle, TextStyle::title,    TextStyle::title2,
                                         TextStyle::title3,     TextStyle::headline, TextStyle::subheadline};
 /// Quotes are tables, which Qt lays out in a time that grows steeply with their depth. Deeper ones are flattened.
@@ -40,14 +41,14 @@ QString styleSheet(const QPalette& palette) {
                           "code, pre { font-family: '%2', monospace; }"
                           "pre { margin: 0; white-space: pre-wrap; }"
                           "code, th, .code { background-color: %3; }"
-                          "table { margin: 2px 0 12px 0; }"
+                          "table { margin: 8px 0 8px 0; }"
                           ".grid { border-collapse: collapse; }"
                           "th, .cell { border: 1px solid %4; padding: 5px 10px; }"
                           ".code { padding: 10px; }"
                           ".bar, hr { background-color: %4; }"
                           ".quote { padding: 2px 0 2px 12px; color: %5; }")
         .arg(css(resolved(kLinkColor, palette)), monospacedFontFor(TextStyle::body).family(),
-             css(withOpacity(palette.color(QPalette::WindowText), kShadeOpacity)), css(resolved(kRuleColor, palette)),
+             css(resolved(kShadeColor, palette)), css(resolved(kRuleColor, palette)),
              css(colors::System::secondaryText(palette)));
 }
 

@@ -42,7 +42,7 @@ private:
     DismissAction onDismissAction_;
     std::optional<ToastViewModel> viewModel_;
     platform::Timer dismissTask_;
-    QVariantAnimation transition_;
+    QVariantAnimation transition_{this};
     double presence_ = 0;  ///< 0 below the bottom edge, 1 in place; the spring overshoots both.
 };
 
