@@ -202,6 +202,8 @@ TEST(RenderStyleTest, TheSamplePageKeepsItsLook) {
         {{.fill = FillStyle::crosshatch(), .repeats = RepeatStyle::nested()}, 15828286376483940112u},
         {{.fill = FillStyle::stipple({.distribution = StippleDistribution::halton}), .repeats = RepeatStyle::radial()},
          8497623620287417893u},
+        {{.fill = FillStyle::stipple()}, 7998388168604250803u},
+        {{.fill = FillStyle::crosshatch({.jitter = 0.5})}, 9846755065601765607u},
     };
     for (const auto& [style, digest] : cases)
         EXPECT_EQ(test::pathDigest(style.apply(test::samplePage(), false, false)), digest) << style.toJson().dump();

@@ -1,18 +1,12 @@
 #include "Penloom/styles/fills/ParameterSeed.h"
 
 #include <bit>
-#include <random>
 
 namespace penloom {
 namespace {
 
-std::uint64_t processKey() {
-    static const std::uint64_t key = [] {
-        std::random_device device;
-        return std::uniform_int_distribution<std::uint64_t>()(device);
-    }();
-    return key;
-}
+/// Saved drawings depend on this value and on the mixing below.
+constexpr std::uint64_t kInitialHash = 0x9E3779B97F4A7C15;
 
 /// The SplitMix64 finaliser: every bit of the result depends on every bit of `word`.
 std::uint64_t mixed(std::uint64_t word) {
@@ -24,7 +18,7 @@ std::uint64_t mixed(std::uint64_t word) {
 }  // namespace
 
 std::uint64_t parameterSeed(std::initializer_list<double> parameters) {
-    std::uint64_t hash = processKey();
+    std::uint64_t hash = kInitialHash;
     // Styles with 0 and -0 compare equal, so they must draw the same.
     for (const double parameter : parameters)
         hash = mixed(hash ^ std::bit_cast<std::uint64_t>(parameter == 0 ? 0.0 : parameter));
