@@ -132,6 +132,12 @@ TEST(DocumentPackageTest, AnAssetThatDoesNotParseIsMissingButSurvivesTheNextSave
     EXPECT_EQ(contentsOf(saved.assetFile()), "<svg><broken");
 }
 
+TEST(DocumentPackageTest, AnAssetThatCannotBeReadStopsTheOpeningSoThatNoSaveDropsIt) {
+    SavedDocument saved(modelWith({svgLayer()}));
+    fs::resize_file(saved.assetFile(), 1 << 30);
+    EXPECT_THROW(saved.reopen(), FileError);
+}
+
 TEST(DocumentPackageTest, AnAbsentAssetIsMissingAndALinkIsNotFollowed) {
     for (const bool isLink : {false, true}) {
         SavedDocument saved(modelWith({svgLayer()}));

@@ -22,11 +22,7 @@ fs::file_type typeOf(const fs::path& path) {
 std::optional<std::string> readOptionalFile(const fs::path& path, std::size_t maxBytes) {
     if (typeOf(path) != fs::file_type::regular)
         return std::nullopt;
-    try {
-        return platform::readFile(path, maxBytes);
-    } catch (const platform::FileError&) {
-        return std::nullopt;
-    }
+    return platform::readFile(path, maxBytes);
 }
 
 }  // namespace
@@ -54,7 +50,11 @@ std::string DocumentPackageReader::documentJSON() const {
 }
 
 std::string DocumentPackageReader::thumbnailPDF() const {
-    return readOptionalFile(path_ / DocumentPackage::kThumbnailFile, kMaxThumbnailBytes).value_or("");
+    try {
+        return readOptionalFile(path_ / DocumentPackage::kThumbnailFile, kMaxThumbnailBytes).value_or("");
+    } catch (const platform::FileError&) {
+        return {};  // the next save draws it again
+    }
 }
 
 std::optional<std::string> DocumentPackageReader::asset(std::string_view name) const {

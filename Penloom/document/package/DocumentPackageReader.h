@@ -20,7 +20,7 @@ public:
     [[nodiscard]] std::string documentJSON() const;
     /// Empty when there is none that can be read.
     [[nodiscard]] std::string thumbnailPDF() const;
-    /// None when there is no such file that can be read.
+    /// None when there is no such file. Throws `FileError` for one that cannot be read: a save would drop it.
     [[nodiscard]] std::optional<std::string> asset(std::string_view name) const;
 
 private:
