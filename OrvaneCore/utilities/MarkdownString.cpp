@@ -24,7 +24,7 @@ Cells shownCells(const MarkdownString::TableRow& row, std::size_t columnCount) {
     Cells cells = row.columns;
     cells.resize(columnCount);
     if (row.selected && !cells.empty())
-        cells.front().insert(0, strings::space).insert(0, strings::checkmark);
+        cells.front() = std::string(strings::checkmark).append(strings::space).append(cells.front());
     return cells;
 }
 

@@ -70,7 +70,8 @@ void URLComponents::setPath(const std::string& path) {
 void URLComponents::setQueryItems(const std::vector<URLQueryItem>& items) {
     std::vector<std::string> pairs;
     for (const URLQueryItem& item : items)
-        pairs.push_back(percentEncoded(item.name) + (item.value ? "=" + percentEncoded(*item.value) : ""));
+        pairs.push_back(percentEncoded(item.name) +
+                        (item.value ? fmt::format("={}", percentEncoded(*item.value)) : ""));
     percentEncodedQuery = fmt::format("{}", fmt::join(pairs, "&"));
 }
 
