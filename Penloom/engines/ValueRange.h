@@ -1,25 +1,19 @@
 #pragma once
 
+#include "platform/base/ClosedRange.h"
+
 #include <algorithm>
 #include <span>
 
 namespace penloom {
 
-/// The smallest and the largest of some values.
-struct ValueRange {
-    double minimum = 0;
-    double maximum = 0;
-
-    bool operator==(const ValueRange&) const = default;
-};
-
 /// The range of `values`; 0 to 0 when there are none. A NaN after the first value is passed over.
-[[nodiscard]] constexpr ValueRange valueRange(std::span<const double> values) noexcept {
+[[nodiscard]] constexpr platform::ClosedRange<double> valueRange(std::span<const double> values) noexcept {
     if (values.empty())
         return {};
-    ValueRange range{values.front(), values.front()};
+    platform::ClosedRange<double> range{values.front(), values.front()};
     for (const double value : values)
-        range = {std::min(range.minimum, value), std::max(range.maximum, value)};
+        range = {std::min(range.lower, value), std::max(range.upper, value)};
     return range;
 }
 
