@@ -48,4 +48,8 @@ std::optional<std::string> nilIfEmpty(std::optional<std::string> text) {
     return text;
 }
 
+std::optional<std::string> trimmedNonEmpty(std::string_view text) {
+    return nilIfEmpty(std::string(platform::trimmed(text)));
+}
+
 }  // namespace orvane

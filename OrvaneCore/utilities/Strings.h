@@ -38,5 +38,7 @@ inline constexpr std::string_view multiplication = "\u00D7";
 
 /// None for an empty text.
 [[nodiscard]] std::optional<std::string> nilIfEmpty(std::optional<std::string> text);
+/// The text without white space and line breaks at its ends; none when nothing is left.
+[[nodiscard]] std::optional<std::string> trimmedNonEmpty(std::string_view text);
 
 }  // namespace orvane

@@ -143,6 +143,10 @@ void AppSettings::setInkrelayAPIKey(const std::optional<std::string>& key) {
     appSettingsDidChange().emit();
 }
 
+bool AppSettings::isInkrelayConfigured() {
+    return !inkrelayHostname().empty() && inkrelayAPIKey().has_value();
+}
+
 std::optional<InkrelaySpeedDefaults> AppSettings::inkrelaySpeedDefaults() {
     InkrelaySpeedDefaults speeds;
     for (const auto& [key, field] : kSpeedSettings) {

@@ -70,6 +70,9 @@ public:
     /// can be told that the key was not kept.
     static void setInkrelayAPIKey(const std::optional<std::string>& key);
 
+    /// Whether a host and a key are stored, blank or not. The secret store is asked only when there is a host.
+    [[nodiscard]] static bool isInkrelayConfigured();
+
     /// None unless all three speeds are stored.
     [[nodiscard]] static std::optional<InkrelaySpeedDefaults> inkrelaySpeedDefaults();
     static void setInkrelaySpeedDefaults(const std::optional<InkrelaySpeedDefaults>& speeds);

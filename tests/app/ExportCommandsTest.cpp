@@ -1,11 +1,17 @@
+#include "OrvaneCore/ui/toast/ToastModifier.h"
+#include "Penloom/canvas/badges/CanvasBadge.h"
 #include "Penloom/export/writers/PDFExporter.h"
 #include "Penloom/export/writers/SVGExporter.h"
+#include "Penloom/foundation/AppSettings.h"
 #include "platform/system/Files.h"
 #include "tests/app/WindowFixture.h"
+#include "tests/support/MainLoop.h"
 #include "tests/support/PdfInspection.h"
 #include "tests/support/Tools.h"
+#include "tests/support/plotserver/PlotServer.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -16,12 +22,19 @@ namespace {
 constexpr const char* kExportSVG = "Inspector.Document.exportSVGButton";
 constexpr const char* kExportPDF = "Inspector.Document.exportPDFButton";
 constexpr const char* kPrint = "Inspector.Document.printButton";
+constexpr const char* kSend = "Inspector.Document.sendToInkrelayButton";
 
 class ExportCommandsTest : public test::WindowFixture {
 protected:
     ExportSnapshot snapshot() const { return ExportInputs::capture(document->model()).makeSnapshot(0.05); }
     std::string written(const char* name) const { return platform::readFile(folder / name, 1 << 24); }
     QAction& buttonItem(const char* key) const { return *window->menuBar()->cornerWidget()->findChild<QAction*>(key); }
+    bool showsSendingBadge() const {
+        return std::ranges::any_of(window->findChildren<QLabel*>(), [](const QLabel* label) {
+            const auto* badge = dynamic_cast<const CanvasBadge*>(label->parentWidget());
+            return badge && badge->isPresented() && label->text().startsWith("Sending");
+        });
+    }
 };
 
 TEST_F(ExportCommandsTest, ItemsWriteWhatTheWritersGiveForTheirOwnWindow) {
@@ -58,6 +71,39 @@ TEST_F(ExportCommandsTest, ClosingDuringAnExportAsksWhetherToStopIt) {
     choose("Menu.File.close");
     answer(QMessageBox::DestructiveRole);
     EXPECT_TRUE(app.windows().empty());
+}
+
+TEST_F(ExportCommandsTest, SendIsOfferedOnlyWithAHostnameAndAKey) {
+    const auto expectOffered = [this](bool isOffered) {
+        pump();
+        for (const QAction* item : {&command(kSend), &buttonItem(kSend)}) {
+            EXPECT_EQ(item->isVisible(), isOffered);
+            EXPECT_EQ(item->isEnabled(), isOffered);
+        }
+    };
+    AppSettings::setInkrelayHostname("plotter");
+    expectOffered(false);
+    AppSettings::setInkrelayAPIKey("key");
+    expectOffered(true);
+    AppSettings::setInkrelayHostname("");
+    expectOffered(false);
+}
+
+TEST_F(ExportCommandsTest, SendShowsItsBadgeHoldsTheWindowOpenAndEndsInAToast) {
+    test::PlotServer server;
+    server.configureApplication();
+    pump();
+    choose(kSend);
+    ASSERT_TRUE(test::runUntil([this] { return showsSendingBadge(); }));
+    choose("Menu.File.close");
+    answer(QMessageBox::RejectRole);
+
+    pump();
+    EXPECT_EQ(server.jobs().at(0).svg, SVGExporter::svgString(snapshot()));
+    EXPECT_FALSE(showsSendingBadge());
+    EXPECT_TRUE(window->canCloseAtOnce());
+    EXPECT_EQ(window->findChild<orvane::ToastModifier*>()->viewModel().value().message,
+              "“Untitled” was sent to Inkrelay.");
 }
 
 }  // namespace

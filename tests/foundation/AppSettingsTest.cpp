@@ -3,6 +3,7 @@
 #include "platform/system/Directories.h"
 #include "platform/system/SecretStore.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/LockedSecretStore.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedEnvironment.h"
 
@@ -131,12 +132,7 @@ TEST(AppSettingsTest, APIKeyLivesOnlyInTheSecretStore) {
 }
 
 TEST(AppSettingsTest, ALockedSecretStoreReadsAsNoKeyAndFailsToSave) {
-    struct LockedStore : platform::SecretStore {
-        std::optional<std::string> get(const std::string&) const override { throw platform::Error("locked"); }
-        void set(const std::string&, const std::string&) override { throw platform::Error("locked"); }
-        void remove(const std::string&) override { throw platform::Error("locked"); }
-    };
-    platform::SecretStore::setShared(std::make_unique<LockedStore>());
+    platform::SecretStore::setShared(std::make_unique<test::LockedSecretStore>());
     const test::LogCapture log;
     EXPECT_EQ(AppSettings::inkrelayAPIKey(), std::nullopt);
     EXPECT_THROW(AppSettings::setInkrelayAPIKey("s3cret"), platform::Error);

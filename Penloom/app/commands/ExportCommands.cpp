@@ -30,6 +30,7 @@ ExportCommands::ExportCommands(QMenu& fileMenu, QMenuBar& menuBar, ExportActions
     fileMenuItems_.exportSVG->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
     fileMenuItems_.print->setShortcut(Qt::CTRL | Qt::Key_P);
     connections_.push_back(actions.changed.connect([this] { update(); }));
+    connections_.push_back(inkrelay_.isConfigured().onChange([this](bool) { update(); }));
     update();
 }
 
@@ -41,12 +42,16 @@ ExportCommands::Items ExportCommands::addItems(QMenu& menu) {
                                   [this] { actions_.exportFile(ExportFileType::pdf); });
     menu.addSeparator();
     items.print = &addCommand(menu, "Inspector.Document.printButton", {}, [this] { actions_.print(); });
+    items.send = &addCommand(menu, "Inspector.Document.sendToInkrelayButton", {},
+                             [this] { actions_.performUploadToInkrelay(); });
     return items;
 }
 
 void ExportCommands::update() {
     buttonItems_.exportSVG->setEnabled(!actions_.isExporting());
     buttonItems_.exportPDF->setEnabled(!actions_.isExporting());
+    for (QAction* send : {fileMenuItems_.send, buttonItems_.send})
+        send->setVisible(inkrelay_.isConfigured().value());
 }
 
 }  // namespace penloom

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Penloom/export/actions/ExportActions.h"
+#include "Penloom/export/plotserver/settings/InkrelayAvailability.h"
 
 #include <QList>
 #include <QObject>
@@ -22,12 +23,14 @@ private:
         QAction* exportSVG = nullptr;
         QAction* exportPDF = nullptr;
         QAction* print = nullptr;
+        QAction* send = nullptr;
     };
 
     [[nodiscard]] Items addItems(QMenu& menu);
     void update();
 
     ExportActions& actions_;
+    InkrelayAvailability inkrelay_;
     Items fileMenuItems_;
     Items buttonItems_;
     std::vector<platform::Connection> connections_;

@@ -26,7 +26,7 @@ DocumentWindow::~DocumentWindow() {
 }
 
 bool DocumentWindow::canCloseAtOnce() const {
-    return !session_.isModified() && !session_.isSaving() && !exportActions_.isExporting();
+    return !session_.isModified() && !session_.isSaving() && !exportActions_.isBusy();
 }
 
 void DocumentWindow::requestClose(std::function<void()> onClosed) {
@@ -41,7 +41,7 @@ void DocumentWindow::requestClose(std::function<void()> onClosed) {
 
     closeState_ = CloseState::confirming;
     session_.confirmClose([this](bool isConfirmed) {
-        if (isConfirmed && exportActions_.isExporting())
+        if (isConfirmed && exportActions_.isBusy())
             dialogs_.askToStopExport(session_.displayName(), [this](bool stops) { finishClose(stops); });
         else
             finishClose(isConfirmed);

@@ -1,6 +1,7 @@
 #include "Penloom/app/window/PenloomDocumentView.h"
 
 #include "OrvaneCore/ui/style/PaletteColors.h"
+#include "OrvaneCore/ui/toast/ToastModifier.h"
 #include "OrvaneCore/utilities/design/DesignTokens.h"
 #include "Penloom/app/window/WindowMinSizeEnforcer.h"
 #include "Penloom/canvas/badges/CanvasBusyBadge.h"
@@ -19,6 +20,7 @@ PenloomDocumentView::PenloomDocumentView(DocumentSession& session, ExportActions
       renderingBadge_(new CanvasBusyBadge(localizedText("Canvas.renderingLabel"), canvas_)),
       savingBadge_(new CanvasBusyBadge(localizedText("Canvas.savingLabel"), canvas_)),
       exportingBadge_(new CanvasBusyBadge(localizedText("Canvas.exportingLabel"), canvas_)),
+      sendingBadge_(new CanvasStatusBadge(localizedText("Inspector.Document.inkrelaySending"), canvas_)),
       wireframeHintBadge_(new CanvasHintBadge(localizedText("Canvas.wireframeRotationHint"), "rotate-3d", canvas_)) {
     columns_->setContentsMargins({});
     columns_->setSpacing(0);
@@ -26,6 +28,7 @@ PenloomDocumentView::PenloomDocumentView(DocumentSession& session, ExportActions
     new WindowMinSizeEnforcer(kMinimumSize, this);
     new ViewportNavigator(*canvas_);
     layOutBadges();
+    followSends();
 
     connect(canvas_, &PenloomCanvas::contentChanged, this, &PenloomDocumentView::updateBadges);
     connections_.push_back(session.changed.connect([this] { updateBadges(); }));
@@ -49,16 +52,28 @@ void PenloomDocumentView::layOutBadges() {
     auto* row = new QHBoxLayout(canvas_);
     row->setContentsMargins(QMargins() + orvane::spacing150);
     row->setSpacing(orvane::spacing100);
-    for (QWidget* badge : std::initializer_list<QWidget*>{renderingBadge_, savingBadge_, exportingBadge_})
+    for (QWidget* badge :
+         std::initializer_list<QWidget*>{renderingBadge_, savingBadge_, exportingBadge_, sendingBadge_})
         row->addWidget(badge, 0, Qt::AlignBottom);
     row->addStretch();
     row->addWidget(wireframeHintBadge_, 0, Qt::AlignBottom);
+}
+
+void PenloomDocumentView::followSends() {
+    const InkrelaySender& sender = exportActions_.inkrelaySender();
+    orvane::ToastModifier& toasts = orvane::toast(*this);
+    connections_.push_back(sender.started.connect([this] { updateBadges(); }));
+    connections_.push_back(sender.finished.connect([this, &toasts](const orvane::ToastViewModel& outcome) {
+        toasts.setViewModel(outcome);
+        updateBadges();
+    }));
 }
 
 void PenloomDocumentView::updateBadges() {
     renderingBadge_->setBusy(canvas_->isRendering());
     savingBadge_->setBusy(session_.isSaving());
     exportingBadge_->setBusy(exportActions_.isExporting());
+    sendingBadge_->setPresented(exportActions_.inkrelaySender().isSending());
     wireframeHintBadge_->setPresented(
         showsWireframeRotationHint(session_.selection(), session_.document()->model().layers));
 }

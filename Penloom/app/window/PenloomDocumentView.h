@@ -26,6 +26,7 @@ public:
 
 private:
     void layOutBadges();
+    void followSends();
     void updateBadges();
 
     DocumentSession& session_;
@@ -35,6 +36,7 @@ private:
     CanvasBusyBadge* renderingBadge_;
     CanvasBusyBadge* savingBadge_;
     CanvasBusyBadge* exportingBadge_;
+    CanvasBadge* sendingBadge_;
     CanvasBadge* wireframeHintBadge_;
     std::vector<platform::Connection> connections_;
 };

@@ -49,6 +49,10 @@ void ExportActions::print() {
         kPrintFailedKey, [snapshot, compute = captureSnapshot()] { *snapshot = compute(); }, choosePrinter);
 }
 
+void ExportActions::performUploadToInkrelay(const std::optional<InkrelayJobOverrides>& overrides) {
+    inkrelaySender_.send(document_->model(), documentBaseName(), overrides);
+}
+
 std::string ExportActions::documentBaseName() const {
     const std::string name = displayName_();
     return name.substr(0, name.rfind('.'));

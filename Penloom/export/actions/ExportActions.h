@@ -2,11 +2,12 @@
 
 #include "Penloom/document/PenloomDocument.h"
 #include "Penloom/export/actions/ExportPresenter.h"
+#include "Penloom/export/plotserver/send/InkrelaySender.h"
 
 namespace penloom {
 
-/// Exports and prints one window's document. Each output is computed afresh, in the background, from the document as it
-/// is when the work starts. Destroying the object abandons what is still running. Main thread only.
+/// Exports, prints and sends one window's document. Each output is computed afresh, in the background, from the
+/// document as it is when the work starts. Destroying the object abandons what is still running. Main thread only.
 class ExportActions {
 public:
     /// Emitted when work has started or ended.
@@ -23,7 +24,13 @@ public:
     void exportFile(ExportFileType type);
     /// Prepares the page, then asks for a printer.
     void print();
+    /// Sends the document to the plot server; without `overrides`, with the server's defaults.
+    void performUploadToInkrelay(const std::optional<InkrelayJobOverrides>& overrides = std::nullopt);
 
+    /// Tells of the sends and their outcomes.
+    [[nodiscard]] const InkrelaySender& inkrelaySender() const noexcept { return inkrelaySender_; }
+    /// Whether destroying the object would abandon an export, a print or a send.
+    [[nodiscard]] bool isBusy() const noexcept { return isExporting() || inkrelaySender_.isSending(); }
     /// Whether a file is being exported or a page is being prepared or printed.
     [[nodiscard]] bool isExporting() const noexcept { return runningCount_ > 0; }
     /// The display name less its last suffix, for file and job names.
@@ -39,6 +46,7 @@ private:
     std::shared_ptr<const PenloomDocument> document_;
     std::function<std::string()> displayName_;
     ExportPresenter& presenter_;
+    InkrelaySender inkrelaySender_;
     int runningCount_ = 0;
     platform::CancellationToken lifetime_;
 };
