@@ -25,9 +25,7 @@ void FileSystem::writeNewFile(const Path& path, std::string_view bytes, const Pa
     const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
     if (struct stat status{}; ::stat(like.c_str(), &status) == 0)
         ::fchmod(file.descriptor, status.st_mode & 0777);
-    while (!bytes.empty())
-        bytes.remove_prefix(static_cast<std::size_t>(
-            checked(TEMP_FAILURE_RETRY(::write(file.descriptor, bytes.data(), bytes.size())))));
+    file.write(bytes);
     checked(::fsync(file.descriptor));
 }
 

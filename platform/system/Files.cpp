@@ -32,6 +32,25 @@ std::string readRegularFile(const fs::path& path, std::size_t maxBytes) {
     return bytes;
 }
 
+/// Without the flush, a power cut soon after could leave an empty file in place of the old one.
+void flushAndRename(const fs::path& from, const fs::path& to) {
+    checked(::fsync(OpenFile(from, O_RDONLY).descriptor));
+    FileSystem::standard().rename(from, to);
+}
+
+void moveToOtherFileSystem(const fs::path& from, const fs::path& to) {
+    const fs::path temporary = temporarySibling(to);
+    std::error_code ignored;
+    try {
+        FileSystem::standard().copy(from, temporary);
+        flushAndRename(temporary, to);
+    } catch (const std::system_error& error) {
+        fs::remove(temporary, ignored);
+        throw FileError(to, "written", error.code());
+    }
+    fs::remove(from, ignored);
+}
+
 }  // namespace
 
 FileError::FileError(const fs::path& path, std::string_view action, std::error_code cause)
@@ -56,6 +75,16 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes) {
     } catch (const std::system_error& error) {
         fs::remove(temporary, ignored);
         throw FileError(path, "written", error.code());
+    }
+}
+
+void moveFileAtomically(const fs::path& from, const fs::path& to) {
+    try {
+        flushAndRename(from, to);
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::cross_device_link)
+            throw FileError(to, "written", error.code());
+        moveToOtherFileSystem(from, to);
     }
 }
 

@@ -28,6 +28,10 @@ private:
 /// keeps its permissions, and a symbolic link is written through. Throws `FileError`.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Moves a file, also to another file system, so that `to` is at all times either the old file or the new one, whole.
+/// Throws `FileError`, and both files are then as they were.
+void moveFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// Creates a folder and its missing parents. Throws `FileError`.
 void createDirectories(const std::filesystem::path& path);
 

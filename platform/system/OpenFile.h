@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -22,6 +23,13 @@ struct OpenFile {
         : descriptor(checked(::open(path.c_str(), flags | O_CLOEXEC, 0666))) {}
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { ::close(descriptor); }
+
+    /// Writes all of `bytes`. Throws `std::system_error`.
+    void write(std::string_view bytes) const {
+        while (!bytes.empty())
+            bytes.remove_prefix(
+                static_cast<std::size_t>(checked(TEMP_FAILURE_RETRY(::write(descriptor, bytes.data(), bytes.size())))));
+    }
 
     const int descriptor;
 };

@@ -1,0 +1,163 @@
+#include "OrvaneCore/downloads/transfer/DownloadTransfer.h"
+
+#include "OrvaneCore/downloads/storage/WorkingFolders.h"
+#include "OrvaneCore/downloads/transfer/DownloadFilenames.h"
+#include "platform/base/NumberText.h"
+#include "platform/system/Files.h"
+#include "platform/text/Unicode.h"
+
+namespace orvane {
+
+using platform::headerValue;
+
+namespace {
+
+constexpr int kOk = 200;
+constexpr int kPartialContent = 206;
+constexpr int kRangeNotSatisfiable = 416;
+
+/// What can be read of "bytes <start>-<end>/<total>", where an asterisk may stand on either side of the slash.
+struct ContentRange {
+    std::optional<std::int64_t> start;
+    std::optional<std::int64_t> total;
+};
+
+ContentRange contentRangeOf(const platform::HttpHeaders& headers) {
+    constexpr std::string_view kUnit = "bytes";
+    const std::string text = platform::lowercased(headerValue(headers, "Content-Range").value_or(""));
+    if (!text.starts_with(kUnit))
+        return {};
+    const std::string_view range = platform::trimmed(std::string_view(text).substr(kUnit.size()));
+    return {.start = platform::parseInteger(range.substr(0, range.find('-'))),
+            .total = platform::parseInteger(range.substr(range.rfind('/') + 1))};
+}
+
+/// Catches the servers that honour "Range" but not "If-Range".
+bool isOtherVersion(const platform::HttpHeaders& headers, const ResumeRecord& record) {
+    const auto etag = headerValue(headers, "ETag");
+    return etag && record.etag && etag != record.etag;
+}
+
+}  // namespace
+
+DownloadTransfer::DownloadTransfer(const DownloadRun& run, DownloadPlan plan,
+                                   const std::optional<ResumeRecord>& continued)
+    : run_(run), plan_(std::move(plan)),
+      record_(continued.value_or(ResumeRecord{.url = run.manifest.url, .partialFileURL = partialFileOf(run.id)})),
+      file_(record_.partialFileURL, O_WRONLY | O_CREAT | O_APPEND | (continued ? 0 : O_TRUNC)) {}
+
+std::string DownloadTransfer::perform() {
+    // Only a continuation can ask for a restart, so this repeats at most once.
+    while (fetch() == Result::mustRestart)
+        discardPartial();
+    // A 206 answer may end, in good order, before the file does.
+    if (rangeTotal_ && record_.bytesWritten < *rangeTotal_)
+        throw mapError(platform::HttpTransportError(platform::HttpTransportError::Kind::connectionLost));
+    return *filename_;
+}
+
+TaskProgress DownloadTransfer::makeProgress() {
+    return TaskProgress::measured(record_.bytesWritten, rangeTotal_ ? rangeTotal_ : plan_.expectedTotalBytes,
+                                  speed_.currentSpeed());
+}
+
+DownloadTransfer::Result DownloadTransfer::fetch() {
+    struct Abandoned {
+        Result result;
+    };
+    const auto onHead = [this](const platform::HttpResponseHead& head) {
+        if (const auto result = receiveHead(head))
+            throw Abandoned{*result};
+    };
+    try {
+        run_.context.session->stream(makeRequest(), {onHead, std::bind_front(&DownloadTransfer::receiveChunk, this)},
+                                     run_.stop);
+        return Result::wholeBodyWritten;
+    } catch (const Abandoned& abandoned) {
+        return abandoned.result;
+    } catch (const std::exception& error) {
+        if (filename_)
+            throw mapError(error);
+        throw;
+    }
+}
+
+platform::HttpRequest DownloadTransfer::makeRequest() const {
+    platform::HttpRequest request{.url = plan_.resolvedURL,
+                                  .headers = {run_.manifest.headers.begin(), run_.manifest.headers.end()}};
+    if (record_.bytesWritten > 0) {
+        request.headers["Range"] = "bytes=" + std::to_string(record_.bytesWritten) + "-";
+        if (const auto& validator = record_.etag ? record_.etag : record_.lastModified)
+            request.headers["If-Range"] = *validator;
+    }
+    return request;
+}
+
+std::optional<DownloadTransfer::Result> DownloadTransfer::receiveHead(const platform::HttpResponseHead& head) {
+    if (head.status == kOk) {
+        discardPartial();
+        accept(head);
+        return std::nullopt;
+    }
+    if (record_.bytesWritten == 0 || (head.status != kPartialContent && head.status != kRangeNotSatisfiable))
+        throw DownloadError::httpStatus(head.status);
+
+    const ContentRange range = contentRangeOf(head.headers);
+    if (head.status == kRangeNotSatisfiable) {
+        if ((range.total ? range.total : plan_.expectedTotalBytes) != record_.bytesWritten)
+            return Result::mustRestart;
+        filename_ = filenameFrom(head);
+        return Result::wholeBodyWritten;
+    }
+    if (range.start != record_.bytesWritten || isOtherVersion(head.headers, record_))
+        return Result::mustRestart;
+    rangeTotal_ = range.total;
+    accept(head);
+    return std::nullopt;
+}
+
+void DownloadTransfer::accept(const platform::HttpResponseHead& head) {
+    const auto etag = headerValue(head.headers, "ETag");
+    const auto lastModified = headerValue(head.headers, "Last-Modified");
+    record_.etag = etag ? etag : plan_.entityTag;
+    record_.lastModified = lastModified ? lastModified : plan_.lastModified;
+    filename_ = filenameFrom(head);
+    run_.report(DownloadState::running(makeProgress()));
+}
+
+std::string DownloadTransfer::filenameFrom(const platform::HttpResponseHead& head) const {
+    if (requestedFilename(run_.manifest))
+        return plan_.finalFilename;
+    if (const auto name = contentDispositionFilename(head.headers))
+        return *name;
+    const bool wasRedirected = head.finalUrl != plan_.resolvedURL;
+    return wasRedirected ? urlFilename(head.finalUrl).value_or(plan_.finalFilename) : plan_.finalFilename;
+}
+
+void DownloadTransfer::receiveChunk(std::string_view chunk) {
+    try {
+        file_.write(chunk);
+    } catch (const std::system_error& error) {
+        throw platform::FileError(record_.partialFileURL, "written", error.code());
+    }
+    record_.bytesWritten += std::ssize(chunk);
+    record_.createdAt = std::chrono::system_clock::now();
+    speed_.recordSample(platform::Clock::now(), record_.bytesWritten);
+    run_.context.resumeStore->saveRecord(record_, run_.id);
+    reportProgressIfDue();
+}
+
+void DownloadTransfer::discardPartial() {
+    platform::checked(::ftruncate(file_.descriptor, 0));
+    record_.bytesWritten = 0;
+}
+
+void DownloadTransfer::reportProgressIfDue() {
+    const auto now = platform::Clock::now();
+    if (lastReport_ && now - *lastReport_ < run_.context.configuration.progressEmitThrottle)
+        return;
+    lastReport_ = now;
+    run_.report(DownloadState::running(makeProgress()));
+}
+
+}  // namespace orvane
