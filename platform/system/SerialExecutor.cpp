@@ -1,5 +1,7 @@
 #include "platform/system/SerialExecutor.h"
 
+#include <future>
+
 namespace platform {
 
 SerialExecutor::~SerialExecutor() {
@@ -15,6 +17,13 @@ void SerialExecutor::submit(std::function<void()> work) {
     // The assignment joins the previous thread, which is past its last use of the lock.
     worker_ = std::jthread([this] { drain(); });
     isDraining_ = true;
+}
+
+void SerialExecutor::submitAndWait(const std::function<void()>& work) {
+    const auto task = std::make_shared<std::packaged_task<void()>>(work);
+    std::future<void> done = task->get_future();
+    submit([task] { (*task)(); });
+    done.get();
 }
 
 void SerialExecutor::drain() {

@@ -16,6 +16,8 @@ public:
 
     /// Queues `work`, which must not throw. Any thread.
     void submit(std::function<void()> work);
+    /// The same, but returns only when `work` has run. Not from the executor's own work.
+    void submitAndWait(const std::function<void()>& work);
 
 private:
     void drain();
