@@ -1,5 +1,7 @@
 #include "Penloom/engines/curves/CenteredCurve.h"
 
+#include "Penloom/engines/FinitePath.h"
+
 #include <algorithm>
 
 namespace penloom {
@@ -15,9 +17,7 @@ platform::Path centeredCurve(platform::Path curve, double extent, const platform
         return {};
     const double scale = std::min(std::abs(rect.width), std::abs(rect.height)) / (2 * extent);
     curve.transform(platform::AffineTransform::translation(rect.midX(), rect.midY()).scaled(scale, scale));
-    if (!std::ranges::all_of(curve.points(), &platform::Point::isFinite))
-        return {};
-    return curve;
+    return finiteOrEmpty(std::move(curve));
 }
 
 }  // namespace penloom

@@ -4,6 +4,9 @@
 #include "Penloom/patterns/curves/EpicyclesConfig.h"
 #include "Penloom/patterns/curves/HarmonographConfig.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
+#include "Penloom/patterns/grids/DisorderedGridConfig.h"
+#include "Penloom/patterns/points/HaltonConfig.h"
+#include "Penloom/patterns/points/PhyllotaxisConfig.h"
 
 #include <algorithm>
 
@@ -25,6 +28,9 @@ const std::vector<PatternConfigType>& table() {
         row<CycloidConfig>(PatternKind::cycloid),
         row<HarmonographConfig>(PatternKind::harmonograph),
         row<EpicyclesConfig>(PatternKind::epicycles),
+        row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
+        row<HaltonConfig>(PatternKind::halton),
+        row<DisorderedGridConfig>(PatternKind::disorderedGrid),
     };
     return rows;
 }

@@ -1,0 +1,52 @@
+#include "Penloom/engines/fields/Noise.h"
+
+#include <libnoise/noise.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace penloom {
+namespace {
+
+constexpr double kFrequency = 1;
+constexpr double kPersistence = 0.5;
+constexpr double kLacunarity = 2;
+constexpr double kCellDisplacement = 1;
+/// The library throws above this.
+constexpr int kMaxOctaves = noise::module::PERLIN_MAX_OCTAVE;
+
+template <typename Source>
+NoiseField makeField(int octaves, std::int32_t seed) {
+    const auto source = std::make_shared<Source>();
+    source->SetFrequency(kFrequency);
+    source->SetSeed(seed);
+    if constexpr (std::same_as<Source, noise::module::Voronoi>) {
+        source->SetDisplacement(kCellDisplacement);
+        source->EnableDistance();
+    } else {
+        source->SetOctaveCount(octaves);
+        source->SetLacunarity(kLacunarity);
+        if constexpr (!std::same_as<Source, noise::module::RidgedMulti>)
+            source->SetPersistence(kPersistence);
+    }
+    return [source](platform::Point position) { return source->GetValue(position.x, position.y, 0); };
+}
+
+}  // namespace
+
+NoiseField makeNoise(NoiseStyle style, int octaves, std::int32_t seed) {
+    octaves = std::clamp(octaves, 1, kMaxOctaves);
+    switch (style) {
+    case NoiseStyle::worley:
+        return makeField<noise::module::Voronoi>(octaves, seed);
+    case NoiseStyle::ridged:
+        return makeField<noise::module::RidgedMulti>(octaves, seed);
+    case NoiseStyle::billow:
+        return makeField<noise::module::Billow>(octaves, seed);
+    case NoiseStyle::perlin:
+        break;
+    }
+    return makeField<noise::module::Perlin>(octaves, seed);
+}
+
+}  // namespace penloom

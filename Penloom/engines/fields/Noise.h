@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Penloom/foundation/LocalizedCaseName.h"
+#include "platform/graphics/Point.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace penloom {
+
+/// A kind of coherent noise.
+enum class NoiseStyle : std::uint8_t { perlin, worley, ridged, billow };
+constexpr auto caseNames(NoiseStyle) {
+    return platform::nameTable("perlin", "worley", "ridged", "billow");
+}
+inline std::string displayName(NoiseStyle style) {
+    return localizedCaseName("Pattern.Noise.", style);
+}
+
+/// The noise at a position: nominally from −1 to 1, with features about one unit wide. Any thread may sample it.
+using NoiseField = std::function<double(platform::Point)>;
+
+/// The same field for the same arguments. `octaves` is held to 1 to 30; Worley noise has none.
+[[nodiscard]] NoiseField makeNoise(NoiseStyle style, int octaves, std::int32_t seed);
+
+}  // namespace penloom
