@@ -27,6 +27,9 @@ std::vector<std::string> filesBelow(const fs::path& root) {
 
 class BundleDownloadTaskTest : public test::QueuedDownloadFixture {
 protected:
+    // Earlier tests of the same process leave their partial files in the sandbox.
+    BundleDownloadTaskTest() { fs::remove_all(downloadWorkingRoot()); }
+
     void start(const std::vector<DownloadManifest>& manifests, std::int64_t limit = 2) {
         DownloadBundleManifest bundle;
         for (const DownloadManifest& manifest : manifests)
