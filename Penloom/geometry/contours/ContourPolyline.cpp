@@ -1,6 +1,6 @@
 #include "Penloom/geometry/contours/ContourPolyline.h"
 
-#include <algorithm>
+#include "Penloom/geometry/SmoothCurve.h"
 
 namespace penloom {
 
@@ -10,7 +10,6 @@ namespace {
 
 constexpr double kMinSquaredChordLength = 1e-12;
 constexpr double kMaxSquaredClosingGap = 0.01;
-constexpr double kTangentDivisor = 6;
 
 struct FarthestPoint {
     std::size_t index = 0;
@@ -31,25 +30,6 @@ FarthestPoint farthestFromChord(std::span<const Point> points, std::size_t first
             farthest = {i, squaredDistance};
     }
     return farthest;
-}
-
-void appendCatmullRomSpan(Point before, Point from, Point to, Point after, platform::Path& path) {
-    path.cubicTo(from + (to - before) / kTangentDivisor, to - (after - from) / kTangentDivisor, to);
-}
-
-void appendOpenCurve(std::span<const Point> points, platform::Path& path) {
-    const std::size_t last = points.size() - 1;
-    path.moveTo(points.front());
-    for (std::size_t i = 0; i < last; ++i)
-        appendCatmullRomSpan(points[i == 0 ? 0 : i - 1], points[i], points[i + 1], points[std::min(i + 2, last)], path);
-}
-
-void appendClosedCurve(std::span<const Point> points, platform::Path& path) {
-    const auto at = [&](std::size_t index) { return points[index % points.size()]; };
-    path.moveTo(points.front());
-    for (std::size_t i = 0; i < points.size(); ++i)
-        appendCatmullRomSpan(at(i + points.size() - 1), at(i), at(i + 1), at(i + 2), path);
-    path.close();
 }
 
 }  // namespace
@@ -78,12 +58,10 @@ void appendContourPolyline(std::span<const Point> polyline, platform::Path& path
     if (polyline.size() < 2)
         return;
     const Point gap = polyline.back() - polyline.front();
-    if (polyline.size() == 2)
-        path.addLines(polyline);
-    else if (dot(gap, gap) < kMaxSquaredClosingGap)
-        appendClosedCurve(polyline.first(polyline.size() - 1), path);
+    if (polyline.size() > 2 && dot(gap, gap) < kMaxSquaredClosingGap)
+        addClosedSmoothCurve(polyline.first(polyline.size() - 1), path);
     else
-        appendOpenCurve(polyline, path);
+        addSmoothCurve(polyline, path);
 }
 
 }  // namespace penloom

@@ -1,0 +1,40 @@
+#include "Penloom/geometry/SmoothCurve.h"
+
+#include <algorithm>
+
+namespace penloom {
+
+using platform::Point;
+
+namespace {
+
+constexpr double kTangentDivisor = 6;
+
+void addSpan(Point before, Point from, Point to, Point after, platform::Path& path) {
+    path.cubicTo(from + (to - before) / kTangentDivisor, to - (after - from) / kTangentDivisor, to);
+}
+
+}  // namespace
+
+void addSmoothCurve(std::span<const Point> points, platform::Path& path) {
+    if (points.size() < 2)
+        return;
+    if (points.size() == 2)
+        return path.addLines(points);
+    const std::size_t last = points.size() - 1;
+    path.moveTo(points.front());
+    for (std::size_t i = 0; i < last; ++i)
+        addSpan(points[i == 0 ? 0 : i - 1], points[i], points[i + 1], points[std::min(i + 2, last)], path);
+}
+
+void addClosedSmoothCurve(std::span<const Point> points, platform::Path& path) {
+    if (points.size() < 2)
+        return;
+    const auto at = [&](std::size_t index) { return points[index % points.size()]; };
+    path.moveTo(points.front());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        addSpan(at(i + points.size() - 1), at(i), at(i + 1), at(i + 2), path);
+    path.close();
+}
+
+}  // namespace penloom
