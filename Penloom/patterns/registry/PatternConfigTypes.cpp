@@ -5,6 +5,7 @@
 #include "Penloom/patterns/curves/HarmonographConfig.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
+#include "Penloom/patterns/maze/MazeConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
 
@@ -28,6 +29,7 @@ const std::vector<PatternConfigType>& table() {
         row<CycloidConfig>(PatternKind::cycloid),
         row<HarmonographConfig>(PatternKind::harmonograph),
         row<EpicyclesConfig>(PatternKind::epicycles),
+        row<MazeConfig>(PatternKind::maze),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
