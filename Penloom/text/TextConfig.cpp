@@ -27,7 +27,7 @@ const std::string& TextConfig::defaultText() {
     return name;
 }
 
-void TextConfig::codeFields(ConfigCoder& coder) {
+void TextConfig::codeFields(RecordCoder& coder) {
     coder.field("text", text);
     coder.field("font", font);
     coder.field("sizeMM", sizeMM, Decimals{1});
@@ -42,7 +42,7 @@ void TextConfig::codeFields(ConfigCoder& coder) {
     codeSplit(coder);
 }
 
-void TextConfig::codeShape(ConfigCoder& coder) {
+void TextConfig::codeShape(RecordCoder& coder) {
     const TextConfig standard;
     coder.fieldOr("textLayout", textLayout, standard.textLayout);
     coder.fieldOr("arcSweepDegrees", arcSweepDegrees, standard.arcSweepDegrees, Decimals{0});
@@ -54,7 +54,7 @@ void TextConfig::codeShape(ConfigCoder& coder) {
     coder.fieldOr("waveFollow", waveFollow, standard.waveFollow);
 }
 
-void TextConfig::codeSplit(ConfigCoder& coder) {
+void TextConfig::codeSplit(RecordCoder& coder) {
     coder.fieldIfPresent("splitClassCount", splitClassCount);
     if (splitClassCount || coder.isReading()) {
         coder.fieldOr("splitResidue", splitResidue, 0);

@@ -50,9 +50,9 @@ private:
     /// The program's name.
     [[nodiscard]] static const std::string& defaultText();
 
-    void codeFields(ConfigCoder& coder) override;
-    void codeShape(ConfigCoder& coder);
-    void codeSplit(ConfigCoder& coder);
+    void codeFields(RecordCoder& coder) override;
+    void codeShape(RecordCoder& coder);
+    void codeSplit(RecordCoder& coder);
 };
 
 }  // namespace penloom

@@ -38,7 +38,7 @@ public:
     bool operator==(const DenseCurve&) const = default;
 
 private:
-    void codeFields(ConfigCoder&) override {}
+    void codeFields(RecordCoder&) override {}
 };
 
 /// Changes the pattern as a slider would, and returns once a worker has taken the change up.

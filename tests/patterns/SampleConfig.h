@@ -30,13 +30,13 @@ public:
     bool operator==(const SampleConfig&) const = default;
 
 private:
-    void codeFields(penloom::ConfigCoder& coder) override {
+    void codeFields(penloom::RecordCoder& coder) override {
         using penloom::Decimals;
         coder.field("count", count);
         coder.field("gap", gap, Decimals{2});
         coder.fieldOr("density", density, 1);
         coder.fieldUnlessDefault("spin", spin, 0);
-        coder.object("hatching", [&](penloom::ConfigCoder& part) { part.field("angle", hatching.angle, Decimals{0}); });
+        coder.object("hatching", [&](penloom::RecordCoder& part) { part.field("angle", hatching.angle, Decimals{0}); });
         coder.fieldIfPresent("splitSeed", splitSeed);
         coder.rangeIfPresent("areaRange", areaRange, Decimals{1});
     }

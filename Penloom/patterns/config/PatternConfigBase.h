@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/patterns/config/ConfigCoder.h"
+#include "Penloom/foundation/coding/RecordCoder.h"
 #include "Penloom/patterns/config/PatternConfig.h"
 
 #include <type_traits>
@@ -12,7 +12,7 @@ namespace penloom {
 /// `Config` is a final class whose public fields have defaults that draw something. It declares
 ///
 ///     bool operator==(const Config&) const = default;
-///     void codeFields(ConfigCoder& coder) override;
+///     void codeFields(RecordCoder& coder) override;
 ///
 /// with `makeEngine` and `randomize`, and takes a row in registry/PatternConfigTypes.cpp.
 template <typename Config>
@@ -21,7 +21,7 @@ public:
     /// Reads the document form; fields that it does not hold keep their defaults. Throws `JsonError`.
     [[nodiscard]] static Config fromJson(const platform::JsonReader& json) {
         Config config;
-        ConfigCoder coder(json);
+        RecordCoder coder(json);
         static_cast<PatternConfigBase&>(config).codeFields(coder);
         return config;
     }
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] platform::JsonValue toJson() const final {
         Config copy = self();
         platform::JsonValue json = platform::JsonValue::object();
-        ConfigCoder coder(&json);
+        RecordCoder coder(&json);
         static_cast<PatternConfigBase&>(copy).codeFields(coder);
         return json;
     }
@@ -53,7 +53,7 @@ public:
 
 protected:
     /// Names each stored key with its field. Writing runs it on a copy, so it may change fields in either direction.
-    virtual void codeFields(ConfigCoder& coder) = 0;
+    virtual void codeFields(RecordCoder& coder) = 0;
 
     /// Copies the fields that choose a variant of the figure; they outlast a reset to the preset.
     virtual void copyVariant(const Config& /*other*/) {}
@@ -61,7 +61,7 @@ protected:
     /// Codes "parameterMode" and the formula set, which `codeFormulaSet` lists. In design mode the formula values
     /// written are derived from the knobs; after reading, the knobs are derived from the formula values.
     template <std::invocable CodeFormulaSet>
-    void codeThroughFormula(ConfigCoder& coder, CodeFormulaSet codeFormulaSet) {
+    void codeThroughFormula(RecordCoder& coder, CodeFormulaSet codeFormulaSet) {
         coder.field("parameterMode", parameterMode);
         if (!coder.isReading() && !isFormulaMode())
             syncFormulaFromDesign();

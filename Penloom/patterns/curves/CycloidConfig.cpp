@@ -40,7 +40,7 @@ std::vector<std::string> CycloidConfig::optionSearchTerms() const {
     return optionLabels<CycloidType>();
 }
 
-void CycloidConfig::codeFields(ConfigCoder& coder) {
+void CycloidConfig::codeFields(RecordCoder& coder) {
     codeThroughFormula(coder, [&] {
         coder.field("cycloidType", cycloidType);
         codeRoulette(coder);

@@ -25,7 +25,7 @@ public:
     bool operator==(const CycloidConfig&) const = default;
 
 private:
-    void codeFields(ConfigCoder& coder) override;
+    void codeFields(RecordCoder& coder) override;
     void copyVariant(const CycloidConfig& other) override { cycloidType = other.cycloidType; }
 };
 

@@ -23,7 +23,7 @@ int frequencyKnob(double frequency) {
     return std::max(platform::saturatingCast<int>(std::round(frequency)), 1);
 }
 
-void codeCircle(ConfigCoder& coder, Circle& circle, int number) {
+void codeCircle(RecordCoder& coder, Circle& circle, int number) {
     const auto code = [&](const char* name, double& value, Decimals decimals) {
         const std::string key = name + std::to_string(number);
         if (number <= kDesignCircleCount)
@@ -112,7 +112,7 @@ ParameterSchema EpicyclesConfig::schema() const {
     return {.showsModeSwitcher = true, .designDescriptors = designRows(), .formulaDescriptors = formulaRows()};
 }
 
-void EpicyclesConfig::codeFields(ConfigCoder& coder) {
+void EpicyclesConfig::codeFields(RecordCoder& coder) {
     codeThroughFormula(coder, [&] {
         coder.field("circleCount", circleCount);
         int number = 1;

@@ -37,7 +37,7 @@ public:
     bool operator==(const EpicyclesConfig&) const = default;
 
 private:
-    void codeFields(ConfigCoder& coder) override;
+    void codeFields(RecordCoder& coder) override;
     [[nodiscard]] std::vector<Circle> designCircles() const;
 };
 

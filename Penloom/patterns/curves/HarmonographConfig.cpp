@@ -36,7 +36,7 @@ int shapeIndexFor(double xFrequency, double yFrequency) {
                                               : nearestHarmonographShapeIndex(xFrequency / yFrequency);
 }
 
-void codeOscillation(ConfigCoder& coder, const std::string& name, Oscillation& wave) {
+void codeOscillation(RecordCoder& coder, const std::string& name, Oscillation& wave) {
     coder.field("amplitude" + name, wave.amplitude, Decimals{1});
     coder.field("frequency" + name, wave.frequency, Decimals{3});
     coder.field("phase" + name, wave.phase, Decimals{3});
@@ -168,7 +168,7 @@ ParameterSchema HarmonographConfig::schema() const {
     };
 }
 
-void HarmonographConfig::codeFields(ConfigCoder& coder) {
+void HarmonographConfig::codeFields(RecordCoder& coder) {
     codeThroughFormula(coder, [&] {
         coder.field("harmonographType", harmonographType);
         codeOscillation(coder, "X1", formulaX1);

@@ -63,7 +63,7 @@ public:
     bool operator==(const HarmonographConfig&) const = default;
 
 private:
-    void codeFields(ConfigCoder& coder) override;
+    void codeFields(RecordCoder& coder) override;
     void copyVariant(const HarmonographConfig& other) override { harmonographType = other.harmonographType; }
     [[nodiscard]] HarmonographEngine designParameters() const;
     [[nodiscard]] HarmonographEngine formulaParameters() const;

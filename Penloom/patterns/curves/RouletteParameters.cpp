@@ -89,7 +89,7 @@ std::optional<int> RouletteParameters::indexOfStoredRadii() const {
     return found == entries.end() ? std::nullopt : std::optional(static_cast<int>(found - entries.begin()));
 }
 
-void RouletteParameters::codeRoulette(ConfigCoder& coder) {
+void RouletteParameters::codeRoulette(RecordCoder& coder) {
     coder.field("completeness", completeness, Decimals{2});
     coder.field("startAngle", startAngle, Decimals{0});
     coder.field("fixedRadius", formulaFixedRadius, kRadiusDecimals);

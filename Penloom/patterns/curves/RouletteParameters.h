@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/patterns/config/ConfigCoder.h"
+#include "Penloom/foundation/coding/RecordCoder.h"
 #include "Penloom/patterns/config/RandomSource.h"
 #include "Penloom/patterns/curves/RouletteDetailEntry.h"
 #include "Penloom/patterns/schema/ParameterSchema.h"
@@ -46,7 +46,7 @@ protected:
     void syncRadiiFromKnobs();
     /// Changes nothing and returns false unless the rolling radius is positive.
     bool syncKnobsFromRadii();
-    void codeRoulette(ConfigCoder& coder);
+    void codeRoulette(RecordCoder& coder);
 
     [[nodiscard]] static ParameterDescriptor baseRow();
     [[nodiscard]] static ParameterDescriptor complexityRow();

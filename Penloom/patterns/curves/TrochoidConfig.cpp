@@ -57,7 +57,7 @@ std::vector<std::string> TrochoidConfig::optionSearchTerms() const {
     return optionLabels<TrochoidType>();
 }
 
-void TrochoidConfig::codeFields(ConfigCoder& coder) {
+void TrochoidConfig::codeFields(RecordCoder& coder) {
     codeThroughFormula(coder, [&] {
         coder.field("trochoidType", trochoidType);
         codeRoulette(coder);

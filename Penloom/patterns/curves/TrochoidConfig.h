@@ -24,7 +24,7 @@ public:
     bool operator==(const TrochoidConfig&) const = default;
 
 private:
-    void codeFields(ConfigCoder& coder) override;
+    void codeFields(RecordCoder& coder) override;
     void copyVariant(const TrochoidConfig& other) override { trochoidType = other.trochoidType; }
     [[nodiscard]] double designPenOffset() const;
 };

@@ -31,7 +31,7 @@ std::vector<std::string> DisorderedGridConfig::optionSearchTerms() const {
     return optionLabels<ElementShape>();
 }
 
-void DisorderedGridConfig::codeFields(ConfigCoder& coder) {
+void DisorderedGridConfig::codeFields(RecordCoder& coder) {
     constexpr Decimals kHundredths{2};
     coder.field("columns", columns);
     coder.field("rows", rows);

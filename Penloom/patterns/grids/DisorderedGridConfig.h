@@ -15,7 +15,7 @@ public:
     bool operator==(const DisorderedGridConfig&) const = default;
 
 private:
-    void codeFields(ConfigCoder& coder) override;
+    void codeFields(RecordCoder& coder) override;
     void copyVariant(const DisorderedGridConfig& other) override;
 };
 

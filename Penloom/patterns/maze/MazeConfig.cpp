@@ -26,7 +26,7 @@ std::vector<std::string> MazeConfig::optionSearchTerms() const {
     return optionLabels<MazeType, MazeAlgorithm, MazeRenderMode>();
 }
 
-void MazeConfig::codeFields(ConfigCoder& coder) {
+void MazeConfig::codeFields(RecordCoder& coder) {
     coder.field("type", type);
     coder.field("algorithm", algorithm);
     coder.field("renderMode", renderMode);

@@ -33,7 +33,7 @@ void HaltonConfig::randomize(RandomSource& random) {
     elementSize = random.real(0.5, 4);
 }
 
-void HaltonConfig::codeFields(ConfigCoder& coder) {
+void HaltonConfig::codeFields(RecordCoder& coder) {
     coder.field("count", count);
     coder.field("baseX", baseX);
     coder.field("baseY", baseY);

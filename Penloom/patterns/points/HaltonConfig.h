@@ -29,7 +29,7 @@ public:
     bool operator==(const HaltonConfig&) const = default;
 
 private:
-    void codeFields(ConfigCoder& coder) override;
+    void codeFields(RecordCoder& coder) override;
 };
 
 }  // namespace penloom

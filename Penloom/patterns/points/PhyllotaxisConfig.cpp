@@ -62,7 +62,7 @@ ParameterSchema PhyllotaxisConfig::schema() const {
     return schema;
 }
 
-void PhyllotaxisConfig::codeFields(ConfigCoder& coder) {
+void PhyllotaxisConfig::codeFields(RecordCoder& coder) {
     codeThroughFormula(coder, [&] {
         coder.field("count", formulaCount);
         coder.field("scaling", formulaScaling);

@@ -30,7 +30,7 @@ public:
     bool operator==(const PhyllotaxisConfig&) const = default;
 
 private:
-    void codeFields(ConfigCoder& coder) override;
+    void codeFields(RecordCoder& coder) override;
 };
 
 }  // namespace penloom

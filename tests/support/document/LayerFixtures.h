@@ -28,7 +28,7 @@ public:
     bool operator==(const FixedPattern&) const = default;
 
 private:
-    void codeFields(penloom::ConfigCoder&) override {}
+    void codeFields(penloom::RecordCoder&) override {}
 };
 
 /// A closed path around a rectangle.

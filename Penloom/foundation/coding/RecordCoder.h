@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <concepts>
 #include <type_traits>
 
 namespace penloom {
@@ -16,16 +17,17 @@ struct Decimals {
     int count;
 };
 
-/// Reads or writes the members of one JSON object, so that a configuration lists its keys once for both directions.
+/// Reads or writes the members of one JSON object, so that a record (a pattern configuration, a style, a layer's
+/// stored state) lists its keys once for both directions.
 ///
 /// A field is of any type that `JsonValue` writes and `JsonReader` reads. Numbers are rounded when they are written
 /// with `Decimals`, never when they are read. Reading throws `JsonError`.
-class ConfigCoder {
+class RecordCoder {
 public:
     /// Reads from `source`, which must outlive the coder.
-    explicit ConfigCoder(const platform::JsonReader& source) : source_(&source) {}
+    explicit RecordCoder(const platform::JsonReader& source) : source_(&source) {}
     /// Writes into the object `target`, which must outlive the coder.
-    explicit ConfigCoder(platform::JsonValue* target) : target_(target) {}
+    explicit RecordCoder(platform::JsonValue* target) : target_(target) {}
 
     [[nodiscard]] bool isReading() const noexcept { return source_ != nullptr; }
 
@@ -78,16 +80,16 @@ public:
             lower && upper && *lower <= *upper ? std::optional(platform::ClosedRange<T>{*lower, *upper}) : std::nullopt;
     }
 
-    /// A nested object that must be there; `codeMembers(ConfigCoder&)` lists its keys.
-    template <std::invocable<ConfigCoder&> CodeMembers>
+    /// A nested object that must be there; `codeMembers(RecordCoder&)` lists its keys.
+    template <std::invocable<RecordCoder&> CodeMembers>
     void object(std::string_view key, CodeMembers codeMembers) {
         if (isReading()) {
             const platform::JsonReader member = source_->at(key);
-            ConfigCoder nested(member);
+            RecordCoder nested(member);
             codeMembers(nested);
         } else {
             platform::JsonValue member = platform::JsonValue::object();
-            ConfigCoder nested(&member);
+            RecordCoder nested(&member);
             codeMembers(nested);
             target_->set(key, std::move(member));
         }
@@ -107,5 +109,28 @@ private:
     const platform::JsonReader* source_ = nullptr;
     platform::JsonValue* target_ = nullptr;
 };
+
+/// A record that names each stored key with its field once, in `void code(RecordCoder&)`, for both directions.
+template <typename Record>
+concept CodedRecord = std::default_initializable<Record> && requires(Record record, RecordCoder& coder) {
+    record.code(coder);
+};
+
+/// The object that `code` writes. Runs on a copy, so `code` may change fields in either direction.
+template <CodedRecord Record>
+[[nodiscard]] platform::JsonValue encodeRecord(Record record) {
+    platform::JsonValue json = platform::JsonValue::object();
+    RecordCoder coder(&json);
+    record.code(coder);
+    return json;
+}
+
+/// The record that `code` reads from `json`, starting from `record`'s values. Throws `JsonError`.
+template <CodedRecord Record>
+[[nodiscard]] Record decodeRecord(const platform::JsonReader& json, Record record = {}) {
+    RecordCoder coder(json);
+    record.code(coder);
+    return record;
+}
 
 }  // namespace penloom
