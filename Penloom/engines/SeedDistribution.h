@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/foundation/LocalizedCaseName.h"
+#include "platform/base/EnumNames.h"
 
 namespace penloom {
 
@@ -8,9 +8,6 @@ namespace penloom {
 enum class SeedDistribution { random, halton };
 constexpr auto caseNames(SeedDistribution) {
     return platform::nameTable("random", "halton");
-}
-inline std::string displayName(SeedDistribution distribution) {
-    return localizedCaseName("Pattern.SeedDistribution.", distribution);
 }
 
 }  // namespace penloom

@@ -2,6 +2,7 @@
 
 #include "Penloom/foundation/BundleInfo.h"
 #include "Penloom/patterns/config/RandomSource.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
 #include "Penloom/text/TextEngine.h"
 #include "Penloom/text/catalog/StrokeFontCatalog.h"
 
@@ -25,6 +26,10 @@ void TextConfig::randomize(RandomSource& random) {
 const std::string& TextConfig::defaultText() {
     static const std::string name = BundleInfo::main().displayName();
     return name;
+}
+
+ParameterSchema TextConfig::schema() const {
+    return ParameterSchema::dedicatedSection();
 }
 
 void TextConfig::codeFields(RecordCoder& coder) {

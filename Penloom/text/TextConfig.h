@@ -43,6 +43,7 @@ public:
     [[nodiscard]] std::unique_ptr<PatternEngine> makeEngine() const override;
     /// Changes only the font: to any enabled one, or to any shipped one when none is enabled.
     void randomize(RandomSource& random) override;
+    [[nodiscard]] ParameterSchema schema() const override;
 
     bool operator==(const TextConfig&) const = default;
 

@@ -69,10 +69,5 @@ TEST(SeedPointsTest, DegenerateRequestsGiveNoPoints) {
         EXPECT_THAT(poissonDiskPoints(10, 30, 1, minDistance, kArea), IsEmpty()) << minDistance;
 }
 
-TEST(SeedPointsTest, EveryDistributionHasADisplayName) {
-    for (const SeedDistribution distribution : allCases<SeedDistribution>())
-        EXPECT_THAT(displayName(distribution), testing::Not(testing::StartsWith("Pattern.")));
-}
-
 }  // namespace
 }  // namespace penloom

@@ -1,5 +1,7 @@
+#include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
-#include "Penloom/patterns/schema/Rows.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
+#include "Penloom/patterns/schema/PatternRows.h"
 #include "tests/patterns/SampleConfig.h"
 #include "tests/support/PathHelpers.h"
 
@@ -16,8 +18,8 @@ TEST(ParameterDescriptorTest, RowsEditStoredNestedAndComputedFields) {
     SampleConfig config;
     const FieldBinding<double> percentage([](const SampleConfig& sample) { return sample.gap * 100; },
                                           [](SampleConfig& sample, double value) { sample.gap = value / 100; });
-    const Row nested =
-        rows::doubleSlider(kLabelKey, {&SampleConfig::hatching, &SampleConfig::Hatching::angle}, {0, 90}, "%.0f°");
+    const Row nested = rows::doubleSlider(kLabelKey, {&SampleConfig::hatching, &SampleConfig::Hatching::angle}, {0, 90},
+                                          NumberFormat{0, "°"});
     const Row minMax = rows::intMinMax(kLabelKey, "no.such.key", &SampleConfig::count, &SampleConfig::seed, {0, 9});
     const auto& pair = std::get<Row::IntMinMax>(minMax.control);
 

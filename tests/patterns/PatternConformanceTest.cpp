@@ -88,7 +88,7 @@ struct RowCheck {
 
     void operator()(const Row::DoubleSlider& row) const {
         expectBound(row.label, row.field, row.range);
-        EXPECT_THAT(row.format, ContainsRegex("%\\.[0-9]f"));
+        EXPECT_THAT(row.format.fractionDigits, AllOf(Ge(0), Le(6)));
     }
     void operator()(const Row::IntSlider& row) const {
         expectBound(row.label, row.field, row.range);
@@ -226,6 +226,24 @@ TEST_P(PatternConformanceTest, ShownRowsAreLabelledBoundAndHoldThePresetsInRange
             for (const Row& row : config->schema().descriptors(mode))
                 if (row.isVisible(*config))
                     std::visit(check, row.control);
+        }
+    });
+}
+
+// A kind that names no dedicated section must give the generic form rows in every mode it can be in.
+TEST_P(PatternConformanceTest, DeclaresItsEditorAndIdentifiesItsRows) {
+    forEachPreset([](const PatternConfig& preset) {
+        const ParameterSchema schema = preset.schema();
+        for (const ParameterMode mode : platform::allCases<ParameterMode>()) {
+            if (mode != preset.parameterMode && !schema.showsModeSwitcher)
+                continue;
+            const ParameterDescriptors rows = switchedToMode(preset, mode)->schema().descriptors(mode);
+            if (schema.editor == PatternEditor::schemaForm) {
+                EXPECT_FALSE(rows.empty()) << platform::caseName(mode);
+            }
+            std::set<std::string> ids;
+            for (const Row& row : rows)
+                EXPECT_TRUE(ids.insert(row.id).second) << "two rows are identified as " << row.id;
         }
     });
 }

@@ -2,6 +2,7 @@
 
 #include "Penloom/engines/calibration/CalibrationEngine.h"
 #include "Penloom/patterns/config/PatternConfigBase.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
 
 namespace test {
 
@@ -27,6 +28,7 @@ public:
         return std::make_unique<penloom::CalibrationEngine>();
     }
     void randomize(penloom::RandomSource&) override {}
+    penloom::ParameterSchema schema() const override { return {}; }
     bool operator==(const SampleConfig&) const = default;
 
 private:

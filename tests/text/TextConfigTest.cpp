@@ -1,6 +1,6 @@
 #include "Penloom/text/TextConfig.h"
 
-#include "Penloom/patterns/schema/OptionLabels.h"
+#include "Penloom/foundation/parameters/OptionLabels.h"
 #include "Penloom/text/catalog/StrokeFontSettings.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/text/TestFonts.h"

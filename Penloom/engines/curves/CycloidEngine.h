@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Penloom/engines/PatternEngine.h"
-#include "Penloom/foundation/LocalizedCaseName.h"
+#include "Penloom/engines/curves/RouletteCurve.h"
+#include "platform/base/EnumNames.h"
 
 namespace penloom {
 
@@ -10,18 +11,10 @@ enum class CycloidType { hypocycloid, epicycloid };
 constexpr auto caseNames(CycloidType) {
     return platform::nameTable("hypocycloid", "epicycloid");
 }
-inline std::string displayName(CycloidType type) {
-    return localizedCaseName("Pattern.CycloidType.", type);
-}
 
 /// The curve of a point on the rim of a circle that rolls on another: a trochoid whose pen is on the rim.
-struct CycloidEngine final : PatternEngine {
+struct CycloidEngine final : PatternEngine, RouletteCurve {
     CycloidType type = CycloidType::hypocycloid;
-    double fixedRadius = 0;
-    double rollingRadius = 0;
-    double revolutions = 0;  ///< Turns about the fixed circle.
-    int stepsPerRevolution = 0;
-    double startAngle = 0;  ///< Degrees.
 
     [[nodiscard]] platform::Path generatePath(const platform::Rect& rect,
                                               const platform::CancellationToken& cancellation) const override;

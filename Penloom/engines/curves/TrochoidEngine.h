@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Penloom/engines/PatternEngine.h"
-#include "Penloom/foundation/LocalizedCaseName.h"
+#include "Penloom/engines/curves/RouletteCurve.h"
+#include "platform/base/EnumNames.h"
 
 namespace penloom {
 
@@ -10,19 +11,11 @@ enum class TrochoidType { hypotrochoid, epitrochoid };
 constexpr auto caseNames(TrochoidType) {
     return platform::nameTable("hypotrochoid", "epitrochoid");
 }
-inline std::string displayName(TrochoidType type) {
-    return localizedCaseName("Pattern.TrochoidType.", type);
-}
 
-/// The curve of a pen fixed to a circle that rolls on another. Only the ratios of the lengths matter.
-struct TrochoidEngine final : PatternEngine {
+/// The curve of a pen fixed to a circle that rolls on another.
+struct TrochoidEngine final : PatternEngine, RouletteCurve {
     TrochoidType type = TrochoidType::hypotrochoid;
-    double fixedRadius = 0;
-    double rollingRadius = 0;
-    double penOffset = 0;    ///< From the centre of the rolling circle.
-    double revolutions = 0;  ///< Turns about the fixed circle.
-    int stepsPerRevolution = 0;
-    double startAngle = 0;  ///< Degrees.
+    double penOffset = 0;  ///< From the centre of the rolling circle.
 
     [[nodiscard]] platform::Path generatePath(const platform::Rect& rect,
                                               const platform::CancellationToken& cancellation) const override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/foundation/LocalizedCaseName.h"
+#include "platform/base/EnumNames.h"
 #include "platform/graphics/Path.h"
 
 namespace penloom {
@@ -9,9 +9,6 @@ namespace penloom {
 enum class ElementShape : std::uint8_t { circle, square, triangle, star, pentagon, hexagon, line };
 constexpr auto caseNames(ElementShape) {
     return platform::nameTable("circle", "square", "triangle", "star", "pentagon", "hexagon", "line");
-}
-inline std::string displayName(ElementShape shape) {
-    return localizedCaseName("Pattern.Element.", shape);
 }
 
 /// An engine asked for more elements than this draws nothing, so that a damaged document cannot exhaust memory.

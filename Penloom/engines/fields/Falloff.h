@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/foundation/LocalizedCaseName.h"
+#include "platform/base/EnumNames.h"
 #include "platform/graphics/Rect.h"
 
 #include <cstdint>
@@ -11,9 +11,6 @@ namespace penloom {
 enum class FalloffType : std::uint8_t { uniform, radial, linear };
 constexpr auto caseNames(FalloffType) {
     return platform::nameTable("uniform", "radial", "linear");
-}
-inline std::string displayName(FalloffType type) {
-    return localizedCaseName("Pattern.WarpedGridFalloff.", type);
 }
 
 /// Where in the drawable rectangle an effect applies.

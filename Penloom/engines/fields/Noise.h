@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/foundation/LocalizedCaseName.h"
+#include "platform/base/EnumNames.h"
 #include "platform/graphics/Point.h"
 
 #include <cstdint>
@@ -12,9 +12,6 @@ namespace penloom {
 enum class NoiseStyle : std::uint8_t { perlin, worley, ridged, billow };
 constexpr auto caseNames(NoiseStyle) {
     return platform::nameTable("perlin", "worley", "ridged", "billow");
-}
-inline std::string displayName(NoiseStyle style) {
-    return localizedCaseName("Pattern.Noise.", style);
 }
 
 /// The noise at a position: nominally from −1 to 1, with features about one unit wide. Any thread may sample it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/foundation/LocalizedCaseName.h"
+#include "platform/base/EnumNames.h"
 
 #include <cstdint>
 
@@ -11,26 +11,17 @@ enum class MazeType { straight, hex, polar };
 constexpr auto caseNames(MazeType) {
     return platform::nameTable("straight", "hex", "polar");
 }
-inline std::string displayName(MazeType type) {
-    return localizedCaseName("Pattern.MazeType.", type);
-}
 
 /// How the passages are chosen. Recursive division exists for the straight grid only.
 enum class MazeAlgorithm { recursiveBacktracker, recursiveDivision, wilson, kruskal, prim };
 constexpr auto caseNames(MazeAlgorithm) {
     return platform::nameTable("recursiveBacktracker", "recursiveDivision", "wilson", "kruskal", "prim");
 }
-inline std::string displayName(MazeAlgorithm algorithm) {
-    return localizedCaseName("Pattern.MazeAlgorithm.", algorithm);
-}
 
 /// Whether the walls are drawn, or the route from the entrance to the exit.
 enum class MazeRenderMode { walls, solution };
 constexpr auto caseNames(MazeRenderMode) {
     return platform::nameTable("walls", "solution");
-}
-inline std::string displayName(MazeRenderMode mode) {
-    return localizedCaseName("Pattern.MazeRenderMode.", mode);
 }
 
 /// Everything that decides a maze; shared by the engine and its configuration.

@@ -11,7 +11,7 @@ platform::Path HaltonEngine::generatePath(const platform::Rect& rect,
     if (cancellation.isCancelled() || count > kMaxElementCount || rect.isEmpty())
         return {};
     const double halfSide = std::min(std::abs(rect.width), std::abs(rect.height)) / 2;
-    const double radius = dotRadius / 100 * halfSide;
+    const double radius = elementSize / 100 * halfSide;
 
     platform::Path path;
     int index = 0;

@@ -18,10 +18,10 @@ platform::Path PhyllotaxisEngine::generatePath(const platform::Rect& rect,
             return {};
         const double angle = divergence * index;
         const platform::Point center = platform::unitVector(angle) * (scaling * std::sqrt(index));
-        addElement(head, element, center, dotRadius * sizeRamp(sizeScale, index, count), angle);
+        addElement(head, element, center, elementSize * sizeRamp(sizeScale, index, count), angle);
     }
     const double outermost = scaling * std::sqrt(std::max(count, 2) - 1);
-    return centeredCurve(std::move(head), outermost + dotRadius, rect);
+    return centeredCurve(std::move(head), outermost + elementSize, rect);
 }
 
 }  // namespace penloom

@@ -4,10 +4,10 @@
 #include "platform/base/Rounding.h"
 #include "platform/json/JsonReader.h"
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <concepts>
 #include <type_traits>
 
 namespace penloom {
@@ -31,11 +31,18 @@ public:
 
     [[nodiscard]] bool isReading() const noexcept { return source_ != nullptr; }
 
+    /// The same coder, except that reading a missing required key keeps the field's value instead of failing.
+    [[nodiscard]] RecordCoder keepingMissingFields() const {
+        RecordCoder coder = *this;
+        coder.keepsMissingFields_ = true;
+        return coder;
+    }
+
     /// A key that is always written and must be there.
     template <typename T>
     void field(std::string_view key, T& value, std::optional<Decimals> decimals = {}) {
         if (isReading())
-            value = source_->required<T>(key);
+            value = keepsMissingFields_ ? source_->valueOr<T>(key, value) : source_->required<T>(key);
         else
             write(key, value, decimals);
     }
@@ -108,6 +115,7 @@ private:
 
     const platform::JsonReader* source_ = nullptr;
     platform::JsonValue* target_ = nullptr;
+    bool keepsMissingFields_ = false;
 };
 
 /// A record that names each stored key with its field once, in `void code(RecordCoder&)`, for both directions.

@@ -52,8 +52,9 @@ public:
     /// Whether the engine's path is fitted into the drawable rectangle; false for engines that lay themselves out.
     [[nodiscard]] virtual bool scalesToFit() const { return true; }
 
-    /// The rows of the generic parameter form, labelled in the current language; empty with a dedicated editor.
-    [[nodiscard]] virtual ParameterSchema schema() const;
+    /// The rows of the generic parameter form, labelled in the current language, or the word that a dedicated
+    /// section edits the kind (`ParameterSchema::dedicatedSection()`).
+    [[nodiscard]] virtual ParameterSchema schema() const = 0;
     /// The labels of the type's options, by which the pattern browser finds its kind.
     [[nodiscard]] virtual std::vector<std::string> optionSearchTerms() const { return {}; }
 

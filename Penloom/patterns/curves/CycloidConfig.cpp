@@ -1,9 +1,19 @@
 #include "Penloom/patterns/curves/CycloidConfig.h"
 
+#include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/config/CycleBoundaries.h"
-#include "Penloom/patterns/schema/Rows.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
 
 namespace penloom {
+namespace {
+
+using Config = CycloidConfig;
+
+const ParameterTable<Config> kParameters{
+    parameter("cycloidType", &Config::cycloidType, "Inspector.Pattern.cycloidTypeLabel"),
+};
+
+}  // namespace
 
 CycloidConfig::CycloidConfig() {
     base = 4;
@@ -12,7 +22,7 @@ CycloidConfig::CycloidConfig() {
 
 std::unique_ptr<PatternEngine> CycloidConfig::makeEngine() const {
     auto engine = std::make_unique<CycloidEngine>();
-    configure(*engine, parameterMode);
+    static_cast<RouletteCurve&>(*engine) = curve(parameterMode);
     engine->type = cycloidType;
     return engine;
 }
@@ -27,12 +37,13 @@ std::vector<double> CycloidConfig::cycleBoundaries() const {
 }
 
 ParameterSchema CycloidConfig::schema() const {
+    const auto& roulette = parameters();
     return {
         .showsModeSwitcher = true,
-        .variantDescriptors = {rows::picker("Inspector.Pattern.cycloidTypeLabel", &CycloidConfig::cycloidType)},
-        .designDescriptors = {baseRow(), complexityRow()},
-        .formulaDescriptors = radiusRows(),
-        .sharedDescriptors = closureRows(),
+        .variantDescriptors = {kParameters.row("cycloidType")},
+        .designDescriptors = roulette.rows<Config>(ParameterSet::design),
+        .formulaDescriptors = roulette.rows<Config>(ParameterSet::formula),
+        .sharedDescriptors = roulette.rows<Config>(),
     };
 }
 
@@ -42,8 +53,8 @@ std::vector<std::string> CycloidConfig::optionSearchTerms() const {
 
 void CycloidConfig::codeFields(RecordCoder& coder) {
     codeThroughFormula(coder, [&] {
-        coder.field("cycloidType", cycloidType);
-        codeRoulette(coder);
+        kParameters.code(coder, *this);
+        parameters().code(coder, *this);
     });
 }
 

@@ -1,8 +1,9 @@
 #include "Penloom/patterns/curves/EpicyclesConfig.h"
 
 #include "Penloom/engines/curves/EpicyclesEngine.h"
+#include "Penloom/foundation/parameters/ParameterTable.h"
 #include "Penloom/patterns/config/RandomSource.h"
-#include "Penloom/patterns/schema/Rows.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
 #include "platform/base/Conversion.h"
 #include "platform/graphics/Angle.h"
 
@@ -23,32 +24,47 @@ int frequencyKnob(double frequency) {
     return std::max(platform::saturatingCast<int>(std::round(frequency)), 1);
 }
 
+/// One circle of the formula set, stored with its number after each key: "radius1".
+const ParameterTable<Circle> kCircleParameters{
+    parameter("radius", &Circle::radius, Decimals{1}, "Inspector.Pattern.radiusLabel", Range{1, 200}),
+    parameter("frequency", &Circle::frequency, Decimals{3}, "Inspector.Pattern.frequencyLabel", Range{-40, 40}),
+    parameter("phase", &Circle::phase, Decimals{1}, "Inspector.Pattern.phaseLabel", Range{0, 360},
+              NumberFormat{1, "°"}),
+};
+
+const ParameterTable<EpicyclesConfig> kParameters{
+    parameter("circleCount", &EpicyclesConfig::circleCount, "Inspector.Pattern.epicyclesCircleCountLabel",
+              Range{kDesignCircleCount, kMaxCircleCount}, ParameterSet::formula),
+    parameter("base", &EpicyclesConfig::base, NotStored{}, "Inspector.Pattern.baseLabel", Range{1, 20},
+              ParameterSet::design),
+    parameter("complexity", &EpicyclesConfig::complexity, NotStored{}, "Inspector.Pattern.complexityLabel",
+              Range{1, 30}, ParameterSet::design),
+    parameter("detail", &EpicyclesConfig::detail, NotStored{}, "Inspector.Pattern.epicyclesDetailLabel", Range{1, 40},
+              ParameterSet::design),
+    parameter("depth", &EpicyclesConfig::depth, NotStored{}, "Inspector.Pattern.guillocheDepthLabel", Range{0.05, 1},
+              NumberFormat{2}, ParameterSet::design),
+    parameter("twist", &EpicyclesConfig::twist, NotStored{}, "Inspector.Pattern.epicyclesTwistLabel", Range{0, 360},
+              NumberFormat{1, "°"}, ParameterSet::design),
+};
+
+/// The circles beyond the third may be missing from a document; they then keep their values.
 void codeCircle(RecordCoder& coder, Circle& circle, int number) {
-    const auto code = [&](const char* name, double& value, Decimals decimals) {
-        const std::string key = name + std::to_string(number);
-        if (number <= kDesignCircleCount)
-            coder.field(key, value, decimals);
-        else
-            coder.fieldOr(key, value, value, decimals);
-    };
-    code("radius", circle.radius, Decimals{1});
-    code("frequency", circle.frequency, Decimals{3});
-    code("phase", circle.phase, Decimals{1});
+    RecordCoder lenient = coder.keepingMissingFields();
+    kCircleParameters.code(number <= kDesignCircleCount ? coder : lenient, circle, std::to_string(number));
 }
 
 ParameterDescriptors circleRows(int number) {
-    const auto field = [index = static_cast<std::size_t>(number - 1)](double Circle::*member) {
-        return FieldBinding<double>(
-            [=](const EpicyclesConfig& config) { return config.formulaCircles[index].*member; },
-            [=](EpicyclesConfig& config, double value) { config.formulaCircles[index].*member = value; });
-    };
+    const std::string suffix = std::to_string(number);
     ParameterDescriptors block = {
-        rows::divider(),
-        rows::sectionHeader("Inspector.Pattern.epicyclesCircle" + std::to_string(number) + "Label"),
-        rows::doubleSlider("Inspector.Pattern.radiusLabel", field(&Circle::radius), {1, 200}, "%.1f"),
-        rows::doubleSlider("Inspector.Pattern.frequencyLabel", field(&Circle::frequency), {-40, 40}, "%.3f"),
-        rows::doubleSlider("Inspector.Pattern.phaseLabel", field(&Circle::phase), {0, 360}, "%.1f°"),
+        rows::divider("divider" + suffix),
+        rows::sectionHeader("Inspector.Pattern.epicyclesCircle" + suffix + "Label"),
     };
+    std::ranges::move(kCircleParameters.rowsOf<EpicyclesConfig>(
+                          [index = static_cast<std::size_t>(number - 1)](auto& config) -> auto& {
+                              return config.formulaCircles[index];
+                          },
+                          suffix),
+                      std::back_inserter(block));
     if (number > kDesignCircleCount) {
         for (ParameterDescriptor& row : block)
             row.visibility = [number](const EpicyclesConfig& config) { return config.circleCount >= number; };
@@ -57,21 +73,10 @@ ParameterDescriptors circleRows(int number) {
 }
 
 ParameterDescriptors formulaRows() {
-    ParameterDescriptors list = {rows::intSlider("Inspector.Pattern.epicyclesCircleCountLabel",
-                                                 &EpicyclesConfig::circleCount, {kDesignCircleCount, kMaxCircleCount})};
+    ParameterDescriptors list = kParameters.rows(ParameterSet::formula);
     for (int number = 1; number <= kMaxCircleCount; ++number)
         std::ranges::move(circleRows(number), std::back_inserter(list));
     return list;
-}
-
-ParameterDescriptors designRows() {
-    return {
-        rows::intSlider("Inspector.Pattern.baseLabel", &EpicyclesConfig::base, {1, 20}),
-        rows::intSlider("Inspector.Pattern.complexityLabel", &EpicyclesConfig::complexity, {1, 30}),
-        rows::intSlider("Inspector.Pattern.epicyclesDetailLabel", &EpicyclesConfig::detail, {1, 40}),
-        rows::doubleSlider("Inspector.Pattern.guillocheDepthLabel", &EpicyclesConfig::depth, {0.05, 1}, "%.2f"),
-        rows::doubleSlider("Inspector.Pattern.epicyclesTwistLabel", &EpicyclesConfig::twist, {0, 360}, "%.1f°"),
-    };
 }
 
 }  // namespace
@@ -109,12 +114,14 @@ void EpicyclesConfig::syncDesignFromFormula() {
 }
 
 ParameterSchema EpicyclesConfig::schema() const {
-    return {.showsModeSwitcher = true, .designDescriptors = designRows(), .formulaDescriptors = formulaRows()};
+    return {.showsModeSwitcher = true,
+            .designDescriptors = kParameters.rows(ParameterSet::design),
+            .formulaDescriptors = formulaRows()};
 }
 
 void EpicyclesConfig::codeFields(RecordCoder& coder) {
     codeThroughFormula(coder, [&] {
-        coder.field("circleCount", circleCount);
+        kParameters.code(coder, *this);
         int number = 1;
         for (Circle& circle : formulaCircles) {
             if (coder.isReading() || number <= std::max(circleCount, kDesignCircleCount))

@@ -1,8 +1,10 @@
 #include "Penloom/patterns/curves/HarmonographConfig.h"
 
+#include "Penloom/foundation/LocalizedCaseName.h"
+#include "Penloom/foundation/parameters/ParameterTable.h"
 #include "Penloom/patterns/config/CycleBoundaries.h"
 #include "Penloom/patterns/config/RandomSource.h"
-#include "Penloom/patterns/schema/Rows.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
 #include "platform/base/Conversion.h"
 #include "platform/graphics/Angle.h"
 
@@ -36,60 +38,96 @@ int shapeIndexFor(double xFrequency, double yFrequency) {
                                               : nearestHarmonographShapeIndex(xFrequency / yFrequency);
 }
 
-void codeOscillation(RecordCoder& coder, const std::string& name, Oscillation& wave) {
-    coder.field("amplitude" + name, wave.amplitude, Decimals{1});
-    coder.field("frequency" + name, wave.frequency, Decimals{3});
-    coder.field("phase" + name, wave.phase, Decimals{3});
-    coder.field("damping" + name, wave.damping, Decimals{4});
-}
-
 bool isDamped(const Config& config) {
     return !config.isLissajous();
 }
 
-ParameterDescriptors designRows() {
-    const auto blends = [](const Config& config) { return isDamped(config) && config.blend > 0; };
-    const auto spins = [](const Config& config) { return isDamped(config) && config.spin > 0; };
-    return {
-        rows::intSlider("Inspector.Pattern.shapeLabel", &Config::shapeIndex, {0, kLastShapeIndex},
-                        [](const Config& config) { return config.shape().label(); }),
-        rows::doubleSlider("Inspector.Pattern.morphLabel", &Config::morph, {0, 2}, "%.2f"),
-        rows::doubleSlider("Inspector.Pattern.driftLabel", &Config::drift, {0, 1}, "%.3f").visibleWhen(isDamped),
-        rows::doubleSlider("Inspector.Pattern.decayLabel", &Config::decay, {0, 1}, "%.2f").visibleWhen(isDamped),
-        rows::doubleSlider("Inspector.Pattern.passesLabel", &Config::passes, kPassesRange, "%.0f")
-            .visibleWhen(isDamped),
-        rows::divider().visibleWhen(isDamped),
-        rows::doubleSlider("Inspector.Pattern.blendLabel", &Config::blend, {0, 1}, "%.2f").visibleWhen(isDamped),
-        rows::doubleSlider("Inspector.Pattern.offsetLabel", &Config::offset, {-0.5, 0.5}, "%.3f").visibleWhen(blends),
-        rows::divider().visibleWhen(isDamped),
-        rows::doubleSlider("Inspector.Pattern.spinLabel", &Config::spin, {0, 1}, "%.2f").visibleWhen(isDamped),
-        rows::doubleSlider("Inspector.Pattern.spinSpeedLabel", &Config::spinSpeed, {0.1, 5}, "%.2f").visibleWhen(spins),
-    };
+bool blends(const Config& config) {
+    return isDamped(config) && config.blend > 0;
 }
 
-ParameterDescriptors oscillationRows(const char* title, Oscillation Config::*wave) {
+bool spins(const Config& config) {
+    return isDamped(config) && config.spin > 0;
+}
+
+// The design knobs are coded through the formula set, except the spin, which has no formula counterpart. The spin
+// is not rounded: over a long swing the least change shows.
+const ParameterTable<Config> kDesignParameters{
+    parameter("shapeIndex", &Config::shapeIndex, NotStored{}, "Inspector.Pattern.shapeLabel", Range{0, kLastShapeIndex},
+              DisplayValue{[](const Config& config) { return config.shape().label(); }}),
+    parameter("morph", &Config::morph, NotStored{}, "Inspector.Pattern.morphLabel", Range{0, 2}, NumberFormat{2}),
+    parameter("drift", &Config::drift, NotStored{}, "Inspector.Pattern.driftLabel", Range{0, 1}, NumberFormat{3},
+              VisibleWhen{isDamped}),
+    parameter("decay", &Config::decay, NotStored{}, "Inspector.Pattern.decayLabel", Range{0, 1}, NumberFormat{2},
+              VisibleWhen{isDamped}),
+    parameter("passes", &Config::passes, NotStored{}, "Inspector.Pattern.passesLabel",
+              Range{kPassesRange.lower, kPassesRange.upper}, NumberFormat{0}, VisibleWhen{isDamped}),
+    parameter("blend", &Config::blend, NotStored{}, "Inspector.Pattern.blendLabel", Range{0, 1}, NumberFormat{2},
+              VisibleWhen{isDamped}),
+    parameter("offset", &Config::offset, NotStored{}, "Inspector.Pattern.offsetLabel", Range{-0.5, 0.5},
+              NumberFormat{3}, VisibleWhen{blends}),
+    parameter("spin", &Config::spin, OmittedAt{0.0}, "Inspector.Pattern.spinLabel", Range{0, 1}, NumberFormat{2},
+              VisibleWhen{isDamped}),
+    parameter("spinSpeed", &Config::spinSpeed, OmittedAt{Config::kDefaultSpinSpeed}, "Inspector.Pattern.spinSpeedLabel",
+              Range{0.1, 5}, NumberFormat{2}, VisibleWhen{spins}),
+};
+
+/// One oscillation of the formula set, stored with the wave's name after each key: "amplitudeX1".
+const ParameterTable<Oscillation> kOscillationParameters{
+    parameter("amplitude", &Oscillation::amplitude, Decimals{1}, "Inspector.Pattern.amplitudeLabel", Range{0, 200}),
+    parameter("frequency", &Oscillation::frequency, Decimals{3}, "Inspector.Pattern.frequencyLabel", Range{0.1, 20}),
+    parameter("phase", &Oscillation::phase, Decimals{3}, "Inspector.Pattern.phaseLabel", Range{0, 6.284}),
+    parameter("damping", &Oscillation::damping, Decimals{4}, "Inspector.Pattern.dampingLabel", Range{0, 0.1}),
+};
+
+const ParameterTable<Config> kFormulaParameters{
+    parameter("harmonographType", &Config::harmonographType, "Inspector.Pattern.spiralTypeLabel"),
+    parameter("duration", &Config::formulaDuration, Decimals{0}, "Inspector.Pattern.durationLabel", Range{1, 2000}),
+};
+
+struct Wave {
+    const char* name;
+    const char* title;
+    Oscillation Config::*field;
+};
+constexpr Wave kWaves[] = {
+    {"X1", "X₁", &Config::formulaX1},
+    {"X2", "X₂", &Config::formulaX2},
+    {"Y1", "Y₁", &Config::formulaY1},
+    {"Y2", "Y₂", &Config::formulaY2},
+};
+
+ParameterDescriptors designRows() {
+    const auto& table = kDesignParameters;
     return {
-        {ParameterDescriptor::SectionHeader{title}},
-        rows::doubleSlider("Inspector.Pattern.amplitudeLabel", {wave, &Oscillation::amplitude}, {0, 200}, "%.1f"),
-        rows::doubleSlider("Inspector.Pattern.frequencyLabel", {wave, &Oscillation::frequency}, {0.1, 20}, "%.3f"),
-        rows::doubleSlider("Inspector.Pattern.phaseLabel", {wave, &Oscillation::phase}, {0, 6.284}, "%.3f"),
-        rows::doubleSlider("Inspector.Pattern.dampingLabel", {wave, &Oscillation::damping}, {0, 0.1}, "%.4f")
-            .visibleWhen(isDamped),
+        table.row("shapeIndex"), table.row("morph"),     table.row("drift"),
+        table.row("decay"),      table.row("passes"),    rows::divider("blendDivider").visibleWhen(isDamped),
+        table.row("blend"),      table.row("offset"),    rows::divider("spinDivider").visibleWhen(isDamped),
+        table.row("spin"),       table.row("spinSpeed"),
     };
 }
 
 ParameterDescriptors formulaRows() {
-    return rows::joined({
-        oscillationRows("X₁", &Config::formulaX1),
-        oscillationRows("X₂", &Config::formulaX2),
-        oscillationRows("Y₁", &Config::formulaY1),
-        oscillationRows("Y₂", &Config::formulaY2),
-        {rows::divider(),
-         rows::doubleSlider("Inspector.Pattern.durationLabel", &Config::formulaDuration, {1, 2000}, "%.0f")},
-    });
+    ParameterDescriptors list;
+    for (const Wave& wave : kWaves) {
+        list.push_back({std::string("header").append(wave.name), ParameterDescriptor::SectionHeader{wave.title}});
+        for (ParameterDescriptor& row : kOscillationParameters.rowsOf<Config>(
+                 [field = wave.field](auto& config) -> auto& { return config.*field; }, wave.name)) {
+            if (row.id.starts_with("damping"))
+                row = std::move(row).visibleWhen(isDamped);
+            list.push_back(std::move(row));
+        }
+    }
+    list.push_back(rows::divider());
+    list.push_back(kFormulaParameters.row("duration"));
+    return list;
 }
 
 }  // namespace
+
+std::string displayName(HarmonographType type) {
+    return localizedCaseName("Pattern.Name.", type);
+}
 
 const HarmonographShape& HarmonographConfig::shape() const {
     return kHarmonographShapes[static_cast<std::size_t>(std::clamp(shapeIndex, 0, kLastShapeIndex))];
@@ -162,7 +200,7 @@ std::vector<double> HarmonographConfig::cycleBoundaries() const {
 ParameterSchema HarmonographConfig::schema() const {
     return {
         .showsModeSwitcher = !isLissajous(),
-        .variantDescriptors = {rows::picker("Inspector.Pattern.spiralTypeLabel", &Config::harmonographType)},
+        .variantDescriptors = {kFormulaParameters.row("harmonographType")},
         .designDescriptors = designRows(),
         .formulaDescriptors = formulaRows(),
     };
@@ -170,16 +208,12 @@ ParameterSchema HarmonographConfig::schema() const {
 
 void HarmonographConfig::codeFields(RecordCoder& coder) {
     codeThroughFormula(coder, [&] {
-        coder.field("harmonographType", harmonographType);
-        codeOscillation(coder, "X1", formulaX1);
-        codeOscillation(coder, "X2", formulaX2);
-        codeOscillation(coder, "Y1", formulaY1);
-        codeOscillation(coder, "Y2", formulaY2);
-        coder.field("duration", formulaDuration, Decimals{0});
+        kFormulaParameters.code(coder, *this, {"harmonographType"});
+        for (const Wave& wave : kWaves)
+            kOscillationParameters.code(coder, this->*wave.field, wave.name);
+        kFormulaParameters.code(coder, *this, {"duration"});
     });
-    // These two knobs have no formula counterpart. They are not rounded: over a long swing the least change shows.
-    coder.fieldUnlessDefault("spin", spin, 0);
-    coder.fieldUnlessDefault("spinSpeed", spinSpeed, kDefaultSpinSpeed);
+    kDesignParameters.code(coder, *this);
     if (coder.isReading() && isLissajous())
         parameterMode = ParameterMode::design;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Penloom/engines/curves/HarmonographEngine.h"
-#include "Penloom/foundation/LocalizedCaseName.h"
 #include "Penloom/patterns/config/PatternConfigBase.h"
 #include "Penloom/patterns/curves/HarmonographShape.h"
 
@@ -15,9 +14,7 @@ enum class HarmonographType {
 constexpr auto caseNames(HarmonographType) {
     return platform::nameTable("harmonograph", "lissajous");
 }
-inline std::string displayName(HarmonographType type) {
-    return localizedCaseName("Pattern.Name.", type);
-}
+[[nodiscard]] std::string displayName(HarmonographType type);
 
 /// The figure of pendulums that move the pen along both axes.
 class HarmonographConfig final : public PatternConfigBase<HarmonographConfig> {

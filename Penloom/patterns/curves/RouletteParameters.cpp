@@ -1,7 +1,6 @@
 #include "Penloom/patterns/curves/RouletteParameters.h"
 
 #include "Penloom/patterns/curves/RationalApproximation.h"
-#include "Penloom/patterns/schema/Rows.h"
 #include "platform/base/Conversion.h"
 
 #include <algorithm>
@@ -33,6 +32,17 @@ RouletteDetailEntry RouletteParameters::selectedEntry() const {
 
 double RouletteParameters::designRatio() const {
     return ratioOf(base, selectedEntry());
+}
+
+RouletteCurve RouletteParameters::curve(ParameterMode mode) const {
+    const bool isFormula = mode == ParameterMode::formula;
+    RouletteCurve curve;
+    curve.fixedRadius = isFormula ? formulaFixedRadius : designRatio() * kDesignRollingRadius;
+    curve.rollingRadius = isFormula ? formulaRollingRadius : kDesignRollingRadius;
+    curve.revolutions = effectiveRevolutions(mode);
+    curve.stepsPerRevolution = stepsPerRevolution(curve.revolutions);
+    curve.startAngle = startAngle;
+    return curve;
 }
 
 double RouletteParameters::effectiveRevolutions(ParameterMode mode) const {
@@ -89,37 +99,23 @@ std::optional<int> RouletteParameters::indexOfStoredRadii() const {
     return found == entries.end() ? std::nullopt : std::optional(static_cast<int>(found - entries.begin()));
 }
 
-void RouletteParameters::codeRoulette(RecordCoder& coder) {
-    coder.field("completeness", completeness, Decimals{2});
-    coder.field("startAngle", startAngle, Decimals{0});
-    coder.field("fixedRadius", formulaFixedRadius, kRadiusDecimals);
-    coder.field("rollingRadius", formulaRollingRadius, kRadiusDecimals);
-}
-
-ParameterDescriptor RouletteParameters::baseRow() {
-    return rows::intSlider("Inspector.Pattern.baseLabel", &RouletteParameters::base, {kMinBase, 20});
-}
-
-ParameterDescriptor RouletteParameters::complexityRow() {
-    return rows::intSlider(
-        "Inspector.Pattern.complexityLabel", &RouletteParameters::detailIndex, {0, 87},
-        [](const RouletteParameters& config) { return std::to_string(config.selectedEntry().lobes); });
-}
-
-ParameterDescriptors RouletteParameters::radiusRows() {
-    return {
-        rows::doubleSlider("Inspector.Pattern.fixedRadiusLabel", &RouletteParameters::formulaFixedRadius, {1, 1000},
-                           "%.1f"),
-        rows::doubleSlider("Inspector.Pattern.rollingRadiusLabel", &RouletteParameters::formulaRollingRadius,
-                           {0.1, 1000}, "%.1f"),
+const ParameterTable<RouletteParameters>& RouletteParameters::parameters() {
+    using Record = RouletteParameters;
+    static const ParameterTable<Record> table{
+        parameter("completeness", &Record::completeness, Decimals{2}, "Inspector.Pattern.closureLabel", Range{0.01, 1}),
+        parameter("startAngle", &Record::startAngle, Decimals{0}, "Inspector.Pattern.startAngleLabel", Range{0, 360},
+                  NumberFormat{0, "°"}),
+        parameter("fixedRadius", &Record::formulaFixedRadius, kRadiusDecimals, "Inspector.Pattern.fixedRadiusLabel",
+                  Range{1, 1000}, ParameterSet::formula),
+        parameter("rollingRadius", &Record::formulaRollingRadius, kRadiusDecimals,
+                  "Inspector.Pattern.rollingRadiusLabel", Range{0.1, 1000}, ParameterSet::formula),
+        parameter("base", &Record::base, NotStored{}, "Inspector.Pattern.baseLabel", Range{kMinBase, 20},
+                  ParameterSet::design),
+        parameter("detailIndex", &Record::detailIndex, NotStored{}, "Inspector.Pattern.complexityLabel", Range{0, 87},
+                  DisplayValue{[](const Record& record) { return std::to_string(record.selectedEntry().lobes); }},
+                  ParameterSet::design),
     };
-}
-
-ParameterDescriptors RouletteParameters::closureRows() {
-    return {
-        rows::doubleSlider("Inspector.Pattern.closureLabel", &RouletteParameters::completeness, {0.01, 1}, "%.2f"),
-        rows::doubleSlider("Inspector.Pattern.startAngleLabel", &RouletteParameters::startAngle, {0, 360}, "%.0f°"),
-    };
+    return table;
 }
 
 }  // namespace penloom

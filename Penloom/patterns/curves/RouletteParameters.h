@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Penloom/foundation/coding/RecordCoder.h"
+#include "Penloom/engines/curves/RouletteCurve.h"
+#include "Penloom/foundation/parameters/ParameterTable.h"
 #include "Penloom/patterns/config/RandomSource.h"
 #include "Penloom/patterns/curves/RouletteDetailEntry.h"
 #include "Penloom/patterns/schema/ParameterSchema.h"
@@ -26,32 +27,20 @@ struct RouletteParameters {
     [[nodiscard]] double effectiveRevolutions(ParameterMode mode) const;
     /// Samples per turn: fewer for longer curves.
     [[nodiscard]] static int stepsPerRevolution(double revolutions);
+    /// What the engines draw in a mode.
+    [[nodiscard]] RouletteCurve curve(ParameterMode mode) const;
+
+    /// The declarations of these fields. The design knobs have no keys: documents hold the radii.
+    [[nodiscard]] static const ParameterTable<RouletteParameters>& parameters();
 
     bool operator==(const RouletteParameters&) const = default;
 
 protected:
-    /// Fills the fields that both engines have.
-    template <typename Engine>
-    void configure(Engine& engine, ParameterMode mode) const {
-        const bool isFormula = mode == ParameterMode::formula;
-        engine.fixedRadius = isFormula ? formulaFixedRadius : designRatio() * kDesignRollingRadius;
-        engine.rollingRadius = isFormula ? formulaRollingRadius : kDesignRollingRadius;
-        engine.revolutions = effectiveRevolutions(mode);
-        engine.stepsPerRevolution = stepsPerRevolution(engine.revolutions);
-        engine.startAngle = startAngle;
-    }
-
     void randomizeRatio(RandomSource& random);
     void randomizeClosure(RandomSource& random);
     void syncRadiiFromKnobs();
     /// Changes nothing and returns false unless the rolling radius is positive.
     bool syncKnobsFromRadii();
-    void codeRoulette(RecordCoder& coder);
-
-    [[nodiscard]] static ParameterDescriptor baseRow();
-    [[nodiscard]] static ParameterDescriptor complexityRow();
-    [[nodiscard]] static ParameterDescriptors radiusRows();
-    [[nodiscard]] static ParameterDescriptors closureRows();
 
 private:
     /// The position of the entry whose radii, rounded as documents hold them, are exactly the formula radii.

@@ -1,15 +1,29 @@
 #include "Penloom/patterns/curves/TrochoidConfig.h"
 
+#include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/config/CycleBoundaries.h"
-#include "Penloom/patterns/schema/Rows.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
 
 #include <algorithm>
 
 namespace penloom {
+namespace {
+
+using Config = TrochoidConfig;
+
+const ParameterTable<Config> kParameters{
+    parameter("trochoidType", &Config::trochoidType, "Inspector.Pattern.trochoidTypeLabel"),
+    parameter("petalShape", &Config::petalShape, NotStored{}, "Inspector.Pattern.shapeLabel", Range{0, 1},
+              NumberFormat{2}, ParameterSet::design),
+    parameter("penOffset", &Config::formulaPenOffset, Decimals{1}, "Inspector.Pattern.penOffsetLabel", Range{0, 1000},
+              ParameterSet::formula),
+};
+
+}  // namespace
 
 std::unique_ptr<PatternEngine> TrochoidConfig::makeEngine() const {
     auto engine = std::make_unique<TrochoidEngine>();
-    configure(*engine, parameterMode);
+    static_cast<RouletteCurve&>(*engine) = curve(parameterMode);
     engine->type = trochoidType;
     engine->penOffset = isFormulaMode() ? formulaPenOffset : designPenOffset();
     return engine;
@@ -38,18 +52,15 @@ std::vector<double> TrochoidConfig::cycleBoundaries() const {
 }
 
 ParameterSchema TrochoidConfig::schema() const {
-    ParameterDescriptors formulaRows = radiusRows();
-    formulaRows.push_back(
-        rows::doubleSlider("Inspector.Pattern.penOffsetLabel", &TrochoidConfig::formulaPenOffset, {0, 1000}, "%.1f"));
+    const auto& roulette = parameters();
     return {
         .showsModeSwitcher = true,
-        .variantDescriptors = {rows::picker("Inspector.Pattern.trochoidTypeLabel", &TrochoidConfig::trochoidType)},
-        .designDescriptors = {baseRow(),
-                              rows::doubleSlider("Inspector.Pattern.shapeLabel", &TrochoidConfig::petalShape, {0, 1},
-                                                 "%.2f"),
-                              complexityRow()},
-        .formulaDescriptors = std::move(formulaRows),
-        .sharedDescriptors = closureRows(),
+        .variantDescriptors = {kParameters.row("trochoidType")},
+        .designDescriptors = {roulette.row<Config>("base"), kParameters.row("petalShape"),
+                              roulette.row<Config>("detailIndex")},
+        .formulaDescriptors =
+            rows::joined({roulette.rows<Config>(ParameterSet::formula), kParameters.rows(ParameterSet::formula)}),
+        .sharedDescriptors = roulette.rows<Config>(),
     };
 }
 
@@ -59,9 +70,9 @@ std::vector<std::string> TrochoidConfig::optionSearchTerms() const {
 
 void TrochoidConfig::codeFields(RecordCoder& coder) {
     codeThroughFormula(coder, [&] {
-        coder.field("trochoidType", trochoidType);
-        codeRoulette(coder);
-        coder.field("penOffset", formulaPenOffset, Decimals{1});
+        kParameters.code(coder, *this, {"trochoidType"});
+        parameters().code(coder, *this);
+        kParameters.code(coder, *this, {"penOffset"});
     });
 }
 

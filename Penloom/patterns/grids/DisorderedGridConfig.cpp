@@ -1,10 +1,31 @@
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 
 #include "Penloom/engines/grids/DisorderedGridEngine.h"
+#include "Penloom/foundation/parameters/ParameterTable.h"
+#include "Penloom/patterns/catalog/OptionNames.h"
+#include "Penloom/patterns/config/FalloffParameters.h"
 #include "Penloom/patterns/config/RandomSource.h"
-#include "Penloom/patterns/schema/OptionLabels.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
 
 namespace penloom {
+namespace {
+
+using Parameters = DisorderedGridParameters;
+constexpr Decimals kHundredths{2};
+
+const ParameterTable<Parameters> kParameters{
+    parameter("columns", &Parameters::columns),
+    parameter("rows", &Parameters::rows),
+    parameter("positionDisorder", &Parameters::positionDisorder, kHundredths),
+    parameter("rotationDisorder", &Parameters::rotationDisorder, kHundredths),
+    parameter("scaleDisorder", &Parameters::scaleDisorder, kHundredths),
+    parameter("shape", &Parameters::shape),
+    parameter("concentricRings", &Parameters::concentricRings),
+    parameter("gap", &Parameters::gap, kHundredths),
+    parameter("seed", &Parameters::seed),
+};
+
+}  // namespace
 
 std::unique_ptr<PatternEngine> DisorderedGridConfig::makeEngine() const {
     return std::make_unique<DisorderedGridEngine>(*this);
@@ -31,24 +52,14 @@ std::vector<std::string> DisorderedGridConfig::optionSearchTerms() const {
     return optionLabels<ElementShape>();
 }
 
+ParameterSchema DisorderedGridConfig::schema() const {
+    return ParameterSchema::dedicatedSection();
+}
+
 void DisorderedGridConfig::codeFields(RecordCoder& coder) {
-    constexpr Decimals kHundredths{2};
-    coder.field("columns", columns);
-    coder.field("rows", rows);
-    coder.field("positionDisorder", positionDisorder, kHundredths);
-    coder.field("rotationDisorder", rotationDisorder, kHundredths);
-    coder.field("scaleDisorder", scaleDisorder, kHundredths);
-    coder.field("falloff", falloff);
-    coder.field("falloffCenterX", falloffCenterX, kHundredths);
-    coder.field("falloffCenterY", falloffCenterY, kHundredths);
-    coder.field("falloffInnerRadius", falloffInnerRadius, kHundredths);
-    coder.field("falloffOuterRadius", falloffOuterRadius, kHundredths);
-    coder.field("falloffAngle", falloffAngle, kHundredths);
-    coder.field("falloffBand", falloffBand, kHundredths);
-    coder.field("shape", shape);
-    coder.field("concentricRings", concentricRings);
-    coder.field("gap", gap, kHundredths);
-    coder.field("seed", seed);
+    kParameters.code(coder, *this, {"columns", "rows", "positionDisorder", "rotationDisorder", "scaleDisorder"});
+    falloffParameters().code(coder, *this);
+    kParameters.code(coder, *this, {"shape", "concentricRings", "gap", "seed"});
 }
 
 void DisorderedGridConfig::copyVariant(const DisorderedGridConfig& other) {

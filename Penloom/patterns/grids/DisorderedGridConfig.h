@@ -10,6 +10,7 @@ class DisorderedGridConfig final : public PatternConfigBase<DisorderedGridConfig
 public:
     [[nodiscard]] std::unique_ptr<PatternEngine> makeEngine() const override;
     void randomize(RandomSource& random) override;
+    [[nodiscard]] ParameterSchema schema() const override;
     [[nodiscard]] std::vector<std::string> optionSearchTerms() const override;
 
     bool operator==(const DisorderedGridConfig&) const = default;

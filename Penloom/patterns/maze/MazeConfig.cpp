@@ -1,10 +1,32 @@
 #include "Penloom/patterns/maze/MazeConfig.h"
 
 #include "Penloom/engines/maze/MazeEngine.h"
+#include "Penloom/foundation/parameters/ParameterTable.h"
+#include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/config/RandomSource.h"
-#include "Penloom/patterns/schema/OptionLabels.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
 
 namespace penloom {
+namespace {
+
+using Parameters = MazeParameters;
+
+const ParameterTable<Parameters> kParameters{
+    parameter("type", &Parameters::type),
+    parameter("algorithm", &Parameters::algorithm),
+    parameter("renderMode", &Parameters::renderMode),
+    parameter("smoothLines", &Parameters::smoothLines),
+    parameter("seed", &Parameters::seed),
+    parameter("startX", &Parameters::startX),
+    parameter("startY", &Parameters::startY),
+    parameter("endX", &Parameters::endX),
+    parameter("endY", &Parameters::endY),
+    parameter("cellCount", &Parameters::cellCount),
+    parameter("rings", &Parameters::rings),
+    parameter("spokes", &Parameters::spokes),
+};
+
+}  // namespace
 
 std::unique_ptr<PatternEngine> MazeConfig::makeEngine() const {
     auto engine = std::make_unique<MazeEngine>();
@@ -26,19 +48,12 @@ std::vector<std::string> MazeConfig::optionSearchTerms() const {
     return optionLabels<MazeType, MazeAlgorithm, MazeRenderMode>();
 }
 
+ParameterSchema MazeConfig::schema() const {
+    return ParameterSchema::dedicatedSection();
+}
+
 void MazeConfig::codeFields(RecordCoder& coder) {
-    coder.field("type", type);
-    coder.field("algorithm", algorithm);
-    coder.field("renderMode", renderMode);
-    coder.field("smoothLines", smoothLines);
-    coder.field("seed", seed);
-    coder.field("startX", startX);
-    coder.field("startY", startY);
-    coder.field("endX", endX);
-    coder.field("endY", endY);
-    coder.field("cellCount", cellCount);
-    coder.field("rings", rings);
-    coder.field("spokes", spokes);
+    kParameters.code(coder, *this);
 }
 
 void MazeConfig::copyVariant(const MazeConfig& other) {

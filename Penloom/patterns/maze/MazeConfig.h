@@ -5,11 +5,12 @@
 
 namespace penloom {
 
-/// A maze on a straight, hexagonal or polar grid. It has one parameter set, and no rows for the generic form.
+/// A maze on a straight, hexagonal or polar grid. It has one parameter set, and a section of its own.
 class MazeConfig final : public PatternConfigBase<MazeConfig>, public MazeParameters {
 public:
     [[nodiscard]] std::unique_ptr<PatternEngine> makeEngine() const override;
     void randomize(RandomSource& random) override;
+    [[nodiscard]] ParameterSchema schema() const override;
     [[nodiscard]] std::vector<std::string> optionSearchTerms() const override;
 
     bool operator==(const MazeConfig&) const = default;

@@ -1,11 +1,27 @@
 #include "Penloom/patterns/points/HaltonConfig.h"
 
 #include "Penloom/engines/points/HaltonEngine.h"
+#include "Penloom/foundation/parameters/ParameterTable.h"
+#include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/config/RandomSource.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
 
 #include <algorithm>
 
 namespace penloom {
+namespace {
+
+// The bases are chosen among primes by the kind's own section, so they have no generic rows.
+const ParameterTable<HaltonParameters> kParameters{
+    parameter("count", &HaltonParameters::count),
+    parameter("baseX", &HaltonParameters::baseX),
+    parameter("baseY", &HaltonParameters::baseY),
+    parameter("element", &HaltonParameters::element),
+    parameter("elementSize", &HaltonParameters::elementSize, Decimals{1}),
+    parameter("sizeScale", &HaltonParameters::sizeScale, Decimals{2}),
+};
+
+}  // namespace
 
 int HaltonConfig::nearestPrimeBase(std::int64_t value) {
     const auto target = std::clamp<std::int64_t>(value, kPrimeBases.front(), kPrimeBases.back());
@@ -13,14 +29,7 @@ int HaltonConfig::nearestPrimeBase(std::int64_t value) {
 }
 
 std::unique_ptr<PatternEngine> HaltonConfig::makeEngine() const {
-    auto engine = std::make_unique<HaltonEngine>();
-    engine->count = count;
-    engine->baseX = baseX;
-    engine->baseY = baseY;
-    engine->dotRadius = elementSize;
-    engine->element = element;
-    engine->sizeScale = sizeScale;
-    return engine;
+    return std::make_unique<HaltonEngine>(*this);
 }
 
 void HaltonConfig::randomize(RandomSource& random) {
@@ -33,13 +42,12 @@ void HaltonConfig::randomize(RandomSource& random) {
     elementSize = random.real(0.5, 4);
 }
 
+ParameterSchema HaltonConfig::schema() const {
+    return ParameterSchema::dedicatedSection();
+}
+
 void HaltonConfig::codeFields(RecordCoder& coder) {
-    coder.field("count", count);
-    coder.field("baseX", baseX);
-    coder.field("baseY", baseY);
-    coder.field("element", element);
-    coder.field("elementSize", elementSize, Decimals{1});
-    coder.field("sizeScale", sizeScale, Decimals{2});
+    kParameters.code(coder, *this);
 }
 
 }  // namespace penloom

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/engines/elements/ElementShape.h"
+#include "Penloom/engines/points/HaltonParameters.h"
 #include "Penloom/patterns/config/PatternConfigBase.h"
 
 #include <array>
@@ -8,23 +8,17 @@
 namespace penloom {
 
 /// Elements scattered evenly over the page by the Halton sequence, with one prime base for each axis.
-class HaltonConfig final : public PatternConfigBase<HaltonConfig> {
+class HaltonConfig final : public PatternConfigBase<HaltonConfig>, public HaltonParameters {
 public:
     /// The bases on offer; a document may hold others.
     static constexpr std::array kPrimeBases{2, 3, 5, 7, 11, 13, 17, 19, 23, 29};
-
-    int count = 500;
-    int baseX = 2;
-    int baseY = 3;
-    ElementShape element = ElementShape::circle;
-    double elementSize = 2;  ///< The radius, in percent of half the frame's shorter side.
-    double sizeScale = 0;    ///< Positive grows the elements along the sequence, negative shrinks them.
 
     /// The base on offer that is nearest to `value`; the smaller of two equally near.
     [[nodiscard]] static int nearestPrimeBase(std::int64_t value);
 
     [[nodiscard]] std::unique_ptr<PatternEngine> makeEngine() const override;
     void randomize(RandomSource& random) override;
+    [[nodiscard]] ParameterSchema schema() const override;
 
     bool operator==(const HaltonConfig&) const = default;
 

@@ -1,25 +1,46 @@
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
 
 #include "Penloom/engines/points/PhyllotaxisEngine.h"
+#include "Penloom/foundation/parameters/ParameterTable.h"
+#include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/config/RandomSource.h"
-#include "Penloom/patterns/schema/Rows.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
 
 namespace penloom {
 namespace {
 
+using Config = PhyllotaxisConfig;
+
 constexpr platform::ClosedRange<int> kDesignCounts{10, 2000};
+constexpr std::string_view kCountLabel = "Inspector.Pattern.countLabel";
+constexpr std::string_view kAngleLabel = "Inspector.Pattern.phyllotaxisAngleLabel";
+const NumberFormat kAngleFormat{3, "°"};
+
+// Documents hold the formula set, which the design knobs are derived from on reading.
+const ParameterTable<Config> kParameters{
+    parameter("count", &Config::formulaCount, kCountLabel, Range{1, 5000}, ParameterSet::formula),
+    parameter("scaling", &Config::formulaScaling, "Inspector.Pattern.phyllotaxisScalingLabel", Range{0.1, 50},
+              NumberFormat{3}, ParameterSet::formula),
+    parameter("angle", &Config::formulaAngle, kAngleLabel, Range{0, 360}, kAngleFormat, ParameterSet::formula),
+    parameter("elementSize", &Config::formulaElementSize),
+    parameter("element", &Config::element),
+    parameter("sizeScale", &Config::sizeScale),
+    parameter("designCount", &Config::count, NotStored{}, kCountLabel,
+              Range{double(kDesignCounts.lower), double(kDesignCounts.upper)}, ParameterSet::design),
+    parameter("spread", &Config::spread, NotStored{}, "Inspector.Pattern.phyllotaxisSpreadLabel", Range{1, 20},
+              NumberFormat{1}, ParameterSet::design),
+    parameter("designAngle", &Config::angle, NotStored{}, kAngleLabel, Range{100, 180}, kAngleFormat,
+              ParameterSet::design),
+};
 
 }  // namespace
 
 std::unique_ptr<PatternEngine> PhyllotaxisConfig::makeEngine() const {
-    auto engine = std::make_unique<PhyllotaxisEngine>();
-    engine->count = isFormulaMode() ? formulaCount : count;
-    engine->scaling = isFormulaMode() ? formulaScaling : spread;
-    engine->divergenceAngle = isFormulaMode() ? formulaAngle : angle;
-    engine->dotRadius = isFormulaMode() ? formulaElementSize : elementSize;
-    engine->element = element;
-    engine->sizeScale = sizeScale;
-    return engine;
+    if (isFormulaMode())
+        return std::make_unique<PhyllotaxisEngine>(
+            PhyllotaxisParameters{formulaCount, formulaScaling, formulaAngle, formulaElementSize, element, sizeScale});
+    return std::make_unique<PhyllotaxisEngine>(
+        PhyllotaxisParameters{count, spread, angle, elementSize, element, sizeScale});
 }
 
 void PhyllotaxisConfig::randomize(RandomSource& random) {
@@ -44,33 +65,15 @@ void PhyllotaxisConfig::syncDesignFromFormula() {
 }
 
 ParameterSchema PhyllotaxisConfig::schema() const {
-    using Config = PhyllotaxisConfig;
-    constexpr std::string_view kCountLabel = "Inspector.Pattern.countLabel";
-    constexpr std::string_view kAngleLabel = "Inspector.Pattern.phyllotaxisAngleLabel";
-    ParameterSchema schema;
-    schema.showsModeSwitcher = true;
-    schema.designDescriptors = {
-        rows::intSlider(kCountLabel, &Config::count, kDesignCounts),
-        rows::doubleSlider("Inspector.Pattern.phyllotaxisSpreadLabel", &Config::spread, {1, 20}, "%.1f"),
-        rows::doubleSlider(kAngleLabel, &Config::angle, {100, 180}, "%.3f°"),
+    return {
+        .showsModeSwitcher = true,
+        .designDescriptors = kParameters.rows(ParameterSet::design),
+        .formulaDescriptors = kParameters.rows(ParameterSet::formula),
     };
-    schema.formulaDescriptors = {
-        rows::intSlider(kCountLabel, &Config::formulaCount, {1, 5000}),
-        rows::doubleSlider("Inspector.Pattern.phyllotaxisScalingLabel", &Config::formulaScaling, {0.1, 50}, "%.3f"),
-        rows::doubleSlider(kAngleLabel, &Config::formulaAngle, {0, 360}, "%.3f°"),
-    };
-    return schema;
 }
 
 void PhyllotaxisConfig::codeFields(RecordCoder& coder) {
-    codeThroughFormula(coder, [&] {
-        coder.field("count", formulaCount);
-        coder.field("scaling", formulaScaling);
-        coder.field("angle", formulaAngle);
-        coder.field("elementSize", formulaElementSize);
-        coder.field("element", element);
-        coder.field("sizeScale", sizeScale);
-    });
+    codeThroughFormula(coder, [&] { kParameters.code(coder, *this); });
 }
 
 }  // namespace penloom

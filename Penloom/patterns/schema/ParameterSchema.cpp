@@ -1,6 +1,6 @@
 #include "Penloom/patterns/schema/ParameterSchema.h"
 
-#include "Penloom/patterns/schema/Rows.h"
+#include "Penloom/foundation/parameters/Rows.h"
 
 namespace penloom {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Penloom/document/layer/Layer.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
 #include "tests/support/PathHelpers.h"
 
 #include <atomic>
@@ -25,6 +26,7 @@ public:
     [[nodiscard]] bool scalesToFit() const override { return fits; }
     [[nodiscard]] std::vector<double> cycleBoundaries() const override { return cycles; }
     void randomize(penloom::RandomSource&) override {}
+    penloom::ParameterSchema schema() const override { return {}; }
     bool operator==(const FixedPattern&) const = default;
 
 private:

@@ -7,7 +7,7 @@
 
 namespace penloom {
 
-/// The labels of all cases of the enumerations, in order. Each has a `displayName(Enum)` declared beside it.
+/// The labels of all cases of the enumerations, in order. Each has a `displayName(Enum)` that ADL finds.
 template <platform::NamedEnum... Enums>
 [[nodiscard]] std::vector<std::string> optionLabels() {
     std::vector<std::string> labels;

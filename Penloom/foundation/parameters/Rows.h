@@ -1,26 +1,25 @@
 #pragma once
 
-#include "Penloom/patterns/schema/OptionLabels.h"
-#include "Penloom/patterns/schema/ParameterSchema.h"
+#include "Penloom/foundation/parameters/OptionLabels.h"
+#include "Penloom/foundation/parameters/ParameterDescriptor.h"
 
+#include <initializer_list>
 #include <string_view>
 
-/// Makes the rows of a schema; each looks its label up by key.
+/// Makes the rows of a form by hand, for what a declaration in a `ParameterTable` cannot say (computed fields,
+/// pickers over lists, headers). Each looks its label up by key, and is identified by that key.
 ///
-///     rows::doubleSlider("Inspector.Pattern.spinSpeedLabel", &HarmonographConfig::spinSpeed, {0.1, 5}, "%.2f")
+///     rows::doubleSlider("Inspector.Pattern.spinSpeedLabel", &HarmonographConfig::spinSpeed, {0.1, 5}, {2})
 ///         .visibleWhen([](const HarmonographConfig& config) { return config.spin > 0; })
 namespace penloom::rows {
 
-/// A slider whose number is shown with a C-style `format`.
+/// A slider whose number is shown with `format`.
 [[nodiscard]] ParameterDescriptor doubleSlider(std::string_view labelKey, FieldBinding<double> field,
-                                               platform::ClosedRange<double> range, std::string format);
+                                               platform::ClosedRange<double> range, NumberFormat format);
 /// A slider over whole numbers that shows its number, or the text of `displayValue`.
 [[nodiscard]] ParameterDescriptor intSlider(std::string_view labelKey, FieldBinding<std::int64_t> field,
                                             platform::ClosedRange<int> range,
-                                            ConfigFunction<std::string> displayValue = {});
-/// The slider over an engine's seeds, which shows no number.
-[[nodiscard]] ParameterDescriptor variation(FieldBinding<std::int64_t> seed,
-                                            std::string_view labelKey = "Inspector.Pattern.truchetVariationLabel");
+                                            RecordFunction<std::string> displayValue = {});
 /// A switch.
 [[nodiscard]] ParameterDescriptor toggle(std::string_view labelKey, FieldBinding<bool> field);
 /// A segmented choice among `labels`, which are display texts.
@@ -33,8 +32,8 @@ namespace penloom::rows {
 [[nodiscard]] ParameterDescriptor intMinMax(std::string_view minLabelKey, std::string_view maxLabelKey,
                                             FieldBinding<std::int64_t> minField, FieldBinding<std::int64_t> maxField,
                                             platform::ClosedRange<int> bounds);
-/// A separator line.
-[[nodiscard]] ParameterDescriptor divider();
+/// A separator line, identified by `id` among the form's rows.
+[[nodiscard]] ParameterDescriptor divider(std::string_view id = "divider");
 /// The title of the rows that follow.
 [[nodiscard]] ParameterDescriptor sectionHeader(std::string_view titleKey);
 
@@ -42,14 +41,14 @@ namespace penloom::rows {
 [[nodiscard]] ParameterDescriptors joined(std::initializer_list<ParameterDescriptors> lists);
 
 /// A segmented choice among all cases of an enumeration.
-template <platform::NamedEnum Enum, typename Config>
-[[nodiscard]] ParameterDescriptor picker(std::string_view labelKey, Enum Config::*field) {
+template <platform::NamedEnum Enum, typename Record>
+[[nodiscard]] ParameterDescriptor picker(std::string_view labelKey, Enum Record::*field) {
     return picker(labelKey, optionLabels<Enum>(), field);
 }
 
 /// A pop-up choice among all cases of an enumeration.
-template <platform::NamedEnum Enum, typename Config>
-[[nodiscard]] ParameterDescriptor menuPicker(std::string_view labelKey, Enum Config::*field) {
+template <platform::NamedEnum Enum, typename Record>
+[[nodiscard]] ParameterDescriptor menuPicker(std::string_view labelKey, Enum Record::*field) {
     return menuPicker(labelKey, optionLabels<Enum>(), field);
 }
 

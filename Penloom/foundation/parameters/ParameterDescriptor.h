@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Penloom/patterns/schema/FieldBinding.h"
+#include "Penloom/foundation/parameters/FieldBinding.h"
+#include "Penloom/foundation/parameters/NumberFormat.h"
 #include "platform/base/ClosedRange.h"
 
 #include <cstdint>
@@ -10,15 +11,15 @@
 
 namespace penloom {
 
-/// One row of the generic parameter form: a control and the field that it edits. Labels are display texts, not keys.
-/// Rows.h has the functions that make them.
+/// One row of a generic parameter form: a control and the field of a record that it edits. Labels are display
+/// texts, not keys. Rows.h has the functions that make them; `ParameterTable` makes them from declarations.
 struct ParameterDescriptor {
     /// A slider with a number field.
     struct DoubleSlider {
         std::string label;
         FieldBinding<double> field;
         platform::ClosedRange<double> range;
-        std::string format;  ///< C-style format of one number, perhaps with a unit sign: "%.1f°".
+        NumberFormat format;
     };
 
     /// A slider over whole numbers.
@@ -26,10 +27,10 @@ struct ParameterDescriptor {
         std::string label;
         FieldBinding<std::int64_t> field;
         platform::ClosedRange<int> range;
-        ConfigFunction<std::string> displayValue;  ///< When present, its text stands in place of the number field.
+        RecordFunction<std::string> displayValue;  ///< When present, its text stands in place of the number field.
 
         /// Writes the whole number in `range` nearest to a slider's position, halves away from zero.
-        void setNearest(PatternConfig& config, double position) const;
+        void setNearest(RecordRef record, double position) const;
     };
 
     /// A switch.
@@ -65,13 +66,18 @@ struct ParameterDescriptor {
         std::string title;
     };
 
+    /// Names the row among the rows of its form, so that a form can update it in place: the parameter's name for
+    /// rows made from a declaration, the label key otherwise.
+    std::string id;
     std::variant<DoubleSlider, IntSlider, Toggle, Picker, MenuPicker, IntMinMax, Divider, SectionHeader> control;
-    ConfigFunction<bool> visibility = {};  ///< Absent for a row that is always shown.
+    RecordFunction<bool> visibility = {};  ///< Absent for a row that is always shown.
 
-    /// Whether the form shows the row for `config`.
-    [[nodiscard]] bool isVisible(const PatternConfig& config) const { return !visibility || visibility(config); }
+    /// Whether the form shows the row for `record`.
+    [[nodiscard]] bool isVisible(RecordView record) const { return !visibility || visibility(record); }
     /// This row, shown only while `condition` holds.
-    [[nodiscard]] ParameterDescriptor visibleWhen(ConfigFunction<bool> condition) &&;
+    [[nodiscard]] ParameterDescriptor visibleWhen(RecordFunction<bool> condition) &&;
+    /// This row under another identity, for a form that shows two rows of one parameter.
+    [[nodiscard]] ParameterDescriptor identifiedAs(std::string rowId) &&;
 };
 
 /// Rows in the order in which they are shown.

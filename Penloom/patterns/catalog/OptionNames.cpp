@@ -1,0 +1,43 @@
+#include "Penloom/patterns/catalog/OptionNames.h"
+
+#include "Penloom/foundation/LocalizedCaseName.h"
+
+namespace penloom {
+
+std::string displayName(ElementShape value) {
+    return localizedCaseName("Pattern.Element.", value);
+}
+
+std::string displayName(SeedDistribution value) {
+    return localizedCaseName("Pattern.SeedDistribution.", value);
+}
+
+std::string displayName(TrochoidType value) {
+    return localizedCaseName("Pattern.TrochoidType.", value);
+}
+
+std::string displayName(CycloidType value) {
+    return localizedCaseName("Pattern.CycloidType.", value);
+}
+
+std::string displayName(MazeType value) {
+    return localizedCaseName("Pattern.MazeType.", value);
+}
+
+std::string displayName(MazeAlgorithm value) {
+    return localizedCaseName("Pattern.MazeAlgorithm.", value);
+}
+
+std::string displayName(MazeRenderMode value) {
+    return localizedCaseName("Pattern.MazeRenderMode.", value);
+}
+
+std::string displayName(FalloffType value) {
+    return localizedCaseName("Pattern.WarpedGridFalloff.", value);
+}
+
+std::string displayName(NoiseStyle value) {
+    return localizedCaseName("Pattern.Noise.", value);
+}
+
+}  // namespace penloom
