@@ -2,7 +2,7 @@
 
 #include "OrvaneCore/utilities/ToastViewModel.h"
 #include "Penloom/export/plotserver/send/InkrelayUpload.h"
-#include "Penloom/foundation/RemoteAPIClient.h"
+#include "Penloom/remote/RemoteAPIClient.h"
 #include "platform/system/Signal.h"
 
 namespace penloom {

@@ -3,7 +3,7 @@
 #include "Penloom/export/plotserver/InkrelayErrorMessages.h"
 #include "Penloom/export/plotserver/api/InkrelayAPIRouter.h"
 #include "Penloom/foundation/AppSettings.h"
-#include "Penloom/foundation/RemoteAPIClient.h"
+#include "Penloom/remote/RemoteAPIClient.h"
 #include "platform/system/BackgroundWork.h"
 
 #include <algorithm>
