@@ -56,7 +56,7 @@ void PenloomDocument::performUndoableChange(const std::string& actionName, UndoM
     undoManager->endGroup();
 }
 
-void PenloomDocument::save(std::filesystem::path path, SaveCompletion completion) {
+void PenloomDocument::save(std::filesystem::path path, ThumbnailDrawing drawThumbnail, SaveCompletion completion) {
     separateConflictingAssets(model_);
     PenloomDocumentSnapshot snapshot;
     try {
@@ -66,7 +66,7 @@ void PenloomDocument::save(std::filesystem::path path, SaveCompletion completion
         return;
     }
     snapshot.exportSnapshot = cachedExportSnapshot();
-    saveQueue_->save(std::move(snapshot), std::move(path), std::move(completion));
+    saveQueue_->save(std::move(snapshot), std::move(path), std::move(drawThumbnail), std::move(completion));
 }
 
 std::shared_ptr<const ExportSnapshot> PenloomDocument::cachedExportSnapshot() const {

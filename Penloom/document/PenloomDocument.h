@@ -46,8 +46,9 @@ public:
                                Change revert);
 
     /// Writes the document as it is now to a package, in the background; later edits and closing it do not affect
-    /// that. `completion` is always called, and never before this returns.
-    void save(std::filesystem::path path, SaveCompletion completion);
+    /// that. `drawThumbnail` draws the package's picture on the worker. `completion` is always called, and never
+    /// before this returns.
+    void save(std::filesystem::path path, ThumbnailDrawing drawThumbnail, SaveCompletion completion);
     /// Whether a save has yet to end. The program must not quit before.
     [[nodiscard]] bool isSaving() const noexcept { return saveQueue_->isSaving(); }
 

@@ -2,7 +2,7 @@
 
 #include "Penloom/foundation/Localization.h"
 #include "Penloom/foundation/NumberFormatter.h"
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 
 #include <fmt/format.h>
 

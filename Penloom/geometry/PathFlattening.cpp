@@ -1,7 +1,7 @@
 #include "Penloom/geometry/PathFlattening.h"
 
-#include "Penloom/foundation/Units.h"
 #include "Penloom/geometry/PolylineCollector.h"
+#include "Penloom/geometry/Units.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "Penloom/engines/SeedPoints.h"
-#include "Penloom/foundation/Units.h"
 #include "Penloom/geometry/DashSplitting.h"
 #include "Penloom/geometry/PathFlattening.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/geometry/clipping/MaskClipping.h"
 #include "Penloom/geometry/clipping/RectangleClipping.h"
 

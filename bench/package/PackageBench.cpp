@@ -1,4 +1,5 @@
 #include "Penloom/document/PenloomDocument.h"
+#include "Penloom/export/writers/DocumentThumbnail.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/TemporaryDirectory.h"
 
@@ -48,7 +49,7 @@ void packageSave(benchmark::State& state) {
     const PenloomDocumentModel model = twentyLayers();
     for (auto _ : state) {
         auto snapshot = PenloomDocumentSnapshot::capture(model);
-        snapshot.drawThumbnail();
+        snapshot.drawThumbnail(DocumentThumbnail::pdfData);
         snapshot.package.write(folder.path());
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/config/PatternConfig.h"
 
 #include <benchmark/benchmark.h>

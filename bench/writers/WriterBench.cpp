@@ -1,7 +1,7 @@
 #include "Penloom/export/writers/DocumentThumbnail.h"
 #include "Penloom/export/writers/PDFExporter.h"
 #include "Penloom/export/writers/SVGExporter.h"
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 
 #include <benchmark/benchmark.h>
 

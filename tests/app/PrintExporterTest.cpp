@@ -1,5 +1,5 @@
 #include "Penloom/app/printing/PrintExporter.h"
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "platform/system/Files.h"
 #include "platform/system/TemporaryDirectory.h"
 #include "tests/support/PathHelpers.h"

@@ -29,9 +29,12 @@ TEST(CanvasBadgeTest, BusyBadgeShowsOnlyForWorkThatLasts) {
 }
 
 TEST(CanvasBadgeTest, WireframeHintNeedsASingleSelectedWireframe) {
-    const auto layers =
-        test::modelWith({{.body = {PatternKind::wireframe, test::FixedPattern().clone()}}, test::patternLayer()})
-            .layers;
+    test::FixedPattern turning;
+    turning.rotates = true;
+    const auto layers = test::modelWith({{.body = {PatternKind::wireframe, turning.clone()}},
+                                         test::patternLayer(),
+                                         {.body = {PatternKind::wireframe, test::FixedPattern().clone()}}})
+                            .layers;
     const auto hintWith = [&](std::set<platform::Uuid> ids) {
         DocumentSelection selection;
         selection.setSelectedLayerIDs(std::move(ids));
@@ -40,6 +43,7 @@ TEST(CanvasBadgeTest, WireframeHintNeedsASingleSelectedWireframe) {
     EXPECT_TRUE(hintWith({layers[0]->id()}));
     EXPECT_FALSE(hintWith({layers[1]->id()}));
     EXPECT_FALSE(hintWith({layers[0]->id(), layers[1]->id()}));
+    EXPECT_FALSE(hintWith({layers[2]->id()})) << "a figure that a scroll does not turn, as an isometric one";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "Penloom/canvas/model/CanvasScene.h"
 #include "Penloom/foundation/DesignColors.h"
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/LayerFixtures.h"
 #include "tests/support/document/SampleDocument.h"

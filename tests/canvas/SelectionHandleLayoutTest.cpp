@@ -1,5 +1,5 @@
 #include "Penloom/canvas/model/BoundingBoxOverlay.h"
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "tests/support/document/LayerFixtures.h"
 #include "tests/support/document/SampleDocument.h"
 

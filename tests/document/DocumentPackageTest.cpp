@@ -1,6 +1,7 @@
 #include "Penloom/document/PenloomDocument.h"
 
 #include "Penloom/document/package/CorruptDocumentError.h"
+#include "Penloom/export/writers/DocumentThumbnail.h"
 #include "platform/system/Files.h"
 #include "platform/system/TemporaryDirectory.h"
 #include "tests/support/Fixtures.h"
@@ -198,7 +199,7 @@ TEST(DocumentPackageTest, SavesEndInOrderWithTheirOwnStateEvenAfterTheDocumentIs
     std::vector<int> ended;
     for (const int version : {2, 3, 4}) {
         saved.document->model().version = version;
-        saved.document->save(saved.path,
+        saved.document->save(saved.path, DocumentThumbnail::pdfData,
                              [&ended, version](const auto& failure) { ended.push_back(failure ? 0 : version); });
         saved.document->model().layers.clear();  // The later saves are the quicker ones.
     }

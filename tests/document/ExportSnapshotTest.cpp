@@ -2,7 +2,7 @@
 
 #include "Penloom/export/writers/PDFExporter.h"
 #include "Penloom/export/writers/SVGExporter.h"
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PdfInspection.h"

@@ -1,7 +1,7 @@
 #include "Penloom/document/layer/PositionAnchor.h"
 
 #include "Penloom/document/layer/Layer.h"
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "tests/support/GraphicsMatchers.h"
 
 namespace penloom {

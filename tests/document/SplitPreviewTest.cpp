@@ -1,5 +1,5 @@
 #include "Penloom/document/pipeline/LayerGeometry.h"
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/LayerFixtures.h"
 

@@ -1,7 +1,7 @@
 #include "Penloom/geometry/clipping/MaskClipping.h"
 
-#include "Penloom/foundation/Units.h"
 #include "Penloom/geometry/PathFlattening.h"
+#include "Penloom/geometry/Units.h"
 #include "tests/support/PathHelpers.h"
 
 namespace penloom {

@@ -1,7 +1,7 @@
 #include "Penloom/geometry/PathFlattening.h"
 
-#include "Penloom/foundation/Units.h"
 #include "Penloom/geometry/PolygonOperations.h"
+#include "Penloom/geometry/Units.h"
 #include "platform/graphics/CubicBezier.h"
 #include "tests/support/PathHelpers.h"
 

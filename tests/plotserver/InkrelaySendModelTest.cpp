@@ -13,7 +13,7 @@ namespace penloom {
 namespace {
 using test::PlotServer;
 using LoadState = InkrelaySendModel::LoadState;
-using Overrides = InkrelayJobOverrides;
+using Options = InkrelayJobOptions;
 
 TEST(InkrelaySendModelTest, RetryAfterAFailureLoadsAndSavesTheDefaults) {
     PlotServer server;
@@ -46,17 +46,17 @@ TEST(InkrelaySendModelTest, AnswerAfterClosingIsDropped) {
 }
 
 TEST(InkrelaySendModelTest, OptimisationAndItsStepsAreCoupled) {
-    Overrides options;
+    Options options;
     options.setOptimizeSvg(true);
-    for (const auto step : {&Overrides::optimizeLinemerge, &Overrides::optimizeLinesimplify,
-                            &Overrides::optimizeLinesort, &Overrides::optimizeReloop}) {
+    for (const auto step : {&Options::optimizeSvgLinemerge, &Options::optimizeSvgLinesimplify,
+                            &Options::optimizeSvgLinesort, &Options::optimizeSvgReloop}) {
         EXPECT_TRUE(options.optimizeSvg && options.*step);
         options.setOptimizeStep(step, false);
     }
-    options.setOptimizeStep(&Overrides::optimizeReloop, true);
-    EXPECT_EQ(options, Overrides{.optimizeReloop = true});
+    options.setOptimizeStep(&Options::optimizeSvgReloop, true);
+    EXPECT_EQ(options, Options{.optimizeSvgReloop = true});
     options.setOptimizeSvg(false);
-    EXPECT_TRUE(options.optimizeReloop);
+    EXPECT_TRUE(options.optimizeSvgReloop);
 }
 
 TEST(InkrelaySendModelTest, WarnsOnlyOfAnAutomaticStartWithAVisibleCalibrationLayer) {

@@ -39,7 +39,7 @@ protected:
         connections.push_back(
             sender->finished.connect([this](const ToastViewModel& toast) { toasts.push_back(toast); }));
     }
-    void send(const std::optional<InkrelayJobOverrides>& overrides = InkrelayJobOverrides{}) {
+    void send(const std::optional<InkrelayJobOptions>& overrides = InkrelayJobOptions{}) {
         sender->send(model, "Wave", overrides);
         test::settle();
     }
@@ -78,14 +78,14 @@ TEST_F(PlotServerSendTest, ServerGetsTheVisibleLayersTheOptionsAndTheWritersFile
     const std::string svg = SVGExporter::svgString(ExportInputs::capture(model).makeSnapshot(0.5));
 
     sender->send(model, "a/b",
-                 InkrelayJobOverrides{.autoPlot = true,
-                                      .pauseAfterJob = true,
-                                      .optimizeSvgToleranceMm = 0.25,
-                                      .optimizeLinemerge = true,
-                                      .optimizeLinesort = true,
-                                      .speedPendown = 1,
-                                      .speedPenup = 2,
-                                      .acceleration = 3});
+                 InkrelayJobOptions{.autoPlot = true,
+                                    .pauseAfterJob = true,
+                                    .optimizeSvgToleranceMm = 0.25,
+                                    .optimizeSvgLinemerge = true,
+                                    .optimizeSvgLinesort = true,
+                                    .speedPendown = 1,
+                                    .speedPenup = 2,
+                                    .acceleration = 3});
     model.layers[1]->setName("Renamed too late");
     test::settle();
 
@@ -197,7 +197,7 @@ TEST_F(PlotServerSendTest, OverlappingSendsReportApart) {
 TEST_F(PlotServerSendTest, DestroyingTheSenderStopsAWaitingSendSilently) {
     std::atomic<bool> hasArrived = false;
     server.http().neverAnswer(PlotServer::kJobsPath, [&] { hasArrived = true; });
-    sender->send(model, "Wave", InkrelayJobOverrides{});
+    sender->send(model, "Wave", InkrelayJobOptions{});
     ASSERT_TRUE(test::runUntil([&] { return hasArrived.load(); }));
     EXPECT_TRUE(sender->isSending());
     sender.reset();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "platform/graphics/Angle.h"
 #include "platform/graphics/Path.h"
 

@@ -1,4 +1,4 @@
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/text/TextEngine.h"
 #include "Penloom/text/fonts/SVGFontXMLParser.h"
 #include "Penloom/text/fonts/StrokeFontLoader.h"

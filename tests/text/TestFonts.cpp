@@ -1,6 +1,6 @@
 #include "tests/text/TestFonts.h"
 
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/text/catalog/StrokeFontSettings.h"
 #include "platform/system/Files.h"
 

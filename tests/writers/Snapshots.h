@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Penloom/export/writers/ExportSnapshot.h"
-#include "Penloom/foundation/Units.h"
+#include "Penloom/document/snapshot/ExportSnapshot.h"
+#include "Penloom/geometry/Units.h"
 #include "tests/support/PathHelpers.h"
 
 namespace test {

@@ -3,7 +3,7 @@
 //     penloom-preset-sheet sheet.png trochoid maze
 
 #include "Penloom/engines/PathFitting.h"
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "Penloom/patterns/registry/PatternUnavailableError.h"
 #include "platform/graphics/BitmapContext.h"

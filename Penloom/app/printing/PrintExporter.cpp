@@ -2,7 +2,7 @@
 
 #include "OrvaneCore/ui/bridge/QtGraphics.h"
 #include "Penloom/foundation/Localization.h"
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "platform/base/Error.h"
 
 #include <QPainter>

@@ -2,6 +2,7 @@
 
 #include "Penloom/app/session/PackagePaths.h"
 #include "Penloom/app/session/RecentDocuments.h"
+#include "Penloom/export/writers/DocumentThumbnail.h"
 #include "Penloom/foundation/Localization.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ DocumentSession::Content DocumentSession::currentContent() const {
 
 void DocumentSession::write(const fs::path& path, Completion completion) {
     const auto content = std::make_shared<Content>();
-    document_->save(path, [this, path, content, completion = std::move(completion),
+    document_->save(path, DocumentThumbnail::pdfData, [this, path, content, completion = std::move(completion),
                            lifetime = lifetime_](const std::optional<std::string>& failure) {
         if (lifetime.isCancelled())
             return;

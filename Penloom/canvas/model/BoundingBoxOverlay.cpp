@@ -1,7 +1,7 @@
 #include "Penloom/canvas/model/BoundingBoxOverlay.h"
 
-#include "Penloom/foundation/Units.h"
 #include "Penloom/geometry/Polyline.h"
+#include "Penloom/geometry/Units.h"
 #include "platform/graphics/Angle.h"
 
 namespace penloom::BoundingBoxOverlay {

@@ -3,8 +3,8 @@
 #include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/foundation/ColorText.h"
 #include "Penloom/foundation/DesignColors.h"
-#include "Penloom/foundation/PathTrimming.h"
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/PathTrimming.h"
+#include "Penloom/geometry/Units.h"
 
 #include <algorithm>
 

@@ -8,15 +8,16 @@ using namespace platform;
 
 void DocumentSaveQueue::Save::write() noexcept {
     try {
-        snapshot.drawThumbnail();
+        snapshot.drawThumbnail(drawThumbnail);
         snapshot.package.write(path);
     } catch (const std::exception& error) {
         failure = error.what();
     }
 }
 
-void DocumentSaveQueue::save(PenloomDocumentSnapshot snapshot, std::filesystem::path path, Completion completion) {
-    saves_.push_back({std::move(snapshot), std::move(path), std::move(completion)});
+void DocumentSaveQueue::save(PenloomDocumentSnapshot snapshot, std::filesystem::path path,
+                             ThumbnailDrawing drawThumbnail, Completion completion) {
+    saves_.push_back({std::move(snapshot), std::move(path), std::move(drawThumbnail), std::move(completion)});
     if (saves_.size() == 1)
         startNext();
 }

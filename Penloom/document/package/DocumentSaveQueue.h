@@ -17,7 +17,9 @@ public:
     /// `thumbnailPDF` is the one that the document was opened with, if any.
     explicit DocumentSaveQueue(std::string thumbnailPDF) : lastThumbnailPDF_(std::move(thumbnailPDF)) {}
 
-    void save(PenloomDocumentSnapshot snapshot, std::filesystem::path path, Completion completion);
+    /// Writes `snapshot` with a thumbnail drawn by `drawThumbnail`, on a worker thread.
+    void save(PenloomDocumentSnapshot snapshot, std::filesystem::path path, ThumbnailDrawing drawThumbnail,
+              Completion completion);
     /// Whether a save has yet to end.
     [[nodiscard]] bool isSaving() const noexcept { return !saves_.empty(); }
 
@@ -25,6 +27,7 @@ private:
     struct Save {
         PenloomDocumentSnapshot snapshot;
         std::filesystem::path path;
+        ThumbnailDrawing drawThumbnail;
         Completion completion;
         std::optional<std::string> failure;
 

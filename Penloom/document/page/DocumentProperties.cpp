@@ -3,7 +3,7 @@
 #include "Penloom/document/page/PageSettings.h"
 #include "Penloom/document/page/PaperSizeCatalog.h"
 #include "Penloom/foundation/AppSettings.h"
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 
 #include <algorithm>
 

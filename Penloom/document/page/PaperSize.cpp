@@ -1,6 +1,6 @@
 #include "Penloom/document/page/PaperSize.h"
 
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "platform/graphics/Size.h"
 
 namespace penloom {

@@ -1,7 +1,7 @@
 #include "Penloom/document/pipeline/ContentBounds.h"
 
-#include "Penloom/foundation/PathTrimming.h"
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/PathTrimming.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/text/TextEngine.h"
 
 namespace penloom {

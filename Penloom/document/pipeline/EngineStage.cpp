@@ -1,7 +1,7 @@
 #include "Penloom/document/pipeline/EngineStage.h"
 
 #include "Penloom/engines/PathFitting.h"
-#include "Penloom/foundation/SubpathSelection.h"
+#include "Penloom/geometry/SubpathSelection.h"
 
 namespace penloom {
 

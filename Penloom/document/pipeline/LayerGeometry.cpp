@@ -1,8 +1,8 @@
 #include "Penloom/document/pipeline/LayerGeometry.h"
 
 #include "Penloom/document/pipeline/StyleStage.h"
-#include "Penloom/foundation/PathTrimming.h"
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/PathTrimming.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/geometry/clipping/MaskClipping.h"
 
 namespace penloom {

@@ -1,8 +1,8 @@
 #include "Penloom/document/pipeline/SplitPreview.h"
 
 #include "Penloom/document/pipeline/LayerRenderCache.h"
-#include "Penloom/foundation/PathTrimming.h"
-#include "Penloom/foundation/SubpathSelection.h"
+#include "Penloom/geometry/PathTrimming.h"
+#include "Penloom/geometry/SubpathSelection.h"
 #include "Penloom/styles/repeats/Repeats.h"
 
 namespace penloom {

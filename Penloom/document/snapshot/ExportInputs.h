@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Penloom/document/model/PenloomDocumentModel.h"
-#include "Penloom/export/writers/ExportSnapshot.h"
+#include "Penloom/document/snapshot/ExportSnapshot.h"
 
 namespace penloom {
 

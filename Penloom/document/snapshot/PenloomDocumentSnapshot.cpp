@@ -1,7 +1,6 @@
 #include "Penloom/document/snapshot/PenloomDocumentSnapshot.h"
 
 #include "Penloom/document/package/DocumentAssets.h"
-#include "Penloom/export/writers/DocumentThumbnail.h"
 #include "Penloom/foundation/AppLoggingService.h"
 
 namespace penloom {
@@ -12,11 +11,13 @@ PenloomDocumentSnapshot PenloomDocumentSnapshot::capture(const PenloomDocumentMo
             .inputs = ExportInputs::capture(model)};
 }
 
-void PenloomDocumentSnapshot::drawThumbnail() {
+void PenloomDocumentSnapshot::drawThumbnail(const ThumbnailDrawing& draw) {
+    if (!draw)
+        return;
     try {
         if (!exportSnapshot)
             exportSnapshot = std::make_shared<const ExportSnapshot>(inputs.makeSnapshot(kResolutionMM));
-        if (std::string thumbnail = DocumentThumbnail::pdfData(*exportSnapshot); !thumbnail.empty())
+        if (std::string thumbnail = draw(*exportSnapshot); !thumbnail.empty())
             package.thumbnailPDF = std::move(thumbnail);
     } catch (const std::exception& error) {
         // A drawing too large for memory is all the more in need of being saved.

@@ -3,7 +3,13 @@
 #include "Penloom/document/package/DocumentPackage.h"
 #include "Penloom/document/snapshot/ExportInputs.h"
 
+#include <functional>
+
 namespace penloom {
+
+/// Draws the picture that a package carries for previews: a PDF, or nothing when none can be drawn. It may throw, and
+/// it is called on a worker thread. The writers, which sit above the document, supply it.
+using ThumbnailDrawing = std::function<std::string(const ExportSnapshot& snapshot)>;
 
 /// A document frozen for saving. It holds no layer object, so it may go to any thread.
 struct PenloomDocumentSnapshot {
@@ -17,8 +23,9 @@ struct PenloomDocumentSnapshot {
     /// Encodes the model. Main thread only. Throws `platform::Error`, as for a number that is not finite.
     [[nodiscard]] static PenloomDocumentSnapshot capture(const PenloomDocumentModel& model);
 
-    /// Replaces the package's thumbnail by a picture of `inputs`; the previous one stays when none can be drawn. Slow.
-    void drawThumbnail();
+    /// Replaces the package's thumbnail by the picture that `draw` makes of `inputs`; the previous one stays when none
+    /// can be drawn or `draw` is empty. Slow.
+    void drawThumbnail(const ThumbnailDrawing& draw);
 };
 
 }  // namespace penloom

@@ -1,6 +1,6 @@
 #include "Penloom/engines/calibration/CalibrationEngine.h"
 
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 
 #include <numbers>
 

@@ -49,7 +49,7 @@ void ExportActions::print() {
         kPrintFailedKey, [snapshot, compute = captureSnapshot()] { *snapshot = compute(); }, choosePrinter);
 }
 
-void ExportActions::performUploadToInkrelay(const std::optional<InkrelayJobOverrides>& overrides) {
+void ExportActions::performUploadToInkrelay(const std::optional<InkrelayJobOptions>& overrides) {
     inkrelaySender_.send(document_->model(), documentBaseName(), overrides);
 }
 

@@ -25,7 +25,7 @@ public:
     /// Prepares the page, then asks for a printer.
     void print();
     /// Sends the document to the plot server; without `overrides`, with the server's defaults.
-    void performUploadToInkrelay(const std::optional<InkrelayJobOverrides>& overrides = std::nullopt);
+    void performUploadToInkrelay(const std::optional<InkrelayJobOptions>& overrides = std::nullopt);
 
     /// Tells of the sends and their outcomes.
     [[nodiscard]] const InkrelaySender& inkrelaySender() const noexcept { return inkrelaySender_; }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Penloom/document/snapshot/ExportSnapshot.h"
 #include "Penloom/export/actions/ExportFileType.h"
-#include "Penloom/export/writers/ExportSnapshot.h"
 
 #include <filesystem>
 #include <functional>

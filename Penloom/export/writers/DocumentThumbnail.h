@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/export/writers/ExportSnapshot.h"
+#include "Penloom/document/snapshot/ExportSnapshot.h"
 #include "platform/graphics/BitmapContext.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "Penloom/export/writers/PDFExporter.h"
 
 #include "Penloom/export/writers/PlotterGeometry.h"
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "platform/graphics/PdfContext.h"
 
 namespace penloom {

@@ -1,9 +1,9 @@
 #include "Penloom/export/writers/PlotterGeometry.h"
 
 #include "Penloom/export/writers/StrokeSimplification.h"
-#include "Penloom/foundation/Units.h"
 #include "Penloom/geometry/DashSplitting.h"
 #include "Penloom/geometry/PathFlattening.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/geometry/clipping/RectangleClipping.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "Penloom/geometry/clipping/MaskClipping.h"
 
-#include "Penloom/foundation/Units.h"
 #include "Penloom/geometry/PathFlattening.h"
 #include "Penloom/geometry/PolylineCollector.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/geometry/clipping/RectangleClipping.h"
 #include "platform/graphics/Angle.h"
 

@@ -51,6 +51,8 @@ public:
     [[nodiscard]] virtual std::vector<double> cycleBoundaries() const { return {}; }
     /// Whether the engine's path is fitted into the drawable rectangle; false for engines that lay themselves out.
     [[nodiscard]] virtual bool scalesToFit() const { return true; }
+    /// Whether a scroll on the canvas turns the figure, as it does a wireframe's that is not seen isometrically.
+    [[nodiscard]] virtual bool rotatesByScrolling() const { return false; }
 
     /// The rows of the generic parameter form, labelled in the current language, or the word that a dedicated
     /// section edits the kind (`ParameterSchema::dedicatedSection()`).

@@ -1,6 +1,6 @@
 #include "Penloom/styles/fills/ConcentricFill.h"
 
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/styles/Marks.h"
 #include "Penloom/styles/fills/FillShapes.h"
 #include "Penloom/styles/fills/RingDrawing.h"

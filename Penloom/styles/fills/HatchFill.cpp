@@ -1,8 +1,8 @@
 #include "Penloom/styles/fills/HatchFill.h"
 
 #include "Penloom/engines/SeededGenerator.h"
-#include "Penloom/foundation/Units.h"
 #include "Penloom/geometry/Polyline.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/styles/Marks.h"
 #include "Penloom/styles/fills/EdgeSweep.h"
 #include "Penloom/styles/fills/FillShapes.h"

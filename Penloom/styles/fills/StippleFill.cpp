@@ -2,8 +2,8 @@
 
 #include "Penloom/engines/SeedPoints.h"
 #include "Penloom/engines/SeededGenerator.h"
-#include "Penloom/foundation/Units.h"
 #include "Penloom/geometry/Polyline.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/styles/Marks.h"
 #include "Penloom/styles/fills/FillShapes.h"
 #include "Penloom/styles/fills/OutlineIndex.h"

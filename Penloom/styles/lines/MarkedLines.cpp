@@ -1,7 +1,7 @@
 #include "Penloom/styles/lines/MarkedLines.h"
 
-#include "Penloom/foundation/Units.h"
 #include "Penloom/geometry/PathFlattening.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/styles/Marks.h"
 
 namespace penloom {

@@ -1,7 +1,7 @@
 #include "Penloom/styles/lines/Wobble.h"
 
-#include "Penloom/foundation/Units.h"
 #include "Penloom/geometry/PathFlattening.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/styles/Marks.h"
 #include "platform/base/Conversion.h"
 #include "platform/graphics/Angle.h"

@@ -1,6 +1,6 @@
 #include "Penloom/svg/syntax/SVGLength.h"
 
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/svg/syntax/Tokens.h"
 #include "platform/base/NumberText.h"
 

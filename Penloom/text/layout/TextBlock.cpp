@@ -1,6 +1,6 @@
 #include "Penloom/text/layout/TextBlock.h"
 
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/text/layout/GlyphSink.h"
 #include "Penloom/text/layout/LineBreaker.h"
 #include "platform/graphics/Angle.h"

@@ -14,6 +14,7 @@ public:
     platform::Path path;
     platform::Path closedRegions = path;  ///< Drawn for a layer with a fill.
     bool fits = false;
+    bool rotates = false;  ///< What `rotatesByScrolling` answers.
     std::vector<double> cycles;
     std::shared_ptr<std::atomic<int>> runs = std::make_shared<std::atomic<int>>(0);
 
@@ -24,6 +25,7 @@ public:
     [[nodiscard]] std::unique_ptr<penloom::PatternEngine> makeEngine() const override;
     [[nodiscard]] std::unique_ptr<penloom::PatternEngine> makeClosedRegionEngine() const override;
     [[nodiscard]] bool scalesToFit() const override { return fits; }
+    [[nodiscard]] bool rotatesByScrolling() const override { return rotates; }
     [[nodiscard]] std::vector<double> cycleBoundaries() const override { return cycles; }
     void randomize(penloom::RandomSource&) override {}
     penloom::ParameterSchema schema() const override { return {}; }

@@ -1,6 +1,7 @@
 #include "tests/support/document/SampleDocument.h"
 
 #include "Penloom/document/model/NewLayers.h"
+#include "Penloom/export/writers/DocumentThumbnail.h"
 #include "tests/support/MainLoop.h"
 
 namespace test {
@@ -56,7 +57,7 @@ PenloomDocumentModel sampleModel() {
 
 void saveAndWait(PenloomDocument& document, const std::filesystem::path& path) {
     std::optional<std::string> failure = "The save has not ended.";
-    document.save(path, [&failure](const auto& outcome) { failure = outcome; });
+    document.save(path, DocumentThumbnail::pdfData, [&failure](const auto& outcome) { failure = outcome; });
     settle();
     if (failure)
         throw platform::Error(*failure);

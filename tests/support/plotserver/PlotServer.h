@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/foundation/RemoteAPIClient.h"
+#include "Penloom/remote/RemoteAPIClient.h"
 #include "tests/support/net/LoopbackServer.h"
 
 namespace test {

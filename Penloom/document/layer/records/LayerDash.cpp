@@ -1,6 +1,6 @@
 #include "Penloom/document/layer/records/LayerDash.h"
 
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 
 namespace penloom {
 

@@ -1,6 +1,6 @@
 #include "Penloom/document/layer/records/LayerTransform.h"
 
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 #include "platform/base/Rounding.h"
 #include "platform/graphics/Angle.h"
 

@@ -19,20 +19,22 @@ JsonValue InkrelayJobMetadata::Layer::toJson() const {
 }
 
 JsonValue InkrelayJobMetadata::toJson() const {
-    return JsonValue::object({{"name", name}, {"paperSize", paperSize}, {"layers", layers}})
-        .setIfPresent("pauseBetweenLayers", pauseBetweenLayers)
-        .setIfPresent("pauseAfterJob", pauseAfterJob)
-        .setIfPresent("deleteOnComplete", deleteOnComplete)
-        .setIfPresent("autoPlot", autoPlot)
-        .setIfPresent("speedPendown", speedPendown)
-        .setIfPresent("speedPenup", speedPenup)
-        .setIfPresent("acceleration", acceleration)
-        .setIfPresent("optimizeSvg", optimizeSvg)
-        .setIfPresent("optimizeSvgToleranceMm", optimizeSvgToleranceMm)
-        .setIfPresent("optimizeSvgLinemerge", optimizeSvgLinemerge)
-        .setIfPresent("optimizeSvgLinesimplify", optimizeSvgLinesimplify)
-        .setIfPresent("optimizeSvgLinesort", optimizeSvgLinesort)
-        .setIfPresent("optimizeSvgReloop", optimizeSvgReloop);
+    return JsonValue::object({{"name", name},
+                              {"paperSize", paperSize},
+                              {"layers", layers},
+                              {"pauseBetweenLayers", options.pauseBetweenLayers},
+                              {"pauseAfterJob", options.pauseAfterJob},
+                              {"deleteOnComplete", options.deleteOnComplete},
+                              {"autoPlot", options.autoPlot},
+                              {"speedPendown", options.speedPendown},
+                              {"speedPenup", options.speedPenup},
+                              {"acceleration", options.acceleration},
+                              {"optimizeSvg", options.optimizeSvg},
+                              {"optimizeSvgToleranceMm", options.optimizeSvgToleranceMm},
+                              {"optimizeSvgLinemerge", options.optimizeSvgLinemerge},
+                              {"optimizeSvgLinesimplify", options.optimizeSvgLinesimplify},
+                              {"optimizeSvgLinesort", options.optimizeSvgLinesort},
+                              {"optimizeSvgReloop", options.optimizeSvgReloop}});
 }
 
 }  // namespace penloom::DTO

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/export/plotserver/api/InkrelayJobOptions.h"
 #include "platform/json/JsonValue.h"
 
 #include <cstdint>
@@ -35,19 +36,7 @@ struct InkrelayJobMetadata {
     std::string name;
     PaperSize paperSize;
     std::vector<Layer> layers;
-    std::optional<bool> pauseBetweenLayers = {};
-    std::optional<bool> pauseAfterJob = {};
-    std::optional<bool> deleteOnComplete = {};
-    std::optional<bool> autoPlot = {};
-    std::optional<std::int64_t> speedPendown = {};
-    std::optional<std::int64_t> speedPenup = {};
-    std::optional<std::int64_t> acceleration = {};
-    std::optional<bool> optimizeSvg = {};
-    std::optional<double> optimizeSvgToleranceMm = {};
-    std::optional<bool> optimizeSvgLinemerge = {};
-    std::optional<bool> optimizeSvgLinesimplify = {};
-    std::optional<bool> optimizeSvgLinesort = {};
-    std::optional<bool> optimizeSvgReloop = {};
+    InkrelayJobOptions options;  ///< Sent in full.
 
     [[nodiscard]] platform::JsonValue toJson() const;
 };

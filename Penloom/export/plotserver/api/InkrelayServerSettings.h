@@ -1,28 +1,20 @@
 #pragma once
 
+#include "Penloom/export/plotserver/api/InkrelayJobOptions.h"
 #include "Penloom/foundation/InkrelaySpeedDefaults.h"
 #include "platform/json/JsonReader.h"
 
 namespace penloom::DTO {
 
-/// The plot server's defaults for a job. Speeds are in its own units.
+/// The plot server's defaults for a job.
 struct InkrelayServerSettings {
-    bool pauseBetweenLayersDefault = false;
-    bool pauseAfterJobDefault = false;
-    bool deleteOnCompleteDefault = false;
-    int speedPendownDefault = 0;
-    int speedPenupDefault = 0;
-    int accelerationDefault = 0;
-    bool optimizeSvgDefault = false;
-    bool optimizeSvgLinemergeDefault = false;
-    bool optimizeSvgLinesimplifyDefault = false;
-    bool optimizeSvgLinesortDefault = false;
-    bool optimizeSvgReloopDefault = false;
+    /// Without an automatic start and with no tolerance, which the server has no defaults for.
+    InkrelayJobOptions defaults;
 
     /// The part that the user's settings keep a copy of.
-    [[nodiscard]] InkrelaySpeedDefaults speedDefaults() const {
-        return {speedPendownDefault, speedPenupDefault, accelerationDefault};
-    }
+    [[nodiscard]] InkrelaySpeedDefaults speedDefaults() const;
+    /// The options of a job that keeps every default, optimising to `toleranceMM`.
+    [[nodiscard]] InkrelayJobOptions jobOptions(double toleranceMM) const;
 
     /// Every field is required.
     [[nodiscard]] static InkrelayServerSettings fromJson(const platform::JsonReader& json);

@@ -18,7 +18,7 @@ constexpr std::uint64_t kFailureToastMilliseconds = 6000;
 }  // namespace
 
 void InkrelaySender::send(const PenloomDocumentModel& model, const std::string& baseName,
-                          const std::optional<InkrelayJobOverrides>& overrides) {
+                          const std::optional<InkrelayJobOptions>& overrides) {
     const auto hostname = trimmedNonEmpty(AppSettings::inkrelayHostname());
     if (!hostname)
         return;

@@ -2,7 +2,7 @@
 
 #include "OrvaneCore/utilities/ToastViewModel.h"
 #include "Penloom/export/plotserver/send/InkrelayUpload.h"
-#include "Penloom/foundation/RemoteAPIClient.h"
+#include "Penloom/remote/RemoteAPIClient.h"
 #include "platform/system/Signal.h"
 
 namespace penloom {
@@ -24,7 +24,7 @@ public:
     /// Sends the document as it is now; without `overrides`, with the server's defaults. The send begins once the key
     /// has been read, and never when the hostname or the key is blank.
     void send(const PenloomDocumentModel& model, const std::string& baseName,
-              const std::optional<InkrelayJobOverrides>& overrides);
+              const std::optional<InkrelayJobOptions>& overrides);
 
     /// Whether a send has begun and not yet finished.
     [[nodiscard]] bool isSending() const noexcept { return runningCount_ > 0; }

@@ -1,6 +1,7 @@
 #include "Penloom/export/plotserver/send/InkrelayUpload.h"
 
 #include "Penloom/export/plotserver/api/InkrelayAPIRouter.h"
+#include "Penloom/export/plotserver/api/InkrelayServerSettings.h"
 #include "Penloom/export/plotserver/send/JobMetadata.h"
 #include "Penloom/export/writers/SVGExporter.h"
 #include "Penloom/foundation/BundleInfo.h"
@@ -13,7 +14,7 @@ namespace penloom {
 using namespace platform;
 namespace {
 
-orvane::MultipartFormBody makeForm(const InkrelayUpload& upload, const InkrelayJobOverrides& options,
+orvane::MultipartFormBody makeForm(const InkrelayUpload& upload, const InkrelayJobOptions& options,
                                    const CancellationToken& cancellation) {
     // The document's name stays out of the path, where it could be too long or lead elsewhere.
     const TemporaryDirectory folder;
@@ -32,8 +33,7 @@ DTO::InkrelayJob InkrelayUpload::perform(const orvane::APIClient& client, const 
                                          const CancellationToken& cancellation) const {
     const auto serverDefaults = [&] {
         const auto route = InkrelayAPIRouter::getSettings(hostname, apiKey);
-        return InkrelayJobOverrides::fromServer(client.request<DTO::InkrelayServerSettings>(route, cancellation),
-                                                resolutionMM);
+        return client.request<DTO::InkrelayServerSettings>(route, cancellation).jobOptions(resolutionMM);
     };
     auto form = makeForm(*this, overrides ? *overrides : serverDefaults(), cancellation);
     // A cancelled drawing is incomplete and must not be plotted.

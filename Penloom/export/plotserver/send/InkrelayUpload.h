@@ -3,7 +3,7 @@
 #include "OrvaneCore/networking/APIClient.h"
 #include "Penloom/document/snapshot/ExportInputs.h"
 #include "Penloom/export/plotserver/api/InkrelayJob.h"
-#include "Penloom/export/plotserver/send/InkrelayJobOverrides.h"
+#include "Penloom/export/plotserver/api/InkrelayJobOptions.h"
 
 namespace penloom {
 
@@ -13,7 +13,7 @@ struct InkrelayUpload {
     std::string baseName;  ///< Names the job and its file.
     ExportInputs inputs;
     double resolutionMM = 0;
-    std::optional<InkrelayJobOverrides> overrides;  ///< None asks the server for its defaults first.
+    std::optional<InkrelayJobOptions> overrides;  ///< None asks the server for its defaults first.
 
     /// Draws the SVG file and submits it. Blocks; throws what the client, the file or the encoding throws.
     [[nodiscard]] DTO::InkrelayJob perform(const orvane::APIClient& client, const std::string& apiKey,

@@ -29,26 +29,11 @@ Metadata::Layer jobLayer(std::size_t index, const LayerAttributes& layer) {
 
 }  // namespace
 
-Metadata jobMetadata(const ExportInputs& inputs, const std::string& jobName, const InkrelayJobOverrides& overrides) {
+Metadata jobMetadata(const ExportInputs& inputs, const std::string& jobName, const InkrelayJobOptions& options) {
     std::vector<Metadata::Layer> layers;
     for (const LayerAttributes& layer : inputs.layers)
         layers.push_back(jobLayer(layers.size(), layer));
-    return {.name = jobName,
-            .paperSize = jobPaperSize(inputs.page),
-            .layers = std::move(layers),
-            .pauseBetweenLayers = overrides.pauseBetweenLayers,
-            .pauseAfterJob = overrides.pauseAfterJob,
-            .deleteOnComplete = overrides.deleteOnComplete,
-            .autoPlot = overrides.autoPlot,
-            .speedPendown = overrides.speedPendown,
-            .speedPenup = overrides.speedPenup,
-            .acceleration = overrides.acceleration,
-            .optimizeSvg = overrides.optimizeSvg,
-            .optimizeSvgToleranceMm = overrides.optimizeSvgToleranceMm,
-            .optimizeSvgLinemerge = overrides.optimizeLinemerge,
-            .optimizeSvgLinesimplify = overrides.optimizeLinesimplify,
-            .optimizeSvgLinesort = overrides.optimizeLinesort,
-            .optimizeSvgReloop = overrides.optimizeReloop};
+    return {.name = jobName, .paperSize = jobPaperSize(inputs.page), .layers = std::move(layers), .options = options};
 }
 
 }  // namespace penloom

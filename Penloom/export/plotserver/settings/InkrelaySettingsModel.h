@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/foundation/RemoteAPIClient.h"
+#include "Penloom/remote/RemoteAPIClient.h"
 #include "platform/system/Signal.h"
 
 namespace penloom {

@@ -3,7 +3,7 @@
 #include "Penloom/export/plotserver/api/InkrelayAPIRouter.h"
 #include "Penloom/export/plotserver/api/InkrelayServerSettings.h"
 #include "Penloom/foundation/AppSettings.h"
-#include "Penloom/foundation/RemoteAPIClient.h"
+#include "Penloom/remote/RemoteAPIClient.h"
 #include "platform/system/BackgroundWork.h"
 
 namespace penloom {

@@ -2,8 +2,9 @@
 
 #include "Penloom/export/plotserver/InkrelayErrorMessages.h"
 #include "Penloom/export/plotserver/api/InkrelayAPIRouter.h"
+#include "Penloom/export/plotserver/api/InkrelayServerSettings.h"
 #include "Penloom/foundation/AppSettings.h"
-#include "Penloom/foundation/RemoteAPIClient.h"
+#include "Penloom/remote/RemoteAPIClient.h"
 #include "platform/system/BackgroundWork.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ void InkrelaySendModel::loadSettings() {
             return RemoteAPIClient().request<DTO::InkrelayServerSettings>(route, task);
         },
         [this](const DTO::InkrelayServerSettings& settings) {
-            overrides_ = InkrelayJobOverrides::fromServer(settings, exportResolutionMM_);
+            overrides_ = settings.jobOptions(exportResolutionMM_);
             AppSettings::setInkrelaySpeedDefaults(settings.speedDefaults());
             setLoadState(LoadState::loaded);
         },

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Penloom/document/model/PenloomDocumentModel.h"
-#include "Penloom/export/plotserver/send/InkrelayJobOverrides.h"
+#include "Penloom/export/plotserver/api/InkrelayJobOptions.h"
 #include "platform/base/ClosedRange.h"
 #include "platform/system/CancellationToken.h"
 #include "platform/system/Signal.h"
@@ -35,7 +35,7 @@ public:
     /// What to show while the state is `failed`.
     [[nodiscard]] const std::string& failureMessage() const noexcept { return failureMessage_; }
     /// The options to edit and send.
-    [[nodiscard]] InkrelayJobOverrides& overrides() noexcept { return overrides_; }
+    [[nodiscard]] InkrelayJobOptions& overrides() noexcept { return overrides_; }
 
     /// Whether an automatic start would plot a calibration figure.
     [[nodiscard]] bool showsCalibrationWarning(const PenloomDocumentModel& document) const;
@@ -50,7 +50,7 @@ private:
     double exportResolutionMM_;
     LoadState loadState_ = LoadState::loading;
     std::string failureMessage_;
-    InkrelayJobOverrides overrides_;
+    InkrelayJobOptions overrides_;
     platform::CancellationToken loadTask_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/export/writers/LayerExportSnapshot.h"
+#include "Penloom/document/snapshot/LayerExportSnapshot.h"
 
 namespace penloom {
 

@@ -1,4 +1,4 @@
-#include "Penloom/foundation/RemoteAPIClient.h"
+#include "Penloom/remote/RemoteAPIClient.h"
 
 #include "OrvaneCore/networking/APIError.h"
 #include "OrvaneCore/utilities/Strings.h"

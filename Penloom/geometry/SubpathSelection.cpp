@@ -1,4 +1,4 @@
-#include "Penloom/foundation/SubpathSelection.h"
+#include "Penloom/geometry/SubpathSelection.h"
 
 namespace penloom {
 namespace {

@@ -1,6 +1,6 @@
-#include "Penloom/export/writers/LayerExportSnapshot.h"
+#include "Penloom/document/snapshot/LayerExportSnapshot.h"
 
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 
 #include <algorithm>
 

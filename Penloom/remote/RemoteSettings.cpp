@@ -1,4 +1,4 @@
-#include "Penloom/foundation/RemoteSettings.h"
+#include "Penloom/remote/RemoteSettings.h"
 
 namespace penloom {
 namespace {

@@ -1,8 +1,8 @@
-#include "Penloom/foundation/OrvaneAPIRouter.h"
+#include "Penloom/remote/OrvaneAPIRouter.h"
 
 #include "Penloom/foundation/AppLoggingService.h"
 #include "Penloom/foundation/AppSettings.h"
-#include "Penloom/foundation/RemoteSettings.h"
+#include "Penloom/remote/RemoteSettings.h"
 
 namespace penloom {
 

@@ -1,6 +1,6 @@
-#include "Penloom/export/writers/ExportSnapshot.h"
+#include "Penloom/document/snapshot/ExportSnapshot.h"
 
-#include "Penloom/foundation/Units.h"
+#include "Penloom/geometry/Units.h"
 
 #include <algorithm>
 

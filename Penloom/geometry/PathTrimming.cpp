@@ -1,4 +1,4 @@
-#include "Penloom/foundation/PathTrimming.h"
+#include "Penloom/geometry/PathTrimming.h"
 
 #include <algorithm>
 #include <array>

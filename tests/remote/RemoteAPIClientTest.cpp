@@ -1,4 +1,4 @@
-#include "Penloom/foundation/RemoteAPIClient.h"
+#include "Penloom/remote/RemoteAPIClient.h"
 
 #include "OrvaneCore/logging/OSLogService.h"
 #include "OrvaneCore/networking/APIError.h"
