@@ -1,4 +1,4 @@
-#include "Penloom/app/session/RecentDocuments.h"
+#include "Penloom/document/session/RecentDocuments.h"
 #include "Penloom/document/page/PageSettings.h"
 #include "platform/system/Files.h"
 #include "tests/app/WindowFixture.h"

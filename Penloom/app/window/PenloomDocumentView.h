@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/app/session/DocumentSession.h"
+#include "Penloom/document/session/DocumentSession.h"
 #include "Penloom/canvas/PenloomCanvas.h"
 #include "Penloom/export/actions/ExportActions.h"
 
