@@ -166,8 +166,8 @@ TEST(DocumentPackageTest, DuplicatedLayersShareAFileUntilOneDrawingIsReplaced) {
 
     saved.reopen();
     EXPECT_EQ(saved.drawing(1).rawSVG(), kSampleSvg);
-    saved.editor().setSVGAsset(
-        saved.document->model().layers[1], SVGAsset::imported("other.svg", std::string(kOtherSvg), saved.drawing(1).assetID));
+    saved.editor().setSVGAsset(saved.document->model().layers[1],
+                               SVGAsset::imported("other.svg", std::string(kOtherSvg), saved.drawing(1).assetID));
     saveAndWait(*saved.document, saved.path);
     saved.reopen();
     EXPECT_EQ(saved.drawing(0).rawSVG(), kSampleSvg);

@@ -61,7 +61,8 @@ TEST_F(PenloomDocumentTest, ASnapshotIsWithheldOnceTheDocumentDiffersEvenWithout
     EXPECT_EQ(cachedName(), "First");
 
     const SVGAsset& drawing = *layer->body().svg();
-    editor().setSVGAsset(layer, SVGAsset::imported(drawing.originalFilename, std::string(kSampleSvg) + "\n", drawing.assetID));
+    editor().setSVGAsset(layer,
+                         SVGAsset::imported(drawing.originalFilename, std::string(kSampleSvg) + "\n", drawing.assetID));
     EXPECT_EQ(cachedName(), "no snapshot") << "an edited file of the same name";
 }
 

@@ -1,5 +1,5 @@
-#include "Penloom/export/plotserver/send/InkrelaySender.h"
 #include "Penloom/document/edit/DocumentEditor.h"
+#include "Penloom/export/plotserver/send/InkrelaySender.h"
 #include "Penloom/export/writers/SVGExporter.h"
 #include "Penloom/foundation/AppSettings.h"
 #include "Penloom/foundation/Localization.h"

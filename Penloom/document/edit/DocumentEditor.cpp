@@ -23,14 +23,14 @@ void recordStep(const std::shared_ptr<PenloomDocument>& document, UndoManager* u
                 PenloomDocument::Change apply, PenloomDocument::Change revert) {
     // The manager owns the action, so it is there whenever the action runs.
     undoManager->beginGroup();
-    undoManager->registerUndo([weak = std::weak_ptr(document), undoManager, actionKey, apply = std::move(apply),
-                               revert = std::move(revert)] {
-        if (const auto document = weak.lock()) {
-            revert(*document);
-            document->notifyChanged();
-            recordStep(document, undoManager, actionKey, revert, apply);
-        }
-    });
+    undoManager->registerUndo(
+        [weak = std::weak_ptr(document), undoManager, actionKey, apply = std::move(apply), revert = std::move(revert)] {
+            if (const auto document = weak.lock()) {
+                revert(*document);
+                document->notifyChanged();
+                recordStep(document, undoManager, actionKey, revert, apply);
+            }
+        });
     undoManager->setActionName(std::move(actionKey));
     undoManager->endGroup();
 }
@@ -88,12 +88,12 @@ void DocumentEditor::change(std::string actionKey, const LayerPtr& layer, Value 
     if (!differs(before, value))
         return;
     perform(
-        std::move(actionKey), [layer, value = std::move(value)](PenloomDocument&) { std::invoke(setter, *layer, value); },
+        std::move(actionKey),
+        [layer, value = std::move(value)](PenloomDocument&) { std::invoke(setter, *layer, value); },
         [layer, before = std::move(before)](PenloomDocument&) { std::invoke(setter, *layer, before); });
 }
 
-void DocumentEditor::changeBody(std::string actionKey, const LayerPtr& layer,
-                                const std::function<void(Layer&)>& edit) {
+void DocumentEditor::changeBody(std::string actionKey, const LayerPtr& layer, const std::function<void(Layer&)>& edit) {
     LayerBody before = layer->body();
     edit(*layer);
     if (!differs(before, layer->body()))
@@ -188,8 +188,7 @@ void DocumentEditor::setBakedShape(const LayerPtr& layer, LayerBakedShape shape)
     change<&Layer::bakedShape, &Layer::setBakedShape>("Undo.changeSplit", layer, shape);
 }
 
-void DocumentEditor::setInterleaveSelection(const LayerPtr& layer,
-                                            std::optional<LayerInterleaveSelection> selection) {
+void DocumentEditor::setInterleaveSelection(const LayerPtr& layer, std::optional<LayerInterleaveSelection> selection) {
     change<&Layer::interleaveSelection, &Layer::setInterleaveSelection>("Undo.changeSplit", layer, selection);
 }
 

@@ -17,8 +17,9 @@ struct PenloomDocumentModel;
 ///
 /// A layer is passive. A setter stores its value and tells the observers if that differs; it starts no computation and
 /// does not tell the document. A layer of a document changes only through the document's edit path, `DocumentEditor`,
-/// so the setters are not public; `EditableLayer` of the tests opens them for a layer on its own. Asking for geometry starts what is needed and never waits: the answer is the latest
-/// result, and `LayerChange::geometry` says when to ask again. Geometry is in page points and never null.
+/// so the setters are not public; `EditableLayer` of the tests opens them for a layer on its own. Asking for geometry
+/// starts what is needed and never waits: the answer is the latest result, and `LayerChange::geometry` says when to ask
+/// again. Geometry is in page points and never null.
 class Layer : public std::enable_shared_from_this<Layer> {
 public:
     /// Emitted after each change.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Penloom/document/session/DocumentPresenter.h"
 #include "Penloom/document/edit/DocumentEditor.h"
+#include "Penloom/document/session/DocumentPresenter.h"
 
 namespace penloom {
 

@@ -68,20 +68,42 @@ TEST_F(DocumentEditorTest, EachEditIsAnnouncedOnceAndUndoneAndRedoneAsOneNamedSt
         {"Undo.renameLayer", {name}, [](auto& e, auto& l) { e.setName(l, "Sky"); }},
         {"Undo.hideLayer", {isVisible}, [](auto& e, auto& l) { e.setVisible(l, false); }},
         {"Undo.changeContent", {body}, [](auto& e, auto& l) { e.setBody(l, test::lineDrawing()); }},
-        {"Undo.choosePattern", {presetIndex, body}, [](auto& e, auto& l) { e.selectPattern(l, PatternKind::cycloid, 1); }},
-        {"Undo.changeStroke", {stroke}, [](auto& e, auto& l) { e.setStroke(l, {.dash = {1, 1}}); }},
-        {"Undo.changeTransform", {transform}, [](auto& e, auto& l) { e.setTransform(l, {.offset = {0, 1}}); }},
+        {"Undo.choosePattern",
+         {presetIndex, body},
+         [](auto& e, auto& l) { e.selectPattern(l, PatternKind::cycloid, 1); }},
+        {"Undo.changeStroke",
+         {stroke},
+         [](auto& e, auto& l) {
+             e.setStroke(l, {.dash = {1, 1}});
+         }},
+        {"Undo.changeTransform",
+         {transform},
+         [](auto& e, auto& l) {
+             e.setTransform(l, {.offset = {0, 1}});
+         }},
         {"Undo.changeRenderStyle",
          {renderStyle},
          [](auto& e, auto& l) { e.setRenderStyle(l, {.fill = FillStyle::spiral()}); }},
-        {"Undo.changePlotterSpeed", {plotterSpeed}, [](auto& e, auto& l) { e.setPlotterSpeed(l, LayerPlotterSpeed{}); }},
+        {"Undo.changePlotterSpeed",
+         {plotterSpeed},
+         [](auto& e, auto& l) { e.setPlotterSpeed(l, LayerPlotterSpeed{}); }},
         {"Undo.changeMasks", {negativeMasks}, [](auto& e, auto& l) { e.setNegativeMasks(l, {}); }},
-        {"Undo.changePathRange", {pathRange}, [](auto& e, auto& l) { e.setPathRange(l, {0, 0.5}); }},
+        {"Undo.changePathRange",
+         {pathRange},
+         [](auto& e, auto& l) {
+             e.setPathRange(l, {0, 0.5});
+         }},
         {"Undo.changeSplit", {renderPart}, [](auto& e, auto& l) { e.setRenderPart(l, LayerRenderPart::decoration); }},
-        {"Undo.changeSplit", {bakedShape}, [](auto& e, auto& l) { e.setBakedShape(l, {2, 0}); }},
+        {"Undo.changeSplit",
+         {bakedShape},
+         [](auto& e, auto& l) {
+             e.setBakedShape(l, {2, 0});
+         }},
         {"Undo.changeSplit",
          {interleaveSelection},
-         [](auto& e, auto& l) { e.setInterleaveSelection(l, LayerInterleaveSelection{2, 1}); }},
+         [](auto& e, auto& l) {
+             e.setInterleaveSelection(l, LayerInterleaveSelection{2, 1});
+         }},
         {"Undo.addLayer", {}, [](auto& e, auto&) { e.insertLayer(std::make_shared<Layer>(test::textLayer()), 2); }},
         {"Undo.deleteLayer", {}, [](auto& e, auto& l) { e.removeLayer(l); }},
         {"Undo.moveLayer", {}, [](auto& e, auto& l) { e.moveLayer(l, 3); }},
@@ -131,8 +153,8 @@ TEST_F(DocumentEditorTest, AnEditThatChangesNothingLeavesNoTrace) {
 TEST_F(DocumentEditorTest, ADrawingReplacedByAnEditedFileOfTheSameNameIsAnEdit) {
     const LayerPtr logo = model().layers[4];
     const SVGAsset drawing = *logo->body().svg();
-    editor.setSVGAsset(logo, SVGAsset::imported(drawing.originalFilename, std::string(test::kSampleSvg) + "\n",
-                                                drawing.assetID));
+    editor.setSVGAsset(
+        logo, SVGAsset::imported(drawing.originalFilename, std::string(test::kSampleSvg) + "\n", drawing.assetID));
     EXPECT_EQ(undoManager.undoActionName(), "Undo.replaceDrawing");
     undoManager.undo();
     EXPECT_TRUE(logo->body().svg()->hasSameContent(drawing));
