@@ -2,8 +2,8 @@
 
 #include "Penloom/app/dialogs/Alerts.h"
 #include "Penloom/app/dialogs/PackageDialog.h"
-#include "Penloom/app/session/PackagePaths.h"
 #include "Penloom/document/page/PageSettings.h"
+#include "Penloom/document/session/PackagePaths.h"
 #include "Penloom/foundation/Localization.h"
 
 #include <QApplication>

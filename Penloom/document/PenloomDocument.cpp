@@ -39,23 +39,6 @@ void PenloomDocument::notifyChanged() {
     });
 }
 
-void PenloomDocument::performUndoableChange(const std::string& actionName, UndoManager* undoManager, Change apply,
-                                            Change revert) {
-    apply(*this);
-    notifyChanged();
-    if (!undoManager)
-        return;
-    // The manager owns the action, so it is there whenever the action runs.
-    undoManager->beginGroup();
-    undoManager->registerUndo(
-        [weak = weak_from_this(), actionName, undoManager, apply = std::move(apply), revert = std::move(revert)] {
-            if (const auto document = weak.lock())
-                document->performUndoableChange(actionName, undoManager, revert, apply);
-        });
-    undoManager->setActionName(actionName);
-    undoManager->endGroup();
-}
-
 void PenloomDocument::save(std::filesystem::path path, ThumbnailDrawing drawThumbnail, SaveCompletion completion) {
     separateConflictingAssets(model_);
     PenloomDocumentSnapshot snapshot;

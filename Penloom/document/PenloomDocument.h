@@ -3,15 +3,13 @@
 #include "Penloom/document/package/DocumentSaveQueue.h"
 #include "Penloom/document/pipeline/AsyncMemo.h"
 #include "platform/system/Timer.h"
-#include "platform/system/UndoManager.h"
 
 namespace penloom {
 
 /// An open document: its model, the announcement and undoing of edits, and its way to and from a package. Main thread
 /// only, except for `notifyChanged`.
 ///
-/// The model and its layers are edited in place. Whoever edits them says so through `notifyChanged`, or makes the edit
-/// inside `performUndoableChange`.
+/// The model is read here and changed only through `DocumentEditor`, which announces and records each edit.
 class PenloomDocument : public std::enable_shared_from_this<PenloomDocument> {
     struct Passkey {};
 
@@ -36,14 +34,9 @@ public:
     PenloomDocument(Passkey, PenloomDocumentModel model, std::string thumbnailPDF);
 
     [[nodiscard]] const PenloomDocumentModel& model() const noexcept { return model_; }
-    [[nodiscard]] PenloomDocumentModel& model() noexcept { return model_; }
 
     /// Announces an edit: posts the change notice and schedules the snapshot's rebuild. Callable from any thread.
     void notifyChanged();
-    /// Runs `apply` and announces it. With an undo manager it also records a step named `actionName` that runs
-    /// `revert` on undo and `apply` on redo; the step does not keep the document alive.
-    void performUndoableChange(const std::string& actionName, platform::UndoManager* undoManager, Change apply,
-                               Change revert);
 
     /// Writes the document as it is now to a package, in the background; later edits and closing it do not affect
     /// that. `drawThumbnail` draws the package's picture on the worker. `completion` is always called, and never
@@ -57,6 +50,8 @@ public:
     [[nodiscard]] std::shared_ptr<const ExportSnapshot> cachedExportSnapshot() const;
 
 private:
+    friend class DocumentEditor;
+
     static std::shared_ptr<PenloomDocument> make(PenloomDocumentModel model, std::string thumbnailPDF);
 
     /// Runs `action` from the main queue, unless the document is gone by then.

@@ -1,5 +1,5 @@
-#include "Penloom/app/session/RecentDocuments.h"
 #include "Penloom/document/page/PageSettings.h"
+#include "Penloom/document/session/RecentDocuments.h"
 #include "platform/system/Files.h"
 #include "tests/app/WindowFixture.h"
 #include "tests/support/document/SampleDocument.h"

@@ -1,4 +1,5 @@
 #include "Penloom/export/actions/ExportActions.h"
+#include "Penloom/document/edit/DocumentEditor.h"
 #include "Penloom/export/writers/SVGExporter.h"
 #include "Penloom/foundation/AppSettings.h"
 #include "platform/system/Files.h"
@@ -68,10 +69,12 @@ TEST_F(ExportActionsTest, WritesTheDocumentAsItIsWhenThePlaceIsChosen) {
     AppSettings::setExportResolutionMM(0.5);
     test::settle();
     actions->exportFile(ExportFileType::svg);
-    document->model().layers[0]->setName("Unannounced edit");
+    DocumentEditor editor(document, nullptr);
+    editor.setName(document->model().layers[0], "Unannounced edit");  // its notice is still on its way
     const std::string expected = SVGExporter::svgString(ExportInputs::capture(document->model()).makeSnapshot(0.5));
     presenter.chooseFile(file);
-    document->model().layers.clear();
+    for (const LayerPtr& layer : std::vector(document->model().layers))
+        editor.removeLayer(layer);
     EXPECT_TRUE(actions->isExporting());
 
     test::settle();

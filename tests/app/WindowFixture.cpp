@@ -42,9 +42,11 @@ void WindowFixture::choose(const QString& key) const {
 }
 
 void WindowFixture::edit(const std::string& name) const {
-    const auto rename = [](std::string to) { return [to](PenloomDocument& in) { in.model().layers[0]->setName(to); }; };
-    document->performUndoableChange("Cut & Paste", &window->session().undoManager(), rename(name),
-                                    rename(document->model().layers[0]->name()));
+    // A group takes any name, so the menu shows it as it is, ampersand and all.
+    DocumentEditor& editor = window->session().editor();
+    editor.beginEdit();
+    editor.setName(document->model().layers[0], name);
+    editor.commit("Cut & Paste");
 }
 
 void WindowFixture::enterPath(const std::filesystem::path& path) const {

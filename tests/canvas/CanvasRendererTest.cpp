@@ -2,6 +2,7 @@
 #include "Penloom/canvas/PenloomCanvas.h"
 #include "Penloom/canvas/drawing/PageDrawing.h"
 #include "Penloom/canvas/model/BoundingBoxOverlay.h"
+#include "Penloom/document/edit/DocumentEditor.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/LayerFixtures.h"
 #include "tests/support/document/SampleDocument.h"
@@ -21,7 +22,7 @@ LayerAttributes bar(double y, std::string color) {
 class CanvasRendererTest : public testing::Test {
 protected:
     CanvasRendererTest() {
-        model.page.color = "#FFFF00";
+        editor.setBackground("#FFFF00");
         canvas.resize(880, 680);
     }
 
@@ -49,7 +50,8 @@ protected:
 
     std::shared_ptr<PenloomDocument> document =
         PenloomDocument::create(test::modelWith({bar(400, "#FF0000"), bar(600, "#0000FF")}));
-    PenloomDocumentModel& model = document->model();
+    const PenloomDocumentModel& model = document->model();
+    DocumentEditor editor{document, nullptr};
     DocumentSelection selection;
     PenloomCanvas canvas{document, &selection};
 };
@@ -71,12 +73,12 @@ TEST_F(CanvasRendererTest, StrokesAreFullInsideTheMarginsHiddenInThemAndFaintOff
 }
 
 TEST_F(CanvasRendererTest, FollowsOrderVisibilityMasksAndPaperColour) {
-    model.layers[1]->setBody(model.layers[0]->body());
+    editor.setBody(model.layers[1], model.layers[0]->body());
     EXPECT_EQ(at(settledFrame(), {300, 400}), Qt::blue);
-    model.layers[1]->setVisible(false);
+    editor.setVisible(model.layers[1], false);
     EXPECT_EQ(at(settledFrame(), {300, 400}), Qt::red);
-    model.layers[0]->setNegativeMasks({{.sizeMM = {40, 40}}});
-    model.page.color = "#ABC";
+    editor.setNegativeMasks(model.layers[0], {{.sizeMM = {40, 40}}});
+    editor.setBackground("#ABC");
     EXPECT_EQ(at(settledFrame(), {300, 400}), Qt::white);
 }
 
@@ -92,9 +94,11 @@ TEST_F(CanvasRendererTest, TheOldPictureStandsInWhileZoomingAndPanning) {
 }
 
 TEST_F(CanvasRendererTest, HandlesShowForOneSelectedLayerAndGiveWayToASelectedMask) {
-    const LayerPtr layer = model.layers[0] = std::make_shared<Layer>(test::svgLayer());
+    const LayerPtr layer = std::make_shared<Layer>(test::svgLayer());
+    editor.removeLayer(model.layers[0]);
+    editor.insertLayer(layer, 0);
     const LayerMask mask{.id = Uuid::random(), .offsetMM = {0, -80}, .sizeMM = {40, 20}};
-    layer->setNegativeMasks({mask});
+    editor.setNegativeMasks(layer, {mask});
     const CanvasGeometry geometry = canvas.pageGeometry();
     const auto box =
         BoundingBoxOverlay::handleLayout(*layer, model.page.drawableRect(), geometry.pageOrigin(), geometry.scale());
@@ -119,7 +123,7 @@ TEST_F(CanvasRendererTest, HandlesShowForOneSelectedLayerAndGiveWayToASelectedMa
 }
 
 TEST_F(CanvasRendererTest, SurvivesExtremeViews) {
-    model.page.pageSize = PaperSize::custom("Sliver", 1e-3, 1e7);
+    editor.setPaperSize(PaperSize::custom("Sliver", 1e-3, 1e7));
     for (const Viewport viewport : {Viewport{.zoom = 1e9}, Viewport{.zoom = 1e-9}, Viewport{.pan = {1e12, -1e12}}}) {
         canvas.setViewport(viewport);
         settledFrame();

@@ -1,4 +1,5 @@
 #include "Penloom/canvas/model/CanvasScene.h"
+#include "Penloom/document/edit/DocumentEditor.h"
 #include "Penloom/foundation/DesignColors.h"
 #include "Penloom/geometry/Units.h"
 #include "tests/support/MainLoop.h"
@@ -22,12 +23,13 @@ protected:
     std::shared_ptr<PenloomDocument> document =
         PenloomDocument::create(test::modelWith({{.body = test::FixedPattern(test::rungs(6)).body()}}));
     LayerPtr layer = document->model().layers[0];
+    DocumentEditor editor{document, nullptr};
     CanvasScene scene{document};
 };
 
 TEST_F(DrawableStrokeTest, PositionPreviewHighlightsTheRestOfThePathRange) {
-    layer->setPathRange({0.5, 1});
-    layer->setPreviewSplit(split::ByPosition{0.25});
+    editor.setPathRange(layer, {0.5, 1});
+    editor.setPreviewSplit(layer, split::ByPosition{0.25});
     const auto strokes = settledStrokes();
     ASSERT_EQ(strokes.size(), 2U);
     EXPECT_NEAR(test::inkLength(*strokes[0].path), 30, 1e-6);
@@ -35,13 +37,13 @@ TEST_F(DrawableStrokeTest, PositionPreviewHighlightsTheRestOfThePathRange) {
     EXPECT_EQ(strokes[1].style.color, colors::splitHighlight);
 
     for (const double fraction : {0.0, 1.0}) {
-        layer->setPreviewSplit(split::ByPosition{fraction});
+        editor.setPreviewSplit(layer, split::ByPosition{fraction});
         EXPECT_EQ(settledStrokes().size(), 1U);
     }
 }
 
 TEST_F(DrawableStrokeTest, InterleavePreviewReplacesTheStrokeByOneColourPerClass) {
-    layer->setPreviewSplit(split::Interleave{3});
+    editor.setPreviewSplit(layer, split::Interleave{3});
     const auto strokes = settledStrokes();
     const QColor expected[] = {QColor::fromHsvF(0, 0.88F, 0.82F), QColor::fromHsvF(0.618F, 0.63F, 0.58F),
                                QColor::fromHsvF(0.236F, 0.88F, 0.71F)};
@@ -55,9 +57,9 @@ TEST_F(DrawableStrokeTest, InterleavePreviewReplacesTheStrokeByOneColourPerClass
 }
 
 TEST_F(DrawableStrokeTest, ImportedDrawingKeepsItsOwnPensAndIgnoresThePathRange) {
-    layer->setBody(test::svgLayer().body);
-    layer->setStroke({.width = 3, .color = "#123456"});
-    layer->setPathRange({0, 0.1});
+    editor.setBody(layer, test::svgLayer().body);
+    editor.setStroke(layer, {.width = 3, .color = "#123456"});
+    editor.setPathRange(layer, {0, 0.1});
     const auto strokes = settledStrokes();
     ASSERT_EQ(strokes.size(), 3U);
     EXPECT_NEAR(test::inkLength(*strokes[0].path), pointsFromMillimeters(40), 1e-6);
@@ -70,22 +72,23 @@ TEST_F(DrawableStrokeTest, ImportedDrawingKeepsItsOwnPensAndIgnoresThePathRange)
 
 TEST_F(DrawableStrokeTest, SceneIsGatheredAgainOnlyWhenStrokesChange) {
     const LayerPtr imported = std::make_shared<Layer>(test::svgLayer());
-    document->model().layers.push_back(imported);
+    editor.insertLayer(imported, 1);
     const auto before = settledStrokes();
     const SharedStrokes shared = scene.strokes();
 
-    imported->setName("Renamed");
-    document->notifyChanged();
+    editor.setName(imported, "Renamed");
     test::settle();
     EXPECT_EQ(scene.strokes(), shared);
 
-    layer->setStroke({.color = "no colour"});
+    editor.setStroke(layer, {.color = "no colour"});
     EXPECT_EQ(scene.strokes()->front().style.color, Color::black());
     EXPECT_EQ(scene.strokes()->back(), before.back()) << "the other layer's strokes are kept";
 
-    document->model().page.margins.left = 60;
+    DocumentMargins margins = document->model().page.margins;
+    margins.left = 60;
+    editor.setMargins(margins);
     EXPECT_NE(*scene.strokes()->back().path, *before.back().path);
-    document->model().layers.pop_back();
+    editor.removeLayer(imported);
     EXPECT_EQ(settledStrokes().size(), 1U);
 }
 

@@ -1,5 +1,6 @@
 #include "Penloom/document/PenloomDocument.h"
 
+#include "Penloom/document/edit/DocumentEditor.h"
 #include "Penloom/document/package/CorruptDocumentError.h"
 #include "Penloom/export/writers/DocumentThumbnail.h"
 #include "platform/system/Files.h"
@@ -34,6 +35,8 @@ struct SavedDocument {
     }
     [[nodiscard]] fs::path assetFile() const { return path / "assets" / (drawing().assetID.toString() + ".svg"); }
     void reopen() { document = PenloomDocument::open(path); }
+    /// Edits without undo steps.
+    [[nodiscard]] DocumentEditor editor() const { return DocumentEditor(document, nullptr); }
 
     TemporaryDirectory folder;
     fs::path path = folder.path() / "Art.penloom";
@@ -164,8 +167,8 @@ TEST(DocumentPackageTest, DuplicatedLayersShareAFileUntilOneDrawingIsReplaced) {
 
     saved.reopen();
     EXPECT_EQ(saved.drawing(1).rawSVG(), kSampleSvg);
-    saved.document->model().layers[1]->setSVGAsset(
-        SVGAsset::imported("other.svg", std::string(kOtherSvg), saved.drawing(1).assetID));
+    saved.editor().setSVGAsset(saved.document->model().layers[1],
+                               SVGAsset::imported("other.svg", std::string(kOtherSvg), saved.drawing(1).assetID));
     saveAndWait(*saved.document, saved.path);
     saved.reopen();
     EXPECT_EQ(saved.drawing(0).rawSVG(), kSampleSvg);
@@ -178,8 +181,7 @@ TEST(DocumentPackageTest, TheThumbnailShowsAnEditMadeJustBeforeTheSave) {
     const auto thumbnail = [&] { return renderPdf(contentsOf(saved.path / "thumbnail.pdf"), 1); };
     EXPECT_GT(thumbnail().inkedPixelCount(), 100) << "saved before the first snapshot was built";
 
-    saved.document->model().page.color = "#FF0000";
-    saved.document->notifyChanged();
+    saved.editor().setBackground("#FF0000");
     saveAndWait(*saved.document, saved.path);
     EXPECT_THAT(thumbnail().pixel(5, 5), colorNear({1, 0, 0}));
 }
@@ -187,7 +189,7 @@ TEST(DocumentPackageTest, TheThumbnailShowsAnEditMadeJustBeforeTheSave) {
 TEST(DocumentPackageTest, ThePreviousThumbnailIsWrittenWhenNoneCanBeDrawn) {
     SavedDocument saved(modelWith({}));
     const std::string drawn = contentsOf(saved.path / "thumbnail.pdf");
-    saved.document->model().page.pageSize = PaperSize::custom("", 0, 0);
+    saved.editor().setPaperSize(PaperSize::custom("", 0, 0));
     saveAndWait(*saved.document, saved.path);
     saved.reopen();
     saveAndWait(*saved.document, saved.path);
@@ -197,20 +199,23 @@ TEST(DocumentPackageTest, ThePreviousThumbnailIsWrittenWhenNoneCanBeDrawn) {
 TEST(DocumentPackageTest, SavesEndInOrderWithTheirOwnStateEvenAfterTheDocumentIsClosed) {
     SavedDocument saved(modelWith({patternLayer()}));
     std::vector<int> ended;
-    for (const int version : {2, 3, 4}) {
-        saved.document->model().version = version;
+    // The paper's colour tells the saves apart.
+    const auto colorOf = [](int save) { return "#00000" + std::to_string(save); };
+    for (const int save : {2, 3, 4}) {
+        saved.editor().setBackground(colorOf(save));
         saved.document->save(saved.path, DocumentThumbnail::pdfData,
-                             [&ended, version](const auto& failure) { ended.push_back(failure ? 0 : version); });
-        saved.document->model().layers.clear();  // The later saves are the quicker ones.
+                             [&ended, save](const auto& failure) { ended.push_back(failure ? 0 : save); });
+        for (const LayerPtr& layer : std::vector(saved.document->model().layers))
+            saved.editor().removeLayer(layer);  // The later saves are the quicker ones.
     }
     EXPECT_TRUE(saved.document->isSaving());
-    saved.document->model().version = 5;
+    saved.editor().setBackground(colorOf(5));
     saved.document.reset();
     settle();
 
     EXPECT_THAT(ended, ElementsAre(2, 3, 4));
     saved.reopen();
-    EXPECT_EQ(saved.document->model().version, 4);
+    EXPECT_EQ(saved.document->model().page.color, colorOf(4));
 }
 
 TEST(DocumentPackageTest, AFailedSaveIsReportedAndLeavesThePackage) {
@@ -219,7 +224,9 @@ TEST(DocumentPackageTest, AFailedSaveIsReportedAndLeavesThePackage) {
     EXPECT_THAT([&] { saveAndWait(*saved.document, saved.folder.path() / "gone" / "Other.penloom"); },
                 testing::ThrowsMessage<Error>(HasSubstr("Other.penloom")));
 
-    saved.document->model().page.margins.top = std::nan("");
+    DocumentMargins margins = saved.document->model().page.margins;
+    margins.top = std::nan("");
+    saved.editor().setMargins(margins);
     EXPECT_THAT([&] { saveAndWait(*saved.document, saved.path); },
                 testing::ThrowsMessage<Error>(HasSubstr("page.margins.top")));
     EXPECT_EQ(contentsOf(saved.path / "document.json"), before);

@@ -1,5 +1,6 @@
 #include "Penloom/document/snapshot/ExportInputs.h"
 
+#include "Penloom/document/edit/DocumentEditor.h"
 #include "Penloom/export/writers/PDFExporter.h"
 #include "Penloom/export/writers/SVGExporter.h"
 #include "Penloom/geometry/Units.h"
@@ -105,7 +106,7 @@ TEST(ExportSnapshotTest, ShowsWhatTheCanvasShowedWhenItWasCaptured) {
     const SharedPath shown = onCanvas();
 
     const ExportInputs inputs = ExportInputs::capture(model);
-    model.layers[0]->setBody(LayerBody::calibration());
+    DocumentEditor(PenloomDocument::create(model), nullptr).setBody(model.layers[0], LayerBody::calibration());
     EXPECT_FALSE(shown->isEmpty());
     EXPECT_EQ(inputs.makeSnapshot(0.05).layers.at(0).path, *shown);
 }

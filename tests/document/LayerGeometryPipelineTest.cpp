@@ -2,6 +2,7 @@
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/document/EditableLayer.h"
 #include "tests/support/document/LayerFixtures.h"
 
 namespace penloom {
@@ -95,7 +96,7 @@ TEST(LayerGeometryPipelineTest, ADecorationLiesWhereTheFullResultHasIt) {
 TEST(LayerGeometryPipelineTest, AFillAsksThePatternForClosedRegions) {
     FixedPattern pattern(test::rungs(2));
     pattern.closedRegions = rectanglePath(kArea);
-    Layer layer({.body = pattern.body()});
+    test::EditableLayer layer({.body = pattern.body()});
     EXPECT_EQ(settledPath(layer, kArea), pattern.path);
     layer.setRenderStyle({.fill = FillStyle::crosshatch()});
     EXPECT_THAT(settledPath(layer, kArea).boundingBox(), rectNear(kArea));
@@ -122,7 +123,7 @@ TEST(LayerGeometryPipelineTest, TheOutlineStandsInUntilTheFirstStyledResult) {
 
 TEST(LayerGeometryPipelineTest, AnEditRecomputesOnlyTheStagesThatDependOnIt) {
     const FixedPattern pattern(rectanglePath({0, 0, 60, 60}));
-    Layer layer({.body = pattern.body(), .transform = {.scale = 2}, .pathRange = {0, 0.5}});
+    test::EditableLayer layer({.body = pattern.body(), .transform = {.scale = 2}, .pathRange = {0, 0.5}});
     settledPath(layer, kArea);
     const SharedPath before = layer.visiblePath(kArea, kPageCenter);
 
@@ -153,7 +154,7 @@ TEST(LayerGeometryPipelineTest, AnEditRecomputesOnlyTheStagesThatDependOnIt) {
 
 TEST(LayerGeometryPipelineTest, GoingPlainStopsTheStyleAndComingBackReusesIt) {
     const FixedPattern pattern(rectanglePath({0, 0, 10, 20}));
-    Layer layer({.body = pattern.body(), .renderStyle = {.repeats = RepeatStyle::grid()}});
+    test::EditableLayer layer({.body = pattern.body(), .renderStyle = {.repeats = RepeatStyle::grid()}});
     const Path grid = settledPath(layer, kArea);
     layer.setRenderStyle({.repeats = RepeatStyle::radial()});
     EXPECT_EQ(*layer.renderedPath(kArea), grid);
@@ -168,7 +169,7 @@ TEST(LayerGeometryPipelineTest, GoingPlainStopsTheStyleAndComingBackReusesIt) {
 }
 
 TEST(LayerGeometryPipelineTest, APageChangeThatIsUndoneAtOnceLeavesNoTraceInTheStyledPath) {
-    Layer layer({.body = fitted(rectanglePath({0, 0, 10, 20}))});
+    test::EditableLayer layer({.body = fitted(rectanglePath({0, 0, 10, 20}))});
     settledPath(layer, kArea);
     layer.setRenderStyle({.repeats = RepeatStyle::grid()});
     std::ignore = layer.renderedPath({0, 0, 500, 500});

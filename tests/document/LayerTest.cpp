@@ -2,6 +2,7 @@
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "Penloom/patterns/registry/PatternUnavailableError.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/document/EditableLayer.h"
 #include "tests/support/document/LayerFixtures.h"
 
 namespace penloom {
@@ -16,7 +17,7 @@ class LayerTest : public testing::Test {
 protected:
     std::vector<LayerChange> takeChanges() { return std::exchange(changes, {}); }
 
-    LayerPtr layer = std::make_shared<Layer>(LayerAttributes{});
+    std::shared_ptr<test::EditableLayer> layer = std::make_shared<test::EditableLayer>(LayerAttributes{});
     std::vector<LayerChange> changes;
     platform::Connection connection = layer->changed.connect([this](LayerChange change) { changes.push_back(change); });
 };

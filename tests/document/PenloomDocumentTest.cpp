@@ -1,5 +1,6 @@
 #include "Penloom/document/PenloomDocument.h"
 
+#include "Penloom/document/edit/DocumentEditor.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/SampleDocument.h"
 
@@ -13,10 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace test;
 
-PenloomDocument::Change renameTo(std::string name) {
-    return [name](PenloomDocument& document) { document.model().layers[0]->setName(name); };
-}
-
 class PenloomDocumentTest : public testing::Test {
 protected:
     PenloomDocumentTest() { settle(); }
@@ -25,6 +22,9 @@ protected:
         advanceTime(time);
         settle();
     }
+
+    /// An editor that holds the document only while it is used.
+    DocumentEditor editor() { return DocumentEditor(document, &undoManager); }
 
     /// The first layer's name in the cached snapshot.
     std::string cachedName() const {
@@ -42,8 +42,7 @@ protected:
 TEST_F(PenloomDocumentTest, ABurstOfEditsGivesANoticeEachAndOneRebuildAfterThePause) {
     EXPECT_EQ(cachedName(), "First");
     for (int edit = 1; edit <= 10; ++edit) {
-        layer->setName(std::to_string(edit));
-        document->notifyChanged();
+        editor().setName(layer, std::to_string(edit));
         EXPECT_EQ(noticeCount, edit - 1) << "the notice comes after the current event";
         wait(50ms);
         EXPECT_EQ(noticeCount, edit);
@@ -56,13 +55,14 @@ TEST_F(PenloomDocumentTest, ABurstOfEditsGivesANoticeEachAndOneRebuildAfterThePa
 }
 
 TEST_F(PenloomDocumentTest, ASnapshotIsWithheldOnceTheDocumentDiffersEvenWithoutANotice) {
-    document->model().page.color = "#000000";
+    editor().setBackground("#000000");
     EXPECT_EQ(cachedName(), "no snapshot");
-    document->model().page.color = "#FFFFFF";
+    editor().setBackground("#FFFFFF");
     EXPECT_EQ(cachedName(), "First");
 
     const SVGAsset& drawing = *layer->body().svg();
-    layer->setSVGAsset(SVGAsset::imported(drawing.originalFilename, std::string(kSampleSvg) + "\n", drawing.assetID));
+    editor().setSVGAsset(layer,
+                         SVGAsset::imported(drawing.originalFilename, std::string(kSampleSvg) + "\n", drawing.assetID));
     EXPECT_EQ(cachedName(), "no snapshot") << "an edited file of the same name";
 }
 
@@ -74,16 +74,16 @@ TEST_F(PenloomDocumentTest, AnyThreadMayAnnounceAChange) {
 }
 
 TEST_F(PenloomDocumentTest, UndoAndRedoAlternateUnderOneNameAndEachStepIsAnnounced) {
-    document->performUndoableChange("Rename", &undoManager, renameTo("Second"), renameTo("First"));
+    editor().setName(layer, "Second");
     for (int round = 0; round < 2; ++round) {
         wait(250ms);
         EXPECT_EQ(cachedName(), "Second");
-        EXPECT_EQ(undoManager.undoActionName(), "Rename");
+        EXPECT_EQ(undoManager.undoActionName(), "Undo.renameLayer");
         undoManager.undo();
         wait(250ms);
         EXPECT_EQ(cachedName(), "First");
         EXPECT_FALSE(undoManager.canUndo());
-        EXPECT_EQ(undoManager.redoActionName(), "Rename");
+        EXPECT_EQ(undoManager.redoActionName(), "Undo.renameLayer");
         undoManager.redo();
     }
     settle();
@@ -91,14 +91,14 @@ TEST_F(PenloomDocumentTest, UndoAndRedoAlternateUnderOneNameAndEachStepIsAnnounc
 }
 
 TEST_F(PenloomDocumentTest, AChangeWithoutAnUndoManagerIsStillAppliedAndAnnounced) {
-    document->performUndoableChange("Rename", nullptr, renameTo("Second"), renameTo("First"));
+    DocumentEditor(document, nullptr).setName(layer, "Second");
     wait(250ms);
     EXPECT_EQ(cachedName(), "Second");
     EXPECT_EQ(noticeCount, 1);
 }
 
 TEST_F(PenloomDocumentTest, NothingPendingKeepsAClosedDocumentAlive) {
-    document->performUndoableChange("Rename", &undoManager, renameTo("Second"), renameTo("First"));
+    editor().setName(layer, "Second");
     advanceTime(250ms);  // starts a rebuild
     document->notifyChanged();
     const std::weak_ptr<PenloomDocument> closed = std::exchange(document, nullptr);

@@ -1,6 +1,7 @@
 #include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/geometry/Units.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/document/EditableLayer.h"
 #include "tests/support/document/LayerFixtures.h"
 
 namespace penloom {
@@ -71,7 +72,7 @@ TEST(SplitPreviewTest, ATextIsDealtByGlyphs) {
 }
 
 TEST(SplitPreviewTest, TheOldClassesShowUntilThoseOfAnEditArrive) {
-    Layer layer({.body = FixedPattern(test::rungs(4)).body()});
+    test::EditableLayer layer({.body = FixedPattern(test::rungs(4)).body()});
     const auto before = settledClasses(layer, {2});
     layer.setTransform(kTenPointsRight);
     EXPECT_EQ(*layer.splitPreviewPaths({2}, kArea), before);

@@ -1,3 +1,4 @@
+#include "Penloom/document/edit/DocumentEditor.h"
 #include "Penloom/export/plotserver/send/InkrelaySender.h"
 #include "Penloom/export/writers/SVGExporter.h"
 #include "Penloom/foundation/AppSettings.h"
@@ -86,7 +87,7 @@ TEST_F(PlotServerSendTest, ServerGetsTheVisibleLayersTheOptionsAndTheWritersFile
                                     .speedPendown = 1,
                                     .speedPenup = 2,
                                     .acceleration = 3});
-    model.layers[1]->setName("Renamed too late");
+    DocumentEditor(PenloomDocument::create(model), nullptr).setName(model.layers[1], "Renamed too late");
     test::settle();
 
     const PlotServer::Job job = server.jobs().at(0);

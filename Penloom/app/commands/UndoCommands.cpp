@@ -5,7 +5,7 @@
 namespace penloom {
 namespace {
 
-/// `stepName` may be a localisation key or a finished text.
+/// `stepName` is a localisation key, as every undo step is named.
 QString title(std::string_view plainKey, std::string_view namedKey, const std::string& stepName) {
     if (stepName.empty())
         return localizedText(plainKey);

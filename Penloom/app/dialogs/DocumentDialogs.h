@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/app/session/DocumentPresenter.h"
+#include "Penloom/document/session/DocumentPresenter.h"
 #include "Penloom/export/actions/ExportPresenter.h"
 
 class QWidget;

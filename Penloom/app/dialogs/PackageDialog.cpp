@@ -1,8 +1,8 @@
 #include "Penloom/app/dialogs/PackageDialog.h"
 
 #include "Penloom/app/dialogs/Alerts.h"
-#include "Penloom/app/session/PackagePaths.h"
-#include "Penloom/app/session/RecentDocuments.h"
+#include "Penloom/document/session/PackagePaths.h"
+#include "Penloom/document/session/RecentDocuments.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Penloom/app/session/DocumentSession.h"
 #include "Penloom/canvas/PenloomCanvas.h"
+#include "Penloom/document/session/DocumentSession.h"
 #include "Penloom/export/actions/ExportActions.h"
 
 class QHBoxLayout;

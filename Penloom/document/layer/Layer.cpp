@@ -82,12 +82,26 @@ void Layer::setInterleaveSelection(std::optional<LayerInterleaveSelection> selec
 }
 
 void Layer::setBody(LayerBody body) {
-    // A drawing that is replaced by an edited file of the same name compares equal, yet it looks different.
-    const SVGAsset* drawing = attributes_.body.svg();
-    const bool differs = attributes_.body != body || (drawing && !drawing->hasSameContent(*body.svg()));
+    const bool differs = !attributes_.body.isIdentical(body);
     attributes_.body = std::move(body);
     if (differs)
         changed.emit(LayerChange::body);
+}
+
+void Layer::restore(const LayerAttributes& attributes) {
+    setName(attributes.name);
+    setVisible(attributes.isVisible);
+    setPresetIndex(attributes.presetIndex);
+    setBody(attributes.body);
+    setStroke(attributes.stroke);
+    setTransform(attributes.transform);
+    setRenderStyle(attributes.renderStyle);
+    setPlotterSpeed(attributes.plotterSpeed);
+    setNegativeMasks(attributes.negativeMasks);
+    setPathRange(attributes.pathRange);
+    setRenderPart(attributes.renderPart);
+    setBakedShape(attributes.bakedShape);
+    setInterleaveSelection(attributes.interleaveSelection);
 }
 
 void Layer::setPreviewSplit(std::optional<LayerSplitPreview> preview) {

@@ -8,14 +8,18 @@
 
 namespace penloom {
 
+class DocumentPackageReader;
 class LayerRenderCache;
+struct PenloomDocumentModel;
 
 /// One layer of an open document, shared by the views that show and edit it. Main thread only; background work takes a
 /// copy of `attributes()`.
 ///
 /// A layer is passive. A setter stores its value and tells the observers if that differs; it starts no computation and
-/// does not tell the document. Asking for geometry starts what is needed and never waits: the answer is the latest
-/// result, and `LayerChange::geometry` says when to ask again. Geometry is in page points and never null.
+/// does not tell the document. A layer of a document changes only through the document's edit path, `DocumentEditor`,
+/// so the setters are not public; `EditableLayer` of the tests opens them for a layer on its own. Asking for geometry
+/// starts what is needed and never waits: the answer is the latest result, and `LayerChange::geometry` says when to ask
+/// again. Geometry is in page points and never null.
 class Layer : public std::enable_shared_from_this<Layer> {
 public:
     /// Emitted after each change.
@@ -46,32 +50,6 @@ public:
     /// The pending split that the canvas shows; never saved.
     [[nodiscard]] const std::optional<LayerSplitPreview>& previewSplit() const noexcept { return previewSplit_; }
 
-    void setName(std::string name);
-    void setVisible(bool isVisible);
-    void setBody(LayerBody body);
-    void setPresetIndex(std::int64_t index);
-    void setStroke(LayerStrokeStyle stroke);
-    void setTransform(LayerTransform transform);
-    void setRenderStyle(RenderStyle style);
-    void setPlotterSpeed(std::optional<LayerPlotterSpeed> speed);
-    void setNegativeMasks(std::vector<LayerMask> masks);
-    void setPathRange(LayerPathRange range);
-    void setRenderPart(LayerRenderPart part);
-    void setBakedShape(LayerBakedShape shape);
-    void setInterleaveSelection(std::optional<LayerInterleaveSelection> selection);
-    void setPreviewSplit(std::optional<LayerSplitPreview> preview);
-
-    /// Replaces a pattern's configuration, and its kind by that configuration's. Does nothing on other layers, or for a
-    /// configuration that is null or belongs to no kind.
-    void setPatternConfig(PatternConfigPtr config);
-    /// Replaces a text layer's text; does nothing on other layers.
-    void setTextConfig(TextConfig text);
-    /// Replaces an imported layer's drawing; does nothing on other layers.
-    void setSVGAsset(SVGAsset drawing);
-    /// Makes the layer a preset of a pattern, drops its old geometry and notes the kind for new documents. Throws
-    /// `PatternUnavailableError` and then changes nothing.
-    void selectPattern(PatternKind kind, std::int64_t presetIndex);
-
     /// The styled and placed strokes, before masks and path range; the same pointer for as long as they stay the same.
     [[nodiscard]] SharedPath renderedPath(const platform::Rect& drawableRect) const;
     /// What is drawn: the rendered path less the masks, then cut to the path range. Shared in the same way.
@@ -100,7 +78,44 @@ public:
     /// Whether geometry is being computed.
     [[nodiscard]] bool isWorking() const noexcept { return isWorking_; }
 
+protected:
+    void setName(std::string name);
+    void setVisible(bool isVisible);
+    void setBody(LayerBody body);
+    void setPresetIndex(std::int64_t index);
+    void setStroke(LayerStrokeStyle stroke);
+    void setTransform(LayerTransform transform);
+    void setRenderStyle(RenderStyle style);
+    void setPlotterSpeed(std::optional<LayerPlotterSpeed> speed);
+    void setNegativeMasks(std::vector<LayerMask> masks);
+    void setPathRange(LayerPathRange range);
+    void setRenderPart(LayerRenderPart part);
+    void setBakedShape(LayerBakedShape shape);
+    void setInterleaveSelection(std::optional<LayerInterleaveSelection> selection);
+    void setPreviewSplit(std::optional<LayerSplitPreview> preview);
+
+    /// Replaces a pattern's configuration, and its kind by that configuration's. Does nothing on other layers, or for a
+    /// configuration that is null or belongs to no kind.
+    void setPatternConfig(PatternConfigPtr config);
+    /// Replaces a text layer's text; does nothing on other layers.
+    void setTextConfig(TextConfig text);
+    /// Replaces an imported layer's drawing; does nothing on other layers.
+    void setSVGAsset(SVGAsset drawing);
+    /// Makes the layer a preset of a pattern, drops its old geometry and notes the kind for new documents. Throws
+    /// `PatternUnavailableError` and then changes nothing.
+    void selectPattern(PatternKind kind, std::int64_t presetIndex);
+
 private:
+    friend class DocumentEditor;
+    // Reading and saving a document give imported drawings their content and identities; a page change moves layers.
+    friend void readAssets(const PenloomDocumentModel& model, const DocumentPackageReader& package);
+    friend void separateConflictingAssets(const PenloomDocumentModel& model);
+    friend void repositionLayers(const std::vector<std::shared_ptr<Layer>>& layers,
+                                 const platform::Rect& oldDrawableRect, const platform::Rect& newDrawableRect);
+
+    /// Takes every stored value of `attributes` but the identity, telling the observers of each that differs.
+    void restore(const LayerAttributes& attributes);
+
     template <typename Value>
     void assign(Value& field, Value value, LayerChange change);
     void cacheDidChange(bool hasNewGeometry);

@@ -36,7 +36,7 @@ struct LayerAttributes {
     [[nodiscard]] static LayerAttributes fromJson(const platform::JsonReader& json);
     /// Equal, down to the content of an imported drawing, which `==` does not look at.
     [[nodiscard]] bool isIdentical(const LayerAttributes& other) const {
-        return *this == other && (!body.svg() || body.svg()->hasSameContent(*other.body.svg()));
+        return *this == other && body.isIdentical(other.body);
     }
 
     bool operator==(const LayerAttributes&) const = default;

@@ -56,6 +56,11 @@ public:
 
     /// Imported drawings compare by identity and file name alone.
     bool operator==(const LayerBody&) const = default;
+    /// Equal, down to the content of an imported drawing: one replaced by an edited file of the same name compares
+    /// equal, yet it looks different.
+    [[nodiscard]] bool isIdentical(const LayerBody& other) const {
+        return *this == other && (!svg() || svg()->hasSameContent(*other.svg()));
+    }
 
 private:
     LayerBody() : content_(CalibrationConfig{}) {}

@@ -1,4 +1,4 @@
-#include "Penloom/app/session/PackagePaths.h"
+#include "Penloom/document/session/PackagePaths.h"
 
 #include "Penloom/document/package/DocumentPackage.h"
 

@@ -1,4 +1,4 @@
-#include "Penloom/app/session/RecentDocuments.h"
+#include "Penloom/document/session/RecentDocuments.h"
 
 #include "platform/system/UserDefaults.h"
 

@@ -1,7 +1,7 @@
-#include "Penloom/app/session/DocumentSession.h"
+#include "Penloom/document/session/DocumentSession.h"
 
-#include "Penloom/app/session/PackagePaths.h"
-#include "Penloom/app/session/RecentDocuments.h"
+#include "Penloom/document/session/PackagePaths.h"
+#include "Penloom/document/session/RecentDocuments.h"
 #include "Penloom/export/writers/DocumentThumbnail.h"
 #include "Penloom/foundation/Localization.h"
 

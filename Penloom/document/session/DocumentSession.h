@@ -1,14 +1,12 @@
 #pragma once
 
-#include "Penloom/app/session/DocumentPresenter.h"
-#include "Penloom/document/PenloomDocument.h"
-#include "Penloom/document/selection/DocumentSelection.h"
-#include "platform/system/UndoManager.h"
+#include "Penloom/document/edit/DocumentEditor.h"
+#include "Penloom/document/session/DocumentPresenter.h"
 
 namespace penloom {
 
-/// A document while it is being edited: where it is stored, whether it has unsaved changes, its undo history and its
-/// selection. Main thread only.
+/// A document while it is being edited: where it is stored, whether it has unsaved changes, its undo history, the
+/// editor that every change goes through, and its selection. Main thread only.
 class DocumentSession {
 public:
     /// Told whether the operation went through.
@@ -26,6 +24,8 @@ public:
 
     [[nodiscard]] const std::shared_ptr<PenloomDocument>& document() const noexcept { return document_; }
     [[nodiscard]] platform::UndoManager& undoManager() noexcept { return undoManager_; }
+    /// Records its edits in `undoManager`.
+    [[nodiscard]] DocumentEditor& editor() noexcept { return editor_; }
     [[nodiscard]] DocumentSelection& selection() noexcept { return selection_; }
 
     /// None until the first save has succeeded.
@@ -59,6 +59,7 @@ private:
     std::optional<std::filesystem::path> destination_;  ///< Where a plain save goes; ahead of `path_` while saving.
     DocumentPresenter& presenter_;
     platform::UndoManager undoManager_;
+    DocumentEditor editor_{document_, &undoManager_};
     DocumentSelection selection_;
     Content savedContent_;
     int runningSaves_ = 0;

@@ -1,0 +1,137 @@
+#include "Penloom/document/session/DocumentSession.h"
+
+#include "Penloom/document/session/PackagePaths.h"
+#include "Penloom/document/session/RecentDocuments.h"
+#include "platform/system/TemporaryDirectory.h"
+#include "tests/support/MainLoop.h"
+#include "tests/support/document/SampleDocument.h"
+
+#include <gmock/gmock.h>
+
+namespace penloom {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+/// Answers as it is told, and notes what was asked.
+class ScriptedPresenter final : public DocumentPresenter {
+public:
+    std::optional<fs::path> location;
+    SaveChoice choice = SaveChoice::cancel;
+    std::vector<std::string> questions;
+    std::vector<std::string> errors;
+
+    void chooseSaveLocation(const std::string& proposedName,
+                            std::function<void(const std::optional<fs::path>&)> answer) override {
+        questions.push_back("where " + proposedName);
+        answer(location);
+    }
+    void askToSaveChanges(const std::string& displayName, std::function<void(SaveChoice)> answer) override {
+        questions.push_back("save " + displayName);
+        answer(choice);
+    }
+    void showError(const std::string& summary, const std::string&) override { errors.push_back(summary); }
+};
+
+class DocumentSessionTest : public testing::Test {
+protected:
+    /// What the completion was told, once the save has ended.
+    std::optional<bool> outcome(const std::function<void(DocumentSession::Completion)>& operation) {
+        std::optional<bool> result;
+        operation([&](bool done) { result = done; });
+        EXPECT_TRUE(test::runUntil([&] { return !session.isSaving(); }));
+        test::settle();
+        return result;
+    }
+    void rename(std::string name) { session.editor().setName(session.document()->model().layers[0], std::move(name)); }
+
+    platform::TemporaryDirectory folder;
+    ScriptedPresenter presenter;
+    DocumentSession session{PenloomDocument::create(test::sampleModel()), std::nullopt, presenter};
+};
+
+TEST_F(DocumentSessionTest, EditsThroughTheEditorAreUndoneInTheSessionsHistoryAndCompareByValue) {
+    EXPECT_FALSE(session.isModified());
+    EXPECT_EQ(session.selection().singleSelectedLayerID(), session.document()->model().layers[0]->id());
+    rename("Changed");
+    EXPECT_TRUE(session.isModified());
+    EXPECT_EQ(session.undoManager().undoActionName(), "Undo.renameLayer");
+    session.undoManager().undo();
+    EXPECT_FALSE(session.isModified()) << "back to the saved values";
+    session.undoManager().redo();
+    EXPECT_TRUE(session.isModified());
+}
+
+TEST_F(DocumentSessionTest, TheFirstSaveAsksForAPlaceAndTheNextGoesThereAtOnce) {
+    EXPECT_EQ(session.displayName(), "Untitled");
+    rename("Changed");
+    presenter.location = folder.path() / "Art";
+    int notices = 0;
+    const platform::Connection connection = session.changed.connect([&] { ++notices; });
+    EXPECT_EQ(outcome([&](auto done) { session.save(done); }), true);
+    EXPECT_THAT(presenter.questions, ElementsAre("where Untitled.penloom"));
+    EXPECT_EQ(session.path(), fs::weakly_canonical(folder.path() / "Art"));
+    EXPECT_EQ(session.displayName(), "Art");
+    EXPECT_FALSE(session.isModified());
+    EXPECT_EQ(RecentDocuments::paths().front(), *session.path());
+    EXPECT_GE(notices, 2) << "saving began and ended";
+
+    rename("Again");
+    EXPECT_EQ(outcome([&](auto done) { session.save(done); }), true);
+    EXPECT_EQ(presenter.questions.size(), 1U);
+    EXPECT_EQ(PenloomDocument::open(*session.path())->model().layers[0]->name(), "Again");
+}
+
+TEST_F(DocumentSessionTest, ACancelledOrFailedSaveKeepsTheChanges) {
+    rename("Changed");
+    EXPECT_EQ(outcome([&](auto done) { session.saveAs(done); }), false);
+    presenter.location = folder.path() / "missing" / "Art.penloom";
+    EXPECT_EQ(outcome([&](auto done) { session.saveAs(done); }), false);
+    EXPECT_THAT(presenter.errors, ElementsAre(testing::HasSubstr("Art.penloom")));
+    EXPECT_TRUE(session.isModified());
+    EXPECT_EQ(session.path(), std::nullopt);
+}
+
+TEST_F(DocumentSessionTest, ClosingAsksOnlyAboutChangesAndFollowsTheAnswer) {
+    EXPECT_EQ(outcome([&](auto done) { session.confirmClose(done); }), true);
+    EXPECT_TRUE(presenter.questions.empty());
+
+    rename("Changed");
+    const struct {
+        SaveChoice choice;
+        bool closes;
+    } cases[] = {{SaveChoice::cancel, false}, {SaveChoice::discard, true}, {SaveChoice::save, true}};
+    presenter.location = folder.path() / "Art.penloom";
+    for (const auto& c : cases) {
+        presenter.choice = c.choice;
+        EXPECT_EQ(outcome([&](auto done) { session.confirmClose(done); }), c.closes);
+    }
+    EXPECT_FALSE(session.isModified()) << "the last answer saved";
+}
+
+TEST(PackagePathsTest, NamesThePackageAroundADocumentFile) {
+    const platform::TemporaryDirectory folder;
+    const fs::path package = fs::weakly_canonical(folder.path()) / "Art.penloom";
+    fs::create_directory(package);
+    EXPECT_EQ(resolvedPackagePath(package / "document.json"), package);
+    EXPECT_EQ(resolvedPackagePath(package), package);
+    EXPECT_TRUE(isPackage(package));
+    EXPECT_FALSE(isPackage(folder.path()));
+    EXPECT_EQ(withPackageExtension("Art"), "Art.penloom");
+    EXPECT_EQ(withPackageExtension("Art.penloom"), "Art.penloom");
+}
+
+TEST(RecentDocumentsTest, KeepsTheLatestTenMostRecentFirstWithoutRepeats) {
+    for (int i = 0; i < 12; ++i)
+        RecentDocuments::note("/art/" + std::to_string(i));
+    RecentDocuments::note("/art/5");
+    const std::vector<fs::path> paths = RecentDocuments::paths();
+    ASSERT_EQ(paths.size(), RecentDocuments::kMaxCount);
+    EXPECT_EQ(paths[0], "/art/5");
+    EXPECT_EQ(paths[1], "/art/11");
+    EXPECT_EQ(std::ranges::count(paths, fs::path("/art/5")), 1);
+}
+
+}  // namespace
+}  // namespace penloom
