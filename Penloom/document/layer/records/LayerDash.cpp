@@ -1,6 +1,7 @@
 #include "Penloom/document/layer/records/LayerDash.h"
 
 #include "Penloom/foundation/Units.h"
+#include "Penloom/foundation/coding/RecordCoder.h"
 
 namespace penloom {
 
@@ -16,12 +17,17 @@ std::vector<double> LayerDash::patternPt() const {
     return {pointsFromMillimeters(on), pointsFromMillimeters(off)};
 }
 
+void LayerDash::code(RecordCoder& coder) {
+    coder.field("on", on);
+    coder.field("off", off);
+}
+
 platform::JsonValue LayerDash::toJson() const {
-    return platform::JsonValue::object({{"on", on}, {"off", off}});
+    return encodeRecord(*this, NegativeZero::kept);
 }
 
 LayerDash LayerDash::fromJson(const platform::JsonReader& json) {
-    return {.on = json.required<double>("on"), .off = json.required<double>("off")};
+    return decodeRecord<LayerDash>(json);
 }
 
 }  // namespace penloom
