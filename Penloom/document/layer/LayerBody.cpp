@@ -47,16 +47,15 @@ void LayerBody::code(RecordCoder& coder) {
     // Reading fills a blank content of the stored type, so that a failure leaves this body as it was.
     Content read;
     Content& content = coder.isReading() ? (read = blankContent(stored)) : content_;
-    std::visit(platform::Overloaded{[&](PatternBody& body) {
-                                        coder.field("pattern", body.kind);
-                                        coder.fieldWith(
-                                            "parameters", [&] { return encodePatternConfig(*body.config); },
-                                            [&](const platform::JsonReader& json) {
-                                                body =
-                                                    withMatchingKind(body.kind, decodePatternConfig(body.kind, json));
-                                            });
-                                    },
-                                    [&](TextConfig& config) { coder.field("text", config); },
+    const auto codePattern = [&](PatternBody& body) {
+        coder.field("pattern", body.kind);
+        coder.fieldWith(
+            "parameters", [&] { return encodePatternConfig(*body.config); },
+            [&](const platform::JsonReader& json) {
+                body = withMatchingKind(body.kind, decodePatternConfig(body.kind, json));
+            });
+    };
+    std::visit(platform::Overloaded{codePattern, [&](TextConfig& config) { coder.field("text", config); },
                                     [&](SVGAsset& drawing) { coder.field("svg", drawing); },
                                     [&](CalibrationConfig& config) { coder.field("calibration", config); }},
                content);

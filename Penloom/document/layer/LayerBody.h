@@ -59,8 +59,8 @@ public:
     bool operator==(const LayerBody&) const = default;
 
 private:
-    using Content =
-        std::variant<PatternBody, TextConfig, SVGAsset, CalibrationConfig>;  ///< In the order of `LayerType`.
+    /// The alternatives are in the order of `LayerType`.
+    using Content = std::variant<PatternBody, TextConfig, SVGAsset, CalibrationConfig>;
 
     LayerBody() : content_(CalibrationConfig{}) {}
 
