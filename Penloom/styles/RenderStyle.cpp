@@ -16,14 +16,18 @@ Path RenderStyle::apply(Path path, bool decorationOnly, bool wholePath,
     return strokes;
 }
 
+void RenderStyle::code(RecordCoder& coder) {
+    coder.field("line", line);
+    coder.field("fill", fill);
+    coder.field("repeats", repeats);
+}
+
 JsonValue RenderStyle::toJson() const {
-    return JsonValue::object({{"line", line}, {"fill", fill}, {"repeats", repeats}});
+    return encodeRecord(*this, NegativeZero::kept);
 }
 
 RenderStyle RenderStyle::fromJson(const platform::JsonReader& json) {
-    return {.line = json.required<LineStyle>("line"),
-            .fill = json.required<FillStyle>("fill"),
-            .repeats = json.required<RepeatStyle>("repeats")};
+    return decodeRecord<RenderStyle>(json);
 }
 
 }  // namespace penloom

@@ -20,6 +20,7 @@ struct RenderStyle {
     apply(platform::Path path, bool decorationOnly, bool wholePath,
           const platform::CancellationToken& cancellation = platform::CancellationToken::never()) const;
 
+    void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static RenderStyle fromJson(const platform::JsonReader& json);
     bool operator==(const RenderStyle&) const = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/foundation/coding/RecordCoder.h"
 #include "platform/base/Overloaded.h"
 #include "platform/json/JsonReader.h"
 
@@ -37,26 +38,21 @@ public:
         return const_cast<Record*>(std::as_const(*this).template parameters<Record>());
     }
 
-    /// An object with one member, named after the kind.
+    /// An object with one member, named after the kind, that holds the parameters under "parameters". Reading,
+    /// exactly one member must name a kind; other members are ignored.
+    void code(RecordCoder& coder) {
+        coder.oneOf(kind(), [this](Kind chosen, RecordCoder& payload) {
+            if (payload.isReading())
+                value_ = defaultValue(chosen, std::make_index_sequence<kKindCount>());
+            std::visit(platform::Overloaded{[](std::monostate) {},
+                                            [&](auto& record) { payload.field(kParametersKey, record); }},
+                       value_);
+        });
+    }
     [[nodiscard]] platform::JsonValue toJson() const {
-        auto payload = platform::JsonValue::object();
-        std::visit(platform::Overloaded{[](std::monostate) {},
-                                        [&](const auto& record) { payload.set(kParametersKey, record); }},
-                   value_);
-        return platform::JsonValue::object({{platform::caseName(kind()), payload}});
+        return encodeRecord(static_cast<const Style&>(*this), NegativeZero::kept);
     }
-
-    /// Exactly one member must name a kind; other members are ignored.
-    [[nodiscard]] static Style fromJson(const platform::JsonReader& json) {
-        const Kind kind = json.soleCase<Kind>();
-        const platform::JsonReader payload = json.at(platform::caseName(kind));
-        Style style = defaultStyle(kind);
-        std::visit(platform::Overloaded{
-                       [](std::monostate) {},
-                       [&]<typename Record>(Record& record) { record = payload.required<Record>(kParametersKey); }},
-                   style.value_);
-        return style;
-    }
+    [[nodiscard]] static Style fromJson(const platform::JsonReader& json) { return decodeRecord<Style>(json); }
 
     bool operator==(const StyleChoice&) const = default;
 

@@ -13,6 +13,8 @@
 
 namespace penloom {
 
+class RecordCoder;
+
 /// Everything a document stores of a layer, as a value. It is cheap to copy, and a copy may go to any thread.
 struct LayerAttributes {
     platform::Uuid id = platform::Uuid::random();
@@ -30,6 +32,8 @@ struct LayerAttributes {
     LayerBakedShape bakedShape;
     std::optional<LayerInterleaveSelection> interleaveSelection;
 
+    /// Names each key of the layer's object in a document once, for reading and writing.
+    void code(RecordCoder& coder);
     /// The layer's object in a document; what has its default value is left out. Throws `JsonError`.
     [[nodiscard]] platform::JsonValue toJson() const;
     /// An imported drawing comes back without content. Throws `JsonError` or `PatternUnavailableError`.

@@ -1,6 +1,7 @@
 #include "Penloom/document/layer/LayerBody.h"
 
 #include "Penloom/engines/calibration/CalibrationEngine.h"
+#include "Penloom/foundation/coding/RecordCoder.h"
 #include "Penloom/patterns/registry/PatternConfigCoding.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "Penloom/patterns/registry/PatternConfigTypes.h"
@@ -40,33 +41,40 @@ bool LayerBody::scalesToFit() const {
     return pattern() && pattern()->config->scalesToFit();
 }
 
-void LayerBody::writeInto(platform::JsonValue& layer) const {
-    layer.set("type", type());
-    std::visit(
-        platform::Overloaded{[&](const PatternBody& body) {
-                                 layer.set("pattern", body.kind).set("parameters", encodePatternConfig(*body.config));
-                             },
-                             [&](const TextConfig& config) { layer.set("text", config); },
-                             [&](const SVGAsset& drawing) { layer.set("svg", drawing); },
-                             [&](const CalibrationConfig& config) { layer.set("calibration", config); }},
-        content_);
+void LayerBody::code(RecordCoder& coder) {
+    LayerType stored = type();
+    coder.field("type", stored);
+    // Reading fills a blank content of the stored type, so that a failure leaves this body as it was.
+    Content read;
+    Content& content = coder.isReading() ? (read = blankContent(stored)) : content_;
+    const auto codePattern = [&](PatternBody& body) {
+        coder.field("pattern", body.kind);
+        coder.fieldWith(
+            "parameters", [&] { return encodePatternConfig(*body.config); },
+            [&](const platform::JsonReader& json) {
+                body = withMatchingKind(body.kind, decodePatternConfig(body.kind, json));
+            });
+    };
+    std::visit(platform::Overloaded{codePattern, [&](TextConfig& config) { coder.field("text", config); },
+                                    [&](SVGAsset& drawing) { coder.field("svg", drawing); },
+                                    [&](CalibrationConfig& config) { coder.field("calibration", config); }},
+               content);
+    if (coder.isReading())
+        content_ = std::move(read);
 }
 
-LayerBody LayerBody::readFrom(const platform::JsonReader& layer) {
-    switch (layer.required<LayerType>("type")) {
-    case LayerType::pattern: {
-        const auto kind = layer.required<PatternKind>("pattern");
-        return {kind, decodePatternConfig(kind, layer.at("parameters"))};
-    }
+LayerBody::Content LayerBody::blankContent(LayerType type) {
+    switch (type) {
+    case LayerType::pattern:
+        return PatternBody{};
     case LayerType::text:
-        return layer.required<TextConfig>("text");
+        return TextConfig{};
     case LayerType::svg:
-        return layer.required<SVGAsset>("svg");
+        return SVGAsset{};
     case LayerType::calibration:
         break;
     }
-    std::ignore = layer.required<CalibrationConfig>("calibration");
-    return calibration();
+    return CalibrationConfig{};
 }
 
 }  // namespace penloom

@@ -10,6 +10,8 @@
 
 namespace penloom {
 
+class RecordCoder;
+
 /// The kind of a layer's content, as a document names it.
 enum class LayerType { pattern, text, svg, calibration };
 constexpr auto caseNames(LayerType) {
@@ -49,10 +51,9 @@ public:
     /// Whether it is a pattern whose path is fitted into the drawable area.
     [[nodiscard]] bool scalesToFit() const;
 
-    /// Adds "type" and the keys of that type to a layer's object. Throws `JsonError`.
-    void writeInto(platform::JsonValue& layer) const;
-    /// Reads those keys from a layer's object. Throws `JsonError` or `PatternUnavailableError`.
-    [[nodiscard]] static LayerBody readFrom(const platform::JsonReader& layer);
+    /// Codes "type" and the keys of that type in a layer's object. A failed read leaves the body as it was. Throws
+    /// `JsonError`, or `PatternUnavailableError` when reading.
+    void code(RecordCoder& coder);
 
     /// Imported drawings compare by identity and file name alone.
     bool operator==(const LayerBody&) const = default;
@@ -63,9 +64,15 @@ public:
     }
 
 private:
+    /// The alternatives are in the order of `LayerType`.
+    using Content = std::variant<PatternBody, TextConfig, SVGAsset, CalibrationConfig>;
+
     LayerBody() : content_(CalibrationConfig{}) {}
 
-    std::variant<PatternBody, TextConfig, SVGAsset, CalibrationConfig> content_;  ///< In the order of `LayerType`.
+    /// A type's content before its keys are read; a pattern's has no configuration yet.
+    [[nodiscard]] static Content blankContent(LayerType type);
+
+    Content content_;
 };
 
 }  // namespace penloom

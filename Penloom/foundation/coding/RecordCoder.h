@@ -17,6 +17,12 @@ struct Decimals {
     int count;
 };
 
+/// What a coder writes for a number that is zero with its sign bit set.
+enum class NegativeZero {
+    asZero,  ///< 0: equal records give equal bytes. Pattern configurations are written so.
+    kept     ///< −0, as documents have always stored style and layer records.
+};
+
 /// Reads or writes the members of one JSON object, so that a record (a pattern configuration, a style, a layer's
 /// stored state) lists its keys once for both directions.
 ///
@@ -27,7 +33,8 @@ public:
     /// Reads from `source`, which must outlive the coder.
     explicit RecordCoder(const platform::JsonReader& source) : source_(&source) {}
     /// Writes into the object `target`, which must outlive the coder.
-    explicit RecordCoder(platform::JsonValue* target) : target_(target) {}
+    explicit RecordCoder(platform::JsonValue* target, NegativeZero negativeZero = NegativeZero::asZero)
+        : target_(target), negativeZero_(negativeZero) {}
 
     [[nodiscard]] bool isReading() const noexcept { return source_ != nullptr; }
 
@@ -92,30 +99,75 @@ public:
     void object(std::string_view key, CodeMembers codeMembers) {
         if (isReading()) {
             const platform::JsonReader member = source_->at(key);
-            RecordCoder nested(member);
-            codeMembers(nested);
+            codeNested(member, codeMembers);
         } else {
-            platform::JsonValue member = platform::JsonValue::object();
-            RecordCoder nested(&member);
-            codeMembers(nested);
-            target_->set(key, std::move(member));
+            writeNested(key, codeMembers);
         }
+    }
+
+    /// A nested object that is written only when `present`. Reading, a member that is missing or is no object is
+    /// passed over and leaves the fields as they are; a faulty member inside one is an error.
+    template <std::invocable<RecordCoder&> CodeMembers>
+    void objectIfPresent(std::string_view key, bool present, CodeMembers codeMembers) {
+        if (!isReading()) {
+            if (present)
+                writeNested(key, codeMembers);
+        } else if (const auto member = source_->find(key);
+                   member && member->type() == platform::JsonReader::Type::object) {
+            codeNested(*member, codeMembers);
+        }
+    }
+
+    /// A member that must be there and has a form of its own: `encode()` gives the value to write, and
+    /// `decode(const JsonReader&)` reads the member.
+    template <std::invocable<> Encode, std::invocable<const platform::JsonReader&> Decode>
+    void fieldWith(std::string_view key, Encode encode, Decode decode) {
+        if (isReading())
+            decode(source_->at(key));
+        else
+            target_->set(key, platform::JsonValue(encode()));
+    }
+
+    /// An enumeration with a payload: an object whose one member is named after the case and holds the payload, an
+    /// object. `codePayload(Case, RecordCoder&)` lists the payload's keys for the case that is written (`current`) or
+    /// read; reading, it runs before any payload field is read, so the record can take the shape of that case. Other
+    /// members are ignored.
+    template <platform::NamedEnum Case, std::invocable<Case, RecordCoder&> CodePayload>
+    void oneOf(Case current, CodePayload codePayload) {
+        const Case chosen = isReading() ? source_->soleCase<Case>() : current;
+        object(platform::caseName(chosen), [&](RecordCoder& payload) { codePayload(chosen, payload); });
     }
 
 private:
     template <typename T>
     void write(std::string_view key, const T& value, [[maybe_unused]] std::optional<Decimals> decimals) {
         if constexpr (std::same_as<T, double>) {
-            // Adding zero turns −0 into 0: equal configurations must give equal bytes.
-            target_->set(key, (decimals ? platform::roundedToDecimals(value, decimals->count) : value) + 0.0);
+            const double rounded = decimals ? platform::roundedToDecimals(value, decimals->count) : value;
+            // Adding zero turns −0 into 0 and leaves every other number as it is.
+            target_->set(key, negativeZero_ == NegativeZero::asZero ? rounded + 0.0 : rounded);
         } else {
             target_->set(key, value);
         }
     }
 
+    template <typename CodeMembers>
+    void codeNested(const platform::JsonReader& member, CodeMembers& codeMembers) {
+        RecordCoder nested(member);
+        codeMembers(nested);
+    }
+
+    template <typename CodeMembers>
+    void writeNested(std::string_view key, CodeMembers& codeMembers) {
+        platform::JsonValue member = platform::JsonValue::object();
+        RecordCoder nested(&member, negativeZero_);
+        codeMembers(nested);
+        target_->set(key, std::move(member));
+    }
+
     const platform::JsonReader* source_ = nullptr;
     platform::JsonValue* target_ = nullptr;
     bool keepsMissingFields_ = false;
+    NegativeZero negativeZero_ = NegativeZero::asZero;
 };
 
 /// A record that names each stored key with its field once, in `void code(RecordCoder&)`, for both directions.
@@ -126,9 +178,9 @@ concept CodedRecord = std::default_initializable<Record> && requires(Record reco
 
 /// The object that `code` writes. Runs on a copy, so `code` may change fields in either direction.
 template <CodedRecord Record>
-[[nodiscard]] platform::JsonValue encodeRecord(Record record) {
+[[nodiscard]] platform::JsonValue encodeRecord(Record record, NegativeZero negativeZero = NegativeZero::asZero) {
     platform::JsonValue json = platform::JsonValue::object();
-    RecordCoder coder(&json);
+    RecordCoder coder(&json, negativeZero);
     record.code(coder);
     return json;
 }

@@ -1,54 +1,55 @@
 #include "Penloom/styles/fills/FillParameters.h"
 
+#include "Penloom/foundation/coding/RecordCoder.h"
+
 namespace penloom {
 
-using platform::JsonReader;
-using platform::JsonValue;
-
-JsonValue FillParameters::toJson() const {
-    return JsonValue::object({{"spacing", spacing},
-                              {"angle", angle},
-                              {"boundaryInset", boundaryInset},
-                              {"wobbleAmount", wobbleAmount},
-                              {"wobbleStyle", wobbleStyle},
-                              {"wobbleFrequency", wobbleFrequency}});
+void FillParameters::code(RecordCoder& coder) {
+    coder.field("spacing", spacing);
+    coder.field("angle", angle);
+    coder.field("boundaryInset", boundaryInset);
+    coder.field("wobbleAmount", wobbleAmount);
+    coder.field("wobbleStyle", wobbleStyle);
+    coder.field("wobbleFrequency", wobbleFrequency);
 }
 
-FillParameters FillParameters::fromJson(const JsonReader& json) {
-    return {.spacing = json.required<double>("spacing"),
-            .angle = json.required<double>("angle"),
-            .boundaryInset = json.required<double>("boundaryInset"),
-            .wobbleAmount = json.required<double>("wobbleAmount"),
-            .wobbleStyle = json.required<WobbleStyle>("wobbleStyle"),
-            .wobbleFrequency = json.required<double>("wobbleFrequency")};
+void CrosshatchParameters::code(RecordCoder& coder) {
+    coder.field("angle", angle);
+    coder.field("secondAngle", secondAngle);
+    coder.field("spacing", spacing);
+    coder.field("jitter", jitter);
+    coder.field("boundaryInset", boundaryInset);
 }
 
-JsonValue CrosshatchParameters::toJson() const {
-    return JsonValue::object({{"angle", angle},
-                              {"secondAngle", secondAngle},
-                              {"spacing", spacing},
-                              {"jitter", jitter},
-                              {"boundaryInset", boundaryInset}});
+void StippleParameters::code(RecordCoder& coder) {
+    coder.field("density", density);
+    coder.field("dotSize", dotSize);
+    coder.field("distribution", distribution);
+    coder.field("boundaryInset", boundaryInset);
 }
 
-CrosshatchParameters CrosshatchParameters::fromJson(const JsonReader& json) {
-    return {.angle = json.required<double>("angle"),
-            .secondAngle = json.required<double>("secondAngle"),
-            .spacing = json.required<double>("spacing"),
-            .jitter = json.required<double>("jitter"),
-            .boundaryInset = json.required<double>("boundaryInset")};
+platform::JsonValue FillParameters::toJson() const {
+    return encodeRecord(*this, NegativeZero::kept);
 }
 
-JsonValue StippleParameters::toJson() const {
-    return JsonValue::object(
-        {{"density", density}, {"dotSize", dotSize}, {"distribution", distribution}, {"boundaryInset", boundaryInset}});
+FillParameters FillParameters::fromJson(const platform::JsonReader& json) {
+    return decodeRecord<FillParameters>(json);
 }
 
-StippleParameters StippleParameters::fromJson(const JsonReader& json) {
-    return {.density = json.required<std::int64_t>("density"),
-            .dotSize = json.required<double>("dotSize"),
-            .distribution = json.required<StippleDistribution>("distribution"),
-            .boundaryInset = json.required<double>("boundaryInset")};
+platform::JsonValue CrosshatchParameters::toJson() const {
+    return encodeRecord(*this, NegativeZero::kept);
+}
+
+CrosshatchParameters CrosshatchParameters::fromJson(const platform::JsonReader& json) {
+    return decodeRecord<CrosshatchParameters>(json);
+}
+
+platform::JsonValue StippleParameters::toJson() const {
+    return encodeRecord(*this, NegativeZero::kept);
+}
+
+StippleParameters StippleParameters::fromJson(const platform::JsonReader& json) {
+    return decodeRecord<StippleParameters>(json);
 }
 
 }  // namespace penloom

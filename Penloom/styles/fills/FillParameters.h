@@ -4,6 +4,8 @@
 
 namespace penloom {
 
+class RecordCoder;
+
 /// How stipple dots are placed.
 enum class StippleDistribution { poisson, halton, random };
 constexpr auto caseNames(StippleDistribution) {
@@ -19,6 +21,7 @@ struct FillParameters {
     WobbleStyle wobbleStyle = WobbleStyle::sine;  ///< The shape of their wave.
     double wobbleFrequency = 4;                   ///< Cycles per centimetre.
 
+    void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static FillParameters fromJson(const platform::JsonReader& json);
     bool operator==(const FillParameters&) const = default;
@@ -32,6 +35,7 @@ struct CrosshatchParameters {
     double jitter = 0;         ///< Fraction of the spacing within which lines shift at random.
     double boundaryInset = 0;  ///< Fraction by which the fill keeps off the outline.
 
+    void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static CrosshatchParameters fromJson(const platform::JsonReader& json);
     bool operator==(const CrosshatchParameters&) const = default;
@@ -44,6 +48,7 @@ struct StippleParameters {
     StippleDistribution distribution = StippleDistribution::poisson;  ///< How the dots are placed.
     double boundaryInset = 0;  ///< Fraction by which the fill keeps off the outline.
 
+    void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static StippleParameters fromJson(const platform::JsonReader& json);
     bool operator==(const StippleParameters&) const = default;

@@ -1,37 +1,49 @@
 #include "Penloom/styles/lines/LineParameters.h"
 
+#include "Penloom/foundation/coding/RecordCoder.h"
+
 namespace penloom {
 
-using platform::JsonReader;
-using platform::JsonValue;
-
-JsonValue WobbleParameters::toJson() const {
-    return JsonValue::object({{"style", style}, {"amount", amount}, {"frequency", frequency}, {"passes", passes}});
+void WobbleParameters::code(RecordCoder& coder) {
+    coder.field("style", style);
+    coder.field("amount", amount);
+    coder.field("frequency", frequency);
+    coder.field("passes", passes);
 }
 
-WobbleParameters WobbleParameters::fromJson(const JsonReader& json) {
-    return {.style = json.required<WobbleStyle>("style"),
-            .amount = json.required<double>("amount"),
-            .frequency = json.required<double>("frequency"),
-            .passes = json.required<std::int64_t>("passes")};
+void DottedParameters::code(RecordCoder& coder) {
+    coder.field("spacing", spacing);
+    coder.field("dotSize", dotSize);
 }
 
-JsonValue DottedParameters::toJson() const {
-    return JsonValue::object({{"spacing", spacing}, {"dotSize", dotSize}});
+void TickParameters::code(RecordCoder& coder) {
+    coder.field("spacing", spacing);
+    coder.field("length", length);
+    coder.field("side", side);
 }
 
-DottedParameters DottedParameters::fromJson(const JsonReader& json) {
-    return {.spacing = json.required<double>("spacing"), .dotSize = json.required<double>("dotSize")};
+platform::JsonValue WobbleParameters::toJson() const {
+    return encodeRecord(*this, NegativeZero::kept);
 }
 
-JsonValue TickParameters::toJson() const {
-    return JsonValue::object({{"spacing", spacing}, {"length", length}, {"side", side}});
+WobbleParameters WobbleParameters::fromJson(const platform::JsonReader& json) {
+    return decodeRecord<WobbleParameters>(json);
 }
 
-TickParameters TickParameters::fromJson(const JsonReader& json) {
-    return {.spacing = json.required<double>("spacing"),
-            .length = json.required<double>("length"),
-            .side = json.required<TickSide>("side")};
+platform::JsonValue DottedParameters::toJson() const {
+    return encodeRecord(*this, NegativeZero::kept);
+}
+
+DottedParameters DottedParameters::fromJson(const platform::JsonReader& json) {
+    return decodeRecord<DottedParameters>(json);
+}
+
+platform::JsonValue TickParameters::toJson() const {
+    return encodeRecord(*this, NegativeZero::kept);
+}
+
+TickParameters TickParameters::fromJson(const platform::JsonReader& json) {
+    return decodeRecord<TickParameters>(json);
 }
 
 }  // namespace penloom

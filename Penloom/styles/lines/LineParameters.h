@@ -6,6 +6,8 @@
 
 namespace penloom {
 
+class RecordCoder;
+
 /// The shape of a wobble. `random` only looks so: it is the same every time.
 enum class WobbleStyle { sine, triangle, random };
 constexpr auto caseNames(WobbleStyle) {
@@ -25,6 +27,7 @@ struct WobbleParameters {
     double frequency = 4;                   ///< Cycles per centimetre of line.
     std::int64_t passes = 1;                ///< How often the line is drawn, each time out of phase.
 
+    void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static WobbleParameters fromJson(const platform::JsonReader& json);
     bool operator==(const WobbleParameters&) const = default;
@@ -35,6 +38,7 @@ struct DottedParameters {
     double spacing = 2;    ///< Millimetres between dot centres.
     double dotSize = 0.5;  ///< Diameter in millimetres.
 
+    void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static DottedParameters fromJson(const platform::JsonReader& json);
     bool operator==(const DottedParameters&) const = default;
@@ -46,6 +50,7 @@ struct TickParameters {
     double length = 1.5;             ///< In millimetres.
     TickSide side = TickSide::both;  ///< Where the ticks stand.
 
+    void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static TickParameters fromJson(const platform::JsonReader& json);
     bool operator==(const TickParameters&) const = default;

@@ -1,63 +1,67 @@
 #include "Penloom/styles/repeats/RepeatParameters.h"
 
+#include "Penloom/foundation/coding/RecordCoder.h"
+
 namespace penloom {
 
-using platform::JsonReader;
-using platform::JsonValue;
-
-JsonValue NestedOutlinesParameters::toJson() const {
-    auto json = JsonValue::object({{"count", count}, {"scale", scale}, {"rotation", rotation}});
-    if (indexRange)
-        json.set("indexRangeLower", indexRange->lower).set("indexRangeUpper", indexRange->upper);
-    return json.setUnlessDefault("originX", originX, 0).setUnlessDefault("originY", originY, 0);
+void NestedOutlinesParameters::code(RecordCoder& coder) {
+    coder.rangeIfPresent("indexRange", indexRange);
+    coder.field("count", count);
+    coder.field("scale", scale);
+    coder.field("rotation", rotation);
+    coder.fieldUnlessDefault("originX", originX, 0);
+    coder.fieldUnlessDefault("originY", originY, 0);
 }
 
-NestedOutlinesParameters NestedOutlinesParameters::fromJson(const JsonReader& json) {
-    const auto lower = json.optional<std::int64_t>("indexRangeLower");
-    const auto upper = json.optional<std::int64_t>("indexRangeUpper");
-    const bool hasRange = lower && upper && *lower <= *upper;
-    return {.count = json.required<std::int64_t>("count"),
-            .scale = json.required<double>("scale"),
-            .rotation = json.required<double>("rotation"),
-            .indexRange = hasRange ? std::optional(CopyIndexRange{*lower, *upper}) : std::nullopt,
-            .originX = json.valueOr("originX", 0.0),
-            .originY = json.valueOr("originY", 0.0)};
+void RadialRepeatParameters::code(RecordCoder& coder) {
+    coder.field("count", count);
+    coder.field("radius", radius);
+    coder.field("startAngle", startAngle);
+    coder.field("faceOutward", faceOutward);
 }
 
-JsonValue RadialRepeatParameters::toJson() const {
-    return JsonValue::object(
-        {{"count", count}, {"radius", radius}, {"startAngle", startAngle}, {"faceOutward", faceOutward}});
+void GridRepeatParameters::code(RecordCoder& coder) {
+    coder.field("columns", columns);
+    coder.field("rows", rows);
+    coder.field("spacingX", spacingX);
+    coder.field("spacingY", spacingY);
+    coder.field("brickOffset", brickOffset);
 }
 
-RadialRepeatParameters RadialRepeatParameters::fromJson(const JsonReader& json) {
-    return {.count = json.required<std::int64_t>("count"),
-            .radius = json.required<double>("radius"),
-            .startAngle = json.required<double>("startAngle"),
-            .faceOutward = json.required<bool>("faceOutward")};
+void MirrorRepeatParameters::code(RecordCoder& coder) {
+    coder.field("axis", axis);
 }
 
-JsonValue GridRepeatParameters::toJson() const {
-    return JsonValue::object({{"columns", columns},
-                              {"rows", rows},
-                              {"spacingX", spacingX},
-                              {"spacingY", spacingY},
-                              {"brickOffset", brickOffset}});
+platform::JsonValue NestedOutlinesParameters::toJson() const {
+    return encodeRecord(*this, NegativeZero::kept);
 }
 
-GridRepeatParameters GridRepeatParameters::fromJson(const JsonReader& json) {
-    return {.columns = json.required<std::int64_t>("columns"),
-            .rows = json.required<std::int64_t>("rows"),
-            .spacingX = json.required<double>("spacingX"),
-            .spacingY = json.required<double>("spacingY"),
-            .brickOffset = json.required<double>("brickOffset")};
+NestedOutlinesParameters NestedOutlinesParameters::fromJson(const platform::JsonReader& json) {
+    return decodeRecord<NestedOutlinesParameters>(json);
 }
 
-JsonValue MirrorRepeatParameters::toJson() const {
-    return JsonValue::object({{"axis", axis}});
+platform::JsonValue RadialRepeatParameters::toJson() const {
+    return encodeRecord(*this, NegativeZero::kept);
 }
 
-MirrorRepeatParameters MirrorRepeatParameters::fromJson(const JsonReader& json) {
-    return {.axis = json.required<MirrorAxis>("axis")};
+RadialRepeatParameters RadialRepeatParameters::fromJson(const platform::JsonReader& json) {
+    return decodeRecord<RadialRepeatParameters>(json);
+}
+
+platform::JsonValue GridRepeatParameters::toJson() const {
+    return encodeRecord(*this, NegativeZero::kept);
+}
+
+GridRepeatParameters GridRepeatParameters::fromJson(const platform::JsonReader& json) {
+    return decodeRecord<GridRepeatParameters>(json);
+}
+
+platform::JsonValue MirrorRepeatParameters::toJson() const {
+    return encodeRecord(*this, NegativeZero::kept);
+}
+
+MirrorRepeatParameters MirrorRepeatParameters::fromJson(const platform::JsonReader& json) {
+    return decodeRecord<MirrorRepeatParameters>(json);
 }
 
 }  // namespace penloom

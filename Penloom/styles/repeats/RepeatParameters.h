@@ -8,6 +8,8 @@
 
 namespace penloom {
 
+class RecordCoder;
+
 /// The line through the centre that a path is mirrored in: `vertical` swaps left and right.
 enum class MirrorAxis { vertical, horizontal, both };
 constexpr auto caseNames(MirrorAxis) {
@@ -26,6 +28,7 @@ struct NestedOutlinesParameters {
     double originX = 0;  ///< From the centre of the bounding box, as a fraction of its width.
     double originY = 0;  ///< Likewise, as a fraction of its height.
 
+    void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static NestedOutlinesParameters fromJson(const platform::JsonReader& json);
     bool operator==(const NestedOutlinesParameters&) const = default;
@@ -38,6 +41,7 @@ struct RadialRepeatParameters {
     double startAngle = 0;    ///< Angle of the first copy in degrees.
     bool faceOutward = true;  ///< Also turns each copy by its angle on the ring.
 
+    void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static RadialRepeatParameters fromJson(const platform::JsonReader& json);
     bool operator==(const RadialRepeatParameters&) const = default;
@@ -51,6 +55,7 @@ struct GridRepeatParameters {
     double spacingY = 1;       ///< Row pitch as a fraction of its height.
     double brickOffset = 0;    ///< Shift of the odd rows as a fraction of the column pitch.
 
+    void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static GridRepeatParameters fromJson(const platform::JsonReader& json);
     bool operator==(const GridRepeatParameters&) const = default;
@@ -60,6 +65,7 @@ struct GridRepeatParameters {
 struct MirrorRepeatParameters {
     MirrorAxis axis = MirrorAxis::vertical;  ///< Which images are added.
 
+    void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static MirrorRepeatParameters fromJson(const platform::JsonReader& json);
     bool operator==(const MirrorRepeatParameters&) const = default;

@@ -1,5 +1,6 @@
 #include "Penloom/document/layer/records/LayerBakedShape.h"
 
+#include "Penloom/foundation/coding/RecordCoder.h"
 #include "platform/graphics/Angle.h"
 
 namespace penloom {
@@ -14,12 +15,17 @@ platform::Path LayerBakedShape::apply(platform::Path path) const {
     return path;
 }
 
+void LayerBakedShape::code(RecordCoder& coder) {
+    coder.field("scale", scale);
+    coder.field("rotationDegrees", rotationDegrees);
+}
+
 platform::JsonValue LayerBakedShape::toJson() const {
-    return platform::JsonValue::object({{"scale", scale}, {"rotationDegrees", rotationDegrees}});
+    return encodeRecord(*this, NegativeZero::kept);
 }
 
 LayerBakedShape LayerBakedShape::fromJson(const platform::JsonReader& json) {
-    return {.scale = json.required<double>("scale"), .rotationDegrees = json.required<double>("rotationDegrees")};
+    return decodeRecord<LayerBakedShape>(json);
 }
 
 }  // namespace penloom

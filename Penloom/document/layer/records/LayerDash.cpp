@@ -1,5 +1,6 @@
 #include "Penloom/document/layer/records/LayerDash.h"
 
+#include "Penloom/foundation/coding/RecordCoder.h"
 #include "Penloom/geometry/Units.h"
 
 namespace penloom {
@@ -16,12 +17,17 @@ std::vector<double> LayerDash::patternPt() const {
     return {pointsFromMillimeters(on), pointsFromMillimeters(off)};
 }
 
+void LayerDash::code(RecordCoder& coder) {
+    coder.field("on", on);
+    coder.field("off", off);
+}
+
 platform::JsonValue LayerDash::toJson() const {
-    return platform::JsonValue::object({{"on", on}, {"off", off}});
+    return encodeRecord(*this, NegativeZero::kept);
 }
 
 LayerDash LayerDash::fromJson(const platform::JsonReader& json) {
-    return {.on = json.required<double>("on"), .off = json.required<double>("off")};
+    return decodeRecord<LayerDash>(json);
 }
 
 }  // namespace penloom

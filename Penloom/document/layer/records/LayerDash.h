@@ -6,6 +6,8 @@
 
 namespace penloom {
 
+class RecordCoder;
+
 /// The dash pattern of a layer's line, in millimetres.
 struct LayerDash {
     double on = 0;   ///< Length of a dash.
@@ -18,6 +20,7 @@ struct LayerDash {
     /// On and off in points; empty for a solid line.
     [[nodiscard]] std::vector<double> patternPt() const;
 
+    void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static LayerDash fromJson(const platform::JsonReader& json);
     bool operator==(const LayerDash&) const = default;

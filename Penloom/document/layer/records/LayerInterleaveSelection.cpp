@@ -1,16 +1,21 @@
 #include "Penloom/document/layer/records/LayerInterleaveSelection.h"
 
+#include "Penloom/foundation/coding/RecordCoder.h"
+
 namespace penloom {
 
+void LayerInterleaveSelection::code(RecordCoder& coder) {
+    coder.field("cycleLength", cycleLength);
+    coder.field("residue", residue);
+    coder.fieldIfPresent("randomSeed", randomSeed);
+}
+
 platform::JsonValue LayerInterleaveSelection::toJson() const {
-    return platform::JsonValue::object({{"cycleLength", cycleLength}, {"residue", residue}})
-        .setIfPresent("randomSeed", randomSeed);
+    return encodeRecord(*this, NegativeZero::kept);
 }
 
 LayerInterleaveSelection LayerInterleaveSelection::fromJson(const platform::JsonReader& json) {
-    return {.cycleLength = json.required<std::int64_t>("cycleLength"),
-            .residue = json.required<std::int64_t>("residue"),
-            .randomSeed = json.optional<std::uint64_t>("randomSeed")};
+    return decodeRecord<LayerInterleaveSelection>(json);
 }
 
 }  // namespace penloom

@@ -1,34 +1,44 @@
 #include "Penloom/document/layer/records/LayerMask.h"
 
+#include "Penloom/foundation/coding/RecordCoder.h"
+
 #include <array>
 
 namespace penloom {
 namespace {
 
-template <typename Pair>
-Pair readPair(const platform::JsonReader& json) {
-    const auto numbers = json.as<std::vector<double>>();
-    if (numbers.size() < 2)
-        json.fail("must hold two numbers");
-    return {numbers[0], numbers[1]};
+/// Two numbers stored as an array; numbers after the second are passed over.
+void codePair(RecordCoder& coder, std::string_view key, double& first, double& second) {
+    coder.fieldWith(
+        key,
+        [&] {
+            return std::array{first, second};
+        },
+        [&](const platform::JsonReader& json) {
+            const auto numbers = json.as<std::vector<double>>();
+            if (numbers.size() < 2)
+                json.fail("must hold two numbers");
+            first = numbers[0];
+            second = numbers[1];
+        });
 }
 
 }  // namespace
 
+void LayerMask::code(RecordCoder& coder) {
+    coder.field("id", id);
+    coder.field("shape", shape);
+    codePair(coder, "offsetMM", offsetMM.x, offsetMM.y);
+    codePair(coder, "sizeMM", sizeMM.width, sizeMM.height);
+    coder.field("rotationDegrees", rotationDegrees);
+}
+
 platform::JsonValue LayerMask::toJson() const {
-    return platform::JsonValue::object({{"id", id},
-                                        {"shape", shape},
-                                        {"offsetMM", std::array{offsetMM.x, offsetMM.y}},
-                                        {"sizeMM", std::array{sizeMM.width, sizeMM.height}},
-                                        {"rotationDegrees", rotationDegrees}});
+    return encodeRecord(*this, NegativeZero::kept);
 }
 
 LayerMask LayerMask::fromJson(const platform::JsonReader& json) {
-    return {.id = json.required<platform::Uuid>("id"),
-            .shape = json.required<Shape>("shape"),
-            .offsetMM = readPair<platform::Point>(json.at("offsetMM")),
-            .sizeMM = readPair<platform::Size>(json.at("sizeMM")),
-            .rotationDegrees = json.required<double>("rotationDegrees")};
+    return decodeRecord<LayerMask>(json);
 }
 
 }  // namespace penloom

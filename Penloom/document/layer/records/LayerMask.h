@@ -5,6 +5,8 @@
 
 namespace penloom {
 
+class RecordCoder;
+
 /// A cut-out: the parts of a layer's strokes that lie inside it are not drawn.
 struct LayerMask {
     using Shape = MaskShape;
@@ -18,6 +20,7 @@ struct LayerMask {
     /// The area that it cuts out.
     [[nodiscard]] MaskRegion region() const noexcept { return {shape, offsetMM, sizeMM, rotationDegrees}; }
 
+    void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static LayerMask fromJson(const platform::JsonReader& json);
     bool operator==(const LayerMask&) const = default;

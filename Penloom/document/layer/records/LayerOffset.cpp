@@ -1,16 +1,20 @@
 #include "Penloom/document/layer/records/LayerOffset.h"
 
-#include "platform/base/Rounding.h"
+#include "Penloom/foundation/coding/RecordCoder.h"
 
 namespace penloom {
 
+void LayerOffset::code(RecordCoder& coder) {
+    coder.field("x", x, Decimals{2});
+    coder.field("y", y, Decimals{2});
+}
+
 platform::JsonValue LayerOffset::toJson() const {
-    return platform::JsonValue::object(
-        {{"x", platform::roundedToDecimals(x, 2)}, {"y", platform::roundedToDecimals(y, 2)}});
+    return encodeRecord(*this, NegativeZero::kept);
 }
 
 LayerOffset LayerOffset::fromJson(const platform::JsonReader& json) {
-    return {.x = json.required<double>("x"), .y = json.required<double>("y")};
+    return decodeRecord<LayerOffset>(json);
 }
 
 }  // namespace penloom

@@ -4,12 +4,15 @@
 
 namespace penloom {
 
+class RecordCoder;
+
 /// How far a layer is moved from the centre of the drawable area, in millimetres; y points down the page.
 struct LayerOffset {
     double x = 0;
     double y = 0;
 
-    /// Rounded to two decimals.
+    /// Names each stored key once, for reading and writing; both are rounded to two decimals when written.
+    void code(RecordCoder& coder);
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static LayerOffset fromJson(const platform::JsonReader& json);
     bool operator==(const LayerOffset&) const = default;

@@ -1,16 +1,21 @@
 #include "Penloom/document/layer/records/LayerPlotterSpeed.h"
 
+#include "Penloom/foundation/coding/RecordCoder.h"
+
 namespace penloom {
 
+void LayerPlotterSpeed::code(RecordCoder& coder) {
+    coder.field("speedPendown", speedPendown);
+    coder.field("speedPenup", speedPenup);
+    coder.field("acceleration", acceleration);
+}
+
 platform::JsonValue LayerPlotterSpeed::toJson() const {
-    return platform::JsonValue::object(
-        {{"speedPendown", speedPendown}, {"speedPenup", speedPenup}, {"acceleration", acceleration}});
+    return encodeRecord(*this, NegativeZero::kept);
 }
 
 LayerPlotterSpeed LayerPlotterSpeed::fromJson(const platform::JsonReader& json) {
-    return {.speedPendown = json.required<std::int64_t>("speedPendown"),
-            .speedPenup = json.required<std::int64_t>("speedPenup"),
-            .acceleration = json.required<std::int64_t>("acceleration")};
+    return decodeRecord<LayerPlotterSpeed>(json);
 }
 
 }  // namespace penloom

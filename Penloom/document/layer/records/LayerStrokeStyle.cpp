@@ -1,5 +1,6 @@
 #include "Penloom/document/layer/records/LayerStrokeStyle.h"
 
+#include "Penloom/foundation/coding/RecordCoder.h"
 #include "Penloom/geometry/Units.h"
 
 namespace penloom {
@@ -8,14 +9,18 @@ double LayerStrokeStyle::widthPt() const noexcept {
     return pointsFromMillimeters(width);
 }
 
+void LayerStrokeStyle::code(RecordCoder& coder) {
+    coder.field("width", width);
+    coder.field("color", color);
+    coder.field("dash", dash);
+}
+
 platform::JsonValue LayerStrokeStyle::toJson() const {
-    return platform::JsonValue::object({{"width", width}, {"color", color}, {"dash", dash}});
+    return encodeRecord(*this, NegativeZero::kept);
 }
 
 LayerStrokeStyle LayerStrokeStyle::fromJson(const platform::JsonReader& json) {
-    return {.width = json.required<double>("width"),
-            .color = json.required<std::string>("color"),
-            .dash = json.required<LayerDash>("dash")};
+    return decodeRecord<LayerStrokeStyle>(json);
 }
 
 }  // namespace penloom

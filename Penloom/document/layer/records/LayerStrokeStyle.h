@@ -6,6 +6,8 @@
 
 namespace penloom {
 
+class RecordCoder;
+
 /// How a layer's pen line looks. The defaults belong to the file format, so they do not follow the user's settings.
 struct LayerStrokeStyle {
     double width = 0.5;               ///< Millimetres.
@@ -15,6 +17,7 @@ struct LayerStrokeStyle {
     /// The width in points.
     [[nodiscard]] double widthPt() const noexcept;
 
+    void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static LayerStrokeStyle fromJson(const platform::JsonReader& json);
     bool operator==(const LayerStrokeStyle&) const = default;

@@ -1,5 +1,6 @@
 #include "Penloom/document/layer/records/LayerTransform.h"
 
+#include "Penloom/foundation/coding/RecordCoder.h"
 #include "Penloom/geometry/Units.h"
 #include "platform/base/Rounding.h"
 #include "platform/graphics/Angle.h"
@@ -14,16 +15,18 @@ AffineTransform LayerTransform::matrix(const platform::Rect& drawableRect) const
         .then(AffineTransform::translation(pointsFromMillimeters(offset.x), pointsFromMillimeters(offset.y)));
 }
 
+void LayerTransform::code(RecordCoder& coder) {
+    coder.field("scale", scale, Decimals{3});
+    coder.field("rotation", rotation, Decimals{1});
+    coder.field("offset", offset);
+}
+
 platform::JsonValue LayerTransform::toJson() const {
-    return platform::JsonValue::object({{"scale", platform::roundedToDecimals(scale, 3)},
-                                        {"rotation", platform::roundedToDecimals(rotation, 1)},
-                                        {"offset", offset}});
+    return encodeRecord(*this, NegativeZero::kept);
 }
 
 LayerTransform LayerTransform::fromJson(const platform::JsonReader& json) {
-    return {.scale = json.required<double>("scale"),
-            .rotation = json.required<double>("rotation"),
-            .offset = json.required<LayerOffset>("offset")};
+    return decodeRecord<LayerTransform>(json);
 }
 
 }  // namespace penloom

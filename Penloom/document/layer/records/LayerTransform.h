@@ -5,6 +5,8 @@
 
 namespace penloom {
 
+class RecordCoder;
+
 /// Where and how large a layer's content sits on the page.
 struct LayerTransform {
     double scale = 1;
@@ -14,7 +16,9 @@ struct LayerTransform {
     /// The map in page points: scale and rotation about the centre of `drawableRect`, then the offset.
     [[nodiscard]] platform::AffineTransform matrix(const platform::Rect& drawableRect) const noexcept;
 
-    /// The scale is rounded to three decimals and the rotation to one.
+    /// Names each stored key once, for reading and writing. The scale is written rounded to three decimals and the
+    /// rotation to one.
+    void code(RecordCoder& coder);
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static LayerTransform fromJson(const platform::JsonReader& json);
     bool operator==(const LayerTransform&) const = default;

@@ -7,7 +7,7 @@ namespace {
 using platform::JsonValue;
 using namespace test;
 
-TEST(ConfigCoderTest, RoundsOnWritingOnlyWithHalvesAwayFromZero) {
+TEST(PatternConfigBaseTest, RoundsOnWritingOnlyWithHalvesAwayFromZero) {
     const std::pair<double, double> cases[] = {{0.125, 0.13}, {-0.125, -0.13}, {45.675, 45.68}, {1e308, 1e308}};
     for (const auto& [value, stored] : cases) {
         const auto config = decoded<SampleConfig>(jsonWith(SampleConfig{}, {{"gap", value}}));
@@ -16,14 +16,14 @@ TEST(ConfigCoderTest, RoundsOnWritingOnlyWithHalvesAwayFromZero) {
     }
 }
 
-TEST(ConfigCoderTest, NegativeZeroIsWrittenAsZero) {
+TEST(PatternConfigBaseTest, NegativeZeroIsWrittenAsZero) {
     SampleConfig zero, tiny;
     zero.gap = 0;
     tiny.gap = -0.001;
     EXPECT_EQ(tiny.toJson().dump(), zero.toJson().dump());
 }
 
-TEST(ConfigCoderTest, OptionalKeysAreLeftOutAndReadBack) {
+TEST(PatternConfigBaseTest, OptionalKeysAreLeftOutAndReadBack) {
     SampleConfig config;
     EXPECT_EQ(config.toJson(), JsonValue::parse(R"({"count":3,"gap":0.5,"density":0.5,"hatching":{"angle":45}})"));
     EXPECT_EQ(decoded<SampleConfig>(config.toJson().remove("density")).density, 1);
@@ -35,7 +35,7 @@ TEST(ConfigCoderTest, OptionalKeysAreLeftOutAndReadBack) {
     EXPECT_EQ(reloaded(config), config);
 }
 
-TEST(ConfigCoderTest, HalfARangeOrAReversedOneReadsAsNone) {
+TEST(PatternConfigBaseTest, HalfARangeOrAReversedOneReadsAsNone) {
     const auto rangeOf = [](JsonValue lower, JsonValue upper) {
         return decoded<SampleConfig>(jsonWith(SampleConfig{}, {{"areaRangeLower", lower}, {"areaRangeUpper", upper}}))
             .areaRange;
@@ -46,7 +46,7 @@ TEST(ConfigCoderTest, HalfARangeOrAReversedOneReadsAsNone) {
     EXPECT_FALSE(rangeOf({}, 0.4));
 }
 
-TEST(ConfigCoderTest, AMissingRequiredKeyFails) {
+TEST(PatternConfigBaseTest, AMissingRequiredKeyFails) {
     for (const char* key : {"count", "gap", "hatching"})
         EXPECT_THROW(decoded<SampleConfig>(SampleConfig{}.toJson().remove(key)), platform::JsonError) << key;
 }
