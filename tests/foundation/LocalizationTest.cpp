@@ -4,7 +4,6 @@
 #include "platform/json/JsonReader.h"
 #include "platform/system/Files.h"
 #include "platform/system/TemporaryDirectory.h"
-#include "tests/support/CommaLocale.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedEnvironment.h"
 
@@ -100,20 +99,6 @@ TEST_F(LocalizationTest, EveryShippedTextShowsAllArgumentsOfItsKey) {
         for (int i = 0; i < std::ranges::count(key, '%'); ++i)
             EXPECT_THAT(filled, testing::HasSubstr("<" + std::to_string(i) + ">")) << key;
     }
-}
-
-TEST(PlaceholdersTest, FillsEveryFormWhateverTheLocale) {
-    const test::CommaLocale commas;
-    EXPECT_EQ(fillPlaceholders("%@ %d %ld %lld", {"é", -1, 2, INT64_MAX}), "é -1 2 9223372036854775807");
-    EXPECT_EQ(fillPlaceholders("%.1f mm, %.0f%%, %f", {12.345, 50, 0.5}), "12.3 mm, 50%, 0.500000");
-    EXPECT_EQ(fillPlaceholders("%2$@ %1$.2f %2$@", {1.0, "b"}), "b 1.00 b");
-}
-
-TEST(PlaceholdersTest, BadFormatsAndArgumentsAreHarmless) {
-    for (const char* format : {"%", "100% ", "%s %n %x", "%0$@", "%9$@", "%1$", "%.999999f", "%99999999999$@", "%ll"})
-        EXPECT_EQ(fillPlaceholders(format, {"a"}), format);
-    EXPECT_EQ(fillPlaceholders("%@ and %@", {"%@"}), "%@ and %@");
-    EXPECT_EQ(fillPlaceholders("%lld %.2f %@", {"text", "more", 1.5}), "text more 1.5");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace orvane {
 namespace {
 
@@ -22,6 +24,21 @@ TEST(CollectionsTest, OnlyAPresentElementIsAppended) {
     appendOptional(array, std::nullopt);
     appendOptional(array, 2);
     EXPECT_THAT(array, testing::ElementsAre(1, 2));
+}
+
+TEST(CollectionsTest, LaterEntriesWinAndFirstOccurrencesStay) {
+    using Map = std::map<char, int>;
+    EXPECT_EQ(merging(Map{{'a', 1}, {'b', 1}}, Map{{'a', 2}}), (Map{{'a', 2}, {'b', 1}}));
+    EXPECT_EQ(unique(std::vector{3, 1, 3, 2, 1}), (std::vector{3, 1, 2}));
+}
+
+TEST(CollectionsTest, AssignIfNilEvaluatesOnlyWhenEmpty) {
+    std::optional<int> value;
+    int calls = 0;
+    for (int i = 0; i < 2; ++i)
+        assignIfNil(value, [&] { return ++calls; });
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
