@@ -57,12 +57,13 @@ function(penloom_resource source path)
     target_sources(penloom_resources PRIVATE ${copy})
 endfunction()
 
-# penloom_tests([QT] <library>...): the folder's tests as the program tests/<folder>_tests.
+# penloom_tests([QT] <library>...): the folder's tests as the program tests/<path>_tests, where <path> is the
+# folder's path below tests/ with "/" as "_" (tests/platform/net gives platform_net_tests), so names never collide.
 # QT gives them an offscreen QApplication.
 function(penloom_tests)
     cmake_parse_arguments(arg "QT" "" "" ${ARGN})
-    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
-    set(name ${folder}_tests)
+    cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/tests OUTPUT_VARIABLE folder)
+    string(REPLACE "/" "_" name ${folder}_tests)
     penloom_folder_sources(sources)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} $<IF:$<BOOL:${arg_QT}>,test_main_qt,test_main>)

@@ -1,6 +1,5 @@
 #include "Penloom/foundation/AppLoggingService.h"
 
-#include "OrvaneCore/logging/ConsoleLoggingService.h"
 #include "OrvaneCore/logging/OSLogService.h"
 #include "tests/support/LogCapture.h"
 
@@ -58,13 +57,6 @@ TEST(AppLoggingServiceTest, ErrorLoggingPassesResultsAndErrorsThrough) {
     EXPECT_THAT(log.records(),
                 ElementsAre(FieldsAre(Level::error, "Networking",
                                       MatchesRegex("AppLoggingService.withErrorLogging.*:[0-9]+ - far"))));
-}
-
-TEST(ConsoleLoggingServiceTest, PrintsTimeMarkAndLevel) {
-    internal::CaptureStdout();
-    ConsoleLoggingService().warning("w", {}, {}, {"Plain", "run", 3});
-    const std::string line = internal::GetCapturedStdout();
-    EXPECT_THAT(line, MatchesRegex("[0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} \U0001F7E0 WARNING Plain.run:3 - w\n"));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 
 using namespace testing;
 
-TEST(MazeTest, DivisionIsReplacedInTheEngineButKeptInTheDocument) {
+TEST(MazeConfigTest, DivisionIsReplacedInTheEngineButKeptInTheDocument) {
     MazeConfig config;
     config.algorithm = MazeAlgorithm::recursiveDivision;
     EXPECT_EQ(test::engineOf<MazeEngine>(config).algorithm, MazeAlgorithm::recursiveDivision);
@@ -17,7 +17,7 @@ TEST(MazeTest, DivisionIsReplacedInTheEngineButKeptInTheDocument) {
     EXPECT_EQ(test::reloaded(config).algorithm, MazeAlgorithm::recursiveDivision);
 }
 
-TEST(MazeTest, EveryKeyIsRequiredAndReadAsItStands) {
+TEST(MazeConfigTest, EveryKeyIsRequiredAndReadAsItStands) {
     MazeConfig config;
     config.seed = -(std::int64_t{1} << 60) - 1;
     config.startX = 1.0 / 3;
@@ -30,7 +30,7 @@ TEST(MazeTest, EveryKeyIsRequiredAndReadAsItStands) {
             << key;
 }
 
-TEST(MazeTest, RandomisingChangesOnlyTheSeedAndTheSizes) {
+TEST(MazeConfigTest, RandomisingChangesOnlyTheSeedAndTheSizes) {
     MazeConfig config;
     MazeConfig expected;
     expected.seed = 999'999;
@@ -42,7 +42,7 @@ TEST(MazeTest, RandomisingChangesOnlyTheSeedAndTheSizes) {
     EXPECT_TRUE(config == expected);
 }
 
-TEST(MazeTest, TheVariantIsTheGridAndTheAlgorithm) {
+TEST(MazeConfigTest, TheVariantIsTheGridAndTheAlgorithm) {
     MazeConfig expected;
     expected.type = MazeType::polar;
     expected.algorithm = MazeAlgorithm::wilson;

@@ -1,0 +1,127 @@
+#include "OrvaneCore/ui/toast/ToastModifier.h"
+#include "OrvaneCore/ui/toast/ToastView.h"
+#include "tests/support/MainLoop.h"
+#include "tests/support/WidgetHelpers.h"
+
+#include <QTest>
+#include <gmock/gmock.h>
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+using Style = ToastViewModel::ToastStyle;
+
+struct ToastModifierTest : Test {
+    std::vector<std::string> events;
+    std::unique_ptr<QWidget> host = std::make_unique<QWidget>();
+    ToastModifier& toasts = toast(*host, [this](const ToastViewModel& toast) {
+        EXPECT_TRUE(toasts.viewModel());
+        events.push_back("dismissed " + toast.id);
+    });
+    ToastView& view = *host->findChild<ToastView*>();
+
+    ToastModifierTest() {
+        host->resize(600, 400);
+        host->show();
+    }
+
+    void show(const std::string& id, std::uint64_t milliseconds, std::function<void()> onTap = {}) {
+        toasts.setViewModel(ToastViewModel{id, Style::info, "Saved " + id, std::move(onTap), milliseconds});
+    }
+
+    /// Runs the slide to its end.
+    void finishTransition() {
+        for (QVariantAnimation* animation : toasts.findChildren<QVariantAnimation*>())
+            animation->setCurrentTime(animation->duration());
+    }
+};
+
+TEST_F(ToastModifierTest, GoesAwayWhenItsTimeIsUp) {
+    show("a", 3000);
+    test::advanceTime(2999ms);
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_THAT(events, IsEmpty());
+
+    test::advanceTime(1ms);
+    finishTransition();
+    EXPECT_THAT(events, ElementsAre("dismissed a"));
+    EXPECT_FALSE(toasts.viewModel());
+    EXPECT_FALSE(view.isVisible());
+}
+
+TEST_F(ToastModifierTest, TheShortestTimeIsAtOnceAndTheLongestDoesNotOverflow) {
+    show("short", 0);
+    test::advanceTime(0ms);
+    show("long", UINT64_MAX);
+    test::advanceTime(24h * 365);
+    EXPECT_THAT(events, ElementsAre("dismissed short"));
+}
+
+TEST_F(ToastModifierTest, AClickRunsTheTapActionThenDismissesOnce) {
+    show("a", 1000, [this] { events.push_back("tapped"); });
+    QTest::mouseClick(&view, Qt::LeftButton);
+    QTest::mouseClick(&view, Qt::LeftButton);
+    test::advanceTime(1s);
+    EXPECT_THAT(events, ElementsAre("tapped", "dismissed a"));
+}
+
+TEST_F(ToastModifierTest, ATapActionMayDestroyTheHost) {
+    show("a", 1000, [this] { host.reset(); });
+    view.click();
+    test::advanceTime(1s);
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(ToastModifierTest, ClearingIsSilentAndTheNextToastGetsItsOwnTime) {
+    show("a", 1000);
+    toasts.setViewModel(std::nullopt);
+    show("b", 2000);
+    test::advanceTime(1999ms);
+    finishTransition();
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_TRUE(view.isVisible());
+}
+
+TEST_F(ToastModifierTest, AReplacementKeepsTheTimeThatWasLeft) {
+    show("a", 1000);
+    test::advanceTime(600ms);
+    show("b", 5000);
+    EXPECT_EQ(view.accessibleName(), "Saved b");
+    test::advanceTime(400ms);
+    EXPECT_THAT(events, ElementsAre("dismissed b"));
+}
+
+TEST_F(ToastModifierTest, FloatsAboveTheBottomCentreAndWrapsToStayInside) {
+    show("a", 1000);
+    finishTransition();
+    host->resize(500, 300);
+    const int oneLine = view.height();
+    EXPECT_NEAR(view.geometry().center().x(), 250, 1);
+    EXPECT_EQ(view.y() + view.height(), 300 - 24);
+
+    show(std::string(150, 'x'), 1000);
+    EXPECT_TRUE(host->rect().contains(view.geometry()));
+    EXPECT_GT(view.height(), oneLine);
+}
+
+TEST_F(ToastModifierTest, TheStyleAndTheAppearancePickTheColour) {
+    const auto fill = [this](Style style) {
+        toasts.setViewModel(ToastViewModel{.style = style, .message = "Text"});
+        finishTransition();
+        EXPECT_FALSE(view.icon().isNull());
+        return test::colorAt(view, {view.width() / 2, 3});
+    };
+    EXPECT_EQ(fill(Style::warning), QColor(0xF28C33));
+    EXPECT_EQ(fill(Style::error), QColor(0xCC4D4D));
+    EXPECT_EQ(fill(Style::success), QColor(0x66B366));
+    EXPECT_EQ(fill(Style::info), view.palette().color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(fill(Style::update), fill(Style::info));
+
+    const test::ScopedDarkPalette dark;
+    EXPECT_EQ(fill(Style::warning), QColor(0xFFB34D));
+}
+
+}  // namespace
+}  // namespace orvane

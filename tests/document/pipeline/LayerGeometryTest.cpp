@@ -1,0 +1,233 @@
+#include "Penloom/document/pipeline/LayerGeometry.h"
+#include "Penloom/geometry/Units.h"
+#include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "tests/support/MainLoop.h"
+#include "tests/support/document/EditableLayer.h"
+#include "tests/support/document/LayerFixtures.h"
+
+namespace penloom {
+namespace {
+
+using platform::Path;
+using platform::Point;
+using platform::Rect;
+using test::FixedPattern;
+using test::polylinesNear;
+using test::rectanglePath;
+using test::rectNear;
+using test::settledPath;
+using test::subpathVertices;
+
+constexpr Rect kArea{0, 0, 100, 100};
+constexpr Point kPageCenter{50, 50};
+constexpr double kMM = pointsFromMillimeters(1);
+const LayerStrokeStyle kTwoPoints{.width = millimetersFromPoints(2)};
+const RenderStyle kHatchedGrid{.fill = FillStyle::crosshatch(),
+                               .repeats = RepeatStyle::grid({.columns = 2, .rows = 1})};
+
+LayerBody fitted(Path path) {
+    FixedPattern pattern(std::move(path));
+    pattern.fits = true;
+    return pattern.body();
+}
+
+TEST(LayerGeometryTest, StagesPlaceTheFigure) {
+    const Path tall = rectanglePath({0, 0, 10, 20});
+    const LayerBody unfitted = FixedPattern(tall).body();
+    const struct {
+        const char* name;
+        LayerAttributes layer;
+        Rect bounds;
+    } cases[] = {
+        {"as drawn", {.body = unfitted}, {0, 0, 10, 20}},
+        {"fitted inside half the stroke", {.body = fitted(tall), .stroke = kTwoPoints}, {25.5, 1, 49, 98}},
+        {"a flat line is not fitted", {.body = fitted(test::rungs(1))}, {0, 0, 10, 0}},
+        {"baked about its own centre", {.body = unfitted, .bakedShape = {2, 90}}, {-15, 0, 40, 20}},
+        {"fitted again after baking",
+         {.body = fitted(tall), .stroke = kTwoPoints, .bakedShape = {2, 90}},
+         {1, 25.5, 98, 49}},
+        {"fitted again after repeating",
+         {.body = fitted(tall), .stroke = kTwoPoints, .renderStyle = kHatchedGrid},
+         {1, 1, 98, 98}},
+        {"scaled about the area's centre", {.body = unfitted, .transform = {.scale = 2}}, {-50, -50, 20, 40}},
+        {"turned clockwise, then moved",
+         {.body = unfitted, .transform = {1, 90, {10, -1}}},
+         {80 + 10 * kMM, -kMM, 20, 10}},
+        {"thinned after fitting",
+         {.body = fitted(test::rungs(11)), .stroke = kTwoPoints, .interleaveSelection = {{11, 10}}},
+         {1, 99, 98, 0}},
+    };
+    for (const auto& each : cases)
+        EXPECT_THAT(computeRenderedPath(each.layer, kArea).boundingBox(), rectNear(each.bounds)) << each.name;
+}
+
+TEST(LayerGeometryTest, TheCachesGiveWhatAWorkerComputesForEveryBody) {
+    std::vector<LayerBody> bodies{TextConfig{}, LayerBody::calibration()};
+    for (const PatternKind kind : PatternConfigCodingRegistry::availableKinds())
+        bodies.push_back(LayerBody::preset(kind));
+    for (const LayerBody& body : bodies) {
+        SCOPED_TRACE(LayerAttributes{.body = body}.toJson().dump());
+        const Layer layer({.body = body,
+                           .transform = {0.5, 30, {1, 2}},
+                           .renderStyle = {.repeats = RepeatStyle::mirror()},
+                           .negativeMasks = {{.sizeMM = {5, 5}}},
+                           .pathRange = {0.1, 0.9},
+                           .bakedShape = {0.9, 10}});
+        const Path expected = computeRenderedPath(layer.attributes(), kArea);
+        EXPECT_FALSE(expected.isEmpty());
+        EXPECT_EQ(settledPath(layer, kArea), expected);
+        EXPECT_EQ(*layer.visiblePath(kArea, kPageCenter), cutToVisible(expected, layer.attributes(), kPageCenter));
+    }
+}
+
+TEST(LayerGeometryTest, ADecorationLiesWhereTheFullResultHasIt) {
+    LayerAttributes layer{.body = fitted(rectanglePath({0, 0, 10, 20})), .renderStyle = kHatchedGrid};
+    layer.renderStyle.fill = FillStyle::crosshatch({.boundaryInset = 0.3});
+    auto full = subpathVertices(computeRenderedPath(layer, kArea));
+    full.erase(full.begin(), full.begin() + 2);  // The two outlines.
+    ASSERT_FALSE(full.empty());
+
+    layer.renderPart = LayerRenderPart::decoration;
+    EXPECT_THAT(subpathVertices(computeRenderedPath(layer, kArea)), polylinesNear(full));
+    layer.renderStyle = {};
+    EXPECT_TRUE(computeRenderedPath(layer, kArea).isEmpty());
+}
+
+TEST(LayerGeometryTest, AFillAsksThePatternForClosedRegions) {
+    FixedPattern pattern(test::rungs(2));
+    pattern.closedRegions = rectanglePath(kArea);
+    test::EditableLayer layer({.body = pattern.body()});
+    EXPECT_EQ(settledPath(layer, kArea), pattern.path);
+    layer.setRenderStyle({.fill = FillStyle::crosshatch()});
+    EXPECT_THAT(settledPath(layer, kArea).boundingBox(), rectNear(kArea));
+}
+
+TEST(LayerGeometryTest, TheOutlineStandsInUntilTheFirstStyledResult) {
+    const Path outline = rectanglePath({0, 0, 10, 20});
+    for (const LayerRenderPart part : platform::allCases<LayerRenderPart>()) {
+        SCOPED_TRACE(platform::caseName(part));
+        const Layer layer({.body = FixedPattern(outline).body(),
+                           .renderStyle = kHatchedGrid,
+                           .renderPart = part,
+                           .bakedShape = {2, 0}});
+        EXPECT_TRUE(layer.renderedPath(kArea)->isEmpty());
+        EXPECT_EQ(layer.subpathCount(kArea), 0u);
+        test::settle();
+        EXPECT_EQ(*layer.renderedPath(kArea),
+                  part == LayerRenderPart::full ? rectanglePath({-5, -10, 20, 40}) : Path{});
+        test::settle();
+        EXPECT_GT(layer.renderedPath(kArea)->subpathCount(), 2u);
+        EXPECT_EQ(layer.subpathCount(kArea), 1u);
+    }
+}
+
+TEST(LayerGeometryTest, AnEditRecomputesOnlyTheStagesThatDependOnIt) {
+    const FixedPattern pattern(rectanglePath({0, 0, 60, 60}));
+    test::EditableLayer layer({.body = pattern.body(), .transform = {.scale = 2}, .pathRange = {0, 0.5}});
+    settledPath(layer, kArea);
+    const SharedPath before = layer.visiblePath(kArea, kPageCenter);
+
+    layer.setStroke({.color = "#FF0000FF", .dash = {1, 1}});
+    EXPECT_EQ(layer.visiblePath(kArea, kPageCenter), before);
+
+    const std::function<void()> immediateEdits[] = {[&] { layer.setTransform({.scale = 3}); },
+                                                    [&] {
+                                                        layer.setPathRange({0, 0.25});
+                                                    },
+                                                    [&] {
+                                                        layer.setNegativeMasks({{.sizeMM = {100, 500}}});
+                                                    }};
+    for (const auto& edit : immediateEdits) {
+        const Path previous = *layer.visiblePath(kArea, kPageCenter);
+        edit();
+        EXPECT_NE(*layer.visiblePath(kArea, kPageCenter), previous);
+        EXPECT_FALSE(layer.isWorking());
+    }
+
+    layer.setRenderStyle({.repeats = RepeatStyle::grid()});
+    settledPath(layer, kArea);
+    EXPECT_EQ(*pattern.runs, 1);
+    layer.setStroke({.width = 1});
+    settledPath(layer, kArea);
+    EXPECT_EQ(*pattern.runs, 2);
+}
+
+TEST(LayerGeometryTest, GoingPlainStopsTheStyleAndComingBackReusesIt) {
+    const FixedPattern pattern(rectanglePath({0, 0, 10, 20}));
+    test::EditableLayer layer({.body = pattern.body(), .renderStyle = {.repeats = RepeatStyle::grid()}});
+    const Path grid = settledPath(layer, kArea);
+    layer.setRenderStyle({.repeats = RepeatStyle::radial()});
+    EXPECT_EQ(*layer.renderedPath(kArea), grid);
+
+    layer.setRenderStyle({});
+    EXPECT_EQ(*layer.renderedPath(kArea), pattern.path);
+    EXPECT_FALSE(layer.isWorking());
+
+    layer.setRenderStyle({.repeats = RepeatStyle::grid()});
+    EXPECT_EQ(*layer.renderedPath(kArea), grid);
+    EXPECT_FALSE(layer.isWorking());
+}
+
+TEST(LayerGeometryTest, APageChangeThatIsUndoneAtOnceLeavesNoTraceInTheStyledPath) {
+    test::EditableLayer layer({.body = fitted(rectanglePath({0, 0, 10, 20}))});
+    settledPath(layer, kArea);
+    layer.setRenderStyle({.repeats = RepeatStyle::grid()});
+    std::ignore = layer.renderedPath({0, 0, 500, 500});
+    EXPECT_EQ(settledPath(layer, kArea), computeRenderedPath(layer.attributes(), kArea));
+}
+
+TEST(LayerGeometryTest, ThePathRangeIsMeasuredOnWhatTheMasksLeave) {
+    const LayerMask middle{.sizeMM = {millimetersFromPoints(60), 5}};
+    const LayerAttributes layer{.negativeMasks = {middle}, .pathRange = {0.25, 0.75}};
+    EXPECT_THAT(subpathVertices(cutToVisible(test::pathThrough({{{0, 50}, {100, 50}}}), layer, kPageCenter)),
+                polylinesNear({{{10, 50}, {20, 50}}, {{80, 50}, {90, 50}}}));
+}
+
+TEST(LayerGeometryTest, AnImportedDrawingIsOnlyCentredAndTransformed) {
+    const Layer layer({.body = test::lineDrawing(),
+                       .stroke = {.width = 10},
+                       .transform = {2, 0, {1, 0}},
+                       .renderStyle = kHatchedGrid,
+                       .pathRange = {0, 0.5},
+                       .bakedShape = {3, 45},
+                       .interleaveSelection = {{2, 1}}});
+    const auto expected = polylinesNear({{kPageCenter + Point{-39, -20} * kMM, kPageCenter + Point{41, -20} * kMM}});
+    EXPECT_THAT(subpathVertices(*layer.visiblePath(kArea, kPageCenter)), expected);
+    EXPECT_THAT(subpathVertices(computeRenderedPath(layer.attributes(), kArea)), expected);
+    EXPECT_FALSE(layer.isWorking());
+}
+
+TEST(LayerGeometryTest, TheCalibrationFigureTakesNoRenderStyle) {
+    const Layer styled(
+        {.body = LayerBody::calibration(), .renderStyle = kHatchedGrid, .renderPart = LayerRenderPart::decoration});
+    EXPECT_EQ(settledPath(styled, kArea), computeRenderedPath({.body = LayerBody::calibration()}, kArea));
+}
+
+TEST(LayerGeometryTest, AStrokeWiderThanTheAreaDrawsNothing) {
+    const Layer layer({.body = LayerBody::calibration(), .stroke = {.width = 500}});
+    EXPECT_TRUE(settledPath(layer, kArea).isEmpty());
+}
+
+TEST(LayerGeometryTest, ContentBoundsComeBeforeTheTransform) {
+    TextConfig wave;
+    wave.text = "a";
+    wave.textLayout = TextLayout::wave;
+    wave.waveAmplitude = 2;
+    const auto centred = [](double width, double height) {
+        return Rect::centeredAt(kArea.center(), {width * kMM, height * kMM});
+    };
+    const std::pair<LayerBody, Rect> cases[] = {{LayerBody::calibration(), centred(60, 60)},
+                                                {test::lineDrawing(), centred(40, 20)},
+                                                {TextConfig{}, centred(100, 40)},
+                                                {wave, centred(100, 12 + 48)},
+                                                {FixedPattern(test::rungs(4)).body(), {-1, -1, 12, 3}}};
+    for (const auto& [body, bounds] : cases) {
+        const Layer layer({.body = body, .stroke = kTwoPoints, .transform = {2, 45, {5, 5}}, .pathRange = {0, 0.5}});
+        settledPath(layer, kArea);
+        EXPECT_THAT(layer.contentBounds(kArea), rectNear(bounds)) << platform::caseName(body.type());
+    }
+    EXPECT_TRUE(Layer({}).contentBounds(kArea).isNull());
+}
+
+}  // namespace
+}  // namespace penloom
