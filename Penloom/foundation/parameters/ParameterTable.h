@@ -68,6 +68,16 @@ struct VisibleWhen {
     Predicate predicate;
 };
 
+// Aggregates deduce their argument only from C++20 compilers that implement it; clang 16 does not.
+template <typename T>
+Fallback(T) -> Fallback<T>;
+template <typename T>
+OmittedAt(T) -> OmittedAt<T>;
+template <typename Function>
+DisplayValue(Function) -> DisplayValue<Function>;
+template <typename Predicate>
+VisibleWhen(Predicate) -> VisibleWhen<Predicate>;
+
 namespace detail {
 
 /// How rows made for `Record` reach it inside the record that a form edits.
