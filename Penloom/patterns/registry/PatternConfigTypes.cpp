@@ -8,6 +8,7 @@
 #include "Penloom/patterns/maze/MazeConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
+#include "Penloom/patterns/shapes/SuperellipseConfig.h"
 #include "Penloom/patterns/shapes/SuperformulaConfig.h"
 
 #include <algorithm>
@@ -31,6 +32,7 @@ const std::vector<PatternConfigType>& table() {
         row<HarmonographConfig>(PatternKind::harmonograph),
         row<EpicyclesConfig>(PatternKind::epicycles),
         row<SuperformulaConfig>(PatternKind::superformula),
+        row<SuperellipseConfig>(PatternKind::superellipse),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
         row<MazeConfig>(PatternKind::maze),
