@@ -5,6 +5,7 @@
 #include "Penloom/patterns/curves/HarmonographConfig.h"
 #include "Penloom/patterns/curves/SpirolateralConfig.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
+#include "Penloom/patterns/curves/VortexConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
@@ -32,6 +33,7 @@ const std::vector<PatternConfigType>& table() {
         row<CycloidConfig>(PatternKind::cycloid),
         row<HarmonographConfig>(PatternKind::harmonograph),
         row<EpicyclesConfig>(PatternKind::epicycles),
+        row<VortexConfig>(PatternKind::vortex),
         row<SpirolateralConfig>(PatternKind::spirolateral),
         row<SuperformulaConfig>(PatternKind::superformula),
         row<SuperellipseConfig>(PatternKind::superellipse),
