@@ -4,6 +4,7 @@
 #include "Penloom/patterns/curves/EpicyclesConfig.h"
 #include "Penloom/patterns/curves/HarmonographConfig.h"
 #include "Penloom/patterns/curves/SpirolateralConfig.h"
+#include "Penloom/patterns/curves/StringArtConfig.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
 #include "Penloom/patterns/curves/VortexConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
@@ -34,6 +35,7 @@ const std::vector<PatternConfigType>& table() {
         row<HarmonographConfig>(PatternKind::harmonograph),
         row<EpicyclesConfig>(PatternKind::epicycles),
         row<VortexConfig>(PatternKind::vortex),
+        row<StringArtConfig>(PatternKind::modularMultiplication),
         row<SpirolateralConfig>(PatternKind::spirolateral),
         row<SuperformulaConfig>(PatternKind::superformula),
         row<SuperellipseConfig>(PatternKind::superellipse),
