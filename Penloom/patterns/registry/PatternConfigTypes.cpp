@@ -3,6 +3,7 @@
 #include "Penloom/patterns/curves/CycloidConfig.h"
 #include "Penloom/patterns/curves/EpicyclesConfig.h"
 #include "Penloom/patterns/curves/HarmonographConfig.h"
+#include "Penloom/patterns/curves/RecamanConfig.h"
 #include "Penloom/patterns/curves/SpirolateralConfig.h"
 #include "Penloom/patterns/curves/StringArtConfig.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
@@ -36,6 +37,7 @@ const std::vector<PatternConfigType>& table() {
         row<EpicyclesConfig>(PatternKind::epicycles),
         row<VortexConfig>(PatternKind::vortex),
         row<StringArtConfig>(PatternKind::modularMultiplication),
+        row<RecamanConfig>(PatternKind::recaman),
         row<SpirolateralConfig>(PatternKind::spirolateral),
         row<SuperformulaConfig>(PatternKind::superformula),
         row<SuperellipseConfig>(PatternKind::superellipse),
