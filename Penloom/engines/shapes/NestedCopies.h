@@ -17,8 +17,7 @@ inline constexpr std::int64_t kMaxNestedCopies = 100;
 /// finite are left out, so that a copy joins the neighbours of a gap. Returns false once cancelled.
 template <typename PointAt>
 bool addNestedCopies(platform::Path& path, std::int64_t copies, double scale, double decay, int steps,
-                     platform::Point centre,
-                     const platform::CancellationToken& cancellation, PointAt pointAt) {
+                     platform::Point centre, const platform::CancellationToken& cancellation, PointAt pointAt) {
     for (std::int64_t k = 0; k < copies; ++k) {
         if (cancellation.isCancelled())
             return false;

@@ -16,8 +16,8 @@ const ParameterTable<Parameters> kParameters{
     parameter("angleDegrees", &Parameters::angleDegrees, "Inspector.Pattern.spirolateralAngleLabel", Range{10, 170}),
     parameter("reversalCount", &Parameters::reversalCount, "Inspector.Pattern.spirolateralReversalsLabel",
               Range{0, 12}),
-    parameter("seed", &Parameters::seed, "Inspector.Pattern.truchetVariationLabel",
-              Range{0, RandomSource::kMaxSeed}, DisplayValue{[](const Parameters&) { return std::string(); }}),
+    parameter("seed", &Parameters::seed, "Inspector.Pattern.truchetVariationLabel", Range{0, RandomSource::kMaxSeed},
+              DisplayValue{[](const Parameters&) { return std::string(); }}),
 };
 
 }  // namespace

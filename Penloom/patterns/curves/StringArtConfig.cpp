@@ -19,8 +19,8 @@ const ParameterTable<Config> kParameters{
     parameter("points", &Config::formulaPoints, kPointsLabel, Range{3, 1000}, ParameterSet::formula),
     parameter("multiplier", &Config::formulaMultiplier, Decimals{3}, "Inspector.Pattern.multiplierLabel",
               Range{0.1, 100}, ParameterSet::formula),
-    parameter("designPoints", &Config::points, NotStored{}, kPointsLabel,
-              Range{double(Config::kMinDesignPoints), 1000}, ParameterSet::design),
+    parameter("designPoints", &Config::points, NotStored{}, kPointsLabel, Range{double(Config::kMinDesignPoints), 1000},
+              ParameterSet::design),
     parameter("shape", &Config::shape, NotStored{}, "Inspector.Pattern.shapeLabel", Range{1.5, 20}, NumberFormat{1},
               ParameterSet::design),
 };

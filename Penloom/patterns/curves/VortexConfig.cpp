@@ -15,15 +15,14 @@ const ParameterTable<Parameters> kParameters{
     parameter("twistDegrees", &Parameters::twistDegrees, Decimals{1}, "Inspector.Pattern.vortexTwistLabel",
               Range{0.2, 12}),
     parameter("curve", &Parameters::curve, Decimals{2}, "Inspector.Pattern.vortexCurveLabel", Range{-1, 1}),
-    parameter("swayDegrees", &Parameters::swayDegrees, Decimals{1}, "Inspector.Pattern.vortexSwayLabel",
-              Range{0, 12}),
+    parameter("swayDegrees", &Parameters::swayDegrees, Decimals{1}, "Inspector.Pattern.vortexSwayLabel", Range{0, 12}),
     parameter("petals", &Parameters::petals, "Inspector.Pattern.vortexPetalsLabel", Range{1, 12},
               VisibleWhen{[](const Parameters& vortex) { return vortex.swayDegrees > 0; }}),
     parameter("pinwheelDegrees", &Parameters::pinwheelDegrees, Decimals{1}, "Inspector.Pattern.vortexPinwheelLabel",
               Range{0, 30}),
     parameter("doubleReturn", &Parameters::doubleReturn, "Inspector.Pattern.vortexRoundTripLabel"),
-    parameter("seed", &Parameters::seed, "Inspector.Pattern.truchetVariationLabel",
-              Range{0, RandomSource::kMaxSeed}, DisplayValue{[](const Parameters&) { return std::string(); }}),
+    parameter("seed", &Parameters::seed, "Inspector.Pattern.truchetVariationLabel", Range{0, RandomSource::kMaxSeed},
+              DisplayValue{[](const Parameters&) { return std::string(); }}),
 };
 
 }  // namespace

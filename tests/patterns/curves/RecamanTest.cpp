@@ -87,11 +87,11 @@ TEST(RecamanTest, CodingHasNoModeAndRequiresEveryKey) {
     EXPECT_EQ(config.toJson(), JsonValue::parse(R"({"terms": 42, "stepRule": "squared", "layout": "polar",
         "angularSpread": 1.13})"));
     config.angularSpread = -1.125;
-    EXPECT_EQ(config.toJson(), test::jsonWith(recaman(42, Rule::squared, RecamanLayout::polar), {{"angularSpread", -1.13}}));
+    EXPECT_EQ(config.toJson(),
+              test::jsonWith(recaman(42, Rule::squared, RecamanLayout::polar), {{"angularSpread", -1.13}}));
     config.angularSpread = 1.25;
     EXPECT_EQ(test::reloaded(config), config);
-    const RecamanConfig formula =
-        test::decoded<RecamanConfig>(test::jsonWith(config, {{"parameterMode", "formula"}}));
+    const RecamanConfig formula = test::decoded<RecamanConfig>(test::jsonWith(config, {{"parameterMode", "formula"}}));
     EXPECT_EQ(formula.parameterMode, ParameterMode::design);
     EXPECT_ANY_THROW(test::decoded<RecamanConfig>(test::jsonWith(config, {{"stepRule", "cubes"}})));
     for (const char* key : {"terms", "stepRule", "layout", "angularSpread"}) {

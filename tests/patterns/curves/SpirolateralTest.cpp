@@ -60,12 +60,9 @@ TEST(SpirolateralTest, WalksTheCyclesUntilTheFigureCloses) {
         std::int64_t cycles, reversedCount;
     };
     const Case cases[] = {
-        {"square raised to 91°", 4, 90, 0, 0, 91, 90, 0},
-        {"half reversed keeps one fewer", 10, 90, 5, 3, 90, 2, 4},
-        {"unit triangle", 1, 120, 0, 0, 120, 3, 0},
-        {"reversed triangle", 1, 120, 1, 0, 120, 3, 1},
-        {"angle beyond a turn", 5, 490, 2, 9, 490, 36, 2},
-        {"negative angle", 3, -100, 0, 0, -100, 6, 0},
+        {"square raised to 91°", 4, 90, 0, 0, 91, 90, 0},  {"half reversed keeps one fewer", 10, 90, 5, 3, 90, 2, 4},
+        {"unit triangle", 1, 120, 0, 0, 120, 3, 0},        {"reversed triangle", 1, 120, 1, 0, 120, 3, 1},
+        {"angle beyond a turn", 5, 490, 2, 9, 490, 36, 2}, {"negative angle", 3, -100, 0, 0, -100, 6, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,8 +75,8 @@ TEST(SpirolateralTest, WalksTheCyclesUntilTheFigureCloses) {
         const platform::Path path = test::draw(config, kArea);
         EXPECT_EQ(path.points().size(), std::size_t(1 + c.cycles * c.order));
         EXPECT_THAT(test::subpathVertices(path),
-                    test::polylinesNear(test::subpathVertices(
-                                            walk(c.order, c.usedAngle, c.cycles, shuffledFront(c.order, c.reversedCount, c.seed))),
+                    test::polylinesNear(test::subpathVertices(walk(c.order, c.usedAngle, c.cycles,
+                                                                   shuffledFront(c.order, c.reversedCount, c.seed))),
                                         1e-6));
         EXPECT_THAT(path.points().back(), test::pointNear(path.points().front(), 1e-6));
     }
@@ -98,8 +95,7 @@ TEST(SpirolateralTest, TheSeedChoosesOnlyTheReversedSegments) {
 
 TEST(SpirolateralTest, WalksAreCappedAndDegenerateOnesDrawNothing) {
     EXPECT_EQ(test::draw(spirolateral(37, 1, 0)).points().size(), SpirolateralEngine::kMaxPoints);
-    EXPECT_EQ(test::draw(spirolateral(INT64_MAX, 170, INT64_MAX, 1)).points().size(),
-              SpirolateralEngine::kMaxPoints);
+    EXPECT_EQ(test::draw(spirolateral(INT64_MAX, 170, INT64_MAX, 1)).points().size(), SpirolateralEngine::kMaxPoints);
     // INT64_MAX is 7 mod 360: a net turn of 49°, closing after 360 cycles, without the product overflowing.
     EXPECT_EQ(test::draw(spirolateral(7, INT64_MAX, 0)).points().size(), 1u + 7 * 360);
     EXPECT_EQ(test::draw(spirolateral(5, 72, -3)).points().size(), 1u + 5 * 72);

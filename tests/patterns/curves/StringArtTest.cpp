@@ -44,9 +44,9 @@ TEST(StringArtTest, EachPointIsJoinedToItsMultiple) {
         const auto chords = test::subpathVertices(test::draw(formula(c.points, c.multiplier), kArea));
         ASSERT_EQ(chords.size(), c.targets.size());
         for (std::size_t i = 0; i < chords.size(); ++i)
-            EXPECT_THAT(chords[i], test::polylineNear({onCircle(double(i), double(c.points)),
-                                                       onCircle(c.targets[i], double(c.points))},
-                                                      1e-9))
+            EXPECT_THAT(chords[i],
+                        test::polylineNear(
+                            {onCircle(double(i), double(c.points)), onCircle(c.targets[i], double(c.points))}, 1e-9))
                 << i;
     }
 }

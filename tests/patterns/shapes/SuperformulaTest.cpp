@@ -32,8 +32,8 @@ SuperformulaConfig formula(double m, double n1, double n2, double n3, double a =
 /// r(φ) straight from the formula.
 double radius(const SuperformulaConfig& c, double phi) {
     const double u = c.formulaM * phi / 4;
-    const double sum =
-        std::pow(std::abs(std::cos(u) / c.formulaA), c.formulaN2) + std::pow(std::abs(std::sin(u) / c.formulaB), c.formulaN3);
+    const double sum = std::pow(std::abs(std::cos(u) / c.formulaA), c.formulaN2) +
+                       std::pow(std::abs(std::sin(u) / c.formulaB), c.formulaN3);
     return std::pow(sum, -1 / c.formulaN1);
 }
 
