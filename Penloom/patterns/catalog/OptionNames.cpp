@@ -40,4 +40,12 @@ std::string displayName(NoiseStyle value) {
     return localizedCaseName("Pattern.Noise.", value);
 }
 
+std::string displayName(RecamanStepRule value) {
+    return localizedCaseName("Pattern.RecamanStepRule.", value);
+}
+
+std::string displayName(RecamanLayout value) {
+    return localizedCaseName("Pattern.RecamanLayout.", value);
+}
+
 }  // namespace penloom

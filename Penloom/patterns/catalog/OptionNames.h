@@ -2,6 +2,7 @@
 
 #include "Penloom/engines/SeedDistribution.h"
 #include "Penloom/engines/curves/CycloidEngine.h"
+#include "Penloom/engines/curves/RecamanParameters.h"
 #include "Penloom/engines/curves/TrochoidEngine.h"
 #include "Penloom/engines/elements/ElementShape.h"
 #include "Penloom/engines/fields/Falloff.h"
@@ -22,5 +23,7 @@ namespace penloom {
 [[nodiscard]] std::string displayName(MazeRenderMode value);
 [[nodiscard]] std::string displayName(FalloffType value);
 [[nodiscard]] std::string displayName(NoiseStyle value);
+[[nodiscard]] std::string displayName(RecamanStepRule value);
+[[nodiscard]] std::string displayName(RecamanLayout value);
 
 }  // namespace penloom

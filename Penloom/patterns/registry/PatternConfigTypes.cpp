@@ -3,11 +3,17 @@
 #include "Penloom/patterns/curves/CycloidConfig.h"
 #include "Penloom/patterns/curves/EpicyclesConfig.h"
 #include "Penloom/patterns/curves/HarmonographConfig.h"
+#include "Penloom/patterns/curves/RecamanConfig.h"
+#include "Penloom/patterns/curves/SpirolateralConfig.h"
+#include "Penloom/patterns/curves/StringArtConfig.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
+#include "Penloom/patterns/curves/VortexConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
+#include "Penloom/patterns/shapes/SuperellipseConfig.h"
+#include "Penloom/patterns/shapes/SuperformulaConfig.h"
 
 #include <algorithm>
 
@@ -29,6 +35,12 @@ const std::vector<PatternConfigType>& table() {
         row<CycloidConfig>(PatternKind::cycloid),
         row<HarmonographConfig>(PatternKind::harmonograph),
         row<EpicyclesConfig>(PatternKind::epicycles),
+        row<VortexConfig>(PatternKind::vortex),
+        row<StringArtConfig>(PatternKind::modularMultiplication),
+        row<RecamanConfig>(PatternKind::recaman),
+        row<SpirolateralConfig>(PatternKind::spirolateral),
+        row<SuperformulaConfig>(PatternKind::superformula),
+        row<SuperellipseConfig>(PatternKind::superellipse),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
         row<MazeConfig>(PatternKind::maze),

@@ -1,0 +1,60 @@
+#include "Penloom/patterns/curves/RecamanConfig.h"
+
+#include "Penloom/engines/curves/RecamanEngine.h"
+#include "Penloom/foundation/parameters/ParameterTable.h"
+#include "Penloom/patterns/catalog/OptionNames.h"
+#include "Penloom/patterns/config/RandomSource.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
+
+namespace penloom {
+namespace {
+
+using Parameters = RecamanParameters;
+
+const ParameterTable<Parameters> kParameters{
+    parameter("terms", &Parameters::terms, "Inspector.Pattern.recamanTermsLabel", Range{5, 1000}),
+    parameter("stepRule", &Parameters::stepRule, "Inspector.Pattern.recamanStepRuleLabel"),
+    parameter("layout", &Parameters::layout, "Inspector.Pattern.recamanLayoutLabel"),
+    parameter("angularSpread", &Parameters::angularSpread, Decimals{2}, "Inspector.Pattern.recamanAngularSpreadLabel",
+              Range{0.25, 4},
+              VisibleWhen{[](const Parameters& recaman) { return recaman.layout == RecamanLayout::polar; }}),
+};
+
+}  // namespace
+
+std::unique_ptr<PatternEngine> RecamanConfig::makeEngine() const {
+    return std::make_unique<RecamanEngine>(*this);
+}
+
+void RecamanConfig::randomize(RandomSource& random) {
+    terms = random.integer(50, 300);
+    angularSpread = random.real(0.5, 2.5);
+}
+
+ParameterSchema RecamanConfig::schema() const {
+    // The two choosers sit above the form; the form itself lists the same rows in both modes.
+    const ParameterDescriptors rows = {kParameters.row<RecamanConfig>("terms"),
+                                       kParameters.row<RecamanConfig>("angularSpread")};
+    return {
+        .variantDescriptors = {kParameters.row<RecamanConfig>("stepRule"), kParameters.row<RecamanConfig>("layout")},
+        .designDescriptors = rows,
+        .formulaDescriptors = rows,
+    };
+}
+
+std::vector<std::string> RecamanConfig::optionSearchTerms() const {
+    return optionLabels<RecamanStepRule, RecamanLayout>();
+}
+
+void RecamanConfig::codeFields(RecordCoder& coder) {
+    // No mode is written, and one that a document holds is ignored.
+    parameterMode = ParameterMode::design;
+    kParameters.code(coder, *this);
+}
+
+void RecamanConfig::copyVariant(const RecamanConfig& other) {
+    stepRule = other.stepRule;
+    layout = other.layout;
+}
+
+}  // namespace penloom

@@ -1,0 +1,84 @@
+#include "Penloom/patterns/shapes/SuperellipseConfig.h"
+
+#include "Penloom/engines/shapes/SuperellipseEngine.h"
+#include "Penloom/foundation/parameters/ParameterTable.h"
+#include "Penloom/patterns/config/RandomSource.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
+#include "Penloom/patterns/shapes/NestedShapeDraws.h"
+
+namespace penloom {
+namespace {
+
+using Config = SuperellipseConfig;
+
+constexpr double kLongerSemiAxis = 100;
+
+// Documents hold the formula set; the design knobs are derived from it on reading.
+const ParameterTable<Config> kParameters{
+    parameter("exponent", &Config::formulaExponent, Decimals{3}, "Inspector.Pattern.superellipseExponentLabel",
+              Range{0.1, 20}, ParameterSet::formula),
+    parameter("semiAxisA", &Config::formulaSemiAxisA, Decimals{1}, "Inspector.Pattern.aLabel", Range{1, 200},
+              ParameterSet::formula),
+    parameter("semiAxisB", &Config::formulaSemiAxisB, Decimals{1}, "Inspector.Pattern.bLabel", Range{1, 200},
+              ParameterSet::formula),
+    parameter("iterations", &Config::iterations, "Inspector.Pattern.iterationsLabel", Range{1, 20}),
+    parameter("decay", &Config::decay, Decimals{2}, "Inspector.Pattern.decayLabel", Range{0.5, 1},
+              VisibleWhen{[](const Config& config) { return config.iterations > 1; }}),
+    parameter("shape", &Config::shape, NotStored{}, "Inspector.Pattern.shapeLabel", Range{0.1, 10}, NumberFormat{2},
+              ParameterSet::design),
+    parameter("proportion", &Config::proportion, NotStored{}, "Inspector.Pattern.superellipseProportionLabel",
+              Range{0.2, 5}, NumberFormat{2}, ParameterSet::design),
+};
+
+}  // namespace
+
+std::pair<double, double> SuperellipseConfig::semiAxesFromProportion(double proportion) {
+    if (proportion >= 1)
+        return {kLongerSemiAxis, kLongerSemiAxis / proportion};
+    return {kLongerSemiAxis * proportion, kLongerSemiAxis};
+}
+
+std::unique_ptr<PatternEngine> SuperellipseConfig::makeEngine() const {
+    SuperellipseParameters parameters{.iterations = iterations, .decay = decay, .totalSteps = 3600};
+    if (isFormulaMode()) {
+        parameters.exponent = formulaExponent;
+        parameters.semiAxisA = formulaSemiAxisA;
+        parameters.semiAxisB = formulaSemiAxisB;
+    } else {
+        parameters.exponent = shape;
+        std::tie(parameters.semiAxisA, parameters.semiAxisB) = semiAxesFromProportion(proportion);
+    }
+    return std::make_unique<SuperellipseEngine>(parameters);
+}
+
+void SuperellipseConfig::randomize(RandomSource& random) {
+    shape = random.real(0.3, 8);
+    proportion = random.real(0.5, 2);
+    iterations = randomNestedCopies(random);
+    decay = random.real(0.7, 0.95);
+}
+
+void SuperellipseConfig::syncFormulaFromDesign() {
+    formulaExponent = shape;
+    std::tie(formulaSemiAxisA, formulaSemiAxisB) = semiAxesFromProportion(proportion);
+}
+
+void SuperellipseConfig::syncDesignFromFormula() {
+    shape = formulaExponent;
+    proportion = formulaSemiAxisB > 0 ? formulaSemiAxisA / formulaSemiAxisB : 1.0;
+}
+
+ParameterSchema SuperellipseConfig::schema() const {
+    return {
+        .showsModeSwitcher = true,
+        .designDescriptors = kParameters.rows(ParameterSet::design),
+        .formulaDescriptors = kParameters.rows(ParameterSet::formula),
+        .sharedDescriptors = kParameters.rows(ParameterSet::shared),
+    };
+}
+
+void SuperellipseConfig::codeFields(RecordCoder& coder) {
+    codeThroughFormula(coder, [&] { kParameters.code(coder, *this); });
+}
+
+}  // namespace penloom
