@@ -3,6 +3,7 @@
 #include "Penloom/patterns/curves/CycloidConfig.h"
 #include "Penloom/patterns/curves/EpicyclesConfig.h"
 #include "Penloom/patterns/curves/HarmonographConfig.h"
+#include "Penloom/patterns/curves/RoseConfig.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
@@ -27,6 +28,7 @@ const std::vector<PatternConfigType>& table() {
     static const std::vector<PatternConfigType> rows = {
         row<TrochoidConfig>(PatternKind::trochoid),
         row<CycloidConfig>(PatternKind::cycloid),
+        row<RoseConfig>(PatternKind::roseCurve),
         row<HarmonographConfig>(PatternKind::harmonograph),
         row<EpicyclesConfig>(PatternKind::epicycles),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
