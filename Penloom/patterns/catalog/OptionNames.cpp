@@ -20,6 +20,10 @@ std::string displayName(CycloidType value) {
     return localizedCaseName("Pattern.CycloidType.", value);
 }
 
+std::string displayName(SpiralType value) {
+    return localizedCaseName("Pattern.SpiralType.", value);
+}
+
 std::string displayName(MazeType value) {
     return localizedCaseName("Pattern.MazeType.", value);
 }

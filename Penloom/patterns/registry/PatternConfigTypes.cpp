@@ -4,6 +4,7 @@
 #include "Penloom/patterns/curves/EpicyclesConfig.h"
 #include "Penloom/patterns/curves/HarmonographConfig.h"
 #include "Penloom/patterns/curves/RoseConfig.h"
+#include "Penloom/patterns/curves/SpiralConfig.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
@@ -31,6 +32,7 @@ const std::vector<PatternConfigType>& table() {
         row<RoseConfig>(PatternKind::roseCurve),
         row<HarmonographConfig>(PatternKind::harmonograph),
         row<EpicyclesConfig>(PatternKind::epicycles),
+        row<SpiralConfig>(PatternKind::spiral),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
         row<MazeConfig>(PatternKind::maze),
