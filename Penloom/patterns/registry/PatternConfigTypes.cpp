@@ -8,6 +8,7 @@
 #include "Penloom/patterns/curves/TrochoidConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
+#include "Penloom/patterns/multiline/MultiTwistedConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
 
@@ -35,6 +36,7 @@ const std::vector<PatternConfigType>& table() {
         row<SpiralConfig>(PatternKind::spiral),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
+        row<MultiTwistedConfig>(PatternKind::multiTwisted),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
     };
