@@ -13,7 +13,7 @@ using testing::StartsWith;
 
 // A missing text shows its key, which starts with the prefix of the enumeration's keys.
 TEST(OptionNamesTest, EveryCaseOfTheEnginesOptionsHasAText) {
-    EXPECT_THAT((optionLabels<ElementShape, SeedDistribution, TrochoidType, CycloidType, SpiralType, MazeType, MazeAlgorithm,
+    EXPECT_THAT((optionLabels<ElementShape, SeedDistribution, TrochoidType, CycloidType, SpiralType, KnotType, MazeType, MazeAlgorithm,
                               MazeRenderMode, FalloffType, NoiseStyle>()),
                 Each(Not(StartsWith("Pattern."))));
 }

@@ -24,6 +24,10 @@ std::string displayName(SpiralType value) {
     return localizedCaseName("Pattern.SpiralType.", value);
 }
 
+std::string displayName(KnotType value) {
+    return localizedCaseName("Pattern.KnotType.", value);
+}
+
 std::string displayName(MazeType value) {
     return localizedCaseName("Pattern.MazeType.", value);
 }

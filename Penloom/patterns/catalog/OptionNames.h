@@ -2,6 +2,7 @@
 
 #include "Penloom/engines/SeedDistribution.h"
 #include "Penloom/engines/curves/CycloidEngine.h"
+#include "Penloom/engines/curves/KnotsEngine.h"
 #include "Penloom/engines/curves/SpiralEngine.h"
 #include "Penloom/engines/curves/TrochoidEngine.h"
 #include "Penloom/engines/elements/ElementShape.h"
@@ -19,6 +20,7 @@ namespace penloom {
 [[nodiscard]] std::string displayName(TrochoidType value);
 [[nodiscard]] std::string displayName(CycloidType value);
 [[nodiscard]] std::string displayName(SpiralType value);
+[[nodiscard]] std::string displayName(KnotType value);
 [[nodiscard]] std::string displayName(MazeType value);
 [[nodiscard]] std::string displayName(MazeAlgorithm value);
 [[nodiscard]] std::string displayName(MazeRenderMode value);

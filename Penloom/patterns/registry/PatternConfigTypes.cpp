@@ -3,6 +3,7 @@
 #include "Penloom/patterns/curves/CycloidConfig.h"
 #include "Penloom/patterns/curves/EpicyclesConfig.h"
 #include "Penloom/patterns/curves/HarmonographConfig.h"
+#include "Penloom/patterns/curves/KnotsConfig.h"
 #include "Penloom/patterns/curves/RoseConfig.h"
 #include "Penloom/patterns/curves/SpiralConfig.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
@@ -34,6 +35,7 @@ const std::vector<PatternConfigType>& table() {
         row<HarmonographConfig>(PatternKind::harmonograph),
         row<EpicyclesConfig>(PatternKind::epicycles),
         row<SpiralConfig>(PatternKind::spiral),
+        row<KnotsConfig>(PatternKind::knots),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
         row<MultiTwistedConfig>(PatternKind::multiTwisted),
