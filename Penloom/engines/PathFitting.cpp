@@ -1,6 +1,7 @@
 #include "Penloom/engines/PathFitting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace penloom {
@@ -32,6 +33,17 @@ Path fitPath(Path path, const Rect& target) {
 Path fitPath(Path path, const Rect& bounds, const Rect& target) {
     if (!bounds.isEmpty())
         scaleAndCentre(path, bounds, target);
+    return path;
+}
+
+Path fitPath(Path path, const Rect& target, double fraction) {
+    const Rect bounds = path.boundingBox();
+    if (!(bounds.width > 0 && bounds.height > 0) || !(target.width > 0 && target.height > 0))
+        return path;
+    const double scale = std::min(target.width / bounds.width, target.height / bounds.height) * fraction;
+    const platform::Point shift{target.midX() - scale * bounds.midX(), target.midY() - scale * bounds.midY()};
+    if (std::isfinite(scale) && shift.isFinite())
+        path.transform({scale, 0, 0, scale, shift.x, shift.y});
     return path;
 }
 

@@ -12,6 +12,11 @@ namespace penloom {
 /// fitted whole.
 [[nodiscard]] platform::Path fitPath(platform::Path path, const platform::Rect& bounds, const platform::Rect& target);
 
+/// The path scaled uniformly about the origin to `fraction` of the largest size that fits `target`, its bounding box
+/// centred on the target's centre. A path without width or without height, or a target without either, comes back
+/// as it is.
+[[nodiscard]] platform::Path fitPath(platform::Path path, const platform::Rect& target, double fraction);
+
 /// Like `fitPath`, but also fits a horizontal or vertical line. A single point, or any path when the target is empty,
 /// comes back as it is.
 [[nodiscard]] platform::Path fitPathAllowingFlat(platform::Path path, const platform::Rect& target);

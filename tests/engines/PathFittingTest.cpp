@@ -17,6 +17,17 @@ TEST(PathFittingTest, ScalesUniformlyByTheTighterSideAndCentres) {
     }
 }
 
+TEST(PathFittingTest, AFractionShrinksTheFitAboutTheTargetsCentre) {
+    const Path line = pathThrough({{{1, 1}, {9, 2}}});
+    EXPECT_EQ(fitPath(line, kTarget, 0.5), pathThrough({{{110, 208.75}, {130, 211.25}}}));
+    EXPECT_EQ(fitPath(line, kTarget, 1), fitPath(line, kTarget));
+    // Nothing to fit, or nowhere to fit it: the path as it was.
+    EXPECT_EQ(fitPath(line, {0, 0, 0, 20}, 0.5), line);
+    EXPECT_EQ(fitPath(line, {0, 0, 40, -1}, 0.5), line);
+    const Path horizontal = pathThrough({{{0, 3}, {5, 3}}});
+    EXPECT_EQ(fitPath(horizontal, kTarget, 0.5), horizontal);
+}
+
 TEST(PathFittingTest, FitsTheCurveRatherThanItsControlPoints) {
     Path arch;
     arch.moveTo({0, 0});

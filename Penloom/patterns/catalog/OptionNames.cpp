@@ -20,6 +20,14 @@ std::string displayName(CycloidType value) {
     return localizedCaseName("Pattern.CycloidType.", value);
 }
 
+std::string displayName(SpiralType value) {
+    return localizedCaseName("Pattern.SpiralType.", value);
+}
+
+std::string displayName(KnotType value) {
+    return localizedCaseName("Pattern.KnotType.", value);
+}
+
 std::string displayName(MazeType value) {
     return localizedCaseName("Pattern.MazeType.", value);
 }

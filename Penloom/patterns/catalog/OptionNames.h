@@ -3,6 +3,8 @@
 #include "Penloom/engines/SeedDistribution.h"
 #include "Penloom/engines/curves/CycloidEngine.h"
 #include "Penloom/engines/curves/RecamanParameters.h"
+#include "Penloom/engines/curves/KnotsEngine.h"
+#include "Penloom/engines/curves/SpiralEngine.h"
 #include "Penloom/engines/curves/TrochoidEngine.h"
 #include "Penloom/engines/elements/ElementShape.h"
 #include "Penloom/engines/fields/Falloff.h"
@@ -18,6 +20,8 @@ namespace penloom {
 [[nodiscard]] std::string displayName(SeedDistribution value);
 [[nodiscard]] std::string displayName(TrochoidType value);
 [[nodiscard]] std::string displayName(CycloidType value);
+[[nodiscard]] std::string displayName(SpiralType value);
+[[nodiscard]] std::string displayName(KnotType value);
 [[nodiscard]] std::string displayName(MazeType value);
 [[nodiscard]] std::string displayName(MazeAlgorithm value);
 [[nodiscard]] std::string displayName(MazeRenderMode value);

@@ -18,7 +18,7 @@ PatternConfigPtr randomized(const PatternConfig& config, RandomSource& random) {
     auto result = config.clone();
     result->randomize(random);
     if (result->isFormulaMode())
-        result->syncFormulaFromDesign();
+        result->syncFormulaFromRandomizedDesign();
     return result;
 }
 

@@ -3,13 +3,17 @@
 #include "Penloom/patterns/curves/CycloidConfig.h"
 #include "Penloom/patterns/curves/EpicyclesConfig.h"
 #include "Penloom/patterns/curves/HarmonographConfig.h"
+#include "Penloom/patterns/curves/KnotsConfig.h"
 #include "Penloom/patterns/curves/RecamanConfig.h"
+#include "Penloom/patterns/curves/RoseConfig.h"
+#include "Penloom/patterns/curves/SpiralConfig.h"
 #include "Penloom/patterns/curves/SpirolateralConfig.h"
 #include "Penloom/patterns/curves/StringArtConfig.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
 #include "Penloom/patterns/curves/VortexConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
+#include "Penloom/patterns/multiline/MultiTwistedConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
 #include "Penloom/patterns/shapes/SuperellipseConfig.h"
@@ -33,9 +37,12 @@ const std::vector<PatternConfigType>& table() {
     static const std::vector<PatternConfigType> rows = {
         row<TrochoidConfig>(PatternKind::trochoid),
         row<CycloidConfig>(PatternKind::cycloid),
+        row<RoseConfig>(PatternKind::roseCurve),
         row<HarmonographConfig>(PatternKind::harmonograph),
         row<EpicyclesConfig>(PatternKind::epicycles),
+        row<SpiralConfig>(PatternKind::spiral),
         row<VortexConfig>(PatternKind::vortex),
+        row<KnotsConfig>(PatternKind::knots),
         row<StringArtConfig>(PatternKind::modularMultiplication),
         row<RecamanConfig>(PatternKind::recaman),
         row<SpirolateralConfig>(PatternKind::spirolateral),
@@ -43,6 +50,7 @@ const std::vector<PatternConfigType>& table() {
         row<SuperellipseConfig>(PatternKind::superellipse),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
+        row<MultiTwistedConfig>(PatternKind::multiTwisted),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
     };

@@ -13,9 +13,11 @@ using testing::StartsWith;
 
 // A missing text shows its key, which starts with the prefix of the enumeration's keys.
 TEST(OptionNamesTest, EveryCaseOfTheEnginesOptionsHasAText) {
-    EXPECT_THAT((optionLabels<ElementShape, SeedDistribution, TrochoidType, CycloidType, MazeType, MazeAlgorithm,
-                              MazeRenderMode, FalloffType, NoiseStyle, RecamanStepRule, RecamanLayout>()),
-                Each(Not(StartsWith("Pattern."))));
+    const auto kAllTexts = Each(Not(StartsWith("Pattern.")));
+    EXPECT_THAT((optionLabels<ElementShape, SeedDistribution, FalloffType, NoiseStyle>()), kAllTexts);
+    EXPECT_THAT((optionLabels<TrochoidType, CycloidType, SpiralType, KnotType>()), kAllTexts);
+    EXPECT_THAT((optionLabels<MazeType, MazeAlgorithm, MazeRenderMode>()), kAllTexts);
+    EXPECT_THAT((optionLabels<RecamanStepRule, RecamanLayout>()), kAllTexts);
 }
 
 }  // namespace
