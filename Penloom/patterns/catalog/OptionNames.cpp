@@ -40,4 +40,12 @@ std::string displayName(NoiseStyle value) {
     return localizedCaseName("Pattern.Noise.", value);
 }
 
+std::string displayName(AttractorType value) {
+    return localizedCaseName("Pattern.AttractorType.", value);
+}
+
+std::string displayName(AttractorProjection value) {
+    return localizedCaseName("Pattern.AttractorProjection.", value);
+}
+
 }  // namespace penloom

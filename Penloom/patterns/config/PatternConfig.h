@@ -39,6 +39,8 @@ public:
     [[nodiscard]] virtual std::unique_ptr<PatternEngine> makeClosedRegionEngine() const { return makeEngine(); }
     /// Draws new parameter values; never changes the mode. The editor's action is `randomized`.
     virtual void randomize(RandomSource& random) = 0;
+    /// Whether `randomize` draws the formula set itself in formula mode, so that no sync may follow it.
+    [[nodiscard]] virtual bool randomizesFormulaSet() const { return false; }
 
     /// Overwrites the formula set with the values that the design set stands for.
     virtual void syncFormulaFromDesign() {}

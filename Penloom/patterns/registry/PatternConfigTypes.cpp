@@ -8,6 +8,7 @@
 #include "Penloom/patterns/maze/MazeConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
+#include "Penloom/patterns/simulation/AttractorConfig.h"
 
 #include <algorithm>
 
@@ -33,6 +34,7 @@ const std::vector<PatternConfigType>& table() {
         row<HaltonConfig>(PatternKind::halton),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
+        row<AttractorConfig>(PatternKind::attractor),
     };
     return rows;
 }
