@@ -48,4 +48,8 @@ std::string displayName(AttractorProjection value) {
     return localizedCaseName("Pattern.AttractorProjection.", value);
 }
 
+std::string displayName(ConstantWidthType value) {
+    return localizedCaseName("Pattern.ConstantWidthType.", value);
+}
+
 }  // namespace penloom

@@ -8,6 +8,7 @@
 #include "Penloom/patterns/maze/MazeConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
+#include "Penloom/patterns/shapes/ConstantWidthConfig.h"
 #include "Penloom/patterns/simulation/AttractorConfig.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ const std::vector<PatternConfigType>& table() {
         row<CycloidConfig>(PatternKind::cycloid),
         row<HarmonographConfig>(PatternKind::harmonograph),
         row<EpicyclesConfig>(PatternKind::epicycles),
+        row<ConstantWidthConfig>(PatternKind::constantWidth),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
         row<MazeConfig>(PatternKind::maze),
