@@ -52,4 +52,8 @@ std::string displayName(ConstantWidthType value) {
     return localizedCaseName("Pattern.ConstantWidthType.", value);
 }
 
+std::string displayName(CurveStitchType value) {
+    return localizedCaseName("Pattern.CurveStitchType.", value);
+}
+
 }  // namespace penloom

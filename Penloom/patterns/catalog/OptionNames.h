@@ -7,6 +7,7 @@
 #include "Penloom/engines/fields/Falloff.h"
 #include "Penloom/engines/fields/Noise.h"
 #include "Penloom/engines/maze/MazeParameters.h"
+#include "Penloom/engines/multiline/CurveStitchParameters.h"
 #include "Penloom/engines/shapes/ConstantWidthParameters.h"
 #include "Penloom/engines/simulation/AttractorParameters.h"
 
@@ -27,5 +28,6 @@ namespace penloom {
 [[nodiscard]] std::string displayName(AttractorType value);
 [[nodiscard]] std::string displayName(AttractorProjection value);
 [[nodiscard]] std::string displayName(ConstantWidthType value);
+[[nodiscard]] std::string displayName(CurveStitchType value);
 
 }  // namespace penloom

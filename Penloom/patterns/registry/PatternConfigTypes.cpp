@@ -6,6 +6,7 @@
 #include "Penloom/patterns/curves/TrochoidConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
+#include "Penloom/patterns/multiline/CurveStitchConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
 #include "Penloom/patterns/shapes/ConstantWidthConfig.h"
@@ -31,6 +32,7 @@ const std::vector<PatternConfigType>& table() {
         row<CycloidConfig>(PatternKind::cycloid),
         row<HarmonographConfig>(PatternKind::harmonograph),
         row<EpicyclesConfig>(PatternKind::epicycles),
+        row<CurveStitchConfig>(PatternKind::curveStitching),
         row<ConstantWidthConfig>(PatternKind::constantWidth),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
