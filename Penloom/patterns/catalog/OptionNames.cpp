@@ -56,4 +56,8 @@ std::string displayName(CurveStitchType value) {
     return localizedCaseName("Pattern.CurveStitchType.", value);
 }
 
+std::string displayName(DifferentialGrowthType value) {
+    return localizedCaseName("Pattern.DifferentialGrowthType.", value);
+}
+
 }  // namespace penloom

@@ -10,6 +10,7 @@
 #include "Penloom/engines/multiline/CurveStitchParameters.h"
 #include "Penloom/engines/shapes/ConstantWidthParameters.h"
 #include "Penloom/engines/simulation/AttractorParameters.h"
+#include "Penloom/engines/simulation/DifferentialGrowthParameters.h"
 
 #include <string>
 
@@ -29,5 +30,6 @@ namespace penloom {
 [[nodiscard]] std::string displayName(AttractorProjection value);
 [[nodiscard]] std::string displayName(ConstantWidthType value);
 [[nodiscard]] std::string displayName(CurveStitchType value);
+[[nodiscard]] std::string displayName(DifferentialGrowthType value);
 
 }  // namespace penloom

@@ -11,6 +11,7 @@
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
 #include "Penloom/patterns/shapes/ConstantWidthConfig.h"
 #include "Penloom/patterns/simulation/AttractorConfig.h"
+#include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
 
 #include <algorithm>
 
@@ -39,6 +40,7 @@ const std::vector<PatternConfigType>& table() {
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
         row<AttractorConfig>(PatternKind::attractor),
+        row<DifferentialGrowthConfig>(PatternKind::differentialGrowth),
     };
     return rows;
 }
