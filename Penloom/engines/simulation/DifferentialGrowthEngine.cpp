@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace penloom {
 namespace {
@@ -35,47 +36,77 @@ struct GridEntry {
     Point position;
 };
 
-/// Buckets of all nodes for the repulsion search; cells at least `cellSize` wide find every node within it.
+/// Buckets of all nodes for the repulsion search; cells at least `cellSize` wide find every node within it. The
+/// entries of a cell keep group and node order. Rebuilt every step into the same buffers.
 struct SpatialGrid {
     double originX = 0, originY = 0, cellSize = 1;
     std::int64_t columns = 1, rows = 1;
-    std::vector<std::vector<GridEntry>> cells;
+    std::vector<std::size_t> cellStarts;  ///< Cell (c, r) holds entries[cellStarts[i] ..< cellStarts[i + 1]], i = r·columns + c.
+    std::vector<GridEntry> entries;
+    std::vector<std::size_t> cellOfEntry;
 
-    SpatialGrid(const std::vector<Group>& groups, double requestedSize) {
+    void rebuild(const std::vector<Group>& groups, double requestedSize) {
         cellSize = requestedSize > 1 ? requestedSize : 1;
+        originX = originY = 0;
+        columns = rows = 1;
         double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-        bool any = false;
+        std::size_t count = 0;
         for (const Group& group : groups) {
             for (const Point p : group.nodes) {
-                any = true;
                 minX = std::min(minX, p.x), minY = std::min(minY, p.y);
                 maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
             }
+            count += group.nodes.size();
         }
-        if (!any) {
-            cells.resize(1);
+        entries.clear();
+        cellOfEntry.clear();
+        if (count == 0) {
+            cellStarts.assign(2, 0);
             return;
         }
         originX = minX - cellSize;
         originY = minY - cellSize;
         const auto side = [this](double extent) {
-            const double count = std::ceil(extent / cellSize);
-            return count >= static_cast<double>(kMaxGridSide) ? kMaxGridSide
-                                                               : std::max<std::int64_t>(1, static_cast<std::int64_t>(count));
+            const double cells = std::ceil(extent / cellSize);
+            return cells >= static_cast<double>(kMaxGridSide) ? kMaxGridSide
+                                                              : std::max<std::int64_t>(1, static_cast<std::int64_t>(cells));
         };
         columns = side(cellSize + maxX - originX);
         rows = side(cellSize + maxY - originY);
-        cells.resize(static_cast<std::size_t>(columns * rows));
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            const auto& nodes = groups[g].nodes;
-            for (std::size_t j = 0; j < nodes.size(); ++j) {
-                const std::int64_t column = cellIndex((nodes[j].x - originX) / cellSize, 0, columns - 1);
-                const std::int64_t row = cellIndex((nodes[j].y - originY) / cellSize, 0, rows - 1);
-                cells[static_cast<std::size_t>(row * columns + column)].push_back(
-                    {static_cast<std::int64_t>(g), static_cast<std::int64_t>(j), nodes[j]});
+
+        // A counting sort by cell: entries of one cell stay in the order of the groups and their nodes.
+        const auto cellCount = static_cast<std::size_t>(columns * rows);
+        cellStarts.assign(cellCount + 1, 0);
+        cellOfEntry.reserve(count);
+        for (const Group& group : groups) {
+            for (const Point p : group.nodes) {
+                const std::int64_t column = cellIndex((p.x - originX) / cellSize, 0, columns - 1);
+                const std::int64_t row = cellIndex((p.y - originY) / cellSize, 0, rows - 1);
+                const auto cell = static_cast<std::size_t>(row * columns + column);
+                cellOfEntry.push_back(cell);
+                ++cellStarts[cell + 1];
             }
         }
+        for (std::size_t i = 0; i < cellCount; ++i)
+            cellStarts[i + 1] += cellStarts[i];
+        entries.resize(count);
+        std::vector<std::size_t>& next = scratch;
+        next.assign(cellStarts.begin(), cellStarts.end() - 1);
+        std::size_t k = 0;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const auto& nodes = groups[g].nodes;
+            for (std::size_t j = 0; j < nodes.size(); ++j)
+                entries[next[cellOfEntry[k++]]++] = {static_cast<std::int64_t>(g), static_cast<std::int64_t>(j), nodes[j]};
+        }
     }
+
+    [[nodiscard]] std::span<const GridEntry> cell(std::int64_t column, std::int64_t row) const {
+        const auto index = static_cast<std::size_t>(row * columns + column);
+        return std::span(entries).subspan(cellStarts[index], cellStarts[index + 1] - cellStarts[index]);
+    }
+
+private:
+    std::vector<std::size_t> scratch;
 };
 
 struct Forces {
@@ -104,7 +135,7 @@ Point nodeForce(std::size_t i, const Group& group, std::int64_t groupIndex, cons
     const double radiusSquared = forces.radius * forces.radius;
     for (std::int64_t r = std::max<std::int64_t>(row - 1, 0); r <= std::min(row + 1, grid.rows - 1); ++r) {
         for (std::int64_t c = std::max<std::int64_t>(column - 1, 0); c <= std::min(column + 1, grid.columns - 1); ++c) {
-            for (const GridEntry& entry : grid.cells[static_cast<std::size_t>(r * grid.columns + c)]) {
+            for (const GridEntry& entry : grid.cell(c, r)) {
                 if (entry.groupIndex == groupIndex) {
                     const auto j = static_cast<std::size_t>(entry.nodeIndex);
                     if (j == i || j == prev || j == next)
@@ -344,10 +375,11 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     if (groups.empty())
         return {};
     std::vector<Point> force;
+    SpatialGrid grid;
     for (std::int64_t k = 0; k < iterations; ++k) {
         if (k % 8 == 0 && cancellation.isCancelled())
             return growthPath(groups, rect);
-        const SpatialGrid grid(groups, forces.radius);
+        grid.rebuild(groups, forces.radius);
         for (std::size_t g = 0; g < groups.size(); ++g) {
             Group& group = groups[g];
             const std::size_t n = group.nodes.size();
