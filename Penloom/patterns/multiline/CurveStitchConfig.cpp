@@ -61,7 +61,8 @@ ParameterDescriptors CurveStitchConfig::descriptors() {
 
 std::unique_ptr<PatternEngine> CurveStitchConfig::makeEngine() const {
     CurveStitchParameters engine = *this;
-    const auto bounded = [](std::int64_t count, std::int64_t upper) { return std::min(count, upper); };
+    // Below 0 every figure draws as at 0, and doubling a count cannot overflow.
+    const auto bounded = [](std::int64_t count, std::int64_t upper) { return std::clamp<std::int64_t>(count, 0, upper); };
     engine.stitches = bounded(stitches, kMaxStitches);
     engine.sides = bounded(sides, kMaxVertices);
     engine.points = bounded(points, kMaxVertices);

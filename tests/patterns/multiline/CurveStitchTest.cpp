@@ -138,7 +138,14 @@ TEST(CurveStitchTest, CountsFromADocumentAreClampedWhereTheEngineIsBuilt) {
     EXPECT_EQ(engine.grid, CurveStitchConfig::kMaxGrid);
     EXPECT_EQ(test::reloaded(config), config);
     config.stitches = INT64_MIN;
-    EXPECT_EQ(segmentsOf(test::engineOf<CurveStitchEngine>(config)).size(), 4u * 3);
+    config.sides = config.points = config.petals = config.cusps = config.grid = INT64_MIN;
+    const std::pair<CurveStitchType, std::size_t> negative[] = {
+        {CurveStitchType::cornerStitch, 4 * 3}, {CurveStitchType::slidingLadder, 8 - 1},  // no tangent at the cusp at θ = 0
+        {CurveStitchType::polygonFrame, 3 * 3}, {CurveStitchType::stitchGrid, 4 * 4 * 4}};
+    for (const auto& [type, segments] : negative) {
+        config.type = type;
+        EXPECT_EQ(segmentsOf(test::engineOf<CurveStitchEngine>(config)).size(), segments) << int(type);
+    }
 }
 
 TEST(CurveStitchTest, IsSavedRoundedAndKeepsItsValuesInMemory) {
