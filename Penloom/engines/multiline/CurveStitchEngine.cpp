@@ -120,8 +120,12 @@ std::vector<StitchSegment> CurveStitchEngine::segments(const platform::Cancellat
     const std::int64_t m = std::max<std::int64_t>(stitches, 2);
     Segments out;
     switch (type) {
-    case CurveStitchType::cornerStitch: addFrameFans(out, {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, m); break;
-    case CurveStitchType::polygonFrame: addFrameFans(out, regularPolygonVertices(sides, kPi / 2, 1), m); break;
+    case CurveStitchType::cornerStitch:
+        addFrameFans(out, {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, m);
+        break;
+    case CurveStitchType::polygonFrame:
+        addFrameFans(out, regularPolygonVertices(sides, kPi / 2, 1), m);
+        break;
     case CurveStitchType::starFrame: {
         const std::int64_t p = std::max<std::int64_t>(points, 3);
         const double inner = std::clamp(innerRadius, 0.1, 0.95);
@@ -144,8 +148,12 @@ std::vector<StitchSegment> CurveStitchEngine::segments(const platform::Cancellat
         }
         break;
     }
-    case CurveStitchType::slidingLadder: out = slidingLadder(*this); break;
-    case CurveStitchType::stitchGrid: out = stitchGrid(*this, cancellation); break;
+    case CurveStitchType::slidingLadder:
+        out = slidingLadder(*this);
+        break;
+    case CurveStitchType::stitchGrid:
+        out = stitchGrid(*this, cancellation);
+        break;
     case CurveStitchType::bezierEnvelope: {
         const Point a{-1, -0.55}, b{-0.35, 0.95}, c{0.35, -0.95}, d{1, 0.55};
         for (const auto& [from, via, to] : {std::array{a, b, c}, std::array{b, c, d}}) {

@@ -7,10 +7,18 @@
 namespace penloom {
 
 /// The layout of a string-art figure.
-enum class CurveStitchType { cornerStitch, slidingLadder, polygonFrame, starFrame, roseLacing, stitchGrid, bezierEnvelope };
+enum class CurveStitchType {
+    cornerStitch,
+    slidingLadder,
+    polygonFrame,
+    starFrame,
+    roseLacing,
+    stitchGrid,
+    bezierEnvelope
+};
 constexpr auto caseNames(CurveStitchType) {
-    return platform::nameTable("cornerStitch", "slidingLadder", "polygonFrame", "starFrame", "roseLacing",
-                               "stitchGrid", "bezierEnvelope");
+    return platform::nameTable("cornerStitch", "slidingLadder", "polygonFrame", "starFrame", "roseLacing", "stitchGrid",
+                               "bezierEnvelope");
 }
 
 /// What a curve stitch configuration stores and its engine draws; each figure reads the counts it names.

@@ -106,10 +106,10 @@ void ConstantWidthEngine::addArcOutline(platform::Path& path, double scale) cons
     }
     // Trimming both ends of an arc by more than half its sweep would run it backwards; smoothing above 0.5 keeps
     // the corners of 0.5.
-    const double corner = type == ConstantWidthType::reuleaux
-                              ? 0
-                              : std::min((2 * kPi / static_cast<double>(n)) * std::clamp(smoothing, 0.0, 1.0) / 2,
-                                         smallestSweep / 2);
+    const double corner =
+        type == ConstantWidthType::reuleaux
+            ? 0
+            : std::min((2 * kPi / static_cast<double>(n)) * std::clamp(smoothing, 0.0, 1.0) / 2, smallestSweep / 2);
     const double cornerRadius = 2 * r * std::sin(corner / 2);
     for (ArcSpec& arc : arcs) {
         const double sign = arc.sweep >= 0 ? 1 : -1;
@@ -120,8 +120,8 @@ void ConstantWidthEngine::addArcOutline(platform::Path& path, double scale) cons
     for (std::size_t j = 0; j < n; ++j) {
         const ArcSpec& arc = arcs[j];
         for (std::int64_t i = 0; i <= arcSteps; ++i) {
-            const Point p = onCircle(arc.center, r,
-                                     arc.startAngle + arc.sweep * static_cast<double>(i) / static_cast<double>(arcSteps));
+            const Point p = onCircle(
+                arc.center, r, arc.startAngle + arc.sweep * static_cast<double>(i) / static_cast<double>(arcSteps));
             if (j == 0 && i == 0)
                 path.moveTo(p);
             else
@@ -136,18 +136,24 @@ void ConstantWidthEngine::addArcOutline(platform::Path& path, double scale) cons
         const auto roundCorner = [&](double sweep, std::int64_t steps) {
             const double from = angleOf(end - e);
             for (std::int64_t i = 1; i <= steps; ++i)
-                path.lineTo(onCircle(e, cornerRadius, from + sweep * static_cast<double>(i) / static_cast<double>(steps)));
+                path.lineTo(
+                    onCircle(e, cornerRadius, from + sweep * static_cast<double>(i) / static_cast<double>(steps)));
         };
         const double shortWay = wrapped(angleOf(start - e) - angleOf(end - e));
         switch (type) {
-        case ConstantWidthType::truncated: path.lineTo(start); break;
+        case ConstantWidthType::truncated:
+            path.lineTo(start);
+            break;
         case ConstantWidthType::meissner:
-        case ConstantWidthType::star: roundCorner(shortWay, cornerSteps); break;
+        case ConstantWidthType::star:
+            roundCorner(shortWay, cornerSteps);
+            break;
         case ConstantWidthType::petaled:
             roundCorner(shortWay >= 0 ? shortWay - 2 * kPi : shortWay + 2 * kPi, loopSteps);
             break;
         case ConstantWidthType::reuleaux:
-        case ConstantWidthType::wankel: break;
+        case ConstantWidthType::wankel:
+            break;
         }
     }
     path.close();

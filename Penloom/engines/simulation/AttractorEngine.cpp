@@ -18,14 +18,22 @@ struct System {
 
 System systemOf(AttractorType type) {
     switch (type) {
-    case AttractorType::lorenz: return {0.005, {0.1, 0.1, 0.1}};
-    case AttractorType::rossler: return {0.01, {1.0, 0, 0}};
-    case AttractorType::aizawa: return {0.01, {0.1, 0, 0}};
-    case AttractorType::thomas: return {0.05, {1.1, 1.1, -0.1}};
-    case AttractorType::halvorsen: return {0.005, {-1.48, -1.51, 2.04}};
-    case AttractorType::noseHoover: return {0.02, {0.1, 0, 0}};
-    case AttractorType::dadras: return {0.005, {1.1, 2.1, -2.0}};
-    case AttractorType::chen: return {0.002, {-0.1, 0.5, -0.6}};
+    case AttractorType::lorenz:
+        return {0.005, {0.1, 0.1, 0.1}};
+    case AttractorType::rossler:
+        return {0.01, {1.0, 0, 0}};
+    case AttractorType::aizawa:
+        return {0.01, {0.1, 0, 0}};
+    case AttractorType::thomas:
+        return {0.05, {1.1, 1.1, -0.1}};
+    case AttractorType::halvorsen:
+        return {0.005, {-1.48, -1.51, 2.04}};
+    case AttractorType::noseHoover:
+        return {0.02, {0.1, 0, 0}};
+    case AttractorType::dadras:
+        return {0.005, {1.1, 2.1, -2.0}};
+    case AttractorType::chen:
+        return {0.002, {-0.1, 0.5, -0.6}};
     }
     return {0, {0, 0, 0}};
 }
@@ -35,28 +43,38 @@ State derivative(const AttractorParameters& p, const State& s) {
     const auto [x, y, z] = s;
     const double a = p.a, b = p.b, c = p.c, d = p.d;
     switch (p.type) {
-    case AttractorType::lorenz: return {(y - x) * a, x * (b - z) - y, x * y - z * c};
-    case AttractorType::rossler: return {-y - z, x + y * a, b + z * (x - c)};
+    case AttractorType::lorenz:
+        return {(y - x) * a, x * (b - z) - y, x * y - z * c};
+    case AttractorType::rossler:
+        return {-y - z, x + y * a, b + z * (x - c)};
     case AttractorType::aizawa:
         return {x * (z - b) - y * d, x * d + y * (z - b),
                 x * (x * ((z * 0.1) * x)) + (((c + z * a) + z * (z * z) / (-3)) - (z * 0.25 + 1) * (x * x + y * y))};
-    case AttractorType::thomas: return {std::sin(y) - x * a, std::sin(z) - y * a, std::sin(x) - z * a};
+    case AttractorType::thomas:
+        return {std::sin(y) - x * a, std::sin(z) - y * a, std::sin(x) - z * a};
     case AttractorType::halvorsen:
         return {((-(a * x) - y * 4) - z * 4) - y * y, ((-(a * y) - z * 4) - x * 4) - z * z,
                 ((-(a * z) - x * 4) - y * 4) - x * x};
-    case AttractorType::noseHoover: return {y, z * y - x, a - y * y};
-    case AttractorType::dadras: return {(y - x * a) + z * (y * b), z + (y * c - z * x), y * (x * d) + z * (-9)};
-    case AttractorType::chen: return {(y - x) * a, y * c + (x * (c - a) - z * x), x * y - z * b};
+    case AttractorType::noseHoover:
+        return {y, z * y - x, a - y * y};
+    case AttractorType::dadras:
+        return {(y - x * a) + z * (y * b), z + (y * c - z * x), y * (x * d) + z * (-9)};
+    case AttractorType::chen:
+        return {(y - x) * a, y * c + (x * (c - a) - z * x), x * y - z * b};
     }
     return {0, 0, 0};
 }
 
 platform::Point project(AttractorProjection projection, const State& s) {
     switch (projection) {
-    case AttractorProjection::xy: return {s.x, s.y};
-    case AttractorProjection::xz: return {s.x, s.z};
-    case AttractorProjection::yz: return {s.y, s.z};
-    case AttractorProjection::isometric: return {(s.x - s.z) * 0.8660254037844386, s.y + (s.z + s.x) * 0.5};
+    case AttractorProjection::xy:
+        return {s.x, s.y};
+    case AttractorProjection::xz:
+        return {s.x, s.z};
+    case AttractorProjection::yz:
+        return {s.y, s.z};
+    case AttractorProjection::isometric:
+        return {(s.x - s.z) * 0.8660254037844386, s.y + (s.z + s.x) * 0.5};
     }
     return {};
 }
@@ -65,14 +83,22 @@ platform::Point project(AttractorProjection projection, const State& s) {
 
 std::array<double, 4> presetConstants(AttractorType type) noexcept {
     switch (type) {
-    case AttractorType::lorenz: return {2.0, 5.0, 0.5, 0};
-    case AttractorType::rossler: return {0.05, 0.05, 1.0, 0};
-    case AttractorType::aizawa: return {0.1, 0.1, 0.1, 0.5};
-    case AttractorType::thomas: return {0.05, 0, 0, 0};
-    case AttractorType::halvorsen: return {0.3, 0, 0, 0};
-    case AttractorType::noseHoover: return {0.5, 0, 0, 0};
-    case AttractorType::dadras: return {0.5, 0.3, 0.2, 0.3};
-    case AttractorType::chen: return {3.0, 0.5, 3.0, 0};
+    case AttractorType::lorenz:
+        return {2.0, 5.0, 0.5, 0};
+    case AttractorType::rossler:
+        return {0.05, 0.05, 1.0, 0};
+    case AttractorType::aizawa:
+        return {0.1, 0.1, 0.1, 0.5};
+    case AttractorType::thomas:
+        return {0.05, 0, 0, 0};
+    case AttractorType::halvorsen:
+        return {0.3, 0, 0, 0};
+    case AttractorType::noseHoover:
+        return {0.5, 0, 0, 0};
+    case AttractorType::dadras:
+        return {0.5, 0.3, 0.2, 0.3};
+    case AttractorType::chen:
+        return {3.0, 0.5, 3.0, 0};
     }
     return {};
 }

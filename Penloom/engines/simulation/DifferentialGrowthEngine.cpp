@@ -41,7 +41,8 @@ struct GridEntry {
 struct SpatialGrid {
     double originX = 0, originY = 0, cellSize = 1;
     std::int64_t columns = 1, rows = 1;
-    std::vector<std::size_t> cellStarts;  ///< Cell (c, r) holds entries[cellStarts[i] ..< cellStarts[i + 1]], i = r·columns + c.
+    std::vector<std::size_t>
+        cellStarts;  ///< Cell (c, r) holds entries[cellStarts[i] ..< cellStarts[i + 1]], i = r·columns + c.
     std::vector<GridEntry> entries;
     std::vector<std::size_t> cellOfEntry;
 
@@ -68,8 +69,9 @@ struct SpatialGrid {
         originY = minY - cellSize;
         const auto side = [this](double extent) {
             const double cells = std::ceil(extent / cellSize);
-            return cells >= static_cast<double>(kMaxGridSide) ? kMaxGridSide
-                                                              : std::max<std::int64_t>(1, static_cast<std::int64_t>(cells));
+            return cells >= static_cast<double>(kMaxGridSide)
+                       ? kMaxGridSide
+                       : std::max<std::int64_t>(1, static_cast<std::int64_t>(cells));
         };
         columns = side(cellSize + maxX - originX);
         rows = side(cellSize + maxY - originY);
@@ -96,7 +98,8 @@ struct SpatialGrid {
         for (std::size_t g = 0; g < groups.size(); ++g) {
             const auto& nodes = groups[g].nodes;
             for (std::size_t j = 0; j < nodes.size(); ++j)
-                entries[next[cellOfEntry[k++]]++] = {static_cast<std::int64_t>(g), static_cast<std::int64_t>(j), nodes[j]};
+                entries[next[cellOfEntry[k++]]++] = {static_cast<std::int64_t>(g), static_cast<std::int64_t>(j),
+                                                     nodes[j]};
         }
     }
 
@@ -210,8 +213,9 @@ void appendSmoothCurve(const std::vector<Point>& nodes, bool closed, platform::P
     }
     const auto at = [&](std::ptrdiff_t i) {
         if (closed)
-            return nodes[static_cast<std::size_t>((i % static_cast<std::ptrdiff_t>(n) + static_cast<std::ptrdiff_t>(n)) %
-                                                  static_cast<std::ptrdiff_t>(n))];
+            return nodes[static_cast<std::size_t>(
+                (i % static_cast<std::ptrdiff_t>(n) + static_cast<std::ptrdiff_t>(n)) %
+                static_cast<std::ptrdiff_t>(n))];
         return nodes[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(i, 0, static_cast<std::ptrdiff_t>(n) - 1))];
     };
     const std::size_t segments = closed ? n : n - 1;
@@ -234,8 +238,8 @@ platform::Path growthPath(const std::vector<Group>& groups, const platform::Rect
     const double widthRatio = rect.width / bounds.width;
     const double heightRatio = rect.height / bounds.height;
     const double s = heightRatio < widthRatio ? heightRatio : widthRatio;
-    return path.transformed(platform::AffineTransform{s, 0, 0, s, rect.midX() - bounds.midX() * s,
-                                                      rect.midY() - bounds.midY() * s});
+    return path.transformed(
+        platform::AffineTransform{s, 0, 0, s, rect.midX() - bounds.midX() * s, rect.midY() - bounds.midY() * s});
 }
 
 std::vector<Point> seedCircle(Point centre, double radius, std::int64_t count, SeededGenerator& random) {
@@ -285,7 +289,10 @@ std::vector<Group> DifferentialGrowthEngine::makeSeedGroups(SeededGenerator& ran
     case DifferentialGrowthType::concentricRings:
         for (std::int64_t k = 0; k < count; ++k)
             groups.push_back(
-                {seedCircle(c, size * seedSize + size * 0.08 * static_cast<double>(k), seedNodeCount, random), true, {}, c});
+                {seedCircle(c, size * seedSize + size * 0.08 * static_cast<double>(k), seedNodeCount, random),
+                 true,
+                 {},
+                 c});
         break;
     case DifferentialGrowthType::multipleSeeds: {
         const double ring = size * 0.3;
@@ -403,8 +410,11 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         (void)random.nextDouble();  // drawn every step; the bump follows whatever it is
         insertRandomBump(groups, random, maxEdge);
         switch (type) {
-        case DifferentialGrowthType::closedLoop: recenterGroup(groups[0].nodes, rect.center()); break;
-        case DifferentialGrowthType::openChain: break;
+        case DifferentialGrowthType::closedLoop:
+            recenterGroup(groups[0].nodes, rect.center());
+            break;
+        case DifferentialGrowthType::openChain:
+            break;
         case DifferentialGrowthType::multipleSeeds:
         case DifferentialGrowthType::concentricRings:
             for (Group& group : groups)

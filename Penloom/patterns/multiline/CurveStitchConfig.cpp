@@ -38,8 +38,7 @@ const ParameterTable<Config> kParameters{
               typeIs(Type::roseLacing)),
     parameter("showCircle", &Config::showCircle, "Inspector.Pattern.curveStitchCircleLabel",
               typeIs(Type::slidingLadder)),
-    parameter("gridLadder", &Config::gridLadder, "Inspector.Pattern.curveStitchLadderLabel",
-              typeIs(Type::stitchGrid)),
+    parameter("gridLadder", &Config::gridLadder, "Inspector.Pattern.curveStitchLadderLabel", typeIs(Type::stitchGrid)),
     parameter("points", &Config::points, "Inspector.Pattern.curveStitchPointsLabel", Range{3, 12},
               typeIs(Type::starFrame)),
     parameter("innerRadius", &Config::innerRadius, Decimals{2}, "Inspector.Pattern.curveStitchInnerLabel",
@@ -62,7 +61,9 @@ ParameterDescriptors CurveStitchConfig::descriptors() {
 std::unique_ptr<PatternEngine> CurveStitchConfig::makeEngine() const {
     CurveStitchParameters engine = *this;
     // Below 0 every figure draws as at 0, and doubling a count cannot overflow.
-    const auto bounded = [](std::int64_t count, std::int64_t upper) { return std::clamp<std::int64_t>(count, 0, upper); };
+    const auto bounded = [](std::int64_t count, std::int64_t upper) {
+        return std::clamp<std::int64_t>(count, 0, upper);
+    };
     engine.stitches = bounded(stitches, kMaxStitches);
     engine.sides = bounded(sides, kMaxVertices);
     engine.points = bounded(points, kMaxVertices);

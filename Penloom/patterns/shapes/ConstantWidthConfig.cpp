@@ -30,9 +30,9 @@ std::unique_ptr<PatternEngine> ConstantWidthConfig::makeEngine() const {
     // A negative index gives fewer than 3 sides, which draws nothing; a large one is bounded so that arcs keep
     // their points.
     const std::int64_t index = std::clamp<std::int64_t>(sidesIndex, -1, kMaxSidesIndex);
-    return std::make_unique<ConstantWidthEngine>(ConstantWidthParameters{
-        type, 2 * index + 3, rotation, smoothing, std::clamp<std::int64_t>(iterations, 0, kMaxIterations), decay,
-        kTotalSteps});
+    return std::make_unique<ConstantWidthEngine>(
+        ConstantWidthParameters{type, 2 * index + 3, rotation, smoothing,
+                                std::clamp<std::int64_t>(iterations, 0, kMaxIterations), decay, kTotalSteps});
 }
 
 void ConstantWidthConfig::randomize(RandomSource& random) {

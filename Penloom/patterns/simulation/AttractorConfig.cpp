@@ -34,14 +34,22 @@ const ParameterTable<Config> kParameters{
 
 std::array<double, 4> AttractorConfig::canonicalCoefficients(AttractorType type) noexcept {
     switch (type) {
-    case AttractorType::lorenz: return {10, 28, 2.667, 0};
-    case AttractorType::rossler: return {0.2, 0.2, 5.7, 0};
-    case AttractorType::aizawa: return {0.95, 0.7, 0.6, 3.5};
-    case AttractorType::thomas: return {0.208186, 0, 0, 0};
-    case AttractorType::halvorsen: return {1.89, 0, 0, 0};
-    case AttractorType::noseHoover: return {1.5, 0, 0, 0};
-    case AttractorType::dadras: return {3, 2.7, 1.7, 2};
-    case AttractorType::chen: return {35, 3, 28, 0};
+    case AttractorType::lorenz:
+        return {10, 28, 2.667, 0};
+    case AttractorType::rossler:
+        return {0.2, 0.2, 5.7, 0};
+    case AttractorType::aizawa:
+        return {0.95, 0.7, 0.6, 3.5};
+    case AttractorType::thomas:
+        return {0.208186, 0, 0, 0};
+    case AttractorType::halvorsen:
+        return {1.89, 0, 0, 0};
+    case AttractorType::noseHoover:
+        return {1.5, 0, 0, 0};
+    case AttractorType::dadras:
+        return {3, 2.7, 1.7, 2};
+    case AttractorType::chen:
+        return {35, 3, 28, 0};
     }
     return {};
 }
@@ -50,12 +58,15 @@ std::int64_t AttractorConfig::baseStepCount(AttractorType type) noexcept {
     switch (type) {
     case AttractorType::lorenz:
     case AttractorType::rossler:
-    case AttractorType::noseHoover: return 8000;
+    case AttractorType::noseHoover:
+        return 8000;
     case AttractorType::aizawa:
     case AttractorType::thomas:
     case AttractorType::halvorsen:
-    case AttractorType::dadras: return 10000;
-    case AttractorType::chen: return 15000;
+    case AttractorType::dadras:
+        return 10000;
+    case AttractorType::chen:
+        return 15000;
     }
     return 0;
 }

@@ -15,9 +15,8 @@ namespace {
 using Config = DifferentialGrowthConfig;
 using Type = DifferentialGrowthType;
 
-const VisibleWhen kSeveralSeeds{[](const Config& config) {
-    return config.type == Type::multipleSeeds || config.type == Type::concentricRings;
-}};
+const VisibleWhen kSeveralSeeds{
+    [](const Config& config) { return config.type == Type::multipleSeeds || config.type == Type::concentricRings; }};
 const NumberFormat kMillimetres{2, "mm"};
 
 const ParameterTable<Config> kParameters{
@@ -122,21 +121,21 @@ void DifferentialGrowthConfig::syncDesignFromFormula() {
 }
 
 ParameterSchema DifferentialGrowthConfig::schema() const {
-    ParameterDescriptor compactnessRow = rows::doubleSlider(
-        "Inspector.Pattern.differentialGrowthCompactnessLabel",
-        FieldBinding<double>([](const Config& config) { return config.compactness(); },
-                             [](Config& config, double value) { config.setCompactness(value); }),
-        {0, 1}, NumberFormat{2});
+    ParameterDescriptor compactnessRow =
+        rows::doubleSlider("Inspector.Pattern.differentialGrowthCompactnessLabel",
+                           FieldBinding<double>([](const Config& config) { return config.compactness(); },
+                                                [](Config& config, double value) { config.setCompactness(value); }),
+                           {0, 1}, NumberFormat{2});
     compactnessRow.id = "compactness";
     return {
         .showsModeSwitcher = true,
         .variantDescriptors = {kParameters.row("type")},
         .designDescriptors = {kParameters.row("iterations"), kParameters.row("complexity"),
                               kParameters.row("branching"), std::move(compactnessRow), kParameters.row("seedCount")},
-        .formulaDescriptors = rows::joined({{kParameters.row("iterations")},
-                                            kParameters.rows(ParameterSet::formula),
-                                            {kParameters.row("seedSize"), kParameters.row("seedNodeCount"),
-                                             kParameters.row("seedCount")}}),
+        .formulaDescriptors = rows::joined(
+            {{kParameters.row("iterations")},
+             kParameters.rows(ParameterSet::formula),
+             {kParameters.row("seedSize"), kParameters.row("seedNodeCount"), kParameters.row("seedCount")}}),
     };
 }
 

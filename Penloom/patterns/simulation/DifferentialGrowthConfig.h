@@ -15,10 +15,10 @@ public:
     std::int64_t iterations = 150;
     std::int64_t seed = 1;
     std::int64_t seedNodeCount = 18;
-    std::int64_t seedCount = 4;   ///< Circles or rings of `multipleSeeds` and `concentricRings`.
-    double seedSize = 0.15;       ///< Of the shorter side of the drawing area.
-    double complexity = 0.5;      ///< Design: fineness of the growth, 0 to 1.
-    double branching = 0.5;       ///< Design: reach of the repulsion against the edge length, 0 to 1.
+    std::int64_t seedCount = 4;  ///< Circles or rings of `multipleSeeds` and `concentricRings`.
+    double seedSize = 0.15;      ///< Of the shorter side of the drawing area.
+    double complexity = 0.5;     ///< Design: fineness of the growth, 0 to 1.
+    double branching = 0.5;      ///< Design: reach of the repulsion against the edge length, 0 to 1.
     double formulaMaxEdgeLengthMM = 2.75;
     double formulaRepulsionRadiusMM = 7.56;
     double formulaAttractionWeight = 0.2;

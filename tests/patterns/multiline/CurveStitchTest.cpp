@@ -97,7 +97,8 @@ TEST(CurveStitchTest, LadderChordsTouchTheDeltoidAndSpanTheCircle) {
     }
     // The tangent at θ = π/3 of the deltoid (2/3 cos θ + cos 2θ / 3, 2/3 sin θ − sin 2θ / 3) runs along one chord.
     const double theta = 2 * kPi * 10 / 60;
-    const Point p{2.0 / 3 * std::cos(theta) + std::cos(2 * theta) / 3, 2.0 / 3 * std::sin(theta) - std::sin(2 * theta) / 3};
+    const Point p{2.0 / 3 * std::cos(theta) + std::cos(2 * theta) / 3,
+                  2.0 / 3 * std::sin(theta) - std::sin(2 * theta) / 3};
     const StitchSegment& chord = chords[9];  // the cusp at θ = 0 has no tangent
     const Point along = chord.end - chord.start;
     const Point toPoint = p - chord.start;
@@ -140,8 +141,10 @@ TEST(CurveStitchTest, CountsFromADocumentAreClampedWhereTheEngineIsBuilt) {
     config.stitches = INT64_MIN;
     config.sides = config.points = config.petals = config.cusps = config.grid = INT64_MIN;
     const std::pair<CurveStitchType, std::size_t> negative[] = {
-        {CurveStitchType::cornerStitch, 4 * 3}, {CurveStitchType::slidingLadder, 8 - 1},  // no tangent at the cusp at θ = 0
-        {CurveStitchType::polygonFrame, 3 * 3}, {CurveStitchType::stitchGrid, 4 * 4 * 4}};
+        {CurveStitchType::cornerStitch, 4 * 3},
+        {CurveStitchType::slidingLadder, 8 - 1},  // no tangent at the cusp at θ = 0
+        {CurveStitchType::polygonFrame, 3 * 3},
+        {CurveStitchType::stitchGrid, 4 * 4 * 4}};
     for (const auto& [type, segments] : negative) {
         config.type = type;
         EXPECT_EQ(segmentsOf(test::engineOf<CurveStitchEngine>(config)).size(), segments) << int(type);

@@ -130,8 +130,11 @@ TEST(ConstantWidthTest, CountsFromADocumentAreClampedWhereTheEngineIsBuilt) {
     struct Case {
         std::int64_t sidesIndex, iterations, sides, drawnIterations;
     };
-    const Case cases[] = {{0, 1, 3, 1},           {4, 20, 11, 20},       {7, 3, 17, 3},
-                          {-5, -4, 1, 0},         {1'000'000'000'000'000, 1'000'000'000'000, 99, 20},
+    const Case cases[] = {{0, 1, 3, 1},
+                          {4, 20, 11, 20},
+                          {7, 3, 17, 3},
+                          {-5, -4, 1, 0},
+                          {1'000'000'000'000'000, 1'000'000'000'000, 99, 20},
                           {INT64_MIN, INT64_MIN, 1, 0}};
     for (const Case& c : cases) {
         ConstantWidthConfig config;

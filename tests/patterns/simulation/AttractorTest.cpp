@@ -30,7 +30,8 @@ test::Points referenceDrawing(Vector3 s, double dt, int steps, const std::functi
         minU = std::min(minU, p.x), maxU = std::max(maxU, p.x);
         minV = std::min(minV, p.y), maxV = std::max(maxV, p.y);
     }
-    const double scale = std::min(rect.width / std::max(maxU - minU, 0.001), rect.height / std::max(maxV - minV, 0.001));
+    const double scale =
+        std::min(rect.width / std::max(maxU - minU, 0.001), rect.height / std::max(maxV - minV, 0.001));
     for (Point& p : points)
         p = {rect.midX() + scale * (p.x - (minU + maxU) / 2), rect.midY() + scale * (p.y - (minV + maxV) / 2)};
     return points;
@@ -48,23 +49,45 @@ TEST(AttractorTest, DrawsTheEulerTrajectoryOfEachSystemFittedIntoTheRectangle) {
     };
     const auto xz = [](Vector3 s) { return Point{s.x, s.z}; };
     const Case cases[] = {
-        {"lorenz", {AttractorType::lorenz, AttractorProjection::xz, 10, 28, 8.0 / 3, 0, 40}, {0.1, 0.1, 0.1}, 0.005,
-         [](Vector3 s) { return Vector3{10 * (s.y - s.x), s.x * (28 - s.z) - s.y, s.x * s.y - 8.0 / 3 * s.z}; }, xz},
-        {"thomas", {AttractorType::thomas, AttractorProjection::isometric, 0.2, 0, 0, 0, 60}, {1.1, 1.1, -0.1}, 0.05,
+        {"lorenz",
+         {AttractorType::lorenz, AttractorProjection::xz, 10, 28, 8.0 / 3, 0, 40},
+         {0.1, 0.1, 0.1},
+         0.005,
+         [](Vector3 s) {
+             return Vector3{10 * (s.y - s.x), s.x * (28 - s.z) - s.y, s.x * s.y - 8.0 / 3 * s.z};
+         },
+         xz},
+        {"thomas",
+         {AttractorType::thomas, AttractorProjection::isometric, 0.2, 0, 0, 0, 60},
+         {1.1, 1.1, -0.1},
+         0.05,
          [](Vector3 s) {
              return Vector3{std::sin(s.y) - 0.2 * s.x, std::sin(s.z) - 0.2 * s.y, std::sin(s.x) - 0.2 * s.z};
          },
-         [](Vector3 s) { return Point{(s.x - s.z) * std::sqrt(3.0) / 2, s.y + (s.x + s.z) / 2}; }},
-        {"halvorsen", {AttractorType::halvorsen, AttractorProjection::yz, 1.89, 0, 0, 0, 50}, {-1.48, -1.51, 2.04},
+         [](Vector3 s) {
+             return Point{(s.x - s.z) * std::sqrt(3.0) / 2, s.y + (s.x + s.z) / 2};
+         }},
+        {"halvorsen",
+         {AttractorType::halvorsen, AttractorProjection::yz, 1.89, 0, 0, 0, 50},
+         {-1.48, -1.51, 2.04},
          0.005,
          [](Vector3 s) {
              return Vector3{-1.89 * s.x - 4 * s.y - 4 * s.z - s.y * s.y, -1.89 * s.y - 4 * s.z - 4 * s.x - s.z * s.z,
                             -1.89 * s.z - 4 * s.x - 4 * s.y - s.x * s.x};
          },
-         [](Vector3 s) { return Point{s.y, s.z}; }},
-        {"chen", {AttractorType::chen, AttractorProjection::xy, 35, 3, 28, 0, 30}, {-0.1, 0.5, -0.6}, 0.002,
-         [](Vector3 s) { return Vector3{35 * (s.y - s.x), -7 * s.x - s.x * s.z + 28 * s.y, s.x * s.y - 3 * s.z}; },
-         [](Vector3 s) { return Point{s.x, s.y}; }},
+         [](Vector3 s) {
+             return Point{s.y, s.z};
+         }},
+        {"chen",
+         {AttractorType::chen, AttractorProjection::xy, 35, 3, 28, 0, 30},
+         {-0.1, 0.5, -0.6},
+         0.002,
+         [](Vector3 s) {
+             return Vector3{35 * (s.y - s.x), -7 * s.x - s.x * s.z + 28 * s.y, s.x * s.y - 3 * s.z};
+         },
+         [](Vector3 s) {
+             return Point{s.x, s.y};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,10 +137,8 @@ TEST(AttractorTest, DesignModeMovesTheCoefficientsAlongTheSpansAndSyncingBackGiv
         double knobTolerance = 0;  ///< thomas's canonical a lies off the four-decimal step of its coefficients
     };
     const Case cases[] = {
-        {AttractorType::halvorsen, 50, {2.04, 0, 0, 0}},
-        {AttractorType::lorenz, 50, {11, 30.5, 2.917, 0}},
-        {AttractorType::aizawa, 0, {0.95, 0.7, 0.6, 3.5}},
-        {AttractorType::dadras, 100, {3.5, 3, 1.9, 2.3}},
+        {AttractorType::halvorsen, 50, {2.04, 0, 0, 0}},        {AttractorType::lorenz, 50, {11, 30.5, 2.917, 0}},
+        {AttractorType::aizawa, 0, {0.95, 0.7, 0.6, 3.5}},      {AttractorType::dadras, 100, {3.5, 3, 1.9, 2.3}},
         {AttractorType::thomas, 12.34, {0.2144, 0, 0, 0}, 0.1},
     };
     for (const Case& c : cases) {

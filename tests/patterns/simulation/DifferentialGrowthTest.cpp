@@ -110,9 +110,9 @@ TEST(DifferentialGrowthTest, ResamplingNeverRemovesNeighboursInOnePassNorEmpties
     for (int i = 0; i < 10; ++i)
         crowded.push_back({0.1 * i, 0});
     const Case cases[] = {
-        {"every other node goes", {crowded, true, {}, {}},
-         {{0, 0}, {0.2, 0}, {0.4, 0}, {0.6, 0}, {0.8, 0}, {0.9, 0}}},
-        {"a short group keeps its nodes", {{crowded.begin(), crowded.begin() + 6}, true, {}, {}},
+        {"every other node goes", {crowded, true, {}, {}}, {{0, 0}, {0.2, 0}, {0.4, 0}, {0.6, 0}, {0.8, 0}, {0.9, 0}}},
+        {"a short group keeps its nodes",
+         {{crowded.begin(), crowded.begin() + 6}, true, {}, {}},
          {crowded.begin(), crowded.begin() + 6}},
         {"a long edge gets its midpoint",
          {{{0, 0}, {10, 0}, {10, 10}}, true, {}, {}},
