@@ -56,4 +56,24 @@ std::string displayName(RecamanLayout value) {
     return localizedCaseName("Pattern.RecamanLayout.", value);
 }
 
+std::string displayName(AttractorType value) {
+    return localizedCaseName("Pattern.AttractorType.", value);
+}
+
+std::string displayName(AttractorProjection value) {
+    return localizedCaseName("Pattern.AttractorProjection.", value);
+}
+
+std::string displayName(ConstantWidthType value) {
+    return localizedCaseName("Pattern.ConstantWidthType.", value);
+}
+
+std::string displayName(CurveStitchType value) {
+    return localizedCaseName("Pattern.CurveStitchType.", value);
+}
+
+std::string displayName(DifferentialGrowthType value) {
+    return localizedCaseName("Pattern.DifferentialGrowthType.", value);
+}
+
 }  // namespace penloom

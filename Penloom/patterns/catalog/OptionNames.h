@@ -2,14 +2,18 @@
 
 #include "Penloom/engines/SeedDistribution.h"
 #include "Penloom/engines/curves/CycloidEngine.h"
-#include "Penloom/engines/curves/RecamanParameters.h"
 #include "Penloom/engines/curves/KnotsEngine.h"
+#include "Penloom/engines/curves/RecamanParameters.h"
 #include "Penloom/engines/curves/SpiralEngine.h"
 #include "Penloom/engines/curves/TrochoidEngine.h"
 #include "Penloom/engines/elements/ElementShape.h"
 #include "Penloom/engines/fields/Falloff.h"
 #include "Penloom/engines/fields/Noise.h"
 #include "Penloom/engines/maze/MazeParameters.h"
+#include "Penloom/engines/multiline/CurveStitchParameters.h"
+#include "Penloom/engines/shapes/ConstantWidthParameters.h"
+#include "Penloom/engines/simulation/AttractorParameters.h"
+#include "Penloom/engines/simulation/DifferentialGrowthParameters.h"
 
 #include <string>
 
@@ -29,5 +33,10 @@ namespace penloom {
 [[nodiscard]] std::string displayName(NoiseStyle value);
 [[nodiscard]] std::string displayName(RecamanStepRule value);
 [[nodiscard]] std::string displayName(RecamanLayout value);
+[[nodiscard]] std::string displayName(AttractorType value);
+[[nodiscard]] std::string displayName(AttractorProjection value);
+[[nodiscard]] std::string displayName(ConstantWidthType value);
+[[nodiscard]] std::string displayName(CurveStitchType value);
+[[nodiscard]] std::string displayName(DifferentialGrowthType value);
 
 }  // namespace penloom

@@ -45,7 +45,8 @@ public:
     /// Overwrites the design set with the knob values nearest to the formula set.
     virtual void syncDesignFromFormula() {}
     /// Carries the knobs that `randomize` has just drawn into the formula set, in formula mode. Kinds whose full
-    /// synchronisation would overwrite values that the draw did not touch keep those values here.
+    /// synchronisation would overwrite values that the draw did not touch keep those values here; kinds that draw
+    /// the formula set itself do nothing.
     virtual void syncFormulaFromRandomizedDesign() { syncFormulaFromDesign(); }
     /// Takes over the type or style choices of `other`, if that is a configuration of the same type.
     virtual void adoptVariant(const PatternConfig& other) = 0;

@@ -13,11 +13,15 @@
 #include "Penloom/patterns/curves/VortexConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
+#include "Penloom/patterns/multiline/CurveStitchConfig.h"
 #include "Penloom/patterns/multiline/MultiTwistedConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
+#include "Penloom/patterns/shapes/ConstantWidthConfig.h"
 #include "Penloom/patterns/shapes/SuperellipseConfig.h"
 #include "Penloom/patterns/shapes/SuperformulaConfig.h"
+#include "Penloom/patterns/simulation/AttractorConfig.h"
+#include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
 
 #include <algorithm>
 
@@ -45,14 +49,18 @@ const std::vector<PatternConfigType>& table() {
         row<KnotsConfig>(PatternKind::knots),
         row<StringArtConfig>(PatternKind::modularMultiplication),
         row<RecamanConfig>(PatternKind::recaman),
+        row<CurveStitchConfig>(PatternKind::curveStitching),
         row<SpirolateralConfig>(PatternKind::spirolateral),
         row<SuperformulaConfig>(PatternKind::superformula),
         row<SuperellipseConfig>(PatternKind::superellipse),
+        row<ConstantWidthConfig>(PatternKind::constantWidth),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
         row<MultiTwistedConfig>(PatternKind::multiTwisted),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
+        row<AttractorConfig>(PatternKind::attractor),
+        row<DifferentialGrowthConfig>(PatternKind::differentialGrowth),
     };
     return rows;
 }

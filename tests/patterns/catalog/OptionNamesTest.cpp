@@ -18,6 +18,8 @@ TEST(OptionNamesTest, EveryCaseOfTheEnginesOptionsHasAText) {
     EXPECT_THAT((optionLabels<TrochoidType, CycloidType, SpiralType, KnotType>()), kAllTexts);
     EXPECT_THAT((optionLabels<MazeType, MazeAlgorithm, MazeRenderMode>()), kAllTexts);
     EXPECT_THAT((optionLabels<RecamanStepRule, RecamanLayout>()), kAllTexts);
+    EXPECT_THAT((optionLabels<AttractorType, AttractorProjection, DifferentialGrowthType>()), kAllTexts);
+    EXPECT_THAT((optionLabels<ConstantWidthType, CurveStitchType>()), kAllTexts);
 }
 
 }  // namespace

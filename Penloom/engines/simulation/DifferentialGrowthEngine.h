@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Penloom/engines/PatternEngine.h"
+#include "Penloom/engines/simulation/DifferentialGrowthParameters.h"
+
+#include <set>
+#include <vector>
+
+namespace penloom {
+
+class SeededGenerator;
+
+/// Curves of nodes that grow inside the rectangle: each node is pulled to its neighbours' midpoint, pushed from
+/// nearby nodes and held in by soft walls; long edges gain midpoints, short ones lose nodes, and one random edge per
+/// step gets a sideways bump. Drawn as smooth cubic curves fitted into the rectangle.
+struct DifferentialGrowthEngine final : PatternEngine, DifferentialGrowthParameters {
+    /// One growing curve.
+    struct Group {
+        std::vector<platform::Point> nodes;
+        bool closed = false;
+        std::set<std::int64_t> pinnedIndices;  ///< Never move, never removed.
+        platform::Point seedCentre;            ///< Where recentring brings the centroid back.
+
+        bool operator==(const Group&) const = default;
+    };
+
+    DifferentialGrowthEngine() = default;
+    explicit DifferentialGrowthEngine(const DifferentialGrowthParameters& parameters)
+        : DifferentialGrowthParameters(parameters) {}
+
+    [[nodiscard]] platform::Path generatePath(const platform::Rect& rect,
+                                              const platform::CancellationToken& cancellation) const override;
+
+    /// The start curves inside `rect` inset by 12 mm.
+    [[nodiscard]] std::vector<Group> makeSeedGroups(SeededGenerator& random, const platform::Rect& rect) const;
+
+    /// Drops nodes between two short edges and puts midpoints into long ones (`minEdge`, `maxEdge` in points). A
+    /// node goes only when its predecessor stays, and a group keeps at least 3 nodes.
+    static void resampleGroup(Group& group, bool allowInsertion, double maxEdge, double minEdge);
+};
+
+}  // namespace penloom
