@@ -13,7 +13,6 @@ namespace penloom {
 namespace {
 
 constexpr std::int64_t kFullTurn = 360;
-constexpr std::size_t kPointsPerCancellationCheck = 1024;
 
 /// `value` mod 360, in 0 … 359.
 std::int64_t degreesInTurn(std::int64_t value) {
@@ -79,16 +78,9 @@ platform::Path SpirolateralEngine::generatePath(const platform::Rect& rect,
             heading += isReversed[static_cast<std::size_t>(s)] ? -turn : turn;
         }
     }
-    if (points.size() < 2)
+    platform::Path path = polylinePath(points, cancellation);
+    if (path.isEmpty())
         return {};
-
-    platform::Path path;
-    path.reserve(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i % kPointsPerCancellationCheck == 0 && cancellation.isCancelled())
-            return {};
-        path.extendTo(points[i]);
-    }
     return finiteOrEmpty(fitPath(std::move(path), rect));
 }
 

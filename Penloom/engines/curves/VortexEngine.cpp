@@ -16,7 +16,6 @@ using platform::kPi;
 
 constexpr double kShortestEdge = 0.002;
 constexpr double kLongestEdge = 1;  // the first edge of the inward walk
-constexpr std::size_t kPointsPerCancellationCheck = 1024;
 
 }  // namespace
 
@@ -78,16 +77,9 @@ platform::Path VortexEngine::generatePath(const platform::Rect& rect,
                 return {};
         }
     }
-    if (points.size() < 2)
+    platform::Path path = polylinePath(points, cancellation);
+    if (path.isEmpty())
         return {};
-
-    platform::Path path;
-    path.reserve(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i % kPointsPerCancellationCheck == 0 && cancellation.isCancelled())
-            return {};
-        path.extendTo(points[i]);
-    }
     return finiteOrEmpty(fitPath(std::move(path), rect));
 }
 
