@@ -40,4 +40,8 @@ std::string displayName(NoiseStyle value) {
     return localizedCaseName("Pattern.Noise.", value);
 }
 
+std::string displayName(MoirePatternType value) {
+    return localizedCaseName("Pattern.MoireType.", value);
+}
+
 }  // namespace penloom
