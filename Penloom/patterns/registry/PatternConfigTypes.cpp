@@ -7,6 +7,7 @@
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
 #include "Penloom/patterns/multiline/MoireConfig.h"
+#include "Penloom/patterns/multiline/QuasicrystalConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
 
@@ -35,6 +36,7 @@ const std::vector<PatternConfigType>& table() {
         row<MoireConfig>(PatternKind::moire),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
+        row<QuasicrystalConfig>(PatternKind::quasicrystal),
     };
     return rows;
 }
