@@ -76,4 +76,8 @@ std::string displayName(DifferentialGrowthType value) {
     return localizedCaseName("Pattern.DifferentialGrowthType.", value);
 }
 
+std::string displayName(MoirePatternType value) {
+    return localizedCaseName("Pattern.MoireType.", value);
+}
+
 }  // namespace penloom

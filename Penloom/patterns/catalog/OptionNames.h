@@ -11,6 +11,7 @@
 #include "Penloom/engines/fields/Noise.h"
 #include "Penloom/engines/maze/MazeParameters.h"
 #include "Penloom/engines/multiline/CurveStitchParameters.h"
+#include "Penloom/engines/multiline/MoireParameters.h"
 #include "Penloom/engines/shapes/ConstantWidthParameters.h"
 #include "Penloom/engines/simulation/AttractorParameters.h"
 #include "Penloom/engines/simulation/DifferentialGrowthParameters.h"
@@ -38,5 +39,6 @@ namespace penloom {
 [[nodiscard]] std::string displayName(ConstantWidthType value);
 [[nodiscard]] std::string displayName(CurveStitchType value);
 [[nodiscard]] std::string displayName(DifferentialGrowthType value);
+[[nodiscard]] std::string displayName(MoirePatternType value);
 
 }  // namespace penloom

@@ -14,7 +14,9 @@
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
 #include "Penloom/patterns/multiline/CurveStitchConfig.h"
+#include "Penloom/patterns/multiline/MoireConfig.h"
 #include "Penloom/patterns/multiline/MultiTwistedConfig.h"
+#include "Penloom/patterns/multiline/QuasicrystalConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
 #include "Penloom/patterns/shapes/ConstantWidthConfig.h"
@@ -56,10 +58,12 @@ const std::vector<PatternConfigType>& table() {
         row<ConstantWidthConfig>(PatternKind::constantWidth),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
+        row<MoireConfig>(PatternKind::moire),
         row<MultiTwistedConfig>(PatternKind::multiTwisted),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
         row<AttractorConfig>(PatternKind::attractor),
+        row<QuasicrystalConfig>(PatternKind::quasicrystal),
         row<DifferentialGrowthConfig>(PatternKind::differentialGrowth),
     };
     return rows;

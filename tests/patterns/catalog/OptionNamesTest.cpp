@@ -20,6 +20,7 @@ TEST(OptionNamesTest, EveryCaseOfTheEnginesOptionsHasAText) {
     EXPECT_THAT((optionLabels<RecamanStepRule, RecamanLayout>()), kAllTexts);
     EXPECT_THAT((optionLabels<AttractorType, AttractorProjection, DifferentialGrowthType>()), kAllTexts);
     EXPECT_THAT((optionLabels<ConstantWidthType, CurveStitchType>()), kAllTexts);
+    EXPECT_THAT((optionLabels<MoirePatternType>()), kAllTexts);
 }
 
 }  // namespace

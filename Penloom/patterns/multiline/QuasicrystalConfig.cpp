@@ -1,0 +1,52 @@
+#include "Penloom/patterns/multiline/QuasicrystalConfig.h"
+
+#include "Penloom/engines/multiline/QuasicrystalEngine.h"
+#include "Penloom/foundation/parameters/ParameterTable.h"
+#include "Penloom/patterns/config/RandomSource.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
+
+namespace penloom {
+namespace {
+
+using Config = QuasicrystalConfig;
+using Parameters = QuasicrystalParameters;
+
+// The grid, the two lengths and the level range have no rows: presets and documents carry them.
+const ParameterTable<Config> kParameters{
+    parameter("symmetry", &Parameters::symmetry, "Inspector.Pattern.quasicrystalSymmetryLabel", Range{2, 12}),
+    parameter("frequency", &Parameters::frequency, Decimals{1}, "Inspector.Pattern.quasicrystalFrequencyLabel",
+              Range{4, 40}),
+    parameter("contourLevels", &Parameters::contourLevels, "Inspector.Pattern.quasicrystalContoursLabel",
+              Range{1, 24}),
+    // A variation slider: only its position shows.
+    parameter("seed", &Config::seed, "Inspector.Pattern.quasicrystalVariationLabel", Range{0, 999},
+              DisplayValue{[](const Config&) { return std::string(); }}),
+    parameter("gridResolution", &Parameters::gridResolution),
+    parameter("minPolylineLengthMM", &Parameters::minPolylineLengthMM, Decimals{1}),
+    parameter("simplifyToleranceMM", &Parameters::simplifyToleranceMM, Decimals{1}),
+};
+
+}  // namespace
+
+std::unique_ptr<PatternEngine> QuasicrystalConfig::makeEngine() const {
+    return std::make_unique<QuasicrystalEngine>(*this, static_cast<double>(seed) * kPhasePerSeed);
+}
+
+void QuasicrystalConfig::randomize(RandomSource& random) {
+    symmetry = random.integer(3, 9);
+    frequency = random.real(8, 30);
+    contourLevels = random.integer(1, 18);
+    seed = random.integer(0, 999);
+}
+
+ParameterSchema QuasicrystalConfig::schema() const {
+    ParameterDescriptors rows = kParameters.rows(ParameterSet::shared);
+    return {.designDescriptors = rows, .formulaDescriptors = rows};
+}
+
+void QuasicrystalConfig::codeFields(RecordCoder& coder) {
+    kParameters.code(coder, *this);
+    coder.rangeIfPresent("levelIndexRange", levelIndexRange);
+}
+
+}  // namespace penloom
