@@ -40,4 +40,8 @@ std::string displayName(NoiseStyle value) {
     return localizedCaseName("Pattern.Noise.", value);
 }
 
+std::string displayName(SacredGeometryConnection value) {
+    return localizedCaseName("Pattern.SacredGeometryConnection.", value);
+}
+
 }  // namespace penloom

@@ -9,6 +9,7 @@
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
 #include "Penloom/patterns/shapes/PolygonMandalaConfig.h"
+#include "Penloom/patterns/shapes/SacredGeometryConfig.h"
 
 #include <algorithm>
 
@@ -30,6 +31,7 @@ const std::vector<PatternConfigType>& table() {
         row<CycloidConfig>(PatternKind::cycloid),
         row<HarmonographConfig>(PatternKind::harmonograph),
         row<EpicyclesConfig>(PatternKind::epicycles),
+        row<SacredGeometryConfig>(PatternKind::sacredGeometry),
         row<PolygonMandalaConfig>(PatternKind::polygonMandala),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
