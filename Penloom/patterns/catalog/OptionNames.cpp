@@ -44,4 +44,8 @@ std::string displayName(SacredGeometryConnection value) {
     return localizedCaseName("Pattern.SacredGeometryConnection.", value);
 }
 
+std::string displayName(PrescriptionJoinStyle value) {
+    return localizedCaseName("Pattern.PrescriptionJoin.", value);
+}
+
 }  // namespace penloom

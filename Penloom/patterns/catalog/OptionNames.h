@@ -8,6 +8,7 @@
 #include "Penloom/engines/fields/Noise.h"
 #include "Penloom/engines/maze/MazeParameters.h"
 #include "Penloom/engines/shapes/SacredGeometryParameters.h"
+#include "Penloom/engines/writing/PrescriptionParameters.h"
 
 #include <string>
 
@@ -24,5 +25,6 @@ namespace penloom {
 [[nodiscard]] std::string displayName(FalloffType value);
 [[nodiscard]] std::string displayName(NoiseStyle value);
 [[nodiscard]] std::string displayName(SacredGeometryConnection value);
+[[nodiscard]] std::string displayName(PrescriptionJoinStyle value);
 
 }  // namespace penloom

@@ -10,6 +10,7 @@
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
 #include "Penloom/patterns/shapes/PolygonMandalaConfig.h"
 #include "Penloom/patterns/shapes/SacredGeometryConfig.h"
+#include "Penloom/patterns/writing/PrescriptionConfig.h"
 
 #include <algorithm>
 
@@ -37,6 +38,7 @@ const std::vector<PatternConfigType>& table() {
         row<HaltonConfig>(PatternKind::halton),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
+        row<PrescriptionConfig>(PatternKind::prescription),
     };
     return rows;
 }
