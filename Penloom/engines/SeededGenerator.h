@@ -18,6 +18,12 @@ public:
     template <std::integral Integer>
     explicit constexpr SeededGenerator(Integer seed) noexcept : state_(static_cast<std::uint64_t>(seed)) {}
 
+    /// Starts from the seed scrambled by one multiply-add, as the engines whose neighbouring seeds must not give
+    /// neighbouring first draws do.
+    [[nodiscard]] static constexpr SeededGenerator scrambled(std::uint64_t seed) noexcept {
+        return SeededGenerator(seed * 0xB59DDA5F38413D21 + 0x5B21778E3C8666A8);
+    }
+
     [[nodiscard]] constexpr std::uint64_t state() const noexcept { return state_; }
 
     /// One step; returns the new state.

@@ -2,6 +2,7 @@
 
 #include "Penloom/foundation/coding/RecordCoder.h"
 #include "Penloom/foundation/parameters/Rows.h"
+#include "platform/base/Rounding.h"
 
 #include <algorithm>
 #include <concepts>
@@ -21,6 +22,8 @@ enum class ParameterSet { shared, design, formula };
 
 // What a declaration may say about its parameter besides its name and field, in any order:
 //   Decimals{n}             a document keeps n fraction digits (rounded on writing, never on reading)
+//   Snapped{}               its form row rounds what it sets to those `Decimals`, so that the value drawn is the one
+//                           a document keeps
 //   Fallback{value}         reads as `value` when the key is missing (the key is required otherwise)
 //   OmittedAt{value}        left out of a document while it has `value`, which it reads as when missing
 //   NotStored{}             no key of its own: the record derives it (a design knob coded through formula values)
@@ -55,6 +58,9 @@ struct NotStored {};
 
 /// An enumeration chosen in a pop-up menu.
 struct Menu {};
+
+/// A number whose row sets it rounded to its `Decimals`.
+struct Snapped {};
 
 /// The text that an integer row shows in place of its number.
 template <typename Function>
@@ -200,6 +206,7 @@ template <typename Record, typename Field, typename... Options>
     std::optional<Range> range;
     std::optional<NumberFormat> format;
     bool menu = false;
+    bool snapped = false;
     bool stored = true;
     ParameterSet set = ParameterSet::shared;
     std::optional<Field> fallback;
@@ -218,6 +225,8 @@ template <typename Record, typename Field, typename... Options>
             format = option;
         } else if constexpr (std::same_as<Option, Menu>) {
             menu = true;
+        } else if constexpr (std::same_as<Option, Snapped>) {
+            snapped = true;
         } else if constexpr (std::same_as<Option, NotStored>) {
             stored = false;
         } else if constexpr (std::same_as<Option, ParameterSet>) {
@@ -278,7 +287,11 @@ template <typename Record, typename Field, typename... Options>
                         [view = projection.view, member](RecordView record) {
                             return static_cast<Value>(view(record).*member);
                         },
-                        [reference = projection.reference, member](RecordRef record, Value value) {
+                        [reference = projection.reference, member, snapped, decimals](RecordRef record, Value value) {
+                            if constexpr (std::same_as<Value, double>) {
+                                if (snapped && decimals)
+                                    value = platform::roundedToDecimals(value, decimals->count);
+                            }
                             reference(record).*member = static_cast<Field>(value);
                         });
                 };

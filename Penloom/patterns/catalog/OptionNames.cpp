@@ -80,4 +80,12 @@ std::string displayName(MoirePatternType value) {
     return localizedCaseName("Pattern.MoireType.", value);
 }
 
+std::string displayName(SacredGeometryConnection value) {
+    return localizedCaseName("Pattern.SacredGeometryConnection.", value);
+}
+
+std::string displayName(PrescriptionJoinStyle value) {
+    return localizedCaseName("Pattern.PrescriptionJoin.", value);
+}
+
 }  // namespace penloom

@@ -13,8 +13,10 @@
 #include "Penloom/engines/multiline/CurveStitchParameters.h"
 #include "Penloom/engines/multiline/MoireParameters.h"
 #include "Penloom/engines/shapes/ConstantWidthParameters.h"
+#include "Penloom/engines/shapes/SacredGeometryParameters.h"
 #include "Penloom/engines/simulation/AttractorParameters.h"
 #include "Penloom/engines/simulation/DifferentialGrowthParameters.h"
+#include "Penloom/engines/writing/PrescriptionParameters.h"
 
 #include <string>
 
@@ -40,5 +42,7 @@ namespace penloom {
 [[nodiscard]] std::string displayName(CurveStitchType value);
 [[nodiscard]] std::string displayName(DifferentialGrowthType value);
 [[nodiscard]] std::string displayName(MoirePatternType value);
+[[nodiscard]] std::string displayName(SacredGeometryConnection value);
+[[nodiscard]] std::string displayName(PrescriptionJoinStyle value);
 
 }  // namespace penloom

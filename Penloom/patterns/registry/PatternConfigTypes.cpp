@@ -20,10 +20,13 @@
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
 #include "Penloom/patterns/shapes/ConstantWidthConfig.h"
+#include "Penloom/patterns/shapes/PolygonMandalaConfig.h"
+#include "Penloom/patterns/shapes/SacredGeometryConfig.h"
 #include "Penloom/patterns/shapes/SuperellipseConfig.h"
 #include "Penloom/patterns/shapes/SuperformulaConfig.h"
 #include "Penloom/patterns/simulation/AttractorConfig.h"
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
+#include "Penloom/patterns/writing/PrescriptionConfig.h"
 
 #include <algorithm>
 
@@ -56,12 +59,15 @@ const std::vector<PatternConfigType>& table() {
         row<SuperformulaConfig>(PatternKind::superformula),
         row<SuperellipseConfig>(PatternKind::superellipse),
         row<ConstantWidthConfig>(PatternKind::constantWidth),
+        row<SacredGeometryConfig>(PatternKind::sacredGeometry),
+        row<PolygonMandalaConfig>(PatternKind::polygonMandala),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
         row<MoireConfig>(PatternKind::moire),
         row<MultiTwistedConfig>(PatternKind::multiTwisted),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
+        row<PrescriptionConfig>(PatternKind::prescription),
         row<AttractorConfig>(PatternKind::attractor),
         row<QuasicrystalConfig>(PatternKind::quasicrystal),
         row<DifferentialGrowthConfig>(PatternKind::differentialGrowth),

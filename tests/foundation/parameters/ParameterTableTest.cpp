@@ -203,6 +203,19 @@ TEST(ParameterTableTest, APolymorphicRecordIsSeenAsItsConcreteType) {
     EXPECT_EQ(RecordView(shape).type(), typeid(Circle));
 }
 
+TEST(ParameterTableTest, ASnappedRowSetsItsNumberOnTheStepThatADocumentKeeps) {
+    const std::tuple<Parameter<Sample>, double, double> cases[] = {
+        {parameter("angle", &Sample::angle, Decimals{1}, Snapped{}, "Inspector.Pattern.countLabel"), -2.25, -2.3},
+        {parameter("angle", &Sample::angle, Decimals{0}, Snapped{}, "Inspector.Pattern.countLabel"), 20.5, 21},
+        {parameter("angle", &Sample::angle, Decimals{1}, "Inspector.Pattern.countLabel"), -2.25, -2.25},
+    };
+    for (const auto& [declaration, value, stored] : cases) {
+        Sample sample;
+        std::get<Row::DoubleSlider>(declaration.row().control).field.set(sample, value);
+        EXPECT_EQ(sample.angle, stored) << value;
+    }
+}
+
 TEST(ParameterTableTest, NumbersAreShownWithTheirDigitsAndUnit) {
     EXPECT_EQ((NumberFormat{1, "°"}.text(12.34)), "12.3°");
     EXPECT_EQ((NumberFormat{0}.text(-0.2)), "0");
