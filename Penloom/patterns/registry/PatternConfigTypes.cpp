@@ -5,6 +5,7 @@
 #include "Penloom/patterns/curves/HarmonographConfig.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
+#include "Penloom/patterns/grids/FieldGridConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
@@ -33,6 +34,7 @@ const std::vector<PatternConfigType>& table() {
         row<HaltonConfig>(PatternKind::halton),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
+        row<FieldGridConfig>(PatternKind::fieldGrid),
     };
     return rows;
 }
