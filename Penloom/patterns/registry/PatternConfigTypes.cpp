@@ -9,6 +9,7 @@
 #include "Penloom/patterns/maze/MazeConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
+#include "Penloom/patterns/points/SparkleConfig.h"
 
 #include <algorithm>
 
@@ -32,6 +33,7 @@ const std::vector<PatternConfigType>& table() {
         row<EpicyclesConfig>(PatternKind::epicycles),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
+        row<SparkleConfig>(PatternKind::sparkle),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
         row<FieldGridConfig>(PatternKind::fieldGrid),
