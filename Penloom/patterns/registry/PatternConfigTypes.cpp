@@ -4,6 +4,7 @@
 #include "Penloom/patterns/curves/EpicyclesConfig.h"
 #include "Penloom/patterns/curves/HarmonographConfig.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
+#include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/grids/FieldGridConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
@@ -36,6 +37,7 @@ const std::vector<PatternConfigType>& table() {
         row<SparkleConfig>(PatternKind::sparkle),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
+        row<DoodlesConfig>(PatternKind::doodles),
         row<FieldGridConfig>(PatternKind::fieldGrid),
     };
     return rows;
