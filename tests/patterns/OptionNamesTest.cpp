@@ -14,7 +14,7 @@ using testing::StartsWith;
 // A missing text shows its key, which starts with the prefix of the enumeration's keys.
 TEST(OptionNamesTest, EveryCaseOfTheEnginesOptionsHasAText) {
     EXPECT_THAT((optionLabels<ElementShape, SeedDistribution, TrochoidType, CycloidType, MazeType, MazeAlgorithm,
-                              MazeRenderMode, FalloffType, NoiseStyle>()),
+                              MazeRenderMode, FalloffType, NoiseStyle, WarpedGridType, WarpedGridWeaveKind>()),
                 Each(Not(StartsWith("Pattern."))));
 }
 

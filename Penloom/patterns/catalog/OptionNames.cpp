@@ -40,4 +40,12 @@ std::string displayName(NoiseStyle value) {
     return localizedCaseName("Pattern.Noise.", value);
 }
 
+std::string displayName(WarpedGridType value) {
+    return localizedCaseName("Pattern.WarpedGridType.", value);
+}
+
+std::string displayName(WarpedGridWeaveKind value) {
+    return localizedCaseName("Pattern.WarpedGridWeave.", value);
+}
+
 }  // namespace penloom

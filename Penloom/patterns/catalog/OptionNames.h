@@ -6,6 +6,7 @@
 #include "Penloom/engines/elements/ElementShape.h"
 #include "Penloom/engines/fields/Falloff.h"
 #include "Penloom/engines/fields/Noise.h"
+#include "Penloom/engines/grids/WarpedGridParameters.h"
 #include "Penloom/engines/maze/MazeParameters.h"
 
 #include <string>
@@ -22,5 +23,7 @@ namespace penloom {
 [[nodiscard]] std::string displayName(MazeRenderMode value);
 [[nodiscard]] std::string displayName(FalloffType value);
 [[nodiscard]] std::string displayName(NoiseStyle value);
+[[nodiscard]] std::string displayName(WarpedGridType value);
+[[nodiscard]] std::string displayName(WarpedGridWeaveKind value);
 
 }  // namespace penloom
