@@ -8,6 +8,7 @@
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/grids/FieldGridConfig.h"
 #include "Penloom/patterns/grids/WarpedGridConfig.h"
+#include "Penloom/patterns/lines/WavyLinesConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
@@ -36,6 +37,7 @@ const std::vector<PatternConfigType>& table() {
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
         row<SparkleConfig>(PatternKind::sparkle),
+        row<WavyLinesConfig>(PatternKind::wavyLines),
         row<WarpedGridConfig>(PatternKind::warpedGrid),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
