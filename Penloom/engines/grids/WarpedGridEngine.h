@@ -12,10 +12,10 @@ namespace penloom {
 /// noise fields, or a square grid whose crossings drift along the level lines of one field. Rows (or rings) first.
 struct WarpedGridEngine final : PatternEngine, WarpedGridParameters {
     // Counts beyond these are drawn as these, so that time and memory stay bounded; documents keep their values.
-    static constexpr std::int64_t kMaxCellCount = 400;
-    static constexpr std::int64_t kMaxRings = 400;
-    static constexpr std::int64_t kMaxSpokes = 720;
-    static constexpr std::int64_t kMaxIterations = 20;
+    static constexpr std::int64_t kMaxCellCount = 200;
+    static constexpr std::int64_t kMaxRings = 200;
+    static constexpr std::int64_t kMaxSpokes = 360;
+    static constexpr std::int64_t kMaxIterations = 12;
     /// Added to the seed of the second noise field.
     static constexpr std::int32_t kSecondNoiseOffset = 104729;
 

@@ -65,7 +65,7 @@ TEST(WarpedGridTest, TheLongerSideHasTheCellCount) {
         {"negative counts as one", -5, kArea, {2, 2}},
         {"a thin strip keeps two points", 10, {0, 0, 100, 1}, {11, 2}},
         {"a flat rectangle", 10, {0, 0, 100, 0}, {11, 2}},
-        {"capped", std::int64_t{1} << 40, kArea, {401, 401}},
+        {"capped", std::int64_t{1} << 40, kArea, {201, 201}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(straightGrid(c.cells).gridCounts(c.rect), c.counts) << c.name;
@@ -266,18 +266,27 @@ TEST(WarpedGridTest, OnlyTheLowSeedBitsCountAndHugeCountsAreCapped) {
     engine.seed = 0xFFFF'FFFF;
     EXPECT_EQ(draw(high, kArea), draw(engine, kArea));
 
-    for (const WarpedGridType type : platform::allCases<WarpedGridType>()) {
-        WarpedGridEngine huge = straightGrid(INT64_MAX);
+    // Each count on its own, on a grid that is otherwise small, to keep the test quick.
+    const auto capped = [](auto field, std::int64_t cap, WarpedGridType type, std::int64_t cells) {
+        WarpedGridEngine huge = straightGrid(cells);
         huge.type = type;
-        huge.rings = huge.spokes = huge.iterations = huge.octaves = INT64_MAX;
-        WarpedGridEngine capped = straightGrid(WarpedGridEngine::kMaxCellCount);
-        capped.type = type;
-        capped.rings = WarpedGridEngine::kMaxRings;
-        capped.spokes = WarpedGridEngine::kMaxSpokes;
-        capped.iterations = WarpedGridEngine::kMaxIterations;
-        capped.octaves = 30;
-        EXPECT_EQ(test::pathDigest(draw(huge, kArea)), test::pathDigest(draw(capped, kArea))) << platform::caseName(type);
-    }
+        huge.amplitude = 0.5;
+        huge.octaves = 1;
+        huge.rings = 3;
+        huge.spokes = 5;
+        WarpedGridEngine limit = huge;
+        huge.*field = INT64_MAX;
+        limit.*field = cap;
+        return std::pair{test::pathDigest(draw(huge, kArea)), test::pathDigest(draw(limit, kArea))};
+    };
+    using E = WarpedGridEngine;
+    for (const auto& [hugeDigest, cappedDigest] :
+         {capped(&E::cellCount, E::kMaxCellCount, WarpedGridType::square, 1),
+          capped(&E::rings, E::kMaxRings, WarpedGridType::polar, 1),
+          capped(&E::spokes, E::kMaxSpokes, WarpedGridType::polar, 1),
+          capped(&E::iterations, E::kMaxIterations, WarpedGridType::contour, 3),
+          capped(&E::octaves, 30, WarpedGridType::contour, 3)})
+        EXPECT_EQ(hugeDigest, cappedDigest);
     EXPECT_TRUE(WarpedGridConfig{}.makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
 }
 
