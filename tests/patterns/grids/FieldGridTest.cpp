@@ -207,5 +207,14 @@ TEST(FieldGridTest, RandomisingKeepsTheVariantAndNeverTurnsCircles) {
     EXPECT_EQ(adopter.toJson(), test::jsonWith(FieldGridConfig{}, {{"noiseStyle", "ridged"}, {"element", "pentagon"}}));
 }
 
+TEST(FieldGridTest, RandomisedValuesDrawWhatTheirDocumentDraws) {
+    FieldGridConfig config = smallGrid(ElementShape::square);
+    auto random = test::ScriptedRandomSource::at({0.137, 0.274, 0.411, 0.548, 0.685, 0.822, 0.959, 0.096});
+    config.randomize(random);
+    const FieldGridConfig reopened = test::reloaded(config);
+    EXPECT_EQ(reopened, config);
+    EXPECT_EQ(draw(reopened), draw(config));
+}
+
 }  // namespace
 }  // namespace penloom

@@ -340,5 +340,14 @@ TEST(WarpedGridTest, RandomisingAndAdoptingKeepTheVariant) {
                                                                     {"weaveKind", "basket"}}));
 }
 
+TEST(WarpedGridTest, RandomisedValuesDrawWhatTheirDocumentDraws) {
+    WarpedGridConfig config = WarpedGridConfig{};
+    auto random = test::ScriptedRandomSource::at({0.137, 0.274, 0.411, 0.548, 0.685, 0.822, 0.959, 0.096, 0.233, 0.37, 0.507, 0.644, 0.781, 0.918, 0.055});
+    config.randomize(random);
+    const WarpedGridConfig reopened = test::reloaded(config);
+    EXPECT_EQ(reopened, config);
+    EXPECT_EQ(draw(reopened), draw(config));
+}
+
 }  // namespace
 }  // namespace penloom

@@ -179,5 +179,14 @@ TEST(WavyLinesTest, RandomisingAndAdoptingKeepTheNoiseStyle) {
     EXPECT_EQ(adopter.toJson(), test::jsonWith(WavyLinesConfig{}, {{"noiseStyle", "billow"}}));
 }
 
+TEST(WavyLinesTest, RandomisedValuesDrawWhatTheirDocumentDraws) {
+    WavyLinesConfig config = WavyLinesConfig{};
+    auto random = test::ScriptedRandomSource::at({0.137, 0.274, 0.411, 0.548, 0.685, 0.822, 0.959});
+    config.randomize(random);
+    const WavyLinesConfig reopened = test::reloaded(config);
+    EXPECT_EQ(reopened, config);
+    EXPECT_EQ(draw(reopened), draw(config));
+}
+
 }  // namespace
 }  // namespace penloom
