@@ -44,11 +44,24 @@ private:
     std::int64_t dealtCount_ = 0;
 };
 
+std::size_t largestPointCount(const std::vector<DoodleShape>& doodles) {
+    std::size_t largest = 0;
+    for (const DoodleShape& doodle : doodles) {
+        std::size_t points = 0;
+        for (const auto& stroke : doodle.strokes)
+            points += stroke.size();
+        largest = std::max(largest, points);
+    }
+    return largest;
+}
+
 }  // namespace
 
 Path DoodlesEngine::generatePath(const Rect& rect, const platform::CancellationToken& cancellation) const {
-    if (cancellation.isCancelled() || columns < 1 || rows < 1 || !doodles || doodles->empty() ||
-        static_cast<std::int64_t>(columns) * rows > kMaxElementCount)
+    if (cancellation.isCancelled() || columns < 1 || rows < 1 || !doodles || doodles->empty())
+        return {};
+    const double cells = static_cast<double>(columns) * rows;
+    if (cells > kMaxElementCount || cells * static_cast<double>(largestPointCount(*doodles)) > kMaxPointCount)
         return {};
     const double share = std::max(1 - gap, 0.05);
     const double largestScale = sizeVariation * 1.2 + 1;

@@ -11,6 +11,9 @@ namespace penloom {
 /// The split fields choose only which drawn cells show: the random numbers of every cell stay the same, so the
 /// drawings of all classes together make the undivided one.
 struct DoodlesEngine final : PatternEngine, DoodlesParameters {
+    /// A grid that could need more points than this, were every cell to get the pack's largest doodle, draws nothing.
+    static constexpr double kMaxPointCount = 4'000'000;
+
     DoodleShape::Pack doodles;  ///< Never null.
 
     DoodlesEngine() : doodles(DoodleShape::pack()) {}

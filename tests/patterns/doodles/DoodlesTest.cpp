@@ -203,6 +203,18 @@ TEST(DoodlesTest, DegenerateOversizedOrCancelledGridsDrawNothing) {
           test::jsonWith(config, {{"columns", 1000}, {"rows", 1000}})})
         EXPECT_TRUE(draw(test::decoded<DoodlesConfig>(json)).isEmpty()) << json.dump();
     EXPECT_TRUE(draw(engineWith({})).isEmpty());
+    // The point budget counts the pack's largest doodle in every cell.
+    DoodleShape large;
+    for (int i = 0; i < 1000; ++i)
+        large.strokes.push_back({{0, 0}, {1, 1}});
+    large.bounds = {0, 0, 1, 1};
+    DoodlesEngine heavy = engineWith({large, testPack()[0]});
+    heavy.density = 0.01;
+    heavy.columns = 44;
+    heavy.rows = 45;  // 1980 cells × 2000 points, just within the budget.
+    EXPECT_FALSE(draw(heavy, kArea).isEmpty());
+    heavy.columns = 45;
+    EXPECT_TRUE(draw(heavy, kArea).isEmpty());
     EXPECT_TRUE(config.makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
     // A negative angle turns nothing.
     DoodlesEngine still = engineWith(testPack());
