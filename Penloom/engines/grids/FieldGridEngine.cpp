@@ -32,7 +32,7 @@ Path FieldGridEngine::generatePath(const Rect& rect, const platform::Cancellatio
     const NoiseField noise =
         makeNoise(noiseStyle, std::max(octaves, 1), static_cast<std::int32_t>(static_cast<std::uint32_t>(seed)));
     // Noise positions are single precision, as the field's features are laid out in them.
-    const float step = static_cast<float>(frequency) / static_cast<float>(std::max(columns, rows));
+    const auto step = static_cast<float>(frequency / std::max(columns, rows));
     const bool turns = rotate && element != ElementShape::circle;
     const double threshold = half * 0.01;
 

@@ -46,7 +46,7 @@ Glyph glyphOf(const test::Points& vertices) {
 /// The size fraction that the engine reads from the field at grid position (c, r), computed here from the noise.
 double expectedShare(const FieldGridConfig& config, int c, int r, float offset = 0) {
     const NoiseField noise = makeNoise(config.noiseStyle, config.octaves, static_cast<std::int32_t>(config.seed));
-    const float step = static_cast<float>(config.frequency) / static_cast<float>(std::max(config.columns, config.rows));
+    const auto step = static_cast<float>(config.frequency / std::max(config.columns, config.rows));
     const float x = step * static_cast<float>(c) + offset;
     const float y = step * static_cast<float>(r) + offset;
     const double n = static_cast<float>(noise({x, y})) * 0.5 + 0.5;
