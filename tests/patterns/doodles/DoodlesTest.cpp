@@ -216,6 +216,11 @@ TEST(DoodlesTest, DegenerateOversizedOrCancelledGridsDrawNothing) {
     heavy.columns = 45;
     EXPECT_TRUE(draw(heavy, kArea).isEmpty());
     EXPECT_TRUE(config.makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
+    for (const double extreme : {1e300, -1e300, test::kNaN}) {
+        DoodlesEngine wild = engineWith(testPack());
+        wild.gap = wild.angle = wild.sizeVariation = extreme;
+        EXPECT_TRUE(test::isFinite(draw(wild, kArea))) << extreme;
+    }
     // A negative angle turns nothing.
     DoodlesEngine still = engineWith(testPack());
     still.angle = 0;

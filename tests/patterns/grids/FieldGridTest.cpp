@@ -152,6 +152,11 @@ TEST(FieldGridTest, DegenerateOversizedOrCancelledGridsDrawNothing) {
           test::jsonWith(config, {{"columns", 1000}, {"rows", 1000}})})
         EXPECT_TRUE(draw(test::decoded<FieldGridConfig>(json)).isEmpty()) << json.dump();
     EXPECT_TRUE(config.makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
+    // Extreme values draw something finite or nothing.
+    for (const platform::JsonValue& json : {test::jsonWith(config, {{"frequency", 1e300}}),
+                                            test::jsonWith(config, {{"maxSize", -1e300}}),
+                                            test::jsonWith(config, {{"octaves", INT_MAX}})})
+        EXPECT_TRUE(test::isFinite(draw(test::decoded<FieldGridConfig>(json)))) << json.dump();
 }
 
 TEST(FieldGridTest, IsSavedRoundedAwayFromZeroAndWithoutAMode) {

@@ -288,6 +288,14 @@ TEST(WarpedGridTest, OnlyTheLowSeedBitsCountAndHugeCountsAreCapped) {
           capped(&E::octaves, 30, WarpedGridType::contour, 3)})
         EXPECT_EQ(hugeDigest, cappedDigest);
     EXPECT_TRUE(WarpedGridConfig{}.makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
+    for (const WarpedGridType type : platform::allCases<WarpedGridType>())
+        for (const double extreme : {1e300, -1e300, test::kNaN}) {
+            WarpedGridEngine engine = straightGrid(3);
+            engine.type = type;
+            engine.noiseScale = engine.amplitude = engine.gapRatio = extreme;
+            engine.weaveKind = WarpedGridWeaveKind::plain;
+            EXPECT_TRUE(test::isFinite(draw(engine, kArea))) << extreme;
+        }
 }
 
 TEST(WarpedGridTest, IsSavedRoundedAndWithoutAMode) {

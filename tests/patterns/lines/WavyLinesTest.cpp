@@ -130,6 +130,11 @@ TEST(WavyLinesTest, DegenerateCancelledOrHugeCountsStayBounded) {
     for (const auto& [lines, samples] : {std::pair{0, 100}, std::pair{-3, 100}, std::pair{10, 1}, std::pair{10, -1}})
         EXPECT_TRUE(draw(someLines(lines, samples), kArea).isEmpty()) << lines << " × " << samples;
     EXPECT_TRUE(someLines(10, 10).generatePath(kArea, test::cancelledToken()).isEmpty());
+    for (const double extreme : {1e300, -1e300, test::kInfinity, test::kNaN}) {
+        WavyLinesEngine engine = someLines(4, 30);
+        engine.frequency = engine.amplitudeMM = extreme;
+        EXPECT_TRUE(test::isFinite(draw(engine, kArea))) << extreme;
+    }
 
     EXPECT_EQ(draw(someLines(INT64_MAX, 2), kArea), draw(someLines(WavyLinesEngine::kMaxLineCount, 2), kArea));
     EXPECT_EQ(draw(someLines(1, INT64_MAX), kArea), draw(someLines(1, WavyLinesEngine::kMaxSampleCount), kArea));

@@ -165,6 +165,11 @@ TEST(SparkleTest, DegenerateOversizedOrCancelledGridsDrawNothing) {
     EXPECT_EQ(draw(test::decoded<SparkleConfig>(test::jsonWith(config, {{"rings", INT_MIN}}))).subpathCount(),
               draw(test::decoded<SparkleConfig>(test::jsonWith(config, {{"rings", 0}}))).subpathCount());
     EXPECT_TRUE(config.makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
+    for (const double extreme : {1e300, -1e300, test::kNaN}) {
+        SparkleConfig wild = plainSparkles(3, 3, 5);
+        wild.gap = wild.sharpness = wild.sizeVariation = extreme;
+        EXPECT_TRUE(test::isFinite(draw(wild, kArea))) << extreme;
+    }
 }
 
 TEST(SparkleTest, IsSavedUnroundedAndWithoutAMode) {
