@@ -56,9 +56,9 @@ std::vector<Path> computeSplitClassPaths(const SplitPreviewKey& key, const Cance
 
     std::vector<Path> paths;
     for (std::int64_t residue = 0; residue < classCount && !cancellation.isCancelled(); ++residue) {
-        Path members = selfSplitting
-                           ? computeEnginePath({.rect = key.source.rect, .body = *bodyOfClass(key, residue)}, cancellation)
-                           : selectingSubpaths(whole, residue, classCount, seed);
+        Path members = selfSplitting ? computeEnginePath({.rect = key.source.rect, .body = *bodyOfClass(key, residue)},
+                                                         cancellation)
+                                     : selectingSubpaths(whole, residue, classCount, seed);
         paths.push_back(key.styling.apply(std::move(members), key.source.body, cancellation));
         paths.back().transform(key.placement);
     }

@@ -22,10 +22,8 @@ constexpr double kJitter = 0.15;  ///< The largest shift of a doodle, in cells.
 class ClassDealer {
 public:
     explicit ClassDealer(const DoodlesParameters& parameters)
-        : count_(parameters.splitClassCount.value_or(0)),
-          residue_(parameters.splitResidue),
-          dealsAtRandom_(parameters.splitRandomSeed.has_value()),
-          random_(parameters.splitRandomSeed.value_or(0)) {}
+        : count_(parameters.splitClassCount.value_or(0)), residue_(parameters.splitResidue),
+          dealsAtRandom_(parameters.splitRandomSeed.has_value()), random_(parameters.splitRandomSeed.value_or(0)) {}
 
     /// Whether the next drawn cell belongs to the class that this engine draws.
     bool nextIsDrawn() {

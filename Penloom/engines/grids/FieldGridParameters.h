@@ -17,7 +17,7 @@ struct FieldGridParameters {
     double minSize = 0.1;  ///< The element size at the lowest noise, as a fraction of the cell (1 fills it).
     double maxSize = 0.9;  ///< The element size at the highest noise.
     ElementShape element = ElementShape::circle;
-    bool rotate = false;  ///< Turn the elements by a second noise sample; circles never turn.
+    bool rotate = false;    ///< Turn the elements by a second noise sample; circles never turn.
     std::int64_t seed = 0;  ///< Only its low 32 bits reach the noise.
 
     bool operator==(const FieldGridParameters&) const = default;

@@ -60,8 +60,8 @@ public:
 private:
     [[nodiscard]] NoiseField field(std::int32_t offset) const {
         // The fields take a 32-bit seed: the low half of the stored one by bit pattern, the offset added with wrap.
-        const auto seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(engine_.seed) +
-                                                    static_cast<std::uint32_t>(offset));
+        const auto seed =
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(engine_.seed) + static_cast<std::uint32_t>(offset));
         return makeNoise(engine_.noiseStyle, static_cast<int>(std::clamp<std::int64_t>(engine_.octaves, 1, 30)), seed);
     }
 
@@ -131,29 +131,30 @@ WarpedGridEngine::GridCounts WarpedGridEngine::gridCounts(const Rect& rect) cons
 void WarpedGridEngine::appendPolyline(std::span<const Point> line, const Rect& rect, Path& path) const {
     if (line.size() < 2)
         return;
-    const auto draw = [&](std::span<const Point> piece) {
-        if (piece.size() < 2)
+    const auto draw = [&](std::span<const Point> stretch) {
+        if (stretch.size() < 2)
             return;
-        path.moveTo(piece[0]);
-        if (!smoothLines || piece.size() == 2) {
-            for (const Point& p : piece.subspan(1))
+        path.moveTo(stretch[0]);
+        if (!smoothLines || stretch.size() == 2) {
+            for (const Point& p : stretch.subspan(1))
                 path.lineTo(p);
             return;
         }
         // A uniform Catmull-Rom spline through the points, its ends held by repeating them.
-        const std::size_t last = piece.size() - 1;
+        const std::size_t last = stretch.size() - 1;
         for (std::size_t k = 0; k < last; ++k) {
-            const Point before = piece[k == 0 ? 0 : k - 1];
-            const Point after = piece[std::min(k + 2, last)];
-            path.cubicTo(piece[k] + (piece[k + 1] - before) / 6, piece[k + 1] - (after - piece[k]) / 6, piece[k + 1]);
+            const Point before = stretch[k == 0 ? 0 : k - 1];
+            const Point after = stretch[std::min(k + 2, last)];
+            path.cubicTo(stretch[k] + (stretch[k + 1] - before) / 6, stretch[k + 1] - (after - stretch[k]) / 6,
+                         stretch[k + 1]);
         }
     };
     if (!clipToBounds) {
         draw(line);
         return;
     }
-    for (const Polyline& piece : clipPolyline(line, rect))
-        draw(piece);
+    for (const Polyline& stretch : clipPolyline(line, rect))
+        draw(stretch);
 }
 
 Path WarpedGridEngine::generatePath(const Rect& rect, const platform::CancellationToken& cancellation) const {
@@ -252,9 +253,11 @@ Path WarpedGridEngine::generatePath(const Rect& rect, const platform::Cancellati
         flush();
     };
     for (int j = 0; j < down; ++j)
-        weave(across, [&](int i) { return at(i, j); }, [&](int i) { return columnPassesOver(weaveKind, i, j); });
+        weave(
+            across, [&](int i) { return at(i, j); }, [&](int i) { return columnPassesOver(weaveKind, i, j); });
     for (int i = 0; i < across; ++i)
-        weave(down, [&](int j) { return at(i, j); }, [&](int j) { return !columnPassesOver(weaveKind, i, j); });
+        weave(
+            down, [&](int j) { return at(i, j); }, [&](int j) { return !columnPassesOver(weaveKind, i, j); });
     return finiteOrEmpty(std::move(path));
 }
 

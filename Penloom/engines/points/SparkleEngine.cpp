@@ -80,8 +80,8 @@ Path SparkleEngine::generatePath(const Rect& rect, const platform::CancellationT
             for (int i = 0; i < points; ++i)
                 directions.push_back(platform::unitVector(i * 2 * platform::kPi / points + platform::kPi / 2));
             for (std::int64_t k = outlines; k >= 1; --k)
-                addOutline(path, center, radius * static_cast<double>(k) / static_cast<double>(outlines),
-                           directions, exponent);
+                addOutline(path, center, radius * static_cast<double>(k) / static_cast<double>(outlines), directions,
+                           exponent);
         }
     return finiteOrEmpty(std::move(path));
 }

@@ -12,12 +12,9 @@ using Parameters = DoodlesParameters;
 
 // Documents keep every value as it is, unrounded. The split fields follow their own rules in `codeFields`.
 const ParameterTable<Parameters> kParameters{
-    parameter("columns", &Parameters::columns),
-    parameter("rows", &Parameters::rows),
-    parameter("density", &Parameters::density),
-    parameter("gap", &Parameters::gap),
-    parameter("angle", &Parameters::angle),
-    parameter("sizeVariation", &Parameters::sizeVariation),
+    parameter("columns", &Parameters::columns), parameter("rows", &Parameters::rows),
+    parameter("density", &Parameters::density), parameter("gap", &Parameters::gap),
+    parameter("angle", &Parameters::angle),     parameter("sizeVariation", &Parameters::sizeVariation),
     parameter("seed", &Parameters::seed),
 };
 

@@ -68,9 +68,9 @@ std::vector<std::string> WarpedGridConfig::optionSearchTerms() const {
 
 void WarpedGridConfig::codeFields(RecordCoder& coder) {
     kParameters.code(coder, *this);
-    falloffParameters().code(coder, *this,
-                             {"falloff", "falloffCenterX", "falloffCenterY", "falloffInnerRadius", "falloffOuterRadius",
-                              "falloffBand"});
+    falloffParameters().code(
+        coder, *this,
+        {"falloff", "falloffCenterX", "falloffCenterY", "falloffInnerRadius", "falloffOuterRadius", "falloffBand"});
 }
 
 void WarpedGridConfig::copyVariant(const WarpedGridConfig& other) {

@@ -61,10 +61,10 @@ CellDraws nextCell(SeededGenerator& random, std::size_t doodles) {
 std::vector<test::Points> expectedDrawing(const DoodlesEngine& engine, const Rect& area) {
     const double share = 1 - engine.gap;
     const double turn = engine.angle * std::numbers::pi / 180;
-    const double overhang = std::max(share * (engine.sizeVariation * 1.2 + 1) * (std::cos(turn) + std::sin(turn)) / 2 +
-                                         0.15 - 0.5,
-                                     0.0);
-    const double cell = std::min(area.width / (2 * overhang + engine.columns), area.height / (2 * overhang + engine.rows));
+    const double overhang =
+        std::max(share * (engine.sizeVariation * 1.2 + 1) * (std::cos(turn) + std::sin(turn)) / 2 + 0.15 - 0.5, 0.0);
+    const double cell =
+        std::min(area.width / (2 * overhang + engine.columns), area.height / (2 * overhang + engine.rows));
     const Point origin{area.midX() - cell * engine.columns / 2, area.midY() - cell * engine.rows / 2};
     SeededGenerator random(engine.seed);
     std::vector<test::Points> strokes;
@@ -129,7 +129,8 @@ TEST(DoodlesTest, TheDensityAndTheSplitOnlyChooseAmongTheSameCells) {
 
     engine.density = 0.6;
     const auto unsplit = test::subpathVertices(draw(engine, kArea));
-    for (const std::optional<std::uint64_t> dealSeed : {std::optional<std::uint64_t>{}, std::optional<std::uint64_t>{5}}) {
+    for (const std::optional<std::uint64_t> dealSeed :
+         {std::optional<std::uint64_t>{}, std::optional<std::uint64_t>{5}}) {
         SCOPED_TRACE(dealSeed ? "dealt at random" : "dealt in turn");
         std::size_t together = 0;
         for (std::int64_t residue = 0; residue < 3; ++residue) {
@@ -183,7 +184,8 @@ TEST(DoodlesTest, ThePackKeepsOnlyUsableStrokes) {
     for (const char* malformed : {R"({"doodles": [{"name": "no strokes"}]})", R"({"doodles": [{"strokes": [["a"]]}]})",
                                   R"({"drawings": []})", "[1, 2"})
         EXPECT_ANY_THROW(DoodleShape::decodePack(malformed)) << malformed;
-    EXPECT_TRUE(DoodleShape::loadPack(platform::Bundle(std::filesystem::temp_directory_path() / "no such bundle")).empty());
+    EXPECT_TRUE(
+        DoodleShape::loadPack(platform::Bundle(std::filesystem::temp_directory_path() / "no such bundle")).empty());
 }
 
 TEST(DoodlesTest, TheProgramShipsAVariedPack) {

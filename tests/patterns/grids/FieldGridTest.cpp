@@ -153,9 +153,9 @@ TEST(FieldGridTest, DegenerateOversizedOrCancelledGridsDrawNothing) {
         EXPECT_TRUE(draw(test::decoded<FieldGridConfig>(json)).isEmpty()) << json.dump();
     EXPECT_TRUE(config.makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
     // Extreme values draw something finite or nothing.
-    for (const platform::JsonValue& json : {test::jsonWith(config, {{"frequency", 1e300}}),
-                                            test::jsonWith(config, {{"maxSize", -1e300}}),
-                                            test::jsonWith(config, {{"octaves", INT_MAX}})})
+    for (const platform::JsonValue& json :
+         {test::jsonWith(config, {{"frequency", 1e300}}), test::jsonWith(config, {{"maxSize", -1e300}}),
+          test::jsonWith(config, {{"octaves", INT_MAX}})})
         EXPECT_TRUE(test::isFinite(draw(test::decoded<FieldGridConfig>(json)))) << json.dump();
 }
 
@@ -173,7 +173,8 @@ TEST(FieldGridTest, IsSavedRoundedAwayFromZeroAndWithoutAMode) {
     negative.frequency = -2.25;
     EXPECT_EQ(negative.toJson(), test::jsonWith(smallGrid(ElementShape::star), {{"frequency", -2.3}}));
 
-    const FieldGridConfig opened = test::decoded<FieldGridConfig>(test::jsonWith(config, {{"parameterMode", "formula"}}));
+    const FieldGridConfig opened =
+        test::decoded<FieldGridConfig>(test::jsonWith(config, {{"parameterMode", "formula"}}));
     EXPECT_EQ(opened.parameterMode, ParameterMode::design);
     FieldGridConfig exact = smallGrid(ElementShape::star);
     EXPECT_EQ(test::reloaded(exact), exact);

@@ -113,7 +113,9 @@ TEST(WarpedGridTest, ContourPointsDriftAlongTheLevelLines) {
     engine.iterations = 3;
     engine.noiseScale = 2.3;
     const NoiseField field = makeNoise(NoiseStyle::perlin, 3, 31);
-    const auto at = [&](double u, double v) { return static_cast<float>(field({static_cast<float>(u), static_cast<float>(v)})); };
+    const auto at = [&](double u, double v) {
+        return static_cast<float>(field({static_cast<float>(u), static_cast<float>(v)}));
+    };
     Points points;
     for (const Point base : {Point{0, 0}, Point{100, 0}, Point{0, 100}, Point{100, 100}}) {
         Point p = base;
@@ -136,15 +138,11 @@ TEST(WarpedGridTest, APlainWeaveBreaksEachLineWhereItPassesUnder) {
     engine.weaveKind = WarpedGridWeaveKind::plain;
     engine.gapRatio = 0.2;  // 0.2 · 50 · 0.5 = 5 points either side of a crossing.
     const std::vector<Points> expected = {
-        {{0, 0}, {50, 0}, {100, 0}},
-        {{0, 50}, {45, 50}},  // Row 1 passes under the middle column.
-        {{55, 50}, {100, 50}},
-        {{0, 100}, {50, 100}, {100, 100}},
+        {{0, 0}, {50, 0}, {100, 0}}, {{0, 50}, {45, 50}},  // Row 1 passes under the middle column.
+        {{55, 50}, {100, 50}},       {{0, 100}, {50, 100}, {100, 100}},
         {{0, 0}, {0, 45}},  // Column 0 passes under row 1 at its interior point.
-        {{0, 55}, {0, 100}},
-        {{50, 0}, {50, 50}, {50, 100}},
-        {{100, 0}, {100, 45}},
-        {{100, 55}, {100, 100}},
+        {{0, 55}, {0, 100}},         {{50, 0}, {50, 50}, {50, 100}},
+        {{100, 0}, {100, 45}},       {{100, 55}, {100, 100}},
     };
     EXPECT_THAT(test::subpathVertices(draw(engine, kArea)), test::polylinesNear(expected));
 
@@ -160,14 +158,17 @@ TEST(WarpedGridTest, EveryWeaveBreaksExactlyOneLineAtEachInteriorCrossing) {
         WarpedGridEngine engine = straightGrid(6);
         engine.weaveKind = weave;
         // Seven lines each way: 5 × 5 interior crossings, and the 2 × 5 × 2 crossings interior to one line only.
-        const auto pieces = test::subpathVertices(draw(engine, kArea));
-        const std::size_t breaks = pieces.size() - 14;
+        const auto stretches = test::subpathVertices(draw(engine, kArea));
+        const std::size_t breaks = stretches.size() - 14;
         std::size_t expected = 25;
         const auto passesOver = [&](int i, int j) {
             switch (weave) {
-            case WarpedGridWeaveKind::plain: return (i + j) % 2 == 0;
-            case WarpedGridWeaveKind::basket: return (i / 2 + j / 2) % 2 == 0;
-            default: return (i + 3 * j) % 4 < 2;
+            case WarpedGridWeaveKind::plain:
+                return (i + j) % 2 == 0;
+            case WarpedGridWeaveKind::basket:
+                return (i / 2 + j / 2) % 2 == 0;
+            default:
+                return (i + 3 * j) % 4 < 2;
             }
         };
         for (int k = 1; k < 6; ++k)
@@ -342,15 +343,16 @@ TEST(WarpedGridTest, RandomisingAndAdoptingKeepTheVariant) {
 
     WarpedGridConfig adopter;
     adopter.adoptVariant(config);
-    EXPECT_EQ(adopter.toJson(), test::jsonWith(WarpedGridConfig{}, {{"type", "contour"},
-                                                                    {"falloff", "linear"},
-                                                                    {"noiseStyle", "ridged"},
-                                                                    {"weaveKind", "basket"}}));
+    EXPECT_EQ(adopter.toJson(),
+              test::jsonWith(
+                  WarpedGridConfig{},
+                  {{"type", "contour"}, {"falloff", "linear"}, {"noiseStyle", "ridged"}, {"weaveKind", "basket"}}));
 }
 
 TEST(WarpedGridTest, RandomisedValuesDrawWhatTheirDocumentDraws) {
     WarpedGridConfig config = WarpedGridConfig{};
-    auto random = test::ScriptedRandomSource::at({0.137, 0.274, 0.411, 0.548, 0.685, 0.822, 0.959, 0.096, 0.233, 0.37, 0.507, 0.644, 0.781, 0.918, 0.055});
+    auto random = test::ScriptedRandomSource::at(
+        {0.137, 0.274, 0.411, 0.548, 0.685, 0.822, 0.959, 0.096, 0.233, 0.37, 0.507, 0.644, 0.781, 0.918, 0.055});
     config.randomize(random);
     const WarpedGridConfig reopened = test::reloaded(config);
     EXPECT_EQ(reopened, config);

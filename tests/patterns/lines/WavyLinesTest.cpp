@@ -68,7 +68,8 @@ TEST(WavyLinesTest, EachLineFollowsTheSmoothedNoiseAndTheStackIsCentred) {
             }
             Points line;
             for (int i = 0; i < 25; ++i) {
-                const double s = d[std::max(i - 1, 0)] * weights[0] + d[i] * weights[1] + d[std::min(i + 1, 24)] * weights[2];
+                const double s =
+                    d[std::max(i - 1, 0)] * weights[0] + d[i] * weights[1] + d[std::min(i + 1, 24)] * weights[2];
                 line.push_back({10 + i / 24.0 * 200, 20 + amp + spacing * j + s});
             }
             lines.push_back(line);

@@ -114,7 +114,8 @@ TEST(SparkleTest, CellsTakeTheirDrawsInRowOrderAndTheDensityPicksWhichShow) {
                 const CellDraws d = nextCell(random, c.fewest, c.most);
                 if (d.q >= 0.5)
                     continue;
-                const Point center{origin.x + cell * (col + 0.5 + 0.2 * d.jx), origin.y + cell * (r + 0.5 + 0.2 * d.jy)};
+                const Point center{origin.x + cell * (col + 0.5 + 0.2 * d.jx),
+                                   origin.y + cell * (r + 0.5 + 0.2 * d.jy)};
                 const double radius = 0.75 * cell * std::max(0.4 * (d.u * 3 - 0.5) + 1, 0.05);
                 expected.push_back(outline(center, radius, d.points, c.exponent));
                 expected.push_back(outline(center, radius / 2, d.points, c.exponent));
