@@ -3,6 +3,7 @@
 #include "Penloom/document/pipeline/LayerRenderCache.h"
 #include "Penloom/geometry/PathTrimming.h"
 #include "Penloom/geometry/SubpathSelection.h"
+#include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/styles/repeats/Repeats.h"
 
 namespace penloom {
@@ -11,12 +12,21 @@ using platform::Path;
 
 namespace {
 
-Path glyphsOfClass(const SplitPreviewKey& key, std::int64_t residue, const CancellationToken& cancellation) {
-    TextConfig text = *key.source.body.text();
-    text.splitClassCount = key.classes.cycleLength;
-    text.splitResidue = residue;
-    text.splitRandomSeed = key.classes.randomSeed;
-    return computeEnginePath({.rect = key.source.rect, .body = std::move(text)}, cancellation);
+/// The body that a split layer of class `residue` would hold, for the bodies that split themselves (text deals its
+/// glyphs, doodles their drawn cells); none for the others, whose classes are subpaths of the whole drawing.
+std::optional<LayerBody> bodyOfClass(const SplitPreviewKey& key, std::int64_t residue) {
+    const auto withClass = [&](auto record) {
+        record.splitClassCount = key.classes.cycleLength;
+        record.splitResidue = residue;
+        record.splitRandomSeed = key.classes.randomSeed;
+        return record;
+    };
+    if (const TextConfig* text = key.source.body.text())
+        return LayerBody(withClass(*text));
+    if (const PatternBody* pattern = key.source.body.pattern())
+        if (const auto* doodles = dynamic_cast<const DoodlesConfig*>(pattern->config.get()))
+            return LayerBody(pattern->kind, std::make_shared<DoodlesConfig>(withClass(*doodles)));
+    return std::nullopt;
 }
 
 Path outlinesFrom(std::int64_t first, const Path& shape, const RepeatStyle& repeats) {
@@ -41,13 +51,14 @@ SplitPreviewKey SplitPreviewKey::of(const LayerAttributes& layer, const split::I
 
 std::vector<Path> computeSplitClassPaths(const SplitPreviewKey& key, const CancellationToken& cancellation) {
     const auto [classCount, seed] = key.classes;
-    const bool isText = key.source.body.type() == LayerType::text;
-    const Path whole = isText ? Path{} : computeEnginePath(key.source, cancellation);
+    const bool selfSplitting = bodyOfClass(key, 0).has_value();
+    const Path whole = selfSplitting ? Path{} : computeEnginePath(key.source, cancellation);
 
     std::vector<Path> paths;
     for (std::int64_t residue = 0; residue < classCount && !cancellation.isCancelled(); ++residue) {
-        Path members =
-            isText ? glyphsOfClass(key, residue, cancellation) : selectingSubpaths(whole, residue, classCount, seed);
+        Path members = selfSplitting ? computeEnginePath({.rect = key.source.rect, .body = *bodyOfClass(key, residue)},
+                                                         cancellation)
+                                     : selectingSubpaths(whole, residue, classCount, seed);
         paths.push_back(key.styling.apply(std::move(members), key.source.body, cancellation));
         paths.back().transform(key.placement);
     }

@@ -88,4 +88,12 @@ std::string displayName(PrescriptionJoinStyle value) {
     return localizedCaseName("Pattern.PrescriptionJoin.", value);
 }
 
+std::string displayName(WarpedGridType value) {
+    return localizedCaseName("Pattern.WarpedGridType.", value);
+}
+
+std::string displayName(WarpedGridWeaveKind value) {
+    return localizedCaseName("Pattern.WarpedGridWeave.", value);
+}
+
 }  // namespace penloom

@@ -55,6 +55,15 @@ protected:
     /// Names each stored key with its field. Writing runs it on a copy, so it may change fields in either direction.
     virtual void codeFields(RecordCoder& coder) = 0;
 
+    /// Rounds every field to the step that its document keeps, as saving and opening would, so that values set in
+    /// memory (by randomising, say) draw what their saved document draws again.
+    void snapToStoredSteps() {
+        const platform::JsonValue stored = toJson();
+        const platform::JsonReader reader(stored);
+        RecordCoder coder(reader);
+        codeFields(coder);
+    }
+
     /// Copies the fields that choose a variant of the figure; they outlast a reset to the preset.
     virtual void copyVariant(const Config& /*other*/) {}
 

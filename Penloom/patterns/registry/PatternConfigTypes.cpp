@@ -11,7 +11,11 @@
 #include "Penloom/patterns/curves/StringArtConfig.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
 #include "Penloom/patterns/curves/VortexConfig.h"
+#include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
+#include "Penloom/patterns/grids/FieldGridConfig.h"
+#include "Penloom/patterns/grids/WarpedGridConfig.h"
+#include "Penloom/patterns/lines/WavyLinesConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
 #include "Penloom/patterns/multiline/CurveStitchConfig.h"
 #include "Penloom/patterns/multiline/MoireConfig.h"
@@ -19,6 +23,7 @@
 #include "Penloom/patterns/multiline/QuasicrystalConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
+#include "Penloom/patterns/points/SparkleConfig.h"
 #include "Penloom/patterns/shapes/ConstantWidthConfig.h"
 #include "Penloom/patterns/shapes/PolygonMandalaConfig.h"
 #include "Penloom/patterns/shapes/SacredGeometryConfig.h"
@@ -63,10 +68,15 @@ const std::vector<PatternConfigType>& table() {
         row<PolygonMandalaConfig>(PatternKind::polygonMandala),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
+        row<SparkleConfig>(PatternKind::sparkle),
         row<MoireConfig>(PatternKind::moire),
+        row<WavyLinesConfig>(PatternKind::wavyLines),
         row<MultiTwistedConfig>(PatternKind::multiTwisted),
+        row<WarpedGridConfig>(PatternKind::warpedGrid),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
+        row<DoodlesConfig>(PatternKind::doodles),
+        row<FieldGridConfig>(PatternKind::fieldGrid),
         row<PrescriptionConfig>(PatternKind::prescription),
         row<AttractorConfig>(PatternKind::attractor),
         row<QuasicrystalConfig>(PatternKind::quasicrystal),

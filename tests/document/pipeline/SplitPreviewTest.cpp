@@ -1,5 +1,6 @@
 #include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/geometry/Units.h"
+#include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/EditableLayer.h"
 #include "tests/support/document/LayerFixtures.h"
@@ -69,6 +70,32 @@ TEST(SplitPreviewTest, ATextIsDealtByGlyphs) {
     const auto classes = settledClasses(Layer({.body = text}), {2});
     ASSERT_EQ(classes.size(), 2u);
     EXPECT_LT(classes[0].boundingBox().maxX(), classes[1].boundingBox().minX());
+}
+
+TEST(SplitPreviewTest, ADoodlesLayerGivesEachClassItsOwnDoodles) {
+    DoodlesConfig doodles;
+    doodles.columns = 5;
+    doodles.rows = 4;
+    doodles.density = 0.8;
+    doodles.seed = 11;
+    const LayerBody whole(PatternKind::doodles, std::make_shared<DoodlesConfig>(doodles));
+    const std::size_t strokes = computeRenderedPath({.body = whole}, kArea).subpathCount();
+    for (const std::optional<std::uint64_t> seed : {std::optional<std::uint64_t>{}, std::optional<std::uint64_t>{9}}) {
+        const auto classes = settledClasses(Layer({.body = whole}), {3, seed});
+        ASSERT_EQ(classes.size(), 3u);
+        std::size_t dealt = 0;
+        for (std::int64_t residue = 0; residue < 3; ++residue) {
+            DoodlesConfig member = doodles;
+            member.splitClassCount = 3;
+            member.splitResidue = residue;
+            member.splitRandomSeed = seed;
+            const LayerBody body(PatternKind::doodles, std::make_shared<DoodlesConfig>(member));
+            EXPECT_FALSE(classes[residue].isEmpty());
+            EXPECT_EQ(classes[residue], computeRenderedPath({.body = body}, kArea));
+            dealt += classes[residue].subpathCount();
+        }
+        EXPECT_EQ(dealt, strokes);
+    }
 }
 
 TEST(SplitPreviewTest, TheOldClassesShowUntilThoseOfAnEditArrive) {

@@ -21,6 +21,7 @@ TEST(OptionNamesTest, EveryCaseOfTheEnginesOptionsHasAText) {
     EXPECT_THAT((optionLabels<AttractorType, AttractorProjection, DifferentialGrowthType>()), kAllTexts);
     EXPECT_THAT((optionLabels<ConstantWidthType, CurveStitchType>()), kAllTexts);
     EXPECT_THAT((optionLabels<MoirePatternType>()), kAllTexts);
+    EXPECT_THAT((optionLabels<WarpedGridType, WarpedGridWeaveKind>()), kAllTexts);
 }
 
 }  // namespace

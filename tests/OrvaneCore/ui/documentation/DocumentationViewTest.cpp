@@ -6,6 +6,7 @@
 #include "OrvaneCore/ui/documentation/MarkdownView.h"
 #include "OrvaneCore/ui/documentation/PlainTextView.h"
 #include "OrvaneCore/ui/markdown/MarkdownLabel.h"
+#include "OrvaneCore/ui/style/TextStyle.h"
 #include "tests/support/DocumentationFixtures.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/WidgetHelpers.h"
@@ -110,7 +111,9 @@ TEST_F(DocumentationViewTest, TheFormatAndTheBuildersDecideHowAPageIsShown) {
     const QLabel* text = find<PlainTextView>()->findChild<QLabel*>();
     EXPECT_EQ(text->text(), "Copyright 2026\n\n# Not a heading, and <b>not</b> **bold**.\n");
     EXPECT_EQ(text->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(text->fontInfo().fixedPitch());
+    // What the view asked for: the font that the machine resolves it to may not call itself fixed-pitch.
+    EXPECT_EQ(text->font().styleHint(), QFont::Monospace);
+    EXPECT_EQ(text->font().families(), monospacedFontFor(TextStyle::body).families());
     EXPECT_TRUE(text->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
 
     configuration.markdownChunkViewBuilder = nullptr;

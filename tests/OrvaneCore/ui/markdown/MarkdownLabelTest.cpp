@@ -1,4 +1,5 @@
 #include "OrvaneCore/ui/markdown/MarkdownLabel.h"
+#include "OrvaneCore/ui/style/TextStyle.h"
 
 #include "tests/support/WidgetHelpers.h"
 
@@ -30,7 +31,8 @@ TEST_F(MarkdownLabelTest, SetsHeadingsAndInlineStyles) {
     EXPECT_TRUE(at("bold").charFormat().font().bold());
     EXPECT_TRUE(at("slanted").charFormat().fontItalic());
     EXPECT_TRUE(at("struck").charFormat().fontStrikeOut());
-    EXPECT_TRUE(QFontInfo(at("code").charFormat().font()).fixedPitch());
+    // What the style sheet asks for: the font that the machine resolves it to may not call itself fixed-pitch.
+    EXPECT_TRUE(at("code").charFormat().font().families().contains(monospacedFontFor(TextStyle::body).family()));
     EXPECT_EQ(document.lastBlock().text(), "bold slanted struck code about ~5 or ~6 wrapped");
 }
 

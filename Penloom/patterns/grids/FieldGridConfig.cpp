@@ -1,0 +1,67 @@
+#include "Penloom/patterns/grids/FieldGridConfig.h"
+
+#include "Penloom/engines/grids/FieldGridEngine.h"
+#include "Penloom/foundation/parameters/ParameterTable.h"
+#include "Penloom/patterns/catalog/OptionNames.h"
+#include "Penloom/patterns/config/RandomSource.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
+
+#include <algorithm>
+
+namespace penloom {
+namespace {
+
+using Parameters = FieldGridParameters;
+
+const ParameterTable<Parameters> kParameters{
+    parameter("columns", &Parameters::columns),
+    parameter("rows", &Parameters::rows),
+    parameter("noiseStyle", &Parameters::noiseStyle),
+    parameter("frequency", &Parameters::frequency, Decimals{1}),
+    parameter("octaves", &Parameters::octaves),
+    parameter("minSize", &Parameters::minSize, Decimals{2}),
+    parameter("maxSize", &Parameters::maxSize, Decimals{2}),
+    parameter("element", &Parameters::element),
+    parameter("rotate", &Parameters::rotate),
+    parameter("seed", &Parameters::seed),
+};
+
+}  // namespace
+
+std::unique_ptr<PatternEngine> FieldGridConfig::makeEngine() const {
+    auto engine = std::make_unique<FieldGridEngine>(*this);
+    std::tie(engine->minSize, engine->maxSize) = std::minmax(minSize, maxSize);
+    return engine;
+}
+
+void FieldGridConfig::randomize(RandomSource& random) {
+    columns = random.integer(12, 60);
+    rows = random.integer(12, 60);
+    frequency = random.real(1, 5);
+    octaves = random.integer(1, 4);
+    minSize = random.real(0, 0.3);
+    maxSize = random.real(0.6, 1.0);
+    rotate = element != ElementShape::circle && random.boolean();
+    seed = random.seed();
+    // A drawn value keeps only the digits of its key, or the reopened document would draw something else.
+    snapToStoredSteps();
+}
+
+ParameterSchema FieldGridConfig::schema() const {
+    return ParameterSchema::dedicatedSection();
+}
+
+std::vector<std::string> FieldGridConfig::optionSearchTerms() const {
+    return optionLabels<NoiseStyle>();
+}
+
+void FieldGridConfig::codeFields(RecordCoder& coder) {
+    kParameters.code(coder, *this);
+}
+
+void FieldGridConfig::copyVariant(const FieldGridConfig& other) {
+    noiseStyle = other.noiseStyle;
+    element = other.element;
+}
+
+}  // namespace penloom
