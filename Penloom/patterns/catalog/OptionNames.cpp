@@ -40,4 +40,8 @@ std::string displayName(NoiseStyle value) {
     return localizedCaseName("Pattern.Noise.", value);
 }
 
+std::string displayName(GuillocheType value) {
+    return localizedCaseName("Pattern.GuillocheType.", value);
+}
+
 }  // namespace penloom

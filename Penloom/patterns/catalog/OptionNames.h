@@ -6,6 +6,7 @@
 #include "Penloom/engines/elements/ElementShape.h"
 #include "Penloom/engines/fields/Falloff.h"
 #include "Penloom/engines/fields/Noise.h"
+#include "Penloom/engines/lines/GuillocheParameters.h"
 #include "Penloom/engines/maze/MazeParameters.h"
 
 #include <string>
@@ -22,5 +23,6 @@ namespace penloom {
 [[nodiscard]] std::string displayName(MazeRenderMode value);
 [[nodiscard]] std::string displayName(FalloffType value);
 [[nodiscard]] std::string displayName(NoiseStyle value);
+[[nodiscard]] std::string displayName(GuillocheType value);
 
 }  // namespace penloom

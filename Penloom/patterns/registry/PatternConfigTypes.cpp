@@ -5,6 +5,7 @@
 #include "Penloom/patterns/curves/HarmonographConfig.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
+#include "Penloom/patterns/lines/GuillocheConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
@@ -31,6 +32,7 @@ const std::vector<PatternConfigType>& table() {
         row<EpicyclesConfig>(PatternKind::epicycles),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
+        row<GuillocheConfig>(PatternKind::guilloche),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
     };
