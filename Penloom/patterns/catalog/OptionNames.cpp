@@ -44,4 +44,8 @@ std::string displayName(GuillocheType value) {
     return localizedCaseName("Pattern.GuillocheType.", value);
 }
 
+std::string displayName(FlowFieldType value) {
+    return localizedCaseName("Pattern.FlowFieldType.", value);
+}
+
 }  // namespace penloom

@@ -5,6 +5,7 @@
 #include "Penloom/engines/curves/TrochoidEngine.h"
 #include "Penloom/engines/elements/ElementShape.h"
 #include "Penloom/engines/fields/Falloff.h"
+#include "Penloom/engines/fields/FlowFieldParameters.h"
 #include "Penloom/engines/fields/Noise.h"
 #include "Penloom/engines/lines/GuillocheParameters.h"
 #include "Penloom/engines/maze/MazeParameters.h"
@@ -24,5 +25,6 @@ namespace penloom {
 [[nodiscard]] std::string displayName(FalloffType value);
 [[nodiscard]] std::string displayName(NoiseStyle value);
 [[nodiscard]] std::string displayName(GuillocheType value);
+[[nodiscard]] std::string displayName(FlowFieldType value);
 
 }  // namespace penloom

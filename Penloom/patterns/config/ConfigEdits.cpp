@@ -17,7 +17,7 @@ PatternConfigPtr switchedToMode(const PatternConfig& config, ParameterMode mode)
 PatternConfigPtr randomized(const PatternConfig& config, RandomSource& random) {
     auto result = config.clone();
     result->randomize(random);
-    if (result->isFormulaMode())
+    if (result->isFormulaMode() && !result->randomizesFormulaSet())
         result->syncFormulaFromDesign();
     return result;
 }

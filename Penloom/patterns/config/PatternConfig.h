@@ -42,6 +42,8 @@ public:
 
     /// Overwrites the formula set with the values that the design set stands for.
     virtual void syncFormulaFromDesign() {}
+    /// Whether `randomize` draws the formula set itself in formula mode, which the knobs must then not overwrite.
+    [[nodiscard]] virtual bool randomizesFormulaSet() const { return false; }
     /// Overwrites the design set with the knob values nearest to the formula set.
     virtual void syncDesignFromFormula() {}
     /// Takes over the type or style choices of `other`, if that is a configuration of the same type.

@@ -4,6 +4,7 @@
 #include "Penloom/patterns/curves/EpicyclesConfig.h"
 #include "Penloom/patterns/curves/HarmonographConfig.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
+#include "Penloom/patterns/fields/FlowFieldConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/lines/GuillocheConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
@@ -35,6 +36,7 @@ const std::vector<PatternConfigType>& table() {
         row<GuillocheConfig>(PatternKind::guilloche),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
+        row<FlowFieldConfig>(PatternKind::flowField),
     };
     return rows;
 }
