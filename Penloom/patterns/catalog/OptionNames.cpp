@@ -48,4 +48,20 @@ std::string displayName(FlowFieldType value) {
     return localizedCaseName("Pattern.FlowFieldType.", value);
 }
 
+std::string displayName(GeometricPackingType value) {
+    return localizedCaseName("Pattern.GeometricPackingType.", value);
+}
+
+std::string displayName(GeometricPackingContainer value) {
+    return localizedCaseName("Pattern.GeometricPackingContainer.", value);
+}
+
+std::string displayName(GeometricRotationMode value) {
+    return localizedCaseName("Pattern.GeometricRotationMode.", value);
+}
+
+std::string displayName(ApollonianStart value) {
+    return localizedCaseName("Pattern.ApollonianStart.", value);
+}
+
 }  // namespace penloom

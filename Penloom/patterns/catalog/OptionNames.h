@@ -9,6 +9,7 @@
 #include "Penloom/engines/fields/Noise.h"
 #include "Penloom/engines/lines/GuillocheParameters.h"
 #include "Penloom/engines/maze/MazeParameters.h"
+#include "Penloom/engines/packing/GeometricPackingParameters.h"
 
 #include <string>
 
@@ -26,5 +27,9 @@ namespace penloom {
 [[nodiscard]] std::string displayName(NoiseStyle value);
 [[nodiscard]] std::string displayName(GuillocheType value);
 [[nodiscard]] std::string displayName(FlowFieldType value);
+[[nodiscard]] std::string displayName(GeometricPackingType value);
+[[nodiscard]] std::string displayName(GeometricPackingContainer value);
+[[nodiscard]] std::string displayName(GeometricRotationMode value);
+[[nodiscard]] std::string displayName(ApollonianStart value);
 
 }  // namespace penloom

@@ -8,6 +8,7 @@
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/lines/GuillocheConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
+#include "Penloom/patterns/packing/GeometricPackingConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
 
@@ -34,6 +35,7 @@ const std::vector<PatternConfigType>& table() {
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
         row<GuillocheConfig>(PatternKind::guilloche),
+        row<GeometricPackingConfig>(PatternKind::geometricPacking),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
         row<FlowFieldConfig>(PatternKind::flowField),
