@@ -2,6 +2,7 @@
 #include "Penloom/engines/curves/TrochoidEngine.h"
 #include "Penloom/geometry/DashSplitting.h"
 #include "Penloom/geometry/PathFlattening.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/TaskPool.h"
 
@@ -35,6 +36,7 @@ public:
         return engine;
     }
     void randomize(RandomSource&) override {}
+    [[nodiscard]] ParameterSchema schema() const override { return ParameterSchema::dedicatedSection(); }
     bool operator==(const DenseCurve&) const = default;
 
 private:
