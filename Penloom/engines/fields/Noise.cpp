@@ -16,9 +16,9 @@ constexpr double kCellDisplacement = 1;
 constexpr int kMaxOctaves = noise::module::PERLIN_MAX_OCTAVE;
 
 template <typename Source>
-NoiseField makeField(int octaves, std::int32_t seed) {
+NoiseField makeField(int octaves, std::int32_t seed, double frequency = kFrequency) {
     const auto source = std::make_shared<Source>();
-    source->SetFrequency(kFrequency);
+    source->SetFrequency(frequency);
     source->SetSeed(seed);
     if constexpr (std::same_as<Source, noise::module::Voronoi>) {
         source->SetDisplacement(kCellDisplacement);
@@ -47,6 +47,10 @@ NoiseField makeNoise(NoiseStyle style, int octaves, std::int32_t seed) {
         break;
     }
     return makeField<noise::module::Perlin>(octaves, seed);
+}
+
+NoiseField makePerlinNoise(double frequency, int octaves, std::int32_t seed) {
+    return makeField<noise::module::Perlin>(std::clamp(octaves, 1, kMaxOctaves), seed, frequency);
 }
 
 }  // namespace penloom

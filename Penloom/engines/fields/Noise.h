@@ -20,4 +20,7 @@ using NoiseField = std::function<double(platform::Point)>;
 /// The same field for the same arguments. `octaves` is held to 1 to 30; Worley noise has none.
 [[nodiscard]] NoiseField makeNoise(NoiseStyle style, int octaves, std::int32_t seed);
 
+/// Perlin noise whose features are 1 / `frequency` units wide, with octaves as `makeNoise` makes them.
+[[nodiscard]] NoiseField makePerlinNoise(double frequency, int octaves, std::int32_t seed);
+
 }  // namespace penloom

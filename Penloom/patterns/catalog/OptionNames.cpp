@@ -96,4 +96,28 @@ std::string displayName(WarpedGridWeaveKind value) {
     return localizedCaseName("Pattern.WarpedGridWeave.", value);
 }
 
+std::string displayName(GuillocheType value) {
+    return localizedCaseName("Pattern.GuillocheType.", value);
+}
+
+std::string displayName(FlowFieldType value) {
+    return localizedCaseName("Pattern.FlowFieldType.", value);
+}
+
+std::string displayName(GeometricPackingType value) {
+    return localizedCaseName("Pattern.GeometricPackingType.", value);
+}
+
+std::string displayName(GeometricPackingContainer value) {
+    return localizedCaseName("Pattern.GeometricPackingContainer.", value);
+}
+
+std::string displayName(GeometricRotationMode value) {
+    return localizedCaseName("Pattern.GeometricRotationMode.", value);
+}
+
+std::string displayName(ApollonianStart value) {
+    return localizedCaseName("Pattern.ApollonianStart.", value);
+}
+
 }  // namespace penloom

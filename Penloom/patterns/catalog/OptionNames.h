@@ -8,11 +8,14 @@
 #include "Penloom/engines/curves/TrochoidEngine.h"
 #include "Penloom/engines/elements/ElementShape.h"
 #include "Penloom/engines/fields/Falloff.h"
+#include "Penloom/engines/fields/FlowFieldParameters.h"
 #include "Penloom/engines/fields/Noise.h"
 #include "Penloom/engines/grids/WarpedGridParameters.h"
+#include "Penloom/engines/lines/GuillocheParameters.h"
 #include "Penloom/engines/maze/MazeParameters.h"
 #include "Penloom/engines/multiline/CurveStitchParameters.h"
 #include "Penloom/engines/multiline/MoireParameters.h"
+#include "Penloom/engines/packing/GeometricPackingParameters.h"
 #include "Penloom/engines/shapes/ConstantWidthParameters.h"
 #include "Penloom/engines/shapes/SacredGeometryParameters.h"
 #include "Penloom/engines/simulation/AttractorParameters.h"
@@ -47,5 +50,11 @@ namespace penloom {
 [[nodiscard]] std::string displayName(PrescriptionJoinStyle value);
 [[nodiscard]] std::string displayName(WarpedGridType value);
 [[nodiscard]] std::string displayName(WarpedGridWeaveKind value);
+[[nodiscard]] std::string displayName(GuillocheType value);
+[[nodiscard]] std::string displayName(FlowFieldType value);
+[[nodiscard]] std::string displayName(GeometricPackingType value);
+[[nodiscard]] std::string displayName(GeometricPackingContainer value);
+[[nodiscard]] std::string displayName(GeometricRotationMode value);
+[[nodiscard]] std::string displayName(ApollonianStart value);
 
 }  // namespace penloom

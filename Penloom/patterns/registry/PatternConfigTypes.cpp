@@ -12,15 +12,18 @@
 #include "Penloom/patterns/curves/TrochoidConfig.h"
 #include "Penloom/patterns/curves/VortexConfig.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
+#include "Penloom/patterns/fields/FlowFieldConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/grids/FieldGridConfig.h"
 #include "Penloom/patterns/grids/WarpedGridConfig.h"
+#include "Penloom/patterns/lines/GuillocheConfig.h"
 #include "Penloom/patterns/lines/WavyLinesConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
 #include "Penloom/patterns/multiline/CurveStitchConfig.h"
 #include "Penloom/patterns/multiline/MoireConfig.h"
 #include "Penloom/patterns/multiline/MultiTwistedConfig.h"
 #include "Penloom/patterns/multiline/QuasicrystalConfig.h"
+#include "Penloom/patterns/packing/GeometricPackingConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
 #include "Penloom/patterns/points/SparkleConfig.h"
@@ -69,9 +72,11 @@ const std::vector<PatternConfigType>& table() {
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
         row<SparkleConfig>(PatternKind::sparkle),
+        row<GuillocheConfig>(PatternKind::guilloche),
         row<MoireConfig>(PatternKind::moire),
         row<WavyLinesConfig>(PatternKind::wavyLines),
         row<MultiTwistedConfig>(PatternKind::multiTwisted),
+        row<GeometricPackingConfig>(PatternKind::geometricPacking),
         row<WarpedGridConfig>(PatternKind::warpedGrid),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
@@ -79,6 +84,7 @@ const std::vector<PatternConfigType>& table() {
         row<FieldGridConfig>(PatternKind::fieldGrid),
         row<PrescriptionConfig>(PatternKind::prescription),
         row<AttractorConfig>(PatternKind::attractor),
+        row<FlowFieldConfig>(PatternKind::flowField),
         row<QuasicrystalConfig>(PatternKind::quasicrystal),
         row<DifferentialGrowthConfig>(PatternKind::differentialGrowth),
     };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Penloom/engines/PatternEngine.h"
+#include "Penloom/engines/fields/FlowFieldParameters.h"
+
+namespace penloom {
+
+/// Streamlines: particles start on a jittered grid and walk equal steps along a vector field.
+struct FlowFieldEngine final : PatternEngine, FlowFieldParameters {
+    /// Particles and steps beyond these draw nothing: they bound a drawing to five million points.
+    static constexpr int kMaxParticleCount = 5000;
+    static constexpr int kMaxStepCount = 1000;
+
+    FlowFieldEngine() = default;
+    explicit FlowFieldEngine(const FlowFieldParameters& parameters) : FlowFieldParameters(parameters) {}
+
+    [[nodiscard]] platform::Path generatePath(const platform::Rect& rect,
+                                              const platform::CancellationToken& cancellation) const override;
+};
+
+}  // namespace penloom

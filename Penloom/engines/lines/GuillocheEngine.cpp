@@ -1,0 +1,115 @@
+#include "Penloom/engines/lines/GuillocheEngine.h"
+
+#include "Penloom/engines/FinitePath.h"
+#include "Penloom/geometry/Polyline.h"
+#include "Penloom/geometry/clipping/RectangleClipping.h"
+#include "platform/graphics/Angle.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace penloom {
+namespace {
+
+using platform::kPi;
+using platform::kTwoPi;
+using platform::Point;
+
+/// The extent of a rosette is sampled at least this often per turn.
+constexpr int kMinExtentSamples = 360;
+
+}  // namespace
+
+platform::Path GuillocheEngine::generatePath(const platform::Rect& rect,
+                                             const platform::CancellationToken& cancellation) const {
+    if (cancellation.isCancelled() || totalSteps < 1 || lineCount < 1 || totalSteps > kMaxTotalSteps ||
+        lineCount > kMaxLineCount || rect.isEmpty())
+        return {};
+    platform::Path path;
+    switch (type) {
+    case GuillocheType::radial:
+        drawRosette(path, rect, cancellation);
+        break;
+    case GuillocheType::linear:
+        drawFamily(path, rect, 0, 0, cancellation);
+        break;
+    case GuillocheType::lattice:
+        drawFamily(path, rect, 0, 0, cancellation);
+        drawFamily(path, rect, crossAngle, phaseOffset2, cancellation);
+        break;
+    }
+    if (cancellation.isCancelled())
+        return {};
+    return finiteOrEmpty(std::move(path));
+}
+
+void GuillocheEngine::drawRosette(platform::Path& path, const platform::Rect& rect,
+                                  const platform::CancellationToken& cancellation) const {
+    const double innerRadius = outerRadius * innerRadiusRatio;
+    const auto inner = [&](double theta) { return innerRadius * (innerModAmp * std::sin(innerModFreq * theta) + 1); };
+    const auto outer = [&](double theta) { return outerRadius * (outerModAmp * std::sin(outerModFreq * theta) + 1); };
+
+    // Depths above 1 swing a boundary through the centre, so the extent takes magnitudes.
+    const int extentSamples = std::max(totalSteps, kMinExtentSamples);
+    double extent = 0;
+    for (int k = 0; k <= extentSamples; ++k) {
+        const double theta = k * kTwoPi / extentSamples;
+        for (const double radius : {std::abs(outer(theta)), std::abs(inner(theta))})
+            if (std::isfinite(radius))
+                extent = std::max(extent, radius);
+    }
+    if (!(extent > 0))
+        return;
+    const double scale = std::min(rect.width, rect.height) * 0.5 / extent;
+    const Point center = rect.center();
+
+    for (int i = 0; i < lineCount; ++i) {
+        if (cancellation.isCancelled())
+            return;
+        const double phase = phaseAdvance * i * kPi / 180;
+        for (int k = 0; k <= totalSteps; ++k) {
+            const double theta = k * kTwoPi / totalSteps;
+            const double share = oscAmp * (0.5 * std::sin(phase + oscFreq * theta) + 0.5);
+            const double innerAt = inner(theta);
+            const double radius = innerAt + share * (outer(theta) - innerAt);
+            const Point point{center.x + scale * (std::cos(theta) * radius),
+                              center.y + scale * (std::sin(theta) * radius)};
+            k == 0 ? path.moveTo(point) : path.lineTo(point);
+        }
+    }
+}
+
+void GuillocheEngine::drawFamily(platform::Path& path, const platform::Rect& rect, double angleDegrees,
+                                 double phaseDegrees, const platform::CancellationToken& cancellation) const {
+    // Every line spans the whole diagonal about the centre, so that it crosses the rectangle at any angle.
+    const double diagonal = std::sqrt(rect.width * rect.width + rect.height * rect.height);
+    const double band = innerRadiusRatio * diagonal;
+    const double spacing = band / lineCount;
+    const double amplitude = oscAmp * (spacing * 0.5);
+    const double sine = std::sin(angleDegrees * kPi / 180);
+    const double cosine = std::cos(angleDegrees * kPi / 180);
+    const Point center = rect.center();
+
+    Polyline line;
+    line.reserve(static_cast<std::size_t>(totalSteps) + 1);
+    for (int i = 0; i < lineCount; ++i) {
+        if (cancellation.isCancelled())
+            return;
+        const double offset = spacing * (i + 0.5) - band * 0.5;
+        const double phase = phaseDegrees * kPi / 180 + phaseAdvance * i * kPi / 180;
+        line.clear();
+        for (int k = 0; k <= totalSteps; ++k) {
+            const double tau = static_cast<double>(k) / totalSteps;
+            const double along = diagonal * tau - diagonal * 0.5;
+            const double across = offset + amplitude * std::sin(phase + 2 * oscFreq * kPi * tau);
+            line.push_back({center.x + (cosine * along - sine * across), center.y + (sine * along + cosine * across)});
+        }
+        for (const Polyline& piece : clipPolyline(line, rect)) {
+            path.moveTo(piece.front());
+            for (std::size_t k = 1; k < piece.size(); ++k)
+                path.lineTo(piece[k]);
+        }
+    }
+}
+
+}  // namespace penloom

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Penloom/engines/PatternEngine.h"
+#include "Penloom/engines/lines/GuillocheParameters.h"
+
+namespace penloom {
+
+/// Families of lines that oscillate between two boundaries, each shifted in phase against its neighbour.
+struct GuillocheEngine final : PatternEngine, GuillocheParameters {
+    /// Lines per family and segments per line beyond these draw nothing: a lattice stays below 3 million points.
+    static constexpr int kMaxLineCount = 400;
+    static constexpr int kMaxTotalSteps = 3600;
+
+    GuillocheEngine() = default;
+    explicit GuillocheEngine(const GuillocheParameters& parameters) : GuillocheParameters(parameters) {}
+
+    [[nodiscard]] platform::Path generatePath(const platform::Rect& rect,
+                                              const platform::CancellationToken& cancellation) const override;
+
+private:
+    void drawRosette(platform::Path& path, const platform::Rect& rect,
+                     const platform::CancellationToken& cancellation) const;
+    void drawFamily(platform::Path& path, const platform::Rect& rect, double angleDegrees, double phaseDegrees,
+                    const platform::CancellationToken& cancellation) const;
+};
+
+}  // namespace penloom

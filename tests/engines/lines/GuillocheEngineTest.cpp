@@ -1,0 +1,116 @@
+#include "Penloom/engines/lines/GuillocheEngine.h"
+#include "tests/support/PathHelpers.h"
+#include "tests/support/PatternHelpers.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace penloom {
+namespace {
+
+using platform::Point;
+using std::numbers::pi;
+
+constexpr platform::Rect kArea{0, 0, 200, 100};
+
+GuillocheEngine engine(GuillocheType type, int lineCount, int totalSteps) {
+    GuillocheEngine value;
+    value.type = type;
+    value.lineCount = lineCount;
+    value.totalSteps = totalSteps;
+    return value;
+}
+
+TEST(GuillocheEngineTest, RosetteLinesSwingBetweenTheScaledBoundaries) {
+    GuillocheEngine rosette = engine(GuillocheType::radial, 3, 8);
+    rosette.innerRadiusRatio = 0.5;
+    rosette.outerModFreq = 2;
+    rosette.outerModAmp = 0.25;
+    rosette.oscFreq = 3;
+    rosette.oscAmp = 0.8;
+    rosette.phaseAdvance = 40;
+    const auto lines = test::subpathVertices(test::draw(rosette, kArea));
+    ASSERT_EQ(lines.size(), 3u);
+    // The outer lobes reach 125 at θ = π/4 among the 3600... samples, so the scale maps 125 to 50 points.
+    const double scale = 50.0 / 125;
+    for (const auto& [line, step] : {std::pair{1, 1}, {2, 3}, {0, 8}}) {
+        const double theta = step * 2 * pi / 8;
+        const double inner = 50;
+        const double outer = 100 * (0.25 * std::sin(2 * theta) + 1);
+        const double share = 0.8 * (0.5 * std::sin(40 * line * pi / 180 + 3 * theta) + 0.5);
+        const double radius = inner + share * (outer - inner);
+        SCOPED_TRACE(testing::Message() << line << " " << step);
+        ASSERT_EQ(lines[line].size(), 9u);
+        EXPECT_NEAR(lines[line][step].x, 100 + scale * std::cos(theta) * radius, 1e-9);
+        EXPECT_NEAR(lines[line][step].y, 50 + scale * std::sin(theta) * radius, 1e-9);
+    }
+}
+
+TEST(GuillocheEngineTest, UnmodulatedRosetteLiesBetweenAQuarterAndHalfTheShorterSide) {
+    GuillocheEngine rosette = engine(GuillocheType::radial, 12, 720);
+    rosette.oscFreq = 7;
+    rosette.phaseAdvance = 30;
+    const platform::Path path = test::draw(rosette, kArea);
+    ASSERT_FALSE(path.isEmpty());
+    for (const Point point : path.points()) {
+        const double distance = std::hypot(point.x - 100, point.y - 50);
+        EXPECT_GE(distance, 25 - 1e-9);
+        EXPECT_LE(distance, 50 + 1e-9);
+    }
+}
+
+TEST(GuillocheEngineTest, ASingleLinearLineWavesThroughTheCentreAndIsClipped) {
+    GuillocheEngine band = engine(GuillocheType::linear, 1, 100);
+    band.innerRadiusRatio = 0.4;
+    band.oscFreq = 2;
+    band.oscAmp = 0.5;
+    const auto lines = test::subpathVertices(test::draw(band, kArea));
+    ASSERT_EQ(lines.size(), 1u);
+    const double diagonal = std::hypot(200.0, 100.0);
+    const double amplitude = 0.5 * (0.4 * diagonal * 0.5);
+    EXPECT_DOUBLE_EQ(lines[0].front().x, 0);
+    EXPECT_DOUBLE_EQ(lines[0].back().x, 200);
+    // The clipped ends lie on a chord; the points between them on the wave.
+    for (std::size_t k = 1; k + 1 < lines[0].size(); ++k) {
+        const Point point = lines[0][k];
+        const double tau = (point.x - 100 + diagonal / 2) / diagonal;
+        EXPECT_NEAR(point.y, 50 + amplitude * std::sin(2 * 2 * pi * tau), 1e-9);
+    }
+}
+
+TEST(GuillocheEngineTest, ALatticeDrawsTheHorizontalFamilyFirst) {
+    GuillocheEngine lattice = engine(GuillocheType::lattice, 4, 50);
+    lattice.innerRadiusRatio = 0.3;
+    lattice.oscAmp = 0;
+    lattice.crossAngle = 90;
+    const auto lines = test::subpathVertices(test::draw(lattice, kArea));
+    ASSERT_EQ(lines.size(), 8u);
+    const double spacing = 0.3 * std::hypot(200.0, 100.0) / 4;
+    for (int i = 0; i < 4; ++i) {
+        const double offset = spacing * (i + 0.5) - 2 * spacing;
+        EXPECT_NEAR(lines[i].front().y, 50 + offset, 1e-9) << i;
+        EXPECT_NEAR(lines[i].back().y, 50 + offset, 1e-9) << i;
+        EXPECT_NEAR(lines[4 + i].front().x, 100 - offset, 1e-9) << i;
+        EXPECT_NEAR(lines[4 + i].back().x, 100 - offset, 1e-9) << i;
+    }
+}
+
+TEST(GuillocheEngineTest, DegenerateOversizedOrCancelledFiguresDrawNothing) {
+    GuillocheEngine flat = engine(GuillocheType::radial, 5, 100);
+    flat.outerRadius = 0;
+    const GuillocheEngine cases[] = {
+        engine(GuillocheType::radial, 0, 100),
+        engine(GuillocheType::linear, 5, 0),
+        engine(GuillocheType::lattice, -3, 100),
+        engine(GuillocheType::radial, GuillocheEngine::kMaxLineCount + 1, 100),
+        engine(GuillocheType::linear, 5, GuillocheEngine::kMaxTotalSteps + 1),
+        flat,
+    };
+    for (const GuillocheEngine& value : cases)
+        EXPECT_TRUE(test::draw(value, kArea).isEmpty()) << value.lineCount << " " << value.totalSteps;
+    EXPECT_TRUE(test::draw(engine(GuillocheType::radial, 5, 100), {}).isEmpty());
+    EXPECT_TRUE(engine(GuillocheType::radial, 5, 100).generatePath(kArea, test::cancelledToken()).isEmpty());
+}
+
+}  // namespace
+}  // namespace penloom
