@@ -26,6 +26,8 @@ struct ParameterControlModel {
     /// (7.6 in 1…5 gives 5); other numbers clamped, then rounded.
     [[nodiscard]] std::optional<double> typedValue(std::string_view text) const;
 
+    bool operator==(const ParameterControlModel&) const = default;
+
 private:
     [[nodiscard]] double rounded(double value) const;
 };

@@ -17,8 +17,13 @@ std::vector<std::size_t> SchemaFormModel::visibleRows(const ParameterDescriptors
 std::vector<std::string> SchemaFormModel::rowIds(const ParameterDescriptors& descriptors) {
     std::vector<std::string> ids;
     ids.reserve(descriptors.size());
-    for (const ParameterDescriptor& descriptor : descriptors)
-        ids.push_back(descriptor.id + '#' + std::to_string(descriptor.control.index()));
+    for (const ParameterDescriptor& descriptor : descriptors) {
+        std::string id = descriptor.id + '#' + std::to_string(descriptor.control.index());
+        // A choice with another number of options needs other buttons.
+        if (const auto* picker = std::get_if<ParameterDescriptor::Picker>(&descriptor.control))
+            id += '/' + std::to_string(picker->optionLabels.size());
+        ids.push_back(std::move(id));
+    }
     return ids;
 }
 

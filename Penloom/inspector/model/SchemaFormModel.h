@@ -14,7 +14,8 @@ namespace penloom {
 struct SchemaFormModel {
     /// The positions in `descriptors` of the rows shown for `record`. Hidden rows keep their fields.
     [[nodiscard]] static std::vector<std::size_t> visibleRows(const ParameterDescriptors& descriptors, RecordView record);
-    /// The rows' identities, which tell whether a form can update its rows in place.
+    /// The rows' identities, which tell whether a form can update its rows in place: a row's id, its control and, for a
+    /// segmented choice, its number of options.
     [[nodiscard]] static std::vector<std::string> rowIds(const ParameterDescriptors& descriptors);
 
     /// The rows of the active view, without the type pickers and the shared rows.
