@@ -30,14 +30,14 @@ LengthParameterControl::LengthParameterControl(const QString& label, platform::C
 
 void LengthParameterControl::setRangeMM(platform::ClosedRange<double> rangeMM) {
     rangeMM_ = rangeMM;
-    model_ = LengthControlModel(rangeMM_, model_.unit());
+    model_ = LengthControl(rangeMM_, model_.unit());
     control_->setModel(model_.control());
 }
 
 void LengthParameterControl::setUnit(LengthUnit unit) {
     if (unit == model_.unit())
         return;
-    model_ = LengthControlModel(rangeMM_, unit);
+    model_ = LengthControl(rangeMM_, unit);
     control_->setModel(model_.control());
     // The shown value itself is in another unit now.
     control_->refresh();

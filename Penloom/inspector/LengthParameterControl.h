@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Penloom/inspector/ParameterControl.h"
-#include "Penloom/inspector/model/LengthControlModel.h"
+#include "Penloom/inspector/model/LengthControl.h"
 #include "platform/system/Signal.h"
 
 namespace penloom {
@@ -23,12 +23,12 @@ public:
     void setUnit(LengthUnit unit);
     void refresh() { control_->refresh(); }
 
-    [[nodiscard]] const LengthControlModel& model() const noexcept { return model_; }
+    [[nodiscard]] const LengthControl& model() const noexcept { return model_; }
     [[nodiscard]] ParameterControl& control() const noexcept { return *control_; }
 
 private:
     platform::ClosedRange<double> rangeMM_;
-    LengthControlModel model_;
+    LengthControl model_;
     ParameterControl* control_;
     platform::Connection settingsConnection_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Penloom/foundation/parameters/NumberFormat.h"
-#include "Penloom/inspector/model/MinMaxModel.h"
+#include "Penloom/inspector/model/MinMaxControl.h"
 
 #include <QWidget>
 
@@ -51,7 +51,7 @@ public:
     [[nodiscard]] LengthParameterControl* maxLengthRow() const noexcept { return maxLength_; }
 
 private:
-    MinMaxModel model_;
+    MinMaxControl model_;
     Style style_;
     Value min_;
     Value max_;

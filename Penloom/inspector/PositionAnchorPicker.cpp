@@ -26,7 +26,7 @@ PositionAnchorPicker::PositionAnchorPicker(std::function<void(PositionAnchor)> o
     : QWidget(parent), onSelect_(std::move(onSelect)) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(localizedText(AnchorPickerModel::kAlignLabelKey));
+    setAccessibleName(localizedText(AnchorPicker::kAlignLabelKey));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -47,7 +47,7 @@ QSize PositionAnchorPicker::sizeHint() const {
 }
 
 std::optional<PositionAnchor> PositionAnchorPicker::anchorAt(QPoint point) {
-    for (const PositionAnchor anchor : AnchorPickerModel::kCells) {
+    for (const PositionAnchor anchor : AnchorPicker::kCells) {
         if (cellRect(anchor).contains(point))
             return anchor;
     }
@@ -65,7 +65,7 @@ bool PositionAnchorPicker::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (const auto anchor = anchorAt(help->pos()))
-            QToolTip::showText(help->globalPos(), localizedText(AnchorPickerModel::titleKey(*anchor)), this,
+            QToolTip::showText(help->globalPos(), localizedText(AnchorPicker::titleKey(*anchor)), this,
                                cellRect(*anchor));
         else
             QToolTip::hideText();
@@ -84,7 +84,7 @@ void PositionAnchorPicker::paintEvent(QPaintEvent*) {
     painter.setBrush(orvane::withOpacity(secondary, 0.08));
     painter.drawRoundedRect(grid, 4, 4);
 
-    for (const PositionAnchor anchor : AnchorPickerModel::kCells) {
+    for (const PositionAnchor anchor : AnchorPicker::kCells) {
         const QRectF cell = cellRect(anchor);
         if (const double opacity = model_.highlightOpacity(anchor); opacity > 0) {
             painter.setPen(Qt::NoPen);
@@ -135,7 +135,7 @@ void PositionAnchorPicker::keyPressEvent(QKeyEvent* event) {
         return;
     default: QWidget::keyPressEvent(event); return;
     }
-    focusCell_ = AnchorPickerModel::cell(row, column);
+    focusCell_ = AnchorPicker::cell(row, column);
     update();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/inspector/model/AnchorPickerModel.h"
+#include "Penloom/inspector/model/AnchorPicker.h"
 
 #include <QWidget>
 
@@ -22,7 +22,7 @@ public:
     explicit PositionAnchorPicker(std::function<void(PositionAnchor)> onSelect, QWidget* parent = nullptr);
 
     void setSelected(std::optional<PositionAnchor> anchor);
-    [[nodiscard]] const AnchorPickerModel& model() const noexcept { return model_; }
+    [[nodiscard]] const AnchorPicker& model() const noexcept { return model_; }
     /// The cell's rectangle in this widget.
     [[nodiscard]] static QRect cellRect(PositionAnchor anchor);
 
@@ -42,7 +42,7 @@ private:
     void setHovered(std::optional<PositionAnchor> anchor);
 
     std::function<void(PositionAnchor)> onSelect_;
-    AnchorPickerModel model_;
+    AnchorPicker model_;
     PositionAnchor focusCell_ = PositionAnchor::center;
 };
 

@@ -1,6 +1,6 @@
 #include "Penloom/inspector/model/MarginFieldModel.h"
 
-#include "Penloom/inspector/model/LengthControlModel.h"
+#include "Penloom/inspector/model/LengthControl.h"
 #include "Penloom/inspector/model/TypedNumber.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "Penloom/inspector/model/AnchorPickerModel.h"
+#include "Penloom/inspector/model/AnchorPicker.h"
 
 namespace penloom {
 
-std::string_view AnchorPickerModel::titleKey(PositionAnchor anchor) {
+std::string_view AnchorPicker::titleKey(PositionAnchor anchor) {
     switch (anchor) {
     case PositionAnchor::topLeft: return "Inspector.Style.positionTopLeft";
     case PositionAnchor::top: return "Inspector.Style.positionTop";
@@ -17,11 +17,11 @@ std::string_view AnchorPickerModel::titleKey(PositionAnchor anchor) {
     return {};
 }
 
-PositionAnchor AnchorPickerModel::cell(int row, int column) {
+PositionAnchor AnchorPicker::cell(int row, int column) {
     return kCells[static_cast<std::size_t>(row * 3 + column)];
 }
 
-double AnchorPickerModel::highlightOpacity(PositionAnchor anchor) const {
+double AnchorPicker::highlightOpacity(PositionAnchor anchor) const {
     if (isSelected(anchor))
         return 0.25;
     return hovered == anchor ? 0.15 : 0;

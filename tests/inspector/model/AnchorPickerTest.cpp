@@ -1,4 +1,4 @@
-#include "Penloom/inspector/model/AnchorPickerModel.h"
+#include "Penloom/inspector/model/AnchorPicker.h"
 
 #include <gtest/gtest.h>
 
@@ -7,21 +7,21 @@
 namespace penloom {
 namespace {
 
-TEST(AnchorPickerModelTest, CellsLieWhereTheirAnchorsAreAndHaveTitles) {
-    EXPECT_EQ(AnchorPickerModel::cell(0, 0), PositionAnchor::topLeft);
-    EXPECT_EQ(AnchorPickerModel::cell(1, 1), PositionAnchor::center);
-    EXPECT_EQ(AnchorPickerModel::cell(2, 0), PositionAnchor::bottomLeft);
-    EXPECT_EQ(AnchorPickerModel::cell(2, 2), PositionAnchor::bottomRight);
+TEST(AnchorPickerTest, CellsLieWhereTheirAnchorsAreAndHaveTitles) {
+    EXPECT_EQ(AnchorPicker::cell(0, 0), PositionAnchor::topLeft);
+    EXPECT_EQ(AnchorPicker::cell(1, 1), PositionAnchor::center);
+    EXPECT_EQ(AnchorPicker::cell(2, 0), PositionAnchor::bottomLeft);
+    EXPECT_EQ(AnchorPicker::cell(2, 2), PositionAnchor::bottomRight);
     std::set<std::string_view> keys;
-    for (const PositionAnchor anchor : AnchorPickerModel::kCells)
-        keys.insert(AnchorPickerModel::titleKey(anchor));
+    for (const PositionAnchor anchor : AnchorPicker::kCells)
+        keys.insert(AnchorPicker::titleKey(anchor));
     EXPECT_EQ(keys.size(), 9U);
-    EXPECT_EQ(AnchorPickerModel::titleKey(PositionAnchor::topRight), "Inspector.Style.positionTopRight");
+    EXPECT_EQ(AnchorPicker::titleKey(PositionAnchor::topRight), "Inspector.Style.positionTopRight");
 }
 
-TEST(AnchorPickerModelTest, SelectionAndHoverHighlightIndependently) {
-    AnchorPickerModel model;
-    for (const PositionAnchor anchor : AnchorPickerModel::kCells) {
+TEST(AnchorPickerTest, SelectionAndHoverHighlightIndependently) {
+    AnchorPicker model;
+    for (const PositionAnchor anchor : AnchorPicker::kCells) {
         EXPECT_FALSE(model.isActive(anchor));
         EXPECT_EQ(model.highlightOpacity(anchor), 0);
     }

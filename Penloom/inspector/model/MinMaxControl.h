@@ -7,7 +7,7 @@ namespace penloom {
 /// A minimum and a maximum within bounds that this pair of rows never lets cross: each row's range ends at the other
 /// value, and each write is held to it again. Stored values outside the bounds are shown clamped and only repaired by
 /// an edit of their row.
-struct MinMaxModel {
+struct MinMaxControl {
     platform::ClosedRange<double> bounds;
 
     /// The minimum row's range for the stored maximum: from the lower bound to the maximum.

@@ -1,4 +1,4 @@
-#include "Penloom/inspector/model/LengthControlModel.h"
+#include "Penloom/inspector/model/LengthControl.h"
 
 #include "Penloom/inspector/model/MarginFieldModel.h"
 
@@ -7,8 +7,8 @@
 namespace penloom {
 namespace {
 
-TEST(LengthControlModelTest, ShowsInTheDisplayUnitAndStoresMillimetres) {
-    const LengthControlModel inches({0, 300}, LengthUnit::inches);
+TEST(LengthControlTest, ShowsInTheDisplayUnitAndStoresMillimetres) {
+    const LengthControl inches({0, 300}, LengthUnit::inches);
     EXPECT_EQ(inches.control().displayText(inches.shown(25.4)), "1.00 in");
     EXPECT_NEAR(inches.stored(inches.control().sliderValue(0.493)), 12.446, 1e-9);
     const auto typed = inches.control().typedValue("20");
@@ -16,16 +16,16 @@ TEST(LengthControlModelTest, ShowsInTheDisplayUnitAndStoresMillimetres) {
     EXPECT_NEAR(*typed, 11.81, 1e-12);
     EXPECT_NEAR(inches.stored(*typed), 299.974, 1e-9);
 
-    const LengthControlModel centimetres({0, 300}, LengthUnit::centimeters);
+    const LengthControl centimetres({0, 300}, LengthUnit::centimeters);
     EXPECT_EQ(centimetres.control().displayText(centimetres.shown(123.4)), "12.34 cm");
-    const LengthControlModel millimetres({0, 300}, LengthUnit::millimeters);
+    const LengthControl millimetres({0, 300}, LengthUnit::millimeters);
     EXPECT_EQ(millimetres.control().displayText(12.34), "12.3 mm");
 }
 
-TEST(LengthControlModelTest, ASmallLengthIsNeverRoundedToZeroInAnyUnit) {
+TEST(LengthControlTest, ASmallLengthIsNeverRoundedToZeroInAnyUnit) {
     for (const LengthUnit unit : {LengthUnit::millimeters, LengthUnit::centimeters, LengthUnit::inches}) {
         SCOPED_TRACE(platform::caseName(unit));
-        const LengthControlModel model({0, 300}, unit);
+        const LengthControl model({0, 300}, unit);
         // 0.02 mm shows as 0.0 mm, 0.00 cm and 0.00 in; dragging or typing it keeps it above zero.
         const double shown = model.shown(0.02);
         EXPECT_GT(model.stored(model.control().sliderValue(shown)), 0);
@@ -36,7 +36,7 @@ TEST(LengthControlModelTest, ASmallLengthIsNeverRoundedToZeroInAnyUnit) {
     }
 }
 
-TEST(LengthControlModelTest, MarginFieldHasNoUpperLimitAndStepsByOneShownDigit) {
+TEST(LengthControlTest, MarginFieldHasNoUpperLimitAndStepsByOneShownDigit) {
     const MarginFieldModel millimetres{LengthUnit::millimeters};
     EXPECT_EQ(millimetres.typedValue("-5"), 0);
     EXPECT_EQ(millimetres.typedValue("250"), 250);

@@ -1,4 +1,4 @@
-#include "Penloom/inspector/model/LengthControlModel.h"
+#include "Penloom/inspector/model/LengthControl.h"
 
 #include "platform/base/EnumNames.h"
 
@@ -8,7 +8,7 @@ NumberFormat lengthFormat(LengthUnit unit) {
     return {fractionDigits(unit), " " + std::string(platform::caseName(unit))};
 }
 
-LengthControlModel::LengthControlModel(platform::ClosedRange<double> rangeMM, LengthUnit unit)
+LengthControl::LengthControl(platform::ClosedRange<double> rangeMM, LengthUnit unit)
     : unit_(unit), control_{.range = {fromMillimeters(rangeMM.lower, unit), fromMillimeters(rangeMM.upper, unit)},
                             .format = lengthFormat(unit),
                             .keepsNonZero = true} {}

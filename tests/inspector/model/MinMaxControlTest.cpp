@@ -1,12 +1,12 @@
-#include "Penloom/inspector/model/MinMaxModel.h"
+#include "Penloom/inspector/model/MinMaxControl.h"
 
 #include <gtest/gtest.h>
 
 namespace penloom {
 namespace {
 
-TEST(MinMaxModelTest, EachRowsRangeEndsAtTheOtherValue) {
-    const MinMaxModel pair{{0, 10}};
+TEST(MinMaxControlTest, EachRowsRangeEndsAtTheOtherValue) {
+    const MinMaxControl pair{{0, 10}};
     EXPECT_EQ(pair.minRange(8), (platform::ClosedRange<double>{0, 8}));
     EXPECT_EQ(pair.maxRange(2), (platform::ClosedRange<double>{2, 10}));
     // Typing 9 into the minimum row is clamped by its range to 8, and the write holds it there too.
@@ -17,8 +17,8 @@ TEST(MinMaxModelTest, EachRowsRangeEndsAtTheOtherValue) {
     EXPECT_EQ(pair.writtenMin(-1, 8), 0);
 }
 
-TEST(MinMaxModelTest, CrossedOrOutOfBoundsValuesAreShownClampedAndWrittenOrdered) {
-    const MinMaxModel pair{{0, 10}};
+TEST(MinMaxControlTest, CrossedOrOutOfBoundsValuesAreShownClampedAndWrittenOrdered) {
+    const MinMaxControl pair{{0, 10}};
     // Stored minimum 8 above maximum 5.
     EXPECT_EQ(pair.shownMin(8, 5), 5);
     EXPECT_EQ(pair.minRange(5), (platform::ClosedRange<double>{0, 5}));

@@ -10,7 +10,7 @@ namespace penloom {
 
 /// The three-by-three grid of anchors: which cell is selected, which is under the pointer, and how each is drawn.
 /// The picker only reports clicks; its owner decides what counts as selected.
-struct AnchorPickerModel {
+struct AnchorPicker {
     /// The cells row by row, from the top left.
     static constexpr std::array<PositionAnchor, 9> kCells = {
         PositionAnchor::topLeft,    PositionAnchor::top,    PositionAnchor::topRight,

@@ -9,9 +9,9 @@ namespace penloom {
 /// two in centimetres and inches, the unit's symbol after the number. Clamping and rounding happen in the display unit;
 /// a length that the rounding would make 0 keeps its unrounded value instead, so a small length survives an edit in
 /// inches.
-class LengthControlModel {
+class LengthControl {
 public:
-    LengthControlModel(platform::ClosedRange<double> rangeMM, LengthUnit unit);
+    LengthControl(platform::ClosedRange<double> rangeMM, LengthUnit unit);
 
     [[nodiscard]] LengthUnit unit() const noexcept { return unit_; }
     /// The rules of the row, in the display unit.
