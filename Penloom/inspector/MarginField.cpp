@@ -50,6 +50,7 @@ MarginField::MarginField(const QString& label, std::function<double()> readMM, s
     column->addWidget(caption);
 
     field_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field_->setMinimumWidth(field_->fontMetrics().horizontalAdvance(QStringLiteral("88.88 mm")) + 12);
     field_->setAccessibleName(label);
     field_->installEventFilter(this);
     setFocusProxy(field_);

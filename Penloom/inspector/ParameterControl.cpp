@@ -138,9 +138,13 @@ bool ParameterControl::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ParameterControl::followFocus() {
-    // The number is dimmed until the field is being edited.
+    // The number is dimmed, on no background of its own, until the field is being edited.
     orvane::followPalette(*field_, QPalette::Text, [this](const QPalette& palette) {
         return field_->hasFocus() ? palette.color(QPalette::WindowText) : orvane::colors::System::secondaryText(palette);
+    });
+    orvane::followPalette(*field_, QPalette::Base, [this](const QPalette& palette) {
+        return field_->hasFocus() ? palette.color(QPalette::Window).lighter(palette.color(QPalette::Window).lightness() > 128 ? 106 : 130)
+                                  : QColor(Qt::transparent);
     });
 }
 

@@ -20,6 +20,19 @@ SegmentedControl::SegmentedControl(const std::vector<QString>& labels, QWidget* 
         button->setFocusPolicy(Qt::StrongFocus);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setAccessibleName(labels[i]);
+        // Joined segments; the chosen one in the accent colour, so that it reads in light and dark alike.
+        const char* corners = labels.size() == 1 ? "border-radius: 5px;"
+                              : i == 0           ? "border-top-left-radius: 5px; border-bottom-left-radius: 5px;"
+                              : i + 1 == labels.size()
+                                  ? "border-top-right-radius: 5px; border-bottom-right-radius: 5px; "
+                                  : "";
+        button->setStyleSheet(
+            QStringLiteral("QToolButton { border: 1px solid palette(mid); padding: 3px 8px; background: palette(button);"
+                           " color: palette(button-text); %1 %2 }"
+                           " QToolButton:checked { background: palette(highlight); color: palette(highlighted-text);"
+                           " border-color: palette(highlight); }"
+                           " QToolButton:focus { border-color: palette(highlight); }")
+                .arg(QString::fromLatin1(corners), i == 0 ? QString() : QStringLiteral("border-left: none;")));
         group_->addButton(button, static_cast<int>(i));
         row->addWidget(button);
     }
