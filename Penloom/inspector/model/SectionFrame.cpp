@@ -22,7 +22,7 @@ PatternConfigPtr SectionFrame::config() const {
 
 void SectionFrame::snapshot() {
     if (!editor_.isEditing())
-        editor_.beginEdit();
+        editor_.beginEdit(std::string(kActionKey));
 }
 
 void SectionFrame::write(PatternConfigPtr config) {

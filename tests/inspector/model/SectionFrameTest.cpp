@@ -49,6 +49,23 @@ TEST_F(SectionFrameTest, ADragOfManyWritesIsOneUndoStep) {
     EXPECT_EQ(trochoid().petalShape, 0.5);
 }
 
+TEST_F(SectionFrameTest, AnUndoDuringADragFirstClosesTheDrag) {
+    const double before = trochoid().petalShape;
+    setPetalShape(0.3);
+    // What the Undo command does while the slider is still held.
+    editor.closeOpenEdit();
+    undoManager.undo();
+    EXPECT_EQ(trochoid().petalShape, before);
+    // The drag goes on as an edit of its own.
+    setPetalShape(0.4);
+    frame.commit();
+    undoManager.undo();
+    EXPECT_EQ(trochoid().petalShape, before);
+    EXPECT_FALSE(undoManager.canUndo());
+    undoManager.redo();
+    EXPECT_EQ(trochoid().petalShape, 0.4);
+}
+
 TEST_F(SectionFrameTest, ACommitWithoutAChangeRecordsNoStep) {
     frame.commit();
     setPetalShape(trochoid().petalShape);
