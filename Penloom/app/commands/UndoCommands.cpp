@@ -14,10 +14,18 @@ QString title(std::string_view plainKey, std::string_view namedKey, const std::s
 
 }  // namespace
 
-UndoCommands::UndoCommands(QMenu& menu, platform::UndoManager& undoManager)
-    : QObject(&menu), undoManager_(undoManager),
-      undo_(addCommand(menu, "Menu.Edit.undo", {Qt::CTRL | Qt::Key_Z}, [this] { undoManager_.undo(); })),
-      redo_(addCommand(menu, "Menu.Edit.redo", {Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, [this] { undoManager_.redo(); })),
+UndoCommands::UndoCommands(QMenu& menu, platform::UndoManager& undoManager, DocumentEditor& editor)
+    : QObject(&menu), undoManager_(undoManager), editor_(editor),
+      undo_(addCommand(menu, "Menu.Edit.undo", {Qt::CTRL | Qt::Key_Z},
+                       [this] {
+                           editor_.closeOpenEdit();
+                           undoManager_.undo();
+                       })),
+      redo_(addCommand(menu, "Menu.Edit.redo", {Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+                       [this] {
+                           editor_.closeOpenEdit();
+                           undoManager_.redo();
+                       })),
       connection_(undoManager.changed.connect([this] { update(); })) {
     update();
 }

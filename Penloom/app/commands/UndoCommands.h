@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/system/UndoManager.h"
+#include "Penloom/document/edit/DocumentEditor.h"
 
 #include <QObject>
 
@@ -9,15 +9,17 @@ class QMenu;
 
 namespace penloom {
 
-/// The Undo and Redo items of a menu, which owns this object. They name the step that they would take.
+/// The Undo and Redo items of a menu, which owns this object. They name the step that they would take, and close
+/// the editor's open edit (a drag still held) before they take one.
 class UndoCommands : public QObject {
 public:
-    UndoCommands(QMenu& menu, platform::UndoManager& undoManager);
+    UndoCommands(QMenu& menu, platform::UndoManager& undoManager, DocumentEditor& editor);
 
 private:
     void update();
 
     platform::UndoManager& undoManager_;
+    DocumentEditor& editor_;
     QAction& undo_;
     QAction& redo_;
     platform::Connection connection_;

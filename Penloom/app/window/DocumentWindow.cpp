@@ -79,7 +79,7 @@ void DocumentWindow::buildMenus() {
     addCommand(file, "Menu.File.close", {Qt::CTRL | Qt::Key_W}, [this] { requestClose(); });
     addCommand(file, "Menu.File.quit", {Qt::CTRL | Qt::Key_Q}, [this] { Q_EMIT quitRequested(); });
 
-    new UndoCommands(*menuBar()->addMenu(localizedText("Menu.Edit.title")), session_.undoManager());
+    new UndoCommands(*menuBar()->addMenu(localizedText("Menu.Edit.title")), session_.undoManager(), session_.editor());
     addZoomCommands(*menuBar()->addMenu(localizedText("Menu.View.title")), view_->canvas());
 }
 

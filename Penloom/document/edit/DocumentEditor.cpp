@@ -279,9 +279,15 @@ void DocumentEditor::setBackground(std::string color) {
     setPage(std::move(page), "Undo.changeBackground");
 }
 
-void DocumentEditor::beginEdit() {
+void DocumentEditor::beginEdit(std::string actionKey) {
     assert(!isEditing());
     before_ = std::make_shared<const State>(State::capture(model()));
+    openEditKey_ = std::move(actionKey);
+}
+
+void DocumentEditor::closeOpenEdit() {
+    if (isEditing())
+        commit(openEditKey_);
 }
 
 void DocumentEditor::commit(std::string actionKey) {

@@ -78,12 +78,16 @@ public:
     /// @name Grouping
     /// @{
     /// Notes the document as it is; until `commit` or `cancelEdit`, edits record no steps. Once at a time.
-    void beginEdit();
+    /// `actionKey` names the step when the edit is closed by `closeOpenEdit` instead.
+    void beginEdit(std::string actionKey = "Undo.changeContent");
     /// Ends the edit with one step named `actionKey`, none when the document is as it was noted.
     void commit(std::string actionKey);
     /// Ends the edit by bringing the noted document back, without a step.
     void cancelEdit();
     [[nodiscard]] bool isEditing() const noexcept { return before_ != nullptr; }
+    /// Commits an open edit under the name given to `beginEdit`. Undo and redo call it first: a step taken while a
+    /// drag is open would otherwise be overwritten by the drag's step, which restores the document noted before it.
+    void closeOpenEdit();
     /// @}
 
 private:
@@ -103,6 +107,7 @@ private:
     std::shared_ptr<PenloomDocument> document_;
     platform::UndoManager* undoManager_;
     std::shared_ptr<const State> before_;  ///< The document as `beginEdit` found it.
+    std::string openEditKey_;
 };
 
 }  // namespace penloom

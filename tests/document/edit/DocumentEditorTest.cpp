@@ -192,6 +192,19 @@ TEST_F(DocumentEditorTest, ADragIsOneStepThatRestoresTheValueBeforeIt) {
     EXPECT_EQ(layer->transform(), dragged);
 }
 
+TEST_F(DocumentEditorTest, ClosingAnOpenEditCommitsItUnderItsOwnName) {
+    const LayerTransform before = layer->transform();
+    editor.closeOpenEdit();
+    EXPECT_FALSE(undoManager.canUndo());
+    editor.beginEdit("Undo.changeTransform");
+    editor.setTransform(layer, {.offset = {3, 0}});
+    editor.closeOpenEdit();
+    EXPECT_FALSE(editor.isEditing());
+    EXPECT_EQ(undoManager.undoActionName(), "Undo.changeTransform");
+    undoManager.undo();
+    EXPECT_EQ(layer->transform(), before);
+}
+
 TEST_F(DocumentEditorTest, AGroupCoversEveryKindOfEdit) {
     const auto before = content();
     editor.beginEdit();

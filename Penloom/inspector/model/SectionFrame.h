@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Penloom/document/edit/DocumentEditor.h"
+#include "Penloom/inspector/model/ConfigBinding.h"
+
+#include <typeinfo>
+
+namespace penloom {
+
+class RandomSource;
+
+/// What every pattern section shares: the layer's configuration of one type, the binding through which its rows write
+/// it, and the edit protocol that makes each edit one undo step.
+///
+/// Every write first opens an edit when none is open (the document as it was is noted once), then stores the
+/// configuration; `commit` closes the edit with one step named "Inspector.Pattern.patternLabel", none when nothing
+/// changed. Every control commits after its last write, so no change is left outside a step. A write is dropped when
+/// the layer no longer holds a configuration of the section's type: a late write after a kind change would otherwise
+/// store a configuration of the wrong type. Main thread only.
+class SectionFrame {
+public:
+    /// The undo step of an edit.
+    static constexpr std::string_view kActionKey = "Inspector.Pattern.patternLabel";
+
+    /// `configType` is the exact configuration type that the section edits.
+    SectionFrame(LayerPtr layer, DocumentEditor& editor, const std::type_info& configType);
+
+    /// The layer's configuration when it is one of `configType`; null otherwise.
+    [[nodiscard]] static PatternConfigPtr configOfType(const Layer& layer, const std::type_info& configType);
+
+    [[nodiscard]] const LayerPtr& layer() const noexcept { return layer_; }
+    [[nodiscard]] DocumentEditor& editor() const noexcept { return editor_; }
+    /// Whether the layer holds a configuration of the section's type, so that the section shows at all.
+    [[nodiscard]] bool isShown() const { return configOfType(*layer_, configType_) != nullptr; }
+
+    /// The layer's configuration, or the last one that it held of the section's type.
+    [[nodiscard]] PatternConfigPtr config() const;
+    /// Opens an edit when none is open.
+    void snapshot();
+    /// Stores a configuration of the section's type, opening an edit first.
+    void write(PatternConfigPtr config);
+    /// Closes the open edit into one undo step.
+    void commit();
+    /// The binding that the rows write through.
+    [[nodiscard]] ConfigBinding binding();
+
+    /// The built-in preset at the layer's preset index, taking over the variant of the configuration it replaces and
+    /// its formula mode (then with formula values derived from the design values). One undo step.
+    void reset();
+    /// New random parameters; formula values follow the design values in formula mode. One undo step.
+    void randomize(RandomSource& random);
+
+private:
+    LayerPtr layer_;
+    DocumentEditor& editor_;
+    const std::type_info& configType_;
+    mutable PatternConfigPtr fallback_;
+};
+
+}  // namespace penloom

@@ -1,0 +1,92 @@
+#include "Penloom/inspector/ParameterControl.h"
+
+#include "Penloom/inspector/ContinuousSlider.h"
+#include "tests/inspector/InspectorTestHelpers.h"
+#include "tests/support/WidgetHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace penloom {
+namespace {
+
+class ParameterControlTest : public testing::Test {
+protected:
+    ParameterControl& makeControl(ParameterControlModel model) {
+        control = std::make_unique<ParameterControl>(
+            "Size", std::move(model), [this] { return value; },
+            [this](double written) {
+                value = written;
+                writes.push_back(written);
+            },
+            [this] { ++commits; });
+        return *control;
+    }
+
+    double value = 5;
+    std::vector<double> writes;
+    int commits = 0;
+    std::unique_ptr<ParameterControl> control;
+};
+
+TEST_F(ParameterControlTest, ReturnCommitsOnceEvenWhenTheFieldIsLeftAfterwards) {
+    ParameterControl& row = makeControl({.range = {0, 10}, .format = {1}});
+    EXPECT_EQ(row.text(), "5.0");
+    test::typeInto(row.field(), "7,25");
+    QTest::keyClick(&row.field(), Qt::Key_Return);
+    test::sendFocus(row.field(), QEvent::FocusOut);
+    EXPECT_EQ(writes, std::vector<double>{7.3});
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(row.text(), "7.3");
+}
+
+TEST_F(ParameterControlTest, TabbingThroughWritesNothingAndUnusableTextFallsBack) {
+    ParameterControl& row = makeControl({.range = {0, 10}, .format = {2}});
+    value = 0.126;  // shown rounded as 0.13: leaving the field must not store that
+    row.refresh();
+    test::sendFocus(row.field(), QEvent::FocusIn);
+    test::sendFocus(row.field(), QEvent::FocusOut);
+    EXPECT_TRUE(writes.empty());
+    EXPECT_EQ(commits, 0);
+
+    test::typeInto(row.field(), "abc");
+    test::sendFocus(row.field(), QEvent::FocusOut);
+    EXPECT_TRUE(writes.empty());
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(row.text(), "0.13");
+}
+
+TEST_F(ParameterControlTest, ADragWritesEveryStepAndCommitsOnceAtTheEnd) {
+    ParameterControl& row = makeControl({.range = {0, 10}, .isInteger = true});
+    test::drag(row.slider(), {1000, 2400, 5000, 7500, 9000});
+    EXPECT_EQ(writes, (std::vector<double>{1, 2, 5, 8, 9}));
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(row.text(), "9");
+
+    // A key press is a whole change of its own.
+    QTest::keyClick(&row.slider(), Qt::Key_Left);
+    EXPECT_EQ(commits, 2);
+    EXPECT_EQ(writes.size(), 6U);
+}
+
+TEST_F(ParameterControlTest, AValueChangedElsewhereIsShownButTypingSurvivesOtherUpdates) {
+    ParameterControl& row = makeControl({.range = {0, 10}, .format = {1, " mm"}});
+    test::typeInto(row.field(), "3");
+    row.refresh();  // the value is what it was: the typed text stays
+    EXPECT_EQ(row.text(), "3");
+    value = 12.34;
+    row.refresh();
+    EXPECT_EQ(row.text(), "12.3 mm");
+    EXPECT_TRUE(writes.empty());
+}
+
+TEST_F(ParameterControlTest, EscapeGivesUpTheTypedText) {
+    ParameterControl& row = makeControl({.range = {0, 10}, .format = {1}});
+    test::typeInto(row.field(), "9");
+    QTest::keyClick(&row.field(), Qt::Key_Escape);
+    test::sendFocus(row.field(), QEvent::FocusOut);
+    EXPECT_EQ(row.text(), "5.0");
+    EXPECT_TRUE(writes.empty());
+}
+
+}  // namespace
+}  // namespace penloom
