@@ -80,4 +80,16 @@ std::string displayName(MoirePatternType value) {
     return localizedCaseName("Pattern.MoireType.", value);
 }
 
+std::string displayName(WireframeForm value) {
+    return localizedCaseName("Pattern.WireframeForm.", value);
+}
+
+std::string displayName(WireframeProjection value) {
+    return localizedCaseName("Pattern.WireframeProjection.", value);
+}
+
+std::string displayName(PolyhedronShape value) {
+    return localizedCaseName("Pattern.PolyhedronShape.", value);
+}
+
 }  // namespace penloom

@@ -13,6 +13,7 @@
 #include "Penloom/engines/multiline/CurveStitchParameters.h"
 #include "Penloom/engines/multiline/MoireParameters.h"
 #include "Penloom/engines/shapes/ConstantWidthParameters.h"
+#include "Penloom/engines/shapes/WireframeParameters.h"
 #include "Penloom/engines/simulation/AttractorParameters.h"
 #include "Penloom/engines/simulation/DifferentialGrowthParameters.h"
 
@@ -40,5 +41,8 @@ namespace penloom {
 [[nodiscard]] std::string displayName(CurveStitchType value);
 [[nodiscard]] std::string displayName(DifferentialGrowthType value);
 [[nodiscard]] std::string displayName(MoirePatternType value);
+[[nodiscard]] std::string displayName(WireframeForm value);
+[[nodiscard]] std::string displayName(WireframeProjection value);
+[[nodiscard]] std::string displayName(PolyhedronShape value);
 
 }  // namespace penloom

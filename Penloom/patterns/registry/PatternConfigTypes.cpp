@@ -22,6 +22,7 @@
 #include "Penloom/patterns/shapes/ConstantWidthConfig.h"
 #include "Penloom/patterns/shapes/SuperellipseConfig.h"
 #include "Penloom/patterns/shapes/SuperformulaConfig.h"
+#include "Penloom/patterns/shapes/WireframeConfig.h"
 #include "Penloom/patterns/simulation/AttractorConfig.h"
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
 
@@ -56,6 +57,7 @@ const std::vector<PatternConfigType>& table() {
         row<SuperformulaConfig>(PatternKind::superformula),
         row<SuperellipseConfig>(PatternKind::superellipse),
         row<ConstantWidthConfig>(PatternKind::constantWidth),
+        row<WireframeConfig>(PatternKind::wireframe),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
         row<MoireConfig>(PatternKind::moire),
