@@ -120,4 +120,16 @@ std::string displayName(ApollonianStart value) {
     return localizedCaseName("Pattern.ApollonianStart.", value);
 }
 
+std::string displayName(WireframeForm value) {
+    return localizedCaseName("Pattern.WireframeForm.", value);
+}
+
+std::string displayName(WireframeProjection value) {
+    return localizedCaseName("Pattern.WireframeProjection.", value);
+}
+
+std::string displayName(PolyhedronShape value) {
+    return localizedCaseName("Pattern.PolyhedronShape.", value);
+}
+
 }  // namespace penloom

@@ -18,6 +18,7 @@
 #include "Penloom/engines/packing/GeometricPackingParameters.h"
 #include "Penloom/engines/shapes/ConstantWidthParameters.h"
 #include "Penloom/engines/shapes/SacredGeometryParameters.h"
+#include "Penloom/engines/shapes/WireframeParameters.h"
 #include "Penloom/engines/simulation/AttractorParameters.h"
 #include "Penloom/engines/simulation/DifferentialGrowthParameters.h"
 #include "Penloom/engines/writing/PrescriptionParameters.h"
@@ -56,5 +57,8 @@ namespace penloom {
 [[nodiscard]] std::string displayName(GeometricPackingContainer value);
 [[nodiscard]] std::string displayName(GeometricRotationMode value);
 [[nodiscard]] std::string displayName(ApollonianStart value);
+[[nodiscard]] std::string displayName(WireframeForm value);
+[[nodiscard]] std::string displayName(WireframeProjection value);
+[[nodiscard]] std::string displayName(PolyhedronShape value);
 
 }  // namespace penloom

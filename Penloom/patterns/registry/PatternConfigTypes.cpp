@@ -32,6 +32,7 @@
 #include "Penloom/patterns/shapes/SacredGeometryConfig.h"
 #include "Penloom/patterns/shapes/SuperellipseConfig.h"
 #include "Penloom/patterns/shapes/SuperformulaConfig.h"
+#include "Penloom/patterns/shapes/WireframeConfig.h"
 #include "Penloom/patterns/simulation/AttractorConfig.h"
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
 #include "Penloom/patterns/writing/PrescriptionConfig.h"
@@ -69,6 +70,7 @@ const std::vector<PatternConfigType>& table() {
         row<ConstantWidthConfig>(PatternKind::constantWidth),
         row<SacredGeometryConfig>(PatternKind::sacredGeometry),
         row<PolygonMandalaConfig>(PatternKind::polygonMandala),
+        row<WireframeConfig>(PatternKind::wireframe),
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
         row<SparkleConfig>(PatternKind::sparkle),
