@@ -43,8 +43,15 @@ private:
     void codeFields(RecordCoder&) override {}
 };
 
+/// A layer on its own, whose body the benchmark sets directly; in a document the edit would go through its editor.
+class BenchLayer : public Layer {
+public:
+    using Layer::Layer;
+    using Layer::setBody;
+};
+
 /// Changes the pattern as a slider would, and returns once a worker has taken the change up.
-void edit(Layer& layer, int step) {
+void edit(BenchLayer& layer, int step) {
     DenseCurve curve;
     curve.penOffset = 150 - step * 0.1;
     layer.setBody({PatternKind::trochoid, curve.clone()});
@@ -73,7 +80,7 @@ std::size_t dashCount(const platform::Path& path, const LayerDash& dash) {
 /// A hatched and dashed layer, edited `range(0)` times in a row and computed to the end.
 void layerPipeline(benchmark::State& state) {
     for (auto _ : state) {
-        Layer layer({.stroke = {.dash = {2, 1}}, .renderStyle = {.fill = FillStyle::crosshatch()}});
+        BenchLayer layer({.stroke = {.dash = {2, 1}}, .renderStyle = {.fill = FillStyle::crosshatch()}});
         for (auto step = static_cast<int>(state.range(0)); step > 0; --step)
             edit(layer, step);
         const SharedPath path = finalPath(layer);
