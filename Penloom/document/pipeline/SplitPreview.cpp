@@ -1,9 +1,11 @@
 #include "Penloom/document/pipeline/SplitPreview.h"
 
 #include "Penloom/document/pipeline/LayerRenderCache.h"
+#include "Penloom/engines/packing/GeometricPackingEngine.h"
 #include "Penloom/geometry/PathTrimming.h"
 #include "Penloom/geometry/SubpathSelection.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
+#include "Penloom/patterns/packing/GeometricPackingConfig.h"
 #include "Penloom/styles/repeats/Repeats.h"
 
 namespace penloom {
@@ -27,6 +29,19 @@ std::optional<LayerBody> bodyOfClass(const SplitPreviewKey& key, std::int64_t re
         if (const auto* doodles = dynamic_cast<const DoodlesConfig*>(pattern->config.get()))
             return LayerBody(pattern->kind, std::make_shared<DoodlesConfig>(withClass(*doodles)));
     return std::nullopt;
+}
+
+/// The packed shapes of the larger sizes, drawn as the layer's own engine places them.
+Path packedShapesFrom(double threshold, const LayerAttributes& layer, const platform::Rect& drawableRect) {
+    const PatternBody* pattern = layer.body.pattern();
+    const auto* packing = pattern ? dynamic_cast<const GeometricPackingConfig*>(pattern->config.get()) : nullptr;
+    if (!packing || !(threshold > 0 && threshold < 1))
+        return {};
+    GeometricPackingParameters parameters = packing->engineParameters();
+    parameters.radiusRankRange = platform::ClosedRange<double>{threshold, 1};
+    const Path shapes = GeometricPackingEngine(parameters)
+                            .generatePath(EngineKey::of(layer, drawableRect).rect, CancellationToken::never());
+    return LayerStyling::of(layer).apply(shapes, layer.body, CancellationToken::never());
 }
 
 Path outlinesFrom(std::int64_t first, const Path& shape, const RepeatStyle& repeats) {
@@ -80,8 +95,10 @@ Path computeSplitHighlight(const LayerSplitPreview& preview, const LayerAttribut
         return fillAlone.apply(*cache.enginePath(layer, drawableRect), layer.body, CancellationToken::never())
             .transformed(placement);
     }
-    // Interleave splits show their classes instead. The rest select contours, cells, tiles, packed shapes or branches,
-    // and no available pattern kind draws those.
+    if (const auto* packing = std::get_if<split::ByPackingSize>(&preview))
+        return packedShapesFrom(packing->threshold, layer, drawableRect).transformed(placement);
+    // Interleave splits show their classes instead. The rest select contours, cells, tiles or branches, and no
+    // available pattern kind draws those.
     return {};
 }
 

@@ -1,6 +1,8 @@
 #include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
+#include "Penloom/patterns/packing/GeometricPackingConfig.h"
+#include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/EditableLayer.h"
 #include "tests/support/document/LayerFixtures.h"
@@ -135,6 +137,29 @@ TEST(SplitPreviewTest, DecorationShowsTheFillAlone) {
     layer.renderPart = LayerRenderPart::decoration;
     EXPECT_FALSE(fill.isEmpty());
     EXPECT_EQ(fill, computeRenderedPath(layer, kArea));
+}
+
+// The preview must show exactly the shapes that the split layer would draw: the same engine values, ranked.
+TEST(SplitPreviewTest, ByPackingSizeShowsTheLargerShapesThatTheSplitLayerDraws) {
+    const auto preset = std::dynamic_pointer_cast<const GeometricPackingConfig>(
+        PatternConfigCodingRegistry::config(PatternKind::geometricPacking));
+    ASSERT_TRUE(preset);
+    const LayerAttributes whole{.body = LayerBody(PatternKind::geometricPacking, preset), .transform = kTenPointsRight};
+    auto larger = std::make_shared<GeometricPackingConfig>(*preset);
+    larger->radiusRankRange = platform::ClosedRange<double>{0.5, 1};
+    LayerAttributes split = whole;
+    split.body = LayerBody(PatternKind::geometricPacking, larger);
+
+    constexpr Rect kPage{0, 0, 595, 842};  // The preset's shapes are millimetres wide.
+    const auto shownAt = [&](double threshold) {
+        return Layer(whole).computeSplitPreviewPaths(split::ByPackingSize{threshold}, kPage);
+    };
+    const Path shown = shownAt(0.5);
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown, computeRenderedPath(split, kPage));
+    EXPECT_LT(shown.subpathCount(), computeRenderedPath(whole, kPage).subpathCount());
+    for (const double threshold : {0.0, 1.0, -1.0})
+        EXPECT_TRUE(shownAt(threshold).isEmpty()) << threshold;
 }
 
 TEST(SplitPreviewTest, ASplitThatDoesNotSuitTheLayerShowsNothing) {
