@@ -76,4 +76,20 @@ std::string displayName(DifferentialGrowthType value) {
     return localizedCaseName("Pattern.DifferentialGrowthType.", value);
 }
 
+std::string displayName(HyperbolicTilingType value) {
+    return localizedCaseName("Pattern.HyperbolicTilingType.", value);
+}
+
+std::string displayName(HyperbolicModel value) {
+    return localizedCaseName("Pattern.HyperbolicModel.", value);
+}
+
+std::string displayName(HyperbolicCentering value) {
+    return localizedCaseName("Pattern.HyperbolicCentering.", value);
+}
+
+std::string displayName(HyperbolicDecoration value) {
+    return localizedCaseName("Pattern.HyperbolicDecoration.", value);
+}
+
 }  // namespace penloom

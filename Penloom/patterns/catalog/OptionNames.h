@@ -14,6 +14,8 @@
 #include "Penloom/engines/shapes/ConstantWidthParameters.h"
 #include "Penloom/engines/simulation/AttractorParameters.h"
 #include "Penloom/engines/simulation/DifferentialGrowthParameters.h"
+#include "Penloom/engines/tilings/HyperbolicTilingParameters.h"
+#include "Penloom/patterns/tilings/HyperbolicTilingType.h"
 
 #include <string>
 
@@ -38,5 +40,9 @@ namespace penloom {
 [[nodiscard]] std::string displayName(ConstantWidthType value);
 [[nodiscard]] std::string displayName(CurveStitchType value);
 [[nodiscard]] std::string displayName(DifferentialGrowthType value);
+[[nodiscard]] std::string displayName(HyperbolicTilingType value);
+[[nodiscard]] std::string displayName(HyperbolicModel value);
+[[nodiscard]] std::string displayName(HyperbolicCentering value);
+[[nodiscard]] std::string displayName(HyperbolicDecoration value);
 
 }  // namespace penloom

@@ -22,6 +22,7 @@
 #include "Penloom/patterns/shapes/SuperformulaConfig.h"
 #include "Penloom/patterns/simulation/AttractorConfig.h"
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
+#include "Penloom/patterns/tilings/HyperbolicTilingConfig.h"
 
 #include <algorithm>
 
@@ -58,6 +59,7 @@ const std::vector<PatternConfigType>& table() {
         row<HaltonConfig>(PatternKind::halton),
         row<MultiTwistedConfig>(PatternKind::multiTwisted),
         row<MazeConfig>(PatternKind::maze),
+        row<HyperbolicTilingConfig>(PatternKind::hyperbolicTiling),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
         row<AttractorConfig>(PatternKind::attractor),
         row<DifferentialGrowthConfig>(PatternKind::differentialGrowth),
