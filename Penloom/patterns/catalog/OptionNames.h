@@ -15,6 +15,7 @@
 #include "Penloom/engines/simulation/AttractorParameters.h"
 #include "Penloom/engines/simulation/DifferentialGrowthParameters.h"
 #include "Penloom/engines/tilings/HyperbolicTilingParameters.h"
+#include "Penloom/engines/tilings/TessellationParameters.h"
 #include "Penloom/patterns/tilings/HyperbolicTilingType.h"
 
 #include <string>
@@ -44,5 +45,10 @@ namespace penloom {
 [[nodiscard]] std::string displayName(HyperbolicModel value);
 [[nodiscard]] std::string displayName(HyperbolicCentering value);
 [[nodiscard]] std::string displayName(HyperbolicDecoration value);
+[[nodiscard]] std::string displayName(TessellationType value);
+[[nodiscard]] std::string displayName(TessellationFamily value);
+[[nodiscard]] std::string displayName(StarPointCount value);
+[[nodiscard]] std::string displayName(CompoundSubtype value);
+[[nodiscard]] std::string displayName(StellationBase value);
 
 }  // namespace penloom

@@ -23,6 +23,7 @@
 #include "Penloom/patterns/simulation/AttractorConfig.h"
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
 #include "Penloom/patterns/tilings/HyperbolicTilingConfig.h"
+#include "Penloom/patterns/tilings/TessellationConfig.h"
 
 #include <algorithm>
 
@@ -59,6 +60,7 @@ const std::vector<PatternConfigType>& table() {
         row<HaltonConfig>(PatternKind::halton),
         row<MultiTwistedConfig>(PatternKind::multiTwisted),
         row<MazeConfig>(PatternKind::maze),
+        row<TessellationConfig>(PatternKind::tessellation),
         row<HyperbolicTilingConfig>(PatternKind::hyperbolicTiling),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
         row<AttractorConfig>(PatternKind::attractor),
