@@ -169,8 +169,8 @@ Tiles chair(int depth, const platform::Rect& rect, double t, const platform::Can
     const int d = std::max(depth, 0);
     const double S = std::max(t * std::pow(2.0, d), 2 * std::max(std::abs(rect.width), std::abs(rect.height)));
     const Point mid = rect.center();
-    std::vector<Chair> chairs{{mid, {-S, 0}, {0, -S}}, {mid, {0, -S}, {S, 0}}, {mid, {S, 0}, {0, S}},
-                              {mid, {0, S}, {-S, 0}}};
+    std::vector<Chair> chairs{
+        {mid, {-S, 0}, {0, -S}}, {mid, {0, -S}, {S, 0}}, {mid, {S, 0}, {0, S}}, {mid, {0, S}, {-S, 0}}};
     for (int level = 1; level <= d; ++level) {
         if (cancellation.isCancelled())
             return {};

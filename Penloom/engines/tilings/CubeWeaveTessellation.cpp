@@ -174,8 +174,7 @@ platform::Path path(const platform::Rect& rect, const platform::Rect& area, doub
                 const double minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
                 const double minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
                 for (const Occluder& occluder : occluders) {
-                    if (maxX < occluder.minX || occluder.maxX < minX || maxY < occluder.minY ||
-                        occluder.maxY < minY)
+                    if (maxX < occluder.minX || occluder.maxX < minX || maxY < occluder.minY || occluder.maxY < minY)
                         continue;
                     next.clear();
                     for (const auto& [from, to] : segments)

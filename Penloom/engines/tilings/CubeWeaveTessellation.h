@@ -25,9 +25,8 @@ struct Piece {
 /// The pieces row by row, 15 per cell in column order.
 [[nodiscard]] std::vector<std::vector<Piece>> pieces(const platform::Rect& rect, double t);
 /// The parts of the segment a → b that the polygon does not cover; parts along its boundary stay.
-[[nodiscard]] std::vector<std::pair<platform::Point, platform::Point>> visibleParts(platform::Point a,
-                                                                                    platform::Point b,
-                                                                                    const TilePolygon& polygon);
+[[nodiscard]] std::vector<std::pair<platform::Point, platform::Point>>
+visibleParts(platform::Point a, platform::Point b, const TilePolygon& polygon);
 
 }  // namespace CubeWeaveTessellation
 }  // namespace penloom

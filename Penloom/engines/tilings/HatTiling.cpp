@@ -47,9 +47,19 @@ Point rotated(Point p, double degrees) {
 
 const std::array<Point, 13>& hatOutline() {
     static const std::array<Point, 13> outline = [] {
-        constexpr std::array<std::pair<double, double>, 13> grid{
-            {{0, 0}, {-1, -1}, {0, -2}, {2, -2}, {2, -1}, {4, -2}, {5, -1}, {4, 0}, {3, 0}, {2, 2}, {0, 3}, {0, 2},
-             {-1, 2}}};
+        constexpr std::array<std::pair<double, double>, 13> grid{{{0, 0},
+                                                                  {-1, -1},
+                                                                  {0, -2},
+                                                                  {2, -2},
+                                                                  {2, -1},
+                                                                  {4, -2},
+                                                                  {5, -1},
+                                                                  {4, 0},
+                                                                  {3, 0},
+                                                                  {2, 2},
+                                                                  {0, 3},
+                                                                  {0, 2},
+                                                                  {-1, 2}}};
         std::array<Point, 13> points;
         for (std::size_t i = 0; i < grid.size(); ++i)
             points[i] = {grid[i].first + grid[i].second / 2, grid[i].second * kR};
@@ -83,8 +93,7 @@ Metatiles initialMetatiles() {
         {matchTwo(hat[5], hat[7], H.outline[5], H.outline[0]), Hat{}},
         {matchTwo(hat[9], hat[11], H.outline[1], H.outline[2]), Hat{}},
         {matchTwo(hat[5], hat[7], H.outline[3], H.outline[4]), Hat{}},
-        {{-0.24999999999999992, 0.43301270189221935, 2.5, 0.43301270189221935, 0.24999999999999992,
-          0.8660254037844386},
+        {{-0.24999999999999992, 0.43301270189221935, 2.5, 0.43301270189221935, 0.24999999999999992, 0.8660254037844386},
          Hat{}},
     };
     HatMetatile T{{{0, 0}, {3, 0}, {1.5, 3 * kR}}, {{{0.5, 0, 0.5, 0, 0.5, kR}, Hat{}}}};
@@ -109,20 +118,20 @@ Point evalChild(const HatMetatile& patch, std::size_t n, std::size_t i) {
 HatMetatile constructPatch(const Metatiles& m) {
     enum Shape { H, T, P, F };
     struct Rule {
-        int kind;  // 0 one, 1 edge, 2 corner
-        int i, e;  // edge: child and edge; corner: child i and its vertex
-        int j, vj; // corner only
+        int kind;   // 0 one, 1 edge, 2 corner
+        int i, e;   // edge: child and edge; corner: child i and its vertex
+        int j, vj;  // corner only
         Shape shape;
         int ePrime;
     };
     static constexpr Rule kRules[] = {
-        {0, 0, 0, 0, 0, H, 0},   {1, 0, 0, 0, 0, P, 2},   {1, 1, 0, 0, 0, H, 2},   {1, 2, 0, 0, 0, P, 2},
-        {1, 3, 0, 0, 0, H, 2},   {1, 4, 4, 0, 0, P, 2},   {1, 0, 4, 0, 0, F, 3},   {1, 2, 4, 0, 0, F, 3},
-        {2, 4, 1, 3, 2, F, 0},   {1, 8, 3, 0, 0, H, 0},   {1, 9, 2, 0, 0, P, 0},   {1, 10, 2, 0, 0, H, 0},
-        {1, 11, 4, 0, 0, P, 2},  {1, 12, 0, 0, 0, H, 2},  {1, 13, 0, 0, 0, F, 3},  {1, 14, 2, 0, 0, F, 1},
-        {1, 15, 3, 0, 0, H, 4},  {1, 8, 2, 0, 0, F, 1},   {1, 17, 3, 0, 0, H, 0},  {1, 18, 2, 0, 0, P, 0},
-        {1, 19, 2, 0, 0, H, 2},  {1, 20, 4, 0, 0, F, 3},  {1, 20, 0, 0, 0, P, 2},  {1, 22, 0, 0, 0, H, 2},
-        {1, 23, 4, 0, 0, F, 3},  {1, 23, 0, 0, 0, F, 3},  {1, 16, 0, 0, 0, P, 2},  {2, 9, 4, 0, 2, T, 2},
+        {0, 0, 0, 0, 0, H, 0},  {1, 0, 0, 0, 0, P, 2},  {1, 1, 0, 0, 0, H, 2},  {1, 2, 0, 0, 0, P, 2},
+        {1, 3, 0, 0, 0, H, 2},  {1, 4, 4, 0, 0, P, 2},  {1, 0, 4, 0, 0, F, 3},  {1, 2, 4, 0, 0, F, 3},
+        {2, 4, 1, 3, 2, F, 0},  {1, 8, 3, 0, 0, H, 0},  {1, 9, 2, 0, 0, P, 0},  {1, 10, 2, 0, 0, H, 0},
+        {1, 11, 4, 0, 0, P, 2}, {1, 12, 0, 0, 0, H, 2}, {1, 13, 0, 0, 0, F, 3}, {1, 14, 2, 0, 0, F, 1},
+        {1, 15, 3, 0, 0, H, 4}, {1, 8, 2, 0, 0, F, 1},  {1, 17, 3, 0, 0, H, 0}, {1, 18, 2, 0, 0, P, 0},
+        {1, 19, 2, 0, 0, H, 2}, {1, 20, 4, 0, 0, F, 3}, {1, 20, 0, 0, 0, P, 2}, {1, 22, 0, 0, 0, H, 2},
+        {1, 23, 4, 0, 0, F, 3}, {1, 23, 0, 0, 0, F, 3}, {1, 16, 0, 0, 0, P, 2}, {2, 9, 4, 0, 2, T, 2},
         {1, 4, 0, 0, 0, F, 3},
     };
     const MetatilePtr shapes[] = {m.H, m.T, m.P, m.F};
@@ -144,8 +153,7 @@ HatMetatile constructPatch(const Metatiles& m) {
             q = evalChild(patch, rule.i, rule.e);
         }
         const auto& np = shape->outline;
-        patch.children.push_back(
-            {matchTwo(np[rule.ePrime], np[(rule.ePrime + 1) % np.size()], p, q), shape});
+        patch.children.push_back({matchTwo(np[rule.ePrime], np[(rule.ePrime + 1) % np.size()], p, q), shape});
     }
     return patch;
 }

@@ -152,7 +152,8 @@ private:
                 const double e2 = norm(v - circle->center);
                 if (e2 > 1e-12) {
                     const double s = circle->radiusSquared / e2;
-                    v = {circle->center.x + (v.x - circle->center.x) * s, circle->center.y + (v.y - circle->center.y) * s};
+                    v = {circle->center.x + (v.x - circle->center.x) * s,
+                         circle->center.y + (v.y - circle->center.y) * s};
                 }
             }
             const Point middle = centroid(reflected);

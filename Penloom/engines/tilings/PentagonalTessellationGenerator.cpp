@@ -18,11 +18,14 @@ std::vector<TilePolygon> polygons(TessellationType type, const platform::Rect& r
     const platform::Rect grown{rect.minX() - g, rect.minY() - g, std::abs(rect.width) + 2 * g,
                                std::abs(rect.height) + 2 * g};
     switch (type) {
-        case TessellationType::cairo: return dualPentagons(RegularTessellationGenerator::snubSquare(grown, s));
-        case TessellationType::prismatic:
-            return dualPentagons(RegularTessellationGenerator::elongatedTriangular(grown, s));
-        case TessellationType::floret: return dualPentagons(RegularTessellationGenerator::snubHexagonal(grown, s));
-        default: return {};
+    case TessellationType::cairo:
+        return dualPentagons(RegularTessellationGenerator::snubSquare(grown, s));
+    case TessellationType::prismatic:
+        return dualPentagons(RegularTessellationGenerator::elongatedTriangular(grown, s));
+    case TessellationType::floret:
+        return dualPentagons(RegularTessellationGenerator::snubHexagonal(grown, s));
+    default:
+        return {};
     }
 }
 

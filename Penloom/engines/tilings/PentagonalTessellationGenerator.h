@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Penloom/engines/tilings/TessellationParameters.h"
 #include "Penloom/engines/tilings/TessellationGeometry.h"
+#include "Penloom/engines/tilings/TessellationParameters.h"
 
 #include <vector>
 

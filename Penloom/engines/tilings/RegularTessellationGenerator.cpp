@@ -24,8 +24,8 @@ struct Frame {
     double minX, maxX, minY, maxY;
 
     explicit Frame(const platform::Rect& rect)
-        : mid(rect.center()), w(std::abs(rect.width)), h(std::abs(rect.height)), minX(rect.minX()),
-          maxX(rect.maxX()), minY(rect.minY()), maxY(rect.maxY()) {}
+        : mid(rect.center()), w(std::abs(rect.width)), h(std::abs(rect.height)), minX(rect.minX()), maxX(rect.maxX()),
+          minY(rect.minY()), maxY(rect.maxY()) {}
 
     [[nodiscard]] bool near(Point c, double margin) const {
         return !(c.x < minX - margin || c.x > maxX + margin || c.y < minY - margin || c.y > maxY + margin);

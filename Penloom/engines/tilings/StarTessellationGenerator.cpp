@@ -79,8 +79,8 @@ Tiles squareLattice(const platform::Rect& rect, double t, double ratio, Star sta
             if (!nearRect(rect, c, t))
                 continue;
             star(tiles, c, R, r);
-            const StarCorner corners[] = {{c + Point{t, 0}, 180}, {c + Point{t, t}, 270}, {c + Point{0, t}, 360},
-                                          {c, 90}};
+            const StarCorner corners[] = {
+                {c + Point{t, 0}, 180}, {c + Point{t, t}, 270}, {c + Point{0, t}, 360}, {c, 90}};
             TilePolygon gap;
             for (const StarCorner& corner : corners) {
                 const double a = corner.startAngleDeg;

@@ -25,30 +25,49 @@ namespace star = StarTessellationGenerator;
 Tiles lattice(TessellationType type, const platform::Rect& area, double s) {
     using enum TessellationType;
     switch (type) {
-        case triangular: return regular::triangular(area, s);
-        case square: return regular::square(area, s);
-        case hexagonal: return regular::hexagonal(area, s);
-        case cubes: return regular::cubes(area, s);
-        case trihexagonal: return regular::trihexagonal(area, s);
-        case truncatedSquare: return regular::truncatedSquare(area, s);
-        case truncatedHexagonal: return regular::truncatedHexagonal(area, s);
-        case elongatedTriangular: return regular::elongatedTriangular(area, s);
-        case rhombitrihexagonal: return regular::rhombitrihexagonal(area, s);
-        case truncatedTrihexagonal: return regular::truncatedTrihexagonal(area, s);
-        case snubSquare: return regular::snubSquare(area, s);
-        case snubHexagonal: return regular::snubHexagonal(area, s);
-        default: return {};
+    case triangular:
+        return regular::triangular(area, s);
+    case square:
+        return regular::square(area, s);
+    case hexagonal:
+        return regular::hexagonal(area, s);
+    case cubes:
+        return regular::cubes(area, s);
+    case trihexagonal:
+        return regular::trihexagonal(area, s);
+    case truncatedSquare:
+        return regular::truncatedSquare(area, s);
+    case truncatedHexagonal:
+        return regular::truncatedHexagonal(area, s);
+    case elongatedTriangular:
+        return regular::elongatedTriangular(area, s);
+    case rhombitrihexagonal:
+        return regular::rhombitrihexagonal(area, s);
+    case truncatedTrihexagonal:
+        return regular::truncatedTrihexagonal(area, s);
+    case snubSquare:
+        return regular::snubSquare(area, s);
+    case snubHexagonal:
+        return regular::snubHexagonal(area, s);
+    default:
+        return {};
     }
 }
 
 TessellationType latticeOf(StellationBase base) {
     switch (base) {
-        case StellationBase::triangular: return TessellationType::triangular;
-        case StellationBase::square: return TessellationType::square;
-        case StellationBase::hexagonal: return TessellationType::hexagonal;
-        case StellationBase::trihexagonal: return TessellationType::trihexagonal;
-        case StellationBase::truncatedSquare: return TessellationType::truncatedSquare;
-        case StellationBase::truncatedHexagonal: return TessellationType::truncatedHexagonal;
+    case StellationBase::triangular:
+        return TessellationType::triangular;
+    case StellationBase::square:
+        return TessellationType::square;
+    case StellationBase::hexagonal:
+        return TessellationType::hexagonal;
+    case StellationBase::trihexagonal:
+        return TessellationType::trihexagonal;
+    case StellationBase::truncatedSquare:
+        return TessellationType::truncatedSquare;
+    case StellationBase::truncatedHexagonal:
+        return TessellationType::truncatedHexagonal;
     }
     return TessellationType::hexagonal;
 }
@@ -57,9 +76,9 @@ TessellationType latticeOf(StellationBase base) {
 std::optional<TilePolygon> withGap(const TilePolygon& polygon, double halfGap) {
     const Point c = tiling::centroidOf(polygon);
     const double d0 = length(polygon.front() - c);
-    const bool regularPolygon =
-        TessellationGeometry::isConvex(polygon) &&
-        std::ranges::all_of(polygon, [&](Point v) { return std::abs(length(v - c) - d0) <= 0.01 * d0; });
+    const bool regularPolygon = TessellationGeometry::isConvex(polygon) && std::ranges::all_of(polygon, [&](Point v) {
+                                    return std::abs(length(v - c) - d0) <= 0.01 * d0;
+                                });
     if (regularPolygon) {
         // Vertices move along their radii; halfGap / cos(π/n) of that moves every edge in by halfGap, so that
         // regular tiles leave the same gap as the others.
@@ -112,37 +131,51 @@ std::vector<TilePolygon> TessellationEngine::tilePolygons(const platform::Rect& 
     using enum TessellationType;
     const int depth = static_cast<int>(std::clamp<std::int64_t>(substitutionDepth, 0, kMaxSubstitutionDepth));
     switch (type) {
-        case cairo:
-        case prismatic:
-        case floret: return PentagonalTessellationGenerator::polygons(type, area, tile);
-        case starPolygon:
-            switch (starPointCount) {
-                case StarPointCount::six: return star::starPolygons(6, starRatio, area, tile);
-                case StarPointCount::twelve: return star::starPolygons(12, starRatio, area, tile);
-                case StarPointCount::eight: return star::octagrams(starRatio, area, tile);
-            }
-            return {};
-        case compound:
-            switch (compoundSubtype) {
-                case CompoundSubtype::sixOverTwo: return star::compounds(3, 0.5773502691896258, area, tile);
-                case CompoundSubtype::twelveOverTwo: return star::compounds(6, 0.8965754721680536, area, tile);
-                case CompoundSubtype::eightOverTwo: return star::squareCompounds(0.7653668647301795, area, tile);
-            }
-            return {};
-        case stellated: {
-            const double amount = stellationAmount < 0 ? 0 : std::min(stellationAmount, 1.0);
-            Tiles tiles = lattice(latticeOf(stellationBase), area, tile);
-            for (TilePolygon& polygon : tiles)
-                polygon = star::stellate(polygon, amount);
-            return tiles;
+    case cairo:
+    case prismatic:
+    case floret:
+        return PentagonalTessellationGenerator::polygons(type, area, tile);
+    case starPolygon:
+        switch (starPointCount) {
+        case StarPointCount::six:
+            return star::starPolygons(6, starRatio, area, tile);
+        case StarPointCount::twelve:
+            return star::starPolygons(12, starRatio, area, tile);
+        case StarPointCount::eight:
+            return star::octagrams(starRatio, area, tile);
         }
-        case penroseP3: return AperiodicTessellationGenerator::penroseP3(depth, area, tile, cancellation);
-        case ammannBeenker: return AperiodicTessellationGenerator::ammannBeenker(area, tile);
-        case chairTiling: return AperiodicTessellationGenerator::chair(depth, area, tile, cancellation);
-        case pinwheel: return AperiodicTessellationGenerator::pinwheel(depth, area, tile, cancellation);
-        case hatTile: return HatTiling::hatTiles(depth, area, tile, cancellation);
-        case cubeWeave: return {};
-        default: return lattice(type, area, tile);
+        return {};
+    case compound:
+        switch (compoundSubtype) {
+        case CompoundSubtype::sixOverTwo:
+            return star::compounds(3, 0.5773502691896258, area, tile);
+        case CompoundSubtype::twelveOverTwo:
+            return star::compounds(6, 0.8965754721680536, area, tile);
+        case CompoundSubtype::eightOverTwo:
+            return star::squareCompounds(0.7653668647301795, area, tile);
+        }
+        return {};
+    case stellated: {
+        const double amount = stellationAmount < 0 ? 0 : std::min(stellationAmount, 1.0);
+        Tiles tiles = lattice(latticeOf(stellationBase), area, tile);
+        for (TilePolygon& polygon : tiles)
+            polygon = star::stellate(polygon, amount);
+        return tiles;
+    }
+    case penroseP3:
+        return AperiodicTessellationGenerator::penroseP3(depth, area, tile, cancellation);
+    case ammannBeenker:
+        return AperiodicTessellationGenerator::ammannBeenker(area, tile);
+    case chairTiling:
+        return AperiodicTessellationGenerator::chair(depth, area, tile, cancellation);
+    case pinwheel:
+        return AperiodicTessellationGenerator::pinwheel(depth, area, tile, cancellation);
+    case hatTile:
+        return HatTiling::hatTiles(depth, area, tile, cancellation);
+    case cubeWeave:
+        return {};
+    default:
+        return lattice(type, area, tile);
     }
 }
 

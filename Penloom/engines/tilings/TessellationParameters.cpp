@@ -31,11 +31,16 @@ TessellationFamily familyOf(TessellationType type) noexcept {
 
 std::span<const TessellationType> typesOf(TessellationFamily family) noexcept {
     switch (family) {
-        case TessellationFamily::regular: return kRegular;
-        case TessellationFamily::semiRegular: return kSemiRegular;
-        case TessellationFamily::star: return kStar;
-        case TessellationFamily::pentagonal: return kPentagonal;
-        case TessellationFamily::aperiodic: return kAperiodic;
+    case TessellationFamily::regular:
+        return kRegular;
+    case TessellationFamily::semiRegular:
+        return kSemiRegular;
+    case TessellationFamily::star:
+        return kStar;
+    case TessellationFamily::pentagonal:
+        return kPentagonal;
+    case TessellationFamily::aperiodic:
+        return kAperiodic;
     }
     return {};
 }

@@ -82,15 +82,15 @@ constexpr auto caseNames(StellationBase) {
 /// What a tessellation configuration stores and its engine draws.
 struct TessellationParameters {
     TessellationType type = TessellationType::hexagonal;
-    double tileSizeMM = 12;               ///< What it measures depends on the type.
-    std::int64_t substitutionDepth = 3;   ///< Substitution steps of the aperiodic types.
-    double rotation = 0;                  ///< Degrees about the rectangle's centre.
-    double gapMM = 0;                     ///< Between neighbouring tiles; below 0 counts as 0.
+    double tileSizeMM = 12;              ///< What it measures depends on the type.
+    std::int64_t substitutionDepth = 3;  ///< Substitution steps of the aperiodic types.
+    double rotation = 0;                 ///< Degrees about the rectangle's centre.
+    double gapMM = 0;                    ///< Between neighbouring tiles; below 0 counts as 0.
     StarPointCount starPointCount = StarPointCount::six;
-    double starRatio = 0.5;               ///< Inner over outer radius of the stars; not clamped.
+    double starRatio = 0.5;  ///< Inner over outer radius of the stars; not clamped.
     CompoundSubtype compoundSubtype = CompoundSubtype::sixOverTwo;
     StellationBase stellationBase = StellationBase::hexagonal;
-    double stellationAmount = 0.5;        ///< Used as 0 … 1.
+    double stellationAmount = 0.5;  ///< Used as 0 … 1.
 
     bool operator==(const TessellationParameters&) const = default;
 };

@@ -59,9 +59,8 @@ TEST(HyperbolicTilingTest, PairsAreRaisedToHyperbolicOnes) {
 TEST(HyperbolicTilingTest, TheNearestTypeKeepsTheEarlierOnATie) {
     using enum HyperbolicTilingType;
     const std::tuple<int, int, HyperbolicTilingType> cases[] = {
-        {3, 7, triangles37},         {6, 4, hexagons64}, {12, 12, octagons84}, {7, 7, pentagons55},
-        {4, 4, squares45},           {3, 3, squares45},  {INT_MAX, INT_MAX, octagons84},
-        {INT_MIN, INT_MIN, squares45},
+        {3, 7, triangles37}, {6, 4, hexagons64}, {12, 12, octagons84},           {7, 7, pentagons55},
+        {4, 4, squares45},   {3, 3, squares45},  {INT_MAX, INT_MAX, octagons84}, {INT_MIN, INT_MIN, squares45},
     };
     for (const auto& [sides, valence, type] : cases)
         EXPECT_EQ(nearestHyperbolicTilingType(sides, valence), type) << sides << "," << valence;
@@ -72,9 +71,9 @@ TEST(HyperbolicTilingTest, TheCentralTileSitsOnItsCircleInEitherModel) {
         SCOPED_TRACE(p);
         const auto klein0 = subpathVertices(draw(engine(p, q, HyperbolicModel::klein), kFrame));
         ASSERT_FALSE(klein0.empty());
-        EXPECT_THAT(klein0.front(), polylineNear({laidOut(klein(centralVertex(p, q, 0))),
-                                                  laidOut(klein(centralVertex(p, q, 1)))},
-                                                 1e-9));
+        EXPECT_THAT(
+            klein0.front(),
+            polylineNear({laidOut(klein(centralVertex(p, q, 0))), laidOut(klein(centralVertex(p, q, 1)))}, 1e-9));
         const auto arc = subpathVertices(draw(engine(p, q, HyperbolicModel::poincare), kFrame)).front();
         EXPECT_THAT(arc.front(), pointNear(laidOut(centralVertex(p, q, 0)), 1e-9));
         EXPECT_THAT(arc.back(), pointNear(laidOut(centralVertex(p, q, 1)), 1e-9));
@@ -87,16 +86,17 @@ TEST(HyperbolicTilingTest, SharedEdgesAreDrawnOnceAndDualSegmentsOnlyBetweenTwoT
     // {7, 3} to one layer: the centre and its seven neighbours, each neighbour touching the next.
     const platform::Path edges = draw(engine(7, 3, HyperbolicModel::klein), kFrame);
     EXPECT_EQ(edges.subpathCount(), 7u + 7 * 6 - 7);
-    const platform::Path dual =
-        draw(engine(7, 3, HyperbolicModel::klein, 1, HyperbolicDecoration::dual), kFrame);
+    const platform::Path dual = draw(engine(7, 3, HyperbolicModel::klein, 1, HyperbolicDecoration::dual), kFrame);
     EXPECT_EQ(dual.subpathCount() - edges.subpathCount(), 7u + 7);
     for (const auto& segment : subpathVertices(dual))
         EXPECT_EQ(segment.size(), 2u);
 }
 
 TEST(HyperbolicTilingTest, LayersAndTilesAreBounded) {
-    EXPECT_EQ(draw(engine(7, 3, HyperbolicModel::klein, 0), kFrame), draw(engine(7, 3, HyperbolicModel::klein, 1), kFrame));
-    EXPECT_EQ(draw(engine(5, 4, HyperbolicModel::klein, 20), kFrame), draw(engine(5, 4, HyperbolicModel::klein, 8), kFrame));
+    EXPECT_EQ(draw(engine(7, 3, HyperbolicModel::klein, 0), kFrame),
+              draw(engine(7, 3, HyperbolicModel::klein, 1), kFrame));
+    EXPECT_EQ(draw(engine(5, 4, HyperbolicModel::klein, 20), kFrame),
+              draw(engine(5, 4, HyperbolicModel::klein, 8), kFrame));
     HyperbolicTilingEngine capped = engine(7, 3, HyperbolicModel::klein, 8, HyperbolicDecoration::nested);
     capped.maxTiles = 10;
     EXPECT_EQ(verbCount(draw(capped, kFrame), PathVerb::close), 10u);

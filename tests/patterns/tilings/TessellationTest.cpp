@@ -72,10 +72,22 @@ TEST(TessellationTest, EveryTypeDrawsInsideTheFrameAndReproducibly) {
 }
 
 TEST(TessellationTest, LatticeTilingsCoverTheFrameWithoutGapsOrOverlapsAlsoWhenTurned) {
-    const TessellationType types[] = {triangular,         square,        hexagonal,       cubes,
-                                      trihexagonal,       truncatedSquare, truncatedHexagonal, elongatedTriangular,
-                                      rhombitrihexagonal, truncatedTrihexagonal, snubSquare, snubHexagonal,
-                                      cairo,              prismatic,     floret,          chairTiling,
+    const TessellationType types[] = {triangular,
+                                      square,
+                                      hexagonal,
+                                      cubes,
+                                      trihexagonal,
+                                      truncatedSquare,
+                                      truncatedHexagonal,
+                                      elongatedTriangular,
+                                      rhombitrihexagonal,
+                                      truncatedTrihexagonal,
+                                      snubSquare,
+                                      snubHexagonal,
+                                      cairo,
+                                      prismatic,
+                                      floret,
+                                      chairTiling,
                                       pinwheel};
     for (const TessellationType type : types)
         for (const double rotation : {0.0, 30.0, 90.0}) {
