@@ -132,4 +132,40 @@ std::string displayName(PolyhedronShape value) {
     return localizedCaseName("Pattern.PolyhedronShape.", value);
 }
 
+std::string displayName(HyperbolicTilingType value) {
+    return localizedCaseName("Pattern.HyperbolicTilingType.", value);
+}
+
+std::string displayName(HyperbolicModel value) {
+    return localizedCaseName("Pattern.HyperbolicModel.", value);
+}
+
+std::string displayName(HyperbolicCentering value) {
+    return localizedCaseName("Pattern.HyperbolicCentering.", value);
+}
+
+std::string displayName(HyperbolicDecoration value) {
+    return localizedCaseName("Pattern.HyperbolicDecoration.", value);
+}
+
+std::string displayName(TessellationType value) {
+    return localizedCaseName("Pattern.TessellationType.", value);
+}
+
+std::string displayName(TessellationFamily value) {
+    return localizedCaseName("Pattern.TessellationFamily.", value);
+}
+
+std::string displayName(StarPointCount value) {
+    return localizedCaseName("Pattern.StarPointCount.", value);
+}
+
+std::string displayName(CompoundSubtype value) {
+    return localizedCaseName("Pattern.CompoundSubtype.", value);
+}
+
+std::string displayName(StellationBase value) {
+    return localizedCaseName("Pattern.StellationBase.", value);
+}
+
 }  // namespace penloom

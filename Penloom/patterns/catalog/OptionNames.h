@@ -21,7 +21,10 @@
 #include "Penloom/engines/shapes/WireframeParameters.h"
 #include "Penloom/engines/simulation/AttractorParameters.h"
 #include "Penloom/engines/simulation/DifferentialGrowthParameters.h"
+#include "Penloom/engines/tilings/HyperbolicTilingParameters.h"
+#include "Penloom/engines/tilings/TessellationParameters.h"
 #include "Penloom/engines/writing/PrescriptionParameters.h"
+#include "Penloom/patterns/tilings/HyperbolicTilingType.h"
 
 #include <string>
 
@@ -60,5 +63,14 @@ namespace penloom {
 [[nodiscard]] std::string displayName(WireframeForm value);
 [[nodiscard]] std::string displayName(WireframeProjection value);
 [[nodiscard]] std::string displayName(PolyhedronShape value);
+[[nodiscard]] std::string displayName(HyperbolicTilingType value);
+[[nodiscard]] std::string displayName(HyperbolicModel value);
+[[nodiscard]] std::string displayName(HyperbolicCentering value);
+[[nodiscard]] std::string displayName(HyperbolicDecoration value);
+[[nodiscard]] std::string displayName(TessellationType value);
+[[nodiscard]] std::string displayName(TessellationFamily value);
+[[nodiscard]] std::string displayName(StarPointCount value);
+[[nodiscard]] std::string displayName(CompoundSubtype value);
+[[nodiscard]] std::string displayName(StellationBase value);
 
 }  // namespace penloom

@@ -35,6 +35,8 @@
 #include "Penloom/patterns/shapes/WireframeConfig.h"
 #include "Penloom/patterns/simulation/AttractorConfig.h"
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
+#include "Penloom/patterns/tilings/HyperbolicTilingConfig.h"
+#include "Penloom/patterns/tilings/TessellationConfig.h"
 #include "Penloom/patterns/writing/PrescriptionConfig.h"
 
 #include <algorithm>
@@ -81,6 +83,8 @@ const std::vector<PatternConfigType>& table() {
         row<GeometricPackingConfig>(PatternKind::geometricPacking),
         row<WarpedGridConfig>(PatternKind::warpedGrid),
         row<MazeConfig>(PatternKind::maze),
+        row<TessellationConfig>(PatternKind::tessellation),
+        row<HyperbolicTilingConfig>(PatternKind::hyperbolicTiling),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
         row<DoodlesConfig>(PatternKind::doodles),
         row<FieldGridConfig>(PatternKind::fieldGrid),

@@ -1,0 +1,201 @@
+#include "Penloom/engines/tilings/TessellationEngine.h"
+
+#include "Penloom/engines/FinitePath.h"
+#include "Penloom/engines/tilings/AperiodicTessellationGenerator.h"
+#include "Penloom/engines/tilings/CubeWeaveTessellation.h"
+#include "Penloom/engines/tilings/HatTiling.h"
+#include "Penloom/engines/tilings/PentagonalTessellationGenerator.h"
+#include "Penloom/engines/tilings/RegularTessellationGenerator.h"
+#include "Penloom/engines/tilings/StarTessellationGenerator.h"
+#include "Penloom/engines/tilings/TilingLattice.h"
+#include "Penloom/geometry/Units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace penloom {
+namespace {
+
+using platform::Point;
+using Tiles = std::vector<TilePolygon>;
+namespace regular = RegularTessellationGenerator;
+namespace star = StarTessellationGenerator;
+
+Tiles lattice(TessellationType type, const platform::Rect& area, double s) {
+    using enum TessellationType;
+    switch (type) {
+    case triangular:
+        return regular::triangular(area, s);
+    case square:
+        return regular::square(area, s);
+    case hexagonal:
+        return regular::hexagonal(area, s);
+    case cubes:
+        return regular::cubes(area, s);
+    case trihexagonal:
+        return regular::trihexagonal(area, s);
+    case truncatedSquare:
+        return regular::truncatedSquare(area, s);
+    case truncatedHexagonal:
+        return regular::truncatedHexagonal(area, s);
+    case elongatedTriangular:
+        return regular::elongatedTriangular(area, s);
+    case rhombitrihexagonal:
+        return regular::rhombitrihexagonal(area, s);
+    case truncatedTrihexagonal:
+        return regular::truncatedTrihexagonal(area, s);
+    case snubSquare:
+        return regular::snubSquare(area, s);
+    case snubHexagonal:
+        return regular::snubHexagonal(area, s);
+    default:
+        return {};
+    }
+}
+
+TessellationType latticeOf(StellationBase base) {
+    switch (base) {
+    case StellationBase::triangular:
+        return TessellationType::triangular;
+    case StellationBase::square:
+        return TessellationType::square;
+    case StellationBase::hexagonal:
+        return TessellationType::hexagonal;
+    case StellationBase::trihexagonal:
+        return TessellationType::trihexagonal;
+    case StellationBase::truncatedSquare:
+        return TessellationType::truncatedSquare;
+    case StellationBase::truncatedHexagonal:
+        return TessellationType::truncatedHexagonal;
+    }
+    return TessellationType::hexagonal;
+}
+
+/// The tile with the gap opened, or none when the inset would turn it inside out.
+std::optional<TilePolygon> withGap(const TilePolygon& polygon, double halfGap) {
+    const Point c = tiling::centroidOf(polygon);
+    const double d0 = length(polygon.front() - c);
+    const bool regularPolygon = TessellationGeometry::isConvex(polygon) && std::ranges::all_of(polygon, [&](Point v) {
+                                    return std::abs(length(v - c) - d0) <= 0.01 * d0;
+                                });
+    if (regularPolygon) {
+        // Vertices move along their radii; halfGap / cos(π/n) of that moves every edge in by halfGap, so that
+        // regular tiles leave the same gap as the others.
+        const double n = double(polygon.size());
+        return TessellationGeometry::shrinkTowardCentroid(polygon, halfGap / std::cos(std::numbers::pi / n));
+    }
+    TilePolygon inset = TessellationGeometry::insetByEdges(polygon, halfGap);
+    if (!TessellationGeometry::keepsOrientation(polygon, inset))
+        return std::nullopt;
+    return inset;
+}
+
+platform::Path drawTiles(const Tiles& polygons, const platform::Rect& rect, double halfGap, Point centre,
+                         double rotation) {
+    const double cosine = std::cos(rotation), sine = std::sin(rotation);
+    platform::Path path;
+    TilePolygon turned;
+    for (const TilePolygon& original : polygons) {
+        if (original.size() < 3)
+            continue;
+        std::optional<TilePolygon> polygon = halfGap > 0 ? withGap(original, halfGap) : original;
+        if (!polygon || polygon->size() < 3)
+            continue;
+        turned.clear();
+        for (const Point v : *polygon)
+            turned.push_back({centre.x + cosine * (v.x - centre.x) - sine * (v.y - centre.y),
+                              centre.y + sine * (v.x - centre.x) + cosine * (v.y - centre.y)});
+        const TilePolygon clipped = TessellationGeometry::clip(turned, rect);
+        if (clipped.size() < 3)
+            continue;
+        path.moveTo(clipped.front());
+        for (std::size_t i = 1; i < clipped.size(); ++i)
+            path.lineTo(clipped[i]);
+        path.lineTo(clipped.front());
+    }
+    return path;
+}
+
+}  // namespace
+
+platform::Rect TessellationEngine::coveredArea(const platform::Rect& rect, double rotation) {
+    const double w = std::abs(rect.width), h = std::abs(rect.height);
+    const double c = std::abs(std::cos(rotation)), s = std::abs(std::sin(rotation));
+    const double coverW = w * c + h * s, coverH = w * s + h * c;
+    return {rect.midX() - coverW / 2, rect.midY() - coverH / 2, coverW, coverH};
+}
+
+std::vector<TilePolygon> TessellationEngine::tilePolygons(const platform::Rect& area, double tile,
+                                                          const platform::CancellationToken& cancellation) const {
+    using enum TessellationType;
+    const int depth = static_cast<int>(std::clamp<std::int64_t>(substitutionDepth, 0, kMaxSubstitutionDepth));
+    switch (type) {
+    case cairo:
+    case prismatic:
+    case floret:
+        return PentagonalTessellationGenerator::polygons(type, area, tile);
+    case starPolygon:
+        switch (starPointCount) {
+        case StarPointCount::six:
+            return star::starPolygons(6, starRatio, area, tile);
+        case StarPointCount::twelve:
+            return star::starPolygons(12, starRatio, area, tile);
+        case StarPointCount::eight:
+            return star::octagrams(starRatio, area, tile);
+        }
+        return {};
+    case compound:
+        switch (compoundSubtype) {
+        case CompoundSubtype::sixOverTwo:
+            return star::compounds(3, 0.5773502691896258, area, tile);
+        case CompoundSubtype::twelveOverTwo:
+            return star::compounds(6, 0.8965754721680536, area, tile);
+        case CompoundSubtype::eightOverTwo:
+            return star::squareCompounds(0.7653668647301795, area, tile);
+        }
+        return {};
+    case stellated: {
+        const double amount = stellationAmount < 0 ? 0 : std::min(stellationAmount, 1.0);
+        Tiles tiles = lattice(latticeOf(stellationBase), area, tile);
+        for (TilePolygon& polygon : tiles)
+            polygon = star::stellate(polygon, amount);
+        return tiles;
+    }
+    case penroseP3:
+        return AperiodicTessellationGenerator::penroseP3(depth, area, tile, cancellation);
+    case ammannBeenker:
+        return AperiodicTessellationGenerator::ammannBeenker(area, tile);
+    case chairTiling:
+        return AperiodicTessellationGenerator::chair(depth, area, tile, cancellation);
+    case pinwheel:
+        return AperiodicTessellationGenerator::pinwheel(depth, area, tile, cancellation);
+    case hatTile:
+        return HatTiling::hatTiles(depth, area, tile, cancellation);
+    case cubeWeave:
+        return {};
+    default:
+        return lattice(type, area, tile);
+    }
+}
+
+platform::Path TessellationEngine::generatePath(const platform::Rect& rect,
+                                                const platform::CancellationToken& cancellation) const {
+    if (cancellation.isCancelled() || !(rect.width > 0) || !(rect.height > 0) || !(tileSizeMM > 0) ||
+        !std::isfinite(tileSizeMM) || !std::isfinite(rotation))
+        return {};
+    const double angle = rotation * std::numbers::pi / 180;
+    const platform::Rect area = coveredArea(rect, angle);
+    const double tile = std::max(pointsFromMillimeters(tileSizeMM), std::sqrt(area.width * area.height / kMaxCells));
+    if (type == TessellationType::cubeWeave) {
+        // The pieces cover the turned rectangle's bounding area; the edges are still cut to the rectangle.
+        return finiteOrEmpty(CubeWeaveTessellation::path(rect, area, tile, angle, cancellation));
+    }
+    const double halfGap = std::max(gapMM, 0.0) * 72 / 25.4 * 0.5;
+    const Tiles polygons = tilePolygons(area, tile, cancellation);
+    if (cancellation.isCancelled())
+        return {};
+    return finiteOrEmpty(drawTiles(polygons, rect, halfGap, rect.center(), angle));
+}
+
+}  // namespace penloom

@@ -1,0 +1,106 @@
+#include "Penloom/patterns/tilings/TessellationConfig.h"
+
+#include "Penloom/engines/tilings/TessellationEngine.h"
+#include "Penloom/foundation/parameters/ParameterTable.h"
+#include "Penloom/patterns/catalog/OptionNames.h"
+#include "Penloom/patterns/config/RandomSource.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
+#include "platform/base/Rounding.h"
+#include "platform/json/JsonError.h"
+
+namespace penloom {
+namespace {
+
+using Parameters = TessellationParameters;
+using enum TessellationType;
+
+bool isCubeWeave(const Parameters& p) {
+    return p.type == cubeWeave;
+}
+
+// The type and the three variant choices are chosen outside the generic rows; "starPointCount" is coded by number
+// beside the table.
+const ParameterTable<Parameters> kParameters{
+    parameter("type", &Parameters::type),
+    parameter("tileSizeMM", &Parameters::tileSizeMM, Decimals{1}, "Inspector.Pattern.tessellationTileSizeLabel",
+              Range{2, 100}, NumberFormat{1, " mm"}),
+    parameter("substitutionDepth", &Parameters::substitutionDepth,
+              "Inspector.Pattern.tessellationSubstitutionDepthLabel", Range{1, 6},
+              VisibleWhen{[](const Parameters& p) { return usesSubstitutionDepth(p.type); }}),
+    parameter("starRatio", &Parameters::starRatio, Decimals{2}, "Inspector.Pattern.tessellationStarRatioLabel",
+              Range{0.2, 0.9}, NumberFormat{2}, VisibleWhen{[](const Parameters& p) { return p.type == starPolygon; }}),
+    parameter("stellationAmount", &Parameters::stellationAmount, Decimals{2},
+              "Inspector.Pattern.tessellationStellationAmountLabel", Range{0, 1}, NumberFormat{2},
+              VisibleWhen{[](const Parameters& p) { return p.type == stellated; }}),
+    parameter("rotation", &Parameters::rotation, Decimals{1}, "Inspector.Pattern.tessellationRotationLabel",
+              Range{0, 360}, NumberFormat{1, "°"}, VisibleWhen{[](const Parameters& p) { return !isCubeWeave(p); }}),
+    parameter("gapMM", &Parameters::gapMM, Decimals{1}, "Inspector.Pattern.tessellationGapLabel", Range{0, 10},
+              NumberFormat{1, " mm"}, VisibleWhen{[](const Parameters& p) { return !isCubeWeave(p); }}),
+    parameter("compoundSubtype", &Parameters::compoundSubtype),
+    parameter("stellationBase", &Parameters::stellationBase),
+};
+
+void codeStarPointCount(RecordCoder& coder, StarPointCount& count) {
+    std::int64_t points = pointsOf(count);
+    coder.field("starPointCount", points);
+    if (!coder.isReading())
+        return;
+    for (const StarPointCount candidate : platform::allCases<StarPointCount>())
+        if (pointsOf(candidate) == points) {
+            count = candidate;
+            return;
+        }
+    throw platform::JsonError("A star tiling has 6, 8 or 12 points, not " + std::to_string(points));
+}
+
+}  // namespace
+
+std::unique_ptr<PatternEngine> TessellationConfig::makeEngine() const {
+    // The engine bounds the depth and the tile count itself; the stored values stay as they are.
+    return std::make_unique<TessellationEngine>(*this);
+}
+
+void TessellationConfig::randomize(RandomSource& random) {
+    // Drawn on the steps that documents keep, so that a saved drawing reopens as it was.
+    const double newRotation = platform::roundedToDecimals(random.realBelow(0, 360), 1);
+    // The cube weave hides its rotation row; turning it anyway would move what the user cannot set back.
+    if (type != cubeWeave)
+        rotation = newRotation;
+    tileSizeMM = platform::roundedToDecimals(random.real(8, 40), 1);
+    gapMM = platform::roundedToDecimals(random.real(0, 3), 1);
+    if (type == starPolygon)
+        starRatio = platform::roundedToDecimals(random.real(0.3, 0.7), 2);
+    else if (type == stellated)
+        stellationAmount = platform::roundedToDecimals(random.real(0.2, 0.9), 2);
+    else if (usesSubstitutionDepth(type))
+        substitutionDepth = random.integer(2, 4);
+}
+
+ParameterSchema TessellationConfig::schema() const {
+    ParameterDescriptors rows;
+    for (const std::string_view name :
+         {"tileSizeMM", "substitutionDepth", "starRatio", "stellationAmount", "rotation", "gapMM"})
+        rows.push_back(kParameters.row<TessellationConfig>(name));
+    return {.designDescriptors = rows, .formulaDescriptors = rows};
+}
+
+std::vector<std::string> TessellationConfig::optionSearchTerms() const {
+    return optionLabels<TessellationType, TessellationFamily, StarPointCount, CompoundSubtype, StellationBase>();
+}
+
+void TessellationConfig::codeFields(RecordCoder& coder) {
+    if (coder.isReading())
+        parameterMode = ParameterMode::formula;
+    kParameters.code(coder, *this, {"type", "tileSizeMM", "substitutionDepth", "rotation", "gapMM"});
+    codeStarPointCount(coder, starPointCount);
+    kParameters.code(coder, *this, {"starRatio", "compoundSubtype", "stellationBase", "stellationAmount"});
+}
+
+void TessellationConfig::copyVariant(const TessellationConfig& other) {
+    type = other.type;
+    starPointCount = other.starPointCount;
+    compoundSubtype = other.compoundSubtype;
+    stellationBase = other.stellationBase;
+}
+
+}  // namespace penloom

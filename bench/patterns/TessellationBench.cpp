@@ -1,0 +1,23 @@
+#include "Penloom/patterns/tilings/TessellationConfig.h"
+#include "bench/patterns/PatternBench.h"
+
+namespace penloom {
+namespace {
+
+void tessellation(benchmark::State& state, TessellationType type, double tileSizeMM, std::int64_t depth) {
+    TessellationConfig config;
+    config.type = type;
+    config.tileSizeMM = tileSizeMM;
+    config.substitutionDepth = depth;
+    config.gapMM = 0.8;
+    benchmarkOnA4(state, config);
+}
+// The heaviest presets: the hidden-line cube weave, the deepest hat patch and the smallest semi-regular tiles.
+BENCHMARK_CAPTURE(tessellation, cubeWeave, TessellationType::cubeWeave, 32, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tessellation, hatTile, TessellationType::hatTile, 24, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tessellation, truncatedTrihexagonal, TessellationType::truncatedTrihexagonal, 8, 3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tessellation, penroseP3, TessellationType::penroseP3, 16, 5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace penloom
