@@ -19,6 +19,17 @@ const std::type_info& elementConfigTypeOf(const Layer& layer) {
 ElementSection::ElementSection(const LayerPtr& layer, DocumentEditor& editor, RandomSource& random, QWidget* parent)
     : PatternSection(layer, editor, elementConfigTypeOf(*layer), localizedText(ElementSectionModel::kHeaderKey), random,
                      parent) {
+    build();
+}
+
+ElementSection::ElementSection(const LayerPtr& layer, PatternEditProtocol& protocol, RandomSource& random,
+                               QWidget* parent)
+    : PatternSection(layer, protocol, elementConfigTypeOf(*layer), localizedText(ElementSectionModel::kHeaderKey),
+                     random, parent) {
+    build();
+}
+
+void ElementSection::build() {
     const PatternConfigPtr config = frame().config();
     if (config)
         model_ = ElementSectionModel::forConfig(*config);

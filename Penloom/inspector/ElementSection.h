@@ -16,6 +16,7 @@ class ElementSection : public PatternSection {
 public:
     /// Shows nothing unless the layer holds a configuration with element fields.
     ElementSection(const LayerPtr& layer, DocumentEditor& editor, RandomSource& random, QWidget* parent = nullptr);
+    ElementSection(const LayerPtr& layer, PatternEditProtocol& protocol, RandomSource& random, QWidget* parent = nullptr);
     ~ElementSection() override;
 
     [[nodiscard]] SchemaParameterView& rows() const noexcept { return *rows_; }
@@ -26,6 +27,8 @@ protected:
     void randomize() override;
 
 private:
+    void build();
+
     std::optional<ElementSectionModel> model_;
     SchemaParameterView* rows_;
 };

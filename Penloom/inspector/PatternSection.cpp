@@ -12,6 +12,19 @@ PatternSection::PatternSection(LayerPtr layer, DocumentEditor& editor, const std
       header_(new ResettableSectionHeader(
           title, [this] { randomize(); }, [this] { reset(); })),
       content_(new QVBoxLayout), body_(new QWidget) {
+    build();
+}
+
+PatternSection::PatternSection(LayerPtr layer, PatternEditProtocol& protocol, const std::type_info& configType,
+                               const QString& title, RandomSource& random, QWidget* parent)
+    : QWidget(parent), frame_(std::move(layer), protocol, configType), random_(random),
+      header_(new ResettableSectionHeader(
+          title, [this] { randomize(); }, [this] { reset(); })),
+      content_(new QVBoxLayout), body_(new QWidget) {
+    build();
+}
+
+void PatternSection::build() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(body_);

@@ -33,6 +33,9 @@ public:
 protected:
     PatternSection(LayerPtr layer, DocumentEditor& editor, const std::type_info& configType, const QString& title,
                    RandomSource& random, QWidget* parent);
+    /// Edits through the protocol that the window's other pattern editors share.
+    PatternSection(LayerPtr layer, PatternEditProtocol& protocol, const std::type_info& configType,
+                   const QString& title, RandomSource& random, QWidget* parent);
 
     /// Where the section's rows go.
     [[nodiscard]] QVBoxLayout& content() const noexcept { return *content_; }
@@ -44,6 +47,8 @@ protected:
     virtual void randomize() { frame_.randomize(random_); }
 
 private:
+    void build();
+
     SectionFrame frame_;
     RandomSource& random_;
     ResettableSectionHeader* header_;

@@ -22,10 +22,21 @@ const std::type_info& configTypeOf(const Layer& layer) {
 SchemaPatternSection::SchemaPatternSection(const LayerPtr& layer, DocumentEditor& editor, RandomSource& random,
                                            QWidget* parent)
     : PatternSection(layer, editor, configTypeOf(*layer), localizedText("Inspector.Pattern.parametersLabel"), random,
-                     parent),
-      modeRow_(new QWidget),
-      modeSwitch_(new SegmentedControl(
-          {localizedText("Inspector.Pattern.designMode"), localizedText("Inspector.Pattern.formulaMode")})) {
+                     parent) {
+    build();
+}
+
+SchemaPatternSection::SchemaPatternSection(const LayerPtr& layer, PatternEditProtocol& protocol, RandomSource& random,
+                                           QWidget* parent)
+    : PatternSection(layer, protocol, configTypeOf(*layer), localizedText("Inspector.Pattern.parametersLabel"), random,
+                     parent) {
+    build();
+}
+
+void SchemaPatternSection::build() {
+    modeRow_ = new QWidget;
+    modeSwitch_ = new SegmentedControl(
+        {localizedText("Inspector.Pattern.designMode"), localizedText("Inspector.Pattern.formulaMode")});
     auto* modeColumn = new QVBoxLayout(modeRow_);
     modeColumn->setContentsMargins(0, 0, 0, 0);
     modeColumn->setSpacing(2);

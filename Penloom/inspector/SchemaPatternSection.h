@@ -19,6 +19,8 @@ public:
     /// Edits the layer's configuration of the type it holds now.
     SchemaPatternSection(const LayerPtr& layer, DocumentEditor& editor, RandomSource& random,
                          QWidget* parent = nullptr);
+    SchemaPatternSection(const LayerPtr& layer, PatternEditProtocol& protocol, RandomSource& random,
+                         QWidget* parent = nullptr);
     ~SchemaPatternSection() override;
 
     /// Null when the schema offers no switch.
@@ -31,6 +33,7 @@ protected:
     void refreshContent(const PatternConfig& config) override;
 
 private:
+    void build();
     void switchMode(ParameterMode mode);
 
     QWidget* modeRow_;

@@ -283,6 +283,7 @@ void DocumentEditor::beginEdit(std::string actionKey) {
     assert(!isEditing());
     before_ = std::make_shared<const State>(State::capture(model()));
     openEditKey_ = std::move(actionKey);
+    ++editCount_;
 }
 
 void DocumentEditor::closeOpenEdit() {

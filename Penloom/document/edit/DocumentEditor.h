@@ -4,6 +4,8 @@
 #include "Penloom/document/selection/DocumentSelection.h"
 #include "platform/system/UndoManager.h"
 
+#include <cstdint>
+
 namespace penloom {
 
 /// The one way to change a document. Each edit stores its value, lets the layer tell its observers, announces itself
@@ -85,6 +87,8 @@ public:
     /// Ends the edit by bringing the noted document back, without a step.
     void cancelEdit();
     [[nodiscard]] bool isEditing() const noexcept { return before_ != nullptr; }
+    /// How many edits have begun; tells an open edit from a later one that another control began.
+    [[nodiscard]] std::uint64_t editCount() const noexcept { return editCount_; }
     /// Commits an open edit under the name given to `beginEdit`. Undo and redo call it first: a step taken while a
     /// drag is open would otherwise be overwritten by the drag's step, which restores the document noted before it.
     void closeOpenEdit();
@@ -108,6 +112,7 @@ private:
     platform::UndoManager* undoManager_;
     std::shared_ptr<const State> before_;  ///< The document as `beginEdit` found it.
     std::string openEditKey_;
+    std::uint64_t editCount_ = 0;
 };
 
 }  // namespace penloom

@@ -1,17 +1,17 @@
 #include "Penloom/inspector/model/SectionFrame.h"
 
-#include "Penloom/patterns/config/RandomSource.h"
-
 namespace penloom {
 
+SectionFrame::SectionFrame(LayerPtr layer, PatternEditProtocol& protocol, const std::type_info& configType)
+    : layer_(std::move(layer)), protocol_(protocol), configType_(configType),
+      fallback_(configOfType(*layer_, configType)) {}
+
 SectionFrame::SectionFrame(LayerPtr layer, DocumentEditor& editor, const std::type_info& configType)
-    : layer_(std::move(layer)), editor_(editor), configType_(configType), fallback_(configOfType(*layer_, configType)) {}
+    : layer_(std::move(layer)), ownProtocol_(std::make_unique<PatternEditProtocol>(editor)),
+      protocol_(*ownProtocol_), configType_(configType), fallback_(configOfType(*layer_, configType)) {}
 
 PatternConfigPtr SectionFrame::configOfType(const Layer& layer, const std::type_info& configType) {
-    const PatternBody* pattern = layer.body().pattern();
-    if (!pattern || typeid(*pattern->config) != configType)
-        return nullptr;
-    return pattern->config;
+    return PatternEditProtocol::configOfType(layer, configType);
 }
 
 PatternConfigPtr SectionFrame::config() const {
@@ -21,21 +21,19 @@ PatternConfigPtr SectionFrame::config() const {
 }
 
 void SectionFrame::snapshot() {
-    if (!editor_.isEditing())
-        editor_.beginEdit(std::string(kActionKey));
+    if (isShown())
+        protocol_.captureSnapshot(layer_);
 }
 
 void SectionFrame::write(PatternConfigPtr config) {
     if (!config || typeid(*config) != configType_ || !isShown())
         return;
-    snapshot();
     fallback_ = config;
-    editor_.setPatternConfig(layer_, std::move(config));
+    protocol_.setConfig(layer_, std::move(config));
 }
 
 void SectionFrame::commit() {
-    if (editor_.isEditing())
-        editor_.commit(std::string(kActionKey));
+    protocol_.commitEdit(*layer_);
 }
 
 ConfigBinding SectionFrame::binding() {
@@ -45,28 +43,13 @@ ConfigBinding SectionFrame::binding() {
 }
 
 void SectionFrame::reset() {
-    const PatternBody* pattern = layer_->body().pattern();
-    if (!pattern || !isShown())
-        return;
-    std::shared_ptr<PatternConfig> preset = LayerBody::preset(pattern->kind, layer_->presetIndex()).pattern()->config->clone();
-    preset->adoptVariant(*pattern->config);
-    if (pattern->config->isFormulaMode()) {
-        preset->parameterMode = ParameterMode::formula;
-        preset->syncFormulaFromDesign();
-    }
-    write(std::move(preset));
-    commit();
+    if (isShown())
+        protocol_.resetToPreset(layer_);
 }
 
 void SectionFrame::randomize(RandomSource& random) {
-    if (!isShown())
-        return;
-    std::shared_ptr<PatternConfig> copy = config()->clone();
-    copy->randomize(random);
-    if (copy->isFormulaMode())
-        copy->syncFormulaFromDesign();
-    write(std::move(copy));
-    commit();
+    if (isShown())
+        protocol_.randomizeConfig(layer_, random);
 }
 
 }  // namespace penloom

@@ -2,6 +2,7 @@
 
 #include "Penloom/engines/packing/GeometricPackingEngine.h"
 #include "Penloom/foundation/parameters/ParameterTable.h"
+#include "Penloom/foundation/parameters/Rows.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/config/RandomSource.h"
@@ -190,9 +191,32 @@ void GeometricPackingConfig::syncDesignFromFormula() {
     gap = std::min(std::max(pointsFromMillimeters(formulaGapMM) / side, 0.0), 0.05);
 }
 
+namespace {
+
+/// The variant pickers: the packing type, then the shape, its rotation and the container of the packings that place
+/// shapes, or the start of an Apollonian gasket. A line cannot be packed, so the shape picker leaves it out.
+ParameterDescriptors variantRows() {
+    std::vector<std::string> shapes = optionLabels<ElementShape>();
+    shapes.pop_back();  // line, the last case
+    return {
+        rows::menuPicker("Inspector.Pattern.geometricPackingTypeLabel", &Config::packingType),
+        rows::menuPicker("Inspector.Pattern.shapeLabel", std::move(shapes), &Config::shape)
+            .visibleWhen([](const Config& config) { return placesShapes(config); }),
+        rows::menuPicker("Inspector.Pattern.rotationModeLabel", &Config::rotationMode)
+            .visibleWhen([](const Config& config) { return placesShapes(config) && config.shape != ElementShape::circle; }),
+        rows::menuPicker("Inspector.Pattern.containerShapeLabel", &Config::containerShape)
+            .visibleWhen([](const Config& config) { return placesShapes(config); }),
+        rows::menuPicker("Inspector.Pattern.apollonianStartLabel", &Config::apollonianStart)
+            .visibleWhen([](const Config& config) { return config.isApollonian(); }),
+    };
+}
+
+}  // namespace
+
 ParameterSchema GeometricPackingConfig::schema() const {
     return {
-        .showsModeSwitcher = true,
+        .showsModeSwitcher = !isApollonian(),
+        .variantDescriptors = variantRows(),
         .designDescriptors = designRows(),
         .formulaDescriptors = formulaRows(),
     };

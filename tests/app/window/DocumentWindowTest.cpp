@@ -48,7 +48,7 @@ TEST_F(DocumentWindowTest, LaunchShowsAnUntitledPatternSizedForTheDefaultOrienta
 }
 
 TEST_F(DocumentWindowTest, RefusesToShrinkBelowItsMinimumAndMakesRoomForTheInspector) {
-    window->view().addInspector(new QWidget);
+    // The window hosts its inspector itself.
     window->resize(300, 200);
     pump();
     EXPECT_EQ(window->view().size(), QSize(900, 540));

@@ -1,0 +1,117 @@
+#include "Penloom/inspector/PatternBodyEditor.h"
+
+#include "Penloom/inspector/ElementSection.h"
+#include "Penloom/inspector/SchemaPatternSection.h"
+#include "Penloom/inspector/model/PatternKindChange.h"
+#include "Penloom/patterns/registry/PatternConfigTypes.h"
+#include "Penloom/widgets/LocalizedText.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+namespace penloom {
+
+PatternBodyEditor::PatternBodyEditor(LayerPtr layer, PatternEditProtocol& protocol, RandomSource& random,
+                                     QWidget* parent)
+    : QWidget(parent), layer_(std::move(layer)), protocol_(protocol), random_(random), kindButton_(new QToolButton),
+      kindMenu_(new QMenu(this)), editors_(new QVBoxLayout) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    kindButton_->setPopupMode(QToolButton::InstantPopup);
+    kindButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    kindButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    kindButton_->setMenu(kindMenu_);
+    kindButton_->setToolTip(localizedText("Inspector.Pattern.kindMenuTooltip"));
+    kindButton_->setFocusPolicy(Qt::StrongFocus);
+    QFont headline = kindButton_->font();
+    headline.setBold(true);
+    kindButton_->setFont(headline);
+    // The accent outline of the header; palette roles keep it right in light and dark.
+    kindButton_->setStyleSheet("QToolButton { border: 1.5px solid palette(highlight); border-radius: 8px;"
+                               " padding: 10px 14px; text-align: left; color: palette(window-text); }"
+                               "QToolButton:focus { background: palette(alternate-base); }");
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(16, 12, 16, 4);
+    header->addWidget(kindButton_);
+    column->addLayout(header);
+
+    editors_->setContentsMargins(0, 0, 0, 0);
+    editors_->setSpacing(0);
+    column->addLayout(editors_);
+    column->addStretch(1);
+
+    buildMenu();
+    rebuildIfNeeded();
+    layerConnection_ = layer_->changed.connect([this](LayerChange change) {
+        if (change == LayerChange::body)
+            rebuildIfNeeded();
+    });
+}
+
+PatternBodyEditor::~PatternBodyEditor() = default;
+
+void PatternBodyEditor::buildMenu() {
+    for (const MathFamily group : platform::allCases<MathFamily>()) {
+        QMenu* familyMenu = nullptr;
+        for (const PatternKind kind : platform::allCases<PatternKind>()) {
+            if (family(kind) != group || !findPatternConfigType(kind))
+                continue;
+            if (!familyMenu)
+                familyMenu = kindMenu_->addMenu(orvane::toQt(localizedName(group)));
+            QAction* action = familyMenu->addAction(orvane::toQt(localizedName(kind)));
+            action->setData(static_cast<int>(kind));
+            connect(action, &QAction::triggered, this,
+                    [this, kind] { PatternKindChange::changeKind(protocol_, layer_, kind); });
+        }
+    }
+}
+
+void PatternBodyEditor::rebuildIfNeeded() {
+    const PatternBody* pattern = layer_->body().pattern();
+    kindButton_->setText(pattern ? orvane::toQt(localizedName(pattern->kind)) : QString());
+    const std::optional<PatternKind> kind = pattern ? std::optional(pattern->kind) : std::nullopt;
+    const std::type_info* type = pattern && pattern->config ? &typeid(*pattern->config) : nullptr;
+    if (kind == builtKind_ && type == builtType_ && (kindEditor_ || choice_ == KindEditorTable::Choice::nothing))
+        return;
+    builtKind_ = kind;
+    builtType_ = type;
+
+    // Not deleted at once: the change may come from inside one of these editors.
+    for (QWidget* old : {kindEditor_, elementSection_})
+        if (old) {
+            old->hide();
+            old->deleteLater();
+        }
+    kindEditor_ = nullptr;
+    elementSection_ = nullptr;
+
+    choice_ = KindEditorTable::choose(*layer_);
+    switch (choice_) {
+    case KindEditorTable::Choice::nothing:
+        break;
+    case KindEditorTable::Choice::schemaForm:
+    case KindEditorTable::Choice::dedicatedSection:  // no section of a kind's own has been built yet
+        kindEditor_ = new SchemaPatternSection(layer_, protocol_, random_);
+        break;
+    case KindEditorTable::Choice::placeholder: {
+        auto* row = new QLabel(localizedText(KindEditorTable::kPlaceholderKey));
+        row->setWordWrap(true);
+        row->setForegroundRole(QPalette::PlaceholderText);
+        row->setContentsMargins(16, 12, 16, 12);
+        kindEditor_ = row;
+        break;
+    }
+    }
+    if (kindEditor_)
+        editors_->addWidget(kindEditor_);
+    if (KindEditorTable::showsElementSection(*layer_)) {
+        elementSection_ = new ElementSection(layer_, protocol_, random_);
+        editors_->addWidget(elementSection_);
+    }
+}
+
+}  // namespace penloom
