@@ -1,8 +1,10 @@
 #include "Penloom/document/pipeline/SplitPreview.h"
 
 #include "Penloom/document/pipeline/LayerRenderCache.h"
+#include "Penloom/engines/generative/LSystemEngine.h"
 #include "Penloom/geometry/PathTrimming.h"
 #include "Penloom/geometry/SubpathSelection.h"
+#include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/styles/repeats/Repeats.h"
 
 namespace penloom {
@@ -28,6 +30,22 @@ Path outlinesFrom(std::int64_t first, const Path& shape, const RepeatStyle& repe
                                        .scale = nested->scale,
                                        .rotation = nested->rotation,
                                        .indexRange = CopyIndexRange{first, nested->count - 1}});
+}
+
+/// The steps at bracket depth `threshold` and deeper, fitted as the turtle fits the whole drawing.
+Path branchesFrom(std::int64_t threshold, const LayerBody& body, const platform::Rect& rect) {
+    const PatternBody* pattern = body.pattern();
+    const auto* lSystem = pattern ? dynamic_cast<const LSystemConfig*>(pattern->config.get()) : nullptr;
+    if (!lSystem || threshold < 1)
+        return {};
+    LSystemEngine engine = lSystem->engine();
+    // A depth range changes the drawing, not the expansion, so the one command string serves both steps.
+    const std::optional<std::string> commands = engine.expandedCommands();
+    const std::int64_t depth = commands ? TurtleInterpreter::maxBracketDepth(*commands) : 0;
+    if (depth < threshold)
+        return {};
+    engine.bracketDepthRange = platform::ClosedRange<std::int64_t>{threshold, depth};
+    return TurtleInterpreter::drawPath(*commands, engine.turtleDrawing(), rect);
 }
 
 }  // namespace
@@ -69,8 +87,12 @@ Path computeSplitHighlight(const LayerSplitPreview& preview, const LayerAttribut
         return fillAlone.apply(*cache.enginePath(layer, drawableRect), layer.body, CancellationToken::never())
             .transformed(placement);
     }
-    // Interleave splits show their classes instead. The rest select contours, cells, tiles, packed shapes or branches,
-    // and no available pattern kind draws those.
+    if (const auto* generation = std::get_if<split::ByGeneration>(&preview)) {
+        const Path branches = branchesFrom(generation->threshold, layer.body, EngineKey::of(layer, drawableRect).rect);
+        return LayerStyling::of(layer).apply(branches, layer.body, CancellationToken::never()).transformed(placement);
+    }
+    // Interleave splits show their classes instead. The rest select contours, cells, tiles or packed shapes, and no
+    // available pattern kind draws those.
     return {};
 }
 

@@ -88,4 +88,8 @@ std::string displayName(PrescriptionJoinStyle value) {
     return localizedCaseName("Pattern.PrescriptionJoin.", value);
 }
 
+std::string displayName(LSystemType value) {
+    return localizedCaseName("Pattern.LSystemType.", value);
+}
+
 }  // namespace penloom

@@ -9,6 +9,7 @@
 #include "Penloom/engines/elements/ElementShape.h"
 #include "Penloom/engines/fields/Falloff.h"
 #include "Penloom/engines/fields/Noise.h"
+#include "Penloom/engines/generative/LSystemType.h"
 #include "Penloom/engines/maze/MazeParameters.h"
 #include "Penloom/engines/multiline/CurveStitchParameters.h"
 #include "Penloom/engines/multiline/MoireParameters.h"
@@ -44,5 +45,6 @@ namespace penloom {
 [[nodiscard]] std::string displayName(MoirePatternType value);
 [[nodiscard]] std::string displayName(SacredGeometryConnection value);
 [[nodiscard]] std::string displayName(PrescriptionJoinStyle value);
+[[nodiscard]] std::string displayName(LSystemType value);
 
 }  // namespace penloom

@@ -11,6 +11,7 @@
 #include "Penloom/patterns/curves/StringArtConfig.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
 #include "Penloom/patterns/curves/VortexConfig.h"
+#include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
 #include "Penloom/patterns/multiline/CurveStitchConfig.h"
@@ -65,6 +66,7 @@ const std::vector<PatternConfigType>& table() {
         row<HaltonConfig>(PatternKind::halton),
         row<MoireConfig>(PatternKind::moire),
         row<MultiTwistedConfig>(PatternKind::multiTwisted),
+        row<LSystemConfig>(PatternKind::lSystem),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
         row<PrescriptionConfig>(PatternKind::prescription),

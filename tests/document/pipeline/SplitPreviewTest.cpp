@@ -1,5 +1,8 @@
+#include "Penloom/document/pipeline/EngineStage.h"
 #include "Penloom/document/pipeline/LayerGeometry.h"
+#include "Penloom/engines/generative/LSystemEngine.h"
 #include "Penloom/geometry/Units.h"
+#include "Penloom/patterns/generative/LSystemConfig.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/EditableLayer.h"
 #include "tests/support/document/LayerFixtures.h"
@@ -108,6 +111,28 @@ TEST(SplitPreviewTest, DecorationShowsTheFillAlone) {
     layer.renderPart = LayerRenderPart::decoration;
     EXPECT_FALSE(fill.isEmpty());
     EXPECT_EQ(fill, computeRenderedPath(layer, kArea));
+}
+
+TEST(SplitPreviewTest, ByGenerationShowsTheBranchesFromThatDepthOn) {
+    auto tree = std::make_shared<LSystemConfig>();
+    tree->type = LSystemType::tree;
+    tree->iterations = 2;
+    tree->angle = 25;
+    const LayerAttributes layer{.body = LayerBody(PatternKind::lSystem, tree), .transform = kTenPointsRight};
+    const std::int64_t depth = TurtleInterpreter::maxBracketDepth(*tree->engine().expandedCommands());
+    ASSERT_EQ(depth, 2);
+
+    // What the turtle draws of those depths for the stroke-inset area, moved by the layer transform.
+    LSystemEngine deep = tree->engine();
+    deep.bracketDepthRange = platform::ClosedRange<std::int64_t>{2, 2};
+    Path expected = deep.generatePath(EngineKey::of(layer, kArea).rect, platform::CancellationToken::never());
+    expected.transform(layer.transform.matrix(kArea));
+    const Path branches = highlight(layer, split::ByGeneration{2});
+    EXPECT_FALSE(branches.isEmpty());
+    EXPECT_EQ(branches, expected);
+    EXPECT_LT(branches.elementCount(), highlight(layer, split::ByGeneration{1}).elementCount());
+    EXPECT_TRUE(highlight(layer, split::ByGeneration{3}).isEmpty());
+    EXPECT_TRUE(highlight(layer, split::ByGeneration{0}).isEmpty());
 }
 
 TEST(SplitPreviewTest, ASplitThatDoesNotSuitTheLayerShowsNothing) {
