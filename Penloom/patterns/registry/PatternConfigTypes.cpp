@@ -18,6 +18,7 @@
 #include "Penloom/patterns/multiline/MoireConfig.h"
 #include "Penloom/patterns/multiline/MultiTwistedConfig.h"
 #include "Penloom/patterns/multiline/QuasicrystalConfig.h"
+#include "Penloom/patterns/multiline/RidgelineConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
 #include "Penloom/patterns/shapes/ConstantWidthConfig.h"
@@ -65,6 +66,7 @@ const std::vector<PatternConfigType>& table() {
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
         row<MoireConfig>(PatternKind::moire),
+        row<RidgelineConfig>(PatternKind::ridgeline),
         row<MultiTwistedConfig>(PatternKind::multiTwisted),
         row<LSystemConfig>(PatternKind::lSystem),
         row<MazeConfig>(PatternKind::maze),
