@@ -72,20 +72,24 @@ std::unique_ptr<PatternEngine> RidgelineConfig::makeEngine() const {
 }
 
 void RidgelineConfig::randomize(RandomSource& random) {
+    // Each drawn number is snapped to the step that a document keeps, so that a saved drawing reopens as drawn.
+    const auto real = [&random](double lowest, double highest, int decimals) {
+        return platform::roundedToDecimals(random.real(lowest, highest), decimals);
+    };
     seed = random.integer(0, RandomSource::kMaxSeed);
     rowCount = random.integer(60, 180);
     sampleCount = random.integer(180, 320);
-    rowSpacingMM = random.real(1.5, 4.5);
-    amplitudeMM = random.real(15, 60);
-    rowCorrelation = random.real(0.6, 0.95);
+    rowSpacingMM = real(1.5, 4.5, 1);
+    amplitudeMM = real(15, 60, 1);
+    rowCorrelation = real(0.6, 0.95, 2);
     octaves = random.integer(3, 6);
-    persistence = random.real(0.45, 0.75);
-    horizontalScale = random.real(2, 6);
+    persistence = real(0.45, 0.75, 2);
+    horizontalScale = real(2, 6, 2);
     pulseCount = random.integer(2, 6);
-    pulseWidth = random.real(0.02, 0.15);
-    waveFrequency = random.real(1, 8);
+    pulseWidth = real(0.02, 0.15, 3);
+    waveFrequency = real(1, 8, 2);
     waveHarmonics = random.integer(1, 4);
-    walkStepSize = random.real(0.05, 0.25);
+    walkStepSize = real(0.05, 0.25, 2);
 }
 
 ParameterSchema RidgelineConfig::schema() const {

@@ -277,6 +277,15 @@ TEST(RidgelineTest, RandomisingKeepsTheSourceAndDrawsEveryParameterInItsRange) {
     EXPECT_EQ(config.widthFraction, 0.37);
     EXPECT_FALSE(config.occlusion);
     EXPECT_EQ(config.parameterMode, ParameterMode::formula);
+
+    // Drawn inside the ranges, the numbers lie on the steps that a document keeps.
+    {
+        auto random = test::ScriptedRandomSource::at({0.5, 0.5, 0.5, 0.123, 0.123, 0.123, 0.5, 0.123, 0.123, 0.5,
+                                                      0.123, 0.123, 0.5, 0.123});
+        config.randomize(random);
+    }
+    EXPECT_EQ(test::reloaded(config), config);
+    EXPECT_EQ(config.rowSpacingMM, 1.9);  // 1.5 + 3 × 0.123, to one decimal
 }
 
 TEST(RidgelineTest, AdoptingAVariantTakesTheOthersSourceWithItsData) {
