@@ -199,8 +199,8 @@ Path RidgelineEngine::drawRows(const HeightGrid& grid, const platform::Rect& rec
             path.addLines(points);
             continue;
         }
-        for (const std::vector<Point>& piece : clipAgainstHorizon(points, horizon))
-            path.addLines(piece);
+        for (const std::vector<Point>& run : clipAgainstHorizon(points, horizon))
+            path.addLines(run);
     }
     return path;
 }

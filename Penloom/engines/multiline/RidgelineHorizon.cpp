@@ -7,14 +7,14 @@ using platform::Point;
 
 std::vector<std::vector<Point>> clipAgainstHorizon(std::span<const Point> row, std::vector<double>& horizon) {
     const std::size_t n = row.size();
-    std::vector<std::vector<Point>> pieces;
+    std::vector<std::vector<Point>> runs;
     if (n < 2 || horizon.size() != n)
-        return pieces;
-    std::vector<Point> piece;
-    const auto finishPiece = [&] {
-        if (piece.size() >= 2)
-            pieces.push_back(std::move(piece));
-        piece.clear();
+        return runs;
+    std::vector<Point> run;
+    const auto finishRun = [&] {
+        if (run.size() >= 2)
+            runs.push_back(std::move(run));
+        run.clear();
     };
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const Point p0 = row[i];
@@ -30,27 +30,27 @@ std::vector<std::vector<Point>> clipAgainstHorizon(std::span<const Point> row, s
         const bool visible0 = d0 <= 0;
         const bool visible1 = d1 <= 0;
         if (visible0 && visible1) {
-            if (piece.empty())
-                piece.push_back(p0);
-            piece.push_back(p1);
+            if (run.empty())
+                run.push_back(p0);
+            run.push_back(p1);
         } else if (visible0) {
-            if (piece.empty())
-                piece.push_back(p0);
-            piece.push_back(crossing());
-            finishPiece();
+            if (run.empty())
+                run.push_back(p0);
+            run.push_back(crossing());
+            finishRun();
         } else if (visible1) {
             const Point start = crossing();
-            finishPiece();
-            piece = {start, p1};
+            finishRun();
+            run = {start, p1};
         } else {
-            finishPiece();
+            finishRun();
         }
     }
-    finishPiece();
+    finishRun();
     for (std::size_t i = 0; i < n; ++i)
         if (row[i].y < horizon[i])
             horizon[i] = row[i].y;
-    return pieces;
+    return runs;
 }
 
 }  // namespace penloom

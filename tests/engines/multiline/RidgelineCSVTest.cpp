@@ -112,9 +112,9 @@ TEST(RidgelineCSVTest, ClipsRowsAgainstTheHorizon) {
 
     // A row that rises above the middle only: from the crossing at x 0.5 to the one at x 1.5.
     std::vector<double> flat(3, 10);
-    const auto pieces = clipAgainstHorizon(std::vector<Point>{{0, 12}, {1, 8}, {2, 12}}, flat);
-    ASSERT_EQ(pieces.size(), 1U);
-    EXPECT_EQ(pieces[0], (std::vector<Point>{{0.5, 10}, {1, 8}, {1.5, 10}}));
+    const auto runs = clipAgainstHorizon(std::vector<Point>{{0, 12}, {1, 8}, {2, 12}}, flat);
+    ASSERT_EQ(runs.size(), 1U);
+    EXPECT_EQ(runs[0], (std::vector<Point>{{0.5, 10}, {1, 8}, {1.5, 10}}));
     EXPECT_EQ(flat, (std::vector<double>{10, 8, 10}));
 
     // Too short a row or a horizon of another length: nothing, and the horizon stays.
