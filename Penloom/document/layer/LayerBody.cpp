@@ -2,6 +2,7 @@
 
 #include "Penloom/engines/calibration/CalibrationEngine.h"
 #include "Penloom/foundation/coding/RecordCoder.h"
+#include "Penloom/patterns/multiline/RidgelineConfig.h"
 #include "Penloom/patterns/registry/PatternConfigCoding.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "Penloom/patterns/registry/PatternConfigTypes.h"
@@ -35,6 +36,20 @@ std::unique_ptr<PatternEngine> LayerBody::makeEngine(bool needsClosedRegions) co
     if (type() == LayerType::calibration)
         return std::make_unique<CalibrationEngine>();
     return nullptr;
+}
+
+bool LayerBody::isIdentical(const LayerBody& other) const {
+    if (!(*this == other))
+        return false;
+    if (const SVGAsset* drawing = svg())
+        return drawing->hasSameContent(*other.svg());
+    // A ridgeline table replaced by an edited file of the same name compares equal, yet it draws differently.
+    if (const PatternBody* body = pattern()) {
+        const auto* table = dynamic_cast<const RidgelineConfig*>(body->config.get());
+        const auto* otherTable = dynamic_cast<const RidgelineConfig*>(other.pattern()->config.get());
+        return !table || !otherTable || table->hasSameContent(*otherTable);
+    }
+    return true;
 }
 
 bool LayerBody::scalesToFit() const {

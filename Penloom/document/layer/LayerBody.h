@@ -55,13 +55,11 @@ public:
     /// `JsonError`, or `PatternUnavailableError` when reading.
     void code(RecordCoder& coder);
 
-    /// Imported drawings compare by identity and file name alone.
+    /// Imported drawings and tables compare by identity and file name alone.
     bool operator==(const LayerBody&) const = default;
     /// Equal, down to the content of an imported drawing: one replaced by an edited file of the same name compares
     /// equal, yet it looks different.
-    [[nodiscard]] bool isIdentical(const LayerBody& other) const {
-        return *this == other && (!svg() || svg()->hasSameContent(*other.svg()));
-    }
+    [[nodiscard]] bool isIdentical(const LayerBody& other) const;
 
 private:
     /// The alternatives are in the order of `LayerType`.

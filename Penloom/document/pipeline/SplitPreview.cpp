@@ -1,10 +1,12 @@
 #include "Penloom/document/pipeline/SplitPreview.h"
 
 #include "Penloom/document/pipeline/LayerRenderCache.h"
+#include "Penloom/engines/generative/LSystemEngine.h"
 #include "Penloom/engines/packing/GeometricPackingEngine.h"
 #include "Penloom/geometry/PathTrimming.h"
 #include "Penloom/geometry/SubpathSelection.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
+#include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"
 #include "Penloom/styles/repeats/Repeats.h"
 
@@ -55,6 +57,22 @@ Path outlinesFrom(std::int64_t first, const Path& shape, const RepeatStyle& repe
                                        .indexRange = CopyIndexRange{first, nested->count - 1}});
 }
 
+/// The steps at bracket depth `threshold` and deeper, fitted as the turtle fits the whole drawing.
+Path branchesFrom(std::int64_t threshold, const LayerBody& body, const platform::Rect& rect) {
+    const PatternBody* pattern = body.pattern();
+    const auto* lSystem = pattern ? dynamic_cast<const LSystemConfig*>(pattern->config.get()) : nullptr;
+    if (!lSystem || threshold < 1)
+        return {};
+    LSystemEngine engine = lSystem->engine();
+    // A depth range changes the drawing, not the expansion, so the one command string serves both steps.
+    const std::optional<std::string> commands = engine.expandedCommands();
+    const std::int64_t depth = commands ? TurtleInterpreter::maxBracketDepth(*commands) : 0;
+    if (depth < threshold)
+        return {};
+    engine.bracketDepthRange = platform::ClosedRange<std::int64_t>{threshold, depth};
+    return TurtleInterpreter::drawPath(*commands, engine.turtleDrawing(), rect);
+}
+
 }  // namespace
 
 SplitPreviewKey SplitPreviewKey::of(const LayerAttributes& layer, const split::Interleave& classes,
@@ -97,7 +115,11 @@ Path computeSplitHighlight(const LayerSplitPreview& preview, const LayerAttribut
     }
     if (const auto* packing = std::get_if<split::ByPackingSize>(&preview))
         return packedShapesFrom(packing->threshold, layer, drawableRect).transformed(placement);
-    // Interleave splits show their classes instead. The rest select contours, cells, tiles or branches, and no
+    if (const auto* generation = std::get_if<split::ByGeneration>(&preview)) {
+        const Path branches = branchesFrom(generation->threshold, layer.body, EngineKey::of(layer, drawableRect).rect);
+        return LayerStyling::of(layer).apply(branches, layer.body, CancellationToken::never()).transformed(placement);
+    }
+    // Interleave splits show their classes instead. The rest select contours, cells or tiles, and no
     // available pattern kind draws those.
     return {};
 }

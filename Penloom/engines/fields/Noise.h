@@ -17,8 +17,9 @@ constexpr auto caseNames(NoiseStyle) {
 /// The noise at a position: nominally from −1 to 1, with features about one unit wide. Any thread may sample it.
 using NoiseField = std::function<double(platform::Point)>;
 
-/// The same field for the same arguments. `octaves` is held to 1 to 30; Worley noise has none.
-[[nodiscard]] NoiseField makeNoise(NoiseStyle style, int octaves, std::int32_t seed);
+/// The same field for the same arguments. `octaves` is held to 1 to 30; Worley noise has none. `persistence`, the
+/// amplitude of each octave against the one before, applies to Perlin and billow noise.
+[[nodiscard]] NoiseField makeNoise(NoiseStyle style, int octaves, std::int32_t seed, double persistence = 0.5);
 
 /// Perlin noise whose features are 1 / `frequency` units wide, with octaves as `makeNoise` makes them.
 [[nodiscard]] NoiseField makePerlinNoise(double frequency, int octaves, std::int32_t seed);

@@ -168,4 +168,8 @@ std::string displayName(StellationBase value) {
     return localizedCaseName("Pattern.StellationBase.", value);
 }
 
+std::string displayName(LSystemType value) {
+    return localizedCaseName("Pattern.LSystemType.", value);
+}
+
 }  // namespace penloom

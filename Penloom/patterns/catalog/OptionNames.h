@@ -10,6 +10,7 @@
 #include "Penloom/engines/fields/Falloff.h"
 #include "Penloom/engines/fields/FlowFieldParameters.h"
 #include "Penloom/engines/fields/Noise.h"
+#include "Penloom/engines/generative/LSystemType.h"
 #include "Penloom/engines/grids/WarpedGridParameters.h"
 #include "Penloom/engines/lines/GuillocheParameters.h"
 #include "Penloom/engines/maze/MazeParameters.h"
@@ -72,5 +73,6 @@ namespace penloom {
 [[nodiscard]] std::string displayName(StarPointCount value);
 [[nodiscard]] std::string displayName(CompoundSubtype value);
 [[nodiscard]] std::string displayName(StellationBase value);
+[[nodiscard]] std::string displayName(LSystemType value);
 
 }  // namespace penloom

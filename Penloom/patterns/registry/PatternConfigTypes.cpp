@@ -13,6 +13,7 @@
 #include "Penloom/patterns/curves/VortexConfig.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/fields/FlowFieldConfig.h"
+#include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/grids/FieldGridConfig.h"
 #include "Penloom/patterns/grids/WarpedGridConfig.h"
@@ -23,6 +24,7 @@
 #include "Penloom/patterns/multiline/MoireConfig.h"
 #include "Penloom/patterns/multiline/MultiTwistedConfig.h"
 #include "Penloom/patterns/multiline/QuasicrystalConfig.h"
+#include "Penloom/patterns/multiline/RidgelineConfig.h"
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
@@ -78,8 +80,10 @@ const std::vector<PatternConfigType>& table() {
         row<SparkleConfig>(PatternKind::sparkle),
         row<GuillocheConfig>(PatternKind::guilloche),
         row<MoireConfig>(PatternKind::moire),
+        row<RidgelineConfig>(PatternKind::ridgeline),
         row<WavyLinesConfig>(PatternKind::wavyLines),
         row<MultiTwistedConfig>(PatternKind::multiTwisted),
+        row<LSystemConfig>(PatternKind::lSystem),
         row<GeometricPackingConfig>(PatternKind::geometricPacking),
         row<WarpedGridConfig>(PatternKind::warpedGrid),
         row<MazeConfig>(PatternKind::maze),

@@ -3,6 +3,7 @@
 #include "Penloom/document/edit/DocumentEditor.h"
 #include "Penloom/document/package/CorruptDocumentError.h"
 #include "Penloom/export/writers/DocumentThumbnail.h"
+#include "Penloom/patterns/multiline/RidgelineConfig.h"
 #include "platform/system/Files.h"
 #include "platform/system/TemporaryDirectory.h"
 #include "tests/support/Fixtures.h"
@@ -173,6 +174,69 @@ TEST(DocumentPackageTest, DuplicatedLayersShareAFileUntilOneDrawingIsReplaced) {
     saved.reopen();
     EXPECT_EQ(saved.drawing(0).rawSVG(), kSampleSvg);
     EXPECT_EQ(saved.drawing(1).rawSVG(), kOtherSvg);
+}
+
+constexpr std::string_view kHeights = "a,b,c\r\n1,2,3\r\n4,5,6\r\n";
+
+/// A ridgeline layer drawing an imported table.
+LayerAttributes tableLayer(std::string_view bytes = kHeights) {
+    auto config = std::make_shared<RidgelineConfig>();
+    config->source = RidgelineSource::custom(RidgelineDataAsset::imported("hills.csv", std::string(bytes)));
+    return {.name = "Hills", .body = LayerBody(PatternKind::ridgeline, std::move(config))};
+}
+
+const RidgelineDataAsset& tableOf(const PenloomDocument& document, std::size_t layer = 0) {
+    const PatternBody* body = document.model().layers.at(layer)->body().pattern();
+    return dynamic_cast<const RidgelineConfig&>(*body->config).source.asset;
+}
+
+TEST(DocumentPackageTest, AnImportedTableRoundTripsByteForByte) {
+    SavedDocument saved(modelWith({tableLayer(), calibrationLayer()}));
+    const fs::path file = saved.path / "assets" / (tableOf(*saved.document).assetID.toString() + ".csv");
+    EXPECT_EQ(contentsOf(file), kHeights);
+    const ExportInputs before = ExportInputs::capture(saved.document->model());
+    saved.reopen();
+    EXPECT_TRUE(ExportInputs::capture(saved.document->model()) == before);
+    EXPECT_EQ(tableOf(*saved.document).rows(), (HeightGrid{{0, 0.2, 0.4}, {0.6, 0.8, 1}}));
+    EXPECT_FALSE(tableOf(*saved.document).isMissing());
+
+    const fs::path copy = saved.folder.path() / "Copy.penloom";
+    saveAndWait(*saved.document, copy);
+    EXPECT_EQ(contentsOf(copy / "document.json"), contentsOf(saved.path / "document.json"));
+    EXPECT_EQ(contentsOf(copy / "assets" / file.filename()), kHeights);
+}
+
+TEST(DocumentPackageTest, AReplacedTableOfTheSameNameIsADifferentDrawing) {
+    const LayerAttributes before = tableLayer();
+    LayerAttributes after = before;
+    auto config = std::make_shared<RidgelineConfig>(
+        dynamic_cast<const RidgelineConfig&>(*before.body.pattern()->config));
+    config->source.asset = RidgelineDataAsset::imported("hills.csv", "9,8\n7,6", config->source.asset.assetID);
+    after.body = LayerBody(PatternKind::ridgeline, std::move(config));
+    EXPECT_TRUE(before == after);
+    EXPECT_FALSE(before.isIdentical(after));
+}
+
+TEST(DocumentPackageTest, ADeletedOrBrokenTableIsMissingWithoutLosingTheOtherAssets) {
+    SavedDocument saved(modelWith({tableLayer(), svgLayer()}));
+    const fs::path file = saved.path / "assets" / (tableOf(*saved.document).assetID.toString() + ".csv");
+
+    fs::remove(file);
+    saved.reopen();
+    EXPECT_TRUE(tableOf(*saved.document).isMissing());
+    EXPECT_TRUE(tableOf(*saved.document).rows().empty());
+    EXPECT_FALSE(saved.drawing(1).isMissing());
+    saveAndWait(*saved.document, saved.path);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(tableOf(*saved.document).originalFilename, "hills.csv");
+
+    // A table that no longer parses keeps its bytes for the next save.
+    writeFileAtomically(file, "1,2\n3");
+    saved.reopen();
+    EXPECT_TRUE(tableOf(*saved.document).isMissing());
+    EXPECT_TRUE(tableOf(*saved.document).rows().empty());
+    saveAndWait(*saved.document, saved.path);
+    EXPECT_EQ(contentsOf(file), "1,2\n3");
 }
 
 TEST(DocumentPackageTest, TheThumbnailShowsAnEditMadeJustBeforeTheSave) {

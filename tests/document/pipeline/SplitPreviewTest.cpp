@@ -1,6 +1,9 @@
+#include "Penloom/document/pipeline/EngineStage.h"
 #include "Penloom/document/pipeline/LayerGeometry.h"
+#include "Penloom/engines/generative/LSystemEngine.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
+#include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "tests/support/MainLoop.h"
@@ -160,6 +163,28 @@ TEST(SplitPreviewTest, ByPackingSizeShowsTheLargerShapesThatTheSplitLayerDraws) 
     EXPECT_LT(shown.subpathCount(), computeRenderedPath(whole, kPage).subpathCount());
     for (const double threshold : {0.0, 1.0, -1.0})
         EXPECT_TRUE(shownAt(threshold).isEmpty()) << threshold;
+}
+
+TEST(SplitPreviewTest, ByGenerationShowsTheBranchesFromThatDepthOn) {
+    auto tree = std::make_shared<LSystemConfig>();
+    tree->type = LSystemType::tree;
+    tree->iterations = 2;
+    tree->angle = 25;
+    const LayerAttributes layer{.body = LayerBody(PatternKind::lSystem, tree), .transform = kTenPointsRight};
+    const std::int64_t depth = TurtleInterpreter::maxBracketDepth(*tree->engine().expandedCommands());
+    ASSERT_EQ(depth, 2);
+
+    // What the turtle draws of those depths for the stroke-inset area, moved by the layer transform.
+    LSystemEngine deep = tree->engine();
+    deep.bracketDepthRange = platform::ClosedRange<std::int64_t>{2, 2};
+    Path expected = deep.generatePath(EngineKey::of(layer, kArea).rect, platform::CancellationToken::never());
+    expected.transform(layer.transform.matrix(kArea));
+    const Path branches = highlight(layer, split::ByGeneration{2});
+    EXPECT_FALSE(branches.isEmpty());
+    EXPECT_EQ(branches, expected);
+    EXPECT_LT(branches.elementCount(), highlight(layer, split::ByGeneration{1}).elementCount());
+    EXPECT_TRUE(highlight(layer, split::ByGeneration{3}).isEmpty());
+    EXPECT_TRUE(highlight(layer, split::ByGeneration{0}).isEmpty());
 }
 
 TEST(SplitPreviewTest, ASplitThatDoesNotSuitTheLayerShowsNothing) {

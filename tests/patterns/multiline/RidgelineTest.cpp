@@ -1,0 +1,302 @@
+#include "Penloom/engines/SeededGenerator.h"
+#include "Penloom/engines/multiline/RidgelineEngine.h"
+#include "Penloom/geometry/Units.h"
+#include "Penloom/patterns/multiline/RidgelineConfig.h"
+#include "tests/support/PatternHelpers.h"
+#include "tests/support/ScriptedRandomSource.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace penloom {
+namespace {
+
+using platform::JsonValue;
+using platform::Path;
+using platform::Point;
+using platform::Rect;
+
+constexpr Rect kArea{0, 0, 600, 800};
+
+RidgelineConfig waves(std::int64_t rows, std::int64_t samples) {
+    RidgelineConfig config;
+    config.source.kind = RidgelineSourceKind::waves;
+    config.rowCount = rows;
+    config.sampleCount = samples;
+    config.occlusion = false;
+    return config;
+}
+
+std::vector<std::vector<Point>> polylines(const Path& path) {
+    std::vector<std::vector<Point>> lines;
+    for (const platform::PathElement element : path) {
+        if (element.verb == platform::PathVerb::move)
+            lines.emplace_back();
+        lines.back().push_back(element.end());
+    }
+    return lines;
+}
+
+RidgelineEngine engineOf(const RidgelineConfig& config) {
+    return test::engineOf<RidgelineEngine>(config);
+}
+
+TEST(RidgelineTest, LaysRowsOutCentredAndCompressesATallStack) {
+    struct Case {
+        const char* name;
+        double spacingMM;
+        double amplitudeMM;
+        double widthFraction;
+        double usedWidth;
+    };
+    const Case cases[] = {
+        {"fits", 10, 20, 0.5, 300},
+        {"too tall", 100, 200, 0, 30},  // 5 % of the width at least
+        {"whole width", 10, 20, 2, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RidgelineConfig config = waves(3, 5);
+        config.rowSpacingMM = c.spacingMM;
+        config.amplitudeMM = c.amplitudeMM;
+        config.widthFraction = c.widthFraction;
+        const auto lines = polylines(test::draw(config, kArea));
+        ASSERT_EQ(lines.size(), 3U);
+        const double a = c.amplitudeMM * 72 / 25.4;
+        const double d = c.spacingMM * 72 / 25.4;
+        const double needed = 2 * a + 2 * d;
+        const double scale = 0.98 * 800 < needed ? 0.98 * 800 / needed : 1;
+        const HeightGrid grid = engineOf(config).waveRows(platform::CancellationToken::never());
+        // Drawn front first: line k is row 2 − k.
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t r = 2 - k;
+            ASSERT_EQ(lines[k].size(), 5U);
+            for (std::size_t s = 0; s < 5; ++s) {
+                const double baseY = 400 - d * scale + d * scale * static_cast<double>(r);
+                EXPECT_NEAR(lines[k][s].y, baseY - a * scale * grid[r][s], 1e-9);
+                EXPECT_NEAR(lines[k][s].x, (600 - c.usedWidth) / 2 + c.usedWidth * static_cast<double>(s) / 4, 1e-9);
+            }
+        }
+    }
+}
+
+TEST(RidgelineTest, SourcesFollowTheirFormulas) {
+    RidgelineConfig config = waves(2, 5);
+    config.rowCorrelation = 0.5;
+    config.waveFrequency = 1;
+    config.waveHarmonics = 2;
+    const HeightGrid wave = engineOf(config).waveRows(platform::CancellationToken::never());
+    // Before normalising: sin(φ + ωx) + ½ sin(2ωx + 2φ + 0.17).
+    std::vector<double> raw;
+    for (int r = 0; r < 2; ++r)
+        for (int s = 0; s < 5; ++s) {
+            const double phi = 0.5 * 0.25 * std::numbers::pi * r;
+            const double x = s / 4.0;
+            const double omega = 2 * std::numbers::pi;
+            raw.push_back(std::sin(phi + omega * x) + 0.5 * std::sin(2 * omega * x + 2 * phi + 0.17));
+        }
+    const auto [low, high] = std::ranges::minmax(raw);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NEAR(wave[i / 5][i % 5], (raw[i] - low) / (high - low), 1e-12);
+    config.seed = 99;
+    EXPECT_EQ(engineOf(config).waveRows(platform::CancellationToken::never()), wave);
+
+    // Pulses with a correlation of 1 are the base pulses in every row, drawn from the raw seed.
+    config.source.kind = RidgelineSourceKind::pulses;
+    config.rowCorrelation = 1;
+    config.pulseCount = 1;
+    config.pulseWidth = 0.1;
+    config.seed = 12;
+    SeededGenerator generator(std::uint64_t{12});
+    const double position = generator.nextDoubleInClosed(0.15, 0.85);
+    const HeightGrid pulses = engineOf(config).pulseRows(platform::CancellationToken::never());
+    std::vector<double> expected;
+    for (int s = 0; s < 5; ++s)
+        expected.push_back(std::exp(-std::pow((s / 4.0 - position) / 0.1, 2)));
+    const auto [lowest, highest] = std::ranges::minmax(expected);
+    for (int s = 0; s < 5; ++s) {
+        EXPECT_NEAR(pulses[0][s], (expected[s] - lowest) / (highest - lowest), 1e-12);
+        EXPECT_EQ(pulses[1][s], pulses[0][s]);
+    }
+
+    // Noise rows with a correlation of 1 are all the same row.
+    config.source = RidgelineSource::noise(NoiseStyle::perlin);
+    const HeightGrid noise = engineOf(config).noiseRows(NoiseStyle::perlin, platform::CancellationToken::never());
+    EXPECT_EQ(noise[0], noise[1]);
+}
+
+TEST(RidgelineTest, TheSameSeedGivesTheSameDrawing) {
+    for (const RidgelineSourceKind kind :
+         {RidgelineSourceKind::noise, RidgelineSourceKind::pulses, RidgelineSourceKind::randomWalk}) {
+        SCOPED_TRACE(platform::caseName(kind));
+        RidgelineConfig config = waves(20, 50);
+        config.source.kind = kind;
+        config.occlusion = true;
+        config.seed = 5;
+        const Path first = test::draw(config);
+        EXPECT_FALSE(first.isEmpty());
+        EXPECT_TRUE(first == test::draw(config));
+        config.seed = 6;
+        EXPECT_FALSE(first == test::draw(config));
+        config.seed = -6;  // taken by its bit pattern
+        EXPECT_FALSE(test::draw(config).isEmpty());
+    }
+}
+
+TEST(RidgelineTest, OcclusionHidesRowsBehind) {
+    RidgelineConfig config = waves(30, 40);
+    config.rowCorrelation = 1;  // every row the same: the rows behind show only where they rise above the one in front
+    config.rowSpacingMM = 0.5;
+    config.amplitudeMM = 30;
+    EXPECT_EQ(polylines(test::draw(config)).size(), 30U);
+    config.occlusion = true;
+    const auto visible = polylines(test::draw(config));
+    EXPECT_LT(visible.size(), 30U * 40);
+    EXPECT_EQ(visible.front().size(), 40U);  // the front row is whole
+}
+
+TEST(RidgelineTest, DegenerateAndCappedInputs) {
+    RidgelineConfig config = waves(10, 1);
+    EXPECT_TRUE(test::draw(config).isEmpty());
+    config.source = RidgelineSource::custom(RidgelineDataAsset::imported("t.csv", "1,2\n3,4"));
+    EXPECT_TRUE(test::draw(config).isEmpty());  // a sample count below 2 draws nothing, imported rows or not
+    config.sampleCount = 2;
+    EXPECT_EQ(polylines(test::draw(config)).size(), 2U);
+    config.rowCount = 0;
+    EXPECT_TRUE(test::draw(config).isEmpty());
+
+    config.rowCount = INT64_MAX;
+    config.sampleCount = INT64_MAX;
+    config.pulseCount = INT64_MAX;
+    config.waveHarmonics = INT64_MAX;
+    const RidgelineEngine engine = engineOf(config);
+    EXPECT_EQ(engine.rowCount, RidgelineConfig::kMaxRowCount);
+    EXPECT_EQ(engine.sampleCount, RidgelineConfig::kMaxSampleCount);
+    EXPECT_EQ(engine.pulseCount, RidgelineConfig::kMaxPulseCount);
+    EXPECT_EQ(engine.waveHarmonics, RidgelineConfig::kMaxWaveHarmonics);
+    EXPECT_EQ(config.rowCount, INT64_MAX);  // the document keeps its value
+
+    config = waves(5, 10);
+    config.amplitudeMM = 1e308;
+    config.rowSpacingMM = 1e308;
+    EXPECT_TRUE(test::isFinite(test::draw(config)));
+}
+
+TEST(RidgelineTest, AnAssetWithoutRowsDrawsOnlyTheExampleDataSet) {
+    RidgelineConfig config = waves(10, 10);
+    config.source = RidgelineSource::custom(RidgelineDataAsset(platform::Uuid::random(), "mine.csv"));
+    EXPECT_TRUE(test::draw(config).isEmpty());
+    config.source.asset.originalFilename = RidgelineDataAsset::kPulsarFilename;
+    const auto lines = polylines(test::draw(config));
+    EXPECT_GE(lines.size(), 20U);
+}
+
+TEST(RidgelineTest, IsSavedRoundedWithEveryKeyRequired) {
+    RidgelineConfig config = waves(40, 100);
+    config.rowSpacingMM = 2.25;
+    config.widthFraction = 0.125;
+    config.pulseWidth = 0.0125;
+    const JsonValue json = config.toJson();
+    EXPECT_EQ(config.rowSpacingMM, 2.25);
+    const RidgelineConfig reopened = test::decoded<RidgelineConfig>(json);
+    EXPECT_EQ(reopened.rowSpacingMM, 2.3);
+    EXPECT_EQ(reopened.widthFraction, 0.13);
+    EXPECT_EQ(reopened.pulseWidth, 0.013);
+    EXPECT_EQ(platform::JsonReader(json).members().size(), 18U);
+    for (const auto& [key, value] : platform::JsonReader(json).members()) {
+        JsonValue without = json;
+        without.remove(key);
+        EXPECT_THROW(test::decoded<RidgelineConfig>(without), platform::JsonError) << key;
+    }
+    config.parameterMode = ParameterMode::formula;
+    EXPECT_EQ(test::reloaded(config).parameterMode, ParameterMode::formula);
+}
+
+TEST(RidgelineTest, CodesItsSourceByType) {
+    const platform::Uuid id = platform::Uuid::random();
+    struct Case {
+        const char* json;
+        std::optional<RidgelineSource> source;
+        const char* written;
+    };
+    const std::string assetJSON = R"({"assetID": ")" + id.toString() + R"(", "originalFilename": "hills.csv"})";
+    const std::string custom = R"({"type": "custom", "asset": )" + assetJSON + "}";
+    const Case cases[] = {
+        {R"({"type": "waves", "style": "perlin"})", RidgelineSource{.kind = RidgelineSourceKind::waves},
+         R"({"type": "waves"})"},
+        {R"({"type": "noise", "style": "ridged"})", RidgelineSource::noise(NoiseStyle::ridged),
+         R"({"type": "noise", "style": "ridged"})"},
+        {custom.c_str(), RidgelineSource::custom(RidgelineDataAsset(id, "hills.csv")), custom.c_str()},
+        {R"({"type": "noise"})", std::nullopt, ""},
+        {R"({"type": "custom"})", std::nullopt, ""},
+        {R"({"type": "terrain"})", std::nullopt, ""},
+        {R"({"type": "custom", "asset": {"assetID": "nope", "originalFilename": "x"}})", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const JsonValue json = test::jsonWith(waves(3, 3), {{"source", JsonValue::parse(c.json)}});
+        if (!c.source) {
+            EXPECT_THROW(test::decoded<RidgelineConfig>(json), platform::JsonError);
+            continue;
+        }
+        const RidgelineConfig decoded = test::decoded<RidgelineConfig>(json);
+        EXPECT_EQ(decoded.source, *c.source);
+        EXPECT_EQ(decoded.toJson(), test::jsonWith(decoded, {{"source", JsonValue::parse(c.written)}}));
+    }
+    // A decoded custom source equals the same source with its data attached.
+    const RidgelineDataAsset attached = RidgelineDataAsset::imported("hills.csv", "1,2\n3,4", id);
+    EXPECT_EQ(RidgelineSource::custom(attached), RidgelineSource::custom(RidgelineDataAsset(id, "hills.csv")));
+    EXPECT_FALSE(attached.hasSameContent(RidgelineDataAsset(id, "hills.csv")));
+}
+
+TEST(RidgelineTest, RandomisingKeepsTheSourceAndDrawsEveryParameterInItsRange) {
+    RidgelineConfig config = waves(10, 10);
+    config.source = RidgelineSource::custom(RidgelineDataAsset::imported("t.csv", "1,2\n3,4"));
+    config.widthFraction = 0.37;
+    config.parameterMode = ParameterMode::formula;
+    {
+        auto random = test::ScriptedRandomSource::at({0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+        config.randomize(random);
+    }
+    EXPECT_EQ(config.seed, 0);
+    EXPECT_EQ(config.rowCount, 60);
+    EXPECT_EQ(config.sampleCount, 180);
+    EXPECT_EQ(config.rowSpacingMM, 1.5);
+    EXPECT_EQ(config.amplitudeMM, 15);
+    EXPECT_EQ(config.rowCorrelation, 0.95);
+    EXPECT_EQ(config.octaves, 6);
+    EXPECT_EQ(config.persistence, 0.75);
+    EXPECT_EQ(config.horizontalScale, 6);
+    EXPECT_EQ(config.pulseCount, 6);
+    EXPECT_EQ(config.pulseWidth, 0.15);
+    EXPECT_EQ(config.waveFrequency, 8);
+    EXPECT_EQ(config.waveHarmonics, 4);
+    EXPECT_EQ(config.walkStepSize, 0.25);
+    EXPECT_EQ(config.source.kind, RidgelineSourceKind::custom);
+    EXPECT_FALSE(config.source.asset.rows().empty());
+    EXPECT_EQ(config.widthFraction, 0.37);
+    EXPECT_FALSE(config.occlusion);
+    EXPECT_EQ(config.parameterMode, ParameterMode::formula);
+
+    // Drawn inside the ranges, the numbers lie on the steps that a document keeps.
+    {
+        auto random = test::ScriptedRandomSource::at({0.5, 0.5, 0.5, 0.123, 0.123, 0.123, 0.5, 0.123, 0.123, 0.5,
+                                                      0.123, 0.123, 0.5, 0.123});
+        config.randomize(random);
+    }
+    EXPECT_EQ(test::reloaded(config), config);
+    EXPECT_EQ(config.rowSpacingMM, 1.9);  // 1.5 + 3 × 0.123, to one decimal
+}
+
+TEST(RidgelineTest, AdoptingAVariantTakesTheOthersSourceWithItsData) {
+    RidgelineConfig other = waves(10, 10);
+    other.source = RidgelineSource::custom(RidgelineDataAsset::imported("t.csv", "1,2,3\n3,4,5\n0,0,1"));
+    RidgelineConfig config = waves(50, 80);
+    config.adoptVariant(other);
+    EXPECT_EQ(config.source, other.source);
+    EXPECT_EQ(config.rowCount, 50);
+    EXPECT_EQ(polylines(test::draw(config)).size(), 3U);
+}
+
+}  // namespace
+}  // namespace penloom
