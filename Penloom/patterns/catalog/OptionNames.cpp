@@ -76,4 +76,8 @@ std::string displayName(DifferentialGrowthType value) {
     return localizedCaseName("Pattern.DifferentialGrowthType.", value);
 }
 
+std::string displayName(HitomezashiType value) {
+    return localizedCaseName("Pattern.HitomezashiType.", value);
+}
+
 }  // namespace penloom

@@ -14,6 +14,7 @@
 #include "Penloom/engines/shapes/ConstantWidthParameters.h"
 #include "Penloom/engines/simulation/AttractorParameters.h"
 #include "Penloom/engines/simulation/DifferentialGrowthParameters.h"
+#include "Penloom/engines/tilings/HitomezashiParameters.h"
 
 #include <string>
 
@@ -38,5 +39,6 @@ namespace penloom {
 [[nodiscard]] std::string displayName(ConstantWidthType value);
 [[nodiscard]] std::string displayName(CurveStitchType value);
 [[nodiscard]] std::string displayName(DifferentialGrowthType value);
+[[nodiscard]] std::string displayName(HitomezashiType value);
 
 }  // namespace penloom

@@ -22,6 +22,7 @@
 #include "Penloom/patterns/shapes/SuperformulaConfig.h"
 #include "Penloom/patterns/simulation/AttractorConfig.h"
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
+#include "Penloom/patterns/tilings/HitomezashiConfig.h"
 
 #include <algorithm>
 
@@ -57,6 +58,7 @@ const std::vector<PatternConfigType>& table() {
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
         row<MultiTwistedConfig>(PatternKind::multiTwisted),
+        row<HitomezashiConfig>(PatternKind::hitomezashi),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
         row<AttractorConfig>(PatternKind::attractor),
