@@ -1,8 +1,10 @@
 #include "Penloom/document/pipeline/SplitPreview.h"
 
 #include "Penloom/document/pipeline/LayerRenderCache.h"
+#include "Penloom/engines/tilings/TruchetEngine.h"
 #include "Penloom/geometry/PathTrimming.h"
 #include "Penloom/geometry/SubpathSelection.h"
+#include "Penloom/patterns/tilings/TruchetConfig.h"
 #include "Penloom/styles/repeats/Repeats.h"
 
 namespace penloom {
@@ -28,6 +30,17 @@ Path outlinesFrom(std::int64_t first, const Path& shape, const RepeatStyle& repe
                                        .scale = nested->scale,
                                        .rotation = nested->rotation,
                                        .indexRange = CopyIndexRange{first, nested->count - 1}});
+}
+
+/// The tiles of one orientation, unfitted, for the stroke-inset rectangle; empty for another kind or class.
+Path tilesOfOrientation(const LayerAttributes& layer, std::int64_t orientation, const platform::Rect& drawableRect) {
+    const PatternBody* pattern = layer.body.pattern();
+    const auto* truchet = pattern ? dynamic_cast<const TruchetConfig*>(pattern->config.get()) : nullptr;
+    if (!truchet || (orientation != 0 && orientation != 1))
+        return {};
+    TruchetEngine engine(*truchet);
+    engine.orientationFilter = orientation;
+    return engine.generatePath(EngineKey::of(layer, drawableRect).rect, CancellationToken::never());
 }
 
 }  // namespace
@@ -69,7 +82,13 @@ Path computeSplitHighlight(const LayerSplitPreview& preview, const LayerAttribut
         return fillAlone.apply(*cache.enginePath(layer, drawableRect), layer.body, CancellationToken::never())
             .transformed(placement);
     }
-    // Interleave splits show their classes instead. The rest select contours, cells, tiles, packed shapes or branches,
+    if (const auto* tiles = std::get_if<split::ByTileOrientation>(&preview)) {
+        const Path chosen = tilesOfOrientation(layer, tiles->orientation, drawableRect);
+        if (chosen.isEmpty())
+            return {};
+        return LayerStyling::of(layer).apply(chosen, layer.body, CancellationToken::never()).transformed(placement);
+    }
+    // Interleave splits show their classes instead. The rest select contours, cells, packed shapes or branches,
     // and no available pattern kind draws those.
     return {};
 }

@@ -80,4 +80,8 @@ std::string displayName(HitomezashiType value) {
     return localizedCaseName("Pattern.HitomezashiType.", value);
 }
 
+std::string displayName(TruchetTileType value) {
+    return localizedCaseName("Pattern.TruchetTileType.", value);
+}
+
 }  // namespace penloom

@@ -23,6 +23,7 @@
 #include "Penloom/patterns/simulation/AttractorConfig.h"
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
 #include "Penloom/patterns/tilings/HitomezashiConfig.h"
+#include "Penloom/patterns/tilings/TruchetConfig.h"
 
 #include <algorithm>
 
@@ -58,6 +59,7 @@ const std::vector<PatternConfigType>& table() {
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
         row<MultiTwistedConfig>(PatternKind::multiTwisted),
+        row<TruchetConfig>(PatternKind::truchet),
         row<HitomezashiConfig>(PatternKind::hitomezashi),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),

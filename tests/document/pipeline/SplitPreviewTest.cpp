@@ -1,5 +1,8 @@
+#include "Penloom/document/pipeline/EngineStage.h"
 #include "Penloom/document/pipeline/LayerGeometry.h"
+#include "Penloom/engines/tilings/TruchetEngine.h"
 #include "Penloom/geometry/Units.h"
+#include "Penloom/patterns/tilings/TruchetConfig.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/EditableLayer.h"
 #include "tests/support/document/LayerFixtures.h"
@@ -108,6 +111,34 @@ TEST(SplitPreviewTest, DecorationShowsTheFillAlone) {
     layer.renderPart = LayerRenderPart::decoration;
     EXPECT_FALSE(fill.isEmpty());
     EXPECT_EQ(fill, computeRenderedPath(layer, kArea));
+}
+
+TEST(SplitPreviewTest, ByTileOrientationShowsTheTilesOfOneClassOfTheUnfilteredGrid) {
+    auto truchet = std::make_shared<TruchetConfig>();
+    truchet->tileType = TruchetTileType::diagonal;
+    truchet->gridSize = 6;
+    truchet->seed = 77;
+    const LayerAttributes layer{.body = LayerBody(PatternKind::truchet, truchet), .transform = kTenPointsRight};
+    const Rect inset = EngineKey::of(layer, kArea).rect;
+    const auto tiles = test::subpathVertices(TruchetEngine(*truchet).generatePath(inset, platform::CancellationToken::never()));
+    std::vector<test::Points> shifted[2];
+    for (const test::Points& tile : tiles) {
+        // A diagonal from the top left corner has orientation 0.
+        const bool falling = tile[1].x > tile[0].x;
+        test::Points moved;
+        for (const platform::Point p : tile)
+            moved.push_back({p.x + 10, p.y});
+        shifted[falling ? 0 : 1].push_back(moved);
+    }
+    ASSERT_FALSE(shifted[0].empty());
+    ASSERT_FALSE(shifted[1].empty());
+    for (const int orientation : {0, 1}) {
+        SCOPED_TRACE(orientation);
+        EXPECT_THAT(test::subpathVertices(highlight(layer, split::ByTileOrientation{orientation})),
+                    test::polylinesNear(shifted[orientation], 1e-9));
+    }
+    EXPECT_TRUE(highlight(layer, split::ByTileOrientation{2}).isEmpty());
+    EXPECT_TRUE(highlight(layer, split::ByTileOrientation{-1}).isEmpty());
 }
 
 TEST(SplitPreviewTest, ASplitThatDoesNotSuitTheLayerShowsNothing) {
