@@ -1,5 +1,5 @@
-#include "Penloom/patterns/tilings/TruchetConfig.h"
 #include "Penloom/engines/tilings/TruchetEngine.h"
+#include "Penloom/patterns/tilings/TruchetConfig.h"
 #include "bench/patterns/PatternBench.h"
 
 namespace penloom {

@@ -84,4 +84,8 @@ std::string displayName(TruchetTileType value) {
     return localizedCaseName("Pattern.TruchetTileType.", value);
 }
 
+std::string displayName(TileWeaveStyle value) {
+    return localizedCaseName("Pattern.TileWeaveStyle.", value);
+}
+
 }  // namespace penloom

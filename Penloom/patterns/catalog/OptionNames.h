@@ -15,6 +15,7 @@
 #include "Penloom/engines/simulation/AttractorParameters.h"
 #include "Penloom/engines/simulation/DifferentialGrowthParameters.h"
 #include "Penloom/engines/tilings/HitomezashiParameters.h"
+#include "Penloom/engines/tilings/TileWeaveParameters.h"
 #include "Penloom/engines/tilings/TruchetParameters.h"
 
 #include <string>
@@ -42,5 +43,6 @@ namespace penloom {
 [[nodiscard]] std::string displayName(DifferentialGrowthType value);
 [[nodiscard]] std::string displayName(HitomezashiType value);
 [[nodiscard]] std::string displayName(TruchetTileType value);
+[[nodiscard]] std::string displayName(TileWeaveStyle value);
 
 }  // namespace penloom

@@ -23,6 +23,7 @@
 #include "Penloom/patterns/simulation/AttractorConfig.h"
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
 #include "Penloom/patterns/tilings/HitomezashiConfig.h"
+#include "Penloom/patterns/tilings/TileWeaveConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ const std::vector<PatternConfigType>& table() {
         row<HitomezashiConfig>(PatternKind::hitomezashi),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
+        row<TileWeaveConfig>(PatternKind::tileWeave),
         row<AttractorConfig>(PatternKind::attractor),
         row<DifferentialGrowthConfig>(PatternKind::differentialGrowth),
     };
