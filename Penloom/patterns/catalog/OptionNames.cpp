@@ -88,4 +88,12 @@ std::string displayName(TileWeaveStyle value) {
     return localizedCaseName("Pattern.TileWeaveStyle.", value);
 }
 
+std::string displayName(SubdivisionShape value) {
+    return localizedCaseName("Pattern.SubdivisionShape.", value);
+}
+
+std::string displayName(SubdivisionMotif value) {
+    return localizedCaseName("Pattern.SubdivisionMotif.", value);
+}
+
 }  // namespace penloom

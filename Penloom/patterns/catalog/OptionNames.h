@@ -15,6 +15,7 @@
 #include "Penloom/engines/simulation/AttractorParameters.h"
 #include "Penloom/engines/simulation/DifferentialGrowthParameters.h"
 #include "Penloom/engines/tilings/HitomezashiParameters.h"
+#include "Penloom/engines/tilings/SubdivisionParameters.h"
 #include "Penloom/engines/tilings/TileWeaveParameters.h"
 #include "Penloom/engines/tilings/TruchetParameters.h"
 
@@ -44,5 +45,7 @@ namespace penloom {
 [[nodiscard]] std::string displayName(HitomezashiType value);
 [[nodiscard]] std::string displayName(TruchetTileType value);
 [[nodiscard]] std::string displayName(TileWeaveStyle value);
+[[nodiscard]] std::string displayName(SubdivisionShape value);
+[[nodiscard]] std::string displayName(SubdivisionMotif value);
 
 }  // namespace penloom

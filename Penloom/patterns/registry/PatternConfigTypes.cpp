@@ -23,6 +23,7 @@
 #include "Penloom/patterns/simulation/AttractorConfig.h"
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
 #include "Penloom/patterns/tilings/HitomezashiConfig.h"
+#include "Penloom/patterns/tilings/SubdivisionConfig.h"
 #include "Penloom/patterns/tilings/TileWeaveConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
 
@@ -65,6 +66,7 @@ const std::vector<PatternConfigType>& table() {
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
         row<TileWeaveConfig>(PatternKind::tileWeave),
+        row<SubdivisionConfig>(PatternKind::subdivision),
         row<AttractorConfig>(PatternKind::attractor),
         row<DifferentialGrowthConfig>(PatternKind::differentialGrowth),
     };
