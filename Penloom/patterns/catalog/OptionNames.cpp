@@ -96,4 +96,12 @@ std::string displayName(SubdivisionMotif value) {
     return localizedCaseName("Pattern.SubdivisionMotif.", value);
 }
 
+std::string displayName(SonaStyle value) {
+    return localizedCaseName("Pattern.SonaStyle.", value);
+}
+
+std::string displayName(SonaSymmetry value) {
+    return localizedCaseName("Pattern.SonaSymmetry.", value);
+}
+
 }  // namespace penloom

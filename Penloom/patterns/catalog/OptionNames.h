@@ -4,6 +4,7 @@
 #include "Penloom/engines/curves/CycloidEngine.h"
 #include "Penloom/engines/curves/KnotsEngine.h"
 #include "Penloom/engines/curves/RecamanParameters.h"
+#include "Penloom/engines/curves/SonaParameters.h"
 #include "Penloom/engines/curves/SpiralEngine.h"
 #include "Penloom/engines/curves/TrochoidEngine.h"
 #include "Penloom/engines/elements/ElementShape.h"
@@ -47,5 +48,7 @@ namespace penloom {
 [[nodiscard]] std::string displayName(TileWeaveStyle value);
 [[nodiscard]] std::string displayName(SubdivisionShape value);
 [[nodiscard]] std::string displayName(SubdivisionMotif value);
+[[nodiscard]] std::string displayName(SonaStyle value);
+[[nodiscard]] std::string displayName(SonaSymmetry value);
 
 }  // namespace penloom

@@ -6,6 +6,7 @@
 #include "Penloom/patterns/curves/KnotsConfig.h"
 #include "Penloom/patterns/curves/RecamanConfig.h"
 #include "Penloom/patterns/curves/RoseConfig.h"
+#include "Penloom/patterns/curves/SonaConfig.h"
 #include "Penloom/patterns/curves/SpiralConfig.h"
 #include "Penloom/patterns/curves/SpirolateralConfig.h"
 #include "Penloom/patterns/curves/StringArtConfig.h"
@@ -53,6 +54,7 @@ const std::vector<PatternConfigType>& table() {
         row<KnotsConfig>(PatternKind::knots),
         row<StringArtConfig>(PatternKind::modularMultiplication),
         row<RecamanConfig>(PatternKind::recaman),
+        row<SonaConfig>(PatternKind::sona),
         row<CurveStitchConfig>(PatternKind::curveStitching),
         row<SpirolateralConfig>(PatternKind::spirolateral),
         row<SuperformulaConfig>(PatternKind::superformula),
