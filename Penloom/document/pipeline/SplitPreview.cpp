@@ -4,6 +4,7 @@
 #include "Penloom/engines/tilings/TruchetEngine.h"
 #include "Penloom/geometry/PathTrimming.h"
 #include "Penloom/geometry/SubpathSelection.h"
+#include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
 #include "Penloom/styles/repeats/Repeats.h"
 
@@ -19,6 +20,24 @@ Path glyphsOfClass(const SplitPreviewKey& key, std::int64_t residue, const Cance
     text.splitResidue = residue;
     text.splitRandomSeed = key.classes.randomSeed;
     return computeEnginePath({.rect = key.source.rect, .body = std::move(text)}, cancellation);
+}
+
+/// The jigsaw's own layer, if it is one.
+const JigsawConfig* jigsawOf(const LayerBody& body) {
+    const PatternBody* pattern = body.pattern();
+    return pattern ? dynamic_cast<const JigsawConfig*>(pattern->config.get()) : nullptr;
+}
+
+/// The closed outlines of one class of pieces, exactly as the split layer of that class draws them.
+Path piecesOfClass(const SplitPreviewKey& key, const JigsawConfig& jigsaw, std::int64_t residue,
+                   const CancellationToken& cancellation) {
+    auto pieces = std::make_shared<JigsawConfig>(jigsaw);
+    pieces->splitClassCount = key.classes.cycleLength;
+    pieces->splitResidue = residue;
+    pieces->splitRandomSeed = key.classes.randomSeed;
+    EngineKey source = key.source;
+    source.body = LayerBody(PatternKind::jigsaw, std::move(pieces));
+    return computeEnginePath(source, cancellation);
 }
 
 Path outlinesFrom(std::int64_t first, const Path& shape, const RepeatStyle& repeats) {
@@ -55,12 +74,15 @@ SplitPreviewKey SplitPreviewKey::of(const LayerAttributes& layer, const split::I
 std::vector<Path> computeSplitClassPaths(const SplitPreviewKey& key, const CancellationToken& cancellation) {
     const auto [classCount, seed] = key.classes;
     const bool isText = key.source.body.type() == LayerType::text;
-    const Path whole = isText ? Path{} : computeEnginePath(key.source, cancellation);
+    const JigsawConfig* jigsaw = jigsawOf(key.source.body);
+    // Texts and jigsaws deal out glyphs and pieces themselves; the rest are dealt by subpath of one run.
+    const Path whole = isText || jigsaw ? Path{} : computeEnginePath(key.source, cancellation);
 
     std::vector<Path> paths;
     for (std::int64_t residue = 0; residue < classCount && !cancellation.isCancelled(); ++residue) {
-        Path members =
-            isText ? glyphsOfClass(key, residue, cancellation) : selectingSubpaths(whole, residue, classCount, seed);
+        Path members = isText   ? glyphsOfClass(key, residue, cancellation)
+                       : jigsaw ? piecesOfClass(key, *jigsaw, residue, cancellation)
+                                : selectingSubpaths(whole, residue, classCount, seed);
         paths.push_back(key.styling.apply(std::move(members), key.source.body, cancellation));
         paths.back().transform(key.placement);
     }

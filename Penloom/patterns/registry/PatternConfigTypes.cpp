@@ -24,6 +24,7 @@
 #include "Penloom/patterns/simulation/AttractorConfig.h"
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
 #include "Penloom/patterns/tilings/HitomezashiConfig.h"
+#include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/SubdivisionConfig.h"
 #include "Penloom/patterns/tilings/TileWeaveConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
@@ -69,6 +70,7 @@ const std::vector<PatternConfigType>& table() {
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
         row<TileWeaveConfig>(PatternKind::tileWeave),
         row<SubdivisionConfig>(PatternKind::subdivision),
+        row<JigsawConfig>(PatternKind::jigsaw),
         row<AttractorConfig>(PatternKind::attractor),
         row<DifferentialGrowthConfig>(PatternKind::differentialGrowth),
     };

@@ -2,6 +2,7 @@
 #include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/engines/tilings/TruchetEngine.h"
 #include "Penloom/geometry/Units.h"
+#include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/EditableLayer.h"
@@ -63,6 +64,25 @@ TEST(SplitPreviewTest, EachClassIsWhatTheSplitLayerWouldDraw) {
     for (int residue = 0; residue < 3; ++residue) {
         attributes.interleaveSelection = {3, residue, 42};
         EXPECT_EQ(classes[residue], computeRenderedPath(attributes, kArea));
+    }
+}
+
+TEST(SplitPreviewTest, AJigsawIsDealtByWholePieces) {
+    auto jigsaw = std::make_shared<JigsawConfig>();
+    jigsaw->columns = 3;
+    jigsaw->rows = 2;
+    const LayerAttributes attributes{.body = LayerBody(PatternKind::jigsaw, jigsaw)};
+    const auto classes = settledClasses(Layer(attributes), {2});
+    ASSERT_EQ(classes.size(), 2u);
+    // Closed outlines of the pieces of each class, as each split layer draws them.
+    for (const std::int64_t residue : {0, 1}) {
+        auto part = std::make_shared<JigsawConfig>(*jigsaw);
+        part->splitClassCount = 2;
+        part->splitResidue = residue;
+        const LayerAttributes split{.body = LayerBody(PatternKind::jigsaw, part)};
+        EXPECT_EQ(classes[static_cast<std::size_t>(residue)], computeRenderedPath(split, kArea));
+        EXPECT_EQ(classes[static_cast<std::size_t>(residue)].subpathCount(), 3u);
+        EXPECT_EQ(test::verbCount(classes[static_cast<std::size_t>(residue)], platform::PathVerb::close), 3u);
     }
 }
 
