@@ -7,10 +7,12 @@
 namespace penloom {
 
 SonaLattice::SonaLattice(std::int64_t columns, std::int64_t rows)
-    : width_(2 * std::max<std::int64_t>(columns, 2)), height_(2 * std::max<std::int64_t>(rows, 2)) {}
+    : width_(2 * std::max<std::int64_t>(columns, 2)),
+      height_(2 * std::max<std::int64_t>(rows, 2)),
+      mirrors_(static_cast<std::size_t>((width_ + 1) * (height_ + 2))) {}
 
 void SonaLattice::arrangeMirrors(std::uint64_t seed, std::int64_t complexity, SonaSymmetry symmetry) {
-    mirrors_.clear();
+    mirrors_.assign(mirrors_.size(), false);
     if (complexity <= 0)
         return;
     std::vector<LatticePoint> candidates;
@@ -27,12 +29,13 @@ void SonaLattice::arrangeMirrors(std::uint64_t seed, std::int64_t complexity, So
     const auto taken = static_cast<std::size_t>(std::min<std::int64_t>(complexity, static_cast<std::int64_t>(n)));
     for (std::size_t i = 0; i < taken; ++i) {
         const auto [x, y] = candidates[i];
-        mirrors_.insert(key({x, y}));
+        const auto place = [&](LatticePoint p) { mirrors_[static_cast<std::size_t>(key(p))] = true; };
+        place({x, y});
         if (symmetry != SonaSymmetry::free)
-            mirrors_.insert(key({width_ - x, y}));
+            place({width_ - x, y});
         if (symmetry == SonaSymmetry::full) {
-            mirrors_.insert(key({x, height_ - y}));
-            mirrors_.insert(key({width_ - x, height_ - y}));
+            place({x, height_ - y});
+            place({width_ - x, height_ - y});
         }
     }
 }
@@ -65,22 +68,23 @@ std::vector<LatticePoint> SonaLattice::trace(State start) const {
 
 template <typename Keep>
 void SonaLattice::collect(Keep keep) const {
-    std::unordered_set<std::int64_t> walked;
+    // One flag per diagonal unit segment, by its left end and whether it runs down or up.
+    std::vector<bool> walked(static_cast<std::size_t>(2 * (width_ + 1) * (height_ + 1)));
     const auto segmentKey = [&](LatticePoint a, LatticePoint b) {
-        const std::int64_t ka = key(a);
-        const std::int64_t kb = key(b);
-        return std::min(ka, kb) * 1'000'000 + std::max(ka, kb);
+        const LatticePoint left = a.x < b.x ? a : b;
+        const LatticePoint right = a.x < b.x ? b : a;
+        return static_cast<std::size_t>(2 * (left.x * (height_ + 1) + left.y) + (right.y > left.y ? 1 : 0));
     };
     const auto take = [&](State start) {
         const LatticePoint first{start.x, start.y};
         const LatticePoint second{start.x + start.dx, start.y + start.dy};
-        if (walked.contains(segmentKey(first, second)))
+        if (walked[segmentKey(first, second)])
             return;
         std::vector<LatticePoint> curve = trace(start);
         if (curve.size() < 3)
             return;
         for (std::size_t i = 1; i < curve.size(); ++i)
-            walked.insert(segmentKey(curve[i - 1], curve[i]));
+            walked[segmentKey(curve[i - 1], curve[i])] = true;
         keep(std::move(curve));
     };
     for (std::int64_t x = 1; x <= width_ - 1; x += 2) {

@@ -4,7 +4,6 @@
 #include "platform/system/CancellationToken.h"
 
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 namespace penloom {
@@ -28,7 +27,9 @@ public:
 
     /// Places the mirrors that `seed` draws: `complexity` shuffled sites, each repeated by the symmetry.
     void arrangeMirrors(std::uint64_t seed, std::int64_t complexity, SonaSymmetry symmetry);
-    [[nodiscard]] bool isMirror(LatticePoint p) const { return mirrors_.contains(key(p)); }
+    [[nodiscard]] bool isMirror(LatticePoint p) const {
+        return p.x >= 0 && p.x <= width_ && p.y >= 0 && p.y <= height_ && mirrors_[static_cast<std::size_t>(key(p))];
+    }
     /// Whether a curve bounces at `p`: on the frame or on a mirror.
     [[nodiscard]] bool reflects(LatticePoint p) const;
 
@@ -51,7 +52,7 @@ private:
 
     std::int64_t width_;
     std::int64_t height_;
-    std::unordered_set<std::int64_t> mirrors_;
+    std::vector<bool> mirrors_;  ///< By site key.
 };
 
 }  // namespace penloom

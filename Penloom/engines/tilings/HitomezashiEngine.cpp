@@ -119,7 +119,8 @@ std::vector<int> HitomezashiEngine::sequence(std::int64_t count, int axis, Hitom
     if (count <= 0)
         return {};
     // Wrapping arithmetic on the bit patterns: one seed, one drawing.
-    const std::uint64_t mix = static_cast<std::uint64_t>(axis) * 9'176'173 + static_cast<std::uint64_t>(seed) * 1'000'003;
+    const std::uint64_t mix =
+        static_cast<std::uint64_t>(axis) * 9'176'173 + static_cast<std::uint64_t>(seed) * 1'000'003;
     const std::uint64_t offset = magnitude(static_cast<std::int64_t>(mix)) % kOffsetCount;
     std::vector<int> values(static_cast<std::size_t>(count));
     switch (type) {

@@ -178,9 +178,8 @@ platform::Path JigsawEngine::generatePath(const platform::Rect& rect,
             for (std::int64_t c = 0; c < C; ++c) {
                 const Point from{xs[c], ys[i]};
                 const Point to{xs[c + 1], ys[i]};
-                segment(isPresent(c, i - 1) || isPresent(c, i), from, to, [&](Point) {
-                    addKnob(path, horizontal[i - 1][c], from, to, h, false);
-                });
+                segment(isPresent(c, i - 1) || isPresent(c, i), from, to,
+                        [&](Point) { addKnob(path, horizontal[i - 1][c], from, to, h, false); });
             }
         }
         for (std::int64_t i = 1; i < C; ++i) {
@@ -191,9 +190,8 @@ platform::Path JigsawEngine::generatePath(const platform::Rect& rect,
             for (std::int64_t r = 0; r < R; ++r) {
                 const Point from{xs[i], ys[r]};
                 const Point to{xs[i], ys[r + 1]};
-                segment(isPresent(i - 1, r) || isPresent(i, r), from, to, [&](Point) {
-                    addKnob(path, vertical[i - 1][r], from, to, h, false);
-                });
+                segment(isPresent(i - 1, r) || isPresent(i, r), from, to,
+                        [&](Point) { addKnob(path, vertical[i - 1][r], from, to, h, false); });
             }
         }
         return path;

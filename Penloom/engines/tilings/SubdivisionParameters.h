@@ -37,14 +37,14 @@ constexpr auto caseNames(SubdivisionMotif) {
 /// What a subdivision configuration stores and its engine draws.
 struct SubdivisionParameters {
     SubdivisionShape shape = SubdivisionShape::rectangle;
-    double minSizeMM = 6;         ///< Smallest cell size; below 1 pt counts as 1 pt.
-    double maxSizeMM = 40;        ///< Largest cell size; at least twice the smallest.
-    double splitBalance = 0.6;    ///< 0…1: how far a cut may stray from the middle (and a polygon's cut tilt).
-    double orientationBias = 0.7; ///< 0…1: chance that a cut goes across the longer side.
-    double stopChance = 0.2;      ///< 0…1: chance that a cell below the largest size is not split further.
-    double gapMM = 1.5;           ///< Gap between neighbouring pieces.
+    double minSizeMM = 6;          ///< Smallest cell size; below 1 pt counts as 1 pt.
+    double maxSizeMM = 40;         ///< Largest cell size; at least twice the smallest.
+    double splitBalance = 0.6;     ///< 0…1: how far a cut may stray from the middle (and a polygon's cut tilt).
+    double orientationBias = 0.7;  ///< 0…1: chance that a cut goes across the longer side.
+    double stopChance = 0.2;       ///< 0…1: chance that a cell below the largest size is not split further.
+    double gapMM = 1.5;            ///< Gap between neighbouring pieces.
     SubdivisionMotif motif = SubdivisionMotif::plain;
-    std::int64_t seed = 0;        ///< The generator's first state, taken by its bit pattern.
+    std::int64_t seed = 0;  ///< The generator's first state, taken by its bit pattern.
 
     bool operator==(const SubdivisionParameters&) const = default;
 };

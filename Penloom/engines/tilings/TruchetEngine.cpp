@@ -137,7 +137,8 @@ platform::Path TruchetEngine::generatePath(const platform::Rect& rect,
                 const int orientation = turns[static_cast<std::size_t>(r * columns + c)];
                 if (!keeps(orientationFilter, orientation))
                     continue;
-                const Point center{x0 + hexWidth * static_cast<double>(c) + hexWidth / 2 + (r % 2 == 1 ? hexWidth / 2 : 0),
+                const Point center{x0 + hexWidth * static_cast<double>(c) + hexWidth / 2 +
+                                       (r % 2 == 1 ? hexWidth / 2 : 0),
                                    y0 + 1.5 * radius * static_cast<double>(r) + radius};
                 addHexagonTile(path, orientation, center, radius);
             }

@@ -48,9 +48,10 @@ void JigsawConfig::randomize(RandomSource& random) {
 }
 
 ParameterSchema JigsawConfig::schema() const {
-    const ParameterDescriptors rows = {kParameters.row<JigsawConfig>("columns"), kParameters.row<JigsawConfig>("rows"),
-                                       kParameters.row<JigsawConfig>("density"), kParameters.row<JigsawConfig>("tabSize"),
-                                       kParameters.row<JigsawConfig>("jitter"), kParameters.row<JigsawConfig>("seed")};
+    const ParameterDescriptors rows = {
+        kParameters.row<JigsawConfig>("columns"), kParameters.row<JigsawConfig>("rows"),
+        kParameters.row<JigsawConfig>("density"), kParameters.row<JigsawConfig>("tabSize"),
+        kParameters.row<JigsawConfig>("jitter"),  kParameters.row<JigsawConfig>("seed")};
     return {.designDescriptors = rows, .formulaDescriptors = rows};
 }
 

@@ -13,10 +13,8 @@ using Parameters = TileWeaveParameters;
 
 // The kind's own section edits these; documents hold no parameter mode.
 const ParameterTable<Parameters> kParameters{
-    parameter("style", &Parameters::style),
-    parameter("columns", &Parameters::columns),
-    parameter("rows", &Parameters::rows),
-    parameter("lineCount", &Parameters::lineCount),
+    parameter("style", &Parameters::style), parameter("columns", &Parameters::columns),
+    parameter("rows", &Parameters::rows),   parameter("lineCount", &Parameters::lineCount),
     parameter("seed", &Parameters::seed),
 };
 

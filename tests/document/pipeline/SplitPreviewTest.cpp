@@ -140,7 +140,8 @@ TEST(SplitPreviewTest, ByTileOrientationShowsTheTilesOfOneClassOfTheUnfilteredGr
     truchet->seed = 77;
     const LayerAttributes layer{.body = LayerBody(PatternKind::truchet, truchet), .transform = kTenPointsRight};
     const Rect inset = EngineKey::of(layer, kArea).rect;
-    const auto tiles = test::subpathVertices(TruchetEngine(*truchet).generatePath(inset, platform::CancellationToken::never()));
+    const auto tiles =
+        test::subpathVertices(TruchetEngine(*truchet).generatePath(inset, platform::CancellationToken::never()));
     std::vector<test::Points> shifted[2];
     for (const test::Points& tile : tiles) {
         // A diagonal from the top left corner has orientation 0.

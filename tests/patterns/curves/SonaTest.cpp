@@ -89,8 +89,8 @@ TEST(SonaTest, CountsOfKnownFiguresIncludeLoopsThatMirrorsEnclose) {
             sx += curve[i].x, sy += curve[i].y;
         circled.insert({sx / 4, sy / 4});
     }
-    EXPECT_EQ(circled, (std::set<std::pair<long, long>>{{1, 1}, {3, 1}, {5, 1}, {1, 3}, {3, 3}, {5, 3}, {1, 5},
-                                                        {3, 5}, {5, 5}}));
+    EXPECT_EQ(circled, (std::set<std::pair<long, long>>{
+                           {1, 1}, {3, 1}, {5, 1}, {1, 3}, {3, 3}, {5, 3}, {1, 5}, {3, 5}, {5, 5}}));
 }
 
 TEST(SonaTest, SymmetryRepeatsEveryDrawnMirror) {
@@ -142,8 +142,8 @@ TEST(SonaTest, RoundnessSetsTheCornerCuttingPasses) {
     std::size_t sharp = 0;
     for (const auto& curve : curves)
         sharp += curve.size() - 1;
-    for (const auto& [roundness, passes] : {std::pair{0.0, 0}, std::pair{0.5, 3}, std::pair{1.0, 6},
-                                            std::pair{7.0, 6}, std::pair{-1.0, 0}, std::pair{test::kNaN, 0}}) {
+    for (const auto& [roundness, passes] : {std::pair{0.0, 0}, std::pair{0.5, 3}, std::pair{1.0, 6}, std::pair{7.0, 6},
+                                            std::pair{-1.0, 0}, std::pair{test::kNaN, 0}}) {
         SonaConfig config = sona(SonaStyle::crossings, 4, 3);
         config.roundness = roundness;
         const platform::Path path = test::draw(config);
@@ -210,11 +210,11 @@ TEST(SonaTest, GridsAreCappedAndDegenerateOrCancelledDrawsNothing) {
     const SonaConfig huge = sona(SonaStyle::loops, 1'000'000, 1'000'000'000, 1'000'000'000);
     EXPECT_EQ(test::engineOf<SonaEngine>(huge).columns, 1'000'000);
     EXPECT_EQ(test::pathDigest(test::draw(huge)),
-              test::pathDigest(test::draw(sona(SonaStyle::loops, SonaEngine::kMaxDots, SonaEngine::kMaxDots,
-                                               1'000'000'000))));
+              test::pathDigest(
+                  test::draw(sona(SonaStyle::loops, SonaEngine::kMaxDots, SonaEngine::kMaxDots, 1'000'000'000))));
     EXPECT_TRUE(test::draw(sona(SonaStyle::ribbon, 3, 3), {0, 0, 0, 10}).isEmpty());
-    EXPECT_TRUE(sona(SonaStyle::flowing, 3, 3).makeEngine()->generatePath({0, 0, 9, 9}, test::cancelledToken())
-                    .isEmpty());
+    EXPECT_TRUE(
+        sona(SonaStyle::flowing, 3, 3).makeEngine()->generatePath({0, 0, 9, 9}, test::cancelledToken()).isEmpty());
     SonaConfig wrapping = sona(SonaStyle::crossings, 4, 4, 5, SonaSymmetry::free, INT64_MAX);
     wrapping.singleLine = true;
     EXPECT_FALSE(test::draw(wrapping).isEmpty());
@@ -276,8 +276,8 @@ TEST(SonaTest, RandomisingDrawsTheDotSizeOnlyOnTails) {
     EXPECT_EQ(std::tuple(config.style, config.symmetry, config.singleLine),
               std::tuple(SonaStyle::ribbon, SonaSymmetry::free, true));
     config.adoptVariant(sona(SonaStyle::flowing, 2, 2, 0, SonaSymmetry::mirror));
-    EXPECT_EQ(std::tuple(config.style, config.symmetry, config.columns), std::tuple(SonaStyle::flowing,
-                                                                                    SonaSymmetry::mirror, 12));
+    EXPECT_EQ(std::tuple(config.style, config.symmetry, config.columns),
+              std::tuple(SonaStyle::flowing, SonaSymmetry::mirror, 12));
 }
 
 }  // namespace

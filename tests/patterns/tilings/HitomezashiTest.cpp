@@ -18,8 +18,7 @@ using platform::JsonValue;
 using Sequence = std::vector<int>;
 using Stitch = std::tuple<long, long, long, long>;  // Both ends in whole cells, the lower end first.
 
-HitomezashiConfig stitches(HitomezashiType type, std::int64_t density, std::int64_t period = 3,
-                           std::int64_t seed = 0) {
+HitomezashiConfig stitches(HitomezashiType type, std::int64_t density, std::int64_t period = 3, std::int64_t seed = 0) {
     HitomezashiConfig config;
     config.type = type;
     config.density = density;
@@ -109,7 +108,7 @@ TEST(HitomezashiTest, EveryStitchIsDrawnOnceOnTheCentredGrid) {
         {stitches(random, 10), {0, 0, 100, 100}, 10, 10},
         {stitches(periodic, 7, 4, 3), {20, 10, 70, 140}, 7, 14},
         {stitches(thueMorse, 12, 3, 99), {0, 0, 120, 35}, 12, 4},  // 3.5 rounds away from zero
-        {stitches(fibonacci, 0), {0, 0, 100, 5}, 2, 2},             // 2 columns; 0.1 rows rounds up to 2
+        {stitches(fibonacci, 0), {0, 0, 100, 5}, 2, 2},            // 2 columns; 0.1 rows rounds up to 2
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.config.toJson().dump());
@@ -142,8 +141,7 @@ TEST(HitomezashiTest, ChainsEndOnTheBorderAndLoopsCloseOnTheirFirstVertex) {
     const platform::Rect area{0, 0, 100, 100};
     const auto polylines = test::subpathVertices(test::draw(stitches(HitomezashiType::thueMorse, 10), area));
     const auto onBorder = [&](platform::Point p) {
-        return std::abs(p.x) < 1e-9 || std::abs(p.x - 100) < 1e-9 || std::abs(p.y) < 1e-9 ||
-               std::abs(p.y - 100) < 1e-9;
+        return std::abs(p.x) < 1e-9 || std::abs(p.x - 100) < 1e-9 || std::abs(p.y) < 1e-9 || std::abs(p.y - 100) < 1e-9;
     };
     bool sawLoop = false;
     bool sawLoopAfterChains = true;
@@ -168,7 +166,8 @@ TEST(HitomezashiTest, ChainsEndOnTheBorderAndLoopsCloseOnTheirFirstVertex) {
 
 TEST(HitomezashiTest, GridsAreCappedAndDegenerateOrCancelledDrawsNothing) {
     const platform::Rect area{0, 0, 100, 100};
-    const HitomezashiEngine huge = test::engineOf<HitomezashiEngine>(stitches(HitomezashiType::random, 1'000'000'000'000));
+    const HitomezashiEngine huge =
+        test::engineOf<HitomezashiEngine>(stitches(HitomezashiType::random, 1'000'000'000'000));
     EXPECT_EQ(huge.density, 1'000'000'000'000);  // the stored value stays; the engine holds the grid
     const platform::Rect band{0, 0, 1000, 3};
     EXPECT_EQ(test::pathDigest(test::draw(huge, band)),
@@ -178,10 +177,12 @@ TEST(HitomezashiTest, GridsAreCappedAndDegenerateOrCancelledDrawsNothing) {
     // A strip 1e6 times as tall as wide would have a million rows.
     const platform::Path strip = test::draw(stitches(HitomezashiType::random, 2), {0, 0, 1, 1e6});
     EXPECT_LE(strip.points().size(), std::size_t(4 * (HitomezashiEngine::kMaxRows + 1) * 3));
-    for (const platform::Rect rect : {platform::Rect{0, 0, 0, 100}, platform::Rect{0, 0, 100, -1},
-                                      platform::Rect{0, 0, test::kNaN, 100}, platform::Rect{0, 0, 100, test::kInfinity}})
+    for (const platform::Rect rect :
+         {platform::Rect{0, 0, 0, 100}, platform::Rect{0, 0, 100, -1}, platform::Rect{0, 0, test::kNaN, 100},
+          platform::Rect{0, 0, 100, test::kInfinity}})
         EXPECT_TRUE(test::draw(stitches(HitomezashiType::random, 10), rect).isEmpty());
-    EXPECT_TRUE(stitches(HitomezashiType::random, 10).makeEngine()->generatePath(area, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(
+        stitches(HitomezashiType::random, 10).makeEngine()->generatePath(area, test::cancelledToken()).isEmpty());
     EXPECT_EQ(test::pathDigest(test::draw(stitches(HitomezashiType::periodic, -5, -9, 7))),
               test::pathDigest(test::draw(stitches(HitomezashiType::periodic, 2, 2, 7))));
 }
@@ -199,7 +200,8 @@ TEST(HitomezashiTest, CodingWritesFiveKeysAsStoredAndRequiresEach) {
     config.parameterMode = ParameterMode::formula;
     const JsonValue json = config.toJson();
     EXPECT_EQ(json.dump(), JsonValue::parse(R"({"parameterMode": "formula", "type": "thueMorse", "density": 33,
-        "period": 5, "seed": -8})").dump());
+        "period": 5, "seed": -8})")
+                               .dump());
     EXPECT_EQ(test::reloaded(config), config);
     for (const char* key : {"parameterMode", "type", "density", "period", "seed"}) {
         JsonValue missing = json;

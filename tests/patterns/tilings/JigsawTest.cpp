@@ -203,7 +203,8 @@ TEST(JigsawTest, ClassesDealEveryPresentPieceToExactlyOneLayer) {
 
 TEST(JigsawTest, AFillGetsClosedPiecesAndCountsAreCapped) {
     const JigsawConfig config = puzzle(4, 5);
-    EXPECT_EQ(config.makeClosedRegionEngine()->generatePath(test::kA4Drawable, platform::CancellationToken::never())
+    EXPECT_EQ(config.makeClosedRegionEngine()
+                  ->generatePath(test::kA4Drawable, platform::CancellationToken::never())
                   .subpathCount(),
               20u);
     const JigsawConfig huge = puzzle(1'000'000, 3);

@@ -16,8 +16,8 @@ using platform::JsonValue;
 using platform::Point;
 using test::Points;
 
-SubdivisionConfig cells(SubdivisionShape shape, double minMM, double maxMM, double stopChance = 0.2,
-                        double gapMM = 0, SubdivisionMotif motif = SubdivisionMotif::plain, std::int64_t seed = 9) {
+SubdivisionConfig cells(SubdivisionShape shape, double minMM, double maxMM, double stopChance = 0.2, double gapMM = 0,
+                        SubdivisionMotif motif = SubdivisionMotif::plain, std::int64_t seed = 9) {
     SubdivisionConfig config;
     config.shape = shape;
     config.minSizeMM = minMM;
@@ -160,8 +160,10 @@ TEST(SubdivisionTest, CellsAreCappedAndDegenerateOrCancelledDrawsNothing) {
     EXPECT_GE(capped.subpathCount(), SubdivisionEngine::kMaxLeaves);
     EXPECT_TRUE(test::draw(cells(SubdivisionShape::rectangle, 5, 20), {0, 0, 0, 10}).isEmpty());
     EXPECT_TRUE(test::draw(cells(SubdivisionShape::rectangle, 5, 20), {0, 0, 10, -1}).isEmpty());
-    EXPECT_TRUE(cells(SubdivisionShape::polygon, 5, 20).makeEngine()->generatePath({0, 0, 99, 99},
-                                                                                   test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(cells(SubdivisionShape::polygon, 5, 20)
+                    .makeEngine()
+                    ->generatePath({0, 0, 99, 99}, test::cancelledToken())
+                    .isEmpty());
     EXPECT_TRUE(test::isFinite(test::draw(cells(SubdivisionShape::polygon, test::kNaN, test::kInfinity))));
     // A gap wider than the cells leaves nothing rather than pieces turned inside out.
     EXPECT_TRUE(test::draw(cells(SubdivisionShape::rectangle, 5, 10, 0.2, 40)).isEmpty());
@@ -169,7 +171,8 @@ TEST(SubdivisionTest, CellsAreCappedAndDegenerateOrCancelledDrawsNothing) {
 
 TEST(SubdivisionTest, SameSeedSameDrawing) {
     const auto digest = [](std::int64_t seed) {
-        return test::pathDigest(test::draw(cells(SubdivisionShape::polygon, 6, 30, 0.2, 1, SubdivisionMotif::cross, seed)));
+        return test::pathDigest(
+            test::draw(cells(SubdivisionShape::polygon, 6, 30, 0.2, 1, SubdivisionMotif::cross, seed)));
     };
     EXPECT_EQ(digest(-8), digest(-8));
     EXPECT_NE(digest(-8), digest(8));
@@ -181,7 +184,8 @@ TEST(SubdivisionTest, PredicatesTellWhichRowsAndMotifsApply) {
     EXPECT_FALSE(usesBalance(quadtree) || usesBalance(pinwheel));
     EXPECT_TRUE(usesOrientationBias(rectangle) && usesOrientationBias(polygon));
     EXPECT_FALSE(usesOrientationBias(quadtree) || usesOrientationBias(triangle) || usesOrientationBias(pinwheel));
-    EXPECT_FALSE(isAvailable(SubdivisionMotif::diagonal, triangle) || isAvailable(SubdivisionMotif::diagonal, pinwheel));
+    EXPECT_FALSE(isAvailable(SubdivisionMotif::diagonal, triangle) ||
+                 isAvailable(SubdivisionMotif::diagonal, pinwheel));
     EXPECT_TRUE(isAvailable(SubdivisionMotif::diagonal, quadtree) && isAvailable(SubdivisionMotif::cross, pinwheel));
 }
 
@@ -193,8 +197,8 @@ TEST(SubdivisionTest, CodingRoundsHalvesAwayFromZeroAndRequiresEveryKey) {
     EXPECT_EQ(config.minSizeMM, 4.25);
     const SubdivisionConfig exact = cells(SubdivisionShape::polygon, 4.5, 30, 0.25, 1.5);
     EXPECT_EQ(test::reloaded(exact), exact);
-    for (const char* key : {"shape", "minSizeMM", "maxSizeMM", "splitBalance", "orientationBias", "stopChance",
-                            "gapMM", "motif", "seed"}) {
+    for (const char* key : {"shape", "minSizeMM", "maxSizeMM", "splitBalance", "orientationBias", "stopChance", "gapMM",
+                            "motif", "seed"}) {
         JsonValue json = exact.toJson();
         json.remove(key);
         EXPECT_ANY_THROW(test::decoded<SubdivisionConfig>(json)) << key;

@@ -14,8 +14,8 @@ namespace {
 
 using platform::JsonValue;
 using platform::Point;
-using test::Points;
 using std::numbers::pi;
+using test::Points;
 
 TileWeaveConfig weave(TileWeaveStyle style, std::int64_t columns, std::int64_t rows, std::int64_t lineCount,
                       std::int64_t seed = 7) {
@@ -90,7 +90,8 @@ std::vector<Points> reference(const TileWeaveConfig& config, const platform::Rec
                     Points wave;
                     for (int j = 0; j <= 48; ++j) {
                         const double u = j / 48.0, w = 0.45 * s / (L + 1) * std::sin(4 * pi * u);
-                        wave.push_back(vertical ? Point{mnX + t(i) + w, mnY + s * u} : Point{mnX + s * u, mnY + t(i) + w});
+                        wave.push_back(vertical ? Point{mnX + t(i) + w, mnY + s * u}
+                                                : Point{mnX + s * u, mnY + t(i) + w});
                     }
                     out.push_back(wave);
                 }
@@ -136,8 +137,8 @@ TEST(TileWeaveTest, EveryStyleDrawsItsTilesAsTheRulesSay) {
         TileWeaveConfig config;
         platform::Rect rect;
     } cases[] = {
-        {weave(arcs, 4, 5, 3), {0, 0, 200, 300}},      {weave(lines, 5, 4, 4, -3), {10, 0, 250, 200}},
-        {weave(waves, 3, 3, 2, 99), {0, 0, 90, 90}},   {weave(arcsAndLines, 6, 6, 5, 12), {0, 0, 300, 300}},
+        {weave(arcs, 4, 5, 3), {0, 0, 200, 300}},          {weave(lines, 5, 4, 4, -3), {10, 0, 250, 200}},
+        {weave(waves, 3, 3, 2, 99), {0, 0, 90, 90}},       {weave(arcsAndLines, 6, 6, 5, 12), {0, 0, 300, 300}},
         {weave(loops, 2, 7, 6, 1 << 20), {0, 0, 50, 400}}, {weave(arcsAndLines, 4, 4, 1, 5), {0, 0, 80, 80}},
     };
     for (const auto& c : cases) {
@@ -187,7 +188,9 @@ TEST(TileWeaveTest, CountsAreCappedAndDegenerateOrCancelledDrawsNothing) {
                                weave(TileWeaveStyle::arcs, 4, 4, 0)})
         EXPECT_TRUE(test::draw(config).isEmpty());
     EXPECT_TRUE(test::draw(weave(TileWeaveStyle::arcs, 4, 4, 3), {0, 0, 0, 50}).isEmpty());
-    EXPECT_TRUE(weave(TileWeaveStyle::waves, 4, 4, 3).makeEngine()->generatePath({0, 0, 9, 9}, test::cancelledToken())
+    EXPECT_TRUE(weave(TileWeaveStyle::waves, 4, 4, 3)
+                    .makeEngine()
+                    ->generatePath({0, 0, 9, 9}, test::cancelledToken())
                     .isEmpty());
     // Stored as they stand; the engine holds the grid to 200 × 200 tiles and 200,000 strokes.
     const TileWeaveConfig huge = weave(TileWeaveStyle::lines, 1'000'000, 3, 1'000'000'000);

@@ -14,8 +14,8 @@ namespace {
 
 using platform::JsonValue;
 using platform::Point;
-using test::Points;
 using std::numbers::pi;
+using test::Points;
 
 TruchetConfig tiles(TruchetTileType type, std::int64_t gridSize, std::int64_t seed = 3, double widthRatio = 1,
                     double heightRatio = 1) {
@@ -118,7 +118,7 @@ TEST(TruchetTest, HexagonArcsJoinEdgeMidpointsAboutAlternateVertices) {
     const TruchetConfig config = tiles(TruchetTileType::hexagonal, 6, 11);
     const double radius = 300 / (6 * std::sqrt(3.0));
     const double wh = radius * std::sqrt(3.0);
-    const long columns = 7;                                        // ceil(6 × 1) + 1
+    const long columns = 7;  // ceil(6 × 1) + 1
     const long rows = static_cast<long>(std::ceil(200 / (1.5 * radius))) + 1;
     const double x0 = 150 - wh * columns / 2;
     const double y0 = 100 - 0.75 * radius * static_cast<double>(rows);
@@ -188,7 +188,9 @@ TEST(TruchetTest, GridsAreCappedAndDegenerateOrCancelledDrawsNothing) {
         EXPECT_TRUE(test::draw(tiles(TruchetTileType::quarterCircle, gridSize)).isEmpty());
     EXPECT_TRUE(test::draw(tiles(TruchetTileType::diagonal, 5), {0, 0, 0, 100}).isEmpty());
     EXPECT_TRUE(test::draw(tiles(TruchetTileType::diagonal, 5, 1, test::kNaN)).isEmpty());
-    EXPECT_TRUE(tiles(TruchetTileType::hexagonal, 5).makeEngine()->generatePath({0, 0, 9, 9}, test::cancelledToken())
+    EXPECT_TRUE(tiles(TruchetTileType::hexagonal, 5)
+                    .makeEngine()
+                    ->generatePath({0, 0, 9, 9}, test::cancelledToken())
                     .isEmpty());
 }
 
@@ -203,7 +205,8 @@ TEST(TruchetTest, SameSeedSameDrawingAndNegativeSeedsWork) {
 TEST(TruchetTest, CodingRoundsRatiosAndWritesTheFilterOnlyWhenSet) {
     TruchetConfig config = tiles(TruchetTileType::hexagonal, 12, -4, 1.234, 0.125);
     EXPECT_EQ(config.toJson().dump(), JsonValue::parse(R"({"tileType": "hexagonal", "gridSize": 12, "seed": -4,
-        "widthRatio": 1.23, "heightRatio": 0.13})").dump());
+        "widthRatio": 1.23, "heightRatio": 0.13})")
+                                          .dump());
     TruchetConfig exact = tiles(TruchetTileType::triangle, 12, 9, 0.5, 0.75);
     EXPECT_EQ(test::reloaded(exact), exact);
     exact.orientationFilter = 0;
