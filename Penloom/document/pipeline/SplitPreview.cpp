@@ -3,11 +3,14 @@
 #include "Penloom/document/pipeline/LayerRenderCache.h"
 #include "Penloom/engines/generative/LSystemEngine.h"
 #include "Penloom/engines/packing/GeometricPackingEngine.h"
+#include "Penloom/engines/tilings/TruchetEngine.h"
 #include "Penloom/geometry/PathTrimming.h"
 #include "Penloom/geometry/SubpathSelection.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"
+#include "Penloom/patterns/tilings/JigsawConfig.h"
+#include "Penloom/patterns/tilings/TruchetConfig.h"
 #include "Penloom/styles/repeats/Repeats.h"
 
 namespace penloom {
@@ -16,8 +19,15 @@ using platform::Path;
 
 namespace {
 
+/// The same engine input with another body.
+EngineKey withBody(EngineKey key, LayerBody body) {
+    key.body = std::move(body);
+    return key;
+}
+
 /// The body that a split layer of class `residue` would hold, for the bodies that split themselves (text deals its
-/// glyphs, doodles their drawn cells); none for the others, whose classes are subpaths of the whole drawing.
+/// glyphs, doodles their drawn cells, jigsaws their pieces); none for the others, whose classes are subpaths of the
+/// whole drawing.
 std::optional<LayerBody> bodyOfClass(const SplitPreviewKey& key, std::int64_t residue) {
     const auto withClass = [&](auto record) {
         record.splitClassCount = key.classes.cycleLength;
@@ -30,6 +40,8 @@ std::optional<LayerBody> bodyOfClass(const SplitPreviewKey& key, std::int64_t re
     if (const PatternBody* pattern = key.source.body.pattern())
         if (const auto* doodles = dynamic_cast<const DoodlesConfig*>(pattern->config.get()))
             return LayerBody(pattern->kind, std::make_shared<DoodlesConfig>(withClass(*doodles)));
+    if (const auto* jigsaw = dynamic_cast<const JigsawConfig*>(pattern->config.get()))
+        return LayerBody(pattern->kind, std::make_shared<JigsawConfig>(withClass(*jigsaw)));
     return std::nullopt;
 }
 
@@ -73,6 +85,17 @@ Path branchesFrom(std::int64_t threshold, const LayerBody& body, const platform:
     return TurtleInterpreter::drawPath(*commands, engine.turtleDrawing(), rect);
 }
 
+/// The tiles of one orientation, unfitted, for the stroke-inset rectangle; empty for another kind or class.
+Path tilesOfOrientation(const LayerAttributes& layer, std::int64_t orientation, const platform::Rect& drawableRect) {
+    const PatternBody* pattern = layer.body.pattern();
+    const auto* truchet = pattern ? dynamic_cast<const TruchetConfig*>(pattern->config.get()) : nullptr;
+    if (!truchet || (orientation != 0 && orientation != 1))
+        return {};
+    TruchetEngine engine(*truchet);
+    engine.orientationFilter = orientation;
+    return engine.generatePath(EngineKey::of(layer, drawableRect).rect, CancellationToken::never());
+}
+
 }  // namespace
 
 SplitPreviewKey SplitPreviewKey::of(const LayerAttributes& layer, const split::Interleave& classes,
@@ -89,8 +112,7 @@ std::vector<Path> computeSplitClassPaths(const SplitPreviewKey& key, const Cance
 
     std::vector<Path> paths;
     for (std::int64_t residue = 0; residue < classCount && !cancellation.isCancelled(); ++residue) {
-        Path members = selfSplitting ? computeEnginePath({.rect = key.source.rect, .body = *bodyOfClass(key, residue)},
-                                                         cancellation)
+        Path members = selfSplitting ? computeEnginePath(withBody(key.source, *bodyOfClass(key, residue)), cancellation)
                                      : selectingSubpaths(whole, residue, classCount, seed);
         paths.push_back(key.styling.apply(std::move(members), key.source.body, cancellation));
         paths.back().transform(key.placement);
@@ -119,8 +141,15 @@ Path computeSplitHighlight(const LayerSplitPreview& preview, const LayerAttribut
         const Path branches = branchesFrom(generation->threshold, layer.body, EngineKey::of(layer, drawableRect).rect);
         return LayerStyling::of(layer).apply(branches, layer.body, CancellationToken::never()).transformed(placement);
     }
-    // Interleave splits show their classes instead. The rest select contours, cells or tiles, and no
     // available pattern kind draws those.
+    if (const auto* tiles = std::get_if<split::ByTileOrientation>(&preview)) {
+        const Path chosen = tilesOfOrientation(layer, tiles->orientation, drawableRect);
+        if (chosen.isEmpty())
+            return {};
+        return LayerStyling::of(layer).apply(chosen, layer.body, CancellationToken::never()).transformed(placement);
+    }
+    // Interleave splits show their classes instead. The rest select contours or cells, and no available pattern
+    // kind draws those.
     return {};
 }
 

@@ -172,4 +172,32 @@ std::string displayName(LSystemType value) {
     return localizedCaseName("Pattern.LSystemType.", value);
 }
 
+std::string displayName(HitomezashiType value) {
+    return localizedCaseName("Pattern.HitomezashiType.", value);
+}
+
+std::string displayName(TruchetTileType value) {
+    return localizedCaseName("Pattern.TruchetTileType.", value);
+}
+
+std::string displayName(TileWeaveStyle value) {
+    return localizedCaseName("Pattern.TileWeaveStyle.", value);
+}
+
+std::string displayName(SubdivisionShape value) {
+    return localizedCaseName("Pattern.SubdivisionShape.", value);
+}
+
+std::string displayName(SubdivisionMotif value) {
+    return localizedCaseName("Pattern.SubdivisionMotif.", value);
+}
+
+std::string displayName(SonaStyle value) {
+    return localizedCaseName("Pattern.SonaStyle.", value);
+}
+
+std::string displayName(SonaSymmetry value) {
+    return localizedCaseName("Pattern.SonaSymmetry.", value);
+}
+
 }  // namespace penloom

@@ -4,6 +4,7 @@
 #include "Penloom/engines/curves/CycloidEngine.h"
 #include "Penloom/engines/curves/KnotsEngine.h"
 #include "Penloom/engines/curves/RecamanParameters.h"
+#include "Penloom/engines/curves/SonaParameters.h"
 #include "Penloom/engines/curves/SpiralEngine.h"
 #include "Penloom/engines/curves/TrochoidEngine.h"
 #include "Penloom/engines/elements/ElementShape.h"
@@ -22,8 +23,12 @@
 #include "Penloom/engines/shapes/WireframeParameters.h"
 #include "Penloom/engines/simulation/AttractorParameters.h"
 #include "Penloom/engines/simulation/DifferentialGrowthParameters.h"
+#include "Penloom/engines/tilings/HitomezashiParameters.h"
 #include "Penloom/engines/tilings/HyperbolicTilingParameters.h"
+#include "Penloom/engines/tilings/SubdivisionParameters.h"
 #include "Penloom/engines/tilings/TessellationParameters.h"
+#include "Penloom/engines/tilings/TileWeaveParameters.h"
+#include "Penloom/engines/tilings/TruchetParameters.h"
 #include "Penloom/engines/writing/PrescriptionParameters.h"
 #include "Penloom/patterns/tilings/HyperbolicTilingType.h"
 
@@ -74,5 +79,12 @@ namespace penloom {
 [[nodiscard]] std::string displayName(CompoundSubtype value);
 [[nodiscard]] std::string displayName(StellationBase value);
 [[nodiscard]] std::string displayName(LSystemType value);
+[[nodiscard]] std::string displayName(HitomezashiType value);
+[[nodiscard]] std::string displayName(TruchetTileType value);
+[[nodiscard]] std::string displayName(TileWeaveStyle value);
+[[nodiscard]] std::string displayName(SubdivisionShape value);
+[[nodiscard]] std::string displayName(SubdivisionMotif value);
+[[nodiscard]] std::string displayName(SonaStyle value);
+[[nodiscard]] std::string displayName(SonaSymmetry value);
 
 }  // namespace penloom

@@ -6,6 +6,7 @@
 #include "Penloom/patterns/curves/KnotsConfig.h"
 #include "Penloom/patterns/curves/RecamanConfig.h"
 #include "Penloom/patterns/curves/RoseConfig.h"
+#include "Penloom/patterns/curves/SonaConfig.h"
 #include "Penloom/patterns/curves/SpiralConfig.h"
 #include "Penloom/patterns/curves/SpirolateralConfig.h"
 #include "Penloom/patterns/curves/StringArtConfig.h"
@@ -37,8 +38,13 @@
 #include "Penloom/patterns/shapes/WireframeConfig.h"
 #include "Penloom/patterns/simulation/AttractorConfig.h"
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
+#include "Penloom/patterns/tilings/HitomezashiConfig.h"
 #include "Penloom/patterns/tilings/HyperbolicTilingConfig.h"
+#include "Penloom/patterns/tilings/JigsawConfig.h"
+#include "Penloom/patterns/tilings/SubdivisionConfig.h"
 #include "Penloom/patterns/tilings/TessellationConfig.h"
+#include "Penloom/patterns/tilings/TileWeaveConfig.h"
+#include "Penloom/patterns/tilings/TruchetConfig.h"
 #include "Penloom/patterns/writing/PrescriptionConfig.h"
 
 #include <algorithm>
@@ -67,6 +73,7 @@ const std::vector<PatternConfigType>& table() {
         row<KnotsConfig>(PatternKind::knots),
         row<StringArtConfig>(PatternKind::modularMultiplication),
         row<RecamanConfig>(PatternKind::recaman),
+        row<SonaConfig>(PatternKind::sona),
         row<CurveStitchConfig>(PatternKind::curveStitching),
         row<SpirolateralConfig>(PatternKind::spirolateral),
         row<SuperformulaConfig>(PatternKind::superformula),
@@ -83,6 +90,8 @@ const std::vector<PatternConfigType>& table() {
         row<RidgelineConfig>(PatternKind::ridgeline),
         row<WavyLinesConfig>(PatternKind::wavyLines),
         row<MultiTwistedConfig>(PatternKind::multiTwisted),
+        row<TruchetConfig>(PatternKind::truchet),
+        row<HitomezashiConfig>(PatternKind::hitomezashi),
         row<LSystemConfig>(PatternKind::lSystem),
         row<GeometricPackingConfig>(PatternKind::geometricPacking),
         row<WarpedGridConfig>(PatternKind::warpedGrid),
@@ -90,8 +99,11 @@ const std::vector<PatternConfigType>& table() {
         row<TessellationConfig>(PatternKind::tessellation),
         row<HyperbolicTilingConfig>(PatternKind::hyperbolicTiling),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
+        row<TileWeaveConfig>(PatternKind::tileWeave),
         row<DoodlesConfig>(PatternKind::doodles),
         row<FieldGridConfig>(PatternKind::fieldGrid),
+        row<SubdivisionConfig>(PatternKind::subdivision),
+        row<JigsawConfig>(PatternKind::jigsaw),
         row<PrescriptionConfig>(PatternKind::prescription),
         row<AttractorConfig>(PatternKind::attractor),
         row<FlowFieldConfig>(PatternKind::flowField),

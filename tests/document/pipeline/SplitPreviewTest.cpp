@@ -1,11 +1,14 @@
 #include "Penloom/document/pipeline/EngineStage.h"
 #include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/engines/generative/LSystemEngine.h"
+#include "Penloom/engines/tilings/TruchetEngine.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "Penloom/patterns/tilings/JigsawConfig.h"
+#include "Penloom/patterns/tilings/TruchetConfig.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/EditableLayer.h"
 #include "tests/support/document/LayerFixtures.h"
@@ -66,6 +69,25 @@ TEST(SplitPreviewTest, EachClassIsWhatTheSplitLayerWouldDraw) {
     for (int residue = 0; residue < 3; ++residue) {
         attributes.interleaveSelection = {3, residue, 42};
         EXPECT_EQ(classes[residue], computeRenderedPath(attributes, kArea));
+    }
+}
+
+TEST(SplitPreviewTest, AJigsawIsDealtByWholePieces) {
+    auto jigsaw = std::make_shared<JigsawConfig>();
+    jigsaw->columns = 3;
+    jigsaw->rows = 2;
+    const LayerAttributes attributes{.body = LayerBody(PatternKind::jigsaw, jigsaw)};
+    const auto classes = settledClasses(Layer(attributes), {2});
+    ASSERT_EQ(classes.size(), 2u);
+    // Closed outlines of the pieces of each class, as each split layer draws them.
+    for (const std::int64_t residue : {0, 1}) {
+        auto part = std::make_shared<JigsawConfig>(*jigsaw);
+        part->splitClassCount = 2;
+        part->splitResidue = residue;
+        const LayerAttributes split{.body = LayerBody(PatternKind::jigsaw, part)};
+        EXPECT_EQ(classes[static_cast<std::size_t>(residue)], computeRenderedPath(split, kArea));
+        EXPECT_EQ(classes[static_cast<std::size_t>(residue)].subpathCount(), 3u);
+        EXPECT_EQ(test::verbCount(classes[static_cast<std::size_t>(residue)], platform::PathVerb::close), 3u);
     }
 }
 
@@ -185,6 +207,35 @@ TEST(SplitPreviewTest, ByGenerationShowsTheBranchesFromThatDepthOn) {
     EXPECT_LT(branches.elementCount(), highlight(layer, split::ByGeneration{1}).elementCount());
     EXPECT_TRUE(highlight(layer, split::ByGeneration{3}).isEmpty());
     EXPECT_TRUE(highlight(layer, split::ByGeneration{0}).isEmpty());
+}
+
+TEST(SplitPreviewTest, ByTileOrientationShowsTheTilesOfOneClassOfTheUnfilteredGrid) {
+    auto truchet = std::make_shared<TruchetConfig>();
+    truchet->tileType = TruchetTileType::diagonal;
+    truchet->gridSize = 6;
+    truchet->seed = 77;
+    const LayerAttributes layer{.body = LayerBody(PatternKind::truchet, truchet), .transform = kTenPointsRight};
+    const Rect inset = EngineKey::of(layer, kArea).rect;
+    const auto tiles =
+        test::subpathVertices(TruchetEngine(*truchet).generatePath(inset, platform::CancellationToken::never()));
+    std::vector<test::Points> shifted[2];
+    for (const test::Points& tile : tiles) {
+        // A diagonal from the top left corner has orientation 0.
+        const bool falling = tile[1].x > tile[0].x;
+        test::Points moved;
+        for (const platform::Point p : tile)
+            moved.push_back({p.x + 10, p.y});
+        shifted[falling ? 0 : 1].push_back(moved);
+    }
+    ASSERT_FALSE(shifted[0].empty());
+    ASSERT_FALSE(shifted[1].empty());
+    for (const int orientation : {0, 1}) {
+        SCOPED_TRACE(orientation);
+        EXPECT_THAT(test::subpathVertices(highlight(layer, split::ByTileOrientation{orientation})),
+                    test::polylinesNear(shifted[orientation], 1e-9));
+    }
+    EXPECT_TRUE(highlight(layer, split::ByTileOrientation{2}).isEmpty());
+    EXPECT_TRUE(highlight(layer, split::ByTileOrientation{-1}).isEmpty());
 }
 
 TEST(SplitPreviewTest, ASplitThatDoesNotSuitTheLayerShowsNothing) {

@@ -1,0 +1,52 @@
+#include "Penloom/patterns/tilings/TileWeaveConfig.h"
+
+#include "Penloom/engines/tilings/TileWeaveEngine.h"
+#include "Penloom/foundation/parameters/ParameterTable.h"
+#include "Penloom/patterns/catalog/OptionNames.h"
+#include "Penloom/patterns/config/RandomSource.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
+
+namespace penloom {
+namespace {
+
+using Parameters = TileWeaveParameters;
+
+// The kind's own section edits these; documents hold no parameter mode.
+const ParameterTable<Parameters> kParameters{
+    parameter("style", &Parameters::style), parameter("columns", &Parameters::columns),
+    parameter("rows", &Parameters::rows),   parameter("lineCount", &Parameters::lineCount),
+    parameter("seed", &Parameters::seed),
+};
+
+}  // namespace
+
+std::unique_ptr<PatternEngine> TileWeaveConfig::makeEngine() const {
+    // The engine holds the grid and the strokes to its own caps.
+    return std::make_unique<TileWeaveEngine>(*this);
+}
+
+void TileWeaveConfig::randomize(RandomSource& random) {
+    columns = random.integer(4, 16);
+    rows = random.integer(4, 16);
+    lineCount = random.integer(3, 10);
+    seed = random.seed();
+}
+
+std::vector<std::string> TileWeaveConfig::optionSearchTerms() const {
+    return optionLabels<TileWeaveStyle>();
+}
+
+ParameterSchema TileWeaveConfig::schema() const {
+    return ParameterSchema::dedicatedSection();
+}
+
+void TileWeaveConfig::codeFields(RecordCoder& coder) {
+    kParameters.code(coder, *this);
+    parameterMode = ParameterMode::design;
+}
+
+void TileWeaveConfig::copyVariant(const TileWeaveConfig& other) {
+    style = other.style;
+}
+
+}  // namespace penloom
