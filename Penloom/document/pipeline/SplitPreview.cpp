@@ -37,9 +37,11 @@ std::optional<LayerBody> bodyOfClass(const SplitPreviewKey& key, std::int64_t re
     };
     if (const TextConfig* text = key.source.body.text())
         return LayerBody(withClass(*text));
-    if (const PatternBody* pattern = key.source.body.pattern())
-        if (const auto* doodles = dynamic_cast<const DoodlesConfig*>(pattern->config.get()))
-            return LayerBody(pattern->kind, std::make_shared<DoodlesConfig>(withClass(*doodles)));
+    const PatternBody* pattern = key.source.body.pattern();
+    if (!pattern)
+        return std::nullopt;
+    if (const auto* doodles = dynamic_cast<const DoodlesConfig*>(pattern->config.get()))
+        return LayerBody(pattern->kind, std::make_shared<DoodlesConfig>(withClass(*doodles)));
     if (const auto* jigsaw = dynamic_cast<const JigsawConfig*>(pattern->config.get()))
         return LayerBody(pattern->kind, std::make_shared<JigsawConfig>(withClass(*jigsaw)));
     return std::nullopt;

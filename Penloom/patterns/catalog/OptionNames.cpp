@@ -200,4 +200,24 @@ std::string displayName(SonaSymmetry value) {
     return localizedCaseName("Pattern.SonaSymmetry.", value);
 }
 
+std::string displayName(CityscapeZoomMode value) {
+    return localizedCaseName("Pattern.CityscapeZoomMode.", value);
+}
+
+std::string displayName(CityscapeElement value) {
+    return localizedCaseName("Pattern.CityscapeElement.", value);
+}
+
+std::string displayName(CityscapeRoofStyle value) {
+    return localizedCaseName("Pattern.CityscapeRoofStyle.", value);
+}
+
+std::string displayName(CityscapeHatchingSide value) {
+    return localizedCaseName("Pattern.CityscapeHatchingSide.", value);
+}
+
+std::string displayName(CityscapeHatchingStyle value) {
+    return localizedCaseName("Pattern.CityscapeHatchingStyle.", value);
+}
+
 }  // namespace penloom

@@ -18,6 +18,7 @@
 #include "Penloom/engines/multiline/CurveStitchParameters.h"
 #include "Penloom/engines/multiline/MoireParameters.h"
 #include "Penloom/engines/packing/GeometricPackingParameters.h"
+#include "Penloom/engines/shapes/CityscapeParameters.h"
 #include "Penloom/engines/shapes/ConstantWidthParameters.h"
 #include "Penloom/engines/shapes/SacredGeometryParameters.h"
 #include "Penloom/engines/shapes/WireframeParameters.h"
@@ -86,5 +87,10 @@ namespace penloom {
 [[nodiscard]] std::string displayName(SubdivisionMotif value);
 [[nodiscard]] std::string displayName(SonaStyle value);
 [[nodiscard]] std::string displayName(SonaSymmetry value);
+[[nodiscard]] std::string displayName(CityscapeZoomMode value);
+[[nodiscard]] std::string displayName(CityscapeElement value);
+[[nodiscard]] std::string displayName(CityscapeRoofStyle value);
+[[nodiscard]] std::string displayName(CityscapeHatchingSide value);
+[[nodiscard]] std::string displayName(CityscapeHatchingStyle value);
 
 }  // namespace penloom

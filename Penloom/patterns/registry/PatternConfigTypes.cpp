@@ -30,6 +30,7 @@
 #include "Penloom/patterns/points/HaltonConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
 #include "Penloom/patterns/points/SparkleConfig.h"
+#include "Penloom/patterns/shapes/CityscapeConfig.h"
 #include "Penloom/patterns/shapes/ConstantWidthConfig.h"
 #include "Penloom/patterns/shapes/PolygonMandalaConfig.h"
 #include "Penloom/patterns/shapes/SacredGeometryConfig.h"
@@ -109,6 +110,7 @@ const std::vector<PatternConfigType>& table() {
         row<FlowFieldConfig>(PatternKind::flowField),
         row<QuasicrystalConfig>(PatternKind::quasicrystal),
         row<DifferentialGrowthConfig>(PatternKind::differentialGrowth),
+        row<CityscapeConfig>(PatternKind::cityscape),
     };
     return rows;
 }
