@@ -34,6 +34,29 @@ std::string replacingEach(std::string text, const std::map<std::string, std::str
     return text;
 }
 
+std::string replacingInOnePass(std::string_view text, const std::map<std::string, std::string>& replacements) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::string_view rest = text.substr(at);
+        // Keys that start here sort from the first character's range onwards; the longest match is taken.
+        const std::pair<const std::string, std::string>* match = nullptr;
+        for (auto it = replacements.lower_bound(std::string(rest.substr(0, 1)));
+             it != replacements.end() && it->first.starts_with(rest.front()); ++it)
+            if (rest.starts_with(it->first) && (!match || it->first.size() > match->first.size()))
+                match = &*it;
+        if (match) {
+            result += match->second;
+            at += match->first.size();
+        } else {
+            result += rest.front();
+            ++at;
+        }
+    }
+    return result;
+}
+
 std::string capitalizingFirstLetter(std::string_view text) {
     return mappingFirstLetter(text, platform::uppercased);
 }

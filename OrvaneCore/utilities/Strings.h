@@ -30,6 +30,10 @@ inline constexpr std::string_view multiplication = "\u00D7";
 
 /// Replaces every occurrence of each key by its value, one key after the other. An empty key matches nothing.
 [[nodiscard]] std::string replacingEach(std::string text, const std::map<std::string, std::string>& replacements);
+/// Replaces every occurrence of each key by its value in one pass over `text`: a value put in is never looked at again,
+/// so a value holding another key stays as it is. Where several keys start at one place, the longest wins.
+[[nodiscard]] std::string replacingInOnePass(std::string_view text,
+                                             const std::map<std::string, std::string>& replacements);
 
 /// The text with its first character in upper case, which may take several characters.
 [[nodiscard]] std::string capitalizingFirstLetter(std::string_view text);

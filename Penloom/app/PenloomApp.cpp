@@ -88,6 +88,8 @@ DocumentWindow& PenloomApp::showDocument(std::shared_ptr<PenloomDocument> docume
     connect(window, &DocumentWindow::newRequested, this, [this] { newDocument(); });
     connect(window, &DocumentWindow::openRequested, this, [this, window] { chooseDocument(window); });
     connect(window, &DocumentWindow::quitRequested, this, &PenloomApp::quit);
+    connect(window, &DocumentWindow::helpRequested, this, [this] { appWindows_.showHelp(); });
+    connect(window, &DocumentWindow::aboutRequested, this, [this] { appWindows_.showAbout(); });
     connect(window, &DocumentWindow::closed, this, [this, window] {
         std::erase(windows_, window);
         window->deleteLater();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/app/AppWindows.h"
 #include "Penloom/app/window/DocumentWindow.h"
 
 class QSessionManager;
@@ -26,6 +27,8 @@ public:
 
     /// The open document windows, oldest first.
     [[nodiscard]] const std::vector<DocumentWindow*>& windows() const noexcept { return windows_; }
+    /// The help, about and acknowledgments windows.
+    [[nodiscard]] AppWindows& appWindows() noexcept { return appWindows_; }
 
 private:
     /// Throws `platform::Error`.
@@ -34,6 +37,7 @@ private:
     void protectUnsavedWork(QSessionManager& manager);
 
     const QSize defaultWindowSize_;
+    AppWindows appWindows_;
     std::vector<DocumentWindow*> windows_;
 };
 

@@ -43,7 +43,7 @@ std::string DocumentationPageViewModel::readPage(const std::optional<std::string
     if (!file)
         return "Error: '" + id() + "' not found.";
     try {
-        return replacingEach(readText(*file), page_.replacements);
+        return replacingInOnePass(readText(*file), page_.replacements);
     } catch (const platform::Error& error) {
         return std::string("Failed to load document: ") + error.what();
     }

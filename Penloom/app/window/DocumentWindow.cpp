@@ -3,6 +3,7 @@
 #include "Penloom/app/commands/ExportCommands.h"
 #include "Penloom/app/commands/UndoCommands.h"
 #include "Penloom/canvas/navigation/ZoomCommands.h"
+#include "Penloom/foundation/BundleInfo.h"
 #include "Penloom/inspector/PatternInspector.h"
 #include "Penloom/widgets/MenuCommand.h"
 
@@ -83,6 +84,15 @@ void DocumentWindow::buildMenus() {
 
     new UndoCommands(*menuBar()->addMenu(localizedText("Menu.Edit.title")), session_.undoManager(), session_.editor());
     addZoomCommands(*menuBar()->addMenu(localizedText("Menu.View.title")), view_->canvas());
+
+    QMenu& help = *menuBar()->addMenu(localizedText("Menu.Help.title"));
+    const std::string appName = BundleInfo::main().displayName();
+    addCommand(help, "Help.Navigation.title%@", {QKeySequence::HelpContents}, [this] { Q_EMIT helpRequested(); })
+        .setText(orvane::toQt(localizedFormat("Help.Navigation.title%@", appName)));
+    help.addSeparator();
+    QAction& about = addCommand(help, "Menu.App.about%@", {}, [this] { Q_EMIT aboutRequested(); });
+    about.setText(orvane::toQt(localizedFormat("Menu.App.about%@", appName)));
+    about.setMenuRole(QAction::AboutRole);
 }
 
 void DocumentWindow::updateTitle() {

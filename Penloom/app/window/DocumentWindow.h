@@ -30,6 +30,8 @@ Q_SIGNALS:
     void newRequested();
     void openRequested();
     void quitRequested();
+    void helpRequested();
+    void aboutRequested();
     /// The window has closed for good; its owner deletes it.
     void closed();
 

@@ -16,5 +16,24 @@ TEST(StringsTest, ReplacementNeverFeedsOnItself) {
     EXPECT_EQ(replacingEach("a-A-a", {{"a", "aa"}, {"-", ""}, {"", "x"}}), "aaAaa");
 }
 
+TEST(StringsTest, OnePassReplacementLeavesWhatItPutInAlone) {
+    const std::map<std::string, std::string> labels = {
+        {"{a}", "{b}"}, {"{b}", "B"}, {"{ab}", "long"}, {"{", "brace"}, {"", "x"}, {"{c}", "{"}};
+    struct Case { const char* name; const char* text; const char* filled; };
+    const Case cases[] = {
+        {"value names another key", "{a} {b}", "{b} B"},
+        {"value names itself", "{b}{a}{a}", "B{b}{b}"},
+        {"longest key wins", "{ab}", "long"},
+        {"shorter key where the longer fails", "{c}{x", "{bracex"},
+        {"value opens a key with what follows", "{c}b}", "{b}"},
+        {"no keys", "plain text", "plain text"},
+        {"empty text", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(replacingInOnePass(c.text, labels), c.filled);
+    }
+}
+
 }  // namespace
 }  // namespace orvane

@@ -36,6 +36,13 @@ TEST_F(DocumentationPageViewModelTest, LoadsOnceAndFillsEveryPlaceholder) {
     EXPECT_THAT(folder->requests, ElementsAre("nl"));
 }
 
+// A label may itself hold braces; filling placeholders one after another would fill them too.
+TEST_F(DocumentationPageViewModelTest, FillsPlaceholdersInOnePass) {
+    DocumentationPage page = folder->add("Page", "Choose {addLayer}, then {layerMenu}.");
+    page.replacements = {{"{addLayer}", "Add {layerMenu}"}, {"{layerMenu}", "Layer"}};
+    EXPECT_EQ(load(page), "Choose Add {layerMenu}, then Layer.");
+}
+
 TEST_F(DocumentationPageViewModelTest, FailuresBecomeTheText) {
     EXPECT_EQ(load({.filename = "Notes", .fileFormat = DocumentationFileFormat::text}),
               "Error: 'Notes.txt' not found.");

@@ -1,0 +1,44 @@
+#include "Penloom/app/AppWindows.h"
+
+namespace penloom {
+namespace {
+
+template <typename Window, typename Make>
+Window& showOnce(QPointer<Window>& slot, Make make) {
+    if (!slot) {
+        slot = make();
+        slot->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    slot->setWindowState(slot->windowState() & ~Qt::WindowMinimized);
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return *slot;
+}
+
+}  // namespace
+
+AppWindows::~AppWindows() {
+    delete help_;
+    delete about_;
+    delete acknowledgments_;
+}
+
+HelpWindow& AppWindows::showHelp() {
+    return showOnce(help_, [] { return new HelpWindow; });
+}
+
+HelpWindow& AppWindows::showHelp(HelpPage page) {
+    HelpState::shared().show(page);
+    return showHelp();
+}
+
+AboutWindow& AppWindows::showAbout() {
+    return showOnce(about_, [this] { return new AboutWindow([this] { showAcknowledgments(); }); });
+}
+
+AcknowledgmentsWindow& AppWindows::showAcknowledgments() {
+    return showOnce(acknowledgments_, [] { return new AcknowledgmentsWindow; });
+}
+
+}  // namespace penloom

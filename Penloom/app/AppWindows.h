@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Penloom/app/about/AboutWindow.h"
+#include "Penloom/app/about/AcknowledgmentsWindow.h"
+#include "Penloom/app/help/HelpWindow.h"
+
+#include <QPointer>
+
+namespace penloom {
+
+/// The windows of which at most one exists: opening one again brings it forward. Each is deleted when it closes, so
+/// the next opening starts afresh; none is restored at the next launch.
+class AppWindows {
+public:
+    AppWindows() = default;
+    ~AppWindows();
+    AppWindows(const AppWindows&) = delete;
+    AppWindows& operator=(const AppWindows&) = delete;
+
+    HelpWindow& showHelp();
+    /// Asks the help window for `page` and shows it.
+    HelpWindow& showHelp(HelpPage page);
+    AboutWindow& showAbout();
+    AcknowledgmentsWindow& showAcknowledgments();
+
+    /// The open windows; null when closed.
+    [[nodiscard]] HelpWindow* help() const { return help_; }
+    [[nodiscard]] AboutWindow* about() const { return about_; }
+    [[nodiscard]] AcknowledgmentsWindow* acknowledgments() const { return acknowledgments_; }
+
+private:
+    QPointer<HelpWindow> help_;
+    QPointer<AboutWindow> about_;
+    QPointer<AcknowledgmentsWindow> acknowledgments_;
+};
+
+}  // namespace penloom
