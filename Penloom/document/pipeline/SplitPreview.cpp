@@ -1,8 +1,10 @@
 #include "Penloom/document/pipeline/SplitPreview.h"
 
 #include "Penloom/document/pipeline/LayerRenderCache.h"
+#include "Penloom/engines/simulation/ContourFieldEngine.h"
 #include "Penloom/geometry/PathTrimming.h"
 #include "Penloom/geometry/SubpathSelection.h"
+#include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/styles/repeats/Repeats.h"
 
 namespace penloom {
@@ -28,6 +30,22 @@ Path outlinesFrom(std::int64_t first, const Path& shape, const RepeatStyle& repe
                                        .scale = nested->scale,
                                        .rotation = nested->rotation,
                                        .indexRange = CopyIndexRange{first, nested->count - 1}});
+}
+
+template <typename Config>
+const Config* patternConfig(const LayerAttributes& layer) {
+    const auto* pattern = layer.body.pattern();
+    return pattern ? dynamic_cast<const Config*>(pattern->config.get()) : nullptr;
+}
+
+/// The levels from `threshold` to the last, drawn for the rectangle that the layer's engine draws in.
+Path contoursFrom(std::int64_t threshold, const LayerAttributes& layer, const platform::Rect& drawableRect) {
+    const auto* config = patternConfig<ContourFieldConfig>(layer);
+    if (!config || config->levelCount < 2 || threshold < 1 || threshold >= config->levelCount)
+        return {};
+    ContourFieldEngine engine(*config);
+    engine.levelIndexRange = platform::ClosedRange<std::int64_t>{threshold, config->levelCount - 1};
+    return engine.generatePath(EngineKey::of(layer, drawableRect).rect, CancellationToken::never());
 }
 
 }  // namespace
@@ -69,8 +87,10 @@ Path computeSplitHighlight(const LayerSplitPreview& preview, const LayerAttribut
         return fillAlone.apply(*cache.enginePath(layer, drawableRect), layer.body, CancellationToken::never())
             .transformed(placement);
     }
-    // Interleave splits show their classes instead. The rest select contours, cells, tiles, packed shapes or branches,
-    // and no available pattern kind draws those.
+    if (const auto* levels = std::get_if<split::ByContourLevel>(&preview))
+        return contoursFrom(levels->threshold, layer, drawableRect).transformed(placement);
+    // Interleave splits show their classes instead. The rest select cells, tiles, packed shapes or branches, and no
+    // available pattern kind draws those.
     return {};
 }
 

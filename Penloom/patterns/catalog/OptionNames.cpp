@@ -76,4 +76,12 @@ std::string displayName(DifferentialGrowthType value) {
     return localizedCaseName("Pattern.DifferentialGrowthType.", value);
 }
 
+std::string displayName(ContourFieldSource value) {
+    return localizedCaseName("Pattern.ContourFieldSource.", value);
+}
+
+std::string displayName(ContourLevelDistribution value) {
+    return localizedCaseName("Pattern.ContourLevelDistribution.", value);
+}
+
 }  // namespace penloom

@@ -13,6 +13,7 @@
 #include "Penloom/engines/multiline/CurveStitchParameters.h"
 #include "Penloom/engines/shapes/ConstantWidthParameters.h"
 #include "Penloom/engines/simulation/AttractorParameters.h"
+#include "Penloom/engines/simulation/ContourFieldParameters.h"
 #include "Penloom/engines/simulation/DifferentialGrowthParameters.h"
 
 #include <string>
@@ -38,5 +39,7 @@ namespace penloom {
 [[nodiscard]] std::string displayName(ConstantWidthType value);
 [[nodiscard]] std::string displayName(CurveStitchType value);
 [[nodiscard]] std::string displayName(DifferentialGrowthType value);
+[[nodiscard]] std::string displayName(ContourFieldSource value);
+[[nodiscard]] std::string displayName(ContourLevelDistribution value);
 
 }  // namespace penloom

@@ -21,6 +21,7 @@
 #include "Penloom/patterns/shapes/SuperellipseConfig.h"
 #include "Penloom/patterns/shapes/SuperformulaConfig.h"
 #include "Penloom/patterns/simulation/AttractorConfig.h"
+#include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
 
 #include <algorithm>
@@ -60,6 +61,7 @@ const std::vector<PatternConfigType>& table() {
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
         row<AttractorConfig>(PatternKind::attractor),
+        row<ContourFieldConfig>(PatternKind::contourField),
         row<DifferentialGrowthConfig>(PatternKind::differentialGrowth),
     };
     return rows;

@@ -1,5 +1,8 @@
+#include "Penloom/document/pipeline/EngineStage.h"
 #include "Penloom/document/pipeline/LayerGeometry.h"
+#include "Penloom/engines/simulation/ContourFieldEngine.h"
 #include "Penloom/geometry/Units.h"
+#include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/EditableLayer.h"
 #include "tests/support/document/LayerFixtures.h"
@@ -108,6 +111,25 @@ TEST(SplitPreviewTest, DecorationShowsTheFillAlone) {
     layer.renderPart = LayerRenderPart::decoration;
     EXPECT_FALSE(fill.isEmpty());
     EXPECT_EQ(fill, computeRenderedPath(layer, kArea));
+}
+
+TEST(SplitPreviewTest, ContourLevelsFromTheThresholdUpAreHighlighted) {
+    ContourFieldConfig config;
+    config.source = ContourFieldSource::waves;
+    config.levelCount = 5;
+    config.gridResolution = 40;
+    const LayerAttributes layer{.body =
+                                    LayerBody(PatternKind::contourField, std::make_shared<ContourFieldConfig>(config)),
+                                .transform = kTenPointsRight};
+    ContourFieldEngine upper(config);
+    upper.levelIndexRange = platform::ClosedRange<std::int64_t>{2, 4};
+    const Rect inset = EngineKey::of(layer, kArea).rect;
+    const Path expected =
+        upper.generatePath(inset, platform::CancellationToken::never()).transformed(layer.transform.matrix(kArea));
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(highlight(layer, split::ByContourLevel{2}), expected);
+    for (const std::int64_t threshold : {0, 5, -1})
+        EXPECT_TRUE(highlight(layer, split::ByContourLevel{threshold}).isEmpty()) << threshold;
 }
 
 TEST(SplitPreviewTest, ASplitThatDoesNotSuitTheLayerShowsNothing) {
