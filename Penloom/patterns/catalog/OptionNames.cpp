@@ -84,4 +84,8 @@ std::string displayName(ContourLevelDistribution value) {
     return localizedCaseName("Pattern.ContourLevelDistribution.", value);
 }
 
+std::string displayName(CrackPatternType value) {
+    return localizedCaseName("Pattern.CrackPatternType.", value);
+}
+
 }  // namespace penloom

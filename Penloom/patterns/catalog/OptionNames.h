@@ -14,6 +14,7 @@
 #include "Penloom/engines/shapes/ConstantWidthParameters.h"
 #include "Penloom/engines/simulation/AttractorParameters.h"
 #include "Penloom/engines/simulation/ContourFieldParameters.h"
+#include "Penloom/engines/simulation/CrackPatternParameters.h"
 #include "Penloom/engines/simulation/DifferentialGrowthParameters.h"
 
 #include <string>
@@ -41,5 +42,6 @@ namespace penloom {
 [[nodiscard]] std::string displayName(DifferentialGrowthType value);
 [[nodiscard]] std::string displayName(ContourFieldSource value);
 [[nodiscard]] std::string displayName(ContourLevelDistribution value);
+[[nodiscard]] std::string displayName(CrackPatternType value);
 
 }  // namespace penloom

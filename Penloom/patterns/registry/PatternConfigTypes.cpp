@@ -22,6 +22,7 @@
 #include "Penloom/patterns/shapes/SuperformulaConfig.h"
 #include "Penloom/patterns/simulation/AttractorConfig.h"
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
+#include "Penloom/patterns/simulation/CrackPatternConfig.h"
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
 
 #include <algorithm>
@@ -61,6 +62,7 @@ const std::vector<PatternConfigType>& table() {
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
         row<AttractorConfig>(PatternKind::attractor),
+        row<CrackPatternConfig>(PatternKind::crackPattern),
         row<ContourFieldConfig>(PatternKind::contourField),
         row<DifferentialGrowthConfig>(PatternKind::differentialGrowth),
     };
