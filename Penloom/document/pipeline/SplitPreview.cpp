@@ -1,9 +1,11 @@
 #include "Penloom/document/pipeline/SplitPreview.h"
 
 #include "Penloom/document/pipeline/LayerRenderCache.h"
+#include "Penloom/engines/grids/CellularFieldEngine.h"
 #include "Penloom/engines/simulation/ContourFieldEngine.h"
 #include "Penloom/geometry/PathTrimming.h"
 #include "Penloom/geometry/SubpathSelection.h"
+#include "Penloom/patterns/grids/CellularFieldConfig.h"
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/styles/repeats/Repeats.h"
 
@@ -48,6 +50,16 @@ Path contoursFrom(std::int64_t threshold, const LayerAttributes& layer, const pl
     return engine.generatePath(EngineKey::of(layer, drawableRect).rect, CancellationToken::never());
 }
 
+/// The cells whose area rank lies from `threshold` to 1, drawn for the rectangle that the layer's engine draws in.
+Path cellsFrom(double threshold, const LayerAttributes& layer, const platform::Rect& drawableRect) {
+    const auto* config = patternConfig<CellularFieldConfig>(layer);
+    if (!config || !(threshold > 0 && threshold < 1))
+        return {};
+    CellularFieldEngine engine(*config);
+    engine.cellAreaRange = platform::ClosedRange<double>{threshold, 1};
+    return engine.generatePath(EngineKey::of(layer, drawableRect).rect, CancellationToken::never());
+}
+
 }  // namespace
 
 SplitPreviewKey SplitPreviewKey::of(const LayerAttributes& layer, const split::Interleave& classes,
@@ -89,8 +101,10 @@ Path computeSplitHighlight(const LayerSplitPreview& preview, const LayerAttribut
     }
     if (const auto* levels = std::get_if<split::ByContourLevel>(&preview))
         return contoursFrom(levels->threshold, layer, drawableRect).transformed(placement);
-    // Interleave splits show their classes instead. The rest select cells, tiles, packed shapes or branches, and no
-    // available pattern kind draws those.
+    if (const auto* cells = std::get_if<split::ByCellArea>(&preview))
+        return cellsFrom(cells->threshold, layer, drawableRect).transformed(placement);
+    // Interleave splits show their classes instead. The rest select tiles, packed shapes or branches, and no available
+    // pattern kind draws those.
     return {};
 }
 

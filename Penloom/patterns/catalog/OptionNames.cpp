@@ -88,4 +88,8 @@ std::string displayName(CrackPatternType value) {
     return localizedCaseName("Pattern.CrackPatternType.", value);
 }
 
+std::string displayName(CellularFieldType value) {
+    return localizedCaseName("Pattern.CellularFieldType.", value);
+}
+
 }  // namespace penloom

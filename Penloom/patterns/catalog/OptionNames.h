@@ -9,6 +9,7 @@
 #include "Penloom/engines/elements/ElementShape.h"
 #include "Penloom/engines/fields/Falloff.h"
 #include "Penloom/engines/fields/Noise.h"
+#include "Penloom/engines/grids/CellularFieldParameters.h"
 #include "Penloom/engines/maze/MazeParameters.h"
 #include "Penloom/engines/multiline/CurveStitchParameters.h"
 #include "Penloom/engines/shapes/ConstantWidthParameters.h"
@@ -43,5 +44,6 @@ namespace penloom {
 [[nodiscard]] std::string displayName(ContourFieldSource value);
 [[nodiscard]] std::string displayName(ContourLevelDistribution value);
 [[nodiscard]] std::string displayName(CrackPatternType value);
+[[nodiscard]] std::string displayName(CellularFieldType value);
 
 }  // namespace penloom

@@ -11,6 +11,7 @@
 #include "Penloom/patterns/curves/StringArtConfig.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
 #include "Penloom/patterns/curves/VortexConfig.h"
+#include "Penloom/patterns/grids/CellularFieldConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
 #include "Penloom/patterns/multiline/CurveStitchConfig.h"
@@ -59,6 +60,7 @@ const std::vector<PatternConfigType>& table() {
         row<PhyllotaxisConfig>(PatternKind::phyllotaxis),
         row<HaltonConfig>(PatternKind::halton),
         row<MultiTwistedConfig>(PatternKind::multiTwisted),
+        row<CellularFieldConfig>(PatternKind::cellularField),
         row<MazeConfig>(PatternKind::maze),
         row<DisorderedGridConfig>(PatternKind::disorderedGrid),
         row<AttractorConfig>(PatternKind::attractor),

@@ -1,7 +1,9 @@
 #include "Penloom/document/pipeline/EngineStage.h"
 #include "Penloom/document/pipeline/LayerGeometry.h"
+#include "Penloom/engines/grids/CellularFieldEngine.h"
 #include "Penloom/engines/simulation/ContourFieldEngine.h"
 #include "Penloom/geometry/Units.h"
+#include "Penloom/patterns/grids/CellularFieldConfig.h"
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/EditableLayer.h"
@@ -130,6 +132,22 @@ TEST(SplitPreviewTest, ContourLevelsFromTheThresholdUpAreHighlighted) {
     EXPECT_EQ(highlight(layer, split::ByContourLevel{2}), expected);
     for (const std::int64_t threshold : {0, 5, -1})
         EXPECT_TRUE(highlight(layer, split::ByContourLevel{threshold}).isEmpty()) << threshold;
+}
+
+TEST(SplitPreviewTest, CellsFromTheAreaThresholdUpAreHighlighted) {
+    CellularFieldConfig config;
+    config.density = 30;
+    const LayerAttributes layer{
+        .body = LayerBody(PatternKind::cellularField, std::make_shared<CellularFieldConfig>(config)),
+        .transform = kTenPointsRight};
+    CellularFieldEngine larger(config);
+    larger.cellAreaRange = platform::ClosedRange<double>{0.5, 1};
+    const Path expected = larger.generatePath(EngineKey::of(layer, kArea).rect, platform::CancellationToken::never())
+                              .transformed(layer.transform.matrix(kArea));
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(highlight(layer, split::ByCellArea{0.5}), expected);
+    for (const double threshold : {0.0, 1.0, -0.5})
+        EXPECT_TRUE(highlight(layer, split::ByCellArea{threshold}).isEmpty()) << threshold;
 }
 
 TEST(SplitPreviewTest, ASplitThatDoesNotSuitTheLayerShowsNothing) {
