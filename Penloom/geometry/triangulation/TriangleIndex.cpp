@@ -67,21 +67,30 @@ TriangleIndex::TriangleIndex(const platform::Rect& bounds, std::size_t pointCoun
     : originX_(bounds.minX()), originY_(bounds.minY()), hugeThreshold_(std::max(bounds.width, bounds.height)),
       pointCount_(std::int32_t(pointCount)) {
     const auto side = std::size_t(std::ceil(std::sqrt(double(std::max<std::size_t>(2 * pointCount, 16)))));
-    columns_ = std::max<std::size_t>(side, 4);
-    cellSize_ = hugeThreshold_ / double(columns_);
-    cells_.resize(columns_ * columns_);
+    for (std::size_t columns = std::max<std::size_t>(side, 4);; columns = (columns + 1) / 2) {
+        Level& level = levels_.emplace_back();
+        level.columns = columns;
+        level.cellSize = hugeThreshold_ / double(columns);
+        level.cells.resize(columns * columns);
+        if (columns == 1)
+            break;
+    }
 }
 
-std::size_t TriangleIndex::cellOf(double offset) const noexcept {
-    // Clamped before the conversion, so that far-off and non-finite positions fall into the border cells.
-    const double cell = std::trunc(offset / cellSize_);
-    return cell > 0 ? std::size_t(std::min(cell, double(columns_ - 1))) : 0;
+std::size_t TriangleIndex::Level::cellOf(double offset) const noexcept {
+    const double cell = std::trunc(offset / cellSize);
+    return cell > 0 ? std::size_t(std::min(cell, double(columns - 1))) : 0;
 }
 
 TriangleIndex::CellRange TriangleIndex::cellRange(const CachedTriangle& triangle) const noexcept {
+    // Widened a little: the circle's centre and radius are rounded, its containment test is exact.
     const double r = triangle.radius * (1 + 1e-9) + hugeThreshold_ * 1e-12;
-    return {cellOf(triangle.centerX - r - originX_), cellOf(triangle.centerY - r - originY_),
-            cellOf(triangle.centerX + r - originX_), cellOf(triangle.centerY + r - originY_)};
+    std::size_t index = 0;
+    while (index + 1 < levels_.size() && levels_[index].cellSize < 2 * r)
+        ++index;
+    const Level& level = levels_[index];
+    return {index, level.cellOf(triangle.centerX - r - originX_), level.cellOf(triangle.centerY - r - originY_),
+            level.cellOf(triangle.centerX + r - originX_), level.cellOf(triangle.centerY + r - originY_)};
 }
 
 bool TriangleIndex::isHuge(const CachedTriangle& triangle) const noexcept {
@@ -104,9 +113,10 @@ std::size_t TriangleIndex::insert(const CachedTriangle& triangle) {
         return slot;
     }
     const CellRange range = cellRange(triangle);
+    Level& level = levels_[range.level];
     for (std::size_t row = range.minRow; row <= range.maxRow; ++row)
         for (std::size_t column = range.minColumn; column <= range.maxColumn; ++column)
-            cells_[row * columns_ + column].push_back(std::uint32_t(slot));
+            level.cells[row * level.columns + column].push_back(std::uint32_t(slot));
     return slot;
 }
 
@@ -117,9 +127,10 @@ void TriangleIndex::remove(std::size_t slot) {
             hugeList_.erase(found);
     } else {
         const CellRange range = cellRange(triangle);
+        Level& level = levels_[range.level];
         for (std::size_t row = range.minRow; row <= range.maxRow; ++row) {
             for (std::size_t column = range.minColumn; column <= range.maxColumn; ++column) {
-                auto& cell = cells_[row * columns_ + column];
+                auto& cell = level.cells[row * level.columns + column];
                 if (const auto found = std::ranges::find(cell, std::uint32_t(slot)); found != cell.end())
                     cell.erase(found);
             }
@@ -135,9 +146,11 @@ void TriangleIndex::slotsWithCircumcircleContaining(double x, double y, std::vec
     for (const std::size_t slot : hugeList_)
         if (occupied_[slot] && contains(slot))
             slots.push_back(slot);
-    for (const std::uint32_t slot : cells_[cellOf(y - originY_) * columns_ + cellOf(x - originX_)])
-        if (occupied_[slot] && contains(slot))
-            slots.push_back(slot);
+    for (const Level& level : levels_)
+        for (const std::uint32_t slot :
+             level.cells[level.cellOf(y - originY_) * level.columns + level.cellOf(x - originX_)])
+            if (occupied_[slot] && contains(slot))
+                slots.push_back(slot);
 }
 
 std::vector<DelaunayTriangle> TriangleIndex::liveTriangles() const {

@@ -10,10 +10,11 @@ namespace penloom {
 
 /// The triangles of a triangulation in progress, found by the grid cells that their circumcircles cover.
 ///
-/// A square grid of side max(width, height) from the rectangle's minimum corner, of about two cells per point, lists
-/// each triangle in every cell of its circumcircle's bounding box; triangles whose circle is wider than the rectangle,
-/// and those with a vertex of the enclosing triangle, are kept in one list of their own instead. Slots of removed
-/// triangles are reused, the latest freed first.
+/// Square grids of side max(width, height) from the rectangle's minimum corner, the finest of about two cells per
+/// point and each further one of half as many cells a side, list each triangle in the cells of its circumcircle's
+/// bounding box in the finest grid whose cells are at least as wide as that box, so in at most four cells. Triangles
+/// whose circle is wider than the rectangle, and those with a vertex of the enclosing triangle, are kept in one list
+/// of their own instead. Slots of removed triangles are reused, the latest freed first.
 ///
 /// The enclosing triangle's vertices count as infinitely far away in their directions. Its circles then become
 /// half-planes near the points, so that a thin triangle on the hull is never lost to a circle that reaches one of
@@ -61,11 +62,20 @@ public:
     [[nodiscard]] std::vector<DelaunayTriangle> liveTriangles() const;
 
 private:
+    /// One grid: its cells of one size, row by row.
+    struct Level {
+        double cellSize = 1;
+        std::size_t columns = 1;
+        std::vector<std::vector<std::uint32_t>> cells;
+
+        /// The column or row of an offset from the origin, clamped to the grid before the conversion, so that
+        /// far-off and non-finite positions fall into the border cells.
+        [[nodiscard]] std::size_t cellOf(double offset) const noexcept;
+    };
     struct CellRange {
-        std::size_t minColumn, minRow, maxColumn, maxRow;
+        std::size_t level, minColumn, minRow, maxColumn, maxRow;
     };
 
-    [[nodiscard]] std::size_t cellOf(double offset) const noexcept;
     [[nodiscard]] CellRange cellRange(const CachedTriangle& triangle) const noexcept;
     [[nodiscard]] bool isHuge(const CachedTriangle& triangle) const noexcept;
 
@@ -74,9 +84,7 @@ private:
     std::vector<std::size_t> freeSlots_;
     double originX_ = 0;
     double originY_ = 0;
-    double cellSize_ = 1;
-    std::size_t columns_ = 1;
-    std::vector<std::vector<std::uint32_t>> cells_;
+    std::vector<Level> levels_;  ///< From the finest grid to one of a single cell.
     std::vector<std::size_t> hugeList_;
     double hugeThreshold_ = 0;
     std::int32_t pointCount_ = 0;
