@@ -109,7 +109,7 @@ std::size_t TriangleIndex::insert(const CachedTriangle& triangle) {
         occupied_.push_back(true);
     }
     if (isHuge(triangle)) {
-        hugeList_.push_back(slot);
+        hugeList_.emplace_back(slot, triangle);
         return slot;
     }
     const CellRange range = cellRange(triangle);
@@ -123,7 +123,8 @@ std::size_t TriangleIndex::insert(const CachedTriangle& triangle) {
 void TriangleIndex::remove(std::size_t slot) {
     const CachedTriangle& triangle = storage_[slot];
     if (isHuge(triangle)) {
-        if (const auto found = std::ranges::find(hugeList_, slot); found != hugeList_.end())
+        if (const auto found = std::ranges::find(hugeList_, slot, &std::pair<std::size_t, CachedTriangle>::first);
+            found != hugeList_.end())
             hugeList_.erase(found);
     } else {
         const CellRange range = cellRange(triangle);
@@ -143,8 +144,8 @@ void TriangleIndex::remove(std::size_t slot) {
 void TriangleIndex::slotsWithCircumcircleContaining(double x, double y, std::vector<std::size_t>& slots) const {
     slots.clear();
     const auto contains = [&](std::size_t slot) { return storage_[slot].contains(x, y); };
-    for (const std::size_t slot : hugeList_)
-        if (occupied_[slot] && contains(slot))
+    for (const auto& [slot, triangle] : hugeList_)
+        if (triangle.contains(x, y))
             slots.push_back(slot);
     for (const Level& level : levels_)
         for (const std::uint32_t slot :

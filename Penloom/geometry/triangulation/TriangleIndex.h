@@ -85,7 +85,8 @@ private:
     double originX_ = 0;
     double originY_ = 0;
     std::vector<Level> levels_;  ///< From the finest grid to one of a single cell.
-    std::vector<std::size_t> hugeList_;
+    /// The wide triangles with their slots, copied so that every query scans them in one run of memory.
+    std::vector<std::pair<std::size_t, CachedTriangle>> hugeList_;
     double hugeThreshold_ = 0;
     std::int32_t pointCount_ = 0;
 };
