@@ -2,13 +2,17 @@
 
 #include "Penloom/document/pipeline/LayerRenderCache.h"
 #include "Penloom/engines/generative/LSystemEngine.h"
+#include "Penloom/engines/grids/CellularFieldEngine.h"
 #include "Penloom/engines/packing/GeometricPackingEngine.h"
+#include "Penloom/engines/simulation/ContourFieldEngine.h"
 #include "Penloom/engines/tilings/TruchetEngine.h"
 #include "Penloom/geometry/PathTrimming.h"
 #include "Penloom/geometry/SubpathSelection.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
+#include "Penloom/patterns/grids/CellularFieldConfig.h"
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"
+#include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
 #include "Penloom/styles/repeats/Repeats.h"
@@ -98,6 +102,32 @@ Path tilesOfOrientation(const LayerAttributes& layer, std::int64_t orientation, 
     return engine.generatePath(EngineKey::of(layer, drawableRect).rect, CancellationToken::never());
 }
 
+template <typename Config>
+const Config* patternConfig(const LayerAttributes& layer) {
+    const auto* pattern = layer.body.pattern();
+    return pattern ? dynamic_cast<const Config*>(pattern->config.get()) : nullptr;
+}
+
+/// The levels from `threshold` to the last, drawn for the rectangle that the layer's engine draws in.
+Path contoursFrom(std::int64_t threshold, const LayerAttributes& layer, const platform::Rect& drawableRect) {
+    const auto* config = patternConfig<ContourFieldConfig>(layer);
+    if (!config || config->levelCount < 2 || threshold < 1 || threshold >= config->levelCount)
+        return {};
+    ContourFieldEngine engine(*config);
+    engine.levelIndexRange = platform::ClosedRange<std::int64_t>{threshold, config->levelCount - 1};
+    return engine.generatePath(EngineKey::of(layer, drawableRect).rect, CancellationToken::never());
+}
+
+/// The cells whose area rank lies from `threshold` to 1, drawn for the rectangle that the layer's engine draws in.
+Path cellsFrom(double threshold, const LayerAttributes& layer, const platform::Rect& drawableRect) {
+    const auto* config = patternConfig<CellularFieldConfig>(layer);
+    if (!config || !(threshold > 0 && threshold < 1))
+        return {};
+    CellularFieldEngine engine(*config);
+    engine.cellAreaRange = platform::ClosedRange<double>{threshold, 1};
+    return engine.generatePath(EngineKey::of(layer, drawableRect).rect, CancellationToken::never());
+}
+
 }  // namespace
 
 SplitPreviewKey SplitPreviewKey::of(const LayerAttributes& layer, const split::Interleave& classes,
@@ -143,15 +173,20 @@ Path computeSplitHighlight(const LayerSplitPreview& preview, const LayerAttribut
         const Path branches = branchesFrom(generation->threshold, layer.body, EngineKey::of(layer, drawableRect).rect);
         return LayerStyling::of(layer).apply(branches, layer.body, CancellationToken::never()).transformed(placement);
     }
-    // available pattern kind draws those.
     if (const auto* tiles = std::get_if<split::ByTileOrientation>(&preview)) {
         const Path chosen = tilesOfOrientation(layer, tiles->orientation, drawableRect);
         if (chosen.isEmpty())
             return {};
         return LayerStyling::of(layer).apply(chosen, layer.body, CancellationToken::never()).transformed(placement);
     }
-    // Interleave splits show their classes instead. The rest select contours or cells, and no available pattern
-    // kind draws those.
+    const auto styled = [&](const Path& part) {
+        return LayerStyling::of(layer).apply(part, layer.body, CancellationToken::never()).transformed(placement);
+    };
+    if (const auto* levels = std::get_if<split::ByContourLevel>(&preview))
+        return styled(contoursFrom(levels->threshold, layer, drawableRect));
+    if (const auto* cells = std::get_if<split::ByCellArea>(&preview))
+        return styled(cellsFrom(cells->threshold, layer, drawableRect));
+    // Interleave splits show their classes instead.
     return {};
 }
 

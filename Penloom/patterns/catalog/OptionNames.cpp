@@ -220,4 +220,20 @@ std::string displayName(CityscapeHatchingStyle value) {
     return localizedCaseName("Pattern.CityscapeHatchingStyle.", value);
 }
 
+std::string displayName(ContourFieldSource value) {
+    return localizedCaseName("Pattern.ContourFieldSource.", value);
+}
+
+std::string displayName(ContourLevelDistribution value) {
+    return localizedCaseName("Pattern.ContourLevelDistribution.", value);
+}
+
+std::string displayName(CrackPatternType value) {
+    return localizedCaseName("Pattern.CrackPatternType.", value);
+}
+
+std::string displayName(CellularFieldType value) {
+    return localizedCaseName("Pattern.CellularFieldType.", value);
+}
+
 }  // namespace penloom

@@ -12,6 +12,7 @@
 #include "Penloom/engines/fields/FlowFieldParameters.h"
 #include "Penloom/engines/fields/Noise.h"
 #include "Penloom/engines/generative/LSystemType.h"
+#include "Penloom/engines/grids/CellularFieldParameters.h"
 #include "Penloom/engines/grids/WarpedGridParameters.h"
 #include "Penloom/engines/lines/GuillocheParameters.h"
 #include "Penloom/engines/maze/MazeParameters.h"
@@ -23,6 +24,8 @@
 #include "Penloom/engines/shapes/SacredGeometryParameters.h"
 #include "Penloom/engines/shapes/WireframeParameters.h"
 #include "Penloom/engines/simulation/AttractorParameters.h"
+#include "Penloom/engines/simulation/ContourFieldParameters.h"
+#include "Penloom/engines/simulation/CrackPatternParameters.h"
 #include "Penloom/engines/simulation/DifferentialGrowthParameters.h"
 #include "Penloom/engines/tilings/HitomezashiParameters.h"
 #include "Penloom/engines/tilings/HyperbolicTilingParameters.h"
@@ -92,5 +95,9 @@ namespace penloom {
 [[nodiscard]] std::string displayName(CityscapeRoofStyle value);
 [[nodiscard]] std::string displayName(CityscapeHatchingSide value);
 [[nodiscard]] std::string displayName(CityscapeHatchingStyle value);
+[[nodiscard]] std::string displayName(ContourFieldSource value);
+[[nodiscard]] std::string displayName(ContourLevelDistribution value);
+[[nodiscard]] std::string displayName(CrackPatternType value);
+[[nodiscard]] std::string displayName(CellularFieldType value);
 
 }  // namespace penloom

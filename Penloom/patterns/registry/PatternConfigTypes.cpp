@@ -15,6 +15,7 @@
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/fields/FlowFieldConfig.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
+#include "Penloom/patterns/grids/CellularFieldConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/grids/FieldGridConfig.h"
 #include "Penloom/patterns/grids/WarpedGridConfig.h"
@@ -38,6 +39,8 @@
 #include "Penloom/patterns/shapes/SuperformulaConfig.h"
 #include "Penloom/patterns/shapes/WireframeConfig.h"
 #include "Penloom/patterns/simulation/AttractorConfig.h"
+#include "Penloom/patterns/simulation/ContourFieldConfig.h"
+#include "Penloom/patterns/simulation/CrackPatternConfig.h"
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
 #include "Penloom/patterns/tilings/HitomezashiConfig.h"
 #include "Penloom/patterns/tilings/HyperbolicTilingConfig.h"
@@ -94,6 +97,7 @@ const std::vector<PatternConfigType>& table() {
         row<TruchetConfig>(PatternKind::truchet),
         row<HitomezashiConfig>(PatternKind::hitomezashi),
         row<LSystemConfig>(PatternKind::lSystem),
+        row<CellularFieldConfig>(PatternKind::cellularField),
         row<GeometricPackingConfig>(PatternKind::geometricPacking),
         row<WarpedGridConfig>(PatternKind::warpedGrid),
         row<MazeConfig>(PatternKind::maze),
@@ -107,7 +111,9 @@ const std::vector<PatternConfigType>& table() {
         row<JigsawConfig>(PatternKind::jigsaw),
         row<PrescriptionConfig>(PatternKind::prescription),
         row<AttractorConfig>(PatternKind::attractor),
+        row<CrackPatternConfig>(PatternKind::crackPattern),
         row<FlowFieldConfig>(PatternKind::flowField),
+        row<ContourFieldConfig>(PatternKind::contourField),
         row<QuasicrystalConfig>(PatternKind::quasicrystal),
         row<DifferentialGrowthConfig>(PatternKind::differentialGrowth),
         row<CityscapeConfig>(PatternKind::cityscape),

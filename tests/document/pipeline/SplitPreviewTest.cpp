@@ -1,12 +1,16 @@
 #include "Penloom/document/pipeline/EngineStage.h"
 #include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/engines/generative/LSystemEngine.h"
+#include "Penloom/engines/grids/CellularFieldEngine.h"
+#include "Penloom/engines/simulation/ContourFieldEngine.h"
 #include "Penloom/engines/tilings/TruchetEngine.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
+#include "Penloom/patterns/grids/CellularFieldConfig.h"
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
 #include "tests/support/MainLoop.h"
@@ -236,6 +240,41 @@ TEST(SplitPreviewTest, ByTileOrientationShowsTheTilesOfOneClassOfTheUnfilteredGr
     }
     EXPECT_TRUE(highlight(layer, split::ByTileOrientation{2}).isEmpty());
     EXPECT_TRUE(highlight(layer, split::ByTileOrientation{-1}).isEmpty());
+}
+
+TEST(SplitPreviewTest, ContourLevelsFromTheThresholdUpAreHighlighted) {
+    ContourFieldConfig config;
+    config.source = ContourFieldSource::waves;
+    config.levelCount = 5;
+    config.gridResolution = 40;
+    const LayerAttributes layer{.body =
+                                    LayerBody(PatternKind::contourField, std::make_shared<ContourFieldConfig>(config)),
+                                .transform = kTenPointsRight};
+    ContourFieldEngine upper(config);
+    upper.levelIndexRange = platform::ClosedRange<std::int64_t>{2, 4};
+    const Rect inset = EngineKey::of(layer, kArea).rect;
+    const Path expected =
+        upper.generatePath(inset, platform::CancellationToken::never()).transformed(layer.transform.matrix(kArea));
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(highlight(layer, split::ByContourLevel{2}), expected);
+    for (const std::int64_t threshold : {0, 5, -1})
+        EXPECT_TRUE(highlight(layer, split::ByContourLevel{threshold}).isEmpty()) << threshold;
+}
+
+TEST(SplitPreviewTest, CellsFromTheAreaThresholdUpAreHighlighted) {
+    CellularFieldConfig config;
+    config.density = 30;
+    const LayerAttributes layer{
+        .body = LayerBody(PatternKind::cellularField, std::make_shared<CellularFieldConfig>(config)),
+        .transform = kTenPointsRight};
+    CellularFieldEngine larger(config);
+    larger.cellAreaRange = platform::ClosedRange<double>{0.5, 1};
+    const Path expected = larger.generatePath(EngineKey::of(layer, kArea).rect, platform::CancellationToken::never())
+                              .transformed(layer.transform.matrix(kArea));
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(highlight(layer, split::ByCellArea{0.5}), expected);
+    for (const double threshold : {0.0, 1.0, -0.5})
+        EXPECT_TRUE(highlight(layer, split::ByCellArea{threshold}).isEmpty()) << threshold;
 }
 
 TEST(SplitPreviewTest, ASplitThatDoesNotSuitTheLayerShowsNothing) {

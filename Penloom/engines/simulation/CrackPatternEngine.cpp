@@ -1,0 +1,219 @@
+#include "Penloom/engines/simulation/CrackPatternEngine.h"
+
+#include "Penloom/engines/SeedPoints.h"
+#include "Penloom/engines/SeededGenerator.h"
+#include "Penloom/engines/simulation/SegmentGrid.h"
+#include "Penloom/engines/simulation/SourceGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <numbers>
+#include <optional>
+
+namespace penloom {
+using platform::Point;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+struct Head {
+    Point position;
+    double heading = 0;
+    std::int64_t depth = 0;
+    bool pathStarted = false;
+    std::int64_t stepsTaken = 0;
+};
+
+/// `angle` brought into (−π, π], by whole turns; far-off angles by a remainder so that the loop stays short.
+double wrapped(double angle) noexcept {
+    if (!std::isfinite(angle))
+        return 0;
+    if (std::abs(angle) > 64 * kPi)
+        angle = std::remainder(angle, 2 * kPi);
+    while (angle > kPi)
+        angle -= 2 * kPi;
+    while (angle <= -kPi)
+        angle += 2 * kPi;
+    return angle;
+}
+
+double clampedTurn(double turn, double limit) noexcept {
+    return std::max(std::min(turn, limit), -limit);
+}
+
+/// What one growth type fixes before its heads move.
+struct Growth {
+    double stepLength = 0;
+    std::int64_t stepLimit = 0;
+    std::deque<Head> heads;
+    SegmentGrid segments;
+    std::optional<SourceGrid> sources;  ///< field only
+    double attractionRadius = 0;
+    double claimRadius = 0;
+    Point centre;
+    double reachRadius = 0;  ///< watershed only
+};
+
+class CrackGrowth {
+public:
+    CrackGrowth(const CrackPatternEngine& engine, const platform::Rect& rect)
+        : engine_(engine), rect_(rect), random_(engine.seed), maxTurn_(std::abs(engine.maxTurnDegrees) * kPi / 180),
+          branchAngle_(engine.branchAngleDegrees * kPi / 180), halfCone_(engine.fovDegrees * kPi / 180 * 0.5) {}
+
+    std::optional<Growth> start() {
+        if (!(rect_.width > 0) || !(rect_.height > 0))
+            return std::nullopt;
+        const double area = rect_.width * rect_.height;
+        if (!std::isfinite(area))
+            return std::nullopt;
+        const std::int64_t seedCount = std::min(engine_.seedCount, CrackPatternEngine::kMaxSeedCount);
+        const Point centre = rect_.center();
+        if (engine_.type == CrackPatternType::field) {
+            const int density = std::min(engine_.sourceDensity, CrackPatternEngine::kMaxSourceDensity);
+            const double d = std::sqrt(area / density) * 0.85;
+            auto points = poissonDiskPoints(density, 30, std::uint64_t(engine_.seed), d, rect_);
+            if (points.empty())
+                return std::nullopt;
+            Growth growth{.stepLength = 0.55 * d,
+                          .stepLimit = 300,
+                          .segments = SegmentGrid(3 * d, rect_),
+                          .sources = SourceGrid(std::move(points), 3 * d, rect_),
+                          .attractionRadius = 3 * d,
+                          .claimRadius = 0.7 * d,
+                          .centre = centre};
+            for (const Point start : randomPoints(seedCount, std::uint64_t(engine_.seed) + 1, rect_))
+                growth.heads.push_back({start, random_.nextDouble(0, 2 * kPi)});
+            return growth;
+        }
+        const double s = std::sqrt(area) / 200;
+        const bool watershed = engine_.type == CrackPatternType::watershed;
+        Growth growth{.stepLength = s,
+                      .stepLimit = watershed ? 400 : 300,
+                      .segments = SegmentGrid(6 * s, rect_),
+                      .centre = centre,
+                      .reachRadius = 2 * s};
+        const double sector = 2 * kPi / double(seedCount);
+        const double jitterLimit = sector * 0.15;
+        const double ring = std::sqrt(area) * 0.45;
+        for (std::int64_t k = 0; k < seedCount; ++k) {
+            const double angle = sector * double(k) + random_.nextDoubleInClosed(-jitterLimit, jitterLimit);
+            if (!watershed) {
+                growth.heads.push_back({centre, angle});
+                continue;
+            }
+            const Point start{centre.x + ring * std::cos(angle), centre.y + ring * std::sin(angle)};
+            growth.heads.push_back({start, std::atan2(centre.y - start.y, centre.x - start.x)});
+        }
+        return growth;
+    }
+
+    /// The path, or none once cancelled.
+    std::optional<platform::Path> grow(Growth& growth, const platform::CancellationToken& cancellation) {
+        platform::Path path;
+        std::int64_t attempts = 0;
+        while (!growth.heads.empty()) {
+            Head head = growth.heads.front();
+            growth.heads.pop_front();
+            while (head.stepsTaken < growth.stepLimit) {
+                if (++attempts % 1024 == 0 && cancellation.isCancelled())
+                    return std::nullopt;
+                if (attempts > CrackPatternEngine::kMaxSteps)
+                    return path;
+                if (!step(growth, head, path))
+                    break;
+            }
+        }
+        return path;
+    }
+
+private:
+    /// One step of `head`; false when the head ends.
+    bool step(Growth& growth, Head& head, platform::Path& path) {
+        const auto draw = [&](Point to) {
+            if (!head.pathStarted)
+                path.moveTo(head.position);
+            path.lineTo(to);
+            growth.segments.insert(head.position, to);
+        };
+        if (engine_.type == CrackPatternType::watershed &&
+            std::hypot(head.position.x - growth.centre.x, head.position.y - growth.centre.y) < growth.reachRadius) {
+            draw(growth.centre);
+            return false;
+        }
+        const std::optional<double> heading = newHeading(growth, head);
+        if (!heading)
+            return false;
+        const Point next = head.position + Point{std::cos(*heading), std::sin(*heading)} * growth.stepLength;
+        if (!rect_.contains(next))
+            return false;
+        if (const auto hit = growth.segments.firstHit(head.position, next)) {
+            draw(*hit);
+            return false;
+        }
+        draw(next);
+        if (growth.sources)
+            growth.sources->consume(next, growth.claimRadius);
+        const double chance = engine_.branchProbability * std::pow(engine_.branchDecay, double(head.depth));
+        if (random_.nextDouble() < chance) {
+            const double sign = random_.nextBool() ? 1 : -1;
+            growth.heads.push_back({next, *heading + sign * branchAngle_, head.depth + 1});
+        }
+        head = {next, *heading, head.depth, true, head.stepsTaken + 1};
+        return true;
+    }
+
+    std::optional<double> newHeading(const Growth& growth, const Head& head) {
+        switch (engine_.type) {
+        case CrackPatternType::field: {
+            const bool first = head.depth == 0 && head.stepsTaken == 0;
+            const auto angle = growth.sources->attractionAngle(head.position, head.heading, growth.attractionRadius,
+                                                               first ? kPi : halfCone_);
+            if (!angle || first)
+                return angle;
+            return head.heading + clampedTurn(wrapped(*angle - head.heading), maxTurn_);
+        }
+        case CrackPatternType::lichtenberg:
+            return head.heading + random_.nextDoubleInClosed(-maxTurn_, maxTurn_);
+        case CrackPatternType::watershed: {
+            const double desired = std::atan2(growth.centre.y - head.position.y, growth.centre.x - head.position.x);
+            const double steer = clampedTurn(wrapped(desired - head.heading), maxTurn_);
+            const double noise = random_.nextDoubleInClosed(-maxTurn_, maxTurn_);
+            return head.heading + clampedTurn(steer * 0.5 + noise * 0.5, maxTurn_);
+        }
+        }
+        return std::nullopt;
+    }
+
+    const CrackPatternEngine& engine_;
+    platform::Rect rect_;
+    SeededGenerator random_;
+    double maxTurn_;
+    double branchAngle_;
+    double halfCone_;
+};
+
+}  // namespace
+
+platform::Path centerPath(platform::Path path, const platform::Rect& rect) {
+    const platform::Rect box = path.boundingBox();
+    if (box.isEmpty() || !box.isFinite())
+        return path;
+    path.transform(platform::AffineTransform::translation(rect.midX() - box.midX(), rect.midY() - box.midY()));
+    return path;
+}
+
+platform::Path CrackPatternEngine::generatePath(const platform::Rect& rect,
+                                                const platform::CancellationToken& cancellation) const {
+    if (cancellation.isCancelled() || sourceDensity < 1 || seedCount < 1 || !rect.isFinite())
+        return {};
+    CrackGrowth growth(*this, rect);
+    std::optional<Growth> started = growth.start();
+    if (!started)
+        return {};
+    std::optional<platform::Path> path = growth.grow(*started, cancellation);
+    return path ? centerPath(std::move(*path), rect) : platform::Path{};
+}
+
+}  // namespace penloom

@@ -1,0 +1,80 @@
+#include "Penloom/patterns/simulation/ContourFieldConfig.h"
+
+#include "Penloom/engines/simulation/ContourFieldEngine.h"
+#include "Penloom/foundation/parameters/ParameterTable.h"
+#include "Penloom/patterns/catalog/OptionNames.h"
+#include "Penloom/patterns/config/RandomSource.h"
+#include "Penloom/patterns/schema/ParameterSchema.h"
+#include "platform/base/Rounding.h"
+
+namespace penloom {
+namespace {
+
+using Source = ContourFieldSource;
+
+// The kind's own section shows these; they have no generic rows.
+const ParameterTable<ContourFieldParameters> kParameters{
+    parameter("source", &ContourFieldParameters::source),
+    parameter("perlinFrequency", &ContourFieldParameters::perlinFrequency, Decimals{2}),
+    parameter("perlinOctaves", &ContourFieldParameters::perlinOctaves),
+    parameter("perlinPersistence", &ContourFieldParameters::perlinPersistence, Decimals{2}),
+    parameter("waveFrequency", &ContourFieldParameters::waveFrequency, Decimals{2}),
+    parameter("pointCount", &ContourFieldParameters::pointCount),
+    parameter("levelCount", &ContourFieldParameters::levelCount),
+    parameter("levelDistribution", &ContourFieldParameters::levelDistribution),
+    parameter("gridResolution", &ContourFieldParameters::gridResolution),
+    parameter("minPolylineLengthMM", &ContourFieldParameters::minPolylineLengthMM, Decimals{1}),
+    parameter("simplifyToleranceMM", &ContourFieldParameters::simplifyToleranceMM, Decimals{1}),
+    parameter("seed", &ContourFieldParameters::seed),
+};
+
+bool isPerlin(Source source) {
+    return source == Source::perlin || source == Source::ridgedPerlin || source == Source::warpedPerlin;
+}
+
+/// A drawn number as the document keeps it, so that a reopened drawing is the one saved.
+double stored(double value) {
+    return platform::roundedToDecimals(value, 2);
+}
+
+}  // namespace
+
+std::unique_ptr<PatternEngine> ContourFieldConfig::makeEngine() const {
+    // The engine caps the grid, the levels and the points itself, since the split preview builds it directly.
+    return std::make_unique<ContourFieldEngine>(*this);
+}
+
+void ContourFieldConfig::randomize(RandomSource& random) {
+    seed = random.seed();
+    levelCount = random.integer(8, 32);
+    if (isPerlin(source)) {
+        perlinFrequency = stored(random.real(1.5, 6.0));
+        perlinOctaves = random.integer(1, 5);
+        perlinPersistence = stored(random.real(0.35, 0.65));
+    }
+    if (source == Source::metaballs || source == Source::distancePoints)
+        pointCount = random.integer(4, 18);
+    if (source == Source::waves)
+        waveFrequency = stored(random.real(1.5, 6.0));
+}
+
+ParameterSchema ContourFieldConfig::schema() const {
+    return ParameterSchema::dedicatedSection();
+}
+
+std::vector<std::string> ContourFieldConfig::optionSearchTerms() const {
+    return optionLabels<ContourFieldSource, ContourLevelDistribution>();
+}
+
+void ContourFieldConfig::codeFields(RecordCoder& coder) {
+    // No "parameterMode": the kind has one set and always reads as design.
+    kParameters.code(coder, *this);
+    coder.rangeIfPresent("levelIndexRange", levelIndexRange);
+}
+
+void ContourFieldConfig::copyVariant(const ContourFieldConfig& other) {
+    source = other.source;
+    levelDistribution = other.levelDistribution;
+}
+
+}  // namespace penloom

@@ -1,0 +1,37 @@
+#include "Penloom/patterns/simulation/CrackPatternConfig.h"
+#include "bench/patterns/PatternBench.h"
+
+namespace penloom {
+namespace {
+
+// The heaviest preset: 4000 Poisson-disk sources claimed by 40 field tips that branch often.
+void crackPatternDenseField(benchmark::State& state) {
+    CrackPatternConfig config;
+    config.parameterMode = ParameterMode::formula;
+    config.type = CrackPatternType::field;
+    config.sourceDensity = 4000;
+    config.seedCount = 40;
+    config.fovDegrees = 90;
+    config.maxTurnDegrees = 12;
+    config.branchProbability = 0.2;
+    config.branchDecay = 0.95;
+    config.branchAngleDegrees = 70;
+    config.seed = 2024;
+    benchmarkOnA4(state, config);
+}
+BENCHMARK(crackPatternDenseField)->Unit(benchmark::kMillisecond);
+
+// Branching that never fades: the tips fill the page until every one is blocked.
+void crackPatternLichtenbergAtCap(benchmark::State& state) {
+    CrackPatternConfig config;
+    config.parameterMode = ParameterMode::formula;
+    config.type = CrackPatternType::lichtenberg;
+    config.seedCount = 50;
+    config.branchProbability = 0.5;
+    config.branchDecay = 1;
+    benchmarkOnA4(state, config);
+}
+BENCHMARK(crackPatternLichtenbergAtCap)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace penloom

@@ -1,0 +1,222 @@
+#include "Penloom/engines/simulation/ContourFieldEngine.h"
+#include "Penloom/patterns/simulation/ContourFieldConfig.h"
+#include "tests/support/PathHelpers.h"
+#include "tests/support/PatternHelpers.h"
+#include "tests/support/ScriptedRandomSource.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace penloom {
+namespace {
+
+using platform::ClosedRange;
+using platform::JsonValue;
+using Source = ContourFieldSource;
+
+ContourFieldParameters waves() {
+    ContourFieldParameters parameters;
+    parameters.source = Source::waves;
+    parameters.waveFrequency = 2;
+    parameters.levelCount = 5;
+    parameters.gridResolution = 40;
+    parameters.seed = 7;
+    return parameters;
+}
+
+TEST(ContourFieldTest, LinearLevelsLeaveOutTheOuterTwentiethsAndQuantilesPickSortedSamples) {
+    const std::vector<double> samples{4, 0, 9, 1, 3, 7, 2, 8, 5, 6, 10};  // m = 11
+    ContourFieldEngine engine;
+    const struct {
+        int count;
+        ContourLevelDistribution distribution;
+        std::vector<double> levels;
+    } cases[] = {
+        {1, ContourLevelDistribution::linear, {5}},
+        {2, ContourLevelDistribution::linear, {0.5, 9.5}},
+        {3, ContourLevelDistribution::linear, {0.5, 5, 9.5}},
+        // round(0.05 · 10) = 1, round(0.5 · 10) = 5, round(0.95 · 10) = 10 (halves away from zero).
+        {3, ContourLevelDistribution::quantile, {1, 5, 10}},
+        {1, ContourLevelDistribution::quantile, {5}},
+        {0, ContourLevelDistribution::linear, {}},
+        {-4, ContourLevelDistribution::quantile, {}},
+    };
+    for (const auto& [count, distribution, levels] : cases) {
+        engine.levelCount = count;
+        engine.levelDistribution = distribution;
+        EXPECT_THAT(engine.contourLevels(samples, 0, 10), testing::Pointwise(testing::DoubleNear(1e-12), levels))
+            << count;
+    }
+}
+
+TEST(ContourFieldTest, TheLevelIndexRangeSelectsLevelsInOrder) {
+    const std::vector<double> levels{0, 1, 2, 3, 4};
+    const struct {
+        std::optional<ClosedRange<std::int64_t>> range;
+        std::vector<double> selected;
+    } cases[] = {
+        {std::nullopt, levels},
+        {ClosedRange<std::int64_t>{2, 100}, {2, 3, 4}},
+        {ClosedRange<std::int64_t>{-3, -1}, {}},
+        {ClosedRange<std::int64_t>{0, 0}, {0}},
+        {ClosedRange<std::int64_t>{INT64_MIN, INT64_MAX}, levels},
+    };
+    ContourFieldEngine engine;
+    for (const auto& [range, selected] : cases) {
+        engine.levelIndexRange = range;
+        EXPECT_EQ(engine.applyLevelIndexRange(levels), selected);
+    }
+}
+
+TEST(ContourFieldTest, SmoothingCutsCornersAndKeepsLoopsClosed) {
+    using Points = std::vector<platform::Point>;
+    EXPECT_EQ(smoothContour({{0, 0}, {4, 0}}), (Points{{0, 0}, {4, 0}}));
+    // One open pass of (0,0) (4,0) (4,4): the ends and the quarter points of each segment.
+    const Points open = smoothContour({{0, 0}, {4, 0}, {4, 4}});
+    ASSERT_EQ(open.size(), 12u);  // n → 2n per pass
+    EXPECT_EQ(open.front(), (platform::Point{0, 0}));
+    EXPECT_EQ(open.back(), (platform::Point{4, 4}));
+    EXPECT_EQ(open[1], (platform::Point{0.75 * 0 + 0.25 * 1, 0}));  // 0.75 · (0,0) + 0.25 · (1,0) of the first pass
+    const Points closed = smoothContour({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}});
+    ASSERT_EQ(closed.size(), 2 * (2 * (5 - 1) + 1 - 1) + 1u);
+    EXPECT_EQ(closed.front(), closed.back());
+    EXPECT_EQ(closed.front(), (platform::Point{0.75 * 1 + 0.25 * 3, 0}));
+}
+
+TEST(ContourFieldTest, DegenerateInputsGiveAnEmptyPath) {
+    const platform::Rect rect{0, 0, 200, 100};
+    const std::function<void(ContourFieldParameters&)> changes[] = {
+        [](auto& p) { p.levelCount = 0; },
+        [](auto& p) { p.levelCount = -5; },
+        [](auto& p) { p.gridResolution = 3; },
+        [](auto& p) { p.gridResolution = INT_MIN; },
+        [](auto& p) { p.waveFrequency = 0; },  // a constant field
+        [](auto& p) { p.source = Source::perlin, p.perlinFrequency = 0; },
+        [](auto& p) {
+            p.levelIndexRange = ClosedRange<std::int64_t>{5, 9};
+        },
+    };
+    for (const auto& change : changes) {
+        ContourFieldParameters parameters = waves();
+        change(parameters);
+        EXPECT_TRUE(test::draw(ContourFieldEngine(parameters), rect).isEmpty());
+    }
+    EXPECT_TRUE(test::draw(ContourFieldEngine(waves()), {0, 0, 0, 100}).isEmpty());
+    EXPECT_TRUE(ContourFieldEngine(waves()).generatePath(rect, test::cancelledToken()).isEmpty());
+    ContourFieldParameters smallest = waves();
+    smallest.gridResolution = 4;
+    EXPECT_FALSE(test::draw(ContourFieldEngine(smallest), rect).isEmpty());
+}
+
+TEST(ContourFieldTest, TheSameParametersDrawTheSameAndTheSeedChangesTheField) {
+    for (const Source source : platform::allCases<Source>()) {
+        ContourFieldParameters parameters = waves();
+        parameters.source = source;
+        const platform::Path first = test::draw(ContourFieldEngine(parameters));
+        EXPECT_FALSE(first.isEmpty());
+        EXPECT_TRUE(first == test::draw(ContourFieldEngine(parameters)));
+        parameters.seed = 8;
+        EXPECT_FALSE(first == test::draw(ContourFieldEngine(parameters))) << platform::caseName(source);
+    }
+}
+
+TEST(ContourFieldTest, CountsFromADocumentAreCappedButKept) {
+    ContourFieldConfig config;
+    config.source = Source::metaballs;
+    config.gridResolution = INT_MAX;
+    config.levelCount = INT_MAX;
+    config.pointCount = INT_MAX;
+    config.minPolylineLengthMM = 0;
+    const auto engine = test::engineOf<ContourFieldEngine>(config);
+    EXPECT_EQ(engine.levelCount, INT_MAX);
+    EXPECT_EQ(engine.contourLevels(std::vector<double>{0, 1}, 0, 1).size(),
+              std::size_t(ContourFieldEngine::kMaxLevelCount));
+    EXPECT_EQ(std::get<MetaballField>(engine.makeField().variant()).blobs.size(),
+              std::size_t(ContourFieldEngine::kMaxPointCount));
+    EXPECT_EQ(test::reloaded(config).gridResolution, INT_MAX);
+}
+
+TEST(ContourFieldTest, PointCountsBelowOneBuildOneAndOctavesStayWithinOneToEight) {
+    ContourFieldEngine engine;
+    engine.source = Source::distancePoints;
+    engine.pointCount = 0;
+    EXPECT_EQ(std::get<DistancePointsField>(engine.makeField().variant()).points.size(), 1u);
+    engine.source = Source::perlin;
+    for (const auto& [stored, built] : {std::pair{0, 1}, {20, 8}, {INT_MIN, 1}, {5, 5}}) {
+        engine.perlinOctaves = stored;
+        EXPECT_EQ(std::get<PerlinField>(engine.makeField().variant()).octaves, built);
+    }
+}
+
+TEST(ContourFieldTest, TheLevelRangeIsCodedOnlyWhenPresentAndWholeRangesRoundTrip) {
+    ContourFieldConfig config;
+    config.levelIndexRange = ClosedRange<std::int64_t>{2, 4};
+    const JsonValue json = config.toJson();
+    EXPECT_THAT(json.dump(), testing::HasSubstr("\"levelIndexRangeLower\":2"));
+    EXPECT_EQ(test::reloaded(config), config);
+    config.levelIndexRange.reset();
+    EXPECT_THAT(config.toJson().dump(), testing::Not(testing::HasSubstr("levelIndexRange")));
+
+    JsonValue reversed = test::jsonWith(config, {{"levelIndexRangeLower", 5}, {"levelIndexRangeUpper", 3}});
+    EXPECT_FALSE(test::decoded<ContourFieldConfig>(reversed).levelIndexRange);
+    JsonValue half = test::jsonWith(config, {{"levelIndexRangeUpper", 3}, {"parameterMode", "formula"}});
+    const auto decoded = test::decoded<ContourFieldConfig>(half);
+    EXPECT_FALSE(decoded.levelIndexRange);
+    EXPECT_FALSE(decoded.isFormulaMode());
+    EXPECT_THAT(config.toJson().dump(), testing::Not(testing::HasSubstr("parameterMode")));
+}
+
+TEST(ContourFieldTest, NumbersAreWrittenRoundedAndEveryKeyIsRequired) {
+    ContourFieldConfig config;
+    config.minPolylineLengthMM = 2.25;
+    config.perlinFrequency = 3.125;
+    const JsonValue json = config.toJson();
+    EXPECT_THAT(json.dump(), testing::AllOf(testing::HasSubstr("\"minPolylineLengthMM\":2.3"),
+                                            testing::HasSubstr("\"perlinFrequency\":3.13")));
+    JsonValue missing = json;
+    missing.remove("waveFrequency");
+    EXPECT_THROW(test::decoded<ContourFieldConfig>(missing), platform::JsonError);
+}
+
+TEST(ContourFieldTest, RandomisingDrawsOnlyWhatTheSourceUsesAtTheStoredStep) {
+    const struct {
+        Source source;
+        std::initializer_list<double> shares;
+    } cases[] = {
+        {Source::waves, {0.5, 0.5, 0.3}},
+        {Source::metaballs, {0.5, 0.5, 0.5}},
+        {Source::perlin, {0.5, 0.5, 0.3, 0.5, 0.7}},
+    };
+    for (const auto& [source, shares] : cases) {
+        ContourFieldConfig config;
+        config.source = source;
+        const ContourFieldConfig before = config;
+        auto random = test::ScriptedRandomSource::at(shares);
+        config.randomize(random);
+        EXPECT_NE(config.seed, before.seed);
+        EXPECT_EQ(config.source, before.source);
+        EXPECT_EQ(config.gridResolution, before.gridResolution);
+        EXPECT_EQ(config.waveFrequency != before.waveFrequency, source == Source::waves);
+        EXPECT_EQ(config.pointCount != before.pointCount, source == Source::metaballs);
+        EXPECT_EQ(config.perlinFrequency != before.perlinFrequency, source == Source::perlin);
+        // A randomised drawing reopens unchanged.
+        EXPECT_EQ(test::reloaded(config), config);
+    }
+}
+
+TEST(ContourFieldTest, AdoptingAVariantTakesTheSourceAndDistributionOnly) {
+    ContourFieldConfig config;
+    ContourFieldConfig other;
+    other.source = Source::ridgedPerlin;
+    other.levelDistribution = ContourLevelDistribution::quantile;
+    other.seed = 99;
+    config.adoptVariant(other);
+    EXPECT_EQ(config.source, Source::ridgedPerlin);
+    EXPECT_EQ(config.levelDistribution, ContourLevelDistribution::quantile);
+    EXPECT_EQ(config.seed, ContourFieldConfig{}.seed);
+}
+
+}  // namespace
+}  // namespace penloom

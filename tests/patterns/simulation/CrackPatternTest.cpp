@@ -1,0 +1,306 @@
+#include "Penloom/engines/SeededGenerator.h"
+#include "Penloom/engines/simulation/CrackPatternEngine.h"
+#include "Penloom/engines/simulation/SegmentGrid.h"
+#include "Penloom/engines/simulation/SourceGrid.h"
+#include "Penloom/patterns/simulation/CrackPatternConfig.h"
+#include "tests/support/PathHelpers.h"
+#include "tests/support/PatternHelpers.h"
+#include "tests/support/ScriptedRandomSource.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace penloom {
+namespace {
+
+using platform::JsonValue;
+using platform::Point;
+using Type = CrackPatternType;
+
+constexpr platform::Rect kArea{0, 0, 300, 200};
+
+CrackPatternParameters cracks(Type type) {
+    CrackPatternParameters parameters;
+    parameters.type = type;
+    parameters.sourceDensity = 300;
+    parameters.seedCount = 6;
+    parameters.seed = 11;
+    return parameters;
+}
+
+TEST(CrackPatternTest, GridsHaveCellsOfAtLeastOnePointAndAtLeastOneColumnAndRow) {
+    const struct {
+        double cellSize;
+        platform::Rect bounds;
+        double expectedSize;
+        std::int64_t columns, rows;
+    } cases[] = {
+        {0.5, {0, 0, 10, 10}, 1, 10, 10},
+        {3, {5, 5, 10, 7}, 3, 4, 3},
+        {4, {0, 0, 0, 10}, 4, 1, 3},
+    };
+    for (const auto& [cellSize, bounds, expectedSize, columns, rows] : cases) {
+        const BucketGrid grid(cellSize, bounds);
+        EXPECT_EQ(grid.cellSize, expectedSize);
+        EXPECT_EQ(grid.columns, columns);
+        EXPECT_EQ(grid.rows, rows);
+    }
+}
+
+TEST(CrackPatternTest, AStepCrossesOnlyWellInsideBothSegmentsAndTheNearestCrossingWins) {
+    SegmentGrid grid(2, {0, 0, 20, 20});
+    grid.insert({10, 0}, {10, 20});
+    grid.insert({5, 0}, {5, 20});
+    const struct {
+        Point a, b;
+        std::optional<Point> hit;
+    } cases[] = {
+        {{0, 10}, {20, 10}, Point{5, 10}},  // nearer of two, though inserted second
+        {{20, 10}, {0, 10}, Point{10, 10}},   {{0, 10}, {10, 10}, Point{5, 10}},
+        {{6, 10}, {10, 10}, std::nullopt},     // ends exactly on the segment: t = 1
+        {{6, 10}, {10.1, 10}, Point{10, 10}},  // beyond it by more than 0.1 %
+        {{10, 20}, {12, 21}, std::nullopt},    // touches its end
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [a, b, hit] = cases[i];
+        const auto found = grid.firstHit(a, b);
+        ASSERT_EQ(found.has_value(), hit.has_value()) << i;
+        if (hit) {
+            EXPECT_NEAR(found->x, hit->x, 1e-9) << i;
+            EXPECT_NEAR(found->y, hit->y, 1e-9) << i;
+        }
+    }
+    SegmentGrid collinear(2, {0, 0, 20, 20});
+    collinear.insert({0, 15}, {20, 15});
+    EXPECT_FALSE(collinear.firstHit({2, 15}, {18, 15}));
+}
+
+TEST(CrackPatternTest, SourcesAttractTowardsTheSumOfTheirOffsetsAndAreClaimedAtTheRadius) {
+    SourceGrid sources({{13, 10}, {10, 13}, {10, 10}, {2, 10}}, 2, {0, 0, 20, 20});
+    // (10, 10) is the query point itself; (2, 10) lies behind a narrow cone.
+    const auto angle = sources.attractionAngle({10, 10}, 0, 3, 0.6 * std::numbers::pi);
+    ASSERT_TRUE(angle);
+    EXPECT_NEAR(*angle, std::numbers::pi / 4, 1e-12);
+    EXPECT_NEAR(*sources.attractionAngle({10, 10}, 0, 3, 0.4 * std::numbers::pi), 0, 1e-12);
+    // (2, 10) at exactly the radius, straight behind the heading.
+    const auto everyWay = sources.attractionAngle({5, 10}, 0, 3, std::numbers::pi);
+    ASSERT_TRUE(everyWay);
+    EXPECT_NEAR(*everyWay, std::numbers::pi, 1e-12);
+    EXPECT_FALSE(sources.attractionAngle({5, 10}, 0, 2.9, std::numbers::pi));
+    EXPECT_FALSE(sources.attractionAngle({5, 10}, 0, 3, 0.9 * std::numbers::pi));
+
+    sources.consume({10, 10}, 3);
+    EXPECT_EQ(sources.alive(), (std::vector<bool>{false, false, false, true}));
+    EXPECT_FALSE(sources.attractionAngle({10, 10}, 0, 3, std::numbers::pi));
+}
+
+TEST(CrackPatternTest, DegenerateInputsAndCancellationGiveAnEmptyPath) {
+    for (const Type type : platform::allCases<Type>()) {
+        for (const auto& change : std::initializer_list<std::function<void(CrackPatternParameters&)>>{
+                 [](auto& p) { p.sourceDensity = 0; }, [](auto& p) { p.seedCount = 0; },
+                 [](auto& p) { p.seedCount = INT_MIN; }}) {
+            CrackPatternParameters parameters = cracks(type);
+            change(parameters);
+            EXPECT_TRUE(test::draw(CrackPatternEngine(parameters), kArea).isEmpty());
+        }
+        EXPECT_TRUE(test::draw(CrackPatternEngine(cracks(type)), {0, 0, 300, 0}).isEmpty());
+        EXPECT_TRUE(CrackPatternEngine(cracks(type)).generatePath(kArea, test::cancelledToken()).isEmpty());
+        const platform::Path path = test::draw(CrackPatternEngine(cracks(type)), kArea);
+        EXPECT_FALSE(path.isEmpty()) << platform::caseName(type);
+        EXPECT_TRUE(path == test::draw(CrackPatternEngine(cracks(type)), kArea));
+        CrackPatternParameters reseeded = cracks(type);
+        reseeded.seed = 12;
+        EXPECT_FALSE(path == test::draw(CrackPatternEngine(reseeded), kArea));
+    }
+}
+
+TEST(CrackPatternTest, AStraightLichtenbergCrackIsARayToTheEdgeCentredAsAWhole) {
+    CrackPatternParameters parameters = cracks(Type::lichtenberg);
+    parameters.seedCount = 1;
+    parameters.maxTurnDegrees = 0;
+    parameters.branchProbability = 0;
+    const auto subpaths = test::subpathVertices(test::draw(CrackPatternEngine(parameters), kArea));
+    ASSERT_EQ(subpaths.size(), 1u);
+    // The heading is the one jitter draw on ±(2π · 0.15).
+    SeededGenerator reference(std::int64_t{11});
+    const double heading = reference.nextDoubleInClosed(-2 * std::numbers::pi * 0.15, 2 * std::numbers::pi * 0.15);
+    const double step = std::sqrt(300.0 * 200) / 200;
+    const test::Points& ray = subpaths.front();
+    for (std::size_t i = 1; i < ray.size(); ++i) {
+        EXPECT_NEAR(ray[i].x - ray[i - 1].x, step * std::cos(heading), 1e-9);
+        EXPECT_NEAR(ray[i].y - ray[i - 1].y, step * std::sin(heading), 1e-9);
+    }
+    EXPECT_NEAR((ray.front().x + ray.back().x) / 2, 150, 1e-9);
+    EXPECT_NEAR((ray.front().y + ray.back().y) / 2, 100, 1e-9);
+}
+
+TEST(CrackPatternTest, StraightWatershedCracksAllEndAtOnePoint) {
+    CrackPatternParameters parameters = cracks(Type::watershed);
+    parameters.maxTurnDegrees = 0;
+    parameters.branchProbability = 0;
+    const auto subpaths = test::subpathVertices(test::draw(CrackPatternEngine(parameters), {0, 0, 200, 200}));
+    ASSERT_EQ(subpaths.size(), 6u);
+    for (const test::Points& crack : subpaths) {
+        EXPECT_NEAR(crack.back().x, subpaths.front().back().x, 1e-9);
+        EXPECT_NEAR(crack.back().y, subpaths.front().back().y, 1e-9);
+    }
+}
+
+TEST(CrackPatternTest, ANegativeTurnLimitCountsByItsMagnitude) {
+    for (const Type type : platform::allCases<Type>()) {
+        CrackPatternParameters positive = cracks(type);
+        CrackPatternParameters negative = positive;
+        negative.maxTurnDegrees = -positive.maxTurnDegrees;
+        EXPECT_TRUE(test::draw(CrackPatternEngine(positive), kArea) == test::draw(CrackPatternEngine(negative), kArea));
+    }
+}
+
+TEST(CrackPatternTest, CountsFromADocumentAreCapped) {
+    CrackPatternParameters huge = cracks(Type::lichtenberg);
+    huge.branchProbability = 0;
+    huge.seedCount = INT_MAX;
+    CrackPatternParameters capped = huge;
+    capped.seedCount = CrackPatternEngine::kMaxSeedCount;
+    EXPECT_TRUE(test::draw(CrackPatternEngine(huge), kArea) == test::draw(CrackPatternEngine(capped), kArea));
+
+    CrackPatternConfig config;
+    config.parameterMode = ParameterMode::formula;
+    config.sourceDensity = INT_MAX;
+    EXPECT_EQ(test::reloaded(config).sourceDensity, INT_MAX);
+    EXPECT_FALSE(test::draw(config).isEmpty());
+}
+
+TEST(CrackPatternTest, TheDesignKnobsMapOntoTheFormulaSet) {
+    const struct {
+        int density;
+        double straightness, branching, forkAngle;
+        CrackPatternParameters formula;
+    } cases[] = {
+        {1,
+         0,
+         100,
+         0,
+         {.sourceDensity = 200,
+          .seedCount = 1,
+          .fovDegrees = 180,
+          .maxTurnDegrees = 30,
+          .branchProbability = 0.3,
+          .branchDecay = 0.95,
+          .branchAngleDegrees = 15}},
+        {100,
+         100,
+         0,
+         100,
+         {.sourceDensity = 5000,
+          .seedCount = 50,
+          .fovDegrees = 30,
+          .maxTurnDegrees = 2,
+          .branchProbability = 0,
+          .branchDecay = 0.85,
+          .branchAngleDegrees = 90}},
+        {50,
+         50,
+         50,
+         50,
+         {.sourceDensity = 2576,
+          .seedCount = 25,
+          .fovDegrees = 105,
+          .maxTurnDegrees = 16,
+          .branchProbability = 0.15,
+          .branchDecay = 0.9,
+          .branchAngleDegrees = 52.5}},
+    };
+    for (const auto& [density, straightness, branching, forkAngle, formula] : cases) {
+        CrackPatternConfig config;
+        config.density = density;
+        config.straightness = straightness;
+        config.branching = branching;
+        config.forkAngle = forkAngle;
+        config.syncFormulaFromDesign();
+        EXPECT_EQ(config.sourceDensity, formula.sourceDensity);
+        EXPECT_EQ(config.seedCount, formula.seedCount);
+        EXPECT_NEAR(config.fovDegrees, formula.fovDegrees, 1e-12);
+        EXPECT_NEAR(config.maxTurnDegrees, formula.maxTurnDegrees, 1e-12);
+        EXPECT_NEAR(config.branchProbability, formula.branchProbability, 1e-12);
+        EXPECT_NEAR(config.branchDecay, formula.branchDecay, 1e-12);
+        EXPECT_NEAR(config.branchAngleDegrees, formula.branchAngleDegrees, 1e-12);
+    }
+}
+
+TEST(CrackPatternTest, TheFormulaSetMapsBackOntoClampedKnobs) {
+    CrackPatternConfig config;
+    config.branchProbability = 0.45;
+    config.branchAngleDegrees = 5;
+    config.fovDegrees = 200;
+    config.maxTurnDegrees = 30;
+    config.sourceDensity = INT_MIN;
+    config.seedCount = INT_MAX;
+    config.syncDesignFromFormula();
+    EXPECT_EQ(config.branching, 100);
+    EXPECT_EQ(config.forkAngle, 0);
+    EXPECT_EQ(config.straightness, 0);
+    EXPECT_EQ(config.density, 51);  // round((0 + 1) / 2 · 99 + 1)
+}
+
+TEST(CrackPatternTest, DesignDocumentsReopenWithTheirKnobsAndOlderOnesDeriveThem) {
+    CrackPatternConfig config;
+    config.density = 2;
+    config.straightness = 33;
+    const JsonValue json = config.toJson();
+    EXPECT_THAT(json.dump(),
+                testing::AllOf(testing::HasSubstr("\"sourceDensity\":248"), testing::HasSubstr("\"seedCount\":1,"),
+                               testing::HasSubstr("\"fovDegrees\":130.5"),
+                               testing::HasSubstr("\"maxTurnDegrees\":20.8")));
+    const auto reopened = test::decoded<CrackPatternConfig>(json);
+    EXPECT_EQ(reopened.density, 2);
+    EXPECT_EQ(reopened.straightness, 33);
+    EXPECT_EQ(test::reloaded(reopened), reopened);
+    EXPECT_TRUE(test::draw(reopened) == test::draw(config));
+
+    JsonValue older = json;
+    for (const char* knob : {"density", "straightness", "branching", "forkAngle"})
+        older.remove(knob);
+    const auto derived = test::decoded<CrackPatternConfig>(older);
+    EXPECT_EQ(derived.density, 1);
+    EXPECT_NEAR(derived.straightness, 32.93, 0.01);
+
+    JsonValue missing = json;
+    missing.remove("branchDecay");
+    EXPECT_THROW(test::decoded<CrackPatternConfig>(missing), platform::JsonError);
+}
+
+TEST(CrackPatternTest, FormulaValuesAreWrittenRounded) {
+    CrackPatternConfig config;
+    config.parameterMode = ParameterMode::formula;
+    config.branchProbability = 0.1235;
+    config.branchDecay = 0.875;
+    EXPECT_THAT(config.toJson().dump(), testing::AllOf(testing::HasSubstr("\"branchProbability\":0.124"),
+                                                       testing::HasSubstr("\"branchDecay\":0.88")));
+}
+
+TEST(CrackPatternTest, RandomisingDrawsTheActiveSetOnlyAndKeepsFormulaDraws) {
+    CrackPatternConfig design;
+    const CrackPatternConfig before = design;
+    auto designRandom = test::ScriptedRandomSource::at({0.5, 0.5, 0.25, 0.5, 0.75});
+    design.randomize(designRandom);
+    EXPECT_NE(design.seed, before.seed);
+    EXPECT_EQ(design.density, 50);
+    EXPECT_EQ(static_cast<const CrackPatternParameters&>(design).sourceDensity, before.sourceDensity);
+    EXPECT_EQ(design.fovDegrees, before.fovDegrees);
+
+    CrackPatternConfig formula;
+    formula.parameterMode = ParameterMode::formula;
+    auto formulaRandom = test::ScriptedRandomSource::at({0.5, 1, 0, 0.3, 0.3, 0.3, 0.3, 0.3});
+    formula.randomize(formulaRandom);
+    formula.syncFormulaFromRandomizedDesign();
+    EXPECT_EQ(formula.sourceDensity, 5000);
+    EXPECT_EQ(formula.seedCount, 1);
+    EXPECT_EQ(formula.density, before.density);
+    // The draws are kept at the steps the document keeps, so the drawing reopens unchanged.
+    EXPECT_EQ(test::reloaded(formula), formula);
+}
+
+}  // namespace
+}  // namespace penloom
