@@ -1,6 +1,7 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 
 #include "Penloom/inspector/ElementSection.h"
+#include "Penloom/inspector/PatternKindMenu.h"
 #include "Penloom/inspector/SchemaPatternSection.h"
 #include "Penloom/inspector/model/PatternKindChange.h"
 #include "Penloom/patterns/registry/PatternConfigTypes.h"
@@ -55,19 +56,7 @@ PatternBodyEditor::PatternBodyEditor(LayerPtr layer, PatternEditProtocol& protoc
 PatternBodyEditor::~PatternBodyEditor() = default;
 
 void PatternBodyEditor::buildMenu() {
-    for (const MathFamily group : platform::allCases<MathFamily>()) {
-        QMenu* familyMenu = nullptr;
-        for (const PatternKind kind : platform::allCases<PatternKind>()) {
-            if (family(kind) != group || !findPatternConfigType(kind))
-                continue;
-            if (!familyMenu)
-                familyMenu = kindMenu_->addMenu(orvane::toQt(localizedName(group)));
-            QAction* action = familyMenu->addAction(orvane::toQt(localizedName(kind)));
-            action->setData(static_cast<int>(kind));
-            connect(action, &QAction::triggered, this,
-                    [this, kind] { PatternKindChange::changeKind(protocol_, layer_, kind); });
-        }
-    }
+    PatternKindMenu::fill(*kindMenu_, [this](PatternKind kind) { PatternKindChange::changeKind(protocol_, layer_, kind); });
 }
 
 void PatternBodyEditor::rebuildIfNeeded() {

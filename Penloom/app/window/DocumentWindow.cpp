@@ -4,7 +4,7 @@
 #include "Penloom/app/commands/UndoCommands.h"
 #include "Penloom/canvas/navigation/ZoomCommands.h"
 #include "Penloom/foundation/BundleInfo.h"
-#include "Penloom/inspector/PatternInspector.h"
+#include "Penloom/inspector/InspectorPanel.h"
 #include "Penloom/widgets/MenuCommand.h"
 
 #include <QCloseEvent>
@@ -19,7 +19,7 @@ DocumentWindow::DocumentWindow(std::shared_ptr<PenloomDocument> document, std::o
       view_(new PenloomDocumentView(session_, exportActions_)),
       sessionConnection_(session_.changed.connect([this] { updateTitle(); })) {
     setCentralWidget(view_);
-    view_->addInspector(new PatternInspector(session_.editor(), session_.selection()));
+    view_->addInspector(new InspectorPanel(session_.editor(), session_.selection()));
     buildMenus();
     updateTitle();
 }

@@ -28,8 +28,12 @@ std::optional<PositionAnchor> currentAnchor(const Layer& layer, const Rect& draw
 }  // namespace
 
 void repositionLayers(const std::vector<LayerPtr>& layers, const Rect& oldDrawableRect, const Rect& newDrawableRect) {
-    // The margins had swallowed the page, which leaves no proportions to keep.
-    if (std::min(oldDrawableRect.width, oldDrawableRect.height) <= DocumentProperties::kSmallestDrawableSidePt)
+    // Margins that swallow the page, before or after, leave no proportions to keep: scaling to the one-point floor
+    // would shrink every offset to nothing, and correcting the margins could not bring them back.
+    const auto isAtFloor = [](const Rect& rect) {
+        return std::min(rect.width, rect.height) <= DocumentProperties::kSmallestDrawableSidePt;
+    };
+    if (isAtFloor(oldDrawableRect) || isAtFloor(newDrawableRect))
         return;
     for (const LayerPtr& layer : layers) {
         LayerTransform transform = layer->transform();

@@ -1,5 +1,7 @@
 #include "Penloom/inspector/model/PatternKindChange.h"
 
+#include "Penloom/inspector/model/LayerNaming.h"
+
 #include "Penloom/patterns/registry/PatternConfigTypes.h"
 #include "platform/text/Unicode.h"
 
@@ -85,12 +87,7 @@ bool PatternKindChange::isAutomaticLayerName(std::string_view name) {
 }
 
 std::string PatternKindChange::uniqueLayerName(const std::string& base, const std::vector<std::string>& existingNames) {
-    const auto isTaken = [&](const std::string& name) { return std::ranges::find(existingNames, name) != existingNames.end(); };
-    if (!isTaken(base))
-        return base;
-    for (int number = 2;; ++number)
-        if (std::string candidate = base + " " + std::to_string(number); !isTaken(candidate))
-            return candidate;
+    return penloom::uniqueLayerName(base, existingNames);
 }
 
 }  // namespace penloom

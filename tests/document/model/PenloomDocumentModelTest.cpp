@@ -145,5 +145,19 @@ TEST(PenloomDocumentModelTest, LayersStayPutWhenTheMarginsHadSwallowedThePage) {
     EXPECT_EQ(layers[3]->transform(), before);
 }
 
+TEST(PenloomDocumentModelTest, LayersStayPutWhenTheMarginsSwallowThePageAndComeBackUnchanged) {
+    // A 300 mm margin on A4 leaves the one-point floor; scaling to it would shrink every offset for good.
+    const auto layers = sampleModel().layers;
+    std::vector<LayerTransform> before;
+    for (const LayerPtr& layer : layers)
+        before.push_back(layer->transform());
+    DocumentProperties swallowed = kA4Portrait;
+    swallowed.margins.left = 300;
+    repositionLayers(layers, kA4Portrait.drawableRect(), swallowed.drawableRect());
+    repositionLayers(layers, swallowed.drawableRect(), kA4Portrait.drawableRect());
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        EXPECT_EQ(layers[i]->transform(), before[i]) << layers[i]->name();
+}
+
 }  // namespace
 }  // namespace penloom

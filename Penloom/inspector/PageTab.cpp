@@ -1,0 +1,133 @@
+#include "Penloom/inspector/PageTab.h"
+
+#include "OrvaneCore/ui/bridge/QtText.h"
+#include "OrvaneCore/ui/style/Icons.h"
+#include "Penloom/foundation/AppSettings.h"
+#include "Penloom/foundation/ColorText.h"
+#include "Penloom/inspector/MarginField.h"
+#include "Penloom/inspector/ResettableSectionHeader.h"
+#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/LocalizedText.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace penloom {
+namespace {
+
+constexpr PageTabModel::Side kSides[] = {PageTabModel::Side::top, PageTabModel::Side::bottom,
+                                         PageTabModel::Side::left, PageTabModel::Side::right};
+constexpr std::string_view kSideLabels[] = {"Inspector.Document.marginTopLabel", "Inspector.Document.marginBottomLabel",
+                                            "Inspector.Document.marginLeftLabel",
+                                            "Inspector.Document.marginRightLabel"};
+
+QColor toQColor(const std::string& text) {
+    const platform::Color color = colorFromHex(text).value_or(platform::Color::white());
+    return QColor::fromRgbF(static_cast<float>(color.red), static_cast<float>(color.green),
+                            static_cast<float>(color.blue));
+}
+
+}  // namespace
+
+PageTab::PageTab(DocumentEditor& editor, QWidget* parent)
+    : QWidget(parent), model_(editor), paperSize_(new QComboBox),
+      orientation_(new SegmentedControl({localizedText("PageOrientation.portrait"),
+                                         localizedText("PageOrientation.landscape")})),
+      color_(new QPushButton) {
+    chooseColor = [this](const QColor& current) -> std::optional<QColor> {
+        const QColor chosen = QColorDialog::getColor(current, this, localizedText("Inspector.Document.backgroundColorLabel"));
+        return chosen.isValid() ? std::optional(chosen) : std::nullopt;
+    };
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 8, 12, 8);
+    column->setSpacing(8);
+
+    column->addWidget(new ResettableSectionHeader(localizedText("Inspector.Document.paperHeader"), {},
+                                                  [this] { resetPaper(); }));
+    auto* paper = new QFormLayout;
+    paper->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    paper->addRow(localizedText("Inspector.Document.pageSizeLabel"), paperSize_);
+    orientation_->segment(0)->setIcon(orvane::icon("portrait"));
+    orientation_->segment(1)->setIcon(orvane::icon("landscape"));
+    paper->addRow(localizedText("Inspector.Document.orientationLabel"), orientation_);
+    color_->setAccessibleName(localizedText("Inspector.Document.backgroundColorLabel"));
+    color_->setFixedWidth(44);
+    paper->addRow(localizedText("Inspector.Document.backgroundColorLabel"), color_);
+    column->addLayout(paper);
+
+    column->addWidget(new ResettableSectionHeader(localizedText("Inspector.Document.marginsHeader"), {},
+                                                  [this] { resetMargins(); }));
+    auto* grid = new QGridLayout;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const PageTabModel::Side side = kSides[i];
+        margins_[i] = new MarginField(
+            localizedText(kSideLabels[i]), [this, side] { return PageTabModel::margin(model_.page().margins, side); },
+            [this, side](double millimeters) { model_.setMargin(side, millimeters); });
+        grid->addWidget(margins_[i], static_cast<int>(i / 2), static_cast<int>(i % 2));
+    }
+    column->addLayout(grid);
+    column->addStretch(1);
+
+    connect(paperSize_, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0 && index < static_cast<int>(entries_.size()))
+            model_.choosePaperSize(entries_, entries_[static_cast<std::size_t>(index)].identifier);
+        refresh();
+    });
+    orientation_->onChoose = [this](int index) {
+        model_.setOrientation(index == 1 ? PageOrientation::landscape : PageOrientation::portrait);
+        refresh();
+    };
+    connect(color_, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QColor> chosen = chooseColor(toQColor(model_.page().color))) {
+            model_.setColor(hexString(platform::Color{chosen->redF(), chosen->greenF(), chosen->blueF(), 1}));
+            refresh();
+        }
+    });
+    documentConnection_ = editor.document()->changed.connect([this] { refresh(); });
+    refresh();
+}
+
+PageTab::~PageTab() = default;
+
+MarginField& PageTab::marginField(PageTabModel::Side side) const {
+    return *margins_[static_cast<std::size_t>(side)];
+}
+
+void PageTab::refresh() {
+    const DocumentProperties& page = model_.page();
+    const LengthUnit unit = AppSettings::displayUnit();
+    entries_ = PaperSizeCatalog::fromSettings().enabledEntries();
+    {
+        const QSignalBlocker blocker(paperSize_);
+        paperSize_->clear();
+        for (const PaperSizeEntry& entry : entries_)
+            paperSize_->addItem(orvane::toQt(entry.label(page.orientation, unit)));
+        const std::optional<PaperSizeIdentifier> selected = PageTabModel::selectedEntry(entries_, page.pageSize);
+        int current = paperSize_->count();
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (selected && entries_[i].identifier == *selected)
+                current = static_cast<int>(i);
+        if (!selected)
+            paperSize_->addItem(orvane::toQt(PageTabModel::currentSizeLabel(page, unit)));
+        paperSize_->setCurrentIndex(current);
+    }
+    orientation_->setCurrentIndex(page.orientation == PageOrientation::landscape ? 1 : 0);
+    const QColor paperColor = toQColor(page.color);
+    color_->setStyleSheet(QString("QPushButton { background: %1; border: 1px solid palette(mid); border-radius: 4px; "
+                                  "min-height: 18px; }")
+                              .arg(paperColor.name()));
+    color_->setToolTip(orvane::toQt(page.color));
+    for (MarginField* field : margins_) {
+        if (unit != shownUnit_)
+            field->setUnit(unit);
+        field->refresh();
+    }
+    shownUnit_ = unit;
+}
+
+}  // namespace penloom

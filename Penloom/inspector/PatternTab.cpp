@@ -1,0 +1,96 @@
+#include "Penloom/inspector/PatternTab.h"
+
+#include "OrvaneCore/ui/bridge/QtText.h"
+#include "Penloom/inspector/PatternBodyEditor.h"
+#include "Penloom/widgets/LocalizedText.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace penloom {
+namespace {
+
+/// What a text, imported or calibration layer shows until its own section is there: its type and what it draws.
+QWidget* summaryOf(const Layer& layer) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(12, 12, 12, 12);
+    QString text;
+    switch (layer.body().type()) {
+    case LayerType::text:
+        text = localizedText("Inspector.Tab.textLabel") + "\n\n" + orvane::toQt(layer.body().text()->text);
+        break;
+    case LayerType::svg:
+        text = localizedText("Inspector.Tab.svgLabel") + "\n\n" + orvane::toQt(layer.body().svg()->originalFilename);
+        break;
+    default:
+        text = localizedText("Inspector.Tab.calibrationLabel");
+        break;
+    }
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    column->addWidget(label);
+    return box;
+}
+
+}  // namespace
+
+PatternTab::PatternTab(DocumentEditor& editor, DocumentSelection& selection, QWidget* parent)
+    : QWidget(parent), editor_(editor), selection_(selection), protocol_(editor), placeholder_(new QWidget),
+      title_(new QLabel), description_(new QLabel) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* placeholder = new QVBoxLayout(placeholder_);
+    placeholder->setContentsMargins(16, 32, 16, 24);
+    QFont titleFont = title_->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.15);
+    title_->setFont(titleFont);
+    for (QLabel* label : {title_, description_}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        placeholder->addWidget(label);
+    }
+    description_->setForegroundRole(QPalette::PlaceholderText);
+    column->addWidget(placeholder_);
+    column->addStretch(1);
+    connections_.push_back(selection_.selectedLayerIDsChanged.connect([this] { follow(); }));
+    connections_.push_back(editor_.document()->changed.connect([this] { follow(); }));
+    follow();
+}
+
+PatternTab::~PatternTab() = default;
+
+void PatternTab::follow() {
+    const std::vector<LayerPtr>& layers = editor_.document()->model().layers;
+    const bool isMultiple = selection_.selectedLayerIDs().size() > 1;
+    LayerPtr layer = isMultiple ? nullptr : selection_.singleSelectedLayer(layers);
+    if (layer && layer == shownLayer_)
+        return;
+    for (QWidget* old : {static_cast<QWidget*>(bodyEditor_), summary_})
+        if (old) {
+            old->hide();
+            old->deleteLater();
+        }
+    bodyEditor_ = nullptr;
+    summary_ = nullptr;
+    shownLayer_ = layer;
+    placeholder_->setVisible(!layer);
+    if (!layer) {
+        title_->setText(localizedText(isMultiple ? "Inspector.Pattern.multiSelectTitle" : "Inspector.noSelectionTitle"));
+        description_->setText(
+            localizedText(isMultiple ? "Inspector.Pattern.multiSelectDescription" : "Inspector.noSelectionBody"));
+        return;
+    }
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    if (layer->body().pattern()) {
+        bodyEditor_ = new PatternBodyEditor(layer, protocol_, random_);
+        column->insertWidget(0, bodyEditor_);
+    } else {
+        summary_ = summaryOf(*layer);
+        column->insertWidget(0, summary_);
+    }
+}
+
+}  // namespace penloom

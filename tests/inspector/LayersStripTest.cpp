@@ -1,0 +1,139 @@
+#include "Penloom/inspector/LayersStrip.h"
+
+#include "Penloom/inspector/LayerRow.h"
+#include "tests/support/document/SampleDocument.h"
+
+#include <QBoxLayout>
+#include <fstream>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace penloom {
+namespace {
+
+class LayersStripTest : public testing::Test {
+protected:
+    LayersStripTest() {
+        auto* column = new QVBoxLayout(&window);
+        column->addWidget(strip);
+        column->addWidget(field);
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> result;
+        for (const LayerPtr& layer : document->model().layers)
+            result.push_back(layer->name());
+        return result;
+    }
+    void showActive() {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(test::sampleModel());
+    platform::UndoManager undoManager;
+    DocumentEditor editor{document, &undoManager};
+    DocumentSelection selection;
+    QWidget window;
+    LayersStrip* strip = new LayersStrip(editor, selection);
+    QLineEdit* field = new QLineEdit;  ///< Stands for any text field of the window.
+};
+
+TEST_F(LayersStripTest, ShowsOneRowPerLayerAndSelectsTheFirst) {
+    ASSERT_EQ(strip->list().count(), 5);
+    EXPECT_EQ(strip->row(0)->nameLabel().text(), "Rosette");
+    EXPECT_EQ(selection.selectedLayerIDs(), std::set{document->model().layers[0]->id()});
+    EXPECT_TRUE(strip->list().item(0)->isSelected());
+    EXPECT_EQ(strip->list().height(), 156);
+}
+
+TEST_F(LayersStripTest, ListSelectionIsTheWindowsSelectionAndNeverEmpty) {
+    strip->list().item(2)->setSelected(true);
+    EXPECT_EQ(selection.selectedLayerIDs().size(), 2u);
+    EXPECT_TRUE(strip->deleteButton().isEnabled());
+    strip->list().clearSelection();
+    EXPECT_EQ(selection.selectedLayerIDs(), std::set{document->model().layers[0]->id()});
+    selection.setSelectedLayerIDs({document->model().layers[3]->id()});
+    EXPECT_TRUE(strip->list().item(3)->isSelected());
+    EXPECT_FALSE(strip->list().item(0)->isSelected());
+}
+
+TEST_F(LayersStripTest, ButtonsDuplicateAndDeleteAndTheRowsFollowUndo) {
+    strip->duplicateButton().click();
+    EXPECT_EQ(strip->list().count(), 6);
+    EXPECT_EQ(strip->row(5)->nameLabel().text(), "Rosette 2");
+    EXPECT_TRUE(strip->list().item(5)->isSelected());
+    strip->deleteButton().click();
+    EXPECT_EQ(strip->list().count(), 5);
+    undoManager.undo();
+    document->notifyChanged();
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(names().size(), 6u);
+}
+
+TEST_F(LayersStripTest, TheAddMenuAddsEveryTypeOfLayer) {
+    strip->addTextLayer();
+    strip->addCalibrationLayer();
+    const auto file = std::filesystem::temp_directory_path() / "penloom-strip-logo.svg";
+    {
+        std::ofstream out(file);
+        out << test::kSampleSvg;
+    }
+    strip->chooseSVGFile = [file] { return std::optional(file); };
+    strip->importSVGLayer();
+    std::filesystem::remove(file);
+    QString failure;
+    strip->showImportError = [&](const QString& message) { failure = message; };
+    strip->importSVGFile("/nonexistent/penloom.svg");
+    EXPECT_FALSE(failure.isEmpty());
+    EXPECT_EQ(names().back(), "penloom-strip-logo");
+    EXPECT_EQ(document->model().layers[0]->body().type(), LayerType::calibration);  // calibration layers lead
+    EXPECT_EQ(strip->list().count(), 8);
+    // The pattern sub-menu holds the kinds; the first family's first kind adds a layer.
+    QMenu* patterns = strip->addMenu().actions().at(0)->menu();
+    ASSERT_NE(patterns, nullptr);
+    patterns->actions().at(0)->menu()->actions().at(0)->trigger();
+    EXPECT_EQ(strip->list().count(), 9);
+}
+
+TEST_F(LayersStripTest, KeysOfTheStripNeverActWhileTypingInAField) {
+    showActive();
+    const LayerPtr rosette = document->model().layers[0];
+    const std::size_t masks = rosette->negativeMasks().size();
+    selection.setSelectedMaskID(rosette->negativeMasks().at(0).id);
+    field->setFocus();
+    ASSERT_TRUE(LayersStrip::isTypingInField());
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Delete), QKeyCombination(Qt::CTRL | Qt::Key_Delete),
+                                       QKeyCombination(Qt::CTRL | Qt::Key_D)})
+        QTest::keyClick(field, keys.key(), keys.keyboardModifiers());
+    EXPECT_EQ(rosette->negativeMasks().size(), masks);
+    EXPECT_EQ(document->model().layers.size(), 5u);
+
+    // The same inside a row's rename field.
+    strip->row(0)->beginRename();
+    ASSERT_TRUE(LayersStrip::isTypingInField());
+    QTest::keyClick(&strip->row(0)->nameField(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(document->model().layers.size(), 5u);
+    strip->row(0)->cancelRename();
+
+    // Elsewhere they act.
+    strip->list().setFocus();
+    ASSERT_FALSE(LayersStrip::isTypingInField());
+    QTest::keyClick(&strip->list(), Qt::Key_Delete);
+    EXPECT_EQ(rosette->negativeMasks().size(), masks - 1);
+    EXPECT_EQ(document->model().layers.size(), 5u);
+    QTest::keyClick(&strip->list(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(document->model().layers.size(), 6u);
+    QTest::keyClick(&strip->list(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(document->model().layers.size(), 5u);
+}
+
+}  // namespace
+}  // namespace penloom

@@ -1,0 +1,97 @@
+#include "Penloom/inspector/model/AddLayer.h"
+
+#include "Penloom/foundation/AppSettings.h"
+#include "Penloom/patterns/registry/LastUsedPattern.h"
+#include "tests/support/document/SampleDocument.h"
+
+#include <gtest/gtest.h>
+
+namespace penloom {
+namespace {
+
+class AddLayerTest : public testing::Test {
+protected:
+    std::shared_ptr<PenloomDocument> document =
+        PenloomDocument::create(test::modelWith({test::calibrationLayer(), test::patternLayer(), test::calibrationLayer("C2")}));
+    platform::UndoManager undoManager;
+    DocumentEditor editor{document, &undoManager};
+    DocumentSelection selection;
+};
+
+TEST_F(AddLayerTest, PatternLayersAreNamedUniquelyAppendedSelectedAndUndone) {
+    selection.setSelectedMaskID(platform::Uuid::random());
+    const LayerPtr first = AddLayer::add(editor, selection, AddLayer::patternLayer(PatternKind::spiral, 0, document->model()));
+    const LayerPtr second = AddLayer::add(editor, selection, AddLayer::patternLayer(PatternKind::spiral, 3, document->model()));
+    EXPECT_EQ(first->name(), localizedName(PatternKind::spiral));
+    EXPECT_EQ(second->name(), localizedName(PatternKind::spiral) + " 2");
+    EXPECT_EQ(second->presetIndex(), 3);
+    EXPECT_EQ(document->model().layers.back(), second);
+    EXPECT_EQ(selection.selectedLayerIDs(), std::set{second->id()});
+    EXPECT_FALSE(selection.selectedMaskID());
+    EXPECT_EQ(lastUsedPattern(), PatternKind::spiral);
+    EXPECT_EQ(undoManager.undoActionName(), "Undo.addLayer");
+    undoManager.undo();
+    EXPECT_EQ(document->model().layers.size(), 4u);
+    EXPECT_EQ(selection.selectedLayerIDs(), std::set{second->id()});  // undo leaves the selection
+    undoManager.redo();
+    EXPECT_EQ(document->model().layers.back(), second);
+}
+
+TEST_F(AddLayerTest, CalibrationLayersGoAfterTheLeadingCalibrationLayersInRed) {
+    const LayerPtr layer = AddLayer::add(editor, selection, AddLayer::calibrationLayer(document->model()));
+    EXPECT_EQ(document->model().layers[1], layer);
+    EXPECT_EQ(layer->stroke().color, "#FF0000FF");
+    EXPECT_EQ(layer->name(), localizedString("Pattern.Name.calibration") + " 2");
+    // An A4 portrait page with margins of 10 mm.
+    EXPECT_DOUBLE_EQ(layer->transform().offset.x, -65);
+    EXPECT_DOUBLE_EQ(layer->transform().offset.y, 108.5);
+}
+
+TEST_F(AddLayerTest, SVGFitScaleShrinksOnlyWhatDoesNotFit) {
+    const DocumentProperties page = document->model().page;  // 190 × 277 mm inside the margins
+    EXPECT_DOUBLE_EQ(AddLayer::svgFitScale(400, 300, page), 0.475);
+    EXPECT_DOUBLE_EQ(AddLayer::svgFitScale(100, 50, page), 1);
+    EXPECT_DOUBLE_EQ(AddLayer::svgFitScale(0, 50, page), 1);
+    DocumentProperties swallowed = page;
+    swallowed.margins.left = 400;
+    EXPECT_DOUBLE_EQ(AddLayer::svgFitScale(400, 300, swallowed), 1);
+}
+
+TEST_F(AddLayerTest, AnImportedDrawingIsNamedAfterItsFile) {
+    auto made = AddLayer::svgLayer("logo.svg", std::string(test::kSampleSvg), document->model());
+    ASSERT_TRUE(std::holds_alternative<LayerAttributes>(made));
+    const LayerAttributes& layer = std::get<LayerAttributes>(made);
+    EXPECT_EQ(layer.name, "logo");
+    EXPECT_EQ(layer.body.svg()->originalFilename, "logo.svg");
+    EXPECT_EQ(layer.transform.scale, 1);
+}
+
+TEST_F(AddLayerTest, FailedImportsSayWhyAndAddNothing) {
+    const auto failure = [&](std::string bytes) {
+        auto made = AddLayer::svgLayer("x.svg", std::move(bytes), document->model());
+        return std::get<AddLayer::ImportFailure>(made).message;
+    };
+    EXPECT_EQ(failure("not xml"), localizedString("Inspector.Layers.svgImportParseFailed"));
+    EXPECT_EQ(failure(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10mm" height="10mm"/>)"),
+              localizedString("Inspector.Layers.svgImportNoStrokes"));
+    EXPECT_NE(AddLayer::readFailure("No such file").message.find("No such file"), std::string::npos);
+    EXPECT_EQ(document->model().layers.size(), 3u);
+    EXPECT_FALSE(undoManager.canUndo());
+}
+
+TEST_F(AddLayerTest, TextAfterAPatternReadsItsKindAndItsBoxFitsTheText) {
+    const LayerAttributes afterCalibration = AddLayer::textLayer(document->model());
+    EXPECT_EQ(afterCalibration.body.text()->text, TextConfig::presets().front().text);
+    AddLayer::add(editor, selection, AddLayer::patternLayer(PatternKind::maze, 0, document->model()));
+    const LayerAttributes text = AddLayer::textLayer(document->model());
+    const TextConfig& config = *text.body.text();
+    EXPECT_EQ(config.text, localizedName(PatternKind::maze));
+    EXPECT_EQ(config.sizeMM, AppSettings::defaultFontHeightMM());
+    EXPECT_EQ(text.name, localizedString("Pattern.Name.text"));
+    const double tenths = config.wrapWidthMM * 10;
+    EXPECT_NEAR(tenths, std::round(tenths), 1e-9);
+    EXPECT_GE(config.boxHeightMM, config.sizeMM);
+}
+
+}  // namespace
+}  // namespace penloom

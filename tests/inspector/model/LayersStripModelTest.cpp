@@ -1,0 +1,181 @@
+#include "Penloom/inspector/model/LayersStripModel.h"
+
+#include "platform/system/TemporaryDirectory.h"
+#include "tests/support/document/LayerFixtures.h"
+#include "tests/support/document/SampleDocument.h"
+
+#include <gtest/gtest.h>
+
+namespace penloom {
+namespace {
+
+class LayersStripModelTest : public testing::Test {
+protected:
+    std::vector<std::string> names() const {
+        std::vector<std::string> result;
+        for (const LayerPtr& layer : document->model().layers)
+            result.push_back(layer->name());
+        return result;
+    }
+    void select(std::initializer_list<std::size_t> indices) {
+        std::set<platform::Uuid> ids;
+        for (const std::size_t i : indices)
+            ids.insert(document->model().layers[i]->id());
+        selection.setSelectedLayerIDs(ids);
+    }
+
+    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(test::sampleModel());
+    platform::UndoManager undoManager;
+    DocumentEditor editor{document, &undoManager};
+    DocumentSelection selection;
+    LayersStripModel model{editor, selection};
+};
+
+TEST_F(LayersStripModelTest, ListHeightGrowsByARowUpToFive) {
+    const std::pair<std::size_t, double> cases[] = {{0, 52}, {1, 52}, {2, 72}, {5, 156}, {6, 156}, {40, 156}};
+    for (const auto& [rows, height] : cases)
+        EXPECT_EQ(LayersStripModel::listHeight(rows), height) << rows;
+}
+
+TEST_F(LayersStripModelTest, DeletingTheTopTwoIsOneStepThatUndoRestoresWithTheSameLayers) {
+    const std::vector<LayerPtr> before = document->model().layers;
+    select({0, 1});
+    selection.setSelectedMaskID(before[0]->negativeMasks().at(0).id);
+    model.deleteSelectedLayers();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Draft", "Logo", "Calibration"}));
+    EXPECT_EQ(selection.selectedLayerIDs(), std::set{before[2]->id()});
+    EXPECT_FALSE(selection.selectedMaskID());
+    EXPECT_EQ(undoManager.undoActionName(), "Undo.deleteLayer");
+    undoManager.undo();
+    EXPECT_EQ(document->model().layers, before);
+    EXPECT_FALSE(undoManager.canUndo());
+    undoManager.redo();
+    EXPECT_EQ(document->model().layers.size(), 3u);
+}
+
+TEST_F(LayersStripModelTest, DeletingNeverLeavesTheDocumentEmpty) {
+    select({0, 1, 2, 3, 4});
+    EXPECT_TRUE(model.canDeleteLayers());
+    model.deleteSelectedLayers();
+    EXPECT_EQ(document->model().layers.size(), 5u);
+    EXPECT_FALSE(undoManager.canUndo());
+
+    const auto single = PenloomDocument::create(test::modelWith({test::patternLayer()}));
+    DocumentEditor singleEditor{single, &undoManager};
+    DocumentSelection singleSelection;
+    LayersStripModel singleModel{singleEditor, singleSelection};
+    singleSelection.selectFirstLayer(single->model().layers);
+    EXPECT_FALSE(singleModel.canDeleteLayers());
+    singleModel.deleteSelectedLayers();
+    EXPECT_EQ(single->model().layers.size(), 1u);
+}
+
+TEST_F(LayersStripModelTest, MovesKeepTheirOrderAndUndoAsOneStep) {
+    struct Case { std::set<std::size_t> offsets; std::size_t destination; std::vector<std::string> order; };
+    const Case cases[] = {
+        {{0}, 5, {"Title & date", "Draft", "Logo", "Calibration", "Rosette"}},
+        {{3}, 0, {"Logo", "Rosette", "Title & date", "Draft", "Calibration"}},
+        {{0, 2}, 4, {"Title & date", "Logo", "Rosette", "Draft", "Calibration"}},
+    };
+    const std::vector<std::string> before = names();
+    for (const Case& c : cases) {
+        model.moveLayers(c.offsets, c.destination);
+        EXPECT_EQ(names(), c.order);
+        EXPECT_EQ(undoManager.undoActionName(), "Undo.reorderLayers");
+        undoManager.undo();
+        EXPECT_EQ(names(), before);
+        undoManager.redo();
+        EXPECT_EQ(names(), c.order);
+        undoManager.undo();
+    }
+    model.moveLayers({1}, 2);  // before the layer after it: no move, no step
+    EXPECT_EQ(names(), before);
+}
+
+TEST_F(LayersStripModelTest, DuplicatesAreNamedFromTheirBase) {
+    select({2});  // "Draft"
+    model.duplicateSelectedLayer();
+    EXPECT_EQ(names().back(), "Draft 2");
+    model.duplicateSelectedLayer();  // the copy is selected
+    EXPECT_EQ(names().back(), "Draft 3");
+    EXPECT_EQ(undoManager.undoActionName(), "Undo.duplicateLayer");
+    undoManager.undo();
+    EXPECT_EQ(names().back(), "Draft 2");
+}
+
+TEST_F(LayersStripModelTest, DuplicatingACalibrationLayerKeepsCalibrationLayersOnTop) {
+    model.moveLayers({4}, 0);
+    select({0});
+    model.duplicateSelectedLayer();
+    EXPECT_EQ(document->model().layers[1]->body().type(), LayerType::calibration);
+    EXPECT_EQ(LayersStripModel::insertionIndex(document->model().layers, LayerType::calibration), 2u);
+    EXPECT_EQ(LayersStripModel::insertionIndex(document->model().layers, LayerType::text), 6u);
+}
+
+TEST_F(LayersStripModelTest, ADuplicateOfEveryTypeDrawsAsItsSourceAndBothSurviveASave) {
+    const platform::Rect drawable = document->model().page.drawableRect();
+    const std::vector<LayerPtr> originals = document->model().layers;
+    const std::size_t sources = originals.size();
+    for (const LayerPtr& source : originals) {
+        selection.setSelectedLayerIDs({source->id()});
+        model.duplicateSelectedLayer();
+    }
+    const std::vector<LayerPtr> layers = document->model().layers;
+    ASSERT_EQ(layers.size(), 2 * sources);
+    const auto copyOf = [&](const LayerPtr& source) {
+        for (const LayerPtr& layer : layers)
+            if (layer != source && layer->body().type() == source->body().type() &&
+                layer->name().starts_with(source->name()) && layer->name() != source->name())
+                return layer;
+        return LayerPtr();
+    };
+    std::vector<std::pair<std::string, platform::Path>> drawn;
+    for (std::size_t i = 0; i < sources; ++i) {
+        const LayerPtr& source = originals[i];
+        const LayerPtr copy = copyOf(source);
+        ASSERT_NE(copy, nullptr) << source->name();
+        SCOPED_TRACE(source->name());
+        EXPECT_NE(copy->id(), source->id());
+        const platform::Point centre = document->model().page.pageRect().center();
+        EXPECT_EQ(test::settledPath(*copy, drawable), test::settledPath(*source, drawable));
+        EXPECT_EQ(*copy->visiblePath(drawable, centre), *source->visiblePath(drawable, centre));
+        EXPECT_EQ(copy->negativeMasks().size(), source->negativeMasks().size());
+        if (const SVGAsset* drawing = copy->body().svg()) {
+            EXPECT_NE(drawing->assetID, source->body().svg()->assetID);
+        }
+    }
+    for (const LayerPtr& layer : layers)
+        drawn.emplace_back(layer->name(), test::settledPath(*layer, drawable));
+
+    const platform::TemporaryDirectory folder;
+    const auto path = folder.path() / "copies.penloom";
+    test::saveAndWait(*document, path);
+    const auto reopened = PenloomDocument::open(path);
+    ASSERT_EQ(reopened->model().layers.size(), drawn.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const LayerPtr& layer = reopened->model().layers[i];
+        EXPECT_EQ(layer->name(), drawn[i].first);
+        if (const SVGAsset* drawing = layer->body().svg()) {
+            EXPECT_FALSE(drawing->isMissing()) << layer->name();
+        }
+        EXPECT_EQ(test::settledPath(*layer, drawable), drawn[i].second) << layer->name();
+    }
+}
+
+TEST_F(LayersStripModelTest, TheSelectedMaskIsRemovedOnlyWithOneLayerSelected) {
+    const LayerPtr rosette = document->model().layers[0];
+    const std::size_t masks = rosette->negativeMasks().size();
+    select({0, 1});
+    selection.setSelectedMaskID(rosette->negativeMasks().at(0).id);
+    model.removeSelectedMask();
+    EXPECT_EQ(rosette->negativeMasks().size(), masks);
+    select({0});
+    selection.setSelectedMaskID(rosette->negativeMasks().at(0).id);
+    model.removeSelectedMask();
+    EXPECT_EQ(rosette->negativeMasks().size(), masks - 1);
+    EXPECT_EQ(document->model().layers.size(), 5u);
+    EXPECT_FALSE(selection.selectedMaskID());
+}
+
+}  // namespace
+}  // namespace penloom
