@@ -23,9 +23,9 @@ struct DocumentPackage {
     std::map<std::string, std::string> assets;  ///< Bytes by file name; no folder is written when there are none.
 
     /// Writes the package beside `path` and swaps it in, so that a failure at any point leaves the old package or the
-    /// new one whole. Other files that the user has put into the old package stay, also at any depth of "assets", where
-    /// only the program's own asset files (an asset identity with ".svg" or ".csv") are replaced; a folder that holds files but is
-    /// no package is not replaced. Throws `platform::Error`.
+    /// new one whole. Other files that the user has put into the old package stay, also at any depth of "assets",
+    /// where only the program's own asset files (an asset identity with ".svg" or ".csv") are replaced; a folder that
+    /// holds files but is no package is not replaced. Throws `platform::Error`.
     void write(const std::filesystem::path& path,
                platform::FileSystem& fileSystem = platform::FileSystem::standard()) const;
 };
