@@ -2,6 +2,7 @@
 
 #include "Penloom/app/dialogs/Alerts.h"
 #include "Penloom/app/dialogs/PackageDialog.h"
+#include "Penloom/document/package/DocumentPackage.h"
 #include "Penloom/document/page/PageSettings.h"
 #include "Penloom/document/session/PackagePaths.h"
 #include "Penloom/foundation/Localization.h"
@@ -79,7 +80,13 @@ void PenloomApp::showPackage(const fs::path& path) {
     for (DocumentWindow* window : windows_)
         if (window->session().path() == package)
             return window->bringToFront();
-    showDocument(PenloomDocument::open(package), package);
+    const std::optional<fs::path> restored = DocumentPackage::restorePreviousCopy(package);
+    DocumentWindow& window = showDocument(PenloomDocument::open(package), package);
+    if (restored)
+        makeAlert(&window, QMessageBox::Information,
+                  localizedFormat("Document.Restored.message%@", package.filename().string()),
+                  localizedFormat("Document.Restored.detail%@", restored->filename().string()))
+            .open();
 }
 
 DocumentWindow& PenloomApp::showDocument(std::shared_ptr<PenloomDocument> document, std::optional<fs::path> path) {

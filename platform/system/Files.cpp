@@ -57,6 +57,11 @@ FileError::FileError(const fs::path& path, std::string_view action, std::error_c
     : Error(fmt::format("“{}” could not be {}: {}.", path.filename().string(), action, cause.message())),
       cause_(cause) {}
 
+FileError::FileError(const fs::path& path, std::string_view action, std::error_code cause, const fs::path& failed)
+    : Error(fmt::format("“{}” could not be {}: {} (“{}”).", path.filename().string(), action, cause.message(),
+                        failed.string())),
+      cause_(cause) {}
+
 std::string readFile(const fs::path& path, std::size_t maxBytes) {
     try {
         return readRegularFile(path, maxBytes);

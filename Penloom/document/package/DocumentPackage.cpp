@@ -69,8 +69,20 @@ void DocumentPackage::write(const fs::path& path, platform::FileSystem& fileSyst
             replacement.addFile(fs::path(kAssetsFolder) / name, bytes);
         keepForeignEntries(path, !assets.empty(), replacement);
         replacement.commit();
+    } catch (const fs::filesystem_error& error) {
+        if (error.path1().empty())
+            throw platform::FileError(path, "saved", error.code());
+        throw platform::FileError(path, "saved", error.code(), error.path1());
     } catch (const std::system_error& error) {
         throw platform::FileError(path, "saved", error.code());
+    }
+}
+
+std::optional<fs::path> DocumentPackage::restorePreviousCopy(const fs::path& path) {
+    try {
+        return platform::DirectoryReplacement::restoreLeftBehindFolder(path);
+    } catch (const std::system_error& error) {
+        throw platform::FileError(path, "restored", error.code());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/system/FileSystem.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace penloom {
@@ -28,6 +29,10 @@ struct DocumentPackage {
     /// holds files but is no package is not replaced. Throws `platform::Error`.
     void write(const std::filesystem::path& path,
                platform::FileSystem& fileSystem = platform::FileSystem::standard()) const;
+
+    /// When there is no package at `path` but a crash in the middle of a save left the previous one beside it, puts
+    /// that back, with every file in it, and gives the name it had; else none. Throws `platform::FileError`.
+    static std::optional<std::filesystem::path> restorePreviousCopy(const std::filesystem::path& path);
 };
 
 }  // namespace penloom

@@ -233,5 +233,43 @@ TEST(DocumentPackageTest, AFailedSaveIsReportedAndLeavesThePackage) {
     EXPECT_FALSE(saved.document->isSaving());
 }
 
+TEST(DocumentPackageTest, APreviousCopyLeftByACrashIsRestoredWithTheUserFiles) {
+    SavedDocument saved(modelWith({svgLayer()}));
+    EXPECT_EQ(DocumentPackage::restorePreviousCopy(saved.path), std::nullopt);
+    writeFileAtomically(saved.path / "notes.txt", "mine");
+    fs::create_directories(saved.path / "assets" / "photos");
+    writeFileAtomically(saved.path / "assets" / "photos" / "beach.jpg", "beach");
+    // What a crash between the two renames of a save leaves without atomic exchange.
+    const fs::path previous = saved.folder.path() / "Art.previous-1A2B3C4D.penloom";
+    fs::rename(saved.path, previous);
+
+    EXPECT_EQ(DocumentPackage::restorePreviousCopy(saved.path), previous);
+    saved.reopen();
+    EXPECT_EQ(saved.drawing().rawSVG(), kSampleSvg);
+    saveAndWait(*saved.document, saved.path);
+    EXPECT_EQ(contentsOf(saved.path / "notes.txt"), "mine");
+    EXPECT_EQ(contentsOf(saved.path / "assets" / "photos" / "beach.jpg"), "beach");
+    EXPECT_FALSE(fs::exists(previous));
+}
+
+TEST(DocumentPackageTest, AFailedSaveNamesTheFileOrFolderThatFailed) {
+    const SavedDocument saved(modelWith({svgLayer()}));
+    const fs::path asset = saved.assetFile();
+    // A folder in place of the asset's file cannot be copied over by a file: the save fails at that file.
+    struct RefusingFileSystem : FileSystem {
+        fs::path refused;
+        void writeNewFile(const Path& path, std::string_view bytes, const Path& like) override {
+            if (like == refused)
+                throw std::system_error(std::make_error_code(std::errc::permission_denied));
+            FileSystem::writeNewFile(path, bytes, like);
+        }
+    } fileSystem;
+    fileSystem.refused = asset;
+    const DocumentPackage package = PenloomDocumentSnapshot::capture(saved.document->model()).package;
+    EXPECT_THAT([&] { package.write(saved.path, fileSystem); },
+                testing::ThrowsMessage<FileError>(testing::AllOf(HasSubstr("Art.penloom"), HasSubstr("Permission denied"),
+                                                                 HasSubstr(asset.filename().string()))));
+}
+
 }  // namespace
 }  // namespace penloom
