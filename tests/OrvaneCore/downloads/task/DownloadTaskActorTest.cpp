@@ -235,6 +235,35 @@ TEST_F(DownloadTaskActorTest, RestartsOnlyOnce) {
     EXPECT_EQ(run().error(), DownloadError::httpStatus(416));
 }
 
+TEST_F(DownloadTaskActorTest, ABodyOfAnotherLengthThanTheHeadGaveFailsAndIsResumed) {
+    server.failNext(kPath, {.endAfter = kCut});
+    EXPECT_EQ(run().error().value().kind(), DownloadError::Kind::network);
+    EXPECT_FALSE(exists(manifest.destinationDirectory / "file.bin"));
+    expectPartialsKept(true);
+    expectCompletedWith(run(), body);
+    EXPECT_EQ(lastHeader("Range"), "bytes=70000-");
+
+    startOver();
+    runUntilDropped();
+    server.failNext(kPath, {.endAfter = kSize - kCut - 1});  // a 206 answer that ends early without saying so
+    EXPECT_TRUE(run().isFailed());
+    expectCompletedWith(run(), body);
+}
+
+TEST_F(DownloadTaskActorTest, A416IsTrustedOnlyWhenItsTotalAgreesWithTheHead) {
+    runUntilDropped();
+    server.failNext(kPath, {.unsatisfiableTotal = kCut});
+    expectCompletedWith(run(), body);
+    EXPECT_EQ(states.at(1).progress().value().bytesReceived, 0) << "restarted";
+
+    startOver();
+    runUntilDropped();
+    server.failNext(kPath, {.unsatisfiableTotal = kCut});
+    server.failNext(kPath, {.unsatisfiableTotal = kCut});
+    EXPECT_EQ(run().error(), DownloadError::httpStatus(416));
+    EXPECT_FALSE(exists(manifest.destinationDirectory / "file.bin"));
+}
+
 TEST_F(DownloadTaskActorTest, ARangeThatEndsEarlyIsNoSuccess) {
     runUntilDropped();
     server.failNext(kPath, {.rangeEnd = kSize - 1});
