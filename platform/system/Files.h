@@ -40,5 +40,7 @@ void createDirectories(const std::filesystem::path& path);
 
 /// A hidden, unused name in the folder of `path`, from which a rename to `path` is atomic.
 [[nodiscard]] std::filesystem::path temporarySibling(const std::filesystem::path& path);
+/// Whether `name` is one that `temporarySibling` gives.
+[[nodiscard]] bool isTemporarySiblingName(std::string_view name);
 
 }  // namespace platform

@@ -144,6 +144,21 @@ TEST_F(DownloadTaskActorTest, TakesTheNameFromTheServerButStaysInTheFolder) {
     expectCompletedWith(run(), "abc", "sub/mine");
 }
 
+TEST_F(DownloadTaskActorTest, AServerNameThatIsReservedOrOverLongStillGivesTheFile) {
+    const std::string longStem(5000, 'n');
+    const std::pair<std::string, std::string> cases[] = {
+        {"filename=.download-manifest.json", "file.bin"},
+        {"filename=" + longStem + ".bin", longStem.substr(0, 251) + ".bin"},
+    };
+    for (const auto& [disposition, name] : cases) {
+        startOver();
+        server.serve(kPath, {.body = "abc", .contentDisposition = disposition});
+        manifest.url = server.redirect("/latest", kPath);
+        expectCompletedWith(run(), "abc", name);
+        EXPECT_EQ(DownloadManifestTracker::actualFilename(manifest.url, manifest.destinationDirectory), name);
+    }
+}
+
 TEST_F(DownloadTaskActorTest, VerifiesAsThePolicySays) {
     using enum DownloadChecksumPolicy;
     server.serve(kPath, {"abc"});
