@@ -39,9 +39,29 @@ void verifyChecksum(const DownloadRun& run, const fs::path& file) {
     }
 }
 
+/// Creates the folders of `filename` below `folder`, following no link there: one that the user has made inside the
+/// download folder could lead anywhere. The folder itself may be a link. Throws `platform::FileError`.
+void createFoldersBelow(const fs::path& folder, const fs::path& filename) {
+    platform::createDirectories(folder);
+    fs::path current = folder;
+    for (const fs::path& component : filename.parent_path()) {
+        current /= component;
+        std::error_code error;
+        fs::create_directory(current, error);
+        if (error)
+            throw platform::FileError(current, "created", error);
+        // Checked after creating, so that a link made meanwhile does not pass either.
+        if (const fs::file_status status = fs::symlink_status(current, error); !fs::is_directory(status))
+            throw platform::FileError(current, "written",
+                                      std::make_error_code(fs::is_symlink(status)
+                                                               ? std::errc::too_many_symbolic_link_levels
+                                                               : std::errc::not_a_directory));
+    }
+}
+
 fs::path commit(const DownloadRun& run, const fs::path& partialFile, const std::string& filename) {
     const fs::path destination = run.manifest.destinationDirectory / filename;
-    platform::createDirectories(destination.parent_path());
+    createFoldersBelow(run.manifest.destinationDirectory, filename);
     platform::moveFileAtomically(partialFile, destination);
     DownloadManifestTracker::tryRecordCompletion(run.manifest, filename);
     removePartialDownload(run.id, *run.context.resumeStore);

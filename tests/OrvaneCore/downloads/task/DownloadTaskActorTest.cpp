@@ -159,6 +159,24 @@ TEST_F(DownloadTaskActorTest, AServerNameThatIsReservedOrOverLongStillGivesTheFi
     }
 }
 
+TEST_F(DownloadTaskActorTest, FollowsNoLinkBelowTheDownloadFolder) {
+    const fs::path outside = folder.path() / "outside";
+    fs::create_directories(outside);
+    fs::create_directories(manifest.destinationDirectory / "real");
+    fs::create_directory_symlink(outside, manifest.destinationDirectory / "link");
+    fs::create_directory_symlink(outside, manifest.destinationDirectory / "real" / "deeper");
+    for (const char* name : {"link/x.bin", "real/deeper/x.bin", "link/new/x.bin"}) {
+        SCOPED_TRACE(name);
+        manifest.filename = name;
+        actor.reset();
+        EXPECT_TRUE(run().isFailed());
+        EXPECT_TRUE(fs::is_empty(outside));
+    }
+    manifest.filename = "real/x.bin";
+    actor.reset();
+    expectCompletedWith(run(), body, "real/x.bin");
+}
+
 TEST_F(DownloadTaskActorTest, VerifiesAsThePolicySays) {
     using enum DownloadChecksumPolicy;
     server.serve(kPath, {"abc"});
