@@ -1,5 +1,6 @@
 #include "OrvaneCore/downloads/transfer/DownloadRun.h"
 
+#include "OrvaneCore/downloads/storage/DestinationFolders.h"
 #include "OrvaneCore/downloads/storage/DownloadManifestTracker.h"
 #include "OrvaneCore/downloads/storage/WorkingFolders.h"
 #include "OrvaneCore/downloads/transfer/DownloadTransfer.h"
@@ -36,26 +37,6 @@ void verifyChecksum(const DownloadRun& run, const fs::path& file) {
         // Otherwise every later run would take the bad bytes for a finished transfer.
         tryDeleteRecord(run.id, *run.context.resumeStore);
         throw DownloadError::checksumMismatch(expected->hex, *actual);
-    }
-}
-
-/// Creates the folders of `filename` below `folder`, following no link there: one that the user has made inside the
-/// download folder could lead anywhere. The folder itself may be a link. Throws `platform::FileError`.
-void createFoldersBelow(const fs::path& folder, const fs::path& filename) {
-    platform::createDirectories(folder);
-    fs::path current = folder;
-    for (const fs::path& component : filename.parent_path()) {
-        current /= component;
-        std::error_code error;
-        fs::create_directory(current, error);
-        if (error)
-            throw platform::FileError(current, "created", error);
-        // Checked after creating, so that a link made meanwhile does not pass either.
-        if (const fs::file_status status = fs::symlink_status(current, error); !fs::is_directory(status))
-            throw platform::FileError(current, "written",
-                                      std::make_error_code(fs::is_symlink(status)
-                                                               ? std::errc::too_many_symbolic_link_levels
-                                                               : std::errc::not_a_directory));
     }
 }
 

@@ -155,6 +155,17 @@ TEST_F(DownloadBundleTaskActorTest, ItemsOfTheSameNameFailTheCommit) {
     EXPECT_THAT(filesBelow(folder.path()), IsEmpty());
 }
 
+TEST_F(DownloadBundleTaskActorTest, FollowsNoLinkBelowTheDownloadFolder) {
+    const platform::TemporaryDirectory outside;
+    fs::create_directory_symlink(outside.path(), folder.path() / "link");
+    DownloadManifest linked = file("b");
+    linked.filename = "link/b";
+    start({file("a"), linked});
+    ASSERT_TRUE(reaches(id, Kind::failed));
+    EXPECT_THAT(filesBelow(outside.path()), IsEmpty());
+    EXPECT_THAT(filesBelow(folder.path()), IsEmpty());
+}
+
 TEST_F(DownloadBundleTaskActorTest, FailsWithoutItems) {
     start({});
     EXPECT_EQ(failure(), DownloadError::unknown("No child completed to represent final URL."));
