@@ -2,6 +2,7 @@
 
 #include "Penloom/document/edit/DocumentEditor.h"
 #include "Penloom/document/package/CorruptDocumentError.h"
+#include "Penloom/document/package/DocumentAssets.h"
 #include "Penloom/export/writers/DocumentThumbnail.h"
 #include "platform/system/Files.h"
 #include "platform/system/TemporaryDirectory.h"
@@ -157,6 +158,20 @@ TEST(DocumentPackageTest, AnAbsentAssetIsMissingAndALinkIsNotFollowed) {
         EXPECT_FALSE(fs::exists(saved.path / "assets"));
         EXPECT_EQ(contentsOf(outside), kSampleSvg);
     }
+}
+
+TEST(DocumentPackageTest, NamesTheLayersWhoseImportedFileIsMissing) {
+    SavedDocument saved(modelWith({svgLayer("Kept"), patternLayer(), svgLayer("Lost"), svgLayer("Broken")}));
+    EXPECT_TRUE(layersMissingTheirFile(saved.document->model()).empty());
+    fs::remove(saved.path / "assets" / (saved.drawing(2).assetID.toString() + ".svg"));
+    writeFileAtomically(saved.path / "assets" / (saved.drawing(3).assetID.toString() + ".svg"), "<svg><broken");
+    saved.reopen();
+
+    std::vector<std::string> names;
+    for (const LayerPtr& layer : layersMissingTheirFile(saved.document->model()))
+        names.push_back(layer->name());
+    EXPECT_THAT(names, ElementsAre("Lost", "Broken"));
+    EXPECT_EQ(saved.document->model().layers.size(), 4U) << "each keeps its place";
 }
 
 TEST(DocumentPackageTest, DuplicatedLayersShareAFileUntilOneDrawingIsReplaced) {
