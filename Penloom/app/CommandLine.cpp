@@ -11,9 +11,10 @@ using orvane::toQt;
 namespace {
 
 // The options that QGuiApplication and QApplication take from the command line, with one or two leading dashes.
-const QStringList kQtOptionsWithValue = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                                         "qwindowicon", "qwindowtitle", "display", "geometry", "title", "name",
-                                         "style", "stylesheet", "session", "qmljsdebugger"};
+const QStringList kQtOptionsWithValue = {
+    "platform",     "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+    "display",      "geometry",           "title",         "name",   "style",           "stylesheet",  "session",
+    "qmljsdebugger"};
 const QStringList kQtFlags = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
 /// The arguments without those that are for Qt, which the application made later reads for itself.

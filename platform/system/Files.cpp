@@ -59,8 +59,8 @@ FileError::FileError(const fs::path& path, std::string_view action, std::error_c
       cause_(cause) {}
 
 FileError::FileError(const fs::path& path, std::string_view action, std::error_code cause, const fs::path& failed)
-    : Error(fmt::format("“{}” could not be {}: {} (“{}”).", excerpt(path.filename().string()), action,
-                        cause.message(), excerpt(failed.string(), 160))),
+    : Error(fmt::format("“{}” could not be {}: {} (“{}”).", excerpt(path.filename().string()), action, cause.message(),
+                        excerpt(failed.string(), 160))),
       cause_(cause) {}
 
 std::string readFile(const fs::path& path, std::size_t maxBytes) {

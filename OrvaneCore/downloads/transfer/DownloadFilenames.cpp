@@ -4,8 +4,8 @@
 #include "OrvaneCore/downloads/storage/DownloadManifestTracker.h"
 #include "OrvaneCore/utilities/Strings.h"
 #include "platform/base/TextExcerpt.h"
-#include "platform/system/Files.h"
 #include "platform/net/URLPaths.h"
+#include "platform/system/Files.h"
 #include "platform/text/Unicode.h"
 
 namespace orvane {

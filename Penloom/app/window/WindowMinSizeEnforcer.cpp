@@ -15,9 +15,8 @@ void WindowMinSizeEnforcer::showEvent(QShowEvent*) {
     QWidget& top = *window();
     const auto* mainWindow = qobject_cast<QMainWindow*>(&top);
     QWidget* content = mainWindow && mainWindow->centralWidget() ? mainWindow->centralWidget() : &top;
-    const QSize chrome = mainWindow && mainWindow->menuWidget()
-                             ? QSize(0, mainWindow->menuWidget()->sizeHint().height())
-                             : QSize();
+    const QSize chrome =
+        mainWindow && mainWindow->menuWidget() ? QSize(0, mainWindow->menuWidget()->sizeHint().height()) : QSize();
     // Neither the window nor its minimum may exceed the screen, or its foot is out of reach: at 2× a 1600 × 1000 pixel
     // screen has room for 800 × 500. The frame is known once a window manager has framed the window.
     const QSize room = top.screen()->availableSize() - (top.frameGeometry().size() - top.size());

@@ -53,8 +53,8 @@ void DocumentSession::save(Completion completion) {
     if (!wasChangedElsewhere(*destination_))
         return write(*destination_, std::move(completion));
     presenter_.askToOverwriteChangedPackage(
-        displayName(), [this, path = *destination_, completion = std::move(completion),
-                        lifetime = lifetime_](bool overwrites) {
+        displayName(),
+        [this, path = *destination_, completion = std::move(completion), lifetime = lifetime_](bool overwrites) {
             if (lifetime.isCancelled())
                 return;
             if (overwrites)
@@ -65,19 +65,17 @@ void DocumentSession::save(Completion completion) {
 }
 
 void DocumentSession::saveAs(Completion completion) {
-    presenter_.chooseSaveLocation(withPackageExtension(displayName()),
-                                  [this, completion = std::move(completion)](const std::optional<fs::path>& chosen) {
-                                      const auto path = chosen ? std::optional(resolvedPackagePath(*chosen))
-                                                               : std::nullopt;
-                                      if (path && isTakenByAnotherSession(*path))
-                                          presenter_.showError(
-                                              localizedFormat("Document.Error.save%@", path->filename().string()),
-                                              localizedString("Document.Error.openElsewhere"));
-                                      else if (path)
-                                          return write(*path, completion);
-                                      if (completion)
-                                          completion(false);
-                                  });
+    presenter_.chooseSaveLocation(withPackageExtension(displayName()), [this, completion = std::move(completion)](
+                                                                           const std::optional<fs::path>& chosen) {
+        const auto path = chosen ? std::optional(resolvedPackagePath(*chosen)) : std::nullopt;
+        if (path && isTakenByAnotherSession(*path))
+            presenter_.showError(localizedFormat("Document.Error.save%@", path->filename().string()),
+                                 localizedString("Document.Error.openElsewhere"));
+        else if (path)
+            return write(*path, completion);
+        if (completion)
+            completion(false);
+    });
 }
 
 void DocumentSession::confirmClose(Completion completion) {

@@ -112,8 +112,8 @@ void DownloadServer::sendBody(const std::shared_ptr<const ServedFile>& file, std
     };
     if (fault.endAfter)
         return response.set_chunked_content_provider(
-            "application/octet-stream", [file, body = body.substr(0, *fault.endAfter)](std::size_t offset,
-                                                                                         httplib::DataSink& sink) {
+            "application/octet-stream",
+            [file, body = body.substr(0, *fault.endAfter)](std::size_t offset, httplib::DataSink& sink) {
                 if (offset >= body.size()) {
                     sink.done();
                     return true;

@@ -282,8 +282,8 @@ TEST(DocumentPackageTest, AFailedSaveNamesTheFileOrFolderThatFailed) {
     fileSystem.refused = asset;
     const DocumentPackage package = PenloomDocumentSnapshot::capture(saved.document->model()).package;
     EXPECT_THAT([&] { package.write(saved.path, fileSystem); },
-                testing::ThrowsMessage<FileError>(testing::AllOf(HasSubstr("Art.penloom"), HasSubstr("Permission denied"),
-                                                                 HasSubstr(asset.filename().string()))));
+                testing::ThrowsMessage<FileError>(testing::AllOf(
+                    HasSubstr("Art.penloom"), HasSubstr("Permission denied"), HasSubstr(asset.filename().string()))));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "tests/support/Tools.h"
 #include "tests/support/document/SampleDocument.h"
 
-
 namespace penloom {
 namespace {
 
@@ -123,11 +122,11 @@ TEST(SVGExporterTest, ASampleDocumentIsWellFormedWithALabelledLayerPerVisibleLay
     const std::string layers = "//*[local-name()='g'][@*[name()='inkscape:groupmode']='layer']";
     EXPECT_EQ(runToolOnFile({"xmllint", "--xpath", "count(" + layers + ")", "page.svg"}, "page.svg", resaved).output,
               "4\n");
-    EXPECT_EQ(runToolOnFile({"xmllint", "--xpath", layers + "/@*[name()='inkscape:label']", "page.svg"}, "page.svg",
-                            resaved)
-                  .output,
-              " inkscape:label=\"1-Rosette\"\n inkscape:label=\"2-Title_&amp;_date\"\n"
-              " inkscape:label=\"3-Logo\"\n inkscape:label=\"4-Calibration\"\n");
+    EXPECT_EQ(
+        runToolOnFile({"xmllint", "--xpath", layers + "/@*[name()='inkscape:label']", "page.svg"}, "page.svg", resaved)
+            .output,
+        " inkscape:label=\"1-Rosette\"\n inkscape:label=\"2-Title_&amp;_date\"\n"
+        " inkscape:label=\"3-Logo\"\n inkscape:label=\"4-Calibration\"\n");
 }
 
 TEST(PDFExporterTest, ASampleDocumentIsASoundPageOfThePaperSize) {

@@ -1,5 +1,5 @@
-#include "OrvaneCore/downloads/bundle/BundleProgress.h"
 #include "OrvaneCore/downloads/bundle/DownloadBundleTaskActor.h"
+#include "OrvaneCore/downloads/bundle/BundleProgress.h"
 #include "OrvaneCore/downloads/storage/DefaultResumeStore.h"
 #include "OrvaneCore/downloads/storage/DownloadManifestTracker.h"
 #include "OrvaneCore/downloads/storage/WorkingFolders.h"

@@ -1,7 +1,7 @@
+#include "OrvaneCore/downloads/task/DownloadTaskActor.h"
 #include "OrvaneCore/downloads/storage/DefaultResumeStore.h"
 #include "OrvaneCore/downloads/storage/DownloadManifestTracker.h"
 #include "OrvaneCore/downloads/storage/WorkingFolders.h"
-#include "OrvaneCore/downloads/task/DownloadTaskActor.h"
 #include "OrvaneCore/downloads/transfer/FileDigest.h"
 #include "platform/system/Files.h"
 #include "platform/system/MainQueue.h"

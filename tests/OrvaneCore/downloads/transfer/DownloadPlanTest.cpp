@@ -1,5 +1,5 @@
-#include "OrvaneCore/downloads/transfer/DownloadFilenames.h"
 #include "OrvaneCore/downloads/transfer/DownloadPlan.h"
+#include "OrvaneCore/downloads/transfer/DownloadFilenames.h"
 #include "platform/system/Files.h"
 #include "platform/system/TemporaryDirectory.h"
 #include "tests/OrvaneCore/downloads/DownloadServer.h"
@@ -100,15 +100,14 @@ TEST(DownloadFilenamesTest, ChoosesANameInsideTheDestination) {
 
 TEST(DownloadFilenamesTest, TheServiceOwnNamesInTheDestinationGetTheFallbackName) {
     const char* reserved[] = {
-        ".download-manifest.json",                       // the record of unexpected names
+        ".download-manifest.json",                            // the record of unexpected names
         ".penloom-0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D.tmp",  // a file being replaced atomically
-        "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D.json",         // a resume record
-        "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D.tmp",          // one being replaced
+        "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D.json",          // a resume record
+        "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D.tmp",           // one being replaced
     };
     for (const char* name : reserved) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(contentDispositionFilename({{"Content-Disposition", std::string("filename=") + name}}),
-                  std::nullopt);
+        EXPECT_EQ(contentDispositionFilename({{"Content-Disposition", std::string("filename=") + name}}), std::nullopt);
         EXPECT_EQ(DownloadPlan::from({"http://h/u", std::string("sub/") + name}, {}).finalFilename, "u");
         EXPECT_EQ(DownloadPlan::from({std::string("http://h/") + name}, {}).finalFilename, "download");
     }
