@@ -2,6 +2,8 @@
 
 #include "Penloom/app/dialogs/Alerts.h"
 #include "Penloom/app/dialogs/PackageDialog.h"
+#include "Penloom/document/package/DocumentAssets.h"
+#include "Penloom/document/package/DocumentPackage.h"
 #include "Penloom/document/page/PageSettings.h"
 #include "Penloom/document/session/PackagePaths.h"
 #include "Penloom/foundation/Localization.h"
@@ -16,6 +18,14 @@ namespace {
 
 constexpr QSize kLandscapeWindowSize(1280, 720);
 constexpr QSize kPortraitWindowSize(900, 875);
+
+/// The layers' names, quoted, one after the other.
+std::string layerNameList(const std::vector<LayerPtr>& layers) {
+    std::string list;
+    for (const LayerPtr& layer : layers)
+        list += (list.empty() ? "“" : ", “") + layer->name() + "”";
+    return list;
+}
 
 void showOpenFailure(QWidget* parent, const fs::path& path, const std::string& reason) {
     showErrorAlert(parent, localizedFormat("Document.Error.open%@", resolvedPackagePath(path).filename().string()),
@@ -79,7 +89,17 @@ void PenloomApp::showPackage(const fs::path& path) {
     for (DocumentWindow* window : windows_)
         if (window->session().path() == package)
             return window->bringToFront();
-    showDocument(PenloomDocument::open(package), package);
+    const std::optional<fs::path> restored = DocumentPackage::restorePreviousCopy(package);
+    DocumentWindow& window = showDocument(PenloomDocument::open(package), package);
+    const std::string name = package.filename().string();
+    if (restored)
+        makeAlert(&window, QMessageBox::Information, localizedFormat("Document.Restored.message%@", name),
+                  localizedFormat("Document.Restored.detail%@", restored->filename().string()))
+            .open();
+    if (const auto missing = layersMissingTheirFile(window.session().document()->model()); !missing.empty())
+        makeAlert(&window, QMessageBox::Warning, localizedFormat("Document.MissingFiles.message%@", name),
+                  localizedFormat("Document.MissingFiles.detail%@", layerNameList(missing)))
+            .open();
 }
 
 DocumentWindow& PenloomApp::showDocument(std::shared_ptr<PenloomDocument> document, std::optional<fs::path> path) {

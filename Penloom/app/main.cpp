@@ -1,3 +1,4 @@
+#include "Penloom/app/CommandLine.h"
 #include "Penloom/app/MainQueueBridge.h"
 #include "Penloom/app/PenloomApp.h"
 #include "Penloom/widgets/LocalizedText.h"
@@ -5,7 +6,6 @@
 #include "platform/system/TaskPool.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
 
@@ -27,26 +27,13 @@ void describeApplication() {
         QApplication::setWindowIcon(QIcon(QFile::decodeName(icon->c_str())));
 }
 
-std::vector<std::filesystem::path> documentsOnCommandLine() {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(localizedText("CommandLine.description"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument("documents", localizedText("CommandLine.documents"), "[DOCUMENT.penloom...]");
-    parser.process(QApplication::arguments());
-
-    std::vector<std::filesystem::path> documents;
-    for (const QString& argument : parser.positionalArguments())
-        documents.emplace_back(argument.toStdString());
-    return documents;
-}
-
 int run(int argc, char** argv) {
+    const std::vector<std::filesystem::path> documents = documentsOnCommandLine(argc, argv);
     const QApplication application(argc, argv);
     describeApplication();
     const MainQueueBridge bridge;
     PenloomApp app;
-    app.launch(documentsOnCommandLine());
+    app.launch(documents);
     return QApplication::exec();
 }
 

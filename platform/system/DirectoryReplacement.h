@@ -2,12 +2,15 @@
 
 #include "platform/system/FileSystem.h"
 
+#include <optional>
 #include <vector>
 
 namespace platform {
 
 /// Builds a folder beside its destination and then swaps it in, so that an error or a crash at any point leaves the
-/// old folder or the new one whole. Without `commit` nothing changes. Every step throws `std::system_error`.
+/// old folder or the new one whole. Without `commit` nothing changes. Every step throws `std::filesystem_error` naming
+/// the file or folder that failed, on the destination's side. A new replacement first removes the temporary folders
+/// that crashed replacements of the same destination left behind.
 class DirectoryReplacement {
 public:
     using Path = std::filesystem::path;
@@ -26,6 +29,10 @@ public:
     /// Puts the new folder in place.
     void commit();
 
+    /// When `destination` is gone but a crash between the two renames of a swap left the old folder under its waiting
+    /// name, puts the newest such folder back and gives the name it had; else none. Throws `std::system_error`.
+    static std::optional<Path> restoreLeftBehindFolder(const Path& destination);
+
 private:
     void swapInTwoSteps();
 
@@ -33,6 +40,7 @@ private:
     Path destination_;
     Path staging_;                   ///< The new folder until the swap, the old one after it.
     std::vector<Path> directories_;  ///< Those that were created.
+    int lock_ = -1;                  ///< Open on the new folder, locked, so that no other save takes it for stale.
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/system/Files.h"
 
+#include "platform/base/TextExcerpt.h"
 #include "platform/base/Uuid.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/OpenFile.h"
@@ -54,7 +55,12 @@ void moveToOtherFileSystem(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 FileError::FileError(const fs::path& path, std::string_view action, std::error_code cause)
-    : Error(fmt::format("“{}” could not be {}: {}.", path.filename().string(), action, cause.message())),
+    : Error(fmt::format("“{}” could not be {}: {}.", excerpt(path.filename().string()), action, cause.message())),
+      cause_(cause) {}
+
+FileError::FileError(const fs::path& path, std::string_view action, std::error_code cause, const fs::path& failed)
+    : Error(fmt::format("“{}” could not be {}: {} (“{}”).", excerpt(path.filename().string()), action, cause.message(),
+                        excerpt(failed.string(), 160))),
       cause_(cause) {}
 
 std::string readFile(const fs::path& path, std::size_t maxBytes) {
@@ -95,8 +101,20 @@ void createDirectories(const fs::path& path) {
         throw FileError(path, "created", error);
 }
 
+namespace {
+constexpr std::string_view kTemporaryStart = ".penloom-";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+}  // namespace
+
 fs::path temporarySibling(const fs::path& path) {
-    return path.parent_path() / fmt::format(".penloom-{}.tmp", Uuid::random().toString());
+    return path.parent_path() / fmt::format("{}{}{}", kTemporaryStart, Uuid::random().toString(), kTemporaryEnd);
+}
+
+bool isTemporarySiblingName(std::string_view name) {
+    return name.starts_with(kTemporaryStart) && name.ends_with(kTemporaryEnd) &&
+           name.size() > kTemporaryStart.size() + kTemporaryEnd.size() &&
+           Uuid::parse(name.substr(kTemporaryStart.size(), name.size() - kTemporaryStart.size() - kTemporaryEnd.size()))
+               .has_value();
 }
 
 }  // namespace platform

@@ -14,6 +14,9 @@ class FileError : public Error {
 public:
     /// `action` completes "could not be …": "read", "written".
     FileError(const std::filesystem::path& path, std::string_view action, std::error_code cause);
+    /// Also names `failed`, the file or folder inside or beside `path` at which the operation failed.
+    FileError(const std::filesystem::path& path, std::string_view action, std::error_code cause,
+              const std::filesystem::path& failed);
 
     [[nodiscard]] std::error_code cause() const noexcept { return cause_; }
 
@@ -37,5 +40,7 @@ void createDirectories(const std::filesystem::path& path);
 
 /// A hidden, unused name in the folder of `path`, from which a rename to `path` is atomic.
 [[nodiscard]] std::filesystem::path temporarySibling(const std::filesystem::path& path);
+/// Whether `name` is one that `temporarySibling` gives.
+[[nodiscard]] bool isTemporarySiblingName(std::string_view name);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "OrvaneCore/downloads/bundle/BundleCommit.h"
 
 #include "OrvaneCore/downloads/events/DownloadError.h"
+#include "OrvaneCore/downloads/storage/DestinationFolders.h"
 #include "OrvaneCore/downloads/storage/DownloadManifestTracker.h"
 #include "platform/system/Files.h"
 
@@ -46,8 +47,9 @@ public:
         }
     }
 
-    void move(const fs::path& file, const fs::path& destination) {
-        platform::createDirectories(destination.parent_path());
+    void move(const fs::path& file, const fs::path& folder, const fs::path& name) {
+        const fs::path destination = folder / name;
+        createFoldersBelow(folder, name);
         const std::optional<fs::path> backup = makeBackup(destination);
         try {
             platform::moveFileAtomically(file, destination);
@@ -83,7 +85,7 @@ void moveAllOrNone(const fs::path& stagingFolder, std::span<const StagedFile> fi
         const fs::path staged = stagingFolder / file.name;
         if (!fs::exists(staged))
             throw DownloadError::fileIO("Staged file not found at: " + staged.string());
-        transaction.move(staged, destinationOf(file));
+        transaction.move(staged, file.manifest.destinationDirectory, file.name);
     }
     transaction.keep();
 }

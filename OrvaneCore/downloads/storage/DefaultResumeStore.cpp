@@ -13,10 +13,11 @@ namespace {
 
 constexpr std::size_t kMaxRecordBytes = 1024 * 1024;
 constexpr const char* kRecordExtension = ".json";
+constexpr const char* kTemporaryExtension = ".tmp";
 
 /// Atomic, but not flushed to disk: records are saved after every chunk, and a flush each would throttle the download.
 void replaceFile(const fs::path& file, std::string_view bytes) {
-    const fs::path temporary = file.parent_path() / (platform::Uuid::random().toString() + ".tmp");
+    const fs::path temporary = file.parent_path() / (platform::Uuid::random().toString() + kTemporaryExtension);
     try {
         platform::OpenFile(temporary, O_WRONLY | O_CREAT | O_EXCL).write(bytes);
         fs::rename(temporary, file);
@@ -63,6 +64,12 @@ void DefaultResumeStore::deleteAll() {
         if (!isHidden && platform::lowercased(entry.extension().string()) == kRecordExtension)
             fs::remove_all(entry, ignored);
     }
+}
+
+bool DefaultResumeStore::isOwnFilename(std::string_view name) {
+    const fs::path path(name);
+    return (path.extension() == kRecordExtension || path.extension() == kTemporaryExtension) &&
+           platform::Uuid::parse(path.stem().string()).has_value();
 }
 
 fs::path DefaultResumeStore::recordFile(const platform::Uuid& id) const {

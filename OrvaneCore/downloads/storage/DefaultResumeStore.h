@@ -13,6 +13,8 @@ public:
     explicit DefaultResumeStore(const std::optional<std::filesystem::path>& baseDirectory = {});
 
     [[nodiscard]] const std::filesystem::path& baseDirectory() const noexcept { return baseDirectory_; }
+    /// Whether the store names its files so: a record ("<id>.json") or one being replaced ("<id>.tmp").
+    [[nodiscard]] static bool isOwnFilename(std::string_view name);
 
     [[nodiscard]] std::optional<ResumeRecord> loadRecord(const platform::Uuid& id) override;
     void saveRecord(const ResumeRecord& record, const platform::Uuid& id) override;

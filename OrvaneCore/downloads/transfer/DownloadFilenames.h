@@ -3,11 +3,17 @@
 #include "OrvaneCore/downloads/request/DownloadManifest.h"
 #include "platform/net/HttpHeaders.h"
 
-// Every name given here stays inside the folder it is appended to.
+// Every name given here stays inside the folder it is appended to, is no name that the service keeps for its own files
+// there, and has no part longer than file systems take.
 
 namespace orvane {
 
-/// The request's own file name as a relative path; none when it is absent, empty or has a "." or ".." part.
+/// Whether the service writes files of this name into a destination folder: its record of names, its resume records
+/// and the temporary names of files being replaced.
+[[nodiscard]] bool isReservedFilename(std::string_view name);
+
+/// The request's own file name as a relative path; none when it is absent, empty, has a "." or ".."
+/// part, or ends in a reserved name.
 [[nodiscard]] std::optional<std::string> requestedFilename(const DownloadManifest& manifest);
 
 /// The plain file name in a response's "Content-Disposition", if it has a usable one.

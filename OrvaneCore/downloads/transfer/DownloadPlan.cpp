@@ -31,7 +31,8 @@ DownloadPlan DownloadPlan::from(const DownloadManifest& manifest, const platform
             .supportsRanges = platform::lowercased(headerValue(headers, "Accept-Ranges").value_or("")) == "bytes",
             .expectedTotalBytes = length ? length : manifest.expectedSize,
             .entityTag = headerValue(headers, "ETag"),
-            .lastModified = headerValue(headers, "Last-Modified")};
+            .lastModified = headerValue(headers, "Last-Modified"),
+            .announcedTotalBytes = length};
 }
 
 DownloadPlan preparePlan(const DownloadManifest& manifest, DownloadSession& session,

@@ -14,6 +14,8 @@ struct DownloadPlan {
     std::optional<std::int64_t> expectedTotalBytes = {};
     std::optional<std::string> entityTag = {};
     std::optional<std::string> lastModified = {};
+    /// The HEAD's own "Content-Length": a body of another length is no whole file, whatever its status.
+    std::optional<std::int64_t> announcedTotalBytes = {};
 
     /// The plan that follows from the answer to the HEAD request.
     [[nodiscard]] static DownloadPlan from(const DownloadManifest& manifest, const platform::HttpHeaders& headers);

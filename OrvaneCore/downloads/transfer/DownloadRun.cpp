@@ -1,5 +1,6 @@
 #include "OrvaneCore/downloads/transfer/DownloadRun.h"
 
+#include "OrvaneCore/downloads/storage/DestinationFolders.h"
 #include "OrvaneCore/downloads/storage/DownloadManifestTracker.h"
 #include "OrvaneCore/downloads/storage/WorkingFolders.h"
 #include "OrvaneCore/downloads/transfer/DownloadTransfer.h"
@@ -41,7 +42,7 @@ void verifyChecksum(const DownloadRun& run, const fs::path& file) {
 
 fs::path commit(const DownloadRun& run, const fs::path& partialFile, const std::string& filename) {
     const fs::path destination = run.manifest.destinationDirectory / filename;
-    platform::createDirectories(destination.parent_path());
+    createFoldersBelow(run.manifest.destinationDirectory, filename);
     platform::moveFileAtomically(partialFile, destination);
     DownloadManifestTracker::tryRecordCompletion(run.manifest, filename);
     removePartialDownload(run.id, *run.context.resumeStore);

@@ -50,9 +50,11 @@ std::string DownloadTransfer::perform() {
     // Only a continuation can ask for a restart, so this repeats at most once.
     while (fetch() == Result::mustRestart)
         discardPartial();
-    // A 206 answer may end, in good order, before the file does.
-    if (rangeTotal_ && record_.bytesWritten < *rangeTotal_)
-        throw mapError(platform::HttpTransportError(platform::HttpTransportError::Kind::connectionLost));
+    // An answer may end, in good order, before the file does: a 206 one before the total it named, a 200 one without a
+    // length before the length that the HEAD gave. The partial file stays for the next run to continue.
+    for (const auto& total : {rangeTotal_, plan_.announcedTotalBytes})
+        if (total && record_.bytesWritten != *total)
+            throw mapError(platform::HttpTransportError(platform::HttpTransportError::Kind::connectionLost));
     return *filename_;
 }
 
@@ -104,7 +106,10 @@ std::optional<DownloadTransfer::Result> DownloadTransfer::receiveHead(const plat
 
     const ContentRange range = contentRangeOf(head.headers);
     if (head.status == kRangeNotSatisfiable) {
-        if ((range.total ? range.total : plan_.expectedTotalBytes) != record_.bytesWritten)
+        // Only a total that agrees with what this run knows says that the partial file is whole.
+        const bool isWhole = (range.total ? range.total : plan_.expectedTotalBytes) == record_.bytesWritten &&
+                             plan_.announcedTotalBytes.value_or(record_.bytesWritten) == record_.bytesWritten;
+        if (!isWhole)
             return Result::mustRestart;
         filename_ = filenameFrom(head);
         return Result::wholeBodyWritten;

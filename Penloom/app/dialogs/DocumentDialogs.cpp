@@ -33,6 +33,18 @@ void DocumentDialogs::askToSaveChanges(const std::string& displayName, std::func
     alert.open();
 }
 
+void DocumentDialogs::askToOverwriteChangedPackage(const std::string& displayName, std::function<void(bool)> answer) {
+    QMessageBox& alert =
+        makeAlert(&window_, QMessageBox::Warning, localizedFormat("Document.Overwrite.question%@", displayName),
+                  localizedString("Document.Overwrite.detail"));
+    const QPushButton* overwrite =
+        alert.addButton(localizedText("Document.Overwrite.button"), QMessageBox::DestructiveRole);
+    alert.setDefaultButton(alert.addButton(QMessageBox::Cancel));
+    QObject::connect(&alert, &QDialog::finished, &window_,
+                     [&alert, overwrite, answer = std::move(answer)] { answer(alert.clickedButton() == overwrite); });
+    alert.open();
+}
+
 void DocumentDialogs::chooseExportFile(ExportFileType type, const std::string& proposedName,
                                        std::function<void(const fs::path&)> chosen) {
     const QString suffix = toQt(platform::caseName(type));

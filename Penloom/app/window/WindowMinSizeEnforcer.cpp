@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QMainWindow>
+#include <QScreen>
 
 namespace penloom {
 
@@ -11,11 +12,19 @@ WindowMinSizeEnforcer::WindowMinSizeEnforcer(QSize minSize, QWidget* parent) : Q
 
 void WindowMinSizeEnforcer::showEvent(QShowEvent*) {
     // A main window's menu bar is not part of its content.
-    const auto* mainWindow = qobject_cast<QMainWindow*>(window());
-    QWidget* content = mainWindow && mainWindow->centralWidget() ? mainWindow->centralWidget() : window();
-    content->setMinimumSize(minSize_);
-    if (QLayout* layout = window()->layout())
+    QWidget& top = *window();
+    const auto* mainWindow = qobject_cast<QMainWindow*>(&top);
+    QWidget* content = mainWindow && mainWindow->centralWidget() ? mainWindow->centralWidget() : &top;
+    const QSize chrome =
+        mainWindow && mainWindow->menuWidget() ? QSize(0, mainWindow->menuWidget()->sizeHint().height()) : QSize();
+    // Neither the window nor its minimum may exceed the screen, or its foot is out of reach: at 2× a 1600 × 1000 pixel
+    // screen has room for 800 × 500. The frame is known once a window manager has framed the window.
+    const QSize room = top.screen()->availableSize() - (top.frameGeometry().size() - top.size());
+    content->setMinimumSize(minSize_.boundedTo(room - chrome));
+    if (QLayout* layout = top.layout())
         layout->activate();
+    if (top.width() > room.width() || top.height() > room.height())
+        top.resize(top.size().boundedTo(room));
 }
 
 }  // namespace penloom

@@ -51,6 +51,14 @@ void readAssets(const PenloomDocumentModel& model, const DocumentPackageReader& 
     }
 }
 
+std::vector<LayerPtr> layersMissingTheirFile(const PenloomDocumentModel& model) {
+    std::vector<LayerPtr> layers;
+    for (const LayerPtr& layer : model.layers)
+        if (const SVGAsset* drawing = layer->body().svg(); drawing && drawing->isMissing())
+            layers.push_back(layer);
+    return layers;
+}
+
 void separateConflictingAssets(const PenloomDocumentModel& model) {
     std::map<platform::Uuid, SVGAsset> owners;
     for (const LayerPtr& layer : model.layers) {

@@ -12,6 +12,10 @@ namespace penloom {
 /// does not parse is marked missing, which is no error; the bytes of one that does not parse are kept for the next save.
 void readAssets(const PenloomDocumentModel& model, const DocumentPackageReader& package);
 
+/// The layers of an imported drawing whose file was absent or did not parse when the model was read, in order. They
+/// keep their place and settings but draw nothing.
+[[nodiscard]] std::vector<LayerPtr> layersMissingTheirFile(const PenloomDocumentModel& model);
+
 /// Gives a new identity to each drawing that shares one with a different drawing, as after replacing that of a
 /// duplicated layer. They would otherwise share a file, and one of them would be lost.
 void separateConflictingAssets(const PenloomDocumentModel& model);

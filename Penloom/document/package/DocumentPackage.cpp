@@ -1,7 +1,10 @@
 #include "Penloom/document/package/DocumentPackage.h"
 
+#include "platform/base/Uuid.h"
 #include "platform/system/DirectoryReplacement.h"
 #include "platform/system/Files.h"
+
+#include <vector>
 
 namespace penloom {
 namespace fs = std::filesystem;
@@ -12,18 +15,40 @@ bool isOwnEntry(const fs::path& name) {
            name == DocumentPackage::kAssetsFolder;
 }
 
+/// One of the files that the program writes into the assets folder: an asset identity with its format's extension.
+bool isOwnAsset(const fs::path& name) {
+    return (name.extension() == ".svg" || name.extension() == ".csv") &&
+           platform::Uuid::parse(name.stem().string()).has_value();
+}
+
 void requireReplaceable(const fs::path& path) {
     if (fs::is_directory(path) && !fs::is_empty(path) && !fs::exists(path / DocumentPackage::kDocumentFile))
         throw std::system_error(std::make_error_code(std::errc::directory_not_empty));
 }
 
-// File managers show a package as an ordinary folder, so exports and notes do end up in it.
-void keepForeignEntries(const fs::path& path, platform::DirectoryReplacement& replacement) {
-    if (!fs::is_directory(path))
-        return;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path))
-        if (const fs::path name = entry.path().filename(); !isOwnEntry(name))
-            replacement.keep(name);
+/// The entries of `folder` that `isForeign` accepts; none when it is no folder (a link is not followed).
+std::vector<fs::path> foreignEntries(const fs::path& folder, bool (*isForeign)(const fs::path&)) {
+    std::vector<fs::path> names;
+    if (!fs::is_directory(fs::symlink_status(folder)))
+        return names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (const fs::path name = entry.path().filename(); isForeign(name))
+            names.push_back(name);
+    return names;
+}
+
+// File managers show a package as an ordinary folder, so exports, notes and photos do end up in it, also among the
+// assets. Only the program's own files are replaced; everything else is carried over whole.
+void keepForeignEntries(const fs::path& path, bool writesAssets, platform::DirectoryReplacement& replacement) {
+    for (const fs::path& name : foreignEntries(path, [](const fs::path& name) { return !isOwnEntry(name); }))
+        replacement.keep(name);
+    const fs::path assets(DocumentPackage::kAssetsFolder);
+    const std::vector<fs::path> foreignAssets =
+        foreignEntries(path / assets, [](const fs::path& name) { return !isOwnAsset(name); });
+    if (!writesAssets && !foreignAssets.empty())
+        replacement.addDirectory(assets);
+    for (const fs::path& name : foreignAssets)
+        replacement.keep(assets / name);
 }
 
 }  // namespace
@@ -42,10 +67,22 @@ void DocumentPackage::write(const fs::path& path, platform::FileSystem& fileSyst
             replacement.addDirectory(kAssetsFolder);
         for (const auto& [name, bytes] : assets)
             replacement.addFile(fs::path(kAssetsFolder) / name, bytes);
-        keepForeignEntries(path, replacement);
+        keepForeignEntries(path, !assets.empty(), replacement);
         replacement.commit();
+    } catch (const fs::filesystem_error& error) {
+        if (error.path1().empty())
+            throw platform::FileError(path, "saved", error.code());
+        throw platform::FileError(path, "saved", error.code(), error.path1());
     } catch (const std::system_error& error) {
         throw platform::FileError(path, "saved", error.code());
+    }
+}
+
+std::optional<fs::path> DocumentPackage::restorePreviousCopy(const fs::path& path) {
+    try {
+        return platform::DirectoryReplacement::restoreLeftBehindFolder(path);
+    } catch (const std::system_error& error) {
+        throw platform::FileError(path, "restored", error.code());
     }
 }
 

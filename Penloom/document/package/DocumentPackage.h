@@ -3,6 +3,7 @@
 #include "platform/system/FileSystem.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace penloom {
@@ -23,10 +24,15 @@ struct DocumentPackage {
     std::map<std::string, std::string> assets;  ///< Bytes by file name; no folder is written when there are none.
 
     /// Writes the package beside `path` and swaps it in, so that a failure at any point leaves the old package or the
-    /// new one whole. Other files that the user has put into the old package stay; a folder that holds files but is
-    /// no package is not replaced. Throws `platform::Error`.
+    /// new one whole. Other files that the user has put into the old package stay, also at any depth of "assets",
+    /// where only the program's own asset files (an asset identity with ".svg" or ".csv") are replaced; a folder that
+    /// holds files but is no package is not replaced. Throws `platform::Error`.
     void write(const std::filesystem::path& path,
                platform::FileSystem& fileSystem = platform::FileSystem::standard()) const;
+
+    /// When there is no package at `path` but a crash in the middle of a save left the previous one beside it, puts
+    /// that back, with every file in it, and gives the name it had; else none. Throws `platform::FileError`.
+    static std::optional<std::filesystem::path> restorePreviousCopy(const std::filesystem::path& path);
 };
 
 }  // namespace penloom

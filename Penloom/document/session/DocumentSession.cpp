@@ -9,14 +9,31 @@
 
 namespace penloom {
 namespace fs = std::filesystem;
+namespace {
+
+/// Every live session, so that two never take the same package. Main thread only.
+std::vector<const DocumentSession*>& liveSessions() {
+    static std::vector<const DocumentSession*> sessions;
+    return sessions;
+}
+
+}  // namespace
 
 DocumentSession::DocumentSession(std::shared_ptr<PenloomDocument> document, std::optional<fs::path> path,
                                  DocumentPresenter& presenter)
     : document_(std::move(document)), path_(std::move(path)), destination_(path_), presenter_(presenter),
       savedContent_(currentContent()), documentConnection_(document_->changed.connect([this] { changed.emit(); })) {
     selection_.selectFirstLayer(document_->model().layers);
-    if (path_)
+    if (path_) {
+        knownStamp_ = PackageStamp::of(*path_);
         RecentDocuments::note(*path_);
+    }
+    liveSessions().push_back(this);
+}
+
+DocumentSession::~DocumentSession() {
+    lifetime_.cancel();
+    std::erase(liveSessions(), this);
 }
 
 std::string DocumentSession::displayName() const {
@@ -31,20 +48,34 @@ bool DocumentSession::isModified() const {
 }
 
 void DocumentSession::save(Completion completion) {
-    if (destination_)
-        write(*destination_, std::move(completion));
-    else
-        saveAs(std::move(completion));
+    if (!destination_)
+        return saveAs(std::move(completion));
+    if (!wasChangedElsewhere(*destination_))
+        return write(*destination_, std::move(completion));
+    presenter_.askToOverwriteChangedPackage(
+        displayName(),
+        [this, path = *destination_, completion = std::move(completion), lifetime = lifetime_](bool overwrites) {
+            if (lifetime.isCancelled())
+                return;
+            if (overwrites)
+                write(path, completion);
+            else if (completion)
+                completion(false);
+        });
 }
 
 void DocumentSession::saveAs(Completion completion) {
-    presenter_.chooseSaveLocation(withPackageExtension(displayName()),
-                                  [this, completion = std::move(completion)](const std::optional<fs::path>& path) {
-                                      if (path)
-                                          write(resolvedPackagePath(*path), completion);
-                                      else if (completion)
-                                          completion(false);
-                                  });
+    presenter_.chooseSaveLocation(withPackageExtension(displayName()), [this, completion = std::move(completion)](
+                                                                           const std::optional<fs::path>& chosen) {
+        const auto path = chosen ? std::optional(resolvedPackagePath(*chosen)) : std::nullopt;
+        if (path && isTakenByAnotherSession(*path))
+            presenter_.showError(localizedFormat("Document.Error.save%@", path->filename().string()),
+                                 localizedString("Document.Error.openElsewhere"));
+        else if (path)
+            return write(*path, completion);
+        if (completion)
+            completion(false);
+    });
 }
 
 void DocumentSession::confirmClose(Completion completion) {
@@ -76,6 +107,20 @@ DocumentSession::Content DocumentSession::currentContent() const {
     return content;
 }
 
+bool DocumentSession::isTakenByAnotherSession(const fs::path& path) const {
+    return std::ranges::any_of(liveSessions(), [&](const DocumentSession* session) {
+        return session != this && (session->path_ == path || session->destination_ == path);
+    });
+}
+
+bool DocumentSession::wasChangedElsewhere(const fs::path& path) const {
+    // While a save of this session runs, the package on disk is on its way to being this session's own.
+    if (isSaving() || path != path_)
+        return false;
+    const std::optional<PackageStamp> stamp = PackageStamp::of(path);
+    return stamp && stamp != knownStamp_;
+}
+
 void DocumentSession::write(const fs::path& path, Completion completion) {
     const auto content = std::make_shared<Content>();
     document_->save(path, DocumentThumbnail::pdfData, [this, path, content, completion = std::move(completion),
@@ -101,6 +146,7 @@ void DocumentSession::didWrite(const fs::path& path, Content content, const std:
     } else {
         savedContent_ = std::move(content);
         path_ = path;
+        knownStamp_ = PackageStamp::of(path);
         RecentDocuments::note(path);
     }
     if (!isSaving())

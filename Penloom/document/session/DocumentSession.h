@@ -2,6 +2,7 @@
 
 #include "Penloom/document/edit/DocumentEditor.h"
 #include "Penloom/document/session/DocumentPresenter.h"
+#include "Penloom/document/session/PackageStamp.h"
 
 namespace penloom {
 
@@ -20,7 +21,7 @@ public:
                     DocumentPresenter& presenter);
     DocumentSession(const DocumentSession&) = delete;
     DocumentSession& operator=(const DocumentSession&) = delete;
-    ~DocumentSession() { lifetime_.cancel(); }
+    ~DocumentSession();
 
     [[nodiscard]] const std::shared_ptr<PenloomDocument>& document() const noexcept { return document_; }
     [[nodiscard]] platform::UndoManager& undoManager() noexcept { return undoManager_; }
@@ -36,9 +37,11 @@ public:
     [[nodiscard]] bool isModified() const;
     [[nodiscard]] bool isSaving() const noexcept { return runningSaves_ > 0; }
 
-    /// Saves in the background, asking for a place when there is none yet. A failure is shown to the user.
+    /// Saves in the background, asking for a place when there is none yet. A failure is shown to the user. When the
+    /// package has been written by somebody else since this session read or wrote it, asks before overwriting it.
     void save(Completion completion = {});
-    /// The same at a place that the user chooses, which then becomes the document's.
+    /// The same at a place that the user chooses, which then becomes the document's. A place where another session
+    /// keeps its document is refused, and the user told: two sessions would otherwise save over each other.
     void saveAs(Completion completion = {});
     /// Finds out whether the document may be closed: waits for running saves, then offers to save what has changed.
     void confirmClose(Completion completion);
@@ -51,6 +54,10 @@ private:
     };
 
     [[nodiscard]] Content currentContent() const;
+    /// Whether another live session keeps its document at `path`, or is saving it there.
+    [[nodiscard]] bool isTakenByAnotherSession(const std::filesystem::path& path) const;
+    /// Whether the package at `path` is no longer what this session last read or wrote there.
+    [[nodiscard]] bool wasChangedElsewhere(const std::filesystem::path& path) const;
     void write(const std::filesystem::path& path, Completion completion);
     void didWrite(const std::filesystem::path& path, Content content, const std::optional<std::string>& failure);
 
@@ -62,6 +69,7 @@ private:
     DocumentEditor editor_{document_, &undoManager_};
     DocumentSelection selection_;
     Content savedContent_;
+    std::optional<PackageStamp> knownStamp_;  ///< The package at `path_` as this session last read or wrote it.
     int runningSaves_ = 0;
     Completion afterSaves_;  ///< Told how the last running save has ended.
     platform::CancellationToken lifetime_;

@@ -73,6 +73,11 @@ void DownloadServer::answer(const std::shared_ptr<const ServedFile>& file, const
     if (fault.status)
         return;
     describe(*file, response);
+    if (fault.unsatisfiableTotal) {
+        response.status = 416;
+        response.set_header("Content-Range", "bytes */" + std::to_string(*fault.unsatisfiableTotal));
+        return;
+    }
 
     const auto start = fault.rangeStart ? fault.rangeStart : requestedStart(*file, request);
     const std::string total = "/" + std::to_string(file->body.size());
@@ -105,6 +110,16 @@ void DownloadServer::sendBody(const std::shared_ptr<const ServedFile>& file, std
                 end = std::min(end, *mark);
         return sink.write(body.data() + offset, end - offset);
     };
+    if (fault.endAfter)
+        return response.set_chunked_content_provider(
+            "application/octet-stream",
+            [file, body = body.substr(0, *fault.endAfter)](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= body.size()) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(body.data() + offset, std::min(kPieceBytes, body.size() - offset));
+            });
     response.set_content_provider(body.size(), "application/octet-stream", sendPiece);
 }
 

@@ -25,6 +25,8 @@ struct DownloadFault {
     std::optional<std::size_t> rangeStart = {};  ///< Answers 206 from here, whatever was asked.
     std::optional<std::size_t> rangeEnd = {};    ///< Ends a 206 answer before this offset.
     std::optional<int> status = {};              ///< Answers only this status.
+    std::optional<std::size_t> endAfter = {};    ///< Sends the body in chunks without a length, ending cleanly there.
+    std::optional<std::size_t> unsatisfiableTotal = {};  ///< Answers 416 naming this total, whatever was asked.
 };
 
 /// Serves files on 127.0.0.1 the way real servers do, and misbehaves on request.

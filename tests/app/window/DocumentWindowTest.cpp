@@ -41,7 +41,9 @@ TEST_F(DocumentWindowTest, LaunchShowsAnUntitledPatternSizedForTheDefaultOrienta
     EXPECT_EQ(untitled.session().selection().singleSelectedLayer(layers), layers[0]);
     EXPECT_EQ(untitled.windowTitle(), "Untitled[*]");
 
-    const int screenHeight = untitled.screen()->availableSize().height();
+    // The screen bounds the window with its frame.
+    const int frameHeight = untitled.frameGeometry().height() - untitled.height();
+    const int screenHeight = untitled.screen()->availableSize().height() - frameHeight;
     EXPECT_EQ(untitled.height(), std::min(875, screenHeight));
     EXPECT_EQ(window->height(), std::min(720, screenHeight));
     EXPECT_THAT(RecentDocuments::paths(), testing::IsEmpty());
@@ -51,8 +53,25 @@ TEST_F(DocumentWindowTest, RefusesToShrinkBelowItsMinimumAndMakesRoomForTheInspe
     // The window hosts its inspector itself.
     window->resize(300, 200);
     pump();
-    EXPECT_EQ(window->view().size(), QSize(900, 540));
-    EXPECT_EQ(window->view().canvas().width(), 599);
+    // 900 × 540, or as much of it as the screen has room for beside the frame.
+    const int room = window->screen()->availableSize().width() - (window->frameGeometry().width() - window->width());
+    EXPECT_EQ(window->view().size(), QSize(std::min(900, room), 540));
+    EXPECT_EQ(window->view().canvas().width(), window->view().width() - 301) << "the inspector and its divider";
+}
+
+TEST_F(DocumentWindowTest, TheFirstSizeAndTheMinimumFitTheScreen) {
+    // The test screen is smaller than the window would like: 800 × 600.
+    const QSize screen = window->screen()->availableSize();
+    ASSERT_LT(screen.width(), PenloomDocumentView::kMinimumSize.width());
+    pump();
+    EXPECT_LE(window->frameGeometry().width(), screen.width());
+    EXPECT_LE(window->frameGeometry().height(), screen.height());
+
+    window->resize(300, 200);
+    pump();
+    EXPECT_LE(window->frameGeometry().width(), screen.width());
+    EXPECT_LE(window->frameGeometry().height(), screen.height());
+    EXPECT_EQ(window->frameGeometry().width(), screen.width()) << "as small as the screen allows, and no smaller";
 }
 
 TEST_F(DocumentWindowTest, UndoItemsAndTheModifiedMarkFollowTheEdits) {

@@ -2,6 +2,7 @@
 
 #include "Penloom/document/edit/DocumentEditor.h"
 #include "Penloom/document/package/CorruptDocumentError.h"
+#include "Penloom/document/package/DocumentAssets.h"
 #include "Penloom/export/writers/DocumentThumbnail.h"
 #include "Penloom/patterns/multiline/RidgelineConfig.h"
 #include "platform/system/Files.h"
@@ -160,6 +161,20 @@ TEST(DocumentPackageTest, AnAbsentAssetIsMissingAndALinkIsNotFollowed) {
     }
 }
 
+TEST(DocumentPackageTest, NamesTheLayersWhoseImportedFileIsMissing) {
+    SavedDocument saved(modelWith({svgLayer("Kept"), patternLayer(), svgLayer("Lost"), svgLayer("Broken")}));
+    EXPECT_TRUE(layersMissingTheirFile(saved.document->model()).empty());
+    fs::remove(saved.path / "assets" / (saved.drawing(2).assetID.toString() + ".svg"));
+    writeFileAtomically(saved.path / "assets" / (saved.drawing(3).assetID.toString() + ".svg"), "<svg><broken");
+    saved.reopen();
+
+    std::vector<std::string> names;
+    for (const LayerPtr& layer : layersMissingTheirFile(saved.document->model()))
+        names.push_back(layer->name());
+    EXPECT_THAT(names, ElementsAre("Lost", "Broken"));
+    EXPECT_EQ(saved.document->model().layers.size(), 4U) << "each keeps its place";
+}
+
 TEST(DocumentPackageTest, DuplicatedLayersShareAFileUntilOneDrawingIsReplaced) {
     const LayerAttributes first = svgLayer();
     SavedDocument saved(modelWith({first, {.body = first.body}}));
@@ -295,6 +310,44 @@ TEST(DocumentPackageTest, AFailedSaveIsReportedAndLeavesThePackage) {
                 testing::ThrowsMessage<Error>(HasSubstr("page.margins.top")));
     EXPECT_EQ(contentsOf(saved.path / "document.json"), before);
     EXPECT_FALSE(saved.document->isSaving());
+}
+
+TEST(DocumentPackageTest, APreviousCopyLeftByACrashIsRestoredWithTheUserFiles) {
+    SavedDocument saved(modelWith({svgLayer()}));
+    EXPECT_EQ(DocumentPackage::restorePreviousCopy(saved.path), std::nullopt);
+    writeFileAtomically(saved.path / "notes.txt", "mine");
+    fs::create_directories(saved.path / "assets" / "photos");
+    writeFileAtomically(saved.path / "assets" / "photos" / "beach.jpg", "beach");
+    // What a crash between the two renames of a save leaves without atomic exchange.
+    const fs::path previous = saved.folder.path() / "Art.previous-1A2B3C4D.penloom";
+    fs::rename(saved.path, previous);
+
+    EXPECT_EQ(DocumentPackage::restorePreviousCopy(saved.path), previous);
+    saved.reopen();
+    EXPECT_EQ(saved.drawing().rawSVG(), kSampleSvg);
+    saveAndWait(*saved.document, saved.path);
+    EXPECT_EQ(contentsOf(saved.path / "notes.txt"), "mine");
+    EXPECT_EQ(contentsOf(saved.path / "assets" / "photos" / "beach.jpg"), "beach");
+    EXPECT_FALSE(fs::exists(previous));
+}
+
+TEST(DocumentPackageTest, AFailedSaveNamesTheFileOrFolderThatFailed) {
+    const SavedDocument saved(modelWith({svgLayer()}));
+    const fs::path asset = saved.assetFile();
+    // A folder in place of the asset's file cannot be copied over by a file: the save fails at that file.
+    struct RefusingFileSystem : FileSystem {
+        fs::path refused;
+        void writeNewFile(const Path& path, std::string_view bytes, const Path& like) override {
+            if (like == refused)
+                throw std::system_error(std::make_error_code(std::errc::permission_denied));
+            FileSystem::writeNewFile(path, bytes, like);
+        }
+    } fileSystem;
+    fileSystem.refused = asset;
+    const DocumentPackage package = PenloomDocumentSnapshot::capture(saved.document->model()).package;
+    EXPECT_THAT([&] { package.write(saved.path, fileSystem); },
+                testing::ThrowsMessage<FileError>(testing::AllOf(
+                    HasSubstr("Art.penloom"), HasSubstr("Permission denied"), HasSubstr(asset.filename().string()))));
 }
 
 }  // namespace

@@ -14,16 +14,20 @@ namespace fs = std::filesystem;
 using namespace platform;
 using Tree = std::map<std::string, std::string>;
 
-const DocumentPackage kOld{"old model", "old picture", {{"old.svg", "old drawing"}}};
-const DocumentPackage kNew{"new model", "new picture", {{"a.svg", "first"}, {"b.svg", "second"}}};
+// The program names its asset files after asset identities.
+const std::string kOldAsset = "00000000-0000-4000-8000-000000000001.svg";
+const std::string kFirstAsset = "00000000-0000-4000-8000-00000000000A.svg";
+const std::string kSecondAsset = "00000000-0000-4000-8000-00000000000B.csv";
+const DocumentPackage kOld{"old model", "old picture", {{kOldAsset, "old drawing"}}};
+const DocumentPackage kNew{"new model", "new picture", {{kFirstAsset, "first"}, {kSecondAsset, "second"}}};
 const Tree kOldTree{{"document.json", "old model"},
                     {"thumbnail.pdf", "old picture"},
-                    {"assets/old.svg", "old drawing"},
+                    {"assets/" + kOldAsset, "old drawing"},
                     {"notes.txt", "mine"}};
 const Tree kNewTree{{"document.json", "new model"},
                     {"thumbnail.pdf", "new picture"},
-                    {"assets/a.svg", "first"},
-                    {"assets/b.svg", "second"},
+                    {"assets/" + kFirstAsset, "first"},
+                    {"assets/" + kSecondAsset, "second"},
                     {"notes.txt", "mine"}};
 
 /// The bytes of every file below a folder, by relative path.
@@ -154,6 +158,32 @@ TEST(DocumentPackageTest, LeavesOutAnEmptyThumbnailAndAssetsFolder) {
     kOld.write(path);
     DocumentPackage{"bare model"}.write(path);
     EXPECT_THAT(entriesOf(path), testing::ElementsAre(path / "document.json"));
+}
+
+TEST(DocumentPackageTest, KeepsTheUserFilesInTheAssetsFolderAtAnyDepth) {
+    const Tree userFiles{{"assets/notes.txt", "my notes"},
+                         {"assets/photos/beach.jpg", "beach"},
+                         {"assets/photos/raw/" + kOldAsset, "named like ours, but not ours"},
+                         {"assets/old.svg", "my own drawing"}};
+    for (const DocumentPackage& next : {kNew, DocumentPackage{"bare model"}}) {
+        SCOPED_TRACE(next.documentJSON);
+        const SavedPackage saved;
+        for (const auto& [name, bytes] : userFiles) {
+            fs::create_directories((saved.path / name).parent_path());
+            writeFileAtomically(saved.path / name, bytes);
+        }
+
+        next.write(saved.path);
+        Tree expected = userFiles;
+        expected.insert({{"document.json", next.documentJSON}, {"notes.txt", "mine"}});
+        if (!next.assets.empty())
+            expected = [&] {
+                Tree all = kNewTree;
+                all.insert(userFiles.begin(), userFiles.end());
+                return all;
+            }();
+        EXPECT_EQ(treeOf(saved.path), expected) << "the old asset file goes, the user's files stay";
+    }
 }
 
 TEST(DocumentPackageTest, RefusesToReplaceAnOrdinaryFolderOrToWriteWhatCouldNotBeOpened) {

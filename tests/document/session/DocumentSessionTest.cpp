@@ -19,6 +19,7 @@ class ScriptedPresenter final : public DocumentPresenter {
 public:
     std::optional<fs::path> location;
     SaveChoice choice = SaveChoice::cancel;
+    bool overwrites = false;
     std::vector<std::string> questions;
     std::vector<std::string> errors;
 
@@ -30,6 +31,10 @@ public:
     void askToSaveChanges(const std::string& displayName, std::function<void(SaveChoice)> answer) override {
         questions.push_back("save " + displayName);
         answer(choice);
+    }
+    void askToOverwriteChangedPackage(const std::string& displayName, std::function<void(bool)> answer) override {
+        questions.push_back("overwrite " + displayName);
+        answer(overwrites);
     }
     void showError(const std::string& summary, const std::string&) override { errors.push_back(summary); }
 };
@@ -108,6 +113,56 @@ TEST_F(DocumentSessionTest, ClosingAsksOnlyAboutChangesAndFollowsTheAnswer) {
         EXPECT_EQ(outcome([&](auto done) { session.confirmClose(done); }), c.closes);
     }
     EXPECT_FALSE(session.isModified()) << "the last answer saved";
+}
+
+TEST_F(DocumentSessionTest, ASaveAsOntoADocumentOpenInAnotherSessionIsRefused) {
+    presenter.location = folder.path() / "Art.penloom";
+    ASSERT_EQ(outcome([&](auto done) { session.save(done); }), true);
+    {
+        ScriptedPresenter otherPresenter;
+        DocumentSession other{PenloomDocument::create(test::modelWith({test::svgLayer("Theirs")})), std::nullopt,
+                              otherPresenter};
+        otherPresenter.location = folder.path() / "Art.penloom";
+        std::optional<bool> saved;
+        other.saveAs([&](bool done) { saved = done; });
+        test::settle();
+        EXPECT_EQ(saved, false);
+        EXPECT_EQ(otherPresenter.errors.size(), 1U);
+        EXPECT_THAT(otherPresenter.errors, ElementsAre(testing::HasSubstr("Art.penloom")));
+        EXPECT_EQ(other.path(), std::nullopt);
+        EXPECT_EQ(PenloomDocument::open(*session.path())->model().layers[0]->name(),
+                  session.document()->model().layers[0]->name());
+
+        // Saving as itself is no conflict.
+        EXPECT_EQ(outcome([&](auto done) { session.saveAs(done); }), true);
+    }
+    const DocumentSession reopened{PenloomDocument::open(*session.path()), *session.path(), presenter};
+    EXPECT_TRUE(presenter.errors.empty());
+}
+
+TEST_F(DocumentSessionTest, ASaveAsksBeforeOverwritingAPackageThatChangedOnDiskSinceItWasReadOrWritten) {
+    presenter.location = folder.path() / "Art.penloom";
+    ASSERT_EQ(outcome([&](auto done) { session.save(done); }), true);
+    rename("Mine");
+    EXPECT_EQ(outcome([&](auto done) { session.save(done); }), true);
+    EXPECT_THAT(presenter.questions, ElementsAre("where Untitled.penloom")) << "our own saves change nothing";
+
+    // Another program, or another copy of Penloom, writes the package.
+    test::saveAndWait(*PenloomDocument::create(test::modelWith({test::svgLayer("Theirs")})), *session.path());
+    rename("Mine again");
+    presenter.overwrites = false;
+    EXPECT_EQ(outcome([&](auto done) { session.save(done); }), false);
+    EXPECT_EQ(presenter.questions.back(), "overwrite Art.penloom");
+    EXPECT_EQ(PenloomDocument::open(*session.path())->model().layers[0]->name(), "Theirs");
+    EXPECT_TRUE(session.isModified());
+
+    presenter.overwrites = true;
+    EXPECT_EQ(outcome([&](auto done) { session.save(done); }), true);
+    EXPECT_EQ(PenloomDocument::open(*session.path())->model().layers[0]->name(), "Mine again");
+    rename("Once more");
+    const std::size_t asked = presenter.questions.size();
+    EXPECT_EQ(outcome([&](auto done) { session.save(done); }), true);
+    EXPECT_EQ(presenter.questions.size(), asked) << "what this session wrote is what it knows";
 }
 
 TEST(PackagePathsTest, NamesThePackageAroundADocumentFile) {

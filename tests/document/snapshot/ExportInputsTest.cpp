@@ -10,8 +10,6 @@
 #include "tests/support/Tools.h"
 #include "tests/support/document/SampleDocument.h"
 
-#include <sstream>
-
 namespace penloom {
 namespace {
 
@@ -116,20 +114,19 @@ TEST(SVGExporterTest, ASampleDocumentIsWellFormedWithALabelledLayerPerVisibleLay
     const std::string svg = SVGExporter::svgString(snapshotOf(sampleModel()));
     EXPECT_EQ(runToolOnFile({"xmllint", "--noout", "page.svg"}, "page.svg", svg).exitCode, 0);
 
+    // What the editor reads is seen in the file as it saves it again. Its query of all objects would name the groups
+    // by identities that it makes up itself, which differ between its versions.
     SKIP_WITHOUT_TOOL("inkscape");
-    std::istringstream objects(runToolOnFile({"inkscape", "--query-all", "page.svg"}, "page.svg", svg).output);
-    int groupCount = 0;
-    for (std::string line; std::getline(objects, line);)
-        groupCount += line.starts_with('g');
-    EXPECT_EQ(groupCount, 4);
-
-    // The query names no labels, so they are read from the file as the editor saves it again.
     const std::string resaved =
         runToolOnFile({"inkscape", "--export-type=svg", "--export-filename=-", "page.svg"}, "page.svg", svg).output;
-    const std::string labels = "//*[@*[name()='inkscape:groupmode']='layer']/@*[name()='inkscape:label']";
-    EXPECT_EQ(runToolOnFile({"xmllint", "--xpath", labels, "page.svg"}, "page.svg", resaved).output,
-              " inkscape:label=\"1-Rosette\"\n inkscape:label=\"2-Title_&amp;_date\"\n"
-              " inkscape:label=\"3-Logo\"\n inkscape:label=\"4-Calibration\"\n");
+    const std::string layers = "//*[local-name()='g'][@*[name()='inkscape:groupmode']='layer']";
+    EXPECT_EQ(runToolOnFile({"xmllint", "--xpath", "count(" + layers + ")", "page.svg"}, "page.svg", resaved).output,
+              "4\n");
+    EXPECT_EQ(
+        runToolOnFile({"xmllint", "--xpath", layers + "/@*[name()='inkscape:label']", "page.svg"}, "page.svg", resaved)
+            .output,
+        " inkscape:label=\"1-Rosette\"\n inkscape:label=\"2-Title_&amp;_date\"\n"
+        " inkscape:label=\"3-Logo\"\n inkscape:label=\"4-Calibration\"\n");
 }
 
 TEST(PDFExporterTest, ASampleDocumentIsASoundPageOfThePaperSize) {

@@ -38,6 +38,22 @@ TEST_F(FilesTest, AFailedWriteLeavesOnlyTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
 }
 
+TEST_F(FilesTest, AnErrorNamesAnOverLongFileByAShortExcerpt) {
+    const std::string name = std::string(2000, 'a') + "é" + std::string(3000, 'z') + ".bin";
+    try {
+        writeFileAtomically(folder.path() / name, "bytes");
+        ADD_FAILURE() << "no failure";
+    } catch (const FileError& error) {
+        const std::string text = error.what();
+        EXPECT_LT(text.size(), 200u) << text;
+        EXPECT_THAT(text, testing::StartsWith("“aaaa"));
+        EXPECT_THAT(text, testing::HasSubstr("zzz.bin”"));
+        EXPECT_THAT(text, testing::HasSubstr("…"));
+    }
+    EXPECT_EQ(FileError(folder.path() / "short.bin", "read", std::make_error_code(std::errc::io_error)).what(),
+              std::string("“short.bin” could not be read: Input/output error."));
+}
+
 TEST_F(FilesTest, ReadsNothingButRegularFilesWithinTheLimit) {
     writeFileAtomically(file, "12345");
     ASSERT_EQ(::mkfifo((folder.path() / "pipe").c_str(), 0600), 0);

@@ -1,5 +1,5 @@
-#include "OrvaneCore/downloads/bundle/BundleProgress.h"
 #include "OrvaneCore/downloads/bundle/DownloadBundleTaskActor.h"
+#include "OrvaneCore/downloads/bundle/BundleProgress.h"
 #include "OrvaneCore/downloads/storage/DefaultResumeStore.h"
 #include "OrvaneCore/downloads/storage/DownloadManifestTracker.h"
 #include "OrvaneCore/downloads/storage/WorkingFolders.h"
@@ -152,6 +152,17 @@ TEST_F(DownloadBundleTaskActorTest, ItemsOfTheSameNameFailTheCommit) {
     clash.filename = "a";
     start({file("a"), clash});
     EXPECT_EQ(failure(), DownloadError::fileIO("Staged file not found at: " + (bundleFolder / "stage" / "a").string()));
+    EXPECT_THAT(filesBelow(folder.path()), IsEmpty());
+}
+
+TEST_F(DownloadBundleTaskActorTest, FollowsNoLinkBelowTheDownloadFolder) {
+    const platform::TemporaryDirectory outside;
+    fs::create_directory_symlink(outside.path(), folder.path() / "link");
+    DownloadManifest linked = file("b");
+    linked.filename = "link/b";
+    start({file("a"), linked});
+    ASSERT_TRUE(reaches(id, Kind::failed));
+    EXPECT_THAT(filesBelow(outside.path()), IsEmpty());
     EXPECT_THAT(filesBelow(folder.path()), IsEmpty());
 }
 

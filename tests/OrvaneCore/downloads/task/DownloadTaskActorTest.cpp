@@ -1,7 +1,7 @@
+#include "OrvaneCore/downloads/task/DownloadTaskActor.h"
 #include "OrvaneCore/downloads/storage/DefaultResumeStore.h"
 #include "OrvaneCore/downloads/storage/DownloadManifestTracker.h"
 #include "OrvaneCore/downloads/storage/WorkingFolders.h"
-#include "OrvaneCore/downloads/task/DownloadTaskActor.h"
 #include "OrvaneCore/downloads/transfer/FileDigest.h"
 #include "platform/system/Files.h"
 #include "platform/system/MainQueue.h"
@@ -144,6 +144,39 @@ TEST_F(DownloadTaskActorTest, TakesTheNameFromTheServerButStaysInTheFolder) {
     expectCompletedWith(run(), "abc", "sub/mine");
 }
 
+TEST_F(DownloadTaskActorTest, AServerNameThatIsReservedOrOverLongStillGivesTheFile) {
+    const std::string longStem(5000, 'n');
+    const std::pair<std::string, std::string> cases[] = {
+        {"filename=.download-manifest.json", "file.bin"},
+        {"filename=" + longStem + ".bin", longStem.substr(0, 251) + ".bin"},
+    };
+    for (const auto& [disposition, name] : cases) {
+        startOver();
+        server.serve(kPath, {.body = "abc", .contentDisposition = disposition});
+        manifest.url = server.redirect("/latest", kPath);
+        expectCompletedWith(run(), "abc", name);
+        EXPECT_EQ(DownloadManifestTracker::actualFilename(manifest.url, manifest.destinationDirectory), name);
+    }
+}
+
+TEST_F(DownloadTaskActorTest, FollowsNoLinkBelowTheDownloadFolder) {
+    const fs::path outside = folder.path() / "outside";
+    fs::create_directories(outside);
+    fs::create_directories(manifest.destinationDirectory / "real");
+    fs::create_directory_symlink(outside, manifest.destinationDirectory / "link");
+    fs::create_directory_symlink(outside, manifest.destinationDirectory / "real" / "deeper");
+    for (const char* name : {"link/x.bin", "real/deeper/x.bin", "link/new/x.bin"}) {
+        SCOPED_TRACE(name);
+        manifest.filename = name;
+        actor.reset();
+        EXPECT_TRUE(run().isFailed());
+        EXPECT_TRUE(fs::is_empty(outside));
+    }
+    manifest.filename = "real/x.bin";
+    actor.reset();
+    expectCompletedWith(run(), body, "real/x.bin");
+}
+
 TEST_F(DownloadTaskActorTest, VerifiesAsThePolicySays) {
     using enum DownloadChecksumPolicy;
     server.serve(kPath, {"abc"});
@@ -233,6 +266,35 @@ TEST_F(DownloadTaskActorTest, RestartsOnlyOnce) {
     server.failNext(kPath, {.status = 416});
     server.failNext(kPath, {.status = 416});
     EXPECT_EQ(run().error(), DownloadError::httpStatus(416));
+}
+
+TEST_F(DownloadTaskActorTest, ABodyOfAnotherLengthThanTheHeadGaveFailsAndIsResumed) {
+    server.failNext(kPath, {.endAfter = kCut});
+    EXPECT_EQ(run().error().value().kind(), DownloadError::Kind::network);
+    EXPECT_FALSE(exists(manifest.destinationDirectory / "file.bin"));
+    expectPartialsKept(true);
+    expectCompletedWith(run(), body);
+    EXPECT_EQ(lastHeader("Range"), "bytes=70000-");
+
+    startOver();
+    runUntilDropped();
+    server.failNext(kPath, {.endAfter = kSize - kCut - 1});  // a 206 answer that ends early without saying so
+    EXPECT_TRUE(run().isFailed());
+    expectCompletedWith(run(), body);
+}
+
+TEST_F(DownloadTaskActorTest, A416IsTrustedOnlyWhenItsTotalAgreesWithTheHead) {
+    runUntilDropped();
+    server.failNext(kPath, {.unsatisfiableTotal = kCut});
+    expectCompletedWith(run(), body);
+    EXPECT_EQ(states.at(1).progress().value().bytesReceived, 0) << "restarted";
+
+    startOver();
+    runUntilDropped();
+    server.failNext(kPath, {.unsatisfiableTotal = kCut});
+    server.failNext(kPath, {.unsatisfiableTotal = kCut});
+    EXPECT_EQ(run().error(), DownloadError::httpStatus(416));
+    EXPECT_FALSE(exists(manifest.destinationDirectory / "file.bin"));
 }
 
 TEST_F(DownloadTaskActorTest, ARangeThatEndsEarlyIsNoSuccess) {

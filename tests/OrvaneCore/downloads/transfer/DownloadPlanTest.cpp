@@ -1,5 +1,5 @@
-#include "OrvaneCore/downloads/transfer/DownloadFilenames.h"
 #include "OrvaneCore/downloads/transfer/DownloadPlan.h"
+#include "OrvaneCore/downloads/transfer/DownloadFilenames.h"
 #include "platform/system/Files.h"
 #include "platform/system/TemporaryDirectory.h"
 #include "tests/OrvaneCore/downloads/DownloadServer.h"
@@ -96,6 +96,45 @@ TEST(DownloadFilenamesTest, ChoosesANameInsideTheDestination) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(DownloadPlan::from(c.manifest, {{"Content-Disposition", c.disposition}}).finalFilename, c.name);
+}
+
+TEST(DownloadFilenamesTest, TheServiceOwnNamesInTheDestinationGetTheFallbackName) {
+    const char* reserved[] = {
+        ".download-manifest.json",                            // the record of unexpected names
+        ".penloom-0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D.tmp",  // a file being replaced atomically
+        "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D.json",          // a resume record
+        "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D.tmp",           // one being replaced
+    };
+    for (const char* name : reserved) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(contentDispositionFilename({{"Content-Disposition", std::string("filename=") + name}}), std::nullopt);
+        EXPECT_EQ(DownloadPlan::from({"http://h/u", std::string("sub/") + name}, {}).finalFilename, "u");
+        EXPECT_EQ(DownloadPlan::from({std::string("http://h/") + name}, {}).finalFilename, "download");
+    }
+    for (const char* name : {"download-manifest.json", ".download-manifest.json.bak", ".penloom-notes.tmp"})
+        EXPECT_EQ(contentDispositionFilename({{"Content-Disposition", std::string("filename=") + name}}), name);
+}
+
+TEST(DownloadFilenamesTest, ShortensOverLongNamesToWhatTheFileSystemTakesKeepingTheExtension) {
+    const std::string longStem(5000, 'a');
+    const std::string accented = std::string(254, 'b') + "é" + "é";  // 258 bytes: byte 255 is inside a letter
+    const struct {
+        const char* name;
+        std::string given;
+        std::string expected;
+    } cases[] = {
+        {"ascii", longStem + ".bin", std::string(251, 'a') + ".bin"},
+        {"no extension", longStem, std::string(255, 'a')},
+        {"fits", std::string(251, 'a') + ".bin", std::string(251, 'a') + ".bin"},
+        {"multibyte cut", accented, std::string(254, 'b')},
+        {"long extension", "x." + longStem, std::string("x.") + std::string(253, 'a')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(contentDispositionFilename({{"Content-Disposition", "filename=" + c.given}}), c.expected);
+        EXPECT_EQ(DownloadPlan::from({"http://h/u", "sub/" + c.given + "/" + c.given}, {}).finalFilename,
+                  "sub/" + c.expected + "/" + c.expected);
+    }
 }
 
 TEST(DownloadPlanTest, ContinuesOnlyAPartialFileThatMatchesItsRecord) {
