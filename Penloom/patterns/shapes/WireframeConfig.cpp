@@ -17,7 +17,7 @@ using Config = WireframeConfig;
 
 constexpr Decimals kAngle{0};
 constexpr Decimals kRatio{2};
-constexpr NumberFormat kDegrees{0, "°"};
+const NumberFormat kDegrees{0, "°"};
 
 /// A predicate that holds while the configuration draws `form`.
 constexpr auto drawing(WireframeForm form) {
