@@ -24,6 +24,7 @@ using platform::JsonValue;
 using namespace testing;
 
 constexpr std::size_t kMinPresetCount = 4;
+constexpr std::uint64_t kRandomisedConfigurationCount = 100;
 
 /// How many option labels each kind offers to the search.
 std::size_t expectedSearchTermCount(PatternKind kind) {
@@ -168,6 +169,30 @@ TEST_P(PatternConformanceTest, PresetsSurviveSavingAndOpening) {
         EXPECT_TRUE(Registry::isEqual(preset, *reopened));
         EXPECT_EQ(Registry::stableJSONData(preset), Registry::stableJSONData(*reopened));
     });
+}
+
+// A drawing must not change when it is saved again: what is written is what will be read back.
+TEST_P(PatternConformanceTest, SavingAReopenedDrawingAgainChangesNothing) {
+    const auto expectStableSaves = [](const PatternConfig& config) {
+        const JsonValue first = encodePatternConfig(config);
+        const PatternConfigPtr once = decode(first);
+        const JsonValue second = encodePatternConfig(*once);
+        const PatternConfigPtr twice = decode(second);
+        const JsonValue third = encodePatternConfig(*twice);
+        EXPECT_EQ(first.dump(), second.dump());
+        EXPECT_EQ(second.dump(), third.dump());
+        EXPECT_TRUE(test::draw(*once) == test::draw(*twice)) << "the reopened drawing changed";
+    };
+    forEachPreset(expectStableSaves);
+    // Each preset in turn is randomised, so that every mode a preset is in is covered.
+    const auto presets = Registry::presets(GetParam());
+    for (std::uint64_t seed = 1; seed <= kRandomisedConfigurationCount; ++seed) {
+        SCOPED_TRACE("randomised with seed " + std::to_string(seed));
+        RepeatableRandomSource random(seed);
+        expectStableSaves(*randomized(*presets[seed % presets.size()], random));
+        if (::testing::Test::HasFailure())
+            return;
+    }
 }
 
 TEST_P(PatternConformanceTest, AValueOfTheWrongTypeFailsTheReading) {
