@@ -41,7 +41,11 @@ TEST(LayerAttributesTest, OnlyWhatDiffersFromTheDefaultsIsWritten) {
         {{.presetIndex = 2, .body = TextConfig{}}, {"text"}},
         {{.body = test::lineDrawing(), .negativeMasks = {{}}}, {"svg", "negativeMasks"}},
         {{.body = figure, .stroke = {.color = "#1a1a1aff"}}, {"calibration", "stroke"}},
-        {{.body = figure, .transform = {.offset = {0, 0.001}}}, {"calibration", "transform"}},
+        {{.body = figure, .transform = {.offset = {0, 0.01}}}, {"calibration", "transform"}},
+        // What a document keeps of these transforms is the default one.
+        {{.body = figure, .transform = {.offset = {0, 0.001}}}, {"calibration"}},
+        {{.body = figure, .transform = {.rotation = -0.04}}, {"calibration"}},
+        {{.body = figure, .transform = {.scale = 1.0004}}, {"calibration"}},
         {{.body = figure, .renderStyle = {.fill = FillStyle::stipple()}}, {"calibration", "modifiers"}},
         {{.body = figure, .pathRange = {0, 0.5}}, {"calibration", "pathRangeLower", "pathRangeUpper"}},
         {{.body = figure,

@@ -11,6 +11,8 @@ struct LayerOffset {
     double x = 0;
     double y = 0;
 
+    /// The offset as a document keeps it, rounded as `code` writes it.
+    [[nodiscard]] LayerOffset stored() const noexcept;
     /// Names each stored key once, for reading and writing; both are rounded to two decimals when written.
     void code(RecordCoder& coder);
     [[nodiscard]] platform::JsonValue toJson() const;
