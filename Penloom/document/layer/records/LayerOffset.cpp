@@ -5,6 +5,7 @@
 namespace penloom {
 namespace {
 constexpr Decimals kOffsetDecimals{2};
+constexpr platform::ClosedRange<double> kOffsetBounds{-1e5, 1e5};
 }  // namespace
 
 LayerOffset LayerOffset::stored() const noexcept {
@@ -12,8 +13,8 @@ LayerOffset LayerOffset::stored() const noexcept {
 }
 
 void LayerOffset::code(RecordCoder& coder) {
-    coder.field("x", x, kOffsetDecimals);
-    coder.field("y", y, kOffsetDecimals);
+    coder.field("x", x, kOffsetBounds, kOffsetDecimals);
+    coder.field("y", y, kOffsetBounds, kOffsetDecimals);
 }
 
 platform::JsonValue LayerOffset::toJson() const {

@@ -13,7 +13,8 @@ struct LayerOffset {
 
     /// The offset as a document keeps it, rounded as `code` writes it.
     [[nodiscard]] LayerOffset stored() const noexcept;
-    /// Names each stored key once, for reading and writing; both are rounded to two decimals when written.
+    /// Names each stored key once, for reading and writing; both are rounded to two decimals when written
+    /// and held to ±10⁵ mm.
     void code(RecordCoder& coder);
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static LayerOffset fromJson(const platform::JsonReader& json);

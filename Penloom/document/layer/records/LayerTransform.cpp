@@ -11,6 +11,8 @@ using platform::AffineTransform;
 namespace {
 constexpr Decimals kScaleDecimals{3};
 constexpr Decimals kRotationDecimals{1};
+constexpr platform::ClosedRange<double> kScaleBounds{0, 1000};
+constexpr platform::ClosedRange<double> kRotationBounds{-1e6, 1e6};
 }  // namespace
 
 AffineTransform LayerTransform::matrix(const platform::Rect& drawableRect) const noexcept {
@@ -27,8 +29,8 @@ LayerTransform LayerTransform::stored() const noexcept {
 }
 
 void LayerTransform::code(RecordCoder& coder) {
-    coder.field("scale", scale, kScaleDecimals);
-    coder.field("rotation", rotation, kRotationDecimals);
+    coder.field("scale", scale, kScaleBounds, kScaleDecimals);
+    coder.field("rotation", rotation, kRotationBounds, kRotationDecimals);
     coder.field("offset", offset);
 }
 

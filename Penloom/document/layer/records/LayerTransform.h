@@ -19,7 +19,7 @@ struct LayerTransform {
     /// The transform as a document keeps it, rounded as `code` writes it.
     [[nodiscard]] LayerTransform stored() const noexcept;
     /// Names each stored key once, for reading and writing. The scale is written rounded to three decimals and the
-    /// rotation to one.
+    /// rotation to one. A document holds a scale of 0...1000 and a rotation of ±10⁶ degrees.
     void code(RecordCoder& coder);
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static LayerTransform fromJson(const platform::JsonReader& json);
