@@ -203,7 +203,8 @@ TEST_P(PatternConformanceTest, AValueOfTheWrongTypeFailsTheReading) {
 // The sanitizers judge this one: an overflow or a conversion out of range ends the program.
 TEST_P(PatternConformanceTest, ExtremeNumbersAreRefusedOrHandled) {
     for (const JsonValue& extreme : {JsonValue(0), JsonValue(-1), JsonValue(INT_MAX), JsonValue(INT_MIN),
-                                     JsonValue(1e308), JsonValue(-1e308), JsonValue(1e-308)}) {
+                                     JsonValue(1e308), JsonValue(-1e308), JsonValue(1e-308), JsonValue(-1.5e152),
+                                     JsonValue(1.79e306)}) {
         forEachKeySetTo(extreme, [](const JsonValue& json) {
             PatternConfigPtr config;
             try {
@@ -211,6 +212,8 @@ TEST_P(PatternConformanceTest, ExtremeNumbersAreRefusedOrHandled) {
             } catch (const platform::JsonError&) {
                 return;
             }
+            // What opens must save: a value held to a bound derives no infinite one.
+            EXPECT_NO_THROW(decode(config->toJson()));
             for (const ParameterMode mode : platform::allCases<ParameterMode>()) {
                 const PatternConfigPtr switched = switchedToMode(*config, mode);
                 EXPECT_TRUE(switched->makeEngine());

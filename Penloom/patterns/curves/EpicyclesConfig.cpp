@@ -22,6 +22,9 @@ constexpr double kDepthWithoutFirstRadius = 0.5;
 constexpr int kTotalSteps = 3600;
 constexpr Decimals kRadiusDecimals{1};
 constexpr Decimals kPhaseDecimals{1};
+/// What a document's radii (millimetres) and phases (degrees) read as at most, far beyond any form row.
+constexpr platform::ClosedRange<double> kStoredRadiusBounds{-1e6, 1e6};
+constexpr platform::ClosedRange<double> kStoredPhaseBounds{-1e6, 1e6};
 
 int frequencyKnob(double frequency) {
     return std::max(platform::saturatingCast<int>(std::round(frequency)), 1);
@@ -135,6 +138,11 @@ void EpicyclesConfig::codeFields(RecordCoder& coder) {
         for (Circle& circle : formulaCircles) {
             if (coder.isReading() || number <= std::max(circleCount, kDesignCircleCount))
                 codeCircle(coder, circle, number);
+            // The design set squares a radius over the first and doubles a phase; held so, both stay finite.
+            if (coder.isReading()) {
+                circle.radius = kStoredRadiusBounds.clamp(circle.radius);
+                circle.phase = kStoredPhaseBounds.clamp(circle.phase);
+            }
             ++number;
         }
     });
