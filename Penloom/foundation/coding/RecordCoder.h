@@ -56,8 +56,8 @@ public:
     }
 
     /// A key that is always written and must be there, holding a number within `bounds`: reading refuses one outside
-    /// them, naming the key's path, and writing holds the number to them (NaN to the lower bound), so that every
-    /// file written can be read again.
+    /// them, naming the key's path, and writing holds the number to them, so that every file written can be read
+    /// again. NaN is written as it is, so that writing fails.
     template <typename T>
     void field(std::string_view key, T& value, platform::ClosedRange<std::type_identity_t<T>> bounds,
                std::optional<Decimals> decimals = {}) {
@@ -66,7 +66,7 @@ public:
             if (!bounds.contains(value))
                 source_->at(key).failOutside(static_cast<double>(bounds.lower), static_cast<double>(bounds.upper));
         } else {
-            write(key, value >= bounds.lower ? std::min(value, bounds.upper) : bounds.lower, decimals);
+            write(key, value == value ? bounds.clamp(value) : value, decimals);
         }
     }
 

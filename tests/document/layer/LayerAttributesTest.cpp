@@ -159,10 +159,10 @@ TEST(LayerAttributesTest, AbsurdNumbersAreRefusedByTheirField) {
 TEST(LayerAttributesTest, NoAbsurdNumberIsWritten) {
     const LayerAttributes absurd{.body = LayerBody::calibration(),
                                  .stroke = {.width = 1e308},
-                                 .transform = {.scale = -3, .rotation = NAN, .offset = {1e300, -1e300}}};
+                                 .transform = {.scale = -3, .rotation = 1e300, .offset = {1e300, -1e300}}};
     const LayerAttributes reopened = read(absurd.toJson());
     EXPECT_EQ(reopened.stroke.width, 100);
-    EXPECT_EQ(reopened.transform, (LayerTransform{.scale = 0, .rotation = -1e6, .offset = {1e5, -1e5}}));
+    EXPECT_EQ(reopened.transform, (LayerTransform{.scale = 0, .rotation = 1e6, .offset = {1e5, -1e5}}));
 }
 
 }  // namespace
