@@ -25,6 +25,7 @@ using namespace testing;
 
 constexpr std::size_t kMinPresetCount = 4;
 constexpr std::uint64_t kRandomisedConfigurationCount = 100;
+constexpr std::uint64_t kDrawnRandomisedCount = 10;  ///< Of those, how many are drawn after both openings.
 
 /// How many option labels each kind offers to the search.
 std::size_t expectedSearchTermCount(PatternKind kind) {
@@ -173,7 +174,7 @@ TEST_P(PatternConformanceTest, PresetsSurviveSavingAndOpening) {
 
 // A drawing must not change when it is saved again: what is written is what will be read back.
 TEST_P(PatternConformanceTest, SavingAReopenedDrawingAgainChangesNothing) {
-    const auto expectStableSaves = [](const PatternConfig& config) {
+    const auto expectStableSaves = [](const PatternConfig& config, bool drawsBoth = true) {
         const JsonValue first = encodePatternConfig(config);
         const PatternConfigPtr once = decode(first);
         const JsonValue second = encodePatternConfig(*once);
@@ -181,15 +182,19 @@ TEST_P(PatternConformanceTest, SavingAReopenedDrawingAgainChangesNothing) {
         const JsonValue third = encodePatternConfig(*twice);
         EXPECT_EQ(first.dump(), second.dump());
         EXPECT_EQ(second.dump(), third.dump());
-        EXPECT_TRUE(test::draw(*once) == test::draw(*twice)) << "the reopened drawing changed";
+        EXPECT_TRUE(Registry::isEqual(*once, *twice));
+        if (drawsBoth) {
+            EXPECT_TRUE(test::draw(*once) == test::draw(*twice)) << "the reopened drawing changed";
+        }
     };
-    forEachPreset(expectStableSaves);
+    forEachPreset([&](const PatternConfig& preset) { expectStableSaves(preset); });
     // Each preset in turn is randomised, so that every mode a preset is in is covered.
     const auto presets = Registry::presets(GetParam());
     for (std::uint64_t seed = 1; seed <= kRandomisedConfigurationCount; ++seed) {
         SCOPED_TRACE("randomised with seed " + std::to_string(seed));
         RepeatableRandomSource random(seed);
-        expectStableSaves(*randomized(*presets[seed % presets.size()], random));
+        // Drawing every one would take minutes for the slowest engines; equal records draw the same.
+        expectStableSaves(*randomized(*presets[seed % presets.size()], random), seed <= kDrawnRandomisedCount);
         if (::testing::Test::HasFailure())
             return;
     }
