@@ -83,6 +83,10 @@ void JsonReader::fail(std::string_view problem) const {
                                   : fmt::format("The value at \"{}\" {}.", path_, problem));
 }
 
+void JsonReader::failOutside(double lower, double upper) const {
+    fail(fmt::format("must be from {} to {}", lower, upper));
+}
+
 void JsonReader::failUnknownCase(std::string_view name) const {
     fail(fmt::format("names the unknown case \"{}\"", name));
 }

@@ -62,6 +62,8 @@ public:
 
     /// Throws a `JsonError` about this value; `problem` goes on from "The value at …", as in "must be positive".
     [[noreturn]] void fail(std::string_view problem) const;
+    /// Throws the error for a number outside `lower`...`upper`.
+    [[noreturn]] void failOutside(double lower, double upper) const;
     /// Throws the error for a case name that the reader does not know.
     [[noreturn]] void failUnknownCase(std::string_view name) const;
 

@@ -1,5 +1,6 @@
 #include "platform/net/URLPaths.h"
 
+#include "platform/base/Error.h"
 #include "platform/net/URLComponents.h"
 
 #include <charconv>
@@ -31,8 +32,12 @@ std::string lastPathComponent(const std::string& url) {
 }
 
 std::string fileURL(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error)
+        throw Error("The path \"" + path.string() + "\" has no file URL: " + error.message() + ".");
     URLComponents components;
-    components.setPath(std::filesystem::absolute(path).string());
+    components.setPath(absolute.string());
     return "file://" + components.percentEncodedPath;
 }
 

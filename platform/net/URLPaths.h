@@ -13,7 +13,7 @@ namespace platform {
 /// The decoded last component of a URL's path; empty when there is none. It may hold any byte, "/" included.
 [[nodiscard]] std::string lastPathComponent(const std::string& url);
 
-/// The "file:" URL of a path.
+/// The "file:" URL of a path. Throws `Error` for a path without an absolute form, such as the empty one.
 [[nodiscard]] std::string fileURL(const std::filesystem::path& path);
 
 /// The path that a "file:" URL names; none for any other text.

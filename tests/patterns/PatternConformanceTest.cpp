@@ -24,6 +24,8 @@ using platform::JsonValue;
 using namespace testing;
 
 constexpr std::size_t kMinPresetCount = 4;
+constexpr std::uint64_t kRandomisedConfigurationCount = 100;
+constexpr std::uint64_t kDrawnRandomisedCount = 10;  ///< Of those, how many are drawn after both openings.
 
 /// How many option labels each kind offers to the search.
 std::size_t expectedSearchTermCount(PatternKind kind) {
@@ -170,6 +172,34 @@ TEST_P(PatternConformanceTest, PresetsSurviveSavingAndOpening) {
     });
 }
 
+// A drawing must not change when it is saved again: what is written is what will be read back.
+TEST_P(PatternConformanceTest, SavingAReopenedDrawingAgainChangesNothing) {
+    const auto expectStableSaves = [](const PatternConfig& config, bool drawsBoth = true) {
+        const JsonValue first = encodePatternConfig(config);
+        const PatternConfigPtr once = decode(first);
+        const JsonValue second = encodePatternConfig(*once);
+        const PatternConfigPtr twice = decode(second);
+        const JsonValue third = encodePatternConfig(*twice);
+        EXPECT_EQ(first.dump(), second.dump());
+        EXPECT_EQ(second.dump(), third.dump());
+        EXPECT_TRUE(Registry::isEqual(*once, *twice));
+        if (drawsBoth) {
+            EXPECT_TRUE(test::draw(*once) == test::draw(*twice)) << "the reopened drawing changed";
+        }
+    };
+    forEachPreset([&](const PatternConfig& preset) { expectStableSaves(preset); });
+    // Each preset in turn is randomised, so that every mode a preset is in is covered.
+    const auto presets = Registry::presets(GetParam());
+    for (std::uint64_t seed = 1; seed <= kRandomisedConfigurationCount; ++seed) {
+        SCOPED_TRACE("randomised with seed " + std::to_string(seed));
+        RepeatableRandomSource random(seed);
+        // Drawing every one would take minutes for the slowest engines; equal records draw the same.
+        expectStableSaves(*randomized(*presets[seed % presets.size()], random), seed <= kDrawnRandomisedCount);
+        if (::testing::Test::HasFailure())
+            return;
+    }
+}
+
 TEST_P(PatternConformanceTest, AValueOfTheWrongTypeFailsTheReading) {
     forEachKeySetTo(std::vector{std::vector{true}},
                     [](const JsonValue& json) { EXPECT_THROW(decode(json), platform::JsonError); });
@@ -178,7 +208,8 @@ TEST_P(PatternConformanceTest, AValueOfTheWrongTypeFailsTheReading) {
 // The sanitizers judge this one: an overflow or a conversion out of range ends the program.
 TEST_P(PatternConformanceTest, ExtremeNumbersAreRefusedOrHandled) {
     for (const JsonValue& extreme : {JsonValue(0), JsonValue(-1), JsonValue(INT_MAX), JsonValue(INT_MIN),
-                                     JsonValue(1e308), JsonValue(-1e308), JsonValue(1e-308)}) {
+                                     JsonValue(1e308), JsonValue(-1e308), JsonValue(1e-308), JsonValue(-1.5e152),
+                                     JsonValue(1.79e306)}) {
         forEachKeySetTo(extreme, [](const JsonValue& json) {
             PatternConfigPtr config;
             try {
@@ -186,6 +217,8 @@ TEST_P(PatternConformanceTest, ExtremeNumbersAreRefusedOrHandled) {
             } catch (const platform::JsonError&) {
                 return;
             }
+            // What opens must save: a value held to a bound derives no infinite one.
+            EXPECT_NO_THROW(decode(config->toJson()));
             for (const ParameterMode mode : platform::allCases<ParameterMode>()) {
                 const PatternConfigPtr switched = switchedToMode(*config, mode);
                 EXPECT_TRUE(switched->makeEngine());

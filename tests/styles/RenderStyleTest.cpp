@@ -123,6 +123,32 @@ TEST(RenderStyleTest, MalformedStylesAreErrorsThatNameThePlace) {
                  platform::JsonError);
 }
 
+TEST(RenderStyleTest, AbsurdRepeatsAreRefusedByTheirField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"grid": {"parameters": {"columns": -1, "rows": 3, "spacingX": 1, "spacingY": 1, "brickOffset": 0}}})",
+         R"("repeats.grid.parameters.columns" must be from 0 to 1000)"},
+        {R"({"grid": {"parameters": {"columns": 3, "rows": 100000, "spacingX": 1, "spacingY": 1, "brickOffset": 0}}})",
+         "repeats.grid.parameters.rows"},
+        {R"({"grid": {"parameters": {"columns": 3, "rows": 3, "spacingX": 1e308, "spacingY": 1, "brickOffset": 0}}})",
+         "repeats.grid.parameters.spacingX"},
+        {R"({"radial": {"parameters": {"count": -6, "radius": 1, "startAngle": 0, "faceOutward": true}}})",
+         "repeats.radial.parameters.count"},
+        {R"({"radial": {"parameters": {"count": 6, "radius": -1e308, "startAngle": 0, "faceOutward": true}}})",
+         "repeats.radial.parameters.radius"},
+        {R"({"nested": {"parameters": {"count": 5, "scale": 1e308, "rotation": 0}}})",
+         "repeats.nested.parameters.scale"},
+        {R"({"nested": {"parameters": {"count": 5, "scale": 1, "rotation": 1e308}}})",
+         "repeats.nested.parameters.rotation"},
+    };
+    for (const auto& [repeats, message] : cases) {
+        SCOPED_TRACE(repeats);
+        const std::string text =
+            R"({"fill": {"none": {}}, "line": {"plain": {}}, "repeats": )" + std::string(repeats) + "}";
+        EXPECT_THAT([&] { (void)decodeJson<RenderStyle>(text); },
+                    ThrowsMessage<platform::JsonError>(HasSubstr(message)));
+    }
+}
+
 TEST(RenderStyleTest, EveryKindAndOptionHasItsOwnDisplayName) {
     expectDistinctDisplayNames<LineKind>();
     expectDistinctDisplayNames<FillKind>();

@@ -13,7 +13,9 @@ void LayerAttributes::code(RecordCoder& coder) {
         coder.fieldUnlessDefault("presetIndex", presetIndex, 0);
     body.code(coder);
     coder.fieldUnlessDefault("stroke", stroke, {});
-    coder.fieldUnlessDefault("transform", transform, {});
+    // Compared as it is written, so that a transform that rounds to the default is left out from the first save.
+    if (coder.isReading() || transform.stored() != LayerTransform{})
+        coder.fieldOr("transform", transform, {});
     // A "modifiers" that is no object is passed over; a faulty style inside one is an error.
     coder.objectIfPresent("modifiers", renderStyle != RenderStyle{},
                           [&](RecordCoder& modifiers) { modifiers.fieldOr("render", renderStyle, {}); });

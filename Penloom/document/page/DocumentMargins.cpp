@@ -1,16 +1,25 @@
 #include "Penloom/document/page/DocumentMargins.h"
 
+#include "Penloom/foundation/coding/RecordCoder.h"
+
 namespace penloom {
+namespace {
+constexpr platform::ClosedRange<double> kMarginBounds{0, DocumentMargins::kMaxMarginMM};
+}  // namespace
+
+void DocumentMargins::code(RecordCoder& coder) {
+    coder.field("top", top, kMarginBounds);
+    coder.field("bottom", bottom, kMarginBounds);
+    coder.field("left", left, kMarginBounds);
+    coder.field("right", right, kMarginBounds);
+}
 
 DocumentMargins DocumentMargins::fromJson(const platform::JsonReader& json) {
-    return {.top = json.required<double>("top"),
-            .bottom = json.required<double>("bottom"),
-            .left = json.required<double>("left"),
-            .right = json.required<double>("right")};
+    return decodeRecord<DocumentMargins>(json);
 }
 
 platform::JsonValue DocumentMargins::toJson() const {
-    return platform::JsonValue::object({{"top", top}, {"bottom", bottom}, {"left", left}, {"right", right}});
+    return encodeRecord(*this, NegativeZero::kept);
 }
 
 }  // namespace penloom

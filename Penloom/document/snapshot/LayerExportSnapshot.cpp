@@ -6,8 +6,12 @@
 
 namespace penloom {
 
+double LayerExportSnapshot::penWidthMM() const noexcept {
+    return lineWidthMM > 0 ? std::min(lineWidthMM, kMaxPenWidthMM) : 0;
+}
+
 double LayerExportSnapshot::lineWidthPt() const noexcept {
-    return pointsFromMillimeters(lineWidthMM);
+    return pointsFromMillimeters(penWidthMM());
 }
 
 std::vector<double> LayerExportSnapshot::dashPatternPt() const {

@@ -9,7 +9,7 @@ using namespace platform;
 namespace {
 
 void drawLayer(PdfContext& pdf, const LayerExportSnapshot& layer, const PlotterGeometry& geometry) {
-    StrokeStyle pen{.width = layer.lineWidthMM, .color = layer.lineColor, .cap = layer.lineCap};
+    StrokeStyle pen{.width = layer.penWidthMM(), .color = layer.lineColor, .cap = layer.lineCap};
     if (PlotterGeometry::needsDashPattern(layer))
         pen.dash = layer.dashPatternMM;
 

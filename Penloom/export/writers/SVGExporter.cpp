@@ -100,7 +100,7 @@ void appendPathElement(std::string& out, const LayerExportSnapshot& layer, const
           stroke-width="{}"
           stroke-linecap="{}"
           stroke-linejoin="round")",
-                       hexColor(layer.lineColor), number(layer.lineWidthMM), caseName(layer.lineCap));
+                       hexColor(layer.lineColor), number(layer.penWidthMM()), caseName(layer.lineCap));
     if (PlotterGeometry::needsDashPattern(layer))
         out += fmt::format("\n                      stroke-dasharray=\"{},{}\"", number(layer.dashPatternMM[0]),
                            number(layer.dashPatternMM[1]));

@@ -4,6 +4,7 @@
 #include "platform/base/Rounding.h"
 #include "platform/json/JsonReader.h"
 
+#include <algorithm>
 #include <concepts>
 #include <optional>
 #include <string>
@@ -52,6 +53,21 @@ public:
             value = keepsMissingFields_ ? source_->valueOr<T>(key, value) : source_->required<T>(key);
         else
             write(key, value, decimals);
+    }
+
+    /// A key that is always written and must be there, holding a number within `bounds`: reading refuses one outside
+    /// them, naming the key's path, and writing holds the number to them, so that every file written can be read
+    /// again. NaN is written as it is, so that writing fails.
+    template <typename T>
+    void field(std::string_view key, T& value, platform::ClosedRange<std::type_identity_t<T>> bounds,
+               std::optional<Decimals> decimals = {}) {
+        if (isReading()) {
+            field(key, value, decimals);
+            if (!bounds.contains(value))
+                source_->at(key).failOutside(static_cast<double>(bounds.lower), static_cast<double>(bounds.upper));
+        } else {
+            write(key, value == value ? bounds.clamp(value) : value, decimals);
+        }
     }
 
     /// A key that is always written, and reads as `fallback` when it is missing.

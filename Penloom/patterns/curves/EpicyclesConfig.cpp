@@ -5,6 +5,7 @@
 #include "Penloom/patterns/config/RandomSource.h"
 #include "Penloom/patterns/schema/ParameterSchema.h"
 #include "platform/base/Conversion.h"
+#include "platform/base/Rounding.h"
 #include "platform/graphics/Angle.h"
 
 #include <algorithm>
@@ -19,6 +20,11 @@ constexpr int kMaxCircleCount = std::tuple_size_v<decltype(EpicyclesConfig::form
 constexpr double kFirstRadius = 100;
 constexpr double kDepthWithoutFirstRadius = 0.5;
 constexpr int kTotalSteps = 3600;
+constexpr Decimals kRadiusDecimals{1};
+constexpr Decimals kPhaseDecimals{1};
+/// What a document's radii (millimetres) and phases (degrees) read as at most, far beyond any form row.
+constexpr platform::ClosedRange<double> kStoredRadiusBounds{-1e6, 1e6};
+constexpr platform::ClosedRange<double> kStoredPhaseBounds{-1e6, 1e6};
 
 int frequencyKnob(double frequency) {
     return std::max(platform::saturatingCast<int>(std::round(frequency)), 1);
@@ -26,9 +32,9 @@ int frequencyKnob(double frequency) {
 
 /// One circle of the formula set, stored with its number after each key: "radius1".
 const ParameterTable<Circle> kCircleParameters{
-    parameter("radius", &Circle::radius, Decimals{1}, "Inspector.Pattern.radiusLabel", Range{1, 200}),
+    parameter("radius", &Circle::radius, kRadiusDecimals, "Inspector.Pattern.radiusLabel", Range{1, 200}),
     parameter("frequency", &Circle::frequency, Decimals{3}, "Inspector.Pattern.frequencyLabel", Range{-40, 40}),
-    parameter("phase", &Circle::phase, Decimals{1}, "Inspector.Pattern.phaseLabel", Range{0, 360},
+    parameter("phase", &Circle::phase, kPhaseDecimals, "Inspector.Pattern.phaseLabel", Range{0, 360},
               NumberFormat{1, "°"}),
 };
 
@@ -120,12 +126,23 @@ ParameterSchema EpicyclesConfig::schema() const {
 }
 
 void EpicyclesConfig::codeFields(RecordCoder& coder) {
+    // Reading derives the depth and twist from the second circle as stored, so the third circle is written from
+    // those: the same drawing then saves the same way every time. Writing runs on a copy.
+    if (!coder.isReading() && !isFormulaMode()) {
+        depth = platform::roundedToDecimals(kFirstRadius * depth, kRadiusDecimals.count) / kFirstRadius;
+        twist = platform::roundedToDecimals(twist, kPhaseDecimals.count);
+    }
     codeThroughFormula(coder, [&] {
         kParameters.code(coder, *this);
         int number = 1;
         for (Circle& circle : formulaCircles) {
             if (coder.isReading() || number <= std::max(circleCount, kDesignCircleCount))
                 codeCircle(coder, circle, number);
+            // The design set squares a radius over the first and doubles a phase; held so, both stay finite.
+            if (coder.isReading()) {
+                circle.radius = kStoredRadiusBounds.clamp(circle.radius);
+                circle.phase = kStoredPhaseBounds.clamp(circle.phase);
+            }
             ++number;
         }
     });

@@ -24,6 +24,8 @@ constexpr double kFrequencyPerDrift = 0.1;
 constexpr double kDampingPerDecay = 0.01;
 constexpr double kDecayPerDamping = 100;
 constexpr platform::ClosedRange<double> kPassesRange{1, 200};
+/// What a document's dampings read as at most, far beyond the form row's 0...0.1.
+constexpr platform::ClosedRange<double> kStoredDampingBounds{-1e6, 1e6};
 constexpr double kStepsPerFrequency = 30;
 constexpr double kMaxSegments = 200'000;
 
@@ -209,8 +211,12 @@ ParameterSchema HarmonographConfig::schema() const {
 void HarmonographConfig::codeFields(RecordCoder& coder) {
     codeThroughFormula(coder, [&] {
         kFormulaParameters.code(coder, *this, {"harmonographType"});
-        for (const Wave& wave : kWaves)
+        for (const Wave& wave : kWaves) {
             kOscillationParameters.code(coder, this->*wave.field, wave.name);
+            // The design set scales the damping into a decay; held so, it stays finite.
+            if (coder.isReading())
+                (this->*wave.field).damping = kStoredDampingBounds.clamp((this->*wave.field).damping);
+        }
         kFormulaParameters.code(coder, *this, {"duration"});
     });
     kDesignParameters.code(coder, *this);

@@ -17,7 +17,8 @@ constexpr platform::Size kDefaultPageMM{210, 297};
 
 std::optional<double> pageLength(const platform::XMLElement& root, std::string_view attribute) {
     const auto length = parseLength(root.attribute(attribute).value_or(""));
-    if (!length || !isWithinReach(lengthInMillimetres(*length)))
+    // A negative or zero page length is an error in SVG; it counts as missing.
+    if (!length || !isWithinReach(lengthInMillimetres(*length)) || !(lengthInMillimetres(*length) > 0))
         return std::nullopt;
     return lengthInMillimetres(*length);
 }
@@ -33,7 +34,8 @@ std::optional<Rect> parseViewBox(std::string_view text) {
     while (!text.empty())
         if (const auto number = platform::parseNumber(takeUntil(text, kSeparators)))
             numbers.push_back(*number);
-    if (numbers.size() != 4)
+    // A negative or zero width or height is an error that disables the view box; it counts as missing.
+    if (numbers.size() != 4 || !(numbers[2] > 0) || !(numbers[3] > 0))
         return std::nullopt;
     return Rect{numbers[0], numbers[1], numbers[2], numbers[3]};
 }

@@ -16,10 +16,11 @@ struct SVGDocumentSize {
     [[nodiscard]] platform::AffineTransform rootTransform() const noexcept;
 };
 
-/// Reads a "viewBox" attribute; none unless it holds exactly four readable numbers.
+/// Reads a "viewBox" attribute; none unless it holds exactly four readable numbers with a positive width and height.
 [[nodiscard]] std::optional<platform::Rect> parseViewBox(std::string_view text);
 
-/// The size that a root element states. What it leaves out comes from its view box, or else from an A4 page.
+/// The size that a root element states. What it leaves out, or states as negative or zero, comes from its view box,
+/// or else from an A4 page.
 [[nodiscard]] SVGDocumentSize parseDocumentSize(const platform::XMLElement& root);
 
 }  // namespace penloom::svg

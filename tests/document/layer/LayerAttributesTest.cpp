@@ -41,7 +41,11 @@ TEST(LayerAttributesTest, OnlyWhatDiffersFromTheDefaultsIsWritten) {
         {{.presetIndex = 2, .body = TextConfig{}}, {"text"}},
         {{.body = test::lineDrawing(), .negativeMasks = {{}}}, {"svg", "negativeMasks"}},
         {{.body = figure, .stroke = {.color = "#1a1a1aff"}}, {"calibration", "stroke"}},
-        {{.body = figure, .transform = {.offset = {0, 0.001}}}, {"calibration", "transform"}},
+        {{.body = figure, .transform = {.offset = {0, 0.01}}}, {"calibration", "transform"}},
+        // What a document keeps of these transforms is the default one.
+        {{.body = figure, .transform = {.offset = {0, 0.001}}}, {"calibration"}},
+        {{.body = figure, .transform = {.rotation = -0.04}}, {"calibration"}},
+        {{.body = figure, .transform = {.scale = 1.0004}}, {"calibration"}},
         {{.body = figure, .renderStyle = {.fill = FillStyle::stipple()}}, {"calibration", "modifiers"}},
         {{.body = figure, .pathRange = {0, 0.5}}, {"calibration", "pathRangeLower", "pathRangeUpper"}},
         {{.body = figure,
@@ -123,6 +127,42 @@ TEST(LayerAttributesTest, MissingAndFaultyValuesAreErrors) {
           R"({"type":"pattern","pattern":"trochoid"})", R"({"type":"pattern","pattern":"nothing","parameters":{}})",
           R"({"modifiers":{"render":{}}})", R"({"presetIndex":0.5})", R"({"negativeMasks":{}})"})
         EXPECT_THROW(read(layerWith(patch)), JsonError) << patch;
+}
+
+// A number beyond what the program can set is refused with the field's path; a finite one that it can set is kept.
+TEST(LayerAttributesTest, AbsurdNumbersAreRefusedByTheirField) {
+    struct Case {
+        const char* patch;
+        const char* field;
+    };
+    const Case refused[] = {
+        {R"({"transform":{"scale":1e308,"rotation":0,"offset":{"x":0,"y":0}}})", "transform.scale"},
+        {R"({"transform":{"scale":-1,"rotation":0,"offset":{"x":0,"y":0}}})", "transform.scale"},
+        {R"({"transform":{"scale":1,"rotation":1e308,"offset":{"x":0,"y":0}}})", "transform.rotation"},
+        {R"({"transform":{"scale":1,"rotation":0,"offset":{"x":-1e308,"y":0}}})", "transform.offset.x"},
+        {R"({"transform":{"scale":1,"rotation":0,"offset":{"x":0,"y":1e306}}})", "transform.offset.y"},
+        {R"({"stroke":{"width":1e308,"color":"#000000FF","dash":{"on":0,"off":0}}})", "stroke.width"},
+        {R"({"stroke":{"width":-0.5,"color":"#000000FF","dash":{"on":0,"off":0}}})", "stroke.width"},
+        {R"({"stroke":{"width":0.5,"color":"#000000FF","dash":{"on":-1e308,"off":0}}})", "stroke.dash.on"},
+        {R"({"stroke":{"width":0.5,"color":"#000000FF","dash":{"on":1,"off":1e308}}})", "stroke.dash.off"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.patch);
+        EXPECT_THAT([&] { (void)read(layerWith(c.patch)); }, ThrowsMessage<JsonError>(HasSubstr(c.field)));
+    }
+    const LayerAttributes kept = read(layerWith(
+        R"({"transform":{"scale":1000,"rotation":-720,"offset":{"x":-100000,"y":0}}})"));
+    EXPECT_EQ(kept.transform, (LayerTransform{.scale = 1000, .rotation = -720, .offset = {-100000, 0}}));
+}
+
+// The file can always be opened again: a field holds to what reading accepts.
+TEST(LayerAttributesTest, NoAbsurdNumberIsWritten) {
+    const LayerAttributes absurd{.body = LayerBody::calibration(),
+                                 .stroke = {.width = 1e308},
+                                 .transform = {.scale = -3, .rotation = 1e300, .offset = {1e300, -1e300}}};
+    const LayerAttributes reopened = read(absurd.toJson());
+    EXPECT_EQ(reopened.stroke.width, 100);
+    EXPECT_EQ(reopened.transform, (LayerTransform{.scale = 0, .rotation = 1e6, .offset = {1e5, -1e5}}));
 }
 
 }  // namespace

@@ -81,6 +81,14 @@ TEST(SVGExporterTest, APageThatIsAlmostWhiteHasNoStyle) {
     EXPECT_THAT(attributeValues(snapshot, "style"), ElementsAre("background-color:#fffeff"));
 }
 
+// The entries keep the width they were given; the file gets one that SVG allows and a plotter can draw.
+TEST(SVGExporterTest, WritesNoNegativeOrAbsurdWidth) {
+    EXPECT_THAT(attributeValues(pageWith({entryThrough({}, -5), entryThrough({}, 1e308), entryThrough({}, NAN),
+                                          entryThrough({}, 0.35)}),
+                                "stroke-width"),
+                ElementsAre("0.0000", "1000.0000", "0.0000", "0.3500"));
+}
+
 TEST(SVGExporterTest, OnlyNeighboursShareAGroup) {
     const LayerExportSnapshot first = entryThrough({});
     LayerExportSnapshot renamed = first;

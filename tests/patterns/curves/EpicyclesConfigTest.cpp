@@ -100,6 +100,17 @@ TEST(EpicyclesConfigTest, CirclesAreRoundedInDocuments) {
     EXPECT_THAT(reloaded(config).formulaCircles[1], FieldsAre(33.3, 2.063, 12.3));
 }
 
+// The third circle of the design set is written from the depth and twist that the second circle reads back as.
+TEST(EpicyclesConfigTest, TheDesignSetIsWrittenAsItWillBeReadBack) {
+    EpicyclesConfig config;
+    config.depth = 0.6435;
+    config.twist = 12.26;
+    const platform::JsonValue first = config.toJson();
+    const platform::JsonValue second = reloaded(config).toJson();
+    EXPECT_EQ(first.dump(), second.dump());
+    EXPECT_EQ(platform::JsonReader(first).required<double>("phase3"), 24.6);
+}
+
 TEST(EpicyclesConfigTest, KnobsAreDerivedFromTheFirstThreeCircles) {
     const auto knobs = [](EpicyclesConfig::Circle first, EpicyclesConfig::Circle second,
                           EpicyclesConfig::Circle third) {

@@ -62,6 +62,35 @@ TEST(SVGImporterTest, ConvertsToMillimetresFromTheViewBoxCorner) {
     EXPECT_EQ(stroke.lineCap, LineCap::butt);
 }
 
+// Such sizes are errors in SVG; they count as missing, so the drawing is neither mirrored nor collapsed.
+TEST(SVGImporterTest, ANegativeOrZeroSizeCountsAsMissing) {
+    struct Case {
+        const char* root;
+        double widthMM;
+        double heightMM;
+        const char* path = "M10,20 L30,40";  // the drawing's own coordinates
+    };
+    const Case cases[] = {
+        {R"(width="-100mm" height="50mm" viewBox="0 0 200 100")", 200, 50},
+        {R"(width="100mm" height="-50mm" viewBox="0 0 200 100")", 100, 100, "M5,10 L15,20"},
+        {R"(width="0" height="0")", 210, 297},
+        {R"(width="0mm" height="40mm")", 210, 40},
+        {R"(width="100mm" height="100mm" viewBox="0 0 -200 100")", 100, 100},
+        {R"(width="100mm" height="100mm" viewBox="0 0 200 -100")", 100, 100},
+        {R"(width="100mm" height="100mm" viewBox="0 0 0 100")", 100, 100},
+        {R"(viewBox="0 0 0 0")", 210, 297},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        const SVGDrawing drawing = SVGAsset::parseStrokes(
+            fmt::format(R"(<svg {} stroke="red"><line x1="10" y1="20" x2="30" y2="40"/></svg>)", c.root));
+        EXPECT_EQ(drawing.widthMM, c.widthMM);
+        EXPECT_EQ(drawing.heightMM, c.heightMM);
+        ASSERT_EQ(drawing.strokes.size(), 1u);
+        EXPECT_EQ(test::pathText(drawing.strokes[0].path), c.path);
+    }
+}
+
 TEST(SVGImporterTest, NestedTransformsMovePathsAndScaleWidthsAndDashes) {
     const SVGDrawing drawing =
         SVGAsset::parseStrokes(redDrawing("<g transform='scale(2 8)' stroke-width='3' stroke-dasharray='1 2'><line "

@@ -76,8 +76,10 @@ TEST(SVGShapesTest, DocumentSizeComesFromLengthsThenViewBoxThenA4) {
         {"width='8.5in' height='11in' viewBox='0 0 850 1100'", {215.9, 279.4, {0, 0, 850, 1100}, 0.254}},
         {"width='100%' viewBox=' 1,2 , 800 wide 600'", {800, 600, {1, 2, 800, 600}, 1}},
         {"width='50mm' height='50mm' viewBox='0 0 100 400'", {50, 50, {0, 0, 100, 400}, 0.5}},
-        {"viewBox='10 10 -10 -20'", {10, 20, {10, 10, -10, -20}, 1}},
-        {"width='50' viewBox='0 0 0 10'", {50, 10, {0, 0, 0, 10}, 1}},
+        // A view box without a positive width and height counts as missing.
+        {"viewBox='10 10 -10 -20'", {210, 297, {0, 0, 210, 297}, 1}},
+        {"width='50' viewBox='0 0 0 10'", {50, 297, {0, 0, 50, 297}, 1}},
+        {"width='-50' height='0' viewBox='0 0 40 30'", {40, 30, {0, 0, 40, 30}, 1}},
         {"viewBox='0 0 800'", {210, 297, {0, 0, 210, 297}, 1}},
     };
     for (const auto& [attributes, expected] : cases) {

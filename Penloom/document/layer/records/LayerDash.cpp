@@ -4,6 +4,9 @@
 #include "Penloom/geometry/Units.h"
 
 namespace penloom {
+namespace {
+constexpr platform::ClosedRange<double> kLengthBounds{0, 10'000};
+}  // namespace
 
 std::vector<double> LayerDash::patternMM() const {
     if (isSolid())
@@ -18,8 +21,8 @@ std::vector<double> LayerDash::patternPt() const {
 }
 
 void LayerDash::code(RecordCoder& coder) {
-    coder.field("on", on);
-    coder.field("off", off);
+    coder.field("on", on, kLengthBounds);
+    coder.field("off", off, kLengthBounds);
 }
 
 platform::JsonValue LayerDash::toJson() const {

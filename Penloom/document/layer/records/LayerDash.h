@@ -20,7 +20,8 @@ struct LayerDash {
     /// On and off in points; empty for a solid line.
     [[nodiscard]] std::vector<double> patternPt() const;
 
-    void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.
+    /// Names each stored key once, for reading and writing. A document holds lengths of 0...10 000 mm.
+    void code(RecordCoder& coder);
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static LayerDash fromJson(const platform::JsonReader& json);
     bool operator==(const LayerDash&) const = default;

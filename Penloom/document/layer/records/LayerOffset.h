@@ -11,7 +11,10 @@ struct LayerOffset {
     double x = 0;
     double y = 0;
 
-    /// Names each stored key once, for reading and writing; both are rounded to two decimals when written.
+    /// The offset as a document keeps it, rounded as `code` writes it.
+    [[nodiscard]] LayerOffset stored() const noexcept;
+    /// Names each stored key once, for reading and writing; both are rounded to two decimals when written
+    /// and held to ±10⁵ mm.
     void code(RecordCoder& coder);
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static LayerOffset fromJson(const platform::JsonReader& json);

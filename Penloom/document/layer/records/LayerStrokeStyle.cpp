@@ -10,7 +10,7 @@ double LayerStrokeStyle::widthPt() const noexcept {
 }
 
 void LayerStrokeStyle::code(RecordCoder& coder) {
-    coder.field("width", width);
+    coder.field("width", width, platform::ClosedRange<double>{0, kMaxWidthMM});
     coder.field("color", color);
     coder.field("dash", dash);
 }

@@ -10,6 +10,8 @@ class RecordCoder;
 
 /// How a layer's pen line looks. The defaults belong to the file format, so they do not follow the user's settings.
 struct LayerStrokeStyle {
+    static constexpr double kMaxWidthMM = 100;  ///< The widest pen a document holds.
+
     double width = 0.5;               ///< Millimetres.
     std::string color = "#1A1A1AFF";  ///< Hexadecimal red, green, blue and alpha; kept and compared as text.
     LayerDash dash;

@@ -8,6 +8,13 @@
 namespace penloom {
 using platform::AffineTransform;
 
+namespace {
+constexpr Decimals kScaleDecimals{3};
+constexpr Decimals kRotationDecimals{1};
+constexpr platform::ClosedRange<double> kScaleBounds{0, 1000};
+constexpr platform::ClosedRange<double> kRotationBounds{-1e6, 1e6};
+}  // namespace
+
 AffineTransform LayerTransform::matrix(const platform::Rect& drawableRect) const noexcept {
     return AffineTransform::rotation(platform::toRadians(rotation))
         .scaled(scale, scale)
@@ -15,9 +22,15 @@ AffineTransform LayerTransform::matrix(const platform::Rect& drawableRect) const
         .then(AffineTransform::translation(pointsFromMillimeters(offset.x), pointsFromMillimeters(offset.y)));
 }
 
+LayerTransform LayerTransform::stored() const noexcept {
+    return {.scale = platform::roundedToDecimals(scale, kScaleDecimals.count),
+            .rotation = platform::roundedToDecimals(rotation, kRotationDecimals.count),
+            .offset = offset.stored()};
+}
+
 void LayerTransform::code(RecordCoder& coder) {
-    coder.field("scale", scale, Decimals{3});
-    coder.field("rotation", rotation, Decimals{1});
+    coder.field("scale", scale, kScaleBounds, kScaleDecimals);
+    coder.field("rotation", rotation, kRotationBounds, kRotationDecimals);
     coder.field("offset", offset);
 }
 

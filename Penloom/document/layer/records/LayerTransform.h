@@ -16,8 +16,10 @@ struct LayerTransform {
     /// The map in page points: scale and rotation about the centre of `drawableRect`, then the offset.
     [[nodiscard]] platform::AffineTransform matrix(const platform::Rect& drawableRect) const noexcept;
 
+    /// The transform as a document keeps it, rounded as `code` writes it.
+    [[nodiscard]] LayerTransform stored() const noexcept;
     /// Names each stored key once, for reading and writing. The scale is written rounded to three decimals and the
-    /// rotation to one.
+    /// rotation to one. A document holds a scale of 0...1000 and a rotation of ±10⁶ degrees.
     void code(RecordCoder& coder);
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static LayerTransform fromJson(const platform::JsonReader& json);

@@ -1,0 +1,29 @@
+#include "platform/system/UserDefaults.h"
+
+#include <fstream>
+#include <unistd.h>
+
+using namespace platform;
+
+// A settings file of any content opens (a corrupt one as empty), reads as typed values and takes a new value.
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("settings-file-fuzz-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "settings.json";
+    std::ofstream(file, std::ios::binary).write(data, static_cast<std::streamsize>(size));
+
+    UserDefaults defaults(file);
+    for (const char* key : {"defaultMargins", "lastUsedPattern", "units", ""}) {
+        (void)defaults.get<double>(key);
+        (void)defaults.get<std::int64_t>(key);
+        (void)defaults.get<std::string>(key);
+        (void)defaults.get<bool>(key);
+        (void)defaults.get<JsonValue>(key);
+    }
+    defaults.set("fuzzed", JsonValue(1.5));
+    if (UserDefaults(file).get<double>("fuzzed") != 1.5)
+        std::abort();
+    return 0;
+}
