@@ -2,6 +2,7 @@
 
 #include "OrvaneCore/ui/bridge/QtText.h"
 #include "Penloom/inspector/PatternBodyEditor.h"
+#include "Penloom/inspector/TextSection.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>
@@ -78,7 +79,8 @@ void PatternTab::follow() {
     shownLayer_ = layer;
     placeholder_->setVisible(!layer);
     if (!layer) {
-        title_->setText(localizedText(isMultiple ? "Inspector.Pattern.multiSelectTitle" : "Inspector.noSelectionTitle"));
+        title_->setText(
+            localizedText(isMultiple ? "Inspector.Pattern.multiSelectTitle" : "Inspector.noSelectionTitle"));
         description_->setText(
             localizedText(isMultiple ? "Inspector.Pattern.multiSelectDescription" : "Inspector.noSelectionBody"));
         return;
@@ -87,6 +89,9 @@ void PatternTab::follow() {
     if (layer->body().pattern()) {
         bodyEditor_ = new PatternBodyEditor(layer, protocol_, random_);
         column->insertWidget(0, bodyEditor_);
+    } else if (layer->body().text()) {
+        summary_ = new TextSection(layer, protocol_);
+        column->insertWidget(0, summary_);
     } else {
         summary_ = summaryOf(*layer);
         column->insertWidget(0, summary_);

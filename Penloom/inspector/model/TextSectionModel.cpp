@@ -10,9 +10,13 @@ namespace {
 
 constexpr double kMMPerPoint = 25.4 / 72;
 
-double roundedUpToTenth(double value) { return std::ceil(10 * value) / 10; }
+double roundedUpToTenth(double value) {
+    return std::ceil(10 * value) / 10;
+}
 
-const TextConfig& preset() { return TextConfig::presets().front(); }
+const TextConfig& preset() {
+    return TextConfig::presets().front();
+}
 
 }  // namespace
 
@@ -22,7 +26,9 @@ TextSectionModel::TextSectionModel(LayerPtr layer, PatternEditProtocol& protocol
         captured_ = *text;
 }
 
-bool TextSectionModel::isShown() const { return layer_->body().text() != nullptr; }
+bool TextSectionModel::isShown() const {
+    return layer_->body().text() != nullptr;
+}
 
 TextConfig TextSectionModel::config() const {
     if (const TextConfig* text = layer_->body().text())
@@ -47,8 +53,7 @@ TextConfig TextSectionModel::fitted(TextConfig config, platform::Size limitsMM, 
         return config;
     TextConfig unwrapped = config;
     unwrapped.wrapMode = TextWrapMode::none;
-    const double widestParagraph =
-        std::min(limitsMM.width, roundedUpToTenth(TextEngine(unwrapped).maxLineWidthMM()));
+    const double widestParagraph = std::min(limitsMM.width, roundedUpToTenth(TextEngine(unwrapped).maxLineWidthMM()));
     if (config.wrapWidthMM < widestParagraph) {
         // A width held by the page keeps the page's width exactly.
         config.wrapWidthMM = widestParagraph;
@@ -72,7 +77,9 @@ void TextSectionModel::store(TextConfig next) {
     protocol_.editor().setTextConfig(layer_, std::move(next));
 }
 
-void TextSectionModel::commit() { protocol_.commitEdit(*layer_); }
+void TextSectionModel::commit() {
+    protocol_.commitEdit(*layer_);
+}
 
 void TextSectionModel::resetFont(const StrokeFontCatalog& catalog) {
     if (!isShown())

@@ -22,7 +22,9 @@ protected:
     TextSectionModel model{layer, protocol};
 };
 
-bool isTenth(double value) { return std::abs(value * 10 - std::round(value * 10)) < 1e-9; }
+bool isTenth(double value) {
+    return std::abs(value * 10 - std::round(value * 10)) < 1e-9;
+}
 
 TEST_F(TextSectionModelTest, TypingIsOneStepThatUndoRestoresTheTextAndBox) {
     const TextConfig before = text();
