@@ -42,6 +42,7 @@ TextSection::TextSection(LayerPtr layer, PatternEditProtocol& protocol, QWidget*
     column->addWidget(text_rows::labelled("Inspector.Pattern.textFontLabel", fontPicker_));
     column->addWidget(shape_);
     column->addWidget(layout_);
+    column->addStretch(1);
     setVisible(model_.isShown());
 
     connect(editor_, &QPlainTextEdit::textChanged, this, [this] {
