@@ -5,6 +5,7 @@
 #include "Penloom/inspector/LayerRow.h"
 #include "Penloom/inspector/PatternKindMenu.h"
 #include "Penloom/inspector/model/AddLayer.h"
+#include "Penloom/inspector/model/FileBytes.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QAbstractSpinBox>
@@ -20,9 +21,6 @@
 #include <QShortcut>
 #include <QTextEdit>
 #include <QToolButton>
-
-#include <fstream>
-#include <sstream>
 
 namespace penloom {
 namespace {
@@ -66,15 +64,6 @@ QToolButton* barButton(std::string_view symbol, std::string_view titleKey) {
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setFixedSize(28, 24);
     return button;
-}
-
-std::optional<std::string> readFile(const std::filesystem::path& file, std::string& failure) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    if (in && bytes << in.rdbuf())
-        return std::move(bytes).str();
-    failure = std::error_code(errno, std::generic_category()).message();
-    return std::nullopt;
 }
 
 }  // namespace
@@ -199,7 +188,7 @@ void LayersStrip::importSVGLayer() {
 
 void LayersStrip::importSVGFile(const std::filesystem::path& file) {
     std::string failure;
-    std::optional<std::string> bytes = readFile(file, failure);
+    std::optional<std::string> bytes = readFileBytes(file, failure);
     if (!bytes) {
         showImportError(orvane::toQt(AddLayer::readFailure(failure).message));
         return;

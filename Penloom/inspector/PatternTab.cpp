@@ -2,6 +2,8 @@
 
 #include "OrvaneCore/ui/bridge/QtText.h"
 #include "Penloom/inspector/PatternBodyEditor.h"
+#include "Penloom/inspector/SVGLayerSection.h"
+#include "Penloom/inspector/TextSection.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>
@@ -10,23 +12,12 @@
 namespace penloom {
 namespace {
 
-/// What a text, imported or calibration layer shows until its own section is there: its type and what it draws.
-QWidget* summaryOf(const Layer& layer) {
+/// What a calibration layer shows: its type.
+QWidget* calibrationSummary() {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(12, 12, 12, 12);
-    QString text;
-    switch (layer.body().type()) {
-    case LayerType::text:
-        text = localizedText("Inspector.Tab.textLabel") + "\n\n" + orvane::toQt(layer.body().text()->text);
-        break;
-    case LayerType::svg:
-        text = localizedText("Inspector.Tab.svgLabel") + "\n\n" + orvane::toQt(layer.body().svg()->originalFilename);
-        break;
-    default:
-        text = localizedText("Inspector.Tab.calibrationLabel");
-        break;
-    }
+    const QString text = localizedText("Inspector.Tab.calibrationLabel");
     auto* label = new QLabel(text);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
@@ -78,7 +69,8 @@ void PatternTab::follow() {
     shownLayer_ = layer;
     placeholder_->setVisible(!layer);
     if (!layer) {
-        title_->setText(localizedText(isMultiple ? "Inspector.Pattern.multiSelectTitle" : "Inspector.noSelectionTitle"));
+        title_->setText(
+            localizedText(isMultiple ? "Inspector.Pattern.multiSelectTitle" : "Inspector.noSelectionTitle"));
         description_->setText(
             localizedText(isMultiple ? "Inspector.Pattern.multiSelectDescription" : "Inspector.noSelectionBody"));
         return;
@@ -87,8 +79,14 @@ void PatternTab::follow() {
     if (layer->body().pattern()) {
         bodyEditor_ = new PatternBodyEditor(layer, protocol_, random_);
         column->insertWidget(0, bodyEditor_);
+    } else if (layer->body().text()) {
+        summary_ = new TextSection(layer, protocol_);
+        column->insertWidget(0, summary_);
+    } else if (layer->body().svg()) {
+        summary_ = new SVGLayerSection(layer, protocol_);
+        column->insertWidget(0, summary_);
     } else {
-        summary_ = summaryOf(*layer);
+        summary_ = calibrationSummary();
         column->insertWidget(0, summary_);
     }
 }

@@ -11,9 +11,10 @@ namespace penloom {
 
 class PatternBodyEditor;
 
-/// The first tab: the editor of the one selected layer's body (the pattern body editor for a pattern layer, a summary
-/// for other layers), or a placeholder for no layer or several. It owns the edit protocol that the editors share, so
-/// that an edit keeps to its layer when the selection moves.
+/// The first tab: the editor of the one selected layer's body (the pattern body editor for a pattern layer, the text
+/// or SVG section for a text or imported layer, a summary for the calibration figure), or a placeholder for no layer or
+/// several. It owns the edit protocol that the editors share, so that an edit keeps to its layer when the selection
+/// moves.
 class PatternTab : public QWidget {
     Q_OBJECT
 

@@ -78,15 +78,19 @@ AddLayer::ImportFailure AddLayer::readFailure(const std::string& description) {
     return {message};
 }
 
+AddLayer::ImportFailure AddLayer::parseFailure(const SVGParseError& error) {
+    return {localizedString(error.kind() == SVGParseError::Kind::noStrokableContent
+                                ? "Inspector.Layers.svgImportNoStrokes"
+                                : "Inspector.Layers.svgImportParseFailed")};
+}
+
 std::variant<LayerAttributes, AddLayer::ImportFailure>
 AddLayer::svgLayer(const std::string& fileName, std::string bytes, const PenloomDocumentModel& model) {
     std::optional<SVGAsset> drawing;
     try {
         drawing = SVGAsset::imported(fileName, std::move(bytes));
     } catch (const SVGParseError& error) {
-        return ImportFailure{localizedString(error.kind() == SVGParseError::Kind::noStrokableContent
-                                                 ? "Inspector.Layers.svgImportNoStrokes"
-                                                 : "Inspector.Layers.svgImportParseFailed")};
+        return parseFailure(error);
     }
     std::string base = std::filesystem::path(fileName).stem().string();
     if (base.empty())

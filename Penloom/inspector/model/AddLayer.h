@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Penloom/document/edit/DocumentEditor.h"
+#include "Penloom/svg/SVGParseError.h"
 
 #include <variant>
 
@@ -29,6 +30,8 @@ public:
     svgLayer(const std::string& fileName, std::string bytes, const PenloomDocumentModel& model);
     /// The text shown when a file could not be read; `description` says why.
     [[nodiscard]] static ImportFailure readFailure(const std::string& description);
+    /// The text shown when a file was read but gave no drawing.
+    [[nodiscard]] static ImportFailure parseFailure(const SVGParseError& error);
     /// The calibration figure in red, against the lower left corner of the drawable area.
     [[nodiscard]] static LayerAttributes calibrationLayer(const PenloomDocumentModel& model);
 

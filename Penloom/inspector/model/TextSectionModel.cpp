@@ -1,0 +1,133 @@
+#include "Penloom/inspector/model/TextSectionModel.h"
+
+#include "Penloom/text/TextEngine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace penloom {
+namespace {
+
+constexpr double kMMPerPoint = 25.4 / 72;
+
+double roundedUpToTenth(double value) {
+    return std::ceil(10 * value) / 10;
+}
+
+const TextConfig& preset() {
+    return TextConfig::presets().front();
+}
+
+}  // namespace
+
+TextSectionModel::TextSectionModel(LayerPtr layer, PatternEditProtocol& protocol)
+    : layer_(std::move(layer)), protocol_(protocol) {
+    if (const TextConfig* text = layer_->body().text())
+        captured_ = *text;
+}
+
+bool TextSectionModel::isShown() const {
+    return layer_->body().text() != nullptr;
+}
+
+TextConfig TextSectionModel::config() const {
+    if (const TextConfig* text = layer_->body().text())
+        captured_ = *text;
+    return captured_;
+}
+
+platform::Size TextSectionModel::pageLimitsMM() const {
+    const platform::Rect drawable = protocol_.editor().document()->model().page.drawableRect();
+    return {drawable.width * kMMPerPoint, drawable.height * kMMPerPoint};
+}
+
+TextConfig TextSectionModel::fitted(TextConfig config, platform::Size limitsMM, bool widen) {
+    const double widest = TextEngine(config).maxLineWidthMM();
+    if (widest > 0)
+        config.wrapWidthMM = roundedUpToTenth(std::max(1.0, std::min(widest, config.wrapWidthMM)));
+    const double fitting = TextEngine::fittingWrapWidth(config, limitsMM.height, limitsMM.width);
+    if (config.wrapWidthMM < fitting)
+        config.wrapWidthMM = roundedUpToTenth(fitting);
+    config.boxHeightMM = roundedUpToTenth(TextEngine(config).textHeightMM());
+    if (!widen)
+        return config;
+    TextConfig unwrapped = config;
+    unwrapped.wrapMode = TextWrapMode::none;
+    const double widestParagraph = std::min(limitsMM.width, roundedUpToTenth(TextEngine(unwrapped).maxLineWidthMM()));
+    if (config.wrapWidthMM < widestParagraph) {
+        // A width held by the page keeps the page's width exactly.
+        config.wrapWidthMM = widestParagraph;
+        config.boxHeightMM = roundedUpToTenth(TextEngine(config).textHeightMM());
+    }
+    return config;
+}
+
+void TextSectionModel::write(TextConfig next) {
+    if (!isShown())
+        return;
+    const TextConfig previous = config();
+    if (next.text != previous.text && !isCircular(next.textLayout))
+        next = fitted(std::move(next), pageLimitsMM(), true);
+    store(std::move(next));
+}
+
+void TextSectionModel::store(TextConfig next) {
+    protocol_.captureSnapshot(layer_);
+    captured_ = next;
+    protocol_.editor().setTextConfig(layer_, std::move(next));
+}
+
+void TextSectionModel::commit() {
+    protocol_.commitEdit(*layer_);
+}
+
+void TextSectionModel::resetFont(const StrokeFontCatalog& catalog) {
+    if (!isShown())
+        return;
+    TextConfig next = config();
+    const std::optional<StrokeFontEntry> entry = catalog.defaultEntry();
+    next.font = entry ? entry->identifier : preset().font;
+    store(std::move(next));
+    commit();
+}
+
+void TextSectionModel::resetShape() {
+    if (!isShown())
+        return;
+    TextConfig next = config();
+    next.textLayout = preset().textLayout;
+    next.arcSweepDegrees = preset().arcSweepDegrees;
+    next.arcFlipped = preset().arcFlipped;
+    next.spiralSpacing = preset().spiralSpacing;
+    next.spiralFlipped = preset().spiralFlipped;
+    next.waveAmplitude = preset().waveAmplitude;
+    next.waveCount = preset().waveCount;
+    next.waveFollow = preset().waveFollow;
+    store(std::move(next));
+    commit();
+}
+
+void TextSectionModel::resetLayout(double fontHeightMM) {
+    if (!isShown())
+        return;
+    TextConfig next = config();
+    next.sizeMM = fontHeightMM;
+    next.letterSpacing = preset().letterSpacing;
+    next.lineSpacing = preset().lineSpacing;
+    next.wrapMode = preset().wrapMode;
+    next.wrapWidthMM = preset().wrapWidthMM;
+    store(fitted(std::move(next), pageLimitsMM(), false));
+    commit();
+}
+
+void TextSectionModel::resetAlignment() {
+    if (!isShown())
+        return;
+    TextConfig next = config();
+    next.horizontalAlignment = preset().horizontalAlignment;
+    next.verticalAlignment = preset().verticalAlignment;
+    store(std::move(next));
+    commit();
+}
+
+}  // namespace penloom

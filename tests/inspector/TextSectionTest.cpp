@@ -1,0 +1,91 @@
+#include "Penloom/inspector/TextSection.h"
+
+#include "Penloom/inspector/PatternTab.h"
+#include "Penloom/inspector/TextLayoutControls.h"
+#include "Penloom/inspector/TextShapeControls.h"
+#include "tests/inspector/InspectorTestHelpers.h"
+#include "tests/support/document/SampleDocument.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace penloom {
+namespace {
+
+class TextSectionTest : public testing::Test {
+protected:
+    const TextConfig& text() const { return *layer->body().text(); }
+
+    std::shared_ptr<PenloomDocument> document =
+        PenloomDocument::create(test::modelWith({test::textLayer(), test::patternLayer()}));
+    LayerPtr layer = document->model().layers[0];
+    platform::UndoManager undoManager;
+    DocumentEditor editor{document, &undoManager};
+    PatternEditProtocol protocol{editor};
+    TextSection view{layer, protocol};
+};
+
+TEST_F(TextSectionTest, TypingAndLeavingTheEditorIsOneStep) {
+    const TextConfig before = text();
+    view.textEditor().setPlainText("");
+    test::sendFocus(view.textEditor(), QEvent::FocusIn);
+    QTest::keyClicks(&view.textEditor(), "abc");
+    EXPECT_EQ(text().text, "abc");
+    EXPECT_FALSE(undoManager.canUndo());
+    test::sendFocus(view.textEditor(), QEvent::FocusOut);
+    ASSERT_TRUE(undoManager.canUndo());
+    undoManager.undo();
+    EXPECT_EQ(text(), before);
+    EXPECT_FALSE(undoManager.canUndo());
+    EXPECT_EQ(view.textEditor().toPlainText().toStdString(), before.text);
+}
+
+TEST_F(TextSectionTest, EnteringAndLeavingTheEditorWithoutTypingRecordsNoStep) {
+    test::sendFocus(view.textEditor(), QEvent::FocusIn);
+    test::sendFocus(view.textEditor(), QEvent::FocusOut);
+    EXPECT_FALSE(undoManager.canUndo());
+}
+
+TEST_F(TextSectionTest, TheFontPickerOffersTheBundledFontsInGroupsAndCommitsItsChoice) {
+    QComboBox& picker = view.fontPicker();
+    int fonts = 0;
+    int chosen = -1;
+    for (int index = 0; index < picker.count(); ++index)
+        if (picker.itemData(index).toInt() >= 0) {
+            ++fonts;
+            if (chosen < 0 && index != picker.currentIndex())
+                chosen = index;
+        }
+    EXPECT_EQ(fonts, 22);
+    EXPECT_GE(picker.currentIndex(), 0);
+    ASSERT_GE(chosen, 0);
+    const StrokeFontIdentifier before = text().font;
+    picker.setCurrentIndex(chosen);
+    Q_EMIT picker.activated(chosen);
+    EXPECT_NE(text().font, before);
+    ASSERT_TRUE(undoManager.canUndo());
+    undoManager.undo();
+    EXPECT_EQ(text().font, before);
+}
+
+TEST_F(TextSectionTest, AnUndoShowsTheRestoredTextInTheEditor) {
+    TextConfig next = text();
+    next.text = "elsewhere";
+    editor.setTextConfig(layer, next);
+    EXPECT_EQ(view.textEditor().toPlainText().toStdString(), "elsewhere");
+    undoManager.undo();
+    EXPECT_EQ(view.textEditor().toPlainText().toStdString(), text().text);
+}
+
+TEST_F(TextSectionTest, ThePatternTabShowsTheSectionForATextLayer) {
+    DocumentSelection selection;
+    PatternTab tab(editor, selection);
+    selection.setSelectedLayerIDs({layer->id()});
+    EXPECT_FALSE(tab.findChildren<TextSection*>().isEmpty());
+    EXPECT_EQ(tab.bodyEditor(), nullptr);
+}
+
+}  // namespace
+}  // namespace penloom

@@ -1,0 +1,153 @@
+#include "Penloom/inspector/model/TextSectionModel.h"
+
+#include "Penloom/text/TextEngine.h"
+#include "tests/support/document/SampleDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace penloom {
+namespace {
+
+class TextSectionModelTest : public testing::Test {
+protected:
+    const TextConfig& text() const { return *layer->body().text(); }
+
+    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(test::modelWith({test::textLayer()}));
+    LayerPtr layer = document->model().layers[0];
+    platform::UndoManager undoManager;
+    DocumentEditor editor{document, &undoManager};
+    PatternEditProtocol protocol{editor};
+    TextSectionModel model{layer, protocol};
+};
+
+bool isTenth(double value) {
+    return std::abs(value * 10 - std::round(value * 10)) < 1e-9;
+}
+
+TEST_F(TextSectionModelTest, TypingIsOneStepThatUndoRestoresTheTextAndBox) {
+    const TextConfig before = text();
+    for (const char* typed : {"a", "ab", "abc"}) {
+        TextConfig next = model.config();
+        next.text = typed;
+        model.write(next);
+    }
+    EXPECT_EQ(text().text, "abc");
+    EXPECT_FALSE(undoManager.canUndo());
+    model.commit();
+    ASSERT_TRUE(undoManager.canUndo());
+    undoManager.undo();
+    EXPECT_EQ(text(), before);
+    EXPECT_FALSE(undoManager.canUndo());
+}
+
+TEST_F(TextSectionModelTest, ACommitWithoutAChangeRecordsNoStep) {
+    model.commit();
+    TextConfig same = model.config();
+    model.write(same);
+    model.commit();
+    EXPECT_FALSE(undoManager.canUndo());
+}
+
+TEST_F(TextSectionModelTest, ATextEditOfStraightLinesFitsTheBoxToTheText) {
+    TextConfig next = model.config();
+    next.text = "Hi";
+    model.write(next);
+    const double width = TextEngine(text()).maxLineWidthMM();
+    ASSERT_GT(width, 0);
+    EXPECT_GE(text().wrapWidthMM, width);
+    EXPECT_LT(text().wrapWidthMM, width + 0.1 + 1e-9);
+    EXPECT_TRUE(isTenth(text().wrapWidthMM));
+    EXPECT_DOUBLE_EQ(text().boxHeightMM, std::ceil(10 * text().sizeMM) / 10);
+}
+
+TEST_F(TextSectionModelTest, AnEmptyTextKeepsTheWidthAndTakesOneLineOfHeight) {
+    TextConfig next = model.config();
+    next.wrapWidthMM = 77;
+    next.text = "";
+    model.write(next);
+    EXPECT_DOUBLE_EQ(text().wrapWidthMM, 77);
+    EXPECT_DOUBLE_EQ(text().boxHeightMM, std::ceil(10 * text().sizeMM) / 10);
+}
+
+TEST_F(TextSectionModelTest, AWidthHeldByThePageKeepsThePageWidth) {
+    TextConfig next = model.config();
+    next.text = std::string(400, 'W');
+    next.wrapMode = TextWrapMode::none;
+    model.write(next);
+    EXPECT_DOUBLE_EQ(text().wrapWidthMM, model.pageLimitsMM().width);
+}
+
+TEST_F(TextSectionModelTest, NoFittingForCircularLayoutsOrOtherFields) {
+    TextConfig next = model.config();
+    next.textLayout = TextLayout::arc;
+    next.wrapWidthMM = 123;
+    next.boxHeightMM = 45;
+    model.write(next);
+    next.text = "Round";
+    model.write(next);
+    EXPECT_DOUBLE_EQ(text().wrapWidthMM, 123);
+    EXPECT_DOUBLE_EQ(text().boxHeightMM, 45);
+    EXPECT_FALSE(model.showsLineRows());
+    next.textLayout = TextLayout::straight;
+    next.sizeMM = 20;
+    model.write(next);
+    EXPECT_DOUBLE_EQ(text().boxHeightMM, 45);
+    EXPECT_TRUE(model.showsLineRows());
+}
+
+TEST_F(TextSectionModelTest, ResetShapeRestoresOnlyTheShapeAsOneStep) {
+    TextConfig next = model.config();
+    next.textLayout = TextLayout::spiral;
+    next.spiralSpacing = 2.5;
+    next.spiralFlipped = true;
+    next.sizeMM = 30;
+    model.write(next);
+    model.commit();
+    model.resetShape();
+    EXPECT_EQ(text().textLayout, TextLayout::straight);
+    EXPECT_DOUBLE_EQ(text().spiralSpacing, 1.3);
+    EXPECT_FALSE(text().spiralFlipped);
+    EXPECT_DOUBLE_EQ(text().sizeMM, 30);
+    undoManager.undo();
+    EXPECT_EQ(text().textLayout, TextLayout::spiral);
+}
+
+TEST_F(TextSectionModelTest, ResetAlignmentAndLayoutUseThePresetsValues) {
+    TextConfig next = model.config();
+    next.horizontalAlignment = TextHorizontalAlignment::leading;
+    next.verticalAlignment = TextVerticalAlignment::bottom;
+    next.letterSpacing = 0.5;
+    next.wrapMode = TextWrapMode::none;
+    model.write(next);
+    model.resetAlignment();
+    EXPECT_EQ(text().horizontalAlignment, TextHorizontalAlignment::center);
+    EXPECT_EQ(text().verticalAlignment, TextVerticalAlignment::center);
+    model.resetLayout(15);
+    EXPECT_DOUBLE_EQ(text().sizeMM, 15);
+    EXPECT_DOUBLE_EQ(text().letterSpacing, 0);
+    EXPECT_EQ(text().wrapMode, TextWrapMode::word);
+    EXPECT_LE(text().wrapWidthMM, 100);
+}
+
+TEST_F(TextSectionModelTest, ResetFontTakesTheCatalogsDefaultOrThePresetsFont) {
+    const StrokeFontCatalog catalog({}, {}, {});
+    model.resetFont(catalog);
+    ASSERT_TRUE(catalog.defaultEntry());
+    EXPECT_EQ(text().font, catalog.defaultEntry()->identifier);
+    EXPECT_EQ(text().font, TextConfig::presets().front().font);
+}
+
+TEST_F(TextSectionModelTest, AWriteToALayerThatIsNoLongerTextChangesNothing) {
+    editor.setBody(layer, LayerBody::calibration());
+    TextConfig next = model.config();
+    next.text = "late";
+    model.write(next);
+    model.resetShape();
+    EXPECT_EQ(layer->body().text(), nullptr);
+    EXPECT_FALSE(model.isShown());
+}
+
+}  // namespace
+}  // namespace penloom
