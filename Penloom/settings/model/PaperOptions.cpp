@@ -126,11 +126,11 @@ void PaperOptions::setDefaultPaperSizeSelection(const PaperSizeIdentifier& ident
     PageSettings::setDefaultPaperSizeIdentifier(identifier);
 }
 
-double PaperOptions::margin(double DocumentMargins::* side) {
+double PaperOptions::margin(double DocumentMargins::*side) {
     return PageSettings::defaultMargins().*side;
 }
 
-void PaperOptions::setMargin(double DocumentMargins::* side, double millimetres) {
+void PaperOptions::setMargin(double DocumentMargins::*side, double millimetres) {
     DocumentMargins margins = PageSettings::defaultMargins();
     margins.*side = millimetres;
     PageSettings::setDefaultMargins(margins);

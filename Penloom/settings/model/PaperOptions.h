@@ -43,9 +43,9 @@ public:
     static void setDefaultPaperSizeSelection(const PaperSizeIdentifier& identifier);
 
     /// One side of the stored margins, 10 mm when they cannot be read.
-    [[nodiscard]] static double margin(double DocumentMargins::* side);
+    [[nodiscard]] static double margin(double DocumentMargins::*side);
     /// Stores the side with the other three as read, so that damaged data gives 10 mm for them.
-    static void setMargin(double DocumentMargins::* side, double millimetres);
+    static void setMargin(double DocumentMargins::*side, double millimetres);
 };
 
 }  // namespace penloom
