@@ -5,6 +5,7 @@
 #include "Penloom/canvas/navigation/ZoomCommands.h"
 #include "Penloom/foundation/BundleInfo.h"
 #include "Penloom/inspector/InspectorPanel.h"
+#include "Penloom/settings/PlotServerSettingsPane.h"
 #include "Penloom/widgets/MenuCommand.h"
 
 #include <QCloseEvent>
@@ -82,13 +83,21 @@ void DocumentWindow::buildMenus() {
     addCommand(file, "Menu.File.close", {Qt::CTRL | Qt::Key_W}, [this] { requestClose(); });
     addCommand(file, "Menu.File.quit", {Qt::CTRL | Qt::Key_Q}, [this] { Q_EMIT quitRequested(); });
 
-    new UndoCommands(*menuBar()->addMenu(localizedText("Menu.Edit.title")), session_.undoManager(), session_.editor());
+    QMenu& edit = *menuBar()->addMenu(localizedText("Menu.Edit.title"));
+    new UndoCommands(edit, session_.undoManager(), session_.editor());
+    edit.addSeparator();
+    addCommand(edit, "Menu.Edit.plotServerSettings", {}, [this] {
+        auto* pane = new PlotServerSettingsPane(RemoteAPIClient(), this);
+        pane->setAttribute(Qt::WA_DeleteOnClose);
+        pane->open();
+    });
     addZoomCommands(*menuBar()->addMenu(localizedText("Menu.View.title")), view_->canvas());
 
     QMenu& help = *menuBar()->addMenu(localizedText("Menu.Help.title"));
     const std::string appName = BundleInfo::main().displayName();
-    addCommand(help, "Help.Navigation.title%@", {QKeySequence::HelpContents}, [this] { Q_EMIT helpRequested(); })
-        .setText(orvane::toQt(localizedFormat("Help.Navigation.title%@", appName)));
+    addCommand(help, "Help.Navigation.title%@", {QKeySequence::HelpContents}, [this] {
+        Q_EMIT helpRequested();
+    }).setText(orvane::toQt(localizedFormat("Help.Navigation.title%@", appName)));
     help.addSeparator();
     QAction& about = addCommand(help, "Menu.App.about%@", {}, [this] { Q_EMIT aboutRequested(); });
     about.setText(orvane::toQt(localizedFormat("Menu.App.about%@", appName)));

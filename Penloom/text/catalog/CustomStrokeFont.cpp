@@ -21,10 +21,6 @@ bool isTaken(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-bool isPlainFileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == name.npos && name.find('\0') == name.npos;
-}
-
 }  // namespace
 
 std::optional<fs::path> CustomStrokeFont::fontsDirectory() {
@@ -50,6 +46,10 @@ std::string CustomStrokeFont::freeFileName(const std::string& name, const fs::pa
     for (int counter = 2; isTaken(folder / candidate); ++counter)
         candidate = given.stem().string() + ' ' + std::to_string(counter) + given.extension().string();
     return candidate;
+}
+
+bool CustomStrokeFont::isPlainFileName(std::string_view name) noexcept {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == name.npos && name.find('\0') == name.npos;
 }
 
 std::optional<fs::path> CustomStrokeFont::fileLocation() const {

@@ -21,6 +21,10 @@ struct CustomStrokeFont {
     /// The first of "Name.svg", "Name 2.svg", "Name 3.svg" … under which `folder` holds nothing.
     [[nodiscard]] static std::string freeFileName(const std::string& name, const std::filesystem::path& folder);
 
+    /// Whether `name` stays inside a folder: not empty, ".", ".." and without "/" or NUL. Check names from the
+    /// settings with it before loading or deleting.
+    [[nodiscard]] static bool isPlainFileName(std::string_view name) noexcept;
+
     /// Where the font's file belongs; none without a fonts folder or when `fileName` would lead out of it.
     [[nodiscard]] std::optional<std::filesystem::path> fileLocation() const;
     /// Deletes the font's file, if it can.

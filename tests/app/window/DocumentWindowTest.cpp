@@ -1,11 +1,13 @@
 #include "Penloom/document/page/PageSettings.h"
 #include "Penloom/document/session/RecentDocuments.h"
+#include "Penloom/settings/PlotServerSettingsPane.h"
 #include "platform/system/Files.h"
 #include "tests/app/WindowFixture.h"
 #include "tests/support/document/SampleDocument.h"
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QScreen>
 
 namespace penloom {
@@ -86,6 +88,22 @@ TEST_F(DocumentWindowTest, UndoItemsAndTheModifiedMarkFollowTheEdits) {
     EXPECT_FALSE(window->isWindowModified());
     choose("Menu.Edit.redo");
     EXPECT_EQ(document->model().layers[0]->name(), "Changed");
+}
+
+TEST_F(DocumentWindowTest, ThePlotServerPaneOpensFromTheMenuAndBringsTheSendItem) {
+    EXPECT_FALSE(command("Inspector.Document.sendToInkrelayButton").isVisible());
+    choose("Menu.Edit.plotServerSettings");
+    pump();
+    auto* pane = window->findChild<PlotServerSettingsPane*>();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isVisible());
+    pane->hostnameField()->setText("plotter.local");
+    Q_EMIT pane->hostnameField()->textEdited("plotter.local");
+    pane->apiKeyField()->setText("key");
+    Q_EMIT pane->apiKeyField()->textEdited("key");
+    pane->accept();
+    pump();
+    EXPECT_TRUE(command("Inspector.Document.sendToInkrelayButton").isVisible());
 }
 
 TEST_F(DocumentWindowTest, SaveThenOpenRoundTrips) {

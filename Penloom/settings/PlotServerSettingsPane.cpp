@@ -1,0 +1,104 @@
+#include "Penloom/settings/PlotServerSettingsPane.h"
+
+#include "Penloom/foundation/Localization.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace penloom {
+namespace {
+
+QString text(std::string_view key) {
+    return QString::fromStdString(localizedString(key));
+}
+
+QLabel* headline(std::string_view key) {
+    auto* label = new QLabel(text(key));
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* secondary(std::string_view key) {
+    auto* label = new QLabel(text(key));
+    label->setWordWrap(true);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
+}  // namespace
+
+PlotServerSettingsPane::PlotServerSettingsPane(RemoteAPIClient client, QWidget* parent)
+    : QDialog(parent), model_(std::move(client)) {
+    setWindowTitle(text("Settings.Inkrelay.modalTitle"));
+    setMinimumWidth(440);
+
+    hostname_ = new QLineEdit(QString::fromStdString(model_.hostname()));
+    hostname_->setPlaceholderText(text("Settings.Inkrelay.hostnamePlaceholder"));
+    apiKey_ = new QLineEdit(QString::fromStdString(model_.apiKey()));
+    apiKey_->setEchoMode(QLineEdit::Password);
+    apiKey_->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhSensitiveData);
+    test_ = new QPushButton(text("Settings.Inkrelay.testConnection"));
+    test_->setAutoDefault(false);
+    result_ = new QLabel;
+    result_->setWordWrap(true);
+    keyError_ = new QLabel;
+    keyError_->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* done = buttons->addButton(text("Settings.Inkrelay.done"), QDialogButtonBox::AcceptRole);
+    done->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(headline("Settings.Inkrelay.aboutHeader"));
+    layout->addWidget(secondary("Settings.Inkrelay.aboutBody"));
+    layout->addSpacing(8);
+    layout->addWidget(headline("Settings.Inkrelay.connectionHeader"));
+    layout->addWidget(new QLabel(text("Settings.Inkrelay.hostnameLabel")));
+    layout->addWidget(hostname_);
+    layout->addWidget(new QLabel(text("Settings.Inkrelay.apiKeyLabel")));
+    layout->addWidget(apiKey_);
+    layout->addWidget(keyError_);
+    layout->addWidget(secondary("Settings.Inkrelay.apiKeyFooter"));
+    layout->addWidget(result_);
+    layout->addWidget(test_, 0, Qt::AlignLeading);
+    layout->addStretch();
+    layout->addWidget(buttons);
+
+    connect(hostname_, &QLineEdit::textEdited, this,
+            [this](const QString& value) { model_.hostnameChanged(value.toStdString()); });
+    connect(apiKey_, &QLineEdit::textEdited, this,
+            [this](const QString& value) { model_.apiKeyChanged(value.toStdString()); });
+    connect(test_, &QPushButton::clicked, this, [this] { model_.testConnection(); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(this, &QDialog::finished, this, [this] { model_.refreshSpeedDefaultsIfNeeded(); });
+    changed_ = model_.changed.connect([this] { showState(); });
+    showState();
+}
+
+PlotServerSettingsPane::~PlotServerSettingsPane() = default;
+
+void PlotServerSettingsPane::showState() {
+    using Kind = InkrelaySettingsModel::ConnectionState::Kind;
+    const auto& state = model_.connectionState();
+    test_->setText(text(model_.isTesting() ? "Settings.Inkrelay.testing" : "Settings.Inkrelay.testConnection"));
+    test_->setEnabled(model_.canTestConnection() && !model_.isTesting());
+    QPalette palette = result_->palette();
+    palette.setColor(QPalette::WindowText,
+                     state.kind == Kind::success ? QColor(0x2E, 0x9E, 0x4F) : QColor(0xE0, 0x7B, 0x00));
+    result_->setPalette(palette);
+    result_->setVisible(state.kind != Kind::idle);
+    result_->setText(state.kind == Kind::success
+                         ? QString::fromStdString(localizedFormat("Settings.Inkrelay.successFormat%@", state.text))
+                         : QString::fromStdString(state.text));
+    keyError_->setVisible(model_.keyStorageError().has_value());
+    keyError_->setText(QString::fromStdString(model_.keyStorageError().value_or("")));
+    QPalette errorPalette = keyError_->palette();
+    errorPalette.setColor(QPalette::WindowText, QColor(0xD7, 0x30, 0x27));
+    keyError_->setPalette(errorPalette);
+}
+
+}  // namespace penloom

@@ -1,0 +1,59 @@
+#include "Penloom/settings/PlotServerSettingsPane.h"
+
+#include "Penloom/foundation/AppSettings.h"
+#include "platform/system/InMemorySecretStore.h"
+#include "tests/support/LockedSecretStore.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gmock/gmock.h>
+
+namespace penloom {
+namespace {
+
+TEST(PlotServerSettingsPaneTest, EditsAreStoredAndTheKeyIsMasked) {
+    platform::SecretStore::setShared(std::make_unique<platform::InMemorySecretStore>());
+    PlotServerSettingsPane pane;
+    pane.show();
+    EXPECT_FALSE(pane.testButton()->isEnabled());
+    EXPECT_EQ(pane.apiKeyField()->echoMode(), QLineEdit::Password);
+
+    QTest::keyClicks(pane.hostnameField(), "plotter.local");
+    QTest::keyClicks(pane.apiKeyField(), "s3cret");
+    EXPECT_EQ(AppSettings::inkrelayHostname(), "plotter.local");
+    EXPECT_EQ(AppSettings::inkrelayAPIKey(), "s3cret");
+    EXPECT_TRUE(AppSettings::isInkrelayConfigured());
+    EXPECT_TRUE(pane.testButton()->isEnabled());
+    EXPECT_FALSE(pane.keyErrorLabel()->isVisible());
+
+    PlotServerSettingsPane reopened;
+    EXPECT_EQ(reopened.hostnameField()->text(), "plotter.local");
+    EXPECT_EQ(reopened.apiKeyField()->text(), "s3cret");
+    EXPECT_EQ(reopened.apiKeyField()->displayText(), QString(6, reopened.apiKeyField()->displayText().front()));
+}
+
+TEST(PlotServerSettingsPaneTest, ARefusingKeyringIsReportedInThePane) {
+    platform::SecretStore::setShared(std::make_unique<test::LockedSecretStore>());
+    PlotServerSettingsPane pane;
+    pane.show();
+    QTest::keyClicks(pane.apiKeyField(), "k");
+    EXPECT_TRUE(pane.keyErrorLabel()->isVisible());
+    EXPECT_EQ(pane.keyErrorLabel()->text(), "The API key could not be saved. The keyring is locked.");
+
+    platform::SecretStore::setShared(std::make_unique<platform::InMemorySecretStore>());
+    QTest::keyClicks(pane.apiKeyField(), "ey");
+    EXPECT_FALSE(pane.keyErrorLabel()->isVisible());
+}
+
+TEST(PlotServerSettingsPaneTest, ReturnClosesThePane) {
+    PlotServerSettingsPane pane;
+    pane.show();
+    QTest::keyClick(pane.hostnameField(), Qt::Key_Return);
+    EXPECT_FALSE(pane.isVisible());
+    EXPECT_EQ(pane.result(), QDialog::Accepted);
+}
+
+}  // namespace
+}  // namespace penloom
