@@ -6,8 +6,12 @@
 namespace penloom::split_naming {
 namespace {
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool isSuffix(const std::string& text) {
     if (text.empty() || text.size() > 8 || !(text.front() >= 'a' && text.front() <= 'z'))
@@ -67,10 +71,9 @@ std::pair<std::string, std::string> layerNames(const std::string& name, const st
     const auto [base, suffix] = nameParts(name);
     if (suffix.empty())
         return {base + " a", base + " b"};
-    const bool collides = std::any_of(existingNames.begin() + static_cast<std::ptrdiff_t>(
-                                                                  std::min(sourceIndex + 1, existingNames.size())),
-                                      existingNames.end(),
-                                      [&base](const std::string& each) { return nameParts(each).first == base; });
+    const bool collides = std::any_of(
+        existingNames.begin() + static_cast<std::ptrdiff_t>(std::min(sourceIndex + 1, existingNames.size())),
+        existingNames.end(), [&base](const std::string& each) { return nameParts(each).first == base; });
     if (!collides)
         return {name, joinedName(base, nextSuffix(suffix))};
     if (isLetter(suffix.back()))

@@ -22,9 +22,8 @@ namespace split_naming {
 [[nodiscard]] std::string incrementedLetters(std::string letters);
 /// The source's new name and the first new layer's. Only the layers after the source are looked at for a name of
 /// the same base, and only when the source already has a suffix.
-[[nodiscard]] std::pair<std::string, std::string> layerNames(const std::string& name,
-                                                             const std::vector<std::string>& existingNames,
-                                                             std::size_t sourceIndex);
+[[nodiscard]] std::pair<std::string, std::string>
+layerNames(const std::string& name, const std::vector<std::string>& existingNames, std::size_t sourceIndex);
 /// The source's new name followed by the names of `count` new layers, named in a chain.
 [[nodiscard]] std::vector<std::string> chainedNames(const std::string& name, std::vector<std::string> existingNames,
                                                     std::size_t sourceIndex, std::size_t count);

@@ -14,9 +14,14 @@ TEST(SplitNamingTest, TellsASplitSuffixFromTheRestOfTheName) {
         const char* base;
         const char* suffix;
     } cases[] = {
-        {"Rose a", "Rose", "a"},          {"Rose b12", "Rose", "b12"},   {"Rose A", "Rose A", ""},
-        {"Rose 2", "Rose 2", ""},         {"Rose abcdefghi", "Rose abcdefghi", ""},
-        {"Rose a-b", "Rose a-b", ""},     {"Rose", "Rose", ""},          {"my spiral", "my", "spiral"},
+        {"Rose a", "Rose", "a"},
+        {"Rose b12", "Rose", "b12"},
+        {"Rose A", "Rose A", ""},
+        {"Rose 2", "Rose 2", ""},
+        {"Rose abcdefghi", "Rose abcdefghi", ""},
+        {"Rose a-b", "Rose a-b", ""},
+        {"Rose", "Rose", ""},
+        {"my spiral", "my", "spiral"},
         {"Rose ", "Rose ", ""},
     };
     using Parts = std::pair<std::string, std::string>;
@@ -26,8 +31,8 @@ TEST(SplitNamingTest, TellsASplitSuffixFromTheRestOfTheName) {
 
 TEST(SplitNamingTest, CountsSuffixesUpLikeAnOdometer) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "a"},       {"a", "b"},       {"z", "aa"},   {"az", "ba"},      {"zz", "aaa"},
-        {"a9", "a10"},   {"a09", "a10"},   {"a007", "a8"}, {"ab9z", "ab9aa"}, {"spiral", "spiram"},
+        {"", "a"},     {"a", "b"},     {"z", "aa"},    {"az", "ba"},      {"zz", "aaa"},
+        {"a9", "a10"}, {"a09", "a10"}, {"a007", "a8"}, {"ab9z", "ab9aa"}, {"spiral", "spiram"},
     };
     for (const auto& [suffix, next] : cases)
         EXPECT_EQ(nextSuffix(suffix), next) << suffix;
