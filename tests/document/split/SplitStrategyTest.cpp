@@ -1,5 +1,6 @@
 #include "Penloom/document/split/SplitStrategy.h"
 
+#include "Penloom/foundation/Localization.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"
 #include "Penloom/patterns/points/SparkleConfig.h"
@@ -26,6 +27,11 @@ LayerAttributes patternLayer(PatternKind kind, PatternConfigPtr config, RenderSt
 TEST(SplitStrategyTest, TitlesAreNamedByTheirCases) {
     EXPECT_EQ(splitStrategyTitleKey(none), "Inspector.Pattern.splitStrategyNone");
     EXPECT_EQ(splitStrategyTitleKey(byCityscapeElement), "Inspector.Pattern.splitStrategyByCityscapeElement");
+    for (const SplitStrategy strategy : platform::allCases<SplitStrategy>()) {
+        const std::string key = splitStrategyTitleKey(strategy);
+        EXPECT_NE(localizedStringInLanguage(key, "en"), key) << key;
+    }
+    EXPECT_NE(localizedStringInLanguage("Undo.splitLayer", "en"), "Undo.splitLayer");
 }
 
 TEST(SplitStrategyTest, EachStrategyIsOfferedWhereItApplies) {
