@@ -6,6 +6,7 @@
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/document/LayerFixtures.h"
 
 #include <gmock/gmock.h>
 
@@ -318,6 +319,42 @@ TEST_F(LayerSplitterTest, GenerationsAreCutBelowTheDeepestNesting) {
     EXPECT_EQ(configAt<LSystemConfig>(2).bracketDepthRange, (Range{1, 1}));
     EXPECT_EQ(configAt<LSystemConfig>(3).bracketDepthRange, (Range{2, 2}));
     EXPECT_EQ(configAt<LSystemConfig>(1).bracketDepthRange, (Range{0, 0})) << "the sibling keeps its own copy";
+}
+
+/// The ink of what a layer draws once its geometry has settled.
+double drawnInk(const Layer& layer) {
+    const platform::Rect area{0, 0, 400, 400};
+    for (;; test::settle())
+        if (const SharedPath path = layer.visiblePath(area, area.center()); !layer.isWorking())
+            return test::inkLength(*path);
+}
+
+TEST_F(LayerSplitterTest, TheSplitLayersTogetherDrawWhatTheSourceDrew) {
+    // Closed, so that the fill's regions are the path itself.
+    const auto fixed = std::make_shared<test::FixedPattern>(test::rectanglePath({0, 0, 10, 9}));
+    const LayerAttributes drawing{
+        .body = fixed->body(), .renderStyle = {.fill = FillStyle::crosshatch()}, .pathRange = {0.1, 0.9}};
+    const std::function<bool()> splits[] = {
+        [this] { return splitter->splitByPosition(source, 0.35); },
+        [this] {
+            return splitter->splitAllSections(source, {0.2, 0.5, 0.8});
+        },
+        [this] { return splitter->moveFill(source); },
+    };
+    for (std::size_t index = 0; index < std::size(splits); ++index) {
+        LayerAttributes layer = drawing;
+        // The range trims outline and fill as one path, which two layers cannot repeat.
+        if (index == 2)
+            layer.pathRange = {};
+        open(layer);
+        const double whole = drawnInk(*source);
+        ASSERT_GT(whole, 0);
+        ASSERT_TRUE(splits[index]());
+        double pieces = 0;
+        for (std::size_t layer = 1; layer + 1 < document->model().layers.size(); ++layer)
+            pieces += drawnInk(*document->model().layers[layer]);
+        EXPECT_NEAR(pieces, whole, 1e-6 * whole) << index;
+    }
 }
 
 }  // namespace
