@@ -1,14 +1,17 @@
 #include "Penloom/document/split/LayerSplitter.h"
 
 #include "Penloom/document/split/SplitNaming.h"
+#include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/grids/CellularFieldConfig.h"
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
+#include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace penloom {
 namespace {
@@ -51,6 +54,11 @@ const Config* patternConfig(const Layer& layer) {
     return pattern ? dynamic_cast<const Config*>(pattern->config.get()) : nullptr;
 }
 
+bool isPatternOf(const Layer& layer, PatternKind kind) {
+    const PatternBody* pattern = layer.body().pattern();
+    return pattern && pattern->kind == kind;
+}
+
 template <typename Config>
 std::shared_ptr<Config> copied(const Config& config) {
     return std::shared_ptr<Config>(static_cast<Config*>(config.clone().release()));
@@ -63,6 +71,36 @@ std::optional<double> fractionCut(double threshold, const std::optional<platform
     if (!(range.lower < cut && cut < range.upper))
         return std::nullopt;
     return cut;
+}
+
+/// The classes that a split deals: class c keeps the elements of residue `residue(c)` in a cycle of `cycle`.
+struct ClassDeal {
+    std::int64_t cycle = 0;
+    std::int64_t first = 0;  ///< The residue of class 0.
+    std::int64_t step = 1;   ///< Between the residues of classes c and c + 1.
+    std::optional<std::uint64_t> seed;
+
+    [[nodiscard]] std::int64_t residue(std::int64_t c) const { return first + c * step; }
+};
+
+/// Deals `count` classes among the elements that a held class keeps: in turn, the j-th kept element is element
+/// r0 + j * k0, so class c of k is residue r0 + c * k0 in a cycle of k0 * k. None for a seeded deal over a held class.
+std::optional<ClassDeal> composedDeal(std::int64_t count, std::optional<std::uint64_t> seed,
+                                      std::optional<std::int64_t> heldCycle, std::int64_t heldResidue,
+                                      std::optional<std::uint64_t> heldSeed) {
+    if (!heldCycle || *heldCycle < 2)
+        return ClassDeal{.cycle = count, .seed = seed};
+    if (seed || heldSeed || heldResidue < 0 || heldResidue >= *heldCycle ||
+        *heldCycle > std::numeric_limits<std::int64_t>::max() / count)
+        return std::nullopt;
+    return ClassDeal{.cycle = *heldCycle * count, .first = heldResidue, .step = *heldCycle};
+}
+
+template <typename Fields>
+void recordClass(Fields& fields, const ClassDeal& deal, std::int64_t c) {
+    fields.splitClassCount = deal.cycle;
+    fields.splitResidue = deal.residue(c);
+    fields.splitRandomSeed = deal.seed;
 }
 
 }  // namespace
@@ -168,6 +206,64 @@ bool LayerSplitter::moveFill(const LayerPtr& source) {
     return perform(
         source, 1, [&] { editor_.setRenderStyle(source, outline); },
         [](LayerAttributes& layer, std::size_t) { layer.renderPart = LayerRenderPart::decoration; });
+}
+
+bool LayerSplitter::splitIntoClasses(const LayerPtr& source, std::int64_t count,
+                                     std::optional<std::uint64_t> randomSeed) {
+    if (count < 2)
+        return false;
+    const auto newLayers = static_cast<std::size_t>(count - 1);
+    const auto* doodles = isPatternOf(*source, PatternKind::doodles) ? patternConfig<DoodlesConfig>(*source) : nullptr;
+    const TextConfig* text = doodles ? nullptr : source->body().text();
+    const auto* jigsaw = doodles || text || !isPatternOf(*source, PatternKind::jigsaw)
+                             ? nullptr
+                             : patternConfig<JigsawConfig>(*source);
+    const auto configSplit = [&](const auto& config, auto makeBody, auto storeSource) {
+        const auto deal = composedDeal(count, randomSeed, config.splitClassCount, config.splitResidue,
+                                       config.splitRandomSeed);
+        if (!deal)
+            return false;
+        return perform(
+            source, newLayers,
+            [&] {
+                auto kept = config;
+                recordClass(kept, *deal, 0);
+                storeSource(std::move(kept));
+            },
+            [&](LayerAttributes& layer, std::size_t j) {
+                auto dealt = config;
+                recordClass(dealt, *deal, static_cast<std::int64_t>(j) + 1);
+                layer.body = makeBody(std::move(dealt));
+            });
+    };
+    if (doodles || jigsaw) {
+        const PatternKind kind = source->body().pattern()->kind;
+        const auto patternBody = [kind](auto config) {
+            return LayerBody(kind, std::make_shared<decltype(config)>(std::move(config)));
+        };
+        const auto storePattern = [this, &source](auto config) {
+            editor_.setPatternConfig(source, std::make_shared<decltype(config)>(std::move(config)));
+        };
+        return doodles ? configSplit(*doodles, patternBody, storePattern) : configSplit(*jigsaw, patternBody, storePattern);
+    }
+    if (text) {
+        return configSplit(
+            *text, [](TextConfig config) { return LayerBody(std::move(config)); },
+            [this, &source](TextConfig config) { editor_.setTextConfig(source, std::move(config)); });
+    }
+    const std::optional<LayerInterleaveSelection>& held = source->interleaveSelection();
+    const auto deal = held ? composedDeal(count, randomSeed, held->cycleLength, held->residue, held->randomSeed)
+                           : composedDeal(count, randomSeed, std::nullopt, 0, std::nullopt);
+    if (!deal)
+        return false;
+    const auto selection = [&deal](std::int64_t c) {
+        return LayerInterleaveSelection{.cycleLength = deal->cycle, .residue = deal->residue(c), .randomSeed = deal->seed};
+    };
+    return perform(
+        source, newLayers, [&] { editor_.setInterleaveSelection(source, selection(0)); },
+        [&](LayerAttributes& layer, std::size_t j) {
+            layer.interleaveSelection = selection(static_cast<std::int64_t>(j) + 1);
+        });
 }
 
 bool LayerSplitter::splitConfig(const LayerPtr& source, PatternConfigPtr sourceConfig, PatternConfigPtr newConfig) {

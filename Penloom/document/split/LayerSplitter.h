@@ -38,6 +38,14 @@ public:
     bool moveFill(const LayerPtr& source);
     /// @}
 
+    /// @name By classes of the layer's elements: doodles, characters, puzzle pieces, or else the path's subpaths
+    /// @{
+    /// Deals the elements into `count` classes (at least 2), in turn or by a seeded draw; the source keeps class 0
+    /// and new layer c draws class c. The classes are dealt among the elements that a class the source already holds
+    /// keeps; a seeded split of such a layer, which no one class could describe, is refused.
+    bool splitIntoClasses(const LayerPtr& source, std::int64_t count, std::optional<std::uint64_t> randomSeed);
+    /// @}
+
     /// @name By a class that the pattern's engine selects on. The cut lies inside any selection the source holds.
     /// @{
     bool splitByLevel(const LayerPtr& source, double threshold);
