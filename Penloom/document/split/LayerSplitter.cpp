@@ -215,12 +215,11 @@ bool LayerSplitter::splitIntoClasses(const LayerPtr& source, std::int64_t count,
     const auto newLayers = static_cast<std::size_t>(count - 1);
     const auto* doodles = isPatternOf(*source, PatternKind::doodles) ? patternConfig<DoodlesConfig>(*source) : nullptr;
     const TextConfig* text = doodles ? nullptr : source->body().text();
-    const auto* jigsaw = doodles || text || !isPatternOf(*source, PatternKind::jigsaw)
-                             ? nullptr
-                             : patternConfig<JigsawConfig>(*source);
+    const auto* jigsaw =
+        doodles || text || !isPatternOf(*source, PatternKind::jigsaw) ? nullptr : patternConfig<JigsawConfig>(*source);
     const auto configSplit = [&](const auto& config, auto makeBody, auto storeSource) {
-        const auto deal = composedDeal(count, randomSeed, config.splitClassCount, config.splitResidue,
-                                       config.splitRandomSeed);
+        const auto deal =
+            composedDeal(count, randomSeed, config.splitClassCount, config.splitResidue, config.splitRandomSeed);
         if (!deal)
             return false;
         return perform(
@@ -244,7 +243,8 @@ bool LayerSplitter::splitIntoClasses(const LayerPtr& source, std::int64_t count,
         const auto storePattern = [this, &source](auto config) {
             editor_.setPatternConfig(source, std::make_shared<decltype(config)>(std::move(config)));
         };
-        return doodles ? configSplit(*doodles, patternBody, storePattern) : configSplit(*jigsaw, patternBody, storePattern);
+        return doodles ? configSplit(*doodles, patternBody, storePattern)
+                       : configSplit(*jigsaw, patternBody, storePattern);
     }
     if (text) {
         return configSplit(
@@ -257,7 +257,8 @@ bool LayerSplitter::splitIntoClasses(const LayerPtr& source, std::int64_t count,
     if (!deal)
         return false;
     const auto selection = [&deal](std::int64_t c) {
-        return LayerInterleaveSelection{.cycleLength = deal->cycle, .residue = deal->residue(c), .randomSeed = deal->seed};
+        return LayerInterleaveSelection{
+            .cycleLength = deal->cycle, .residue = deal->residue(c), .randomSeed = deal->seed};
     };
     return perform(
         source, newLayers, [&] { editor_.setInterleaveSelection(source, selection(0)); },

@@ -1,5 +1,6 @@
 #include "Penloom/document/split/LayerSplitter.h"
 
+#include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/grids/CellularFieldConfig.h"
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"
@@ -319,6 +320,68 @@ TEST_F(LayerSplitterTest, GenerationsAreCutBelowTheDeepestNesting) {
     EXPECT_EQ(configAt<LSystemConfig>(2).bracketDepthRange, (Range{1, 1}));
     EXPECT_EQ(configAt<LSystemConfig>(3).bracketDepthRange, (Range{2, 2}));
     EXPECT_EQ(configAt<LSystemConfig>(1).bracketDepthRange, (Range{0, 0})) << "the sibling keeps its own copy";
+}
+
+TEST_F(LayerSplitterTest, AClassSplitGivesEachLayerOneClassAndKeepsWhatTheLayerDrawsWith) {
+    open({.body = LayerBody::calibration(),
+          .renderStyle = styled,
+          .pathRange = {0.1, 0.7},
+          .renderPart = LayerRenderPart::decoration,
+          .bakedShape = {.scale = 0.5, .rotationDegrees = 30}});
+    EXPECT_FALSE(splitter->splitIntoClasses(source, 1, std::nullopt));
+    ASSERT_TRUE(splitter->splitIntoClasses(source, 3, 7));
+    EXPECT_THAT(names(), ElementsAre("Before", "Rose a", "Rose b", "Rose c", "After"));
+    for (std::int64_t c = 0; c < 3; ++c) {
+        const LayerAttributes& layer = at(1 + static_cast<std::size_t>(c));
+        EXPECT_EQ(layer.interleaveSelection,
+                  (LayerInterleaveSelection{.cycleLength = 3, .residue = c, .randomSeed = 7}));
+        EXPECT_EQ(layer.renderStyle, styled);
+        EXPECT_EQ(layer.pathRange, (LayerPathRange{0.1, 0.7}));
+        EXPECT_EQ(layer.renderPart, LayerRenderPart::decoration);
+        EXPECT_EQ(layer.bakedShape, (LayerBakedShape{.scale = 0.5, .rotationDegrees = 30}));
+    }
+    expectOneUndoableStep();
+}
+
+TEST_F(LayerSplitterTest, SplittingAClassAgainDealsOnlyTheElementsItKeeps) {
+    // Of a cycle of 3, residue 1 keeps elements 1, 4, 7, 10, ...; dealt in turn into 2 classes, those are
+    // 1, 7, 13, ... (residue 1 of 6) and 4, 10, 16, ... (residue 4 of 6).
+    open({.body = LayerBody::calibration(),
+          .interleaveSelection = LayerInterleaveSelection{.cycleLength = 3, .residue = 1}});
+    ASSERT_TRUE(splitter->splitIntoClasses(source, 2, std::nullopt));
+    EXPECT_EQ(at(1).interleaveSelection, (LayerInterleaveSelection{.cycleLength = 6, .residue = 1}));
+    EXPECT_EQ(at(2).interleaveSelection, (LayerInterleaveSelection{.cycleLength = 6, .residue = 4}));
+    expectOneUndoableStep();
+
+    EXPECT_FALSE(splitter->splitIntoClasses(source, 2, 5)) << "a seeded draw among a held class has no one class";
+    open({.body = LayerBody::calibration(),
+          .interleaveSelection = LayerInterleaveSelection{.cycleLength = 2, .residue = 0, .randomSeed = 9}});
+    EXPECT_FALSE(splitter->splitIntoClasses(source, 2, std::nullopt));
+    EXPECT_FALSE(undoManager().canUndo());
+}
+
+TEST_F(LayerSplitterTest, AClassSplitOfDoodlesOrTextIsRecordedInTheirConfiguration) {
+    auto doodles = std::make_shared<DoodlesConfig>();
+    doodles->splitClassCount = 2;
+    doodles->splitResidue = 1;
+    open(patternLayer(PatternKind::doodles, doodles));
+    ASSERT_TRUE(splitter->splitIntoClasses(source, 3, std::nullopt));
+    const std::int64_t residues[] = {1, 3, 5};
+    for (std::size_t c = 0; c < 3; ++c) {
+        EXPECT_EQ(configAt<DoodlesConfig>(1 + c).splitClassCount, 6);
+        EXPECT_EQ(configAt<DoodlesConfig>(1 + c).splitResidue, residues[c]);
+        EXPECT_EQ(at(1 + c).interleaveSelection, before[1].interleaveSelection) << "the selection stays as it was";
+    }
+    expectOneUndoableStep();
+
+    TextConfig text;
+    text.text = "abc";
+    open({.body = LayerBody(text)});
+    ASSERT_TRUE(splitter->splitIntoClasses(source, 2, 4));
+    EXPECT_EQ(at(1).body.text()->splitClassCount, 2);
+    EXPECT_EQ(at(2).body.text()->splitResidue, 1);
+    EXPECT_EQ(at(2).body.text()->splitRandomSeed, 4u);
+    expectOneUndoableStep();
 }
 
 /// The ink of what a layer draws once its geometry has settled.
