@@ -1,0 +1,355 @@
+#include "Penloom/document/split/LayerSplitter.h"
+
+#include "Penloom/document/split/SplitNaming.h"
+#include "Penloom/patterns/doodles/DoodlesConfig.h"
+#include "Penloom/patterns/generative/LSystemConfig.h"
+#include "Penloom/patterns/grids/CellularFieldConfig.h"
+#include "Penloom/patterns/packing/GeometricPackingConfig.h"
+#include "Penloom/patterns/simulation/ContourFieldConfig.h"
+#include "Penloom/patterns/tilings/JigsawConfig.h"
+#include "Penloom/patterns/tilings/TruchetConfig.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace penloom {
+namespace {
+
+constexpr const char* kActionKey = "Undo.splitLayer";
+
+/// The integer nearest to `value`, halves away from zero, held to lo...hi.
+std::int64_t nearestWithin(double value, std::int64_t lo, std::int64_t hi) {
+    if (std::isnan(value))
+        value = static_cast<double>(lo);
+    return static_cast<std::int64_t>(std::round(std::clamp(value, static_cast<double>(lo), static_cast<double>(hi))));
+}
+
+/// The nested outlines of a render style with at least two copies; null otherwise.
+const NestedOutlinesParameters* nestedOutlines(const RenderStyle& style) {
+    const auto* nested = style.repeats.parameters<NestedOutlinesParameters>();
+    return nested && nested->count >= 2 ? nested : nullptr;
+}
+
+/// The scale that the nested repeat draws with.
+double effectiveScale(const NestedOutlinesParameters& nested) {
+    return std::clamp(nested.scale, 0.05, 1.5);
+}
+
+/// The shape of copy `j` of the nested outlines, on top of the layer's own baked shape.
+LayerBakedShape copyShape(const LayerBakedShape& own, const NestedOutlinesParameters& nested, std::int64_t j) {
+    return {.scale = own.scale * std::pow(effectiveScale(nested), static_cast<double>(j)),
+            .rotationDegrees = own.rotationDegrees + static_cast<double>(j) * nested.rotation};
+}
+
+RenderStyle withNested(RenderStyle style, const NestedOutlinesParameters& nested, std::int64_t count) {
+    style.repeats = RepeatStyle::nested(
+        {.count = count, .scale = nested.scale, .rotation = nested.rotation, .originX = 0, .originY = 0});
+    return style;
+}
+
+template <typename Config>
+const Config* patternConfig(const Layer& layer) {
+    const PatternBody* pattern = layer.body().pattern();
+    return pattern ? dynamic_cast<const Config*>(pattern->config.get()) : nullptr;
+}
+
+bool isPatternOf(const Layer& layer, PatternKind kind) {
+    const PatternBody* pattern = layer.body().pattern();
+    return pattern && pattern->kind == kind;
+}
+
+template <typename Config>
+std::shared_ptr<Config> copied(const Config& config) {
+    return std::shared_ptr<Config>(static_cast<Config*>(config.clone().release()));
+}
+
+/// The cut of a fraction scale lo...hi at `threshold` held to 0.05...0.95; none when it leaves nothing on one side.
+std::optional<double> fractionCut(double threshold, const std::optional<platform::ClosedRange<double>>& held) {
+    const double cut = std::isnan(threshold) ? 0.5 : std::clamp(threshold, 0.05, 0.95);
+    const platform::ClosedRange<double> range = held.value_or(platform::ClosedRange<double>{0, 1});
+    if (!(range.lower < cut && cut < range.upper))
+        return std::nullopt;
+    return cut;
+}
+
+/// The classes that a split deals: class c keeps the elements of residue `residue(c)` in a cycle of `cycle`.
+struct ClassDeal {
+    std::int64_t cycle = 0;
+    std::int64_t first = 0;  ///< The residue of class 0.
+    std::int64_t step = 1;   ///< Between the residues of classes c and c + 1.
+    std::optional<std::uint64_t> seed;
+
+    [[nodiscard]] std::int64_t residue(std::int64_t c) const { return first + c * step; }
+};
+
+/// Deals `count` classes among the elements that a held class keeps: in turn, the j-th kept element is element
+/// r0 + j * k0, so class c of k is residue r0 + c * k0 in a cycle of k0 * k. None for a seeded deal over a held class.
+std::optional<ClassDeal> composedDeal(std::int64_t count, std::optional<std::uint64_t> seed,
+                                      std::optional<std::int64_t> heldCycle, std::int64_t heldResidue,
+                                      std::optional<std::uint64_t> heldSeed) {
+    if (!heldCycle || *heldCycle < 2)
+        return ClassDeal{.cycle = count, .seed = seed};
+    if (seed || heldSeed || heldResidue < 0 || heldResidue >= *heldCycle ||
+        *heldCycle > std::numeric_limits<std::int64_t>::max() / count)
+        return std::nullopt;
+    return ClassDeal{.cycle = *heldCycle * count, .first = heldResidue, .step = *heldCycle};
+}
+
+template <typename Fields>
+void recordClass(Fields& fields, const ClassDeal& deal, std::int64_t c) {
+    fields.splitClassCount = deal.cycle;
+    fields.splitResidue = deal.residue(c);
+    fields.splitRandomSeed = deal.seed;
+}
+
+}  // namespace
+
+bool LayerSplitter::perform(const LayerPtr& source, std::size_t count, const std::function<void()>& changeSource,
+                            const ShapeNewLayer& shape) {
+    const std::vector<LayerPtr>& layers = editor_.document()->model().layers;
+    const auto found =
+        std::ranges::find_if(layers, [&source](const LayerPtr& each) { return each->id() == source->id(); });
+    if (found == layers.end() || count == 0)
+        return false;
+    const auto index = static_cast<std::size_t>(found - layers.begin());
+    std::vector<std::string> existingNames;
+    for (const LayerPtr& each : layers)
+        existingNames.push_back(each->name());
+    const std::vector<std::string> names = split_naming::chainedNames(source->name(), existingNames, index, count);
+
+    std::vector<LayerPtr> newLayers;
+    for (std::size_t j = 0; j < count; ++j) {
+        LayerAttributes attributes = source->attributes();
+        attributes.id = platform::Uuid::random();
+        attributes.name = names[j + 1];
+        attributes.plotterSpeed = std::nullopt;
+        shape(attributes, j);
+        newLayers.push_back(std::make_shared<Layer>(std::move(attributes)));
+    }
+
+    editor_.closeOpenEdit();
+    editor_.beginEdit(kActionKey);
+    editor_.setPreviewSplit(source, std::nullopt);
+    editor_.setName(source, names[0]);
+    changeSource();
+    for (std::size_t j = 0; j < count; ++j)
+        editor_.insertLayer(newLayers[j], index + 1 + j);
+    editor_.commit(kActionKey);
+    return true;
+}
+
+bool LayerSplitter::splitByPosition(const LayerPtr& source, double fraction) {
+    if (!(fraction > 0 && fraction < 1))
+        return false;
+    return splitAllSections(source, {fraction});
+}
+
+bool LayerSplitter::splitAllSections(const LayerPtr& source, std::vector<double> boundaries) {
+    std::erase_if(boundaries, [](double f) { return !(f > 0 && f < 1); });
+    std::ranges::sort(boundaries);
+    boundaries.erase(std::ranges::unique(boundaries).begin(), boundaries.end());
+    if (boundaries.empty())
+        return false;
+    const LayerPathRange range = source->pathRange();
+    std::vector<double> cuts{range.lower};
+    for (double f : boundaries)
+        cuts.push_back(range.lower + (range.upper - range.lower) * f);
+    cuts.push_back(range.upper);
+    return perform(
+        source, boundaries.size(),
+        [&] {
+            editor_.setPathRange(source, {cuts[0], cuts[1]});
+        },
+        [&](LayerAttributes& layer, std::size_t j) {
+            layer.pathRange = {cuts[j + 1], cuts[j + 2]};
+        });
+}
+
+bool LayerSplitter::splitByOutline(const LayerPtr& source, double index) {
+    const NestedOutlinesParameters* found = nestedOutlines(source->renderStyle());
+    if (!found)
+        return false;
+    const NestedOutlinesParameters nested = *found;
+    const std::int64_t k = nearestWithin(index, 1, nested.count - 1);
+    const RenderStyle style = source->renderStyle();
+    const LayerBakedShape own = source->bakedShape();
+    return perform(
+        source, 1, [&] { editor_.setRenderStyle(source, withNested(style, nested, k)); },
+        [&](LayerAttributes& layer, std::size_t) {
+            layer.renderStyle = withNested(style, nested, nested.count - k);
+            layer.bakedShape = copyShape(own, nested, k);
+        });
+}
+
+bool LayerSplitter::splitAllOutlines(const LayerPtr& source) {
+    const NestedOutlinesParameters* found = nestedOutlines(source->renderStyle());
+    if (!found)
+        return false;
+    const NestedOutlinesParameters nested = *found;
+    RenderStyle single = source->renderStyle();
+    single.repeats = RepeatStyle::none();
+    const LayerBakedShape own = source->bakedShape();
+    return perform(
+        source, static_cast<std::size_t>(nested.count - 1), [&] { editor_.setRenderStyle(source, single); },
+        [&](LayerAttributes& layer, std::size_t j) {
+            layer.renderStyle = single;
+            layer.bakedShape = copyShape(own, nested, static_cast<std::int64_t>(j) + 1);
+        });
+}
+
+bool LayerSplitter::moveFill(const LayerPtr& source) {
+    if (source->renderStyle().fill.kind() == FillKind::none || source->renderPart() == LayerRenderPart::decoration)
+        return false;
+    RenderStyle outline = source->renderStyle();
+    outline.fill = FillStyle::none();
+    return perform(
+        source, 1, [&] { editor_.setRenderStyle(source, outline); },
+        [](LayerAttributes& layer, std::size_t) { layer.renderPart = LayerRenderPart::decoration; });
+}
+
+bool LayerSplitter::splitIntoClasses(const LayerPtr& source, std::int64_t count,
+                                     std::optional<std::uint64_t> randomSeed) {
+    if (count < 2)
+        return false;
+    const auto newLayers = static_cast<std::size_t>(count - 1);
+    const auto* doodles = isPatternOf(*source, PatternKind::doodles) ? patternConfig<DoodlesConfig>(*source) : nullptr;
+    const TextConfig* text = doodles ? nullptr : source->body().text();
+    const auto* jigsaw =
+        doodles || text || !isPatternOf(*source, PatternKind::jigsaw) ? nullptr : patternConfig<JigsawConfig>(*source);
+    const auto configSplit = [&](const auto& config, auto makeBody, auto storeSource) {
+        const auto deal =
+            composedDeal(count, randomSeed, config.splitClassCount, config.splitResidue, config.splitRandomSeed);
+        if (!deal)
+            return false;
+        return perform(
+            source, newLayers,
+            [&] {
+                auto kept = config;
+                recordClass(kept, *deal, 0);
+                storeSource(std::move(kept));
+            },
+            [&](LayerAttributes& layer, std::size_t j) {
+                auto dealt = config;
+                recordClass(dealt, *deal, static_cast<std::int64_t>(j) + 1);
+                layer.body = makeBody(std::move(dealt));
+            });
+    };
+    if (doodles || jigsaw) {
+        const PatternKind kind = source->body().pattern()->kind;
+        const auto patternBody = [kind](auto config) {
+            return LayerBody(kind, std::make_shared<decltype(config)>(std::move(config)));
+        };
+        const auto storePattern = [this, &source](auto config) {
+            editor_.setPatternConfig(source, std::make_shared<decltype(config)>(std::move(config)));
+        };
+        return doodles ? configSplit(*doodles, patternBody, storePattern)
+                       : configSplit(*jigsaw, patternBody, storePattern);
+    }
+    if (text) {
+        return configSplit(
+            *text, [](TextConfig config) { return LayerBody(std::move(config)); },
+            [this, &source](TextConfig config) { editor_.setTextConfig(source, std::move(config)); });
+    }
+    const std::optional<LayerInterleaveSelection>& held = source->interleaveSelection();
+    const auto deal = held ? composedDeal(count, randomSeed, held->cycleLength, held->residue, held->randomSeed)
+                           : composedDeal(count, randomSeed, std::nullopt, 0, std::nullopt);
+    if (!deal)
+        return false;
+    const auto selection = [&deal](std::int64_t c) {
+        return LayerInterleaveSelection{
+            .cycleLength = deal->cycle, .residue = deal->residue(c), .randomSeed = deal->seed};
+    };
+    return perform(
+        source, newLayers, [&] { editor_.setInterleaveSelection(source, selection(0)); },
+        [&](LayerAttributes& layer, std::size_t j) {
+            layer.interleaveSelection = selection(static_cast<std::int64_t>(j) + 1);
+        });
+}
+
+bool LayerSplitter::splitConfig(const LayerPtr& source, PatternConfigPtr sourceConfig, PatternConfigPtr newConfig) {
+    const PatternKind kind = source->body().pattern()->kind;
+    return perform(
+        source, 1, [&] { editor_.setPatternConfig(source, sourceConfig); },
+        [&](LayerAttributes& layer, std::size_t) { layer.body = LayerBody(kind, newConfig); });
+}
+
+bool LayerSplitter::splitByLevel(const LayerPtr& source, double threshold) {
+    const auto* config = patternConfig<ContourFieldConfig>(*source);
+    if (!config || config->levelCount < 2)
+        return false;
+    const std::int64_t top = config->levelCount - 1;
+    platform::ClosedRange<std::int64_t> held =
+        config->levelIndexRange.value_or(platform::ClosedRange<std::int64_t>{0, top});
+    held = {std::clamp<std::int64_t>(held.lower, 0, top), std::clamp<std::int64_t>(held.upper, 0, top)};
+    if (held.upper - held.lower < 1)
+        return false;
+    const std::int64_t k = nearestWithin(threshold, held.lower + 1, held.upper);
+    auto lower = copied(*config);
+    lower->levelIndexRange = platform::ClosedRange<std::int64_t>{held.lower, k - 1};
+    auto upper = copied(*config);
+    upper->levelIndexRange = platform::ClosedRange<std::int64_t>{k, held.upper};
+    return splitConfig(source, lower, upper);
+}
+
+bool LayerSplitter::splitByCellArea(const LayerPtr& source, double threshold) {
+    const auto* config = patternConfig<CellularFieldConfig>(*source);
+    if (!config)
+        return false;
+    const auto cut = fractionCut(threshold, config->cellAreaRange);
+    if (!cut)
+        return false;
+    const auto held = config->cellAreaRange.value_or(platform::ClosedRange<double>{0, 1});
+    auto lower = copied(*config);
+    lower->cellAreaRange = platform::ClosedRange<double>{held.lower, *cut};
+    auto upper = copied(*config);
+    upper->cellAreaRange = platform::ClosedRange<double>{*cut, held.upper};
+    return splitConfig(source, lower, upper);
+}
+
+bool LayerSplitter::splitByTileOrientation(const LayerPtr& source) {
+    const auto* config = patternConfig<TruchetConfig>(*source);
+    if (!config || config->orientationFilter)
+        return false;
+    auto lower = copied(*config);
+    lower->orientationFilter = 0;
+    auto upper = copied(*config);
+    upper->orientationFilter = 1;
+    return splitConfig(source, lower, upper);
+}
+
+bool LayerSplitter::splitByPackingSize(const LayerPtr& source, double threshold) {
+    const auto* config = patternConfig<GeometricPackingConfig>(*source);
+    if (!config)
+        return false;
+    const auto cut = fractionCut(threshold, config->radiusRankRange);
+    if (!cut)
+        return false;
+    const auto held = config->radiusRankRange.value_or(platform::ClosedRange<double>{0, 1});
+    auto lower = copied(*config);
+    lower->radiusRankRange = platform::ClosedRange<double>{held.lower, *cut};
+    auto upper = copied(*config);
+    upper->radiusRankRange = platform::ClosedRange<double>{*cut, held.upper};
+    return splitConfig(source, lower, upper);
+}
+
+bool LayerSplitter::splitByGeneration(const LayerPtr& source, double threshold, std::int64_t maxDepth) {
+    const auto* config = patternConfig<LSystemConfig>(*source);
+    if (!config || maxDepth < 2)
+        return false;
+    platform::ClosedRange<std::int64_t> held =
+        config->bracketDepthRange.value_or(platform::ClosedRange<std::int64_t>{0, maxDepth});
+    held = {std::clamp<std::int64_t>(held.lower, 0, maxDepth), std::clamp<std::int64_t>(held.upper, 0, maxDepth)};
+    if (held.upper - held.lower < 1)
+        return false;
+    // Without a held selection the deepest class stays with the new layer, k lying in 1...D - 1.
+    const std::int64_t hi = config->bracketDepthRange ? held.upper : maxDepth - 1;
+    const std::int64_t k = nearestWithin(threshold, held.lower + 1, hi);
+    auto lower = copied(*config);
+    lower->bracketDepthRange = platform::ClosedRange<std::int64_t>{held.lower, k - 1};
+    auto upper = copied(*config);
+    upper->bracketDepthRange = platform::ClosedRange<std::int64_t>{k, held.upper};
+    return splitConfig(source, lower, upper);
+}
+
+}  // namespace penloom

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Penloom/document/edit/DocumentEditor.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace penloom {
+
+/// Splits a layer of a document into several sibling layers, inserted directly after it, as one undo step
+/// "Undo.splitLayer" whose undo brings back the layer list and the source as they were. Each operation returns whether
+/// it split; when it did not, nothing changed and no step was recorded.
+///
+/// A new layer starts as a copy of the source with a new identity, its own name and no plotter speed; it keeps what
+/// the source draws with (render style, interleave selection, render part and baked shape) unless the operation says
+/// otherwise, so that together the layers draw exactly the strokes of the source. The split never changes the
+/// selection. Main thread only.
+class LayerSplitter {
+public:
+    explicit LayerSplitter(DocumentEditor& editor) : editor_(editor) {}
+
+    /// @name Along the path. Both layers keep the render style: the path range trims the rendered path.
+    /// @{
+    /// At a fraction of the source's path range, strictly between 0 and 1.
+    bool splitByPosition(const LayerPtr& source, double fraction);
+    /// At each of the boundaries (fractions of the path range strictly between 0 and 1), sorted first.
+    bool splitAllSections(const LayerPtr& source, std::vector<double> boundaries);
+    /// @}
+
+    /// @name Along the nested outlines of the render style, which needs at least two copies
+    /// @{
+    /// The source keeps copies 0 to k - 1 and the new layer draws k onwards, k = nearest(`index`) held to 1...c - 1.
+    bool splitByOutline(const LayerPtr& source, double index);
+    /// One layer per copy; each draws its copy by its baked shape, with the line and fill of the source.
+    bool splitAllOutlines(const LayerPtr& source);
+    /// The fill to a new layer that draws only the fill; the source keeps its outline.
+    bool moveFill(const LayerPtr& source);
+    /// @}
+
+    /// @name By classes of the layer's elements: doodles, characters, puzzle pieces, or else the path's subpaths
+    /// @{
+    /// Deals the elements into `count` classes (at least 2), in turn or by a seeded draw; the source keeps class 0
+    /// and new layer c draws class c. The classes are dealt among the elements that a class the source already holds
+    /// keeps; a seeded split of such a layer, which no one class could describe, is refused.
+    bool splitIntoClasses(const LayerPtr& source, std::int64_t count, std::optional<std::uint64_t> randomSeed);
+    /// @}
+
+    /// @name By a class that the pattern's engine selects on. The cut lies inside any selection the source holds.
+    /// @{
+    bool splitByLevel(const LayerPtr& source, double threshold);
+    bool splitByCellArea(const LayerPtr& source, double threshold);
+    bool splitByTileOrientation(const LayerPtr& source);
+    bool splitByPackingSize(const LayerPtr& source, double threshold);
+    /// `maxDepth` is the deepest bracket nesting of the expanded system.
+    bool splitByGeneration(const LayerPtr& source, double threshold, std::int64_t maxDepth);
+    /// @}
+
+private:
+    /// Changes a new layer's values; gets the index of the new layer, counted from 0.
+    using ShapeNewLayer = std::function<void(LayerAttributes&, std::size_t)>;
+
+    /// Names the layers, changes the source by `changeSource` (after its preview and name), inserts `count` new layers
+    /// made by `shape`, as one step. Does nothing for a source that is not in the document.
+    bool perform(const LayerPtr& source, std::size_t count, const std::function<void()>& changeSource,
+                 const ShapeNewLayer& shape);
+    /// Gives the source and one new layer each a configuration made from the source's.
+    bool splitConfig(const LayerPtr& source, PatternConfigPtr sourceConfig, PatternConfigPtr newConfig);
+
+    DocumentEditor& editor_;
+};
+
+}  // namespace penloom

@@ -1,0 +1,125 @@
+#include "Penloom/document/split/SplitStrategy.h"
+
+#include "Penloom/patterns/grids/DisorderedGridConfig.h"
+#include "Penloom/patterns/packing/GeometricPackingConfig.h"
+#include "Penloom/patterns/points/SparkleConfig.h"
+#include "Penloom/patterns/shapes/CityscapeConfig.h"
+#include "Penloom/patterns/simulation/ContourFieldConfig.h"
+#include "Penloom/patterns/tilings/JigsawConfig.h"
+#include "Penloom/patterns/tilings/TruchetConfig.h"
+#include "platform/text/Unicode.h"
+
+#include <algorithm>
+
+namespace penloom {
+
+std::string splitStrategyTitleKey(SplitStrategy strategy) {
+    std::string name(platform::caseName(strategy));
+    name.front() = static_cast<char>(name.front() - 'a' + 'A');
+    return "Inspector.Pattern.splitStrategy" + name;
+}
+
+namespace split_availability {
+namespace {
+
+template <typename Config>
+const Config* patternConfig(const Layer& layer) {
+    const PatternBody* pattern = layer.body().pattern();
+    return pattern ? dynamic_cast<const Config*>(pattern->config.get()) : nullptr;
+}
+
+bool isKind(const Layer& layer, PatternKind kind) {
+    const PatternBody* pattern = layer.body().pattern();
+    return pattern && pattern->kind == kind;
+}
+
+}  // namespace
+
+std::int64_t subpathCount(const Layer& layer, std::int64_t measured) {
+    if (const TextConfig* text = layer.body().text()) {
+        return std::ranges::count_if(platform::graphemes(text->text), [](std::string_view character) {
+            const std::u32string codePoints = platform::toCodePoints(character);
+            return !std::ranges::all_of(codePoints, platform::isWhitespace);
+        });
+    }
+    if (isKind(layer, PatternKind::jigsaw))
+        if (const auto* jigsaw = patternConfig<JigsawConfig>(layer))
+            return std::max<std::int64_t>(jigsaw->columns, 1) * std::max<std::int64_t>(jigsaw->rows, 1);
+    return measured;
+}
+
+std::optional<std::int64_t> contourLevelCount(const Layer& layer) {
+    if (const auto* contours = patternConfig<ContourFieldConfig>(layer))
+        return contours->levelCount;
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> ringCount(const Layer& layer) {
+    if (const auto* sparkle = patternConfig<SparkleConfig>(layer))
+        return std::int64_t{sparkle->rings} + 1;
+    if (const auto* grid = patternConfig<DisorderedGridConfig>(layer))
+        return std::int64_t{grid->concentricRings} + 1;
+    if (const auto* packing = patternConfig<GeometricPackingConfig>(layer))
+        if (packing->packingType != GeometricPackingType::apollonian)
+            return std::int64_t{packing->concentricRings} + 1;
+    return std::nullopt;
+}
+
+std::vector<CityscapeElement> cityscapeElements(const Layer& layer) {
+    const auto* city = isKind(layer, PatternKind::cityscape) ? patternConfig<CityscapeConfig>(layer) : nullptr;
+    if (!city || city->elementFilter != CityscapeElement::all)
+        return {};
+    std::vector<CityscapeElement> elements{CityscapeElement::walls};
+    const CityscapeRoofMix& roofs = city->roofMix;
+    if (roofs.gabled + roofs.hipped + roofs.pyramid + roofs.shed > 0)
+        elements.push_back(CityscapeElement::roofs);
+    if (city->doorMix.single + city->doorMix.doubleDoor > 0)
+        elements.push_back(CityscapeElement::doors);
+    if (city->windowMix.left + city->windowMix.right + city->windowMix.both > 0)
+        elements.push_back(CityscapeElement::windows);
+    if (city->hatching.side != CityscapeHatchingSide::none && city->hatching.spacing > 0)
+        elements.push_back(CityscapeElement::hatching);
+    return elements;
+}
+
+std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths, std::int64_t lSystemMaxDepth) {
+    using enum SplitStrategy;
+    std::vector<SplitStrategy> offered{none, byPosition};
+    const RenderStyle& style = layer.renderStyle();
+    if (const auto* nested = style.repeats.parameters<NestedOutlinesParameters>(); nested && nested->count >= 2)
+        offered.push_back(byOutline);
+    if (style.fill.kind() != FillKind::none && layer.renderPart() == LayerRenderPart::full)
+        offered.push_back(moveFill);
+    const std::int64_t n = subpathCount(layer, measuredSubpaths);
+    if (n >= 2) {
+        offered.push_back(isKind(layer, PatternKind::phyllotaxis) ? bySpiralArm : interleave);
+        offered.push_back(random);
+    }
+    if (!layer.sectionBoundaryFractions().empty())
+        offered.push_back(bySection);
+    if (const auto* contours = patternConfig<ContourFieldConfig>(layer); contours && contours->levelCount >= 2) {
+        const auto held = contours->levelIndexRange;
+        const std::int64_t top = contours->levelCount - 1;
+        if (!held || std::min(held->upper, top) - std::max<std::int64_t>(held->lower, 0) >= 1)
+            offered.push_back(byLevel);
+    }
+    if (isKind(layer, PatternKind::cellularField))
+        offered.push_back(byCellArea);
+    if (isKind(layer, PatternKind::truchet)) {
+        const auto* truchet = patternConfig<TruchetConfig>(layer);
+        if (!truchet || !truchet->orientationFilter)
+            offered.push_back(byTileOrientation);
+    }
+    if (isKind(layer, PatternKind::geometricPacking))
+        offered.push_back(byPackingSize);
+    if (isKind(layer, PatternKind::lSystem) && lSystemMaxDepth > 1)
+        offered.push_back(byGeneration);
+    if (cityscapeElements(layer).size() >= 2)
+        offered.push_back(byCityscapeElement);
+    if (const auto rings = ringCount(layer); rings && *rings >= 2 && n >= *rings)
+        offered.push_back(byRing);
+    return offered;
+}
+
+}  // namespace split_availability
+}  // namespace penloom

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Penloom/document/layer/Layer.h"
+#include "Penloom/engines/shapes/CityscapeParameters.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace penloom {
+
+/// A way to split a layer into several; `none` stands for no split.
+enum class SplitStrategy {
+    none,
+    byPosition,
+    byOutline,
+    moveFill,
+    interleave,
+    random,
+    bySection,
+    byLevel,
+    bySpiralArm,
+    byCellArea,
+    byTileOrientation,
+    byPackingSize,
+    byGeneration,
+    byCityscapeElement,
+    byRing
+};
+constexpr auto caseNames(SplitStrategy) {
+    return platform::nameTable("none", "byPosition", "byOutline", "moveFill", "interleave", "random", "bySection",
+                               "byLevel", "bySpiralArm", "byCellArea", "byTileOrientation", "byPackingSize",
+                               "byGeneration", "byCityscapeElement", "byRing");
+}
+
+/// The localisation key of a strategy's title, "Inspector.Pattern.splitStrategyByPosition".
+[[nodiscard]] std::string splitStrategyTitleKey(SplitStrategy strategy);
+
+/// What a layer offers to split by. All of it is computed from the layer and two counts that are measured on its
+/// path: the subpaths of the engine's path and the deepest bracket nesting of an L-system.
+namespace split_availability {
+
+/// The separable pieces: the characters other than white space of a text, the pieces of a jigsaw, else `measured`.
+[[nodiscard]] std::int64_t subpathCount(const Layer& layer, std::int64_t measured);
+/// The levels of a contour field.
+[[nodiscard]] std::optional<std::int64_t> contourLevelCount(const Layer& layer);
+/// The rings of a ring-based pattern, its centre counted.
+[[nodiscard]] std::optional<std::int64_t> ringCount(const Layer& layer);
+/// The element classes that a cityscape drawing all of them holds, in drawing order, `all` left out.
+[[nodiscard]] std::vector<CityscapeElement> cityscapeElements(const Layer& layer);
+/// The offered strategies, `none` and `byPosition` first, then the others in a fixed order; never one twice.
+[[nodiscard]] std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths,
+                                                    std::int64_t lSystemMaxDepth);
+
+}  // namespace split_availability
+}  // namespace penloom
