@@ -29,6 +29,7 @@ public:
     StyleTabModel(DocumentEditor& editor, DocumentSelection& selection);
 
     [[nodiscard]] std::vector<LayerPtr> selectedLayers() const;
+    [[nodiscard]] const DocumentProperties& page() const noexcept { return editor_.document()->model().page; }
 
     /// @name Which sections show
     /// @{
