@@ -1,6 +1,7 @@
 #include "Penloom/inspector/StyleTab.h"
 
 #include "Penloom/inspector/MasksSection.h"
+#include "Penloom/inspector/RenderStyleSection.h"
 #include "Penloom/inspector/StrokeSection.h"
 #include "Penloom/inspector/TransformSection.h"
 #include "Penloom/widgets/LocalizedText.h"
@@ -11,14 +12,15 @@
 namespace penloom {
 namespace {
 
-/// Where the masks section goes: after the hint and the stroke section.
-constexpr int kMasksIndex = 2;
+/// Where the masks section goes: after the hint, the stroke and the render-style section.
+constexpr int kMasksIndex = 3;
 
 }  // namespace
 
 StyleTab::StyleTab(DocumentEditor& editor, DocumentSelection& selection, QWidget* parent)
     : QWidget(parent), editor_(editor), selection_(selection), model_(editor, selection),
-      stroke_(new StrokeSection(model_)), transform_(new TransformSection(model_)) {
+      stroke_(new StrokeSection(model_)),
+      renderStyle_(new RenderStyleSection(editor, selection)), transform_(new TransformSection(model_)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* hint = new QLabel(localizedText("Inspector.noSelectionTitle"));
@@ -28,10 +30,12 @@ StyleTab::StyleTab(DocumentEditor& editor, DocumentSelection& selection, QWidget
     hint_ = hint;
     column->addWidget(hint_);
     column->addWidget(stroke_);
+    column->addWidget(renderStyle_);
     column->addWidget(transform_);
     column->addStretch(1);
     connections_.push_back(selection_.selectedLayerIDsChanged.connect([this] {
         model_.followSelection();
+        renderStyle_->binding().followSelection();
         follow();
     }));
     connections_.push_back(editor_.document()->changed.connect([this] { follow(); }));
@@ -41,6 +45,7 @@ StyleTab::StyleTab(DocumentEditor& editor, DocumentSelection& selection, QWidget
 StyleTab::~StyleTab() {
     model_.commitStroke();
     model_.commitTransform();
+    renderStyle_->binding().commit();
 }
 
 void StyleTab::follow() {
@@ -49,6 +54,8 @@ void StyleTab::follow() {
     stroke_->setVisible(model_.showsStroke());
     transform_->setVisible(anySelected);
     stroke_->refresh();
+    renderStyle_->setVisible(model_.supportsRenderStyle());
+    renderStyle_->refresh();
     transform_->refresh();
 
     const LayerPtr layer = selection_.singleSelectedLayer(editor_.document()->model().layers);

@@ -3,12 +3,14 @@
 #include "Penloom/inspector/ContinuousSlider.h"
 #include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/ParameterControl.h"
+#include "Penloom/inspector/RenderStyleSection.h"
 #include "Penloom/inspector/StrokeSection.h"
 #include "Penloom/inspector/TransformSection.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/SampleDocument.h"
 
+#include <QComboBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -95,6 +97,35 @@ TEST_F(StyleTabTest, MixedValuesSayMixedAndTheColourIsAStepOfItsOwn) {
     EXPECT_EQ(layers[1]->stroke().width, 2);
     undoManager.undo();
     EXPECT_EQ(layers[0]->stroke().color, "#1A1A1AFF");
+}
+
+TEST_F(StyleTabTest, TheRenderStylePickersChangeOnePartOfEverySelectedLayer) {
+    select({0, 2});
+    EXPECT_TRUE(tab.renderStyleSection().isHidden());
+    select({0, 1});
+    EXPECT_FALSE(tab.renderStyleSection().isHidden());
+    QComboBox& fill = tab.renderStyleSection().picker(RenderStylePart::fill);
+    const int crosshatch = static_cast<int>(FillKind::crosshatch);
+    fill.setCurrentIndex(crosshatch);
+    Q_EMIT fill.activated(crosshatch);
+    EXPECT_EQ(layers[0]->renderStyle().fill.kind(), FillKind::crosshatch);
+    EXPECT_EQ(layers[1]->renderStyle().fill.kind(), FillKind::crosshatch);
+    EXPECT_EQ(layers[1]->renderStyle().line.kind(), LineKind::plain);
+    EXPECT_EQ(undoManager.undoActionName(), "Inspector.RenderStyle.header");
+    undoManager.undo();
+    test::settle();
+    EXPECT_EQ(layers[0]->renderStyle(), RenderStyle{});
+    EXPECT_EQ(fill.currentIndex(), static_cast<int>(FillKind::none));
+}
+
+TEST_F(StyleTabTest, MixedKindsShowNoChoice) {
+    RenderStyle wobbly;
+    wobbly.line = LineStyle::wobble();
+    editor.setRenderStyle(layers[1], wobbly);
+    select({0, 1});
+    test::settle();
+    EXPECT_EQ(tab.renderStyleSection().picker(RenderStylePart::line).currentIndex(), -1);
+    EXPECT_EQ(tab.renderStyleSection().picker(RenderStylePart::repeats).currentIndex(), 0);
 }
 
 }  // namespace
