@@ -1,5 +1,7 @@
 #include "Penloom/inspector/model/RenderStyleBinding.h"
 
+#include "Penloom/inspector/model/RenderStyleRows.h"
+
 namespace penloom {
 namespace {
 
@@ -82,6 +84,16 @@ void RenderStyleBinding::editEach(RenderStylePart part, const std::function<bool
         if (kindIndex(style, part) == kind && edit(style))
             editor_.setRenderStyle(layer, std::move(style));
     }
+}
+
+void RenderStyleBinding::editRecord(RenderStylePart part, const std::function<void(RecordRef)>& edit) {
+    editEach(part, [&](RenderStyle& style) {
+        if (const std::optional<RecordRef> record = RenderStyleRows::record(style, part)) {
+            edit(*record);
+            return true;
+        }
+        return false;
+    });
 }
 
 std::string_view RenderStyleBinding::nameKey(LineKind kind) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/foundation/parameters/RecordRef.h"
 #include "Penloom/inspector/model/StyleEditSnapshot.h"
 
 #include <functional>
@@ -63,6 +64,9 @@ public:
             return false;
         });
     }
+    /// Applies `edit` to the part's record, whatever its type, in every selected layer whose part has the first
+    /// layer's kind: how the editor's rows write.
+    void editRecord(RenderStylePart part, const std::function<void(RecordRef)>& edit);
     /// Closes the parameter writes into one step.
     void commit() { snapshot_.commit(); }
     /// @}
