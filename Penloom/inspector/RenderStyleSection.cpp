@@ -1,6 +1,7 @@
 #include "Penloom/inspector/RenderStyleSection.h"
 
 #include "OrvaneCore/ui/bridge/QtText.h"
+#include "Penloom/inspector/RenderStyleParameterRows.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>
@@ -29,19 +30,21 @@ RenderStyleSection::RenderStyleSection(DocumentEditor& editor, DocumentSelection
     bold.setBold(true);
     header->setFont(bold);
     column->addWidget(header);
-    auto* form = new QFormLayout;
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     constexpr const char* kLabels[] = {"Inspector.RenderStyle.lineHeader", "Inspector.RenderStyle.fill",
                                        "Inspector.RenderStyle.repeatHeader"};
     for (std::size_t i = 0; i < 3; ++i) {
+        auto* form = new QFormLayout;
+        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         pickers_[i] = new QComboBox;
         pickers_[i]->setAccessibleName(localizedText(kLabels[i]));
         form->addRow(localizedText(kLabels[i]), pickers_[i]);
+        column->addLayout(form);
+        rows_[i] = new RenderStyleParameterRows(binding_, static_cast<RenderStylePart>(i));
+        column->addWidget(rows_[i]);
     }
     fill<LineKind>(*pickers_[0]);
     fill<FillKind>(*pickers_[1]);
     fill<RepeatKind>(*pickers_[2]);
-    column->addLayout(form);
 
     connect(pickers_[0], &QComboBox::activated, this, [this](int index) {
         binding_.setLineKind(static_cast<LineKind>(index));
@@ -62,6 +65,10 @@ QComboBox& RenderStyleSection::picker(RenderStylePart part) const {
     return *pickers_[static_cast<std::size_t>(part)];
 }
 
+RenderStyleParameterRows& RenderStyleSection::parameterRows(RenderStylePart part) const {
+    return *rows_[static_cast<std::size_t>(part)];
+}
+
 void RenderStyleSection::refresh() {
     const RenderStyle style = binding_.style();
     const int kinds[] = {static_cast<int>(style.line.kind()), static_cast<int>(style.fill.kind()),
@@ -69,6 +76,7 @@ void RenderStyleSection::refresh() {
     for (std::size_t i = 0; i < 3; ++i) {
         const QSignalBlocker blocker(pickers_[i]);
         pickers_[i]->setCurrentIndex(binding_.isKindMixed(static_cast<RenderStylePart>(i)) ? -1 : kinds[i]);
+        rows_[i]->refresh();
     }
 }
 

@@ -8,11 +8,12 @@ class QComboBox;
 
 namespace penloom {
 
-/// The render-style section of the style tab: a picker each for the line, fill and repeat kind of the selected
-/// layers. A picker shows the first selected layer's kind, and no choice when the layers differ.
-class RenderStyleSection : public QWidget {
-    Q_OBJECT
+class RenderStyleParameterRows;
 
+/// The render-style section of the style tab: a picker each for the line, fill and repeat kind of the selected
+/// layers, each followed by the parameter rows of its kind. A picker shows the first selected layer's kind, and no
+/// choice when the layers differ.
+class RenderStyleSection : public QWidget {
 public:
     /// Both must outlive the section.
     RenderStyleSection(DocumentEditor& editor, DocumentSelection& selection, QWidget* parent = nullptr);
@@ -22,10 +23,12 @@ public:
 
     [[nodiscard]] RenderStyleBinding& binding() noexcept { return binding_; }
     [[nodiscard]] QComboBox& picker(RenderStylePart part) const;
+    [[nodiscard]] RenderStyleParameterRows& parameterRows(RenderStylePart part) const;
 
 private:
     RenderStyleBinding binding_;
     QComboBox* pickers_[3];
+    RenderStyleParameterRows* rows_[3];
 };
 
 }  // namespace penloom

@@ -3,6 +3,7 @@
 #include "Penloom/inspector/ContinuousSlider.h"
 #include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/ParameterControl.h"
+#include "Penloom/inspector/RenderStyleParameterRows.h"
 #include "Penloom/inspector/RenderStyleSection.h"
 #include "Penloom/inspector/StrokeSection.h"
 #include "Penloom/inspector/TransformSection.h"
@@ -116,6 +117,27 @@ TEST_F(StyleTabTest, TheRenderStylePickersChangeOnePartOfEverySelectedLayer) {
     test::settle();
     EXPECT_EQ(layers[0]->renderStyle(), RenderStyle{});
     EXPECT_EQ(fill.currentIndex(), static_cast<int>(FillKind::none));
+}
+
+TEST_F(StyleTabTest, TheRowsOfTheChosenKindEditItsParametersAsOneStepEach) {
+    select({0, 1});
+    RenderStyleSection& section = tab.renderStyleSection();
+    EXPECT_TRUE(section.parameterRows(RenderStylePart::fill).controls().empty());
+    QComboBox& fill = section.picker(RenderStylePart::fill);
+    const int crosshatch = static_cast<int>(FillKind::crosshatch);
+    fill.setCurrentIndex(crosshatch);
+    Q_EMIT fill.activated(crosshatch);
+    test::settle();
+    const std::vector<QWidget*>& controls = section.parameterRows(RenderStylePart::fill).controls();
+    ASSERT_EQ(controls.size(), 5u);
+    auto* angle = dynamic_cast<ParameterControl*>(controls[0]);
+    ASSERT_NE(angle, nullptr);
+    enter(angle->field(), "30");
+    EXPECT_EQ(layers[0]->renderStyle().fill.parameters<CrosshatchParameters>()->angle, 30);
+    EXPECT_EQ(layers[1]->renderStyle().fill.parameters<CrosshatchParameters>()->angle, 30);
+    undoManager.undo();
+    EXPECT_EQ(layers[1]->renderStyle().fill.parameters<CrosshatchParameters>()->angle, 45);
+    EXPECT_EQ(layers[1]->renderStyle().fill.kind(), FillKind::crosshatch);
 }
 
 TEST_F(StyleTabTest, MixedKindsShowNoChoice) {
