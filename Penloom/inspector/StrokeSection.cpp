@@ -51,8 +51,7 @@ StrokeSection::StrokeSection(StyleTabModel& model, QWidget* parent)
         const StrokeField field = kFields[i];
         rows_[i] = new LengthParameterControl(
             localizedText(kLabels[i]), rangeOf(field), [this, field] { return model_.strokeValue(field); },
-            [this, field](double value) { model_.setStrokeValue(field, value); },
-            [this] { model_.commitStroke(); });
+            [this, field](double value) { model_.setStrokeValue(field, value); }, [this] { model_.commitStroke(); });
         column->addWidget(rows_[i]);
     }
     auto* colorRow = new QFormLayout;

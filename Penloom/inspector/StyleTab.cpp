@@ -19,8 +19,8 @@ constexpr int kMasksIndex = 3;
 
 StyleTab::StyleTab(DocumentEditor& editor, DocumentSelection& selection, QWidget* parent)
     : QWidget(parent), editor_(editor), selection_(selection), model_(editor, selection),
-      stroke_(new StrokeSection(model_)),
-      renderStyle_(new RenderStyleSection(editor, selection)), transform_(new TransformSection(model_)) {
+      stroke_(new StrokeSection(model_)), renderStyle_(new RenderStyleSection(editor, selection)),
+      transform_(new TransformSection(model_)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* hint = new QLabel(localizedText("Inspector.noSelectionTitle"));

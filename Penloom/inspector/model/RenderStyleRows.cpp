@@ -97,8 +97,8 @@ const ParameterTable<GridRepeatParameters> kGrid{
               kFraction),
     parameter("spacingY", &GridRepeatParameters::spacingY, "Inspector.RenderStyle.spacingYLabel", Range{0.2, 3},
               kFraction),
-    parameter("brickOffset", &GridRepeatParameters::brickOffset, "Inspector.RenderStyle.brickOffsetLabel",
-              Range{0, 1}, kFraction),
+    parameter("brickOffset", &GridRepeatParameters::brickOffset, "Inspector.RenderStyle.brickOffsetLabel", Range{0, 1},
+              kFraction),
 };
 
 const ParameterTable<MirrorRepeatParameters> kMirror{

@@ -85,7 +85,8 @@ double StyleTabModel::strokeValue(StrokeField field) const {
 }
 
 bool StyleTabModel::isMixed(StrokeField field) const {
-    return differsFromFirst(selectedLayers(), [field](const Layer& layer) { return strokeField(layer.stroke(), field); });
+    return differsFromFirst(selectedLayers(),
+                            [field](const Layer& layer) { return strokeField(layer.stroke(), field); });
 }
 
 void StyleTabModel::setStrokeValue(StrokeField field, double value) {

@@ -54,7 +54,7 @@ TEST_F(RenderStyleBindingTest, LayersOfOneKindKeepTheirOtherFields) {
     selectBoth();
     for (const double angle : {50.0, 55.0, 60.0})
         binding.edit<CrosshatchParameters>(RenderStylePart::fill,
-                                          [angle](CrosshatchParameters& hatch) { hatch.angle = angle; });
+                                           [angle](CrosshatchParameters& hatch) { hatch.angle = angle; });
     binding.commit();
     const CrosshatchParameters& hatchB = *b->renderStyle().fill.parameters<CrosshatchParameters>();
     EXPECT_EQ(hatchB.angle, 60);

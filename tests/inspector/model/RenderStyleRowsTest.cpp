@@ -8,11 +8,12 @@ namespace penloom {
 namespace {
 
 std::string labelOf(const ParameterDescriptor& row) {
-    return std::visit(platform::Overloaded{[](const ParameterDescriptor::IntMinMax& control) { return control.minLabel; },
-                                           [](const ParameterDescriptor::Divider&) { return std::string(); },
-                                           [](const ParameterDescriptor::SectionHeader& header) { return header.title; },
-                                           [](const auto& control) { return control.label; }},
-                      row.control);
+    return std::visit(
+        platform::Overloaded{[](const ParameterDescriptor::IntMinMax& control) { return control.minLabel; },
+                             [](const ParameterDescriptor::Divider&) { return std::string(); },
+                             [](const ParameterDescriptor::SectionHeader& header) { return header.title; },
+                             [](const auto& control) { return control.label; }},
+        row.control);
 }
 
 std::vector<std::string> idsOf(const ParameterDescriptors& rows) {
@@ -43,12 +44,16 @@ TEST(RenderStyleRowsTest, EveryKindWithParametersHasLabelledRowsOverItsRecord) {
         {fill(FillKind::wobbleLines),
          RenderStylePart::fill,
          {"spacing", "angle", "wobbleStyle", "wobbleAmount", "wobbleFrequency", "boundaryInset"}},
-        {fill(FillKind::crosshatch), RenderStylePart::fill, {"angle", "secondAngle", "spacing", "jitter", "boundaryInset"}},
+        {fill(FillKind::crosshatch),
+         RenderStylePart::fill,
+         {"angle", "secondAngle", "spacing", "jitter", "boundaryInset"}},
         {fill(FillKind::stipple), RenderStylePart::fill, {"distribution", "density", "dotSize", "boundaryInset"}},
         {repeat(RepeatKind::none), RenderStylePart::repeats, {}},
         {repeat(RepeatKind::nested), RenderStylePart::repeats, {"count", "scale", "rotation", "originX", "originY"}},
         {repeat(RepeatKind::radial), RenderStylePart::repeats, {"count", "radius", "startAngle", "faceOutward"}},
-        {repeat(RepeatKind::grid), RenderStylePart::repeats, {"columns", "rows", "spacingX", "spacingY", "brickOffset"}},
+        {repeat(RepeatKind::grid),
+         RenderStylePart::repeats,
+         {"columns", "rows", "spacingX", "spacingY", "brickOffset"}},
         {repeat(RepeatKind::mirror), RenderStylePart::repeats, {"axis"}},
     };
     for (const Case& c : cases) {

@@ -33,8 +33,8 @@ TEST_F(StyleTabModelTest, SectionsFollowTheKindsOfTheSelectedLayers) {
         bool renderStyle;
     };
     const Case cases[] = {
-        {{}, false, false},     {{0}, true, true},  {{1}, true, true},        {{2}, false, false},
-        {{3}, true, false},     {{0, 1}, true, true}, {{0, 2}, true, false}, {{2, 3}, true, false},
+        {{}, false, false}, {{0}, true, true},    {{1}, true, true},     {{2}, false, false},
+        {{3}, true, false}, {{0, 1}, true, true}, {{0, 2}, true, false}, {{2, 3}, true, false},
     };
     for (const Case& c : cases) {
         select(c.selected);
