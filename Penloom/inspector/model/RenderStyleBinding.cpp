@@ -1,0 +1,149 @@
+#include "Penloom/inspector/model/RenderStyleBinding.h"
+
+#include "Penloom/inspector/model/RenderStyleRows.h"
+
+namespace penloom {
+namespace {
+
+std::size_t kindIndex(const RenderStyle& style, RenderStylePart part) {
+    switch (part) {
+    case RenderStylePart::line:
+        return static_cast<std::size_t>(style.line.kind());
+    case RenderStylePart::fill:
+        return static_cast<std::size_t>(style.fill.kind());
+    case RenderStylePart::repeats:
+        return static_cast<std::size_t>(style.repeats.kind());
+    }
+    return 0;
+}
+
+/// Gives `current` the default style of `kind` unless it has that kind; whether it changed.
+template <typename Style>
+bool chooseKind(Style& current, typename Style::Kind kind) {
+    if (current.kind() == kind)
+        return false;
+    current = Style::defaultStyle(kind);
+    return true;
+}
+
+}  // namespace
+
+RenderStyleBinding::RenderStyleBinding(DocumentEditor& editor, DocumentSelection& selection)
+    : editor_(editor), selection_(selection), snapshot_(editor, std::string(kActionKey)) {}
+
+std::vector<LayerPtr> RenderStyleBinding::selectedLayers() const {
+    return selection_.selectedLayers(editor_.document()->model().layers);
+}
+
+RenderStyle RenderStyleBinding::style() const {
+    const std::vector<LayerPtr> layers = selectedLayers();
+    return layers.empty() ? RenderStyle{} : layers.front()->renderStyle();
+}
+
+bool RenderStyleBinding::isKindMixed(RenderStylePart part) const {
+    const std::vector<LayerPtr> layers = selectedLayers();
+    for (const LayerPtr& layer : layers)
+        if (kindIndex(layer->renderStyle(), part) != kindIndex(layers.front()->renderStyle(), part))
+            return true;
+    return false;
+}
+
+void RenderStyleBinding::setLineKind(LineKind kind) {
+    changeKind([kind](RenderStyle& style) { return chooseKind(style.line, kind); });
+}
+
+void RenderStyleBinding::setFillKind(FillKind kind) {
+    changeKind([kind](RenderStyle& style) { return chooseKind(style.fill, kind); });
+}
+
+void RenderStyleBinding::setRepeatKind(RepeatKind kind) {
+    changeKind([kind](RenderStyle& style) { return chooseKind(style.repeats, kind); });
+}
+
+void RenderStyleBinding::changeKind(const std::function<bool(RenderStyle&)>& change) {
+    const std::vector<LayerPtr> layers = selectedLayers();
+    // Pending parameter writes stay a step of their own.
+    snapshot_.commit();
+    snapshot_.capture(layers);
+    for (const LayerPtr& layer : layers) {
+        RenderStyle style = layer->renderStyle();
+        if (change(style))
+            editor_.setRenderStyle(layer, std::move(style));
+    }
+    snapshot_.commit();
+}
+
+void RenderStyleBinding::editEach(RenderStylePart part, const std::function<bool(RenderStyle&)>& edit) {
+    const std::vector<LayerPtr> layers = selectedLayers();
+    if (layers.empty())
+        return;
+    snapshot_.capture(layers);
+    const std::size_t kind = kindIndex(layers.front()->renderStyle(), part);
+    for (const LayerPtr& layer : layers) {
+        RenderStyle style = layer->renderStyle();
+        if (kindIndex(style, part) == kind && edit(style))
+            editor_.setRenderStyle(layer, std::move(style));
+    }
+}
+
+void RenderStyleBinding::editRecord(RenderStylePart part, const std::function<void(RecordRef)>& edit) {
+    editEach(part, [&](RenderStyle& style) {
+        if (const std::optional<RecordRef> record = RenderStyleRows::record(style, part)) {
+            edit(*record);
+            return true;
+        }
+        return false;
+    });
+}
+
+std::string_view RenderStyleBinding::nameKey(LineKind kind) {
+    switch (kind) {
+    case LineKind::plain:
+        return "Inspector.RenderStyle.linePlain";
+    case LineKind::wobble:
+        return "Inspector.RenderStyle.wobble";
+    case LineKind::dotted:
+        return "Inspector.RenderStyle.dotted";
+    case LineKind::tick:
+        return "Inspector.RenderStyle.tick";
+    }
+    return {};
+}
+
+std::string_view RenderStyleBinding::nameKey(FillKind kind) {
+    switch (kind) {
+    case FillKind::none:
+        return "Inspector.RenderStyle.none";
+    case FillKind::concentric:
+        return "Inspector.RenderStyle.fillStyleConcentric";
+    case FillKind::spiral:
+        return "Inspector.RenderStyle.fillStyleSpiral";
+    case FillKind::parallelLines:
+        return "Inspector.RenderStyle.fillStyleParallel";
+    case FillKind::wobbleLines:
+        return "Inspector.RenderStyle.fillStyleWobbleLines";
+    case FillKind::crosshatch:
+        return "Inspector.RenderStyle.crosshatch";
+    case FillKind::stipple:
+        return "Inspector.RenderStyle.stipple";
+    }
+    return {};
+}
+
+std::string_view RenderStyleBinding::nameKey(RepeatKind kind) {
+    switch (kind) {
+    case RepeatKind::none:
+        return "Inspector.RenderStyle.none";
+    case RepeatKind::nested:
+        return "Inspector.RenderStyle.repeatNested";
+    case RepeatKind::radial:
+        return "Inspector.RenderStyle.repeatRadial";
+    case RepeatKind::grid:
+        return "Inspector.RenderStyle.repeatGrid";
+    case RepeatKind::mirror:
+        return "Inspector.RenderStyle.repeatMirror";
+    }
+    return {};
+}
+
+}  // namespace penloom
