@@ -25,6 +25,8 @@ public:
         std::function<InternetDate()> now = [] {
             return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
         };
+        platform::HttpRequest::Seconds idleTimeout = kIdleTimeout;
+        platform::HttpRequest::Seconds totalTimeout = kTotalTimeout;
         /// Runs after each successful download, on the retrieving thread: re-evaluates the toggles.
         std::function<void(const RemoteConfig&)> onDownload = {};
     };
