@@ -31,32 +31,47 @@ std::optional<InternetDate> optionalInternetDate(const platform::JsonReader& jso
 
 bool RemoteConditions::isSet(Key key) const {
     switch (key) {
-    case Key::isEnabled: return isEnabled.has_value();
-    case Key::hasAppEnvironment: return hasAppEnvironment.has_value();
-    case Key::fromSystemVersion: return fromSystemVersion.has_value();
-    case Key::untilSystemVersion: return untilSystemVersion.has_value();
-    case Key::fromAppVersion: return fromAppVersion.has_value();
-    case Key::untilAppVersion: return untilAppVersion.has_value();
-    case Key::fromDate: return fromDate.has_value();
-    case Key::untilDate: return untilDate.has_value();
+    case Key::isEnabled:
+        return isEnabled.has_value();
+    case Key::hasAppEnvironment:
+        return hasAppEnvironment.has_value();
+    case Key::fromSystemVersion:
+        return fromSystemVersion.has_value();
+    case Key::untilSystemVersion:
+        return untilSystemVersion.has_value();
+    case Key::fromAppVersion:
+        return fromAppVersion.has_value();
+    case Key::untilAppVersion:
+        return untilAppVersion.has_value();
+    case Key::fromDate:
+        return fromDate.has_value();
+    case Key::untilDate:
+        return untilDate.has_value();
     }
     return false;
 }
 
 bool RemoteConditions::isSatisfied(Key key, const RemoteLocalData& local) const {
     switch (key) {
-    case Key::isEnabled: return isEnabled.value_or(true);
+    case Key::isEnabled:
+        return isEnabled.value_or(true);
     case Key::hasAppEnvironment:
         // A development build meets every requirement; others only one that names their own channel.
         return !hasAppEnvironment || local.appEnvironment == AppEnvironment::development ||
                ((*hasAppEnvironment == AppEnvironment::appStore || *hasAppEnvironment == AppEnvironment::direct) &&
                 *hasAppEnvironment == local.appEnvironment);
-    case Key::fromSystemVersion: return holdsAtLeast(local.systemVersion, fromSystemVersion);
-    case Key::untilSystemVersion: return holdsAtMost(local.systemVersion, untilSystemVersion);
-    case Key::fromAppVersion: return holdsAtLeast(local.appVersion, fromAppVersion);
-    case Key::untilAppVersion: return holdsAtMost(local.appVersion, untilAppVersion);
-    case Key::fromDate: return !fromDate || local.date >= *fromDate;
-    case Key::untilDate: return !untilDate || local.date <= *untilDate;
+    case Key::fromSystemVersion:
+        return holdsAtLeast(local.systemVersion, fromSystemVersion);
+    case Key::untilSystemVersion:
+        return holdsAtMost(local.systemVersion, untilSystemVersion);
+    case Key::fromAppVersion:
+        return holdsAtLeast(local.appVersion, fromAppVersion);
+    case Key::untilAppVersion:
+        return holdsAtMost(local.appVersion, untilAppVersion);
+    case Key::fromDate:
+        return !fromDate || local.date >= *fromDate;
+    case Key::untilDate:
+        return !untilDate || local.date <= *untilDate;
     }
     return true;
 }

@@ -8,9 +8,12 @@ using platform::JsonValue;
 std::optional<ReleaseInfo> RemoteConfig::latestRelease(const RemoteLocalData& local) const {
     switch (local.appEnvironment) {
     case AppEnvironment::development:
-    case AppEnvironment::direct: return latestDirectRelease;
-    case AppEnvironment::appStore: return latestAppStoreRelease;
-    case AppEnvironment::undefined: return std::nullopt;
+    case AppEnvironment::direct:
+        return latestDirectRelease;
+    case AppEnvironment::appStore:
+        return latestAppStoreRelease;
+    case AppEnvironment::undefined:
+        return std::nullopt;
     }
     return std::nullopt;
 }

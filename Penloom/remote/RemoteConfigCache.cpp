@@ -20,9 +20,9 @@ bool RemoteConfigCache::store(const RemoteConfig& config) const {
                                           orvane::LoggingCategory::configuration());
         return true;
     } catch (const std::exception& error) {
-        AppLoggingService::shared().warning(
-            "Failed to cache remote config to " + file_.string() + ": " + error.what() + ".",
-            orvane::LoggingCategory::configuration());
+        AppLoggingService::shared().warning("Failed to cache remote config to " + file_.string() + ": " + error.what() +
+                                                ".",
+                                            orvane::LoggingCategory::configuration());
         return false;
     }
 }

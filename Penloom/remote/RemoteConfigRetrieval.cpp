@@ -30,7 +30,8 @@ RemoteConfig RemoteConfigRetrieval::fetch(const platform::CancellationToken& can
     const auto components = platform::URLComponents::parse(url);
     if (!components || !components->isHttp() || components->host.empty())
         throw RemoteConfigError(RemoteConfigError::Kind::badURL, "Bad remote config address");
-    platform::HttpRequest request{.url = url, .idleTimeout = environment_.idleTimeout, .totalTimeout = environment_.totalTimeout};
+    platform::HttpRequest request{
+        .url = url, .idleTimeout = environment_.idleTimeout, .totalTimeout = environment_.totalTimeout};
     request.headers["Accept"] = "application/json";
     const platform::HttpResponse response = transport_.send(request, cancellation);
     if (response.status < 200 || response.status > 299)

@@ -39,11 +39,11 @@ public:
     [[nodiscard]] bool isUpdateDue() const;
     /// Downloads and decodes the document; changes nothing. Throws `RemoteConfigError`, `platform::HttpTransportError`
     /// or `platform::JsonError`.
-    [[nodiscard]] RemoteConfig fetch(const platform::CancellationToken& cancellation =
-                                         platform::CancellationToken::never()) const;
+    [[nodiscard]] RemoteConfig
+    fetch(const platform::CancellationToken& cancellation = platform::CancellationToken::never()) const;
     /// The configuration to work with. Throws the cache's error when nothing newer is known.
-    [[nodiscard]] RemoteConfig retrieve(bool forceFetch, const platform::CancellationToken& cancellation =
-                                                             platform::CancellationToken::never());
+    [[nodiscard]] RemoteConfig
+    retrieve(bool forceFetch, const platform::CancellationToken& cancellation = platform::CancellationToken::never());
 
 private:
     /// The newest download of this process, else the cache file.

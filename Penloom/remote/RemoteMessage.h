@@ -30,7 +30,7 @@ struct RemoteMessage {
         bool operator==(const Content&) const = default;
     };
     struct Display {
-        RemoteMessageType type = RemoteMessageType::alert;  ///< An unknown or missing value reads as `alert`.
+        RemoteMessageType type = RemoteMessageType::alert;   ///< An unknown or missing value reads as `alert`.
         std::optional<RemoteMessagePriority> priority = {};  ///< A present value it does not know reads as `medium`.
         std::optional<bool> isDismissable = {};              ///< Absent counts as dismissable.
         std::optional<RemoteConditions> conditions = {};

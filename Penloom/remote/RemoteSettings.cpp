@@ -91,9 +91,9 @@ bool RemoteSettings::isAcceptableAddress(const std::string& url) {
 void RemoteSettings::apply(const RemoteConfig& config, platform::UserDefaults& store) {
     const orvane::KeyedDefaults defaults(store);
     const auto requested = config.updateCheckInterval ? config.updateCheckInterval->remoteConfig : std::nullopt;
-    const double hours = requested ? std::clamp(static_cast<double>(*requested), kMinimumIntervalHours,
-                                                kMaximumIntervalHours)
-                                   : checkIntervalHours(store);
+    const double hours = requested
+                             ? std::clamp(static_cast<double>(*requested), kMinimumIntervalHours, kMaximumIntervalHours)
+                             : checkIntervalHours(store);
     defaults.set(Key::updateRemoteConfigCheckIntervalHours, static_cast<std::int64_t>(hours));
 
     const auto rewrite = [&](Key key, std::string current, const std::optional<std::string> RemoteURLs::*member) {

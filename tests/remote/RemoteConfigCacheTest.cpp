@@ -34,10 +34,10 @@ TEST_F(RemoteConfigCacheTest, MissingFileThrowsNoSuchFile) {
 
 TEST_F(RemoteConfigCacheTest, CorruptOrOversizedFileIsRefusedAndReplacedByTheNextWrite) {
     platform::createDirectories(cache.file().parent_path());
-    for (const std::string& bytes : {std::string(R"({"fromDate": )"),
-                                     std::string(R"({"featureToggles": {"a": {"value": true, "conditions":
+    for (const std::string& bytes :
+         {std::string(R"({"fromDate": )"), std::string(R"({"featureToggles": {"a": {"value": true, "conditions":
                                                     {"fromDate": "2025-03-01T12:00:00.5Z"}}}})"),
-                                     std::string(RemoteConfigCache::kMaxBytes + 1, ' ')}) {
+          std::string(RemoteConfigCache::kMaxBytes + 1, ' ')}) {
         platform::writeFileAtomically(cache.file(), bytes);
         EXPECT_ANY_THROW((void)cache.load());
     }

@@ -95,7 +95,9 @@ TEST_F(RemoteConfigRetrievalTest, DueTestCountsASetBackClockAsDueAndClampsTheInt
         bool due;
     };
     const Case cases[] = {
-        {8, 1s, false},          {8, 28800s, true},         {std::nullopt, 86399s, false},
+        {8, 1s, false},
+        {8, 28800s, true},
+        {std::nullopt, 86399s, false},
         {std::nullopt, 86400s, true},
         {2, 28800s, true},       // below the floor: 8 hours
         {9e15, 2592000s, true},  // above the ceiling: 720 hours, no overflow

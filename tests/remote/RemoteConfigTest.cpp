@@ -81,10 +81,11 @@ TEST(RemoteConfigTest, LatestReleaseFollowsTheEnvironment) {
 }
 
 TEST(RemoteConfigTest, EncodingRoundTripsWithoutNulls) {
-    const char* json = R"({"featureToggles":{"feedback":{"conditions":{"isEnabled":true},"value":false}},)"
-                       R"("latestDirectRelease":{"buildNumber":15,"minimumSystemVersion":"13","versionString":"1.5.0"},)"
-                       R"("messages":[{"content":{"body":{"en":"B"},"title":{"en":"T"}},"display":{"type":"alert"},"id":4}],)"
-                       R"("updateCheckInterval":{},"urls":{"feedbackAPI":"https://x.example/f"}})";
+    const char* json =
+        R"({"featureToggles":{"feedback":{"conditions":{"isEnabled":true},"value":false}},)"
+        R"("latestDirectRelease":{"buildNumber":15,"minimumSystemVersion":"13","versionString":"1.5.0"},)"
+        R"("messages":[{"content":{"body":{"en":"B"},"title":{"en":"T"}},"display":{"type":"alert"},"id":4}],)"
+        R"("updateCheckInterval":{},"urls":{"feedbackAPI":"https://x.example/f"}})";
     const RemoteConfig config = RemoteConfig::decode(json);
     EXPECT_EQ(config.encode(), json);
     EXPECT_EQ(RemoteConfig::decode(config.encode()), config);

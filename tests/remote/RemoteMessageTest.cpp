@@ -11,8 +11,8 @@ namespace penloom {
 namespace {
 
 std::string messageJson(int id, std::string_view display) {
-    return R"({"id": )" + std::to_string(id) + R"(, "content": {"title": {"en": "T"}, "body": {"en": "B"}}, "display": )" +
-           std::string(display) + "}";
+    return R"({"id": )" + std::to_string(id) +
+           R"(, "content": {"title": {"en": "T"}, "body": {"en": "B"}}, "display": )" + std::string(display) + "}";
 }
 
 TEST(RemoteMessageTest, ReadsTypeAndPriorityLeniently) {
@@ -106,7 +106,8 @@ TEST_F(RemoteMessageSelectionTest, AppStoreBuildNewerThanPublishedShowsNothing) 
     for (const auto& [published, count] : {std::pair{"2.0.5", 0U}, std::pair{"2.1.0", 1U}}) {
         const auto config = RemoteConfig::decode(std::string(R"({"latestAppStoreRelease": {"versionString": ")") +
                                                  published + R"(", "buildNumber": 1, "minimumSystemVersion": "1"},
-                                                 "messages": [)" + messageJson(1, R"({"type": "alert"})") + "]}");
+                                                 "messages": [)" +
+                                                 messageJson(1, R"({"type": "alert"})") + "]}");
         EXPECT_EQ(messagesToDisplay(config, local, {}, store).size(), count) << published;
     }
 }

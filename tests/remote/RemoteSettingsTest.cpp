@@ -22,8 +22,7 @@ protected:
 
 TEST_F(RemoteSettingsTest, IntervalIsHeldBetween8And720Hours) {
     const std::pair<const char*, std::int64_t> cases[] = {
-        {"2", 8}, {"8", 8}, {"12", 12}, {"0", 8}, {"-5", 8}, {"720", 720}, {"100000", 720},
-        {"9000000000000000", 720},
+        {"2", 8}, {"8", 8}, {"12", 12}, {"0", 8}, {"-5", 8}, {"720", 720}, {"100000", 720}, {"9000000000000000", 720},
     };
     for (const auto& [hours, stored] : cases) {
         SCOPED_TRACE(hours);
