@@ -15,7 +15,9 @@ platform::HttpHeaders OrvaneAPIRouter::headers() const {
     platform::HttpHeaders fields;
     setHeader(fields, HTTPHeaderField::accept, orvane::ContentType::json);
     setHeader(fields, HTTPHeaderField::contentType, orvane::ContentType::json);
-    if (const auto token = AppSettings::apiUserToken())
+    // A downloaded configuration may move the feedback address; only the maker's server (or a loopback one) is
+    // trusted with the user's token.
+    if (const auto token = AppSettings::apiUserToken(); token && RemoteSettings::mayReceiveCredentials(*urlString()))
         setHeader(fields, HTTPHeaderField::authorization, "Bearer " + *token);
     return fields;
 }

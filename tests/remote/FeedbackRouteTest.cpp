@@ -53,6 +53,20 @@ TEST_F(FeedbackRouteTest, ARecordThatCannotBeEncodedFailsAndSendsNothing) {
     EXPECT_THAT(log.text(), testing::HasSubstr("Can't encode feedback: "));
 }
 
+TEST_F(FeedbackRouteTest, TheTokenGoesOnlyToTheMakersServer) {
+    packageWith(R"({"API_USER_TOKEN": "T"})");
+    const auto route = OrvaneAPIRouter::feedbackSubmit(JsonValue::object());
+    const std::pair<const char*, bool> cases[] = {
+        {"https://feedback.example/api/feedback", false},  // moved there by a downloaded configuration
+        {"https://orvane.invalid/api/feedback", true},
+    };
+    for (const auto& [url, hasToken] : cases) {
+        SCOPED_TRACE(url);
+        platform::UserDefaults::standard().set("remote.urlStringFeedbackAPI", url);
+        EXPECT_EQ(route.headers().contains("Authorization"), hasToken);
+    }
+}
+
 TEST_F(FeedbackRouteTest, TheBuiltInAddressIsSecure) {
     platform::UserDefaults::standard().remove("remote.urlStringFeedbackAPI");
     EXPECT_THAT(RemoteSettings::urlStringFeedbackAPI(), testing::MatchesRegex("https://[^/]+/api/feedback"));

@@ -2,8 +2,8 @@
 
 #include "OrvaneCore/logging/OSLogService.h"
 #include "OrvaneCore/networking/APIError.h"
-#include "tests/support/TestRoute.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestRoute.h"
 #include "tests/support/net/LoopbackServer.h"
 #include "tests/support/net/RefusingPort.h"
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Penloom/remote/RemoteConfig.h"
+#include "platform/system/UserDefaults.h"
+
+#include <functional>
+
+namespace penloom {
+
+/// What the user has been shown already, by message id and by release version text.
+struct DisplayedRemoteData {
+    std::function<bool(std::int64_t)> hasShownMessage = [](std::int64_t) { return false; };
+    std::function<bool(const std::string&)> hasShownVersion = [](const std::string&) { return false; };
+};
+
+/// The release to announce: the configuration's release of the local channel (or `release`) when it is newer than
+/// the running version; none otherwise.
+[[nodiscard]] std::optional<ReleaseInfo> newerRelease(const RemoteConfig& config, const RemoteLocalData& local,
+                                                      const std::optional<ReleaseInfo>& release = std::nullopt);
+
+/// The messages to show, best first: higher priority, then ascending id. Marks in `store` that remote messages may
+/// be shown from now on, whatever it returns.
+[[nodiscard]] std::vector<RemoteMessage> messagesToDisplay(const RemoteConfig& config, const RemoteLocalData& local,
+                                                           const DisplayedRemoteData& displayed,
+                                                           platform::UserDefaults& store);
+
+}  // namespace penloom

@@ -1,0 +1,96 @@
+#include "Penloom/remote/RemoteConfig.h"
+
+#include <gtest/gtest.h>
+
+namespace penloom {
+namespace {
+
+RemoteLocalData local() {
+    return {.appEnvironment = AppEnvironment::direct,
+            .appVersion = orvane::SemanticVersion{1, 4, 0},
+            .date = *parseInternetDate("2025-03-01T12:00:00Z")};
+}
+
+TEST(RemoteConfigTest, EmptyAndNullMembersAreAbsent) {
+    for (const char* json : {"{}", R"({"latestDirectRelease": null, "urls": null, "messages": null, "other": [1]})"}) {
+        SCOPED_TRACE(json);
+        const RemoteConfig config = RemoteConfig::decode(json);
+        EXPECT_EQ(config, RemoteConfig{});
+        EXPECT_TRUE(config.featureToggleValue("feedback", local()));
+        EXPECT_FALSE(config.featureToggleValue("other", local()));
+        EXPECT_FALSE(config.latestRelease(local()));
+        EXPECT_EQ(config.encode(), "{}");
+    }
+}
+
+TEST(RemoteConfigTest, AnyBadMemberFailsTheWholeDocument) {
+    for (const char* json : {
+             "[]",
+             R"({"featureToggles": []})",
+             R"({"messages": {}})",
+             R"({"latestDirectRelease": {"versionString": "1.0.0", "minimumSystemVersion": "14"}})",
+             R"({"latestDirectRelease": {"versionString": "1", "buildNumber": "3", "minimumSystemVersion": "14"}})",
+             R"({"featureToggles": {"feedback": {"conditions": {}}}})",
+             R"({"updateCheckInterval": {"remoteConfig": "12"}})",
+             R"({"urls": {"feedbackAPI": 3}})",
+             R"({"featureToggles": {"a": {"value": true, "conditions": {"untilDate": "2025-03-01T12:00:00.000Z"}}}})",
+         }) {
+        SCOPED_TRACE(json);
+        EXPECT_THROW((void)RemoteConfig::decode(json), platform::JsonError);
+    }
+}
+
+TEST(RemoteConfigTest, ToggleValueFallsBackToTheLocalDefault) {
+    struct Case {
+        const char* toggles;
+        bool feedback;
+        bool other;
+    };
+    const Case cases[] = {
+        {R"({})", true, false},
+        {R"({"feedback": {"value": false}, "other": {"value": true}})", false, true},
+        {R"({"feedback": {"value": false, "conditions": {"untilDate": "2020-01-01T00:00:00Z"}},
+             "other": {"value": false, "conditions": {"untilDate": "2020-01-01T00:00:00Z"}}})",
+         true, false},
+        {R"({"other": {"value": true, "conditions": {"fromAppVersion": "1.4.0"}}})", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toggles);
+        const auto config = RemoteConfig::decode(std::string(R"({"featureToggles": )") + c.toggles + "}");
+        EXPECT_EQ(config.featureToggleValue("feedback", local()), c.feedback);
+        EXPECT_EQ(config.featureToggleValue("other", local()), c.other);
+    }
+}
+
+TEST(RemoteConfigTest, LatestReleaseFollowsTheEnvironment) {
+    const auto config = RemoteConfig::decode(R"({
+        "latestAppStoreRelease": {"versionString": "2.0.0", "buildNumber": 20, "minimumSystemVersion": "14"},
+        "latestDirectRelease": {"versionString": "1.5.0", "buildNumber": 15, "minimumSystemVersion": "13"}})");
+    RemoteLocalData facts = local();
+    const std::pair<AppEnvironment, std::optional<std::string>> cases[] = {
+        {AppEnvironment::direct, "1.5.0"},
+        {AppEnvironment::development, "1.5.0"},
+        {AppEnvironment::appStore, "2.0.0"},
+        {AppEnvironment::undefined, std::nullopt},
+    };
+    for (const auto& [environment, version] : cases) {
+        facts.appEnvironment = environment;
+        const auto release = config.latestRelease(facts);
+        EXPECT_EQ(release ? std::optional(release->versionString) : std::nullopt, version);
+    }
+}
+
+TEST(RemoteConfigTest, EncodingRoundTripsWithoutNulls) {
+    const char* json =
+        R"({"featureToggles":{"feedback":{"conditions":{"isEnabled":true},"value":false}},)"
+        R"("latestDirectRelease":{"buildNumber":15,"minimumSystemVersion":"13","versionString":"1.5.0"},)"
+        R"("messages":[{"content":{"body":{"en":"B"},"title":{"en":"T"}},"display":{"type":"alert"},"id":4}],)"
+        R"("updateCheckInterval":{},"urls":{"feedbackAPI":"https://x.example/f"}})";
+    const RemoteConfig config = RemoteConfig::decode(json);
+    EXPECT_EQ(config.encode(), json);
+    EXPECT_EQ(RemoteConfig::decode(config.encode()), config);
+    EXPECT_FALSE(config.updateCheckInterval->remoteConfig);
+}
+
+}  // namespace
+}  // namespace penloom
