@@ -1,0 +1,17 @@
+#include "Penloom/inspector/DedicatedSectionFactory.h"
+
+#include "Penloom/inspector/ConstantWidthPatternSection.h"
+
+namespace penloom {
+
+QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, PatternEditProtocol& protocol,
+                                       RandomSource& random) {
+    switch (kind) {
+    case PatternKind::constantWidth:
+        return new ConstantWidthPatternSection(layer, protocol, random);
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace penloom
