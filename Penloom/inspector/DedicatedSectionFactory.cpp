@@ -1,6 +1,7 @@
 #include "Penloom/inspector/DedicatedSectionFactory.h"
 
 #include "Penloom/inspector/ConstantWidthPatternSection.h"
+#include "Penloom/inspector/DisorderedGridPatternSection.h"
 
 namespace penloom {
 
@@ -9,6 +10,8 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
     switch (kind) {
     case PatternKind::constantWidth:
         return new ConstantWidthPatternSection(layer, protocol, random);
+    case PatternKind::disorderedGrid:
+        return new DisorderedGridPatternSection(layer, protocol, random);
     default:
         return nullptr;
     }

@@ -57,7 +57,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {maze, kDedicated, kSectionsBuilt},
         {tessellation, kSchema, true},
         {hyperbolicTiling, kSchema, true},
-        {disorderedGrid, kDedicated, kSectionsBuilt},
+        {disorderedGrid, kDedicated, true},
         {tileWeave, kDedicated, kSectionsBuilt},
         {doodles, kDedicated, kSectionsBuilt},
         {fieldGrid, kDedicated, kSectionsBuilt},
