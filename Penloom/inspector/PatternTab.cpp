@@ -1,6 +1,7 @@
 #include "Penloom/inspector/PatternTab.h"
 
 #include "OrvaneCore/ui/bridge/QtText.h"
+#include "Penloom/inspector/CalibrationInspectorSection.h"
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/widgets/LocalizedText.h"
 
@@ -10,8 +11,10 @@
 namespace penloom {
 namespace {
 
-/// What a text, imported or calibration layer shows until its own section is there: its type and what it draws.
+/// What a text or imported layer shows until its own section is there: its type and what it draws.
 QWidget* summaryOf(const Layer& layer) {
+    if (layer.body().type() == LayerType::calibration)
+        return new CalibrationInspectorSection;
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(12, 12, 12, 12);
@@ -24,7 +27,6 @@ QWidget* summaryOf(const Layer& layer) {
         text = localizedText("Inspector.Tab.svgLabel") + "\n\n" + orvane::toQt(layer.body().svg()->originalFilename);
         break;
     default:
-        text = localizedText("Inspector.Tab.calibrationLabel");
         break;
     }
     auto* label = new QLabel(text);
