@@ -1,5 +1,6 @@
 #include "Penloom/inspector/DedicatedSectionFactory.h"
 
+#include "Penloom/inspector/AttractorPatternSection.h"
 #include "Penloom/inspector/ConstantWidthPatternSection.h"
 #include "Penloom/inspector/DisorderedGridPatternSection.h"
 
@@ -8,6 +9,8 @@ namespace penloom {
 QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, PatternEditProtocol& protocol,
                                        RandomSource& random) {
     switch (kind) {
+    case PatternKind::attractor:
+        return new AttractorPatternSection(layer, protocol, random);
     case PatternKind::constantWidth:
         return new ConstantWidthPatternSection(layer, protocol, random);
     case PatternKind::disorderedGrid:

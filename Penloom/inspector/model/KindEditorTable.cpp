@@ -64,7 +64,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {subdivision, kDedicated, kSectionsBuilt},
         {jigsaw, kSchema, true},
         {prescription, kSchema, true},
-        {attractor, kDedicated, kSectionsBuilt},
+        {attractor, kDedicated, true},
         {crackPattern, kDedicated, kSectionsBuilt},
         {flowField, kDedicated, kSectionsBuilt},
         {contourField, kDedicated, kSectionsBuilt},

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Penloom/foundation/parameters/ParameterDescriptor.h"
+#include "Penloom/patterns/simulation/AttractorConfig.h"
+
+namespace penloom {
+
+/// The rows of the attractor section: the mode switch, the system and projection pickers, then the detail and the
+/// variation in design mode, or the step count and the coefficients that the shown system uses in formula mode.
+struct AttractorSectionRows {
+    [[nodiscard]] static ParameterDescriptors rows(const PatternConfig& config);
+
+    /// The configuration after choosing `type` in the system picker: the system's start values, the mode and
+    /// projection kept. Choosing the current system starts it afresh too.
+    [[nodiscard]] static AttractorConfig withSystem(const AttractorConfig& config, AttractorType type);
+    /// The configuration after the mode switch chose `mode`: the values carried over to the other set. Only the
+    /// switch converts, so a mode brought back by undo or reset shows its values as they are.
+    [[nodiscard]] static AttractorConfig withMode(const AttractorConfig& config, ParameterMode mode);
+};
+
+}  // namespace penloom
