@@ -1,6 +1,7 @@
 #include "Penloom/inspector/DedicatedSectionFactory.h"
 
 #include "Penloom/inspector/AttractorPatternSection.h"
+#include "Penloom/inspector/CellularFieldPatternSection.h"
 #include "Penloom/inspector/ConstantWidthPatternSection.h"
 #include "Penloom/inspector/DisorderedGridPatternSection.h"
 
@@ -11,6 +12,8 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
     switch (kind) {
     case PatternKind::attractor:
         return new AttractorPatternSection(layer, protocol, random);
+    case PatternKind::cellularField:
+        return new CellularFieldPatternSection(layer, protocol, random);
     case PatternKind::constantWidth:
         return new ConstantWidthPatternSection(layer, protocol, random);
     case PatternKind::disorderedGrid:

@@ -51,7 +51,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {truchet, kDedicated, kSectionsBuilt},
         {hitomezashi, kSchema, true},
         {lSystem, kDedicated, kSectionsBuilt},
-        {cellularField, kDedicated, kSectionsBuilt},
+        {cellularField, kDedicated, true},
         {geometricPacking, kSchema, true},
         {warpedGrid, kDedicated, kSectionsBuilt},
         {maze, kDedicated, kSectionsBuilt},
