@@ -3,6 +3,7 @@
 #include "Penloom/inspector/AttractorPatternSection.h"
 #include "Penloom/inspector/CellularFieldPatternSection.h"
 #include "Penloom/inspector/ConstantWidthPatternSection.h"
+#include "Penloom/inspector/CrackPatternPatternSection.h"
 #include "Penloom/inspector/DisorderedGridPatternSection.h"
 
 namespace penloom {
@@ -16,6 +17,8 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
         return new CellularFieldPatternSection(layer, protocol, random);
     case PatternKind::constantWidth:
         return new ConstantWidthPatternSection(layer, protocol, random);
+    case PatternKind::crackPattern:
+        return new CrackPatternPatternSection(layer, protocol, random);
     case PatternKind::disorderedGrid:
         return new DisorderedGridPatternSection(layer, protocol, random);
     default:

@@ -1,7 +1,7 @@
 #include "Penloom/inspector/model/AttractorSectionRows.h"
 
-#include "Penloom/foundation/Localization.h"
 #include "Penloom/foundation/parameters/Rows.h"
+#include "Penloom/inspector/model/ModeSwitchRow.h"
 #include "Penloom/patterns/catalog/OptionNames.h"
 
 #include <cmath>
@@ -43,16 +43,6 @@ const Coefficient kCoefficients[] = {
 constexpr platform::ClosedRange<int> kStepRange{static_cast<int>(Config::kStepCounts.lower),
                                                 static_cast<int>(Config::kStepCounts.upper)};
 
-[[nodiscard]] ParameterDescriptor modeSwitch() {
-    return rows::picker("Inspector.Pattern.modeLabel",
-                        {localizedString("Inspector.Pattern.designMode"), localizedString("Inspector.Pattern.formulaMode")},
-                        FieldBinding<int>([](const Config& config) { return config.isFormulaMode() ? 1 : 0; },
-                                          [](Config& config, int index) {
-                                              config = AttractorSectionRows::withMode(
-                                                  config, index == 1 ? ParameterMode::formula : ParameterMode::design);
-                                          }));
-}
-
 [[nodiscard]] ParameterDescriptor coefficientRow(const Coefficient& coefficient) {
     const NumberFormat format{coefficient.fractionDigits};
     if (!coefficient.isSymbol)
@@ -80,22 +70,10 @@ AttractorConfig AttractorSectionRows::withSystem(const AttractorConfig& config, 
     return result;
 }
 
-AttractorConfig AttractorSectionRows::withMode(const AttractorConfig& config, ParameterMode mode) {
-    AttractorConfig result = config;
-    if (result.parameterMode == mode)
-        return result;
-    result.parameterMode = mode;
-    if (mode == ParameterMode::formula)
-        result.syncFormulaFromDesign();
-    else
-        result.syncDesignFromFormula();
-    return result;
-}
-
 ParameterDescriptors AttractorSectionRows::rows(const PatternConfig& shown) {
     const auto& config = dynamic_cast<const Config&>(shown);
     ParameterDescriptors result = {
-        modeSwitch(),
+        modeSwitchRow<Config>(),
         rows::menuPicker("Inspector.Pattern.attractorTypeLabel", optionLabels<AttractorType>(),
                          FieldBinding<int>([](const Config& current) { return static_cast<int>(current.type); },
                                            [](Config& current, int index) {

@@ -13,9 +13,6 @@ struct AttractorSectionRows {
     /// The configuration after choosing `type` in the system picker: the system's start values, the mode and
     /// projection kept. Choosing the current system starts it afresh too.
     [[nodiscard]] static AttractorConfig withSystem(const AttractorConfig& config, AttractorType type);
-    /// The configuration after the mode switch chose `mode`: the values carried over to the other set. Only the
-    /// switch converts, so a mode brought back by undo or reset shows its values as they are.
-    [[nodiscard]] static AttractorConfig withMode(const AttractorConfig& config, ParameterMode mode);
 };
 
 }  // namespace penloom

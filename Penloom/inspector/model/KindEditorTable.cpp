@@ -65,7 +65,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {jigsaw, kSchema, true},
         {prescription, kSchema, true},
         {attractor, kDedicated, true},
-        {crackPattern, kDedicated, kSectionsBuilt},
+        {crackPattern, kDedicated, true},
         {flowField, kDedicated, kSectionsBuilt},
         {contourField, kDedicated, kSectionsBuilt},
         {quasicrystal, kSchema, true},

@@ -5,14 +5,6 @@
 namespace penloom {
 namespace {
 
-TEST(AttractorSectionRowsTest, TheSameModeConvertsNothing) {
-    AttractorConfig config;
-    config.parameterMode = ParameterMode::formula;
-    config.a = 12.5;
-    config.iterations = 1234;
-    EXPECT_EQ(AttractorSectionRows::withMode(config, ParameterMode::formula), config);
-}
-
 TEST(AttractorSectionRowsTest, EverySystemStartsOnItsCanonicalValues) {
     for (const AttractorType type : platform::allCases<AttractorType>()) {
         AttractorConfig config;
