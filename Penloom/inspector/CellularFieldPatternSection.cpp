@@ -5,14 +5,14 @@
 
 namespace penloom {
 
-CellularFieldPatternSection::CellularFieldPatternSection(LayerPtr layer, DocumentEditor& editor,
-                                                         RandomSource& random, QWidget* parent)
+CellularFieldPatternSection::CellularFieldPatternSection(LayerPtr layer, DocumentEditor& editor, RandomSource& random,
+                                                         QWidget* parent)
     : DedicatedPatternSection(std::move(layer), editor, typeid(CellularFieldConfig), &CellularFieldSectionRows::rows,
                               random, parent) {}
 
 CellularFieldPatternSection::CellularFieldPatternSection(LayerPtr layer, PatternEditProtocol& protocol,
                                                          RandomSource& random, QWidget* parent)
-    : DedicatedPatternSection(std::move(layer), protocol, typeid(CellularFieldConfig),
-                              &CellularFieldSectionRows::rows, random, parent) {}
+    : DedicatedPatternSection(std::move(layer), protocol, typeid(CellularFieldConfig), &CellularFieldSectionRows::rows,
+                              random, parent) {}
 
 }  // namespace penloom

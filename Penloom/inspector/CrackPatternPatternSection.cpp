@@ -5,14 +5,14 @@
 
 namespace penloom {
 
-CrackPatternPatternSection::CrackPatternPatternSection(LayerPtr layer, DocumentEditor& editor,
-                                                         RandomSource& random, QWidget* parent)
+CrackPatternPatternSection::CrackPatternPatternSection(LayerPtr layer, DocumentEditor& editor, RandomSource& random,
+                                                       QWidget* parent)
     : DedicatedPatternSection(std::move(layer), editor, typeid(CrackPatternConfig), &CrackPatternSectionRows::rows,
                               random, parent) {}
 
 CrackPatternPatternSection::CrackPatternPatternSection(LayerPtr layer, PatternEditProtocol& protocol,
-                                                         RandomSource& random, QWidget* parent)
-    : DedicatedPatternSection(std::move(layer), protocol, typeid(CrackPatternConfig),
-                              &CrackPatternSectionRows::rows, random, parent) {}
+                                                       RandomSource& random, QWidget* parent)
+    : DedicatedPatternSection(std::move(layer), protocol, typeid(CrackPatternConfig), &CrackPatternSectionRows::rows,
+                              random, parent) {}
 
 }  // namespace penloom

@@ -19,8 +19,8 @@ DedicatedPatternSection::DedicatedPatternSection(LayerPtr layer, DocumentEditor&
 DedicatedPatternSection::DedicatedPatternSection(LayerPtr layer, PatternEditProtocol& protocol,
                                                  const std::type_info& configType, Rows rows, RandomSource& random,
                                                  QWidget* parent)
-    : PatternSection(std::move(layer), protocol, configType, localizedText("Inspector.Pattern.parametersLabel"),
-                     random, parent),
+    : PatternSection(std::move(layer), protocol, configType, localizedText("Inspector.Pattern.parametersLabel"), random,
+                     parent),
       makeRows_(std::move(rows)) {
     build();
 }

@@ -5,13 +5,13 @@
 
 namespace penloom {
 
-DisorderedGridPatternSection::DisorderedGridPatternSection(LayerPtr layer, DocumentEditor& editor,
-                                                         RandomSource& random, QWidget* parent)
+DisorderedGridPatternSection::DisorderedGridPatternSection(LayerPtr layer, DocumentEditor& editor, RandomSource& random,
+                                                           QWidget* parent)
     : DedicatedPatternSection(std::move(layer), editor, typeid(DisorderedGridConfig), &DisorderedGridSectionRows::rows,
                               random, parent) {}
 
 DisorderedGridPatternSection::DisorderedGridPatternSection(LayerPtr layer, PatternEditProtocol& protocol,
-                                                         RandomSource& random, QWidget* parent)
+                                                           RandomSource& random, QWidget* parent)
     : DedicatedPatternSection(std::move(layer), protocol, typeid(DisorderedGridConfig),
                               &DisorderedGridSectionRows::rows, random, parent) {}
 

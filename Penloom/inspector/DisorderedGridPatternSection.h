@@ -8,9 +8,9 @@ namespace penloom {
 class DisorderedGridPatternSection final : public DedicatedPatternSection {
 public:
     DisorderedGridPatternSection(LayerPtr layer, DocumentEditor& editor, RandomSource& random,
-                                QWidget* parent = nullptr);
+                                 QWidget* parent = nullptr);
     DisorderedGridPatternSection(LayerPtr layer, PatternEditProtocol& protocol, RandomSource& random,
-                                QWidget* parent = nullptr);
+                                 QWidget* parent = nullptr);
 };
 
 }  // namespace penloom

@@ -57,7 +57,8 @@ PatternBodyEditor::PatternBodyEditor(LayerPtr layer, PatternEditProtocol& protoc
 PatternBodyEditor::~PatternBodyEditor() = default;
 
 void PatternBodyEditor::buildMenu() {
-    PatternKindMenu::fill(*kindMenu_, [this](PatternKind kind) { PatternKindChange::changeKind(protocol_, layer_, kind); });
+    PatternKindMenu::fill(*kindMenu_,
+                          [this](PatternKind kind) { PatternKindChange::changeKind(protocol_, layer_, kind); });
 }
 
 void PatternBodyEditor::rebuildIfNeeded() {

@@ -80,7 +80,8 @@ void PatternTab::follow() {
     shownLayer_ = layer;
     placeholder_->setVisible(!layer);
     if (!layer) {
-        title_->setText(localizedText(isMultiple ? "Inspector.Pattern.multiSelectTitle" : "Inspector.noSelectionTitle"));
+        title_->setText(
+            localizedText(isMultiple ? "Inspector.Pattern.multiSelectTitle" : "Inspector.noSelectionTitle"));
         description_->setText(
             localizedText(isMultiple ? "Inspector.Pattern.multiSelectDescription" : "Inspector.noSelectionBody"));
         return;

@@ -67,7 +67,9 @@ TEST_F(AttractorPatternSectionTest, TheRowsFollowTheModeAndTheSystem) {
         ParameterMode mode;
         std::vector<std::string> rows;
     } cases[] = {
-        {AttractorType::lorenz, ParameterMode::design, {"Inspector.Pattern.detailLabel", "Inspector.Pattern.variationLabel"}},
+        {AttractorType::lorenz,
+         ParameterMode::design,
+         {"Inspector.Pattern.detailLabel", "Inspector.Pattern.variationLabel"}},
         {AttractorType::lorenz, ParameterMode::formula, {"Inspector.Pattern.iterationsLabel", "σ", "ρ", "β"}},
         {AttractorType::thomas, ParameterMode::formula, {"Inspector.Pattern.iterationsLabel", std::string(kA)}},
         {AttractorType::noseHoover, ParameterMode::formula, {"Inspector.Pattern.iterationsLabel", std::string(kA)}},
@@ -77,7 +79,8 @@ TEST_F(AttractorPatternSectionTest, TheRowsFollowTheModeAndTheSystem) {
           std::string(kD)}},
         {AttractorType::chen,
          ParameterMode::formula,
-         {"Inspector.Pattern.iterationsLabel", std::string(kA), "Inspector.Pattern.bLabel", "Inspector.Pattern.cLabel"}},
+         {"Inspector.Pattern.iterationsLabel", std::string(kA), "Inspector.Pattern.bLabel",
+          "Inspector.Pattern.cLabel"}},
     };
     for (const auto& entry : cases) {
         show(entry.type, entry.mode);

@@ -72,8 +72,8 @@ protected:
 
 TEST_F(CellularFieldPatternSectionTest, ShowsTheRowsThatTheConfigurationAsksFor) {
     show(CellularFieldType::voronoi, SeedDistribution::random, 0);
-    EXPECT_EQ(shownRows(), (std::vector{kType, kDensity, kDistribution, kLloyd, kInset, kCorner, kEdgeKeep, kClip,
-                                        kVariation}));
+    EXPECT_EQ(shownRows(),
+              (std::vector{kType, kDensity, kDistribution, kLloyd, kInset, kCorner, kEdgeKeep, kClip, kVariation}));
     show(CellularFieldType::delaunay, SeedDistribution::halton, 0.1);
     EXPECT_EQ(shownRows(), (std::vector{kType, kDensity, kDistribution, kLloyd, kInset, kCorner}));
 }

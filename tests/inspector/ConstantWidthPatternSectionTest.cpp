@@ -52,9 +52,9 @@ protected:
 TEST_F(ConstantWidthPatternSectionTest, ShowsTheRowsThatTheTypeAndIterationsAskFor) {
     setCurve(ConstantWidthType::reuleaux, 1);
     ConstantWidthPatternSection section(layer, editor, random);
-    EXPECT_EQ(shownRows(section),
-              (std::vector<std::string>{"Inspector.Pattern.constantWidthTypeLabel",
-                                        "Inspector.Pattern.constantWidthSidesLabel", "Inspector.Pattern.iterationsLabel"}));
+    EXPECT_EQ(shownRows(section), (std::vector<std::string>{"Inspector.Pattern.constantWidthTypeLabel",
+                                                            "Inspector.Pattern.constantWidthSidesLabel",
+                                                            "Inspector.Pattern.iterationsLabel"}));
     setCurve(ConstantWidthType::meissner, 3);
     EXPECT_EQ(shownRows(section),
               (std::vector<std::string>{"Inspector.Pattern.constantWidthTypeLabel",

@@ -28,16 +28,16 @@ constexpr std::string_view kC = "Inspector.Pattern.cLabel";
 constexpr std::string_view kD = "Inspector.Pattern.dLabel";
 
 const Coefficient kCoefficients[] = {
-    {lorenz, "σ", true, &Config::a, {1, 20}, 2},        {lorenz, "ρ", true, &Config::b, {1, 50}, 2},
-    {lorenz, "β", true, &Config::c, {0.1, 10}, 3},      {rossler, kA, false, &Config::a, {0.01, 0.5}, 3},
-    {rossler, kB, false, &Config::b, {0.01, 0.5}, 3},   {rossler, kC, false, &Config::c, {1, 25}, 2},
-    {aizawa, kA, false, &Config::a, {0.1, 2}, 3},       {aizawa, kB, false, &Config::b, {0.1, 2}, 3},
-    {aizawa, kC, false, &Config::c, {0.1, 2}, 3},       {aizawa, kD, false, &Config::d, {0.1, 10}, 2},
-    {thomas, kA, false, &Config::a, {0.01, 0.5}, 4},    {halvorsen, kA, false, &Config::a, {0.5, 3}, 3},
-    {noseHoover, kA, false, &Config::a, {0.1, 5}, 3},   {dadras, kA, false, &Config::a, {1, 10}, 2},
-    {dadras, kB, false, &Config::b, {0.5, 5}, 2},       {dadras, kC, false, &Config::c, {0.5, 5}, 2},
-    {dadras, kD, false, &Config::d, {0.5, 5}, 2},       {chen, kA, false, &Config::a, {20, 50}, 1},
-    {chen, kB, false, &Config::b, {1, 10}, 2},          {chen, kC, false, &Config::c, {15, 40}, 1},
+    {lorenz, "σ", true, &Config::a, {1, 20}, 2},      {lorenz, "ρ", true, &Config::b, {1, 50}, 2},
+    {lorenz, "β", true, &Config::c, {0.1, 10}, 3},    {rossler, kA, false, &Config::a, {0.01, 0.5}, 3},
+    {rossler, kB, false, &Config::b, {0.01, 0.5}, 3}, {rossler, kC, false, &Config::c, {1, 25}, 2},
+    {aizawa, kA, false, &Config::a, {0.1, 2}, 3},     {aizawa, kB, false, &Config::b, {0.1, 2}, 3},
+    {aizawa, kC, false, &Config::c, {0.1, 2}, 3},     {aizawa, kD, false, &Config::d, {0.1, 10}, 2},
+    {thomas, kA, false, &Config::a, {0.01, 0.5}, 4},  {halvorsen, kA, false, &Config::a, {0.5, 3}, 3},
+    {noseHoover, kA, false, &Config::a, {0.1, 5}, 3}, {dadras, kA, false, &Config::a, {1, 10}, 2},
+    {dadras, kB, false, &Config::b, {0.5, 5}, 2},     {dadras, kC, false, &Config::c, {0.5, 5}, 2},
+    {dadras, kD, false, &Config::d, {0.5, 5}, 2},     {chen, kA, false, &Config::a, {20, 50}, 1},
+    {chen, kB, false, &Config::b, {1, 10}, 2},        {chen, kC, false, &Config::c, {15, 40}, 1},
 };
 
 constexpr platform::ClosedRange<int> kStepRange{static_cast<int>(Config::kStepCounts.lower),
@@ -46,12 +46,12 @@ constexpr platform::ClosedRange<int> kStepRange{static_cast<int>(Config::kStepCo
 [[nodiscard]] ParameterDescriptor coefficientRow(const Coefficient& coefficient) {
     const NumberFormat format{coefficient.fractionDigits};
     if (!coefficient.isSymbol)
-        return rows::doubleSlider(coefficient.title, FieldBinding<double>(coefficient.field), coefficient.range, format);
+        return rows::doubleSlider(coefficient.title, FieldBinding<double>(coefficient.field), coefficient.range,
+                                  format);
     // The Greek letters of the Lorenz system stand as they are, in every language.
     return {.id = std::string(coefficient.title),
-            .control = ParameterDescriptor::DoubleSlider{std::string(coefficient.title),
-                                                         FieldBinding<double>(coefficient.field), coefficient.range,
-                                                         format}};
+            .control = ParameterDescriptor::DoubleSlider{
+                std::string(coefficient.title), FieldBinding<double>(coefficient.field), coefficient.range, format}};
 }
 
 }  // namespace

@@ -32,16 +32,16 @@ ParameterDescriptors CellularFieldSectionRows::rows(const PatternConfig&) {
                            kHundredths),
         rows::doubleSlider("Inspector.Pattern.cellularFieldCornerRadiusLabel", field<double>(&Config::cornerRadius),
                            {0, 1}, kHundredths),
-        rows::doubleSlider("Inspector.Pattern.cellularFieldEdgeKeepLabel",
-                           field<double>(&Config::edgeKeepProbability), {0, 1}, kHundredths)
+        rows::doubleSlider("Inspector.Pattern.cellularFieldEdgeKeepLabel", field<double>(&Config::edgeKeepProbability),
+                           {0, 1}, kHundredths)
             .visibleWhen(RecordFunction<bool>(
                 [](const Config& config) { return config.cellInset == 0 && config.cornerRadius == 0; })),
         rows::toggle("Inspector.Pattern.clipToBoundsLabel", field<bool>(&Config::clipToBounds))
             .visibleWhen(
                 RecordFunction<bool>([](const Config& config) { return config.type == CellularFieldType::voronoi; })),
-        rows::variation(field<std::int64_t>(&Config::seed))
-            .visibleWhen(RecordFunction<bool>(
-                [](const Config& config) { return config.distribution == SeedDistribution::random; })),
+        rows::variation(field<std::int64_t>(&Config::seed)).visibleWhen(RecordFunction<bool>([](const Config& config) {
+            return config.distribution == SeedDistribution::random;
+        })),
     };
 }
 

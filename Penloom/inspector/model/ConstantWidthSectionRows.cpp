@@ -30,8 +30,8 @@ ParameterDescriptors ConstantWidthSectionRows::rows(const PatternConfig&) {
                         RecordFunction<std::string>([](const Config& config) { return sidesText(config.sidesIndex); })),
         rows::doubleSlider("Inspector.Pattern.constantWidthSmoothingLabel", FieldBinding<double>(&Config::smoothing),
                            {0, 1}, {2})
-            .visibleWhen(RecordFunction<bool>(
-                [](const Config& config) { return config.type != ConstantWidthType::reuleaux; })),
+            .visibleWhen(
+                RecordFunction<bool>([](const Config& config) { return config.type != ConstantWidthType::reuleaux; })),
         rows::intSlider("Inspector.Pattern.iterationsLabel", FieldBinding<std::int64_t>(&Config::iterations),
                         {1, static_cast<int>(Config::kMaxIterations)}),
         rows::doubleSlider("Inspector.Pattern.decayLabel", FieldBinding<double>(&Config::decay), {0.5, 1}, {2})

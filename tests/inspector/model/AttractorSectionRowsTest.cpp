@@ -12,7 +12,8 @@ TEST(AttractorSectionRowsTest, EverySystemStartsOnItsCanonicalValues) {
         config.projection = AttractorProjection::isometric;
         config.variation = 55;
         const AttractorConfig started = AttractorSectionRows::withSystem(config, type);
-        EXPECT_EQ((std::array{started.a, started.b, started.c, started.d}), AttractorConfig::canonicalCoefficients(type));
+        EXPECT_EQ((std::array{started.a, started.b, started.c, started.d}),
+                  AttractorConfig::canonicalCoefficients(type));
         EXPECT_EQ(started.detail, AttractorConfig::baseStepCount(type));
         EXPECT_EQ(started.iterations, started.detail);
         EXPECT_EQ(started.variation, 0);
