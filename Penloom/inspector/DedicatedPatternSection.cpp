@@ -13,6 +13,19 @@ DedicatedPatternSection::DedicatedPatternSection(LayerPtr layer, DocumentEditor&
     : PatternSection(std::move(layer), editor, configType, localizedText("Inspector.Pattern.parametersLabel"), random,
                      parent),
       makeRows_(std::move(rows)) {
+    build();
+}
+
+DedicatedPatternSection::DedicatedPatternSection(LayerPtr layer, PatternEditProtocol& protocol,
+                                                 const std::type_info& configType, Rows rows, RandomSource& random,
+                                                 QWidget* parent)
+    : PatternSection(std::move(layer), protocol, configType, localizedText("Inspector.Pattern.parametersLabel"), random,
+                     parent),
+      makeRows_(std::move(rows)) {
+    build();
+}
+
+void DedicatedPatternSection::build() {
     const PatternConfigPtr config = frame().config();
     rowsView_ = new SchemaParameterView(frame().binding(), config ? makeRows_(*config) : ParameterDescriptors{});
     content().addWidget(rowsView_);

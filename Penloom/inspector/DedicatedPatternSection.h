@@ -20,6 +20,9 @@ public:
 
     DedicatedPatternSection(LayerPtr layer, DocumentEditor& editor, const std::type_info& configType, Rows rows,
                             RandomSource& random, QWidget* parent = nullptr);
+    /// Edits through the protocol that the window's other pattern editors share.
+    DedicatedPatternSection(LayerPtr layer, PatternEditProtocol& protocol, const std::type_info& configType, Rows rows,
+                            RandomSource& random, QWidget* parent = nullptr);
     ~DedicatedPatternSection() override;
 
     [[nodiscard]] SchemaParameterView& rows() const noexcept { return *rowsView_; }
@@ -28,6 +31,8 @@ protected:
     void refreshContent(const PatternConfig& config) override;
 
 private:
+    void build();
+
     Rows makeRows_;
     SchemaParameterView* rowsView_;
 };

@@ -1,5 +1,6 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 
+#include "Penloom/inspector/DedicatedSectionFactory.h"
 #include "Penloom/inspector/ElementSection.h"
 #include "Penloom/inspector/PatternKindMenu.h"
 #include "Penloom/inspector/SchemaPatternSection.h"
@@ -56,7 +57,8 @@ PatternBodyEditor::PatternBodyEditor(LayerPtr layer, PatternEditProtocol& protoc
 PatternBodyEditor::~PatternBodyEditor() = default;
 
 void PatternBodyEditor::buildMenu() {
-    PatternKindMenu::fill(*kindMenu_, [this](PatternKind kind) { PatternKindChange::changeKind(protocol_, layer_, kind); });
+    PatternKindMenu::fill(*kindMenu_,
+                          [this](PatternKind kind) { PatternKindChange::changeKind(protocol_, layer_, kind); });
 }
 
 void PatternBodyEditor::rebuildIfNeeded() {
@@ -83,8 +85,10 @@ void PatternBodyEditor::rebuildIfNeeded() {
     case KindEditorTable::Choice::nothing:
         break;
     case KindEditorTable::Choice::schemaForm:
-    case KindEditorTable::Choice::dedicatedSection:  // no section of a kind's own has been built yet
         kindEditor_ = new SchemaPatternSection(layer_, protocol_, random_);
+        break;
+    case KindEditorTable::Choice::dedicatedSection:
+        kindEditor_ = DedicatedSectionFactory::make(*kind, layer_, protocol_, random_);
         break;
     case KindEditorTable::Choice::placeholder: {
         auto* row = new QLabel(localizedText(KindEditorTable::kPlaceholderKey));

@@ -1,6 +1,6 @@
 #include "Penloom/inspector/PatternTab.h"
 
-#include "OrvaneCore/ui/bridge/QtText.h"
+#include "Penloom/inspector/CalibrationInspectorSection.h"
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/inspector/SVGLayerSection.h"
 #include "Penloom/inspector/TextSection.h"
@@ -10,22 +10,6 @@
 #include <QLabel>
 
 namespace penloom {
-namespace {
-
-/// What a calibration layer shows: its type.
-QWidget* calibrationSummary() {
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(12, 12, 12, 12);
-    const QString text = localizedText("Inspector.Tab.calibrationLabel");
-    auto* label = new QLabel(text);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    column->addWidget(label);
-    return box;
-}
-
-}  // namespace
 
 PatternTab::PatternTab(DocumentEditor& editor, DocumentSelection& selection, QWidget* parent)
     : QWidget(parent), editor_(editor), selection_(selection), protocol_(editor), placeholder_(new QWidget),
@@ -86,7 +70,7 @@ void PatternTab::follow() {
         summary_ = new SVGLayerSection(layer, protocol_);
         column->insertWidget(0, summary_);
     } else {
-        summary_ = calibrationSummary();
+        summary_ = new CalibrationInspectorSection;
         column->insertWidget(0, summary_);
     }
 }

@@ -14,7 +14,7 @@ using enum PatternKind;
 constexpr KindEditor kSchema = KindEditor::schemaForm;
 constexpr KindEditor kDedicated = KindEditor::dedicatedSection;
 
-/// Whether the kind's own section has been built; none has yet, so they show their schema's rows meanwhile.
+/// A kind whose own section has not been built yet shows its schema's rows meanwhile.
 constexpr bool kSectionsBuilt = false;
 
 }  // namespace
@@ -36,7 +36,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {spirolateral, kSchema, true},
         {superformula, kSchema, true},
         {superellipse, kSchema, true},
-        {constantWidth, kDedicated, kSectionsBuilt},
+        {constantWidth, kDedicated, true},
         {sacredGeometry, kDedicated, kSectionsBuilt},
         {polygonMandala, kSchema, true},
         {wireframe, kSchema, true},
@@ -51,21 +51,21 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {truchet, kDedicated, kSectionsBuilt},
         {hitomezashi, kSchema, true},
         {lSystem, kDedicated, kSectionsBuilt},
-        {cellularField, kDedicated, kSectionsBuilt},
+        {cellularField, kDedicated, true},
         {geometricPacking, kSchema, true},
         {warpedGrid, kDedicated, kSectionsBuilt},
         {maze, kDedicated, kSectionsBuilt},
         {tessellation, kSchema, true},
         {hyperbolicTiling, kSchema, true},
-        {disorderedGrid, kDedicated, kSectionsBuilt},
+        {disorderedGrid, kDedicated, true},
         {tileWeave, kDedicated, kSectionsBuilt},
         {doodles, kDedicated, kSectionsBuilt},
         {fieldGrid, kDedicated, kSectionsBuilt},
         {subdivision, kDedicated, kSectionsBuilt},
         {jigsaw, kSchema, true},
         {prescription, kSchema, true},
-        {attractor, kDedicated, kSectionsBuilt},
-        {crackPattern, kDedicated, kSectionsBuilt},
+        {attractor, kDedicated, true},
+        {crackPattern, kDedicated, true},
         {flowField, kDedicated, kSectionsBuilt},
         {contourField, kDedicated, kSectionsBuilt},
         {quasicrystal, kSchema, true},

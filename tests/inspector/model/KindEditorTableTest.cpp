@@ -43,6 +43,8 @@ TEST(KindEditorTableTest, EveryAvailableKindOpensAnEditor) {
         const Choice choice = KindEditorTable::choose(layerOf(row.kind));
         if (row.editor == KindEditor::schemaForm)
             EXPECT_EQ(choice, Choice::schemaForm) << platform::caseName(row.kind);
+        else if (row.editor == KindEditor::dedicatedSection && row.isBuilt)
+            EXPECT_EQ(choice, Choice::dedicatedSection) << platform::caseName(row.kind);
         else
             EXPECT_TRUE(choice == Choice::schemaForm || choice == Choice::placeholder) << platform::caseName(row.kind);
     }

@@ -1,0 +1,29 @@
+#include "Penloom/inspector/DedicatedSectionFactory.h"
+
+#include "Penloom/inspector/AttractorPatternSection.h"
+#include "Penloom/inspector/CellularFieldPatternSection.h"
+#include "Penloom/inspector/ConstantWidthPatternSection.h"
+#include "Penloom/inspector/CrackPatternPatternSection.h"
+#include "Penloom/inspector/DisorderedGridPatternSection.h"
+
+namespace penloom {
+
+QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, PatternEditProtocol& protocol,
+                                       RandomSource& random) {
+    switch (kind) {
+    case PatternKind::attractor:
+        return new AttractorPatternSection(layer, protocol, random);
+    case PatternKind::cellularField:
+        return new CellularFieldPatternSection(layer, protocol, random);
+    case PatternKind::constantWidth:
+        return new ConstantWidthPatternSection(layer, protocol, random);
+    case PatternKind::crackPattern:
+        return new CrackPatternPatternSection(layer, protocol, random);
+    case PatternKind::disorderedGrid:
+        return new DisorderedGridPatternSection(layer, protocol, random);
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace penloom
