@@ -36,8 +36,8 @@ std::vector<BrowserSection> byCase(const std::vector<PatternKind>& kinds, std::s
             continue;
         if (sorted)
             sortByLocalizedName(members);
-        result.push_back({std::string(prefix) + std::string(platform::caseName(tag)), localizedName(tag),
-                          std::move(members)});
+        result.push_back(
+            {std::string(prefix) + std::string(platform::caseName(tag)), localizedName(tag), std::move(members)});
     }
     return result;
 }
@@ -59,9 +59,11 @@ std::string title(BrowserGrouping grouping) {
 std::vector<BrowserSection> sections(BrowserGrouping grouping, const std::vector<PatternKind>& kinds) {
     switch (grouping) {
     case BrowserGrouping::mathFamily:
-        return byCase<MathFamily>(kinds, "math-", [](PatternKind kind) { return family(kind); }, false);
+        return byCase<MathFamily>(
+            kinds, "math-", [](PatternKind kind) { return family(kind); }, false);
     case BrowserGrouping::visualStyle:
-        return byCase<VisualTag>(kinds, "visual-", [](PatternKind kind) { return visualTags(kind).front(); }, true);
+        return byCase<VisualTag>(
+            kinds, "visual-", [](PatternKind kind) { return visualTags(kind).front(); }, true);
     case BrowserGrouping::alphabetical:
         break;
     }
@@ -72,7 +74,9 @@ std::vector<BrowserSection> sections(BrowserGrouping grouping, const std::vector
     return {{"all", localizedString("Pattern.Browser.allPatternsSection"), std::move(all)}};
 }
 
-bool browserMatches(PatternKind kind, std::string_view query) { return matchesSearch(kind, query); }
+bool browserMatches(PatternKind kind, std::string_view query) {
+    return matchesSearch(kind, query);
+}
 
 std::vector<BrowserSection> browserSections(BrowserGrouping grouping, std::string_view query) {
     std::vector<PatternKind> kept;

@@ -12,7 +12,9 @@ namespace penloom {
 /// A way of dividing the kinds of the pattern browser into sections; the picker follows the case order.
 enum class BrowserGrouping { mathFamily, visualStyle, alphabetical };
 
-constexpr auto caseNames(BrowserGrouping) { return platform::nameTable("mathFamily", "visualStyle", "alphabetical"); }
+constexpr auto caseNames(BrowserGrouping) {
+    return platform::nameTable("mathFamily", "visualStyle", "alphabetical");
+}
 
 /// One heading of the browser's list and the kinds below it, never empty.
 struct BrowserSection {

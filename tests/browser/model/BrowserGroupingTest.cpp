@@ -10,7 +10,9 @@
 namespace penloom {
 namespace {
 
-std::vector<PatternKind> allKinds() { return PatternConfigCodingRegistry::availableKinds(); }
+std::vector<PatternKind> allKinds() {
+    return PatternConfigCodingRegistry::availableKinds();
+}
 
 std::vector<PatternKind> matching(std::string_view query) {
     std::vector<PatternKind> kept;
@@ -24,9 +26,8 @@ bool inCodePointOrder(const std::vector<PatternKind>& kinds) {
     return std::ranges::is_sorted(kinds, [](PatternKind a, PatternKind b) {
         const std::string x = platform::composed(localizedName(a));
         const std::string y = platform::composed(localizedName(b));
-        return std::ranges::lexicographical_compare(x, y, [](char p, char q) {
-            return static_cast<unsigned char>(p) < static_cast<unsigned char>(q);
-        });
+        return std::ranges::lexicographical_compare(
+            x, y, [](char p, char q) { return static_cast<unsigned char>(p) < static_cast<unsigned char>(q); });
     });
 }
 
