@@ -51,12 +51,12 @@ PatternBrowserView::PatternBrowserView(OnSelect onSelect, QWidget* parent)
 
     search_ = new QLineEdit;
     search_->setPlaceholderText(localizedText("Pattern.Browser.searchPlaceholder"));
-    search_->addAction(orvane::icon("magnifyingglass", orvane::colors::System::secondaryText(palette())),
+    search_->addAction(orvane::icon("search", orvane::colors::System::secondaryText(palette())),
                        QLineEdit::LeadingPosition);
     search_->setMaximumWidth(280);
     search_->setMinimumWidth(180);
     clear_ = new QToolButton;
-    clear_->setIcon(orvane::icon("xmark.circle.fill", orvane::colors::System::secondaryText(palette())));
+    clear_->setIcon(orvane::icon("cancel-circle", orvane::colors::System::secondaryText(palette())));
     clear_->setAutoRaise(true);
     clear_->setToolTip(localizedText("Pattern.Browser.clearSearch"));
     clear_->setVisible(false);
@@ -75,6 +75,7 @@ PatternBrowserView::PatternBrowserView(OnSelect onSelect, QWidget* parent)
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(scroll_, 1);
+    scroll_->viewport()->installEventFilter(this);
     setFocusProxy(search_);
     rebuild();
 }
@@ -116,11 +117,15 @@ bool PatternBrowserView::isShowingNoResults() const {
     return list_ && list_->findChild<QLabel*>(QStringLiteral("noResults")) != nullptr;
 }
 
-void PatternBrowserView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    const BrowserLayout layout = BrowserLayout::forWidth(scroll_->viewport()->width());
-    if (layout.columnCount != laidOutColumns_ || layout.cardWidth != laidOutCardWidth_)
-        rebuild();
+bool PatternBrowserView::eventFilter(QObject* watched, QEvent* event) {
+    // The list follows the width of the scroll area's viewport, which is known only once it has been laid out.
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) {
+        const BrowserLayout layout = BrowserLayout::forWidth(scroll_->viewport()->width());
+        if (layout.columnCount != laidOutColumns_ || layout.cardWidth != laidOutCardWidth_)
+            QMetaObject::invokeMethod(
+                this, [this] { rebuild(); }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PatternBrowserView::rebuild() {

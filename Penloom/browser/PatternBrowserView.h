@@ -40,7 +40,7 @@ public:
     [[nodiscard]] QLineEdit* searchField() const noexcept { return search_; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuild();
