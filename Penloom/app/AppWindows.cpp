@@ -1,5 +1,7 @@
 #include "Penloom/app/AppWindows.h"
 
+#include "Penloom/browser/model/PatternBrowserSession.h"
+
 namespace penloom {
 namespace {
 
@@ -22,6 +24,7 @@ AppWindows::~AppWindows() {
     delete help_;
     delete about_;
     delete acknowledgments_;
+    delete patternBrowser_;
 }
 
 HelpWindow& AppWindows::showHelp() {
@@ -39,6 +42,10 @@ AboutWindow& AppWindows::showAbout() {
 
 AcknowledgmentsWindow& AppWindows::showAcknowledgments() {
     return showOnce(acknowledgments_, [] { return new AcknowledgmentsWindow; });
+}
+
+PatternBrowserWindow& AppWindows::showPatternBrowser() {
+    return showOnce(patternBrowser_, [] { return new PatternBrowserWindow(PatternBrowserSession::shared()); });
 }
 
 }  // namespace penloom

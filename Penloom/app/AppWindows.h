@@ -3,6 +3,7 @@
 #include "Penloom/app/about/AboutWindow.h"
 #include "Penloom/app/about/AcknowledgmentsWindow.h"
 #include "Penloom/app/help/HelpWindow.h"
+#include "Penloom/browser/PatternBrowserWindow.h"
 
 #include <QPointer>
 
@@ -22,6 +23,8 @@ public:
     HelpWindow& showHelp(HelpPage page);
     AboutWindow& showAbout();
     AcknowledgmentsWindow& showAcknowledgments();
+    /// The pattern browser; a pick goes to the waiting handler of the shared session.
+    PatternBrowserWindow& showPatternBrowser();
 
     /// The open windows; null when closed.
     [[nodiscard]] HelpWindow* help() const { return help_; }
@@ -32,6 +35,7 @@ private:
     QPointer<HelpWindow> help_;
     QPointer<AboutWindow> about_;
     QPointer<AcknowledgmentsWindow> acknowledgments_;
+    QPointer<PatternBrowserWindow> patternBrowser_;
 };
 
 }  // namespace penloom

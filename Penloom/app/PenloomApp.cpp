@@ -59,6 +59,14 @@ void PenloomApp::launch(const std::vector<fs::path>& documents) {
         showOpenFailure(windows_.back(), path, reason);
 }
 
+void PenloomApp::browseForNewDocument() {
+    // The application outlives every pick, so its request needs no weaker hold.
+    browserRequest_ = PatternBrowserSession::shared().open([this](PatternKind kind, std::int64_t presetIndex) {
+        newDocument(PenloomDocument::create(kind, presetIndex));
+    });
+    appWindows_.showPatternBrowser();
+}
+
 DocumentWindow& PenloomApp::newDocument(std::shared_ptr<PenloomDocument> document) {
     return showDocument(std::move(document), std::nullopt);
 }
@@ -106,6 +114,7 @@ DocumentWindow& PenloomApp::showDocument(std::shared_ptr<PenloomDocument> docume
     auto* window = new DocumentWindow(std::move(document), std::move(path));
     windows_.push_back(window);
     connect(window, &DocumentWindow::newRequested, this, [this] { newDocument(); });
+    connect(window, &DocumentWindow::browsePatternsRequested, this, [this] { browseForNewDocument(); });
     connect(window, &DocumentWindow::openRequested, this, [this, window] { chooseDocument(window); });
     connect(window, &DocumentWindow::quitRequested, this, &PenloomApp::quit);
     connect(window, &DocumentWindow::helpRequested, this, [this] { appWindows_.showHelp(); });

@@ -2,6 +2,7 @@
 
 #include "Penloom/app/AppWindows.h"
 #include "Penloom/app/window/DocumentWindow.h"
+#include "Penloom/browser/model/PatternBrowserSession.h"
 
 class QSessionManager;
 
@@ -31,6 +32,9 @@ public:
     [[nodiscard]] AppWindows& appWindows() noexcept { return appWindows_; }
 
 private:
+    /// Opens the pattern browser; a pick opens a new document with that preset.
+    void browseForNewDocument();
+
     /// Throws `platform::Error`.
     void showPackage(const std::filesystem::path& path);
     DocumentWindow& showDocument(std::shared_ptr<PenloomDocument> document, std::optional<std::filesystem::path> path);
@@ -39,6 +43,7 @@ private:
     const QSize defaultWindowSize_;
     AppWindows appWindows_;
     std::vector<DocumentWindow*> windows_;
+    PatternBrowserSession::Request browserRequest_;
 };
 
 }  // namespace penloom

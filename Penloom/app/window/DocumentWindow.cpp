@@ -74,6 +74,7 @@ void DocumentWindow::buildMenus() {
     QMenu& file = *menuBar()->addMenu(localizedText("Menu.File.title"));
     addCommand(file, "Menu.File.new", {Qt::CTRL | Qt::Key_N}, [this] { Q_EMIT newRequested(); });
     addCommand(file, "Menu.File.open", {Qt::CTRL | Qt::Key_O}, [this] { Q_EMIT openRequested(); });
+    addCommand(file, "Pattern.Browser.menuItem", {}, [this] { Q_EMIT browsePatternsRequested(); });
     file.addSeparator();
     addCommand(file, "Menu.File.save", {Qt::CTRL | Qt::Key_S}, [this] { session_.save(); });
     addCommand(file, "Menu.File.saveAs", {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, [this] { session_.saveAs(); });

@@ -28,6 +28,7 @@ public:
 
 Q_SIGNALS:
     void newRequested();
+    void browsePatternsRequested();
     void openRequested();
     void quitRequested();
     void helpRequested();

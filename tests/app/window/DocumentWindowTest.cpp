@@ -1,3 +1,7 @@
+#include "Penloom/browser/PatternBrowserCard.h"
+#include "Penloom/browser/PatternBrowserThumbnail.h"
+#include "Penloom/browser/PatternBrowserView.h"
+#include "Penloom/browser/PatternBrowserWindow.h"
 #include "Penloom/document/page/PageSettings.h"
 #include "Penloom/document/session/RecentDocuments.h"
 #include "Penloom/settings/PlotServerSettingsPane.h"
@@ -6,6 +10,7 @@
 #include "tests/support/document/SampleDocument.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QScreen>
@@ -49,6 +54,27 @@ TEST_F(DocumentWindowTest, LaunchShowsAnUntitledPatternSizedForTheDefaultOrienta
     EXPECT_EQ(untitled.height(), std::min(875, screenHeight));
     EXPECT_EQ(window->height(), std::min(720, screenHeight));
     EXPECT_THAT(RecentDocuments::paths(), testing::IsEmpty());
+}
+
+TEST_F(DocumentWindowTest, BrowsePatternsOpensANewDocumentWithThePickedPreset) {
+    choose("Pattern.Browser.menuItem");
+    PatternBrowserWindow* browser = nullptr;
+    for (QWidget* each : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<PatternBrowserWindow*>(each); found && found->isVisible())
+            browser = found;
+    ASSERT_NE(browser, nullptr);
+    PatternBrowserCard* spiral = nullptr;
+    for (PatternBrowserCard* card : browser->browser().cards())
+        if (card->kind() == PatternKind::spiral)
+            spiral = card;
+    ASSERT_NE(spiral, nullptr);
+    spiral->thumbnails()[2]->click();
+    EXPECT_FALSE(browser->isVisible());
+    ASSERT_EQ(app.windows().size(), 2U);
+    const auto& layers = app.windows()[1]->session().document()->model().layers;
+    ASSERT_EQ(layers.size(), 1U);
+    ASSERT_TRUE(layers[0]->body().pattern());
+    EXPECT_EQ(layers[0]->body().pattern()->kind, PatternKind::spiral);
 }
 
 TEST_F(DocumentWindowTest, RefusesToShrinkBelowItsMinimumAndMakesRoomForTheInspector) {

@@ -1,0 +1,29 @@
+#include "Penloom/browser/PatternBrowserWindow.h"
+
+#include "Penloom/browser/PatternBrowserView.h"
+#include "Penloom/browser/model/PatternBrowserSession.h"
+#include "Penloom/widgets/LocalizedText.h"
+
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace penloom {
+
+PatternBrowserWindow::PatternBrowserWindow(PatternBrowserSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("pattern-browser"));
+    setWindowTitle(localizedText("Pattern.Browser.title"));
+    setMinimumSize(360, 480);
+    resize(980, 720);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    browser_ = new PatternBrowserView([this, &session](PatternKind kind, std::int64_t presetIndex) {
+        session.pick(kind, presetIndex);
+        close();
+    });
+    column->addWidget(browser_);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+}  // namespace penloom

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Penloom/browser/model/ThumbnailImage.h"
+
+#include <QImage>
+
+namespace penloom {
+
+/// A thumbnail file drawn into a square picture, large enough for a thumbnail of 100 points at twice the scale.
+class SvgThumbnailImage : public ThumbnailImage {
+public:
+    static constexpr int kSide = 256;
+
+    explicit SvgThumbnailImage(QImage image) : image_(std::move(image)) {}
+    [[nodiscard]] const QImage& image() const noexcept { return image_; }
+
+    /// Reads SVG files on any thread; none for a file that is missing or not a drawing.
+    [[nodiscard]] static ThumbnailLoader loader();
+
+private:
+    QImage image_;
+};
+
+}  // namespace penloom

@@ -1,0 +1,131 @@
+#include "Penloom/browser/model/ThumbnailFile.h"
+
+#include "Penloom/geometry/PathFlattening.h"
+#include "Penloom/geometry/clipping/RectangleClipping.h"
+#include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "platform/system/CancellationToken.h"
+#include "platform/system/Files.h"
+
+#include <fmt/format.h>
+#include <openssl/sha.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace penloom {
+namespace {
+
+constexpr double kPointsPerMM = 72.0 / 25.4;
+constexpr double kPageMM = 300;
+constexpr double kMarginMM = 10.25;
+
+bool isDecimal(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos &&
+           (text.size() == 1 || text.front() != '0');
+}
+
+void appendCoordinate(std::string& out, double value) {
+    const double rounded = std::round(value * 100) / 100;
+    char buffer[48];
+    if (rounded == std::trunc(rounded) && std::abs(rounded) < 1e15) {
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(rounded));
+        out.append(buffer, end);
+        return;
+    }
+    // "%g" without the C library's locale: six significant digits, shortest of fixed and scientific.
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::general, 6);
+    out.append(buffer, end);
+}
+
+}  // namespace
+
+std::string ThumbnailFile::presetDigest(const PatternConfig& config) {
+    std::string coding;
+    try {
+        coding = PatternConfigCodingRegistry::stableJSONData(config);
+    } catch (const std::exception&) {
+        coding.clear();
+    }
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    SHA256(reinterpret_cast<const unsigned char*>(coding.data()), coding.size(), digest.data());
+    return fmt::format("{:02x}", fmt::join(digest, "")).substr(0, kDigestLength);
+}
+
+std::string ThumbnailFile::fileName(PatternKind kind, std::int64_t presetIndex, std::string_view digest) {
+    return fmt::format("{}_{}_{}_{}.svg", platform::caseName(kind), presetIndex, kFormatVersion, digest);
+}
+
+bool ThumbnailFile::isThumbnailName(std::string_view name) {
+    constexpr std::string_view extension = ".svg";
+    if (!name.ends_with(extension))
+        return false;
+    name.remove_suffix(extension.size());
+    // From the end: digest, version, index; the kind's name is what remains and must be a kind.
+    const auto digestStart = name.rfind('_');
+    if (digestStart == std::string_view::npos)
+        return false;
+    const std::string_view digest = name.substr(digestStart + 1);
+    if (digest.size() != kDigestLength || digest.find_first_not_of("0123456789abcdef") != std::string_view::npos)
+        return false;
+    name = name.substr(0, digestStart);
+    const std::string versionSuffix = fmt::format("_{}", kFormatVersion);
+    if (!name.ends_with(versionSuffix))
+        return false;
+    name.remove_suffix(versionSuffix.size());
+    const auto indexStart = name.rfind('_');
+    if (indexStart == std::string_view::npos || !isDecimal(name.substr(indexStart + 1)))
+        return false;
+    return platform::caseNamed<PatternKind>(name.substr(0, indexStart)).has_value();
+}
+
+std::vector<Polyline> ThumbnailFile::drawing(const PatternConfig& config) {
+    const double sidePoints = kPageMM * kPointsPerMM;
+    const double insetPoints = kMarginMM * kPointsPerMM;
+    const platform::Rect frame{insetPoints, insetPoints, sidePoints - 2 * insetPoints, sidePoints - 2 * insetPoints};
+    const platform::Path path = config.makeEngine()->generatePath(frame, platform::CancellationToken::never());
+    // Tolerance 0.1 pt; the flattening already gives millimetres.
+    const std::vector<Polyline> flat = flattenPath(path, 0.1 / kPointsPerMM);
+    return clipPolylines(flat, {kMarginMM, kMarginMM, kPageMM - 2 * kMarginMM, kPageMM - 2 * kMarginMM});
+}
+
+std::string ThumbnailFile::svgPathData(std::span<const Polyline> polylines) {
+    std::size_t pointCount = 0;
+    for (const Polyline& polyline : polylines)
+        pointCount += polyline.size();
+    std::string out;
+    out.reserve(14 * pointCount + 16);
+    for (const Polyline& polyline : polylines) {
+        if (polyline.size() < 2)
+            continue;
+        for (std::size_t i = 0; i < polyline.size(); ++i) {
+            out += i == 0 ? "M" : i == 1 ? "L" : " ";
+            appendCoordinate(out, polyline[i].x);
+            out += ' ';
+            appendCoordinate(out, polyline[i].y);
+        }
+    }
+    return out;
+}
+
+std::string ThumbnailFile::svgDocument(std::span<const Polyline> polylines) {
+    const std::string side = fmt::format("{:.1f}", kPageMM);
+    std::string out;
+    out.reserve(2048);
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    out += fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}mm\" height=\"{0}mm\" viewBox=\"0 0 {0} "
+                       "{0}\">\n",
+                       side);
+    out += fmt::format("<rect width=\"{0}\" height=\"{0}\" fill=\"#FFFFFF\"/>\n", side);
+    out += fmt::format("<path d=\"{}\" fill=\"none\" stroke=\"#000000\" stroke-width=\"{:.2f}\" "
+                       "stroke-linecap=\"butt\" stroke-linejoin=\"round\"/>\n",
+                       svgPathData(polylines), 0.5);
+    out += "</svg>\n";
+    return out;
+}
+
+void ThumbnailFile::render(const PatternConfig& config, const std::filesystem::path& file) {
+    platform::writeFileAtomically(file, svgDocument(drawing(config)));
+}
+
+}  // namespace penloom

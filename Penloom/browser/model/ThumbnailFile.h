@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Penloom/geometry/Polyline.h"
+#include "Penloom/patterns/catalog/PatternKind.h"
+#include "Penloom/patterns/config/PatternConfig.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace penloom {
+
+/// The cached picture of one preset: a five-line SVG of a 300 mm square, named by kind, preset index, format
+/// version and the preset's digest, so that a changed preset gets a new name. Any thread may call it.
+class ThumbnailFile {
+public:
+    ThumbnailFile() = delete;
+
+    static constexpr std::string_view kFormatVersion = "v1";
+    static constexpr std::size_t kDigestLength = 12;
+
+    /// The first 12 lower-case hexadecimal digits of the SHA-256 of the configuration's stable coding; of empty data
+    /// when it cannot be coded.
+    [[nodiscard]] static std::string presetDigest(const PatternConfig& config);
+    /// "<kind>_<index>_v1_<digest>.svg".
+    [[nodiscard]] static std::string fileName(PatternKind kind, std::int64_t presetIndex, std::string_view digest);
+    /// Whether `name` has the form of `fileName` for some kind, index and digest: only such files are ours to sweep.
+    [[nodiscard]] static bool isThumbnailName(std::string_view name);
+
+    /// The drawing in millimetres: generated in the page less a margin of 10.25 mm, not fitted, flattened, clipped.
+    [[nodiscard]] static std::vector<Polyline> drawing(const PatternConfig& config);
+    /// The path data: "M x y L x y x y…" per polyline of two or more points, coordinates to 0.01 mm.
+    [[nodiscard]] static std::string svgPathData(std::span<const Polyline> polylines);
+    /// The whole file's text.
+    [[nodiscard]] static std::string svgDocument(std::span<const Polyline> polylines);
+    /// Draws the preset and writes its file atomically. Throws `platform::FileError`.
+    static void render(const PatternConfig& config, const std::filesystem::path& file);
+};
+
+}  // namespace penloom

@@ -1,0 +1,78 @@
+#include "Penloom/browser/model/PatternThumbnailService.h"
+#include "Penloom/browser/model/ThumbnailFile.h"
+#include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "platform/system/Files.h"
+#include "platform/system/TaskPool.h"
+#include "platform/system/TemporaryDirectory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+
+namespace penloom {
+namespace {
+
+struct Preset {
+    PatternKind kind;
+    std::int64_t index;
+    PatternConfigPtr config;
+};
+
+std::vector<Preset> everyPreset() {
+    std::vector<Preset> presets;
+    for (const PatternKind kind : PatternConfigCodingRegistry::availableKinds()) {
+        const auto& list = PatternConfigCodingRegistry::presets(kind);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            presets.push_back({kind, static_cast<std::int64_t>(i), list[i]});
+    }
+    return presets;
+}
+
+std::filesystem::path fileOf(const std::filesystem::path& folder, const Preset& preset) {
+    return folder / ThumbnailFile::fileName(preset.kind, preset.index, ThumbnailFile::presetDigest(*preset.config));
+}
+
+// Every preset's thumbnail drawn and written on all cores, as a first opening of the browser does.
+void BM_ThumbnailsCold(benchmark::State& state) {
+    const std::vector<Preset> presets = everyPreset();
+    for (auto _ : state) {
+        const platform::TemporaryDirectory folder;
+        platform::TaskPool::shared().forEachIndex(
+            platform::TaskPriority::userInitiated, presets.size(),
+            [&](std::size_t i) { ThumbnailFile::render(*presets[i].config, fileOf(folder.path(), presets[i])); });
+    }
+    state.counters["presets"] = static_cast<double>(presets.size());
+}
+BENCHMARK(BM_ThumbnailsCold)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+
+// Every preset's file read back from the cache on all cores, as a later opening does (without decoding the SVG).
+void BM_ThumbnailsWarm(benchmark::State& state) {
+    const std::vector<Preset> presets = everyPreset();
+    const platform::TemporaryDirectory folder;
+    std::vector<std::filesystem::path> files;
+    for (const Preset& preset : presets) {
+        files.push_back(fileOf(folder.path(), preset));
+        ThumbnailFile::render(*preset.config, files.back());
+    }
+    std::atomic<std::size_t> bytes = 0;
+    for (auto _ : state) {
+        platform::TaskPool::shared().forEachIndex(
+            platform::TaskPriority::userInitiated, files.size(),
+            [&](std::size_t i) { bytes += platform::readFile(files[i], std::size_t{1} << 28).size(); });
+    }
+    state.counters["presets"] = static_cast<double>(presets.size());
+    state.counters["MB"] = static_cast<double>(bytes) / state.iterations() / 1e6;
+}
+BENCHMARK(BM_ThumbnailsWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The sweep of a service's start: the digest of every preset.
+void BM_ThumbnailServiceStart(benchmark::State& state) {
+    const platform::TemporaryDirectory caches;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            PatternThumbnailService::make([](const std::filesystem::path&) { return nullptr; }, {caches.path(), {}}));
+}
+BENCHMARK(BM_ThumbnailServiceStart)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace penloom
