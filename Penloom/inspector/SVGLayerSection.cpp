@@ -1,7 +1,7 @@
 #include "Penloom/inspector/SVGLayerSection.h"
 
 #include "OrvaneCore/ui/bridge/QtText.h"
-#include "OrvaneCore/ui/style/Icons.h"
+#include "Penloom/inspector/WarningLabel.h"
 #include "Penloom/inspector/model/SVGReplacement.h"
 #include "Penloom/widgets/LocalizedText.h"
 
@@ -12,16 +12,9 @@
 #include <QPushButton>
 
 namespace penloom {
-namespace {
-
-/// The warning's colour, readable on light and dark backgrounds.
-const QColor kWarningOrange(0xF0, 0x8A, 0x00);
-constexpr int kWarningIconSize = 16;
-
-}  // namespace
-
 SVGLayerSection::SVGLayerSection(LayerPtr layer, PatternEditProtocol& protocol, QWidget* parent)
-    : QWidget(parent), layer_(std::move(layer)), protocol_(protocol), fileName_(new QLabel), missing_(new QWidget),
+    : QWidget(parent), layer_(std::move(layer)), protocol_(protocol), fileName_(new QLabel),
+      missing_(new WarningLabel(localizedText("Inspector.Layers.svgInspectorMissingLabel"))),
       replace_(new QPushButton(localizedText("Inspector.Layers.svgReplaceButton"))) {
     chooseSVGFile = [this]() -> std::optional<std::filesystem::path> {
         const QString file = QFileDialog::getOpenFileName(this, localizedText("Inspector.Layers.addSVGLayerPrompt"), {},
@@ -56,17 +49,6 @@ SVGLayerSection::SVGLayerSection(LayerPtr layer, PatternEditProtocol& protocol, 
     fileRow->addWidget(fileName_, 1);
     column->addLayout(fileRow);
 
-    auto* missingRow = new QHBoxLayout(missing_);
-    missingRow->setContentsMargins(0, 0, 0, 0);
-    auto* icon = new QLabel;
-    icon->setPixmap(orvane::icon("warning", kWarningOrange).pixmap(kWarningIconSize, kWarningIconSize));
-    auto* warning = new QLabel(localizedText("Inspector.Layers.svgInspectorMissingLabel"));
-    warning->setWordWrap(true);
-    QPalette orange = warning->palette();
-    orange.setColor(QPalette::WindowText, kWarningOrange);
-    warning->setPalette(orange);
-    missingRow->addWidget(icon, 0, Qt::AlignTop);
-    missingRow->addWidget(warning, 1);
     column->addWidget(missing_);
 
     replace_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

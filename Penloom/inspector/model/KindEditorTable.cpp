@@ -45,7 +45,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {sparkle, kDedicated, kSectionsBuilt},
         {guilloche, kSchema, true},
         {moire, kDedicated, kSectionsBuilt},
-        {ridgeline, kDedicated, kSectionsBuilt},
+        {ridgeline, kDedicated, true},
         {wavyLines, kDedicated, kSectionsBuilt},
         {multiTwisted, kSchema, true},
         {truchet, kDedicated, kSectionsBuilt},

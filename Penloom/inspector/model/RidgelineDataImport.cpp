@@ -1,0 +1,95 @@
+#include "Penloom/inspector/model/RidgelineDataImport.h"
+
+#include "OrvaneCore/utilities/Strings.h"
+#include "Penloom/engines/multiline/RidgelineEngine.h"
+#include "Penloom/foundation/Localization.h"
+#include "Penloom/inspector/model/FileBytes.h"
+#include "Penloom/patterns/multiline/RidgelineConfig.h"
+#include "platform/system/Bundle.h"
+
+#include <algorithm>
+
+namespace penloom {
+namespace {
+
+constexpr double kExampleScale = 0.75;
+
+std::string parseFailure() {
+    return localizedString("Inspector.Pattern.ridgelineImportParseFailed");
+}
+
+std::optional<RidgelineDataAsset> parsed(std::string fileName, std::string bytes) {
+    try {
+        return RidgelineDataAsset::imported(std::move(fileName), std::move(bytes));
+    } catch (const RidgelineCSVParseError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+RidgelineDataImport::Status RidgelineDataImport::status(const RidgelineDataAsset& asset) {
+    if (asset.rows().empty() || asset.isMissing())
+        return {.warning = localizedString(asset.originalFilename.empty()
+                                               ? "Inspector.Pattern.ridgelineCustomNoDataLabel"
+                                               : "Inspector.Pattern.ridgelineCustomMissingDataLabel")};
+    const auto rowCount = static_cast<std::int64_t>(asset.rows().size());
+    const auto valueCount = static_cast<std::int64_t>(asset.rows().front().size());
+    return {.fileName = asset.originalFilename,
+            .shape = localizedFormat("Inspector.Pattern.ridgelineDataShapeFormat", rowCount, valueCount)};
+}
+
+std::optional<std::string> RidgelineDataImport::importExample(SectionFrame& frame, const platform::Bundle& bundle) {
+    const std::optional<std::filesystem::path> file = bundle.find(RidgelineEngine::kPulsarResource);
+    if (!file)
+        return parseFailure();
+    std::string failure;
+    std::optional<std::string> bytes = readFileBytes(*file, failure);
+    if (!bytes)
+        return parseFailure();
+    std::optional<RidgelineDataAsset> asset = parsed(std::string(RidgelineDataAsset::kPulsarFilename), std::move(*bytes));
+    if (!asset)
+        return parseFailure();
+    store(frame, std::move(*asset), true);
+    return std::nullopt;
+}
+
+std::optional<std::string> RidgelineDataImport::importFile(SectionFrame& frame, const std::filesystem::path& file) {
+    std::string failure;
+    std::optional<std::string> bytes = readFileBytes(file, failure);
+    if (!bytes)
+        return orvane::replacingInOnePass(localizedString("Inspector.Pattern.ridgelineImportReadFailed"),
+                                          {{"%@", failure}});
+    std::optional<RidgelineDataAsset> asset = parsed(file.filename().string(), std::move(*bytes));
+    if (!asset)
+        return parseFailure();
+    store(frame, std::move(*asset), false);
+    return std::nullopt;
+}
+
+void RidgelineDataImport::store(SectionFrame& frame, RidgelineDataAsset asset, bool fitsToPage) {
+    const LayerPtr& layer = frame.layer();
+    const PatternConfigPtr current = SectionFrame::configOfType(*layer, typeid(RidgelineConfig));
+    // The layer became another kind while the file was read: the table is dropped.
+    if (!current)
+        return;
+    auto config = std::make_shared<RidgelineConfig>(dynamic_cast<const RidgelineConfig&>(*current));
+    config->source = RidgelineSource::custom(std::move(asset));
+    frame.snapshot();
+    if (fitsToPage) {
+        const platform::Rect area = frame.editor().document()->model().page.drawableRect();
+        const double side = std::min(area.width, area.height);
+        const double sideMM = side * 25.4 / 72;
+        config->amplitudeMM = sideMM * 0.112;
+        config->rowSpacingMM = sideMM * 0.0095;
+        config->widthFraction = area.width > 0 ? std::min(side * 0.577 / area.width, 1.0) : 1.0;
+        config->occlusion = true;
+        LayerTransform transform = layer->transform();
+        transform.scale = kExampleScale;
+        frame.editor().setTransform(layer, transform);
+    }
+    frame.write(std::move(config));
+    frame.commit();
+}
+
+}  // namespace penloom

@@ -1,0 +1,144 @@
+#include "Penloom/inspector/model/RidgelineDataImport.h"
+
+#include "Penloom/foundation/Localization.h"
+#include "Penloom/patterns/multiline/RidgelineConfig.h"
+#include "platform/system/Bundle.h"
+#include "platform/system/TemporaryDirectory.h"
+#include "tests/support/document/SampleDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace penloom {
+namespace {
+
+class RidgelineDataImportTest : public testing::Test {
+protected:
+    [[nodiscard]] const RidgelineConfig& ridgeline() const {
+        return dynamic_cast<const RidgelineConfig&>(*layer->body().pattern()->config);
+    }
+    [[nodiscard]] std::filesystem::path file(const std::string& name, std::string_view bytes) const {
+        const std::filesystem::path path = folder.path() / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    /// A page whose drawable area is `width` × `height` millimetres.
+    void setDrawableArea(double width, double height) {
+        DocumentProperties page = document->model().page;
+        page.pageSize = PaperSize::custom("Test", width + 20, height + 20);
+        page.orientation = PageOrientation::portrait;
+        page.margins = DocumentMargins::uniform(10);
+        DocumentEditor(document, nullptr).setPage(page);
+    }
+
+    std::shared_ptr<PenloomDocument> document =
+        PenloomDocument::create(test::modelWith({{.body = LayerBody::preset(PatternKind::ridgeline)}}));
+    LayerPtr layer = document->model().layers[0];
+    platform::UndoManager undoManager;
+    DocumentEditor editor{document, &undoManager};
+    SectionFrame frame{layer, editor, typeid(RidgelineConfig)};
+    platform::TemporaryDirectory folder;
+};
+
+TEST_F(RidgelineDataImportTest, StatusTellsAPlaceholderALostTableAndALoadedOneApart) {
+    EXPECT_EQ(RidgelineDataImport::status(RidgelineDataAsset(platform::Uuid::random(), {})).warning,
+              localizedString("Inspector.Pattern.ridgelineCustomNoDataLabel"));
+    EXPECT_EQ(RidgelineDataImport::status(RidgelineDataAsset(platform::Uuid::random(), "hills.csv").restored({})).warning,
+              localizedString("Inspector.Pattern.ridgelineCustomMissingDataLabel"));
+
+    std::string table;
+    for (int row = 0; row < 120; ++row) {
+        for (int column = 0; column < 300; ++column)
+            table += (column ? "," : "") + std::to_string((row * 7 + column) % 13);
+        table += "\n";
+    }
+    const RidgelineDataImport::Status loaded =
+        RidgelineDataImport::status(RidgelineDataAsset::imported("hills.csv", table));
+    EXPECT_EQ(loaded.warning, std::nullopt);
+    EXPECT_EQ(loaded.fileName, "hills.csv");
+    EXPECT_EQ(loaded.shape, localizedFormat("Inspector.Pattern.ridgelineDataShapeFormat", std::int64_t{120},
+                                            std::int64_t{300}));
+    EXPECT_NE(loaded.shape.find("120"), std::string::npos);
+    EXPECT_NE(loaded.shape.find("300"), std::string::npos);
+}
+
+TEST_F(RidgelineDataImportTest, TheExampleIsFittedToThePageAndUndoneWithItsScaleInOneStep) {
+    struct Case {
+        double width, height, widthFraction;
+    };
+    for (const Case& page : {Case{180, 267, 0.577}, Case{267, 180, 0.577 * 180 / 267}}) {
+        SCOPED_TRACE(page.width);
+        setDrawableArea(page.width, page.height);
+        const RidgelineConfig before = ridgeline();
+        const LayerTransform transformBefore = layer->transform();
+        ASSERT_EQ(RidgelineDataImport::importExample(frame, platform::Bundle::main()), std::nullopt);
+        EXPECT_EQ(ridgeline().source.kind, RidgelineSourceKind::custom);
+        EXPECT_EQ(ridgeline().source.asset.originalFilename, RidgelineDataAsset::kPulsarFilename);
+        EXPECT_FALSE(ridgeline().source.asset.rows().empty());
+        EXPECT_NEAR(ridgeline().amplitudeMM, 20.16, 1e-9);
+        EXPECT_NEAR(ridgeline().rowSpacingMM, 1.71, 1e-9);
+        EXPECT_NEAR(ridgeline().widthFraction, page.widthFraction, 1e-9);
+        EXPECT_TRUE(ridgeline().occlusion);
+        EXPECT_DOUBLE_EQ(layer->transform().scale, 0.75);
+
+        // The scale belongs to the import's step: undo brings the drawing back as it was.
+        undoManager.undo();
+        EXPECT_EQ(ridgeline(), before);
+        EXPECT_EQ(layer->transform(), transformBefore);
+        undoManager.redo();
+        EXPECT_DOUBLE_EQ(layer->transform().scale, 0.75);
+        EXPECT_EQ(ridgeline().source.kind, RidgelineSourceKind::custom);
+        undoManager.undo();
+    }
+}
+
+TEST_F(RidgelineDataImportTest, AFileReplacesOnlyTheSourceAndEveryImportIsAStepOfItsOwn) {
+    const RidgelineConfig before = ridgeline();
+    const std::filesystem::path table = file("dunes.csv", "height a,height b,height c\n1,2,3\n4,5,6\n");
+    ASSERT_EQ(RidgelineDataImport::importFile(frame, table), std::nullopt);
+    const platform::Uuid first = ridgeline().source.asset.assetID;
+    EXPECT_EQ(ridgeline().source.asset.originalFilename, "dunes.csv");
+    EXPECT_EQ(ridgeline().source.asset.rows().size(), 2u);
+    RidgelineConfig othersKept = ridgeline();
+    othersKept.source = before.source;
+    EXPECT_EQ(othersKept, before);
+    EXPECT_DOUBLE_EQ(layer->transform().scale, 1);
+
+    ASSERT_EQ(RidgelineDataImport::importFile(frame, table), std::nullopt);
+    EXPECT_NE(ridgeline().source.asset.assetID, first);
+    undoManager.undo();
+    EXPECT_EQ(ridgeline().source.asset.assetID, first);
+    undoManager.undo();
+    EXPECT_EQ(ridgeline(), before);
+    EXPECT_FALSE(undoManager.canUndo());
+}
+
+TEST_F(RidgelineDataImportTest, AFileThatCannotBeReadOrParsedChangesNothing) {
+    const RidgelineConfig before = ridgeline();
+    const std::string parseFailed = localizedString("Inspector.Pattern.ridgelineImportParseFailed");
+    EXPECT_EQ(RidgelineDataImport::importFile(frame, file("ragged.csv", "1,2,3,4\n1,2,3,4,5\n")), parseFailed);
+    EXPECT_EQ(RidgelineDataImport::importFile(frame, file("words.csv", "north,south\neast,west\n")), parseFailed);
+
+    const std::optional<std::string> unreadable = RidgelineDataImport::importFile(frame, folder.path() / "gone.csv");
+    ASSERT_TRUE(unreadable);
+    EXPECT_EQ(unreadable->find("%@"), std::string::npos);
+    EXPECT_NE(*unreadable, parseFailed);
+
+    EXPECT_EQ(RidgelineDataImport::importExample(frame, platform::Bundle(folder.path())), parseFailed);
+    EXPECT_EQ(ridgeline(), before);
+    EXPECT_FALSE(undoManager.canUndo());
+}
+
+TEST_F(RidgelineDataImportTest, ALayerOfAnotherKindTakesNoTable) {
+    editor.selectPattern(layer, PatternKind::maze, 0);
+    EXPECT_EQ(RidgelineDataImport::importFile(frame, file("dunes.csv", "1,2\n3,4\n")), std::nullopt);
+    EXPECT_EQ(layer->body().pattern()->kind, PatternKind::maze);
+    // The last step is still the kind change.
+    undoManager.undo();
+    EXPECT_EQ(layer->body().pattern()->kind, PatternKind::ridgeline);
+    EXPECT_FALSE(undoManager.canUndo());
+}
+
+}  // namespace
+}  // namespace penloom
