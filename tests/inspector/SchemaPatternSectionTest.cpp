@@ -6,8 +6,11 @@
 #include "Penloom/inspector/SchemaParameterView.h"
 #include "Penloom/inspector/SchemaRow.h"
 #include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
+#include "Penloom/patterns/packing/GeometricPackingConfig.h"
 #include "Penloom/patterns/registry/PatternConfigTypes.h"
+#include "Penloom/patterns/tilings/TessellationConfig.h"
 #include "OrvaneCore/ui/controls/SymbolButton.h"
 #include "OrvaneCore/ui/bridge/QtText.h"
 #include "tests/inspector/InspectorTestHelpers.h"
@@ -16,6 +19,7 @@
 #include "tests/support/document/SampleDocument.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 namespace penloom {
@@ -126,6 +130,98 @@ TEST_F(SchemaPatternSectionTest, EveryKindWithSchemaRowsRendersThem) {
         }
     }
     EXPECT_GE(kinds, 5);
+}
+
+/// The variant pickers of the packing and tessellation kinds.
+class VariantPickersTest : public SchemaPatternSectionTest {
+protected:
+    [[nodiscard]] std::vector<std::string> shownPickers(const SchemaPatternSection& section) const {
+        std::vector<std::string> ids;
+        for (const SchemaRow* row : section.variantRows().rows())
+            if (!row->isHidden())
+                ids.push_back(row->descriptor().id);
+        return ids;
+    }
+    [[nodiscard]] QComboBox& picker(const SchemaPatternSection& section, std::string_view id) const {
+        SchemaRow* row = section.variantRows().row(id);
+        auto* combo = row ? row->findChild<QComboBox*>() : nullptr;
+        if (!combo)
+            throw std::runtime_error("no picker " + std::string(id));
+        return *combo;
+    }
+    void choose(const SchemaPatternSection& section, std::string_view id, int index) const {
+        QComboBox& combo = picker(section, id);
+        combo.setCurrentIndex(index);
+        combo.activated(index);
+    }
+    [[nodiscard]] static QStringList options(const QComboBox& combo) {
+        QStringList texts;
+        for (int index = 0; index < combo.count(); ++index)
+            texts.push_back(combo.itemText(index));
+        return texts;
+    }
+    template <typename Config>
+    [[nodiscard]] const Config& config() const {
+        return dynamic_cast<const Config&>(*layer->body().pattern()->config);
+    }
+};
+
+TEST_F(VariantPickersTest, TheTessellationFamilyNarrowsTheTypesAndEachPickIsOneStep) {
+    editor.selectPattern(layer, PatternKind::tessellation, 0);
+    auto square = std::make_shared<TessellationConfig>(config<TessellationConfig>());
+    square->type = TessellationType::square;
+    editor.setPatternConfig(layer, square);
+    SchemaPatternSection section(layer, editor, random);
+    const std::string family = "Inspector.Pattern.tessellationFamilyLabel";
+    const std::string type = "Inspector.Pattern.tessellationTypeLabel";
+    EXPECT_EQ(shownPickers(section), (std::vector<std::string>{family, type}));
+    EXPECT_EQ(options(picker(section, type)).size(), 5);
+
+    const TessellationConfig before = config<TessellationConfig>();
+    choose(section, family, static_cast<int>(TessellationFamily::pentagonal));
+    EXPECT_EQ(config<TessellationConfig>().type, TessellationType::cairo);
+    EXPECT_EQ(options(picker(section, type)),
+              (QStringList{orvane::toQt(displayName(TessellationType::cairo)),
+                           orvane::toQt(displayName(TessellationType::prismatic)),
+                           orvane::toQt(displayName(TessellationType::floret))}));
+    EXPECT_FALSE(editor.isEditing());
+    undoManager.undo();
+    EXPECT_EQ(config<TessellationConfig>(), before);
+    EXPECT_EQ(options(picker(section, type)).size(), 5);
+
+    // The family of the current type changes nothing and records nothing.
+    choose(section, family, static_cast<int>(TessellationFamily::regular));
+    EXPECT_EQ(config<TessellationConfig>(), before);
+
+    // In the star family each type shows its own option picker.
+    choose(section, family, static_cast<int>(TessellationFamily::star));
+    EXPECT_EQ(config<TessellationConfig>().type, TessellationType::starPolygon);
+    EXPECT_EQ(shownPickers(section).back(), "Inspector.Pattern.tessellationStarPointsLabel");
+    choose(section, type, 1);
+    EXPECT_EQ(config<TessellationConfig>().type, TessellationType::compound);
+    EXPECT_EQ(shownPickers(section).back(), "Inspector.Pattern.tessellationCompoundSubtypeLabel");
+    choose(section, type, 2);
+    EXPECT_EQ(shownPickers(section).back(), "Inspector.Pattern.tessellationStellationBaseLabel");
+    EXPECT_EQ(shownPickers(section).size(), 3u);
+}
+
+TEST_F(VariantPickersTest, GeometricPackingShowsThePickersOfItsType) {
+    editor.selectPattern(layer, PatternKind::geometricPacking, 0);
+    const auto show = [this](GeometricPackingType packing, ElementShape shape) {
+        auto changed = std::make_shared<GeometricPackingConfig>(config<GeometricPackingConfig>());
+        changed->packingType = packing;
+        changed->shape = shape;
+        editor.setPatternConfig(layer, changed);
+    };
+    SchemaPatternSection section(layer, editor, random);
+    show(GeometricPackingType::apollonian, ElementShape::square);
+    EXPECT_EQ(shownPickers(section).size(), 2u);
+    show(GeometricPackingType::random, ElementShape::circle);
+    EXPECT_EQ(shownPickers(section).size(), 3u);
+    show(GeometricPackingType::organic, ElementShape::hexagon);
+    EXPECT_EQ(shownPickers(section).size(), 4u);
+    EXPECT_FALSE(options(picker(section, "Inspector.Pattern.shapeLabel"))
+                     .contains(orvane::toQt(displayName(ElementShape::line))));
 }
 
 }  // namespace

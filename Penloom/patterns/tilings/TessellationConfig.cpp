@@ -2,11 +2,14 @@
 
 #include "Penloom/engines/tilings/TessellationEngine.h"
 #include "Penloom/foundation/parameters/ParameterTable.h"
+#include "Penloom/foundation/parameters/Rows.h"
 #include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/config/RandomSource.h"
 #include "Penloom/patterns/schema/ParameterSchema.h"
 #include "platform/base/Rounding.h"
 #include "platform/json/JsonError.h"
+
+#include <algorithm>
 
 namespace penloom {
 namespace {
@@ -53,6 +56,44 @@ void codeStarPointCount(RecordCoder& coder, StarPointCount& count) {
     throw platform::JsonError("A star tiling has 6, 8 or 12 points, not " + std::to_string(points));
 }
 
+/// The family picker has no field of its own: it reads the type's family, and choosing another family takes its
+/// first type. The type picker offers the types of the current family only; the types' own options stay as they are.
+ParameterDescriptors variantRows(TessellationFamily family) {
+    using Config = TessellationConfig;
+    std::vector<std::string> typeLabels;
+    for (const TessellationType type : typesOf(family))
+        typeLabels.push_back(displayName(type));
+    return {
+        rows::menuPicker("Inspector.Pattern.tessellationFamilyLabel", optionLabels<TessellationFamily>(),
+                         FieldBinding<int>([](const Config& config) { return static_cast<int>(familyOf(config.type)); },
+                                           [](Config& config, int index) {
+                                               const auto chosen = static_cast<TessellationFamily>(index);
+                                               if (familyOf(config.type) != chosen)
+                                                   config.type = typesOf(chosen).front();
+                                           })),
+        rows::menuPicker("Inspector.Pattern.tessellationTypeLabel", std::move(typeLabels),
+                         FieldBinding<int>(
+                             [](const Config& config) {
+                                 const auto types = typesOf(familyOf(config.type));
+                                 return static_cast<int>(std::ranges::find(types, config.type) - types.begin());
+                             },
+                             [](Config& config, int index) {
+                                 const auto types = typesOf(familyOf(config.type));
+                                 if (index >= 0 && static_cast<std::size_t>(index) < types.size())
+                                     config.type = types[static_cast<std::size_t>(index)];
+                             })),
+        rows::menuPicker("Inspector.Pattern.tessellationStarPointsLabel", optionLabels<StarPointCount>(),
+                         FieldBinding<int>::of<Config>(&Config::starPointCount))
+            .visibleWhen([](const Config& config) { return config.type == starPolygon; }),
+        rows::menuPicker("Inspector.Pattern.tessellationCompoundSubtypeLabel", optionLabels<CompoundSubtype>(),
+                         FieldBinding<int>::of<Config>(&Config::compoundSubtype))
+            .visibleWhen([](const Config& config) { return config.type == compound; }),
+        rows::menuPicker("Inspector.Pattern.tessellationStellationBaseLabel", optionLabels<StellationBase>(),
+                         FieldBinding<int>::of<Config>(&Config::stellationBase))
+            .visibleWhen([](const Config& config) { return config.type == stellated; }),
+    };
+}
+
 }  // namespace
 
 std::unique_ptr<PatternEngine> TessellationConfig::makeEngine() const {
@@ -81,7 +122,7 @@ ParameterSchema TessellationConfig::schema() const {
     for (const std::string_view name :
          {"tileSizeMM", "substitutionDepth", "starRatio", "stellationAmount", "rotation", "gapMM"})
         rows.push_back(kParameters.row<TessellationConfig>(name));
-    return {.designDescriptors = rows, .formulaDescriptors = rows};
+    return {.variantDescriptors = variantRows(familyOf(type)), .designDescriptors = rows, .formulaDescriptors = rows};
 }
 
 std::vector<std::string> TessellationConfig::optionSearchTerms() const {
