@@ -4,6 +4,7 @@
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/EditableLayer.h"
 #include "tests/support/document/LayerFixtures.h"
+#include "tests/support/document/SampleDocument.h"
 
 namespace penloom {
 namespace {
@@ -227,6 +228,31 @@ TEST(LayerGeometryTest, ContentBoundsComeBeforeTheTransform) {
         EXPECT_THAT(layer.contentBounds(kArea), rectNear(bounds)) << platform::caseName(body.type());
     }
     EXPECT_TRUE(Layer({}).contentBounds(kArea).isNull());
+}
+
+TEST(LayerGeometryTest, EveryRepeatDrawsItsCopiesOfATextInEveryLayout) {
+    struct Case {
+        RepeatStyle repeats;
+        std::size_t copies;
+    };
+    const std::vector<Case> cases = {
+        {RepeatStyle::radial(), 6}, {RepeatStyle::nested(), 5}, {RepeatStyle::grid(), 9}, {RepeatStyle::mirror(), 2}};
+    const Rect page{0, 0, 595, 842};
+    for (const TextLayout layout : platform::allCases<TextLayout>()) {
+        LayerAttributes attributes = test::textLayer();
+        TextConfig text = *attributes.body.text();
+        text.textLayout = layout;
+        attributes.body = LayerBody(text);
+        const std::size_t single = settledPath(test::EditableLayer(attributes), page).points().size();
+        ASSERT_GT(single, 0u);
+        for (const Case& each : cases) {
+            SCOPED_TRACE(std::string(platform::caseName(layout)) + " " + std::string(platform::caseName(each.repeats.kind())));
+            attributes.renderStyle.repeats = each.repeats;
+            const test::EditableLayer layer(attributes);
+            EXPECT_EQ(settledPath(layer, page).points().size(), single * each.copies);
+            EXPECT_EQ(layer.visiblePath(page, page.center())->points().size(), single * each.copies);
+        }
+    }
 }
 
 }  // namespace
