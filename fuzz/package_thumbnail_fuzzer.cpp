@@ -7,7 +7,7 @@
 
 using namespace penloom::extensions;
 
-/// The PDF library leaks on some broken files; the programs run it in a process that ends straight after.
+/// The PDF library leaks on some broken files; the child process that runs it ends straight after.
 extern "C" const char* __asan_default_options() {
     return "detect_leaks=0";
 }
@@ -15,10 +15,10 @@ extern "C" const char* __asan_default_options() {
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     static const platform::TemporaryDirectory package;
     std::ofstream(package.path() / "thumbnail.pdf", std::ios::binary) << std::string_view(data, size);
+    // Through the child process that the thumbnailer renders in, as a file manager would have it.
     try {
-        constexpr int kSide = 32;
-        const auto bitmap = renderFirstPage(providePreview(package.path()), kSide);
-        if (bitmap->width() > kSide || bitmap->height() > kSide)
+        const std::string png = provideThumbnail(package.path(), 32);
+        if (!png.starts_with("\x89PNG"))
             std::abort();
     } catch (const platform::Error&) {
     }

@@ -1,10 +1,9 @@
 #include "OrvaneCore/downloads/transfer/DownloadTransfer.h"
 
 #include "OrvaneCore/downloads/storage/WorkingFolders.h"
+#include "OrvaneCore/downloads/transfer/ContentRange.h"
 #include "OrvaneCore/downloads/transfer/DownloadFilenames.h"
-#include "platform/base/NumberText.h"
 #include "platform/system/Files.h"
-#include "platform/text/Unicode.h"
 
 namespace orvane {
 
@@ -15,22 +14,6 @@ namespace {
 constexpr int kOk = 200;
 constexpr int kPartialContent = 206;
 constexpr int kRangeNotSatisfiable = 416;
-
-/// What can be read of "bytes <start>-<end>/<total>", where an asterisk may stand on either side of the slash.
-struct ContentRange {
-    std::optional<std::int64_t> start;
-    std::optional<std::int64_t> total;
-};
-
-ContentRange contentRangeOf(const platform::HttpHeaders& headers) {
-    constexpr std::string_view kUnit = "bytes";
-    const std::string text = platform::lowercased(headerValue(headers, "Content-Range").value_or(""));
-    if (!text.starts_with(kUnit))
-        return {};
-    const std::string_view range = platform::trimmed(std::string_view(text).substr(kUnit.size()));
-    return {.start = platform::parseInteger(range.substr(0, range.find('-'))),
-            .total = platform::parseInteger(range.substr(range.rfind('/') + 1))};
-}
 
 /// Catches the servers that honour "Range" but not "If-Range".
 bool isOtherVersion(const platform::HttpHeaders& headers, const ResumeRecord& record) {
