@@ -37,7 +37,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {superformula, kSchema, true},
         {superellipse, kSchema, true},
         {constantWidth, kDedicated, true},
-        {sacredGeometry, kDedicated, kSectionsBuilt},
+        {sacredGeometry, kDedicated, true},
         {polygonMandala, kSchema, true},
         {wireframe, kSchema, true},
         {phyllotaxis, kSchema, true, true},
