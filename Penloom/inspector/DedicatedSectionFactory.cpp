@@ -6,6 +6,7 @@
 #include "Penloom/inspector/CrackPatternPatternSection.h"
 #include "Penloom/inspector/DisorderedGridPatternSection.h"
 #include "Penloom/inspector/SacredGeometryPatternSection.h"
+#include "Penloom/inspector/SparklePatternSection.h"
 
 namespace penloom {
 
@@ -24,6 +25,8 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
         return new DisorderedGridPatternSection(layer, protocol, random);
     case PatternKind::sacredGeometry:
         return new SacredGeometryPatternSection(layer, protocol, random);
+    case PatternKind::sparkle:
+        return new SparklePatternSection(layer, protocol, random);
     default:
         return nullptr;
     }

@@ -42,7 +42,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {wireframe, kSchema, true},
         {phyllotaxis, kSchema, true, true},
         {halton, kDedicated, kSectionsBuilt, true},
-        {sparkle, kDedicated, kSectionsBuilt},
+        {sparkle, kDedicated, true},
         {guilloche, kSchema, true},
         {moire, kDedicated, kSectionsBuilt},
         {ridgeline, kDedicated, kSectionsBuilt},
