@@ -7,6 +7,7 @@
 #include "Penloom/inspector/DisorderedGridPatternSection.h"
 #include "Penloom/inspector/SacredGeometryPatternSection.h"
 #include "Penloom/inspector/SparklePatternSection.h"
+#include "Penloom/inspector/SubdivisionPatternSection.h"
 
 namespace penloom {
 
@@ -27,6 +28,8 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
         return new SacredGeometryPatternSection(layer, protocol, random);
     case PatternKind::sparkle:
         return new SparklePatternSection(layer, protocol, random);
+    case PatternKind::subdivision:
+        return new SubdivisionPatternSection(layer, protocol, random);
     default:
         return nullptr;
     }

@@ -61,7 +61,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {tileWeave, kDedicated, kSectionsBuilt},
         {doodles, kDedicated, kSectionsBuilt},
         {fieldGrid, kDedicated, kSectionsBuilt},
-        {subdivision, kDedicated, kSectionsBuilt},
+        {subdivision, kDedicated, true},
         {jigsaw, kSchema, true},
         {prescription, kSchema, true},
         {attractor, kDedicated, true},
