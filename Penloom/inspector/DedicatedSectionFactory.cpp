@@ -8,6 +8,7 @@
 #include "Penloom/inspector/SacredGeometryPatternSection.h"
 #include "Penloom/inspector/SparklePatternSection.h"
 #include "Penloom/inspector/SubdivisionPatternSection.h"
+#include "Penloom/inspector/TileWeavePatternSection.h"
 
 namespace penloom {
 
@@ -30,6 +31,8 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
         return new SparklePatternSection(layer, protocol, random);
     case PatternKind::subdivision:
         return new SubdivisionPatternSection(layer, protocol, random);
+    case PatternKind::tileWeave:
+        return new TileWeavePatternSection(layer, protocol, random);
     default:
         return nullptr;
     }

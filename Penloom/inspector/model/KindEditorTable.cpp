@@ -58,7 +58,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {tessellation, kSchema, true},
         {hyperbolicTiling, kSchema, true},
         {disorderedGrid, kDedicated, true},
-        {tileWeave, kDedicated, kSectionsBuilt},
+        {tileWeave, kDedicated, true},
         {doodles, kDedicated, kSectionsBuilt},
         {fieldGrid, kDedicated, kSectionsBuilt},
         {subdivision, kDedicated, true},
