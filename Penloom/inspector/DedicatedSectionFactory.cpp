@@ -6,6 +6,10 @@
 #include "Penloom/inspector/CrackPatternPatternSection.h"
 #include "Penloom/inspector/DisorderedGridPatternSection.h"
 #include "Penloom/inspector/RidgelinePatternSection.h"
+#include "Penloom/inspector/SacredGeometryPatternSection.h"
+#include "Penloom/inspector/SparklePatternSection.h"
+#include "Penloom/inspector/SubdivisionPatternSection.h"
+#include "Penloom/inspector/TileWeavePatternSection.h"
 
 namespace penloom {
 
@@ -24,6 +28,14 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
         return new DisorderedGridPatternSection(layer, protocol, random);
     case PatternKind::ridgeline:
         return new RidgelinePatternSection(layer, protocol, random);
+    case PatternKind::sacredGeometry:
+        return new SacredGeometryPatternSection(layer, protocol, random);
+    case PatternKind::sparkle:
+        return new SparklePatternSection(layer, protocol, random);
+    case PatternKind::subdivision:
+        return new SubdivisionPatternSection(layer, protocol, random);
+    case PatternKind::tileWeave:
+        return new TileWeavePatternSection(layer, protocol, random);
     default:
         return nullptr;
     }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Penloom/inspector/ParameterControl.h"
+#include "Penloom/inspector/SchemaParameterView.h"
+#include "Penloom/inspector/SchemaRow.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -7,6 +11,10 @@
 #include <QTest>
 
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace test {
 
@@ -29,6 +37,36 @@ inline void drag(QSlider& slider, std::initializer_list<int> steps) {
     for (const int step : steps)
         slider.setValue(step);
     slider.setSliderDown(false);
+}
+
+/// The ids of the form's shown rows, top to bottom.
+inline std::vector<std::string_view> shownRows(const penloom::SchemaParameterView& form) {
+    std::vector<std::string_view> ids;
+    for (const penloom::SchemaRow* row : form.rows())
+        if (!row->isHidden())
+            ids.push_back(row->descriptor().id);
+    return ids;
+}
+
+/// The control of a type in the form's row `id`.
+template <typename Control>
+[[nodiscard]] Control& rowControl(const penloom::SchemaParameterView& form, std::string_view id) {
+    penloom::SchemaRow* row = form.row(id);
+    auto* found = row ? row->findChild<Control*>() : nullptr;
+    if (!found)
+        throw std::runtime_error("no such control in row " + std::string(id));
+    return *found;
+}
+
+/// Types a number into a control's field and presses Return.
+inline void enter(penloom::ParameterControl& control, const QString& text) {
+    typeInto(control.field(), text);
+    QTest::keyClick(&control.field(), Qt::Key_Return);
+}
+
+/// Types a number into the field of the form's row `id` and presses Return.
+inline void enter(const penloom::SchemaParameterView& form, std::string_view id, const QString& text) {
+    enter(rowControl<penloom::ParameterControl>(form, id), text);
 }
 
 }  // namespace test

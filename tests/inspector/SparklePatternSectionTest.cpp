@@ -1,0 +1,134 @@
+#include "Penloom/inspector/SparklePatternSection.h"
+
+#include "Penloom/inspector/ContinuousSlider.h"
+#include "Penloom/inspector/MinMaxParameterControl.h"
+#include "Penloom/inspector/PatternBodyEditor.h"
+#include "Penloom/patterns/points/SparkleConfig.h"
+#include "tests/inspector/InspectorTestHelpers.h"
+#include "tests/support/ScriptedRandomSource.h"
+#include "tests/support/document/SampleDocument.h"
+
+#include <gtest/gtest.h>
+
+namespace penloom {
+namespace {
+
+constexpr std::string_view kColumns = "Inspector.Pattern.sparkleColumnsLabel";
+constexpr std::string_view kRows = "Inspector.Pattern.sparkleRowsLabel";
+constexpr std::string_view kDensity = "Inspector.Pattern.sparkleDensityLabel";
+constexpr std::string_view kGap = "Inspector.Pattern.sparkleGapLabel";
+constexpr std::string_view kPoints = "Inspector.Pattern.sparklePointsMinLabel";
+constexpr std::string_view kSharpness = "Inspector.Pattern.sparkleSharpnessLabel";
+constexpr std::string_view kRings = "Inspector.Pattern.concentricRingsLabel";
+constexpr std::string_view kSizeVariation = "Inspector.Pattern.sparkleSizeVariationLabel";
+constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
+
+class SparklePatternSectionTest : public testing::Test {
+protected:
+    [[nodiscard]] const SparkleConfig& sparkle() const {
+        return dynamic_cast<const SparkleConfig&>(*layer->body().pattern()->config);
+    }
+    void setPoints(int min, int max) {
+        auto config = std::make_shared<SparkleConfig>(sparkle());
+        config->pointsMin = min;
+        config->pointsMax = max;
+        DocumentEditor(document, nullptr).setPatternConfig(layer, config);
+    }
+    [[nodiscard]] MinMaxParameterControl& points() const {
+        return test::rowControl<MinMaxParameterControl>(section.rows(), kPoints);
+    }
+    /// Undoes the one step that the last edit recorded and checks that it brought `before` back.
+    void expectOneStepBackTo(const SparkleConfig& before) {
+        EXPECT_FALSE(editor.isEditing());
+        ASSERT_TRUE(undoManager.canUndo());
+        undoManager.undo();
+        EXPECT_EQ(sparkle(), before);
+        EXPECT_FALSE(undoManager.canUndo());
+    }
+
+    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
+        test::modelWith({{.body = LayerBody::preset(PatternKind::sparkle)}, test::textLayer()}));
+    LayerPtr layer = document->model().layers[0];
+    platform::UndoManager undoManager;
+    DocumentEditor editor{document, &undoManager};
+    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
+    SparklePatternSection section{layer, editor, random};
+};
+
+TEST_F(SparklePatternSectionTest, ShowsAllRowsInOrder) {
+    EXPECT_EQ(test::shownRows(section.rows()),
+              (std::vector<std::string_view>{kColumns, kRows, kDensity, kGap, "divider", kPoints, kSharpness, kRings,
+                                             kSizeVariation, kVariation}));
+}
+
+TEST_F(SparklePatternSectionTest, ShowsNothingForAnotherBody) {
+    SparklePatternSection other(document->model().layers[1], editor, random);
+    EXPECT_FALSE(other.isShowingContent());
+}
+
+TEST_F(SparklePatternSectionTest, TypedNumbersAreHeldToTheirRowsAndEachIsOneStep) {
+    const struct {
+        std::string_view row;
+        QString typed;
+        double stored;
+        std::function<double(const SparkleConfig&)> field;
+    } cases[] = {
+        {kColumns, "0", 1, [](const SparkleConfig& c) { return c.columns; }},
+        {kColumns, "75", 60, [](const SparkleConfig& c) { return c.columns; }},
+        {kRows, "2.6", 3, [](const SparkleConfig& c) { return c.rows; }},
+        {kDensity, "0.02", 0.1, [](const SparkleConfig& c) { return c.density; }},
+        {kGap, "1.5", 1, [](const SparkleConfig& c) { return c.gap; }},
+        {kSharpness, "0.123", 0.12, [](const SparkleConfig& c) { return c.sharpness; }},
+        {kRings, "0", 0, [](const SparkleConfig& c) { return c.rings; }},
+        {kRings, "9", 8, [](const SparkleConfig& c) { return c.rings; }},
+        {kSizeVariation, "-1", 0, [](const SparkleConfig& c) { return c.sizeVariation; }},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(std::string(entry.row) + " " + entry.typed.toStdString());
+        const SparkleConfig before = sparkle();
+        test::enter(section.rows(), entry.row, entry.typed);
+        EXPECT_DOUBLE_EQ(entry.field(sparkle()), entry.stored);
+        if (sparkle() != before)
+            expectOneStepBackTo(before);
+    }
+}
+
+TEST_F(SparklePatternSectionTest, ThePointsPairStaysOrderedAndWritesOneEndAtATime) {
+    setPoints(5, 6);
+    EXPECT_EQ(points().minRow()->slider().range(), (platform::ClosedRange<double>{3, 6}));
+    EXPECT_EQ(points().maxRow()->slider().range(), (platform::ClosedRange<double>{5, 8}));
+
+    test::enter(*points().minRow(), "8");
+    EXPECT_EQ(sparkle().pointsMin, 6);
+    EXPECT_EQ(sparkle().pointsMax, 6);
+    undoManager.undo();
+    test::enter(*points().maxRow(), "3");
+    EXPECT_EQ(sparkle().pointsMin, 5);
+    EXPECT_EQ(sparkle().pointsMax, 5);
+    SparkleConfig before = sparkle();
+    before.pointsMax = 6;
+    expectOneStepBackTo(before);
+}
+
+TEST_F(SparklePatternSectionTest, TheVariationSliderRoundsHalvesAwayFromZeroInOneStep) {
+    const SparkleConfig before = sparkle();
+    auto& slider = test::rowControl<ContinuousSlider>(section.rows(), kVariation);
+    EXPECT_EQ(slider.range(), (platform::ClosedRange<double>{0, 999999}));
+    slider.setSliderDown(true);
+    slider.onMove(12345.4);
+    EXPECT_EQ(sparkle().seed, 12345);
+    slider.onMove(12345.5);
+    EXPECT_EQ(sparkle().seed, 12346);
+    slider.setSliderDown(false);
+    expectOneStepBackTo(before);
+}
+
+TEST_F(SparklePatternSectionTest, TheBodyEditorShowsTheSection) {
+    PatternEditProtocol protocol{editor};
+    PatternBodyEditor view{layer, protocol, random};
+    EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);
+    EXPECT_NE(dynamic_cast<SparklePatternSection*>(view.kindEditor()), nullptr);
+}
+
+}  // namespace
+}  // namespace penloom

@@ -1,0 +1,137 @@
+#include "Penloom/inspector/TileWeavePatternSection.h"
+
+#include "OrvaneCore/ui/controls/SymbolButton.h"
+#include "Penloom/inspector/ContinuousSlider.h"
+#include "Penloom/inspector/PatternBodyEditor.h"
+#include "Penloom/inspector/ResettableSectionHeader.h"
+#include "Penloom/patterns/tilings/TileWeaveConfig.h"
+#include "tests/inspector/InspectorTestHelpers.h"
+#include "tests/support/ScriptedRandomSource.h"
+#include "tests/support/document/SampleDocument.h"
+
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+namespace penloom {
+namespace {
+
+constexpr std::string_view kStyle = "Inspector.Pattern.tileWeaveTypeLabel";
+constexpr std::string_view kColumns = "Inspector.Pattern.tileWeaveColumnsLabel";
+constexpr std::string_view kRows = "Inspector.Pattern.tileWeaveRowsLabel";
+constexpr std::string_view kLines = "Inspector.Pattern.tileWeaveLinesLabel";
+constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
+
+class TileWeavePatternSectionTest : public testing::Test {
+protected:
+    [[nodiscard]] const TileWeaveConfig& weave() const {
+        return dynamic_cast<const TileWeaveConfig&>(*layer->body().pattern()->config);
+    }
+    void chooseStyle(TileWeaveStyle style) {
+        test::rowControl<QComboBox>(section.rows(), kStyle).activated(static_cast<int>(style));
+    }
+    /// Undoes the one step that the last edit recorded and checks that it brought `before` back.
+    void expectOneStepBackTo(const TileWeaveConfig& before) {
+        EXPECT_FALSE(editor.isEditing());
+        ASSERT_TRUE(undoManager.canUndo());
+        undoManager.undo();
+        EXPECT_EQ(weave(), before);
+        EXPECT_FALSE(undoManager.canUndo());
+    }
+
+    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
+        test::modelWith({{.body = LayerBody::preset(PatternKind::tileWeave)}, test::textLayer()}));
+    LayerPtr layer = document->model().layers[0];
+    platform::UndoManager undoManager;
+    DocumentEditor editor{document, &undoManager};
+    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
+    TileWeavePatternSection section{layer, editor, random};
+};
+
+TEST_F(TileWeavePatternSectionTest, ShowsTheSameFiveRowsForEveryStyle) {
+    const auto& menu = test::rowControl<QComboBox>(section.rows(), kStyle);
+    const char* const names[] = {"Arcs", "Lines", "Waves", "Arcs and Lines", "Loops"};
+    ASSERT_EQ(menu.count(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(menu.itemText(i).toStdString(), names[i]);
+    for (const TileWeaveStyle style : platform::allCases<TileWeaveStyle>()) {
+        chooseStyle(style);
+        EXPECT_EQ(weave().style, style);
+        EXPECT_EQ(menu.currentIndex(), static_cast<int>(style));
+        EXPECT_EQ(test::shownRows(section.rows()), (std::vector{kStyle, kColumns, kRows, kLines, kVariation}));
+    }
+}
+
+TEST_F(TileWeavePatternSectionTest, ShowsNothingForAnotherBody) {
+    TileWeavePatternSection other(document->model().layers[1], editor, random);
+    EXPECT_FALSE(other.isShowingContent());
+}
+
+TEST_F(TileWeavePatternSectionTest, TypedCountsAreRoundedThenHeldToTheirRowsInOneStepEach) {
+    const struct {
+        std::string_view row;
+        QString typed;
+        std::int64_t stored;
+        std::int64_t TileWeaveParameters::*field;
+    } cases[] = {
+        {kColumns, "0", 1, &TileWeaveParameters::columns},     {kColumns, "75", 60, &TileWeaveParameters::columns},
+        {kColumns, "12.5", 13, &TileWeaveParameters::columns}, {kRows, "3,4", 3, &TileWeaveParameters::rows},
+        {kLines, "25", 20, &TileWeaveParameters::lineCount},   {kLines, "-4", 1, &TileWeaveParameters::lineCount},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(std::string(entry.row) + " " + entry.typed.toStdString());
+        const TileWeaveConfig before = weave();
+        test::enter(section.rows(), entry.row, entry.typed);
+        TileWeaveConfig expected = before;
+        expected.*entry.field = entry.stored;
+        EXPECT_EQ(weave(), expected);
+        expectOneStepBackTo(before);
+    }
+}
+
+TEST_F(TileWeavePatternSectionTest, DragsWriteRoundedValuesAndAreOneStepEach) {
+    const TileWeaveConfig before = weave();
+    auto& rows = test::rowControl<ContinuousSlider>(section.rows(), kRows);
+    rows.setSliderDown(true);
+    rows.onMove(20.4);
+    EXPECT_EQ(weave().rows, 20);
+    rows.onMove(30.5);
+    EXPECT_EQ(weave().rows, 31);
+    rows.setSliderDown(false);
+    expectOneStepBackTo(before);
+
+    auto& variation = test::rowControl<ContinuousSlider>(section.rows(), kVariation);
+    variation.setSliderDown(true);
+    variation.onMove(1234.5);
+    variation.setSliderDown(false);
+    EXPECT_EQ(weave().seed, 1235);
+    expectOneStepBackTo(before);
+}
+
+TEST_F(TileWeavePatternSectionTest, AStyleChoiceIsAStepOfItsOwn) {
+    const TileWeaveConfig before = weave();
+    chooseStyle(TileWeaveStyle::waves);
+    EXPECT_EQ(weave().style, TileWeaveStyle::waves);
+    expectOneStepBackTo(before);
+    chooseStyle(before.style);
+    EXPECT_FALSE(undoManager.canUndo());
+}
+
+TEST_F(TileWeavePatternSectionTest, ResetKeepsTheChosenStyle) {
+    const TileWeaveConfig preset = weave();
+    chooseStyle(TileWeaveStyle::loops);
+    test::enter(section.rows(), kColumns, "30");
+    section.header().resetButton()->click();
+    TileWeaveConfig expected = preset;
+    expected.style = TileWeaveStyle::loops;
+    EXPECT_EQ(weave(), expected);
+}
+
+TEST_F(TileWeavePatternSectionTest, TheBodyEditorShowsTheSection) {
+    PatternEditProtocol protocol{editor};
+    PatternBodyEditor view{layer, protocol, random};
+    EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);
+    EXPECT_NE(dynamic_cast<TileWeavePatternSection*>(view.kindEditor()), nullptr);
+}
+
+}  // namespace
+}  // namespace penloom
