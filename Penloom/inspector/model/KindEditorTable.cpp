@@ -48,7 +48,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {ridgeline, kDedicated, kSectionsBuilt},
         {wavyLines, kDedicated, kSectionsBuilt},
         {multiTwisted, kSchema, true},
-        {truchet, kDedicated, kSectionsBuilt},
+        {truchet, kDedicated, true},
         {hitomezashi, kSchema, true},
         {lSystem, kDedicated, kSectionsBuilt},
         {cellularField, kDedicated, true},
