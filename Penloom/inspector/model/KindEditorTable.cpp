@@ -46,7 +46,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {guilloche, kSchema, true},
         {moire, kDedicated, kSectionsBuilt},
         {ridgeline, kDedicated, kSectionsBuilt},
-        {wavyLines, kDedicated, kSectionsBuilt},
+        {wavyLines, kDedicated, true},
         {multiTwisted, kSchema, true},
         {truchet, kDedicated, true},
         {hitomezashi, kSchema, true},
