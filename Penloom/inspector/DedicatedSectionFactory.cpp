@@ -6,6 +6,7 @@
 #include "Penloom/inspector/CrackPatternPatternSection.h"
 #include "Penloom/inspector/DisorderedGridPatternSection.h"
 #include "Penloom/inspector/TruchetPatternSection.h"
+#include "Penloom/inspector/WarpedGridPatternSection.h"
 #include "Penloom/inspector/WavyLinesPatternSection.h"
 
 namespace penloom {
@@ -25,6 +26,8 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
         return new DisorderedGridPatternSection(layer, protocol, random);
     case PatternKind::truchet:
         return new TruchetPatternSection(layer, protocol, random);
+    case PatternKind::warpedGrid:
+        return new WarpedGridPatternSection(layer, protocol, random);
     case PatternKind::wavyLines:
         return new WavyLinesPatternSection(layer, protocol, random);
     default:

@@ -53,7 +53,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {lSystem, kDedicated, kSectionsBuilt},
         {cellularField, kDedicated, true},
         {geometricPacking, kSchema, true},
-        {warpedGrid, kDedicated, kSectionsBuilt},
+        {warpedGrid, kDedicated, true},
         {maze, kDedicated, kSectionsBuilt},
         {tessellation, kSchema, true},
         {hyperbolicTiling, kSchema, true},
