@@ -38,9 +38,12 @@ CityscapeEditor::CityscapeEditor(LayerPtr layer, PatternEditProtocol& protocol, 
         sections_.push_back({element, header, rows});
     }
     layerConnection_ = layer_->changed.connect([this](LayerChange change) {
-        if (change == LayerChange::body || change == LayerChange::isWorking)
+        if (change == LayerChange::body)
             refresh();
+        else if (change == LayerChange::isWorking)
+            showBusy();
     });
+    showBusy();
     refresh();
 }
 
@@ -56,11 +59,15 @@ const CityscapeEditor::Section& CityscapeEditor::section(CityscapeElement elemen
 void CityscapeEditor::refresh() {
     const bool isShown = PatternEditProtocol::configOfType(*layer_, typeid(CityscapeConfig)) != nullptr;
     for (const Section& section : sections_) {
-        section.header->setAmbientBusy(layer_->isWorking());
         section.header->parentWidget()->setVisible(isShown);
         if (isShown)
             section.rows->refresh();
     }
+}
+
+void CityscapeEditor::showBusy() {
+    for (const Section& section : sections_)
+        section.header->setAmbientBusy(layer_->isWorking());
 }
 
 }  // namespace penloom

@@ -37,7 +37,10 @@ public:
     [[nodiscard]] const Section& section(CityscapeElement element) const;
 
 private:
+    /// Shows the layer's configuration, or nothing while it holds no cityscape.
     void refresh();
+    /// Every header's spinner follows the layer's computation.
+    void showBusy();
 
     LayerPtr layer_;
     PatternEditProtocol& protocol_;
