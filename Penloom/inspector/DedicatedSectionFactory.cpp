@@ -10,6 +10,9 @@
 #include "Penloom/inspector/SparklePatternSection.h"
 #include "Penloom/inspector/SubdivisionPatternSection.h"
 #include "Penloom/inspector/TileWeavePatternSection.h"
+#include "Penloom/inspector/TruchetPatternSection.h"
+#include "Penloom/inspector/WarpedGridPatternSection.h"
+#include "Penloom/inspector/WavyLinesPatternSection.h"
 
 namespace penloom {
 
@@ -36,6 +39,12 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
         return new SubdivisionPatternSection(layer, protocol, random);
     case PatternKind::tileWeave:
         return new TileWeavePatternSection(layer, protocol, random);
+    case PatternKind::truchet:
+        return new TruchetPatternSection(layer, protocol, random);
+    case PatternKind::warpedGrid:
+        return new WarpedGridPatternSection(layer, protocol, random);
+    case PatternKind::wavyLines:
+        return new WavyLinesPatternSection(layer, protocol, random);
     default:
         return nullptr;
     }

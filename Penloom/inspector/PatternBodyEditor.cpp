@@ -1,5 +1,6 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 
+#include "Penloom/inspector/CityscapeEditor.h"
 #include "Penloom/inspector/DedicatedSectionFactory.h"
 #include "Penloom/inspector/ElementSection.h"
 #include "Penloom/inspector/PatternKindMenu.h"
@@ -89,6 +90,9 @@ void PatternBodyEditor::rebuildIfNeeded() {
         break;
     case KindEditorTable::Choice::dedicatedSection:
         kindEditor_ = DedicatedSectionFactory::make(*kind, layer_, protocol_, random_);
+        break;
+    case KindEditorTable::Choice::cityscapeEditor:
+        kindEditor_ = new CityscapeEditor(layer_, protocol_, random_);
         break;
     case KindEditorTable::Choice::placeholder: {
         auto* row = new QLabel(localizedText(KindEditorTable::kPlaceholderKey));

@@ -39,16 +39,16 @@ inline void drag(QSlider& slider, std::initializer_list<int> steps) {
     slider.setSliderDown(false);
 }
 
-/// The ids of the form's shown rows, top to bottom.
-inline std::vector<std::string_view> shownRows(const penloom::SchemaParameterView& form) {
-    std::vector<std::string_view> ids;
+/// The identities of the form's shown rows, in order.
+inline std::vector<std::string> shownRowIds(const penloom::SchemaParameterView& form) {
+    std::vector<std::string> ids;
     for (const penloom::SchemaRow* row : form.rows())
         if (!row->isHidden())
             ids.push_back(row->descriptor().id);
     return ids;
 }
 
-/// The control of a type in the form's row `id`.
+/// The control of one of the form's rows; throws when the row or its control is missing.
 template <typename Control>
 [[nodiscard]] Control& rowControl(const penloom::SchemaParameterView& form, std::string_view id) {
     penloom::SchemaRow* row = form.row(id);

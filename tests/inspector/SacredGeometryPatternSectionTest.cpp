@@ -9,7 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace penloom {
 namespace {
@@ -46,8 +46,7 @@ protected:
 };
 
 TEST_F(SacredGeometryPatternSectionTest, ShowsSevenRowsSymmetryFirst) {
-    EXPECT_EQ(test::shownRows(section.rows()),
-              (std::vector{kSymmetry, kRings, kOverlap, kConnection, kCenterCircle, kClip, kConstruction}));
+    EXPECT_THAT(test::shownRowIds(section.rows()), testing::ElementsAre(kSymmetry, kRings, kOverlap, kConnection, kCenterCircle, kClip, kConstruction));
     const auto& menu = test::rowControl<QComboBox>(section.rows(), kConnection);
     ASSERT_EQ(menu.count(), 4);
     const char* const names[] = {"None", "All Pairs", "Nearest Neighbours", "To Centre"};

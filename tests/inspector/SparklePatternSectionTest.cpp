@@ -8,7 +8,7 @@
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace penloom {
 namespace {
@@ -56,9 +56,8 @@ protected:
 };
 
 TEST_F(SparklePatternSectionTest, ShowsAllRowsInOrder) {
-    EXPECT_EQ(test::shownRows(section.rows()),
-              (std::vector<std::string_view>{kColumns, kRows, kDensity, kGap, "divider", kPoints, kSharpness, kRings,
-                                             kSizeVariation, kVariation}));
+    EXPECT_THAT(test::shownRowIds(section.rows()), testing::ElementsAre(kColumns, kRows, kDensity, kGap, "divider", kPoints, kSharpness, kRings,
+                                        kSizeVariation, kVariation));
 }
 
 TEST_F(SparklePatternSectionTest, ShowsNothingForAnotherBody) {

@@ -11,7 +11,7 @@
 #include "tests/support/document/SampleDocument.h"
 
 #include <QComboBox>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace penloom {
 namespace {
@@ -62,16 +62,16 @@ protected:
 
 TEST_F(SubdivisionPatternSectionTest, TheShapeShowsItsRowsAndHiddenRowsKeepTheirValues) {
     show(rectangle, plain);
-    EXPECT_EQ(test::shownRows(section.rows()), (std::vector{kType, kMotif}));
-    EXPECT_EQ(test::shownRows(section.cutRows()), (std::vector{kBalance, kBias, kStop}));
-    EXPECT_EQ(test::shownRows(section.variationRow()), (std::vector{kVariation}));
+    EXPECT_THAT(test::shownRowIds(section.rows()), testing::ElementsAre(kType, kMotif));
+    EXPECT_THAT(test::shownRowIds(section.cutRows()), testing::ElementsAre(kBalance, kBias, kStop));
+    EXPECT_THAT(test::shownRowIds(section.variationRow()), testing::ElementsAre(kVariation));
     const SubdivisionConfig before = cells();
     choose(kType, static_cast<int>(quadtree));
-    EXPECT_EQ(test::shownRows(section.cutRows()), (std::vector{kStop}));
+    EXPECT_THAT(test::shownRowIds(section.cutRows()), testing::ElementsAre(kStop));
     choose(kType, static_cast<int>(triangle));
-    EXPECT_EQ(test::shownRows(section.cutRows()), (std::vector{kBalance, kStop}));
+    EXPECT_THAT(test::shownRowIds(section.cutRows()), testing::ElementsAre(kBalance, kStop));
     choose(kType, static_cast<int>(rectangle));
-    EXPECT_EQ(test::shownRows(section.cutRows()), (std::vector{kBalance, kBias, kStop}));
+    EXPECT_THAT(test::shownRowIds(section.cutRows()), testing::ElementsAre(kBalance, kBias, kStop));
     EXPECT_EQ(cells(), before);
 }
 

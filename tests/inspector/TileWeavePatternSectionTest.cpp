@@ -10,7 +10,7 @@
 #include "tests/support/document/SampleDocument.h"
 
 #include <QComboBox>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace penloom {
 namespace {
@@ -57,7 +57,7 @@ TEST_F(TileWeavePatternSectionTest, ShowsTheSameFiveRowsForEveryStyle) {
         chooseStyle(style);
         EXPECT_EQ(weave().style, style);
         EXPECT_EQ(menu.currentIndex(), static_cast<int>(style));
-        EXPECT_EQ(test::shownRows(section.rows()), (std::vector{kStyle, kColumns, kRows, kLines, kVariation}));
+        EXPECT_THAT(test::shownRowIds(section.rows()), testing::ElementsAre(kStyle, kColumns, kRows, kLines, kVariation));
     }
 }
 

@@ -46,14 +46,14 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {guilloche, kSchema, true},
         {moire, kDedicated, kSectionsBuilt},
         {ridgeline, kDedicated, true},
-        {wavyLines, kDedicated, kSectionsBuilt},
+        {wavyLines, kDedicated, true},
         {multiTwisted, kSchema, true},
-        {truchet, kDedicated, kSectionsBuilt},
+        {truchet, kDedicated, true},
         {hitomezashi, kSchema, true},
         {lSystem, kDedicated, kSectionsBuilt},
         {cellularField, kDedicated, true},
         {geometricPacking, kSchema, true},
-        {warpedGrid, kDedicated, kSectionsBuilt},
+        {warpedGrid, kDedicated, true},
         {maze, kDedicated, kSectionsBuilt},
         {tessellation, kSchema, true},
         {hyperbolicTiling, kSchema, true},
@@ -70,7 +70,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {contourField, kDedicated, kSectionsBuilt},
         {quasicrystal, kSchema, true},
         {differentialGrowth, kSchema, true},
-        {cityscape, KindEditor::cityscapeEditor, false},
+        {cityscape, KindEditor::cityscapeEditor, true},
     };
     return table;
 }
@@ -91,7 +91,14 @@ KindEditorTable::Choice KindEditorTable::choose(const Layer& layer) {
     if (!type || !pattern->config || std::type_index(typeid(*pattern->config)) != type->identity)
         return Choice::placeholder;
     if (kindRow.isBuilt)
-        return kindRow.editor == KindEditor::dedicatedSection ? Choice::dedicatedSection : Choice::schemaForm;
+        switch (kindRow.editor) {
+        case KindEditor::schemaForm:
+            return Choice::schemaForm;
+        case KindEditor::dedicatedSection:
+            return Choice::dedicatedSection;
+        case KindEditor::cityscapeEditor:
+            return Choice::cityscapeEditor;
+        }
     const ParameterSchema schema = pattern->config->schema();
     const bool hasRows = !schema.variantDescriptors.empty() || !schema.designDescriptors.empty() ||
                          !schema.formulaDescriptors.empty() || !schema.sharedDescriptors.empty();

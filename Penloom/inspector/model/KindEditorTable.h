@@ -24,6 +24,7 @@ struct KindEditorTable {
         nothing,          ///< The layer is no pattern: no kind editor.
         schemaForm,       ///< `SchemaPatternSection`.
         dedicatedSection, ///< The kind's own section.
+        cityscapeEditor,  ///< `CityscapeEditor`.
         placeholder,      ///< The "no editor yet" row.
     };
 

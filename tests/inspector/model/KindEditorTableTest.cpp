@@ -45,6 +45,8 @@ TEST(KindEditorTableTest, EveryAvailableKindOpensAnEditor) {
             EXPECT_EQ(choice, Choice::schemaForm) << platform::caseName(row.kind);
         else if (row.editor == KindEditor::dedicatedSection && row.isBuilt)
             EXPECT_EQ(choice, Choice::dedicatedSection) << platform::caseName(row.kind);
+        else if (row.editor == KindEditor::cityscapeEditor && row.isBuilt)
+            EXPECT_EQ(choice, Choice::cityscapeEditor) << platform::caseName(row.kind);
         else
             EXPECT_TRUE(choice == Choice::schemaForm || choice == Choice::placeholder) << platform::caseName(row.kind);
     }

@@ -1,0 +1,156 @@
+#include "Penloom/inspector/WarpedGridPatternSection.h"
+
+#include "Penloom/inspector/ContinuousSlider.h"
+#include "Penloom/inspector/PatternBodyEditor.h"
+#include "Penloom/patterns/catalog/OptionNames.h"
+#include "Penloom/patterns/grids/WarpedGridConfig.h"
+#include "tests/inspector/InspectorTestHelpers.h"
+#include "tests/support/ScriptedRandomSource.h"
+#include "tests/support/document/SampleDocument.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+namespace penloom {
+namespace {
+
+using enum WarpedGridType;
+
+constexpr std::string_view kType = "Inspector.Pattern.warpedGridTypeLabel";
+constexpr std::string_view kNoise = "Inspector.Pattern.warpedGridNoiseStyleLabel";
+constexpr std::string_view kCells = "Inspector.Pattern.warpedGridCellCountLabel";
+constexpr std::string_view kWeave = "Inspector.Pattern.warpedGridWeaveKindLabel";
+constexpr std::string_view kGap = "Inspector.Pattern.warpedGridGapRatioLabel";
+constexpr std::string_view kOctaves = "Inspector.Pattern.warpedGridOctavesLabel";
+constexpr std::string_view kSmooth = "Inspector.Pattern.warpedGridSmoothLinesLabel";
+constexpr std::string_view kFalloff = "Inspector.Pattern.warpedGridFalloffTypeLabel";
+constexpr std::string_view kOuter = "Inspector.Pattern.warpedGridFalloffOuterLabel";
+constexpr std::string_view kAngle = "Inspector.Pattern.warpedGridFalloffAngleLabel";
+constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
+
+class WarpedGridPatternSectionTest : public testing::Test {
+protected:
+    [[nodiscard]] const WarpedGridConfig& grid() const {
+        return dynamic_cast<const WarpedGridConfig&>(*layer->body().pattern()->config);
+    }
+    void show(WarpedGridType type, NoiseStyle noise, FalloffType falloff = FalloffType::uniform) {
+        auto config = std::make_shared<WarpedGridConfig>(grid());
+        config->type = type;
+        config->noiseStyle = noise;
+        config->falloff = falloff;
+        config->weaveKind = WarpedGridWeaveKind::solid;
+        DocumentEditor(document, nullptr).setPatternConfig(layer, config);
+    }
+    [[nodiscard]] QComboBox& menu(std::string_view id) const { return test::rowControl<QComboBox>(section.rows(), id); }
+    [[nodiscard]] bool isShown(std::string_view id) const { return !section.rows().row(id)->isHidden(); }
+    void expectOneStepBackTo(const WarpedGridConfig& before) {
+        EXPECT_FALSE(editor.isEditing());
+        ASSERT_TRUE(undoManager.canUndo());
+        undoManager.undo();
+        EXPECT_EQ(grid(), before);
+        EXPECT_FALSE(undoManager.canUndo());
+    }
+
+    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
+        test::modelWith({{.body = LayerBody::preset(PatternKind::warpedGrid)}, test::textLayer()}));
+    LayerPtr layer = document->model().layers[0];
+    platform::UndoManager undoManager;
+    DocumentEditor editor{document, &undoManager};
+    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
+    WarpedGridPatternSection section{layer, editor, random};
+};
+
+TEST_F(WarpedGridPatternSectionTest, ChoosingContourReplacesWorleyInTheSameStep) {
+    show(square, NoiseStyle::worley);
+    const WarpedGridConfig before = grid();
+    EXPECT_FALSE(isShown(kOctaves));
+    menu(kType).activated(static_cast<int>(contour));
+    EXPECT_EQ(grid().type, contour);
+    EXPECT_EQ(grid().noiseStyle, NoiseStyle::perlin);
+    EXPECT_EQ(menu(kNoise).count(), 3);
+    EXPECT_EQ(menu(kNoise).currentText().toStdString(), displayName(NoiseStyle::perlin));
+    EXPECT_TRUE(isShown(kOctaves));
+    EXPECT_FALSE(isShown(kWeave));
+    expectOneStepBackTo(before);
+    EXPECT_EQ(menu(kNoise).count(), 4);
+    EXPECT_EQ(menu(kNoise).currentIndex(), static_cast<int>(NoiseStyle::worley));
+}
+
+TEST_F(WarpedGridPatternSectionTest, AStoredContourWithWorleyIsShownAsItIs) {
+    show(contour, NoiseStyle::worley);
+    const WarpedGridConfig before = grid();
+    WarpedGridPatternSection fresh{layer, editor, random};
+    EXPECT_EQ(test::rowControl<QComboBox>(fresh.rows(), kNoise).count(), 3);
+    EXPECT_TRUE(fresh.rows().row(kOctaves)->isHidden());
+    EXPECT_EQ(grid(), before);
+    EXPECT_FALSE(editor.isEditing());
+    EXPECT_FALSE(undoManager.canUndo());
+}
+
+TEST_F(WarpedGridPatternSectionTest, TheNoiseMenuOfContourSelectsByItsOwnPositions) {
+    show(contour, NoiseStyle::perlin);
+    menu(kNoise).activated(2);
+    EXPECT_EQ(grid().noiseStyle, NoiseStyle::billow);
+    EXPECT_EQ(menu(kNoise).currentIndex(), 2);
+}
+
+TEST_F(WarpedGridPatternSectionTest, PickersAndTogglesAreOneStepEach) {
+    show(square, NoiseStyle::perlin);
+    const WarpedGridConfig before = grid();
+    menu(kWeave).activated(static_cast<int>(WarpedGridWeaveKind::plain));
+    EXPECT_EQ(grid().weaveKind, WarpedGridWeaveKind::plain);
+    EXPECT_TRUE(isShown(kGap));
+    expectOneStepBackTo(before);
+    EXPECT_FALSE(isShown(kGap));
+
+    test::rowControl<QCheckBox>(section.rows(), kSmooth).click();
+    EXPECT_EQ(grid().smoothLines, !before.smoothLines);
+    expectOneStepBackTo(before);
+
+    menu(kFalloff).activated(static_cast<int>(FalloffType::linear));
+    EXPECT_TRUE(isShown(kAngle));
+    EXPECT_FALSE(isShown(kOuter));
+    expectOneStepBackTo(before);
+}
+
+TEST_F(WarpedGridPatternSectionTest, TypedValuesAreClampedToTheirRows) {
+    show(square, NoiseStyle::perlin, FalloffType::radial);
+    test::enter(section.rows(), kCells, "500");
+    EXPECT_EQ(grid().cellCount, 200);
+    test::enter(section.rows(), kOuter, "0.01");
+    EXPECT_DOUBLE_EQ(grid().falloffOuterRadius, 0.05);
+    show(square, NoiseStyle::perlin, FalloffType::linear);
+    test::enter(section.rows(), kAngle, "12.34");
+    EXPECT_DOUBLE_EQ(grid().falloffAngle, 12.3);
+    EXPECT_EQ(test::rowControl<ParameterControl>(section.rows(), kAngle).field().text(), QString("12.3°"));
+}
+
+TEST_F(WarpedGridPatternSectionTest, AVariationDragStoresTheRoundedSeedInOneStep) {
+    for (const auto& [position, seed] : {std::pair{41.5, 42}, {41.49, 41}}) {
+        const WarpedGridConfig before = grid();
+        ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kVariation);
+        slider.setSliderDown(true);
+        slider.onMove(position);
+        slider.setSliderDown(false);
+        EXPECT_EQ(grid().seed, seed);
+        expectOneStepBackTo(before);
+    }
+}
+
+TEST_F(WarpedGridPatternSectionTest, ShowsNothingForOtherBodies) {
+    WarpedGridPatternSection text{document->model().layers[1], editor, random};
+    EXPECT_FALSE(text.isShowingContent());
+    DocumentEditor(document, nullptr).selectPattern(layer, PatternKind::disorderedGrid, 0);
+    EXPECT_FALSE(section.isShowingContent());
+}
+
+TEST_F(WarpedGridPatternSectionTest, TheBodyEditorShowsTheSection) {
+    PatternEditProtocol protocol{editor};
+    PatternBodyEditor view{layer, protocol, random};
+    EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);
+    EXPECT_NE(dynamic_cast<WarpedGridPatternSection*>(view.kindEditor()), nullptr);
+}
+
+}  // namespace
+}  // namespace penloom
