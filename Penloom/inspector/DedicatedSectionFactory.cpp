@@ -3,6 +3,7 @@
 #include "Penloom/inspector/AttractorPatternSection.h"
 #include "Penloom/inspector/CellularFieldPatternSection.h"
 #include "Penloom/inspector/ConstantWidthPatternSection.h"
+#include "Penloom/inspector/ContourFieldPatternSection.h"
 #include "Penloom/inspector/CrackPatternPatternSection.h"
 #include "Penloom/inspector/DisorderedGridPatternSection.h"
 
@@ -17,6 +18,8 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
         return new CellularFieldPatternSection(layer, protocol, random);
     case PatternKind::constantWidth:
         return new ConstantWidthPatternSection(layer, protocol, random);
+    case PatternKind::contourField:
+        return new ContourFieldPatternSection(layer, protocol, random);
     case PatternKind::crackPattern:
         return new CrackPatternPatternSection(layer, protocol, random);
     case PatternKind::disorderedGrid:

@@ -67,7 +67,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {attractor, kDedicated, true},
         {crackPattern, kDedicated, true},
         {flowField, kDedicated, kSectionsBuilt},
-        {contourField, kDedicated, kSectionsBuilt},
+        {contourField, kDedicated, true},
         {quasicrystal, kSchema, true},
         {differentialGrowth, kSchema, true},
         {cityscape, KindEditor::cityscapeEditor, false},
