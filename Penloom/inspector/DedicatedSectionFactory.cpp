@@ -6,6 +6,7 @@
 #include "Penloom/inspector/ContourFieldPatternSection.h"
 #include "Penloom/inspector/CrackPatternPatternSection.h"
 #include "Penloom/inspector/DisorderedGridPatternSection.h"
+#include "Penloom/inspector/DoodlesPatternSection.h"
 
 namespace penloom {
 
@@ -24,6 +25,8 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
         return new CrackPatternPatternSection(layer, protocol, random);
     case PatternKind::disorderedGrid:
         return new DisorderedGridPatternSection(layer, protocol, random);
+    case PatternKind::doodles:
+        return new DoodlesPatternSection(layer, protocol, random);
     default:
         return nullptr;
     }

@@ -59,7 +59,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {hyperbolicTiling, kSchema, true},
         {disorderedGrid, kDedicated, true},
         {tileWeave, kDedicated, kSectionsBuilt},
-        {doodles, kDedicated, kSectionsBuilt},
+        {doodles, kDedicated, true},
         {fieldGrid, kDedicated, kSectionsBuilt},
         {subdivision, kDedicated, kSectionsBuilt},
         {jigsaw, kSchema, true},
