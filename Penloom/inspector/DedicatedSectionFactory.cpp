@@ -7,6 +7,7 @@
 #include "Penloom/inspector/CrackPatternPatternSection.h"
 #include "Penloom/inspector/DisorderedGridPatternSection.h"
 #include "Penloom/inspector/DoodlesPatternSection.h"
+#include "Penloom/inspector/FieldGridPatternSection.h"
 
 namespace penloom {
 
@@ -27,6 +28,8 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
         return new DisorderedGridPatternSection(layer, protocol, random);
     case PatternKind::doodles:
         return new DoodlesPatternSection(layer, protocol, random);
+    case PatternKind::fieldGrid:
+        return new FieldGridPatternSection(layer, protocol, random);
     default:
         return nullptr;
     }

@@ -60,7 +60,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {disorderedGrid, kDedicated, true},
         {tileWeave, kDedicated, kSectionsBuilt},
         {doodles, kDedicated, true},
-        {fieldGrid, kDedicated, kSectionsBuilt},
+        {fieldGrid, kDedicated, true},
         {subdivision, kDedicated, kSectionsBuilt},
         {jigsaw, kSchema, true},
         {prescription, kSchema, true},
