@@ -8,6 +8,7 @@
 #include "Penloom/inspector/DisorderedGridPatternSection.h"
 #include "Penloom/inspector/DoodlesPatternSection.h"
 #include "Penloom/inspector/FieldGridPatternSection.h"
+#include "Penloom/inspector/FlowFieldPatternSection.h"
 
 namespace penloom {
 
@@ -30,6 +31,8 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
         return new DoodlesPatternSection(layer, protocol, random);
     case PatternKind::fieldGrid:
         return new FieldGridPatternSection(layer, protocol, random);
+    case PatternKind::flowField:
+        return new FlowFieldPatternSection(layer, protocol, random);
     default:
         return nullptr;
     }

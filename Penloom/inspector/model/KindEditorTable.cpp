@@ -66,7 +66,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {prescription, kSchema, true},
         {attractor, kDedicated, true},
         {crackPattern, kDedicated, true},
-        {flowField, kDedicated, kSectionsBuilt},
+        {flowField, kDedicated, true},
         {contourField, kDedicated, true},
         {quasicrystal, kSchema, true},
         {differentialGrowth, kSchema, true},
