@@ -3,8 +3,12 @@
 #include "Penloom/inspector/AttractorPatternSection.h"
 #include "Penloom/inspector/CellularFieldPatternSection.h"
 #include "Penloom/inspector/ConstantWidthPatternSection.h"
+#include "Penloom/inspector/ContourFieldPatternSection.h"
 #include "Penloom/inspector/CrackPatternPatternSection.h"
 #include "Penloom/inspector/DisorderedGridPatternSection.h"
+#include "Penloom/inspector/DoodlesPatternSection.h"
+#include "Penloom/inspector/FieldGridPatternSection.h"
+#include "Penloom/inspector/FlowFieldPatternSection.h"
 #include "Penloom/inspector/RidgelinePatternSection.h"
 #include "Penloom/inspector/SacredGeometryPatternSection.h"
 #include "Penloom/inspector/SparklePatternSection.h"
@@ -25,10 +29,18 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
         return new CellularFieldPatternSection(layer, protocol, random);
     case PatternKind::constantWidth:
         return new ConstantWidthPatternSection(layer, protocol, random);
+    case PatternKind::contourField:
+        return new ContourFieldPatternSection(layer, protocol, random);
     case PatternKind::crackPattern:
         return new CrackPatternPatternSection(layer, protocol, random);
     case PatternKind::disorderedGrid:
         return new DisorderedGridPatternSection(layer, protocol, random);
+    case PatternKind::doodles:
+        return new DoodlesPatternSection(layer, protocol, random);
+    case PatternKind::fieldGrid:
+        return new FieldGridPatternSection(layer, protocol, random);
+    case PatternKind::flowField:
+        return new FlowFieldPatternSection(layer, protocol, random);
     case PatternKind::ridgeline:
         return new RidgelinePatternSection(layer, protocol, random);
     case PatternKind::sacredGeometry:

@@ -5,6 +5,7 @@
 #include "OrvaneCore/ui/style/PaletteColors.h"
 #include "OrvaneCore/ui/style/TextStyle.h"
 #include "Penloom/inspector/ContinuousSlider.h"
+#include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/MinMaxParameterControl.h"
 #include "Penloom/inspector/ParameterControl.h"
 #include "Penloom/inspector/SegmentedControl.h"
@@ -266,41 +267,74 @@ private:
     QComboBox* menu_;
 };
 
-class IntMinMaxRow final : public SchemaRow {
+/// A pair of whole numbers or of formatted numbers, held apart by `MinMaxParameterControl`.
+template <typename Pair>
+class MinMaxRow final : public SchemaRow {
 public:
-    IntMinMaxRow(const Descriptor& descriptor, ConfigBinding binding) : SchemaRow(descriptor, std::move(binding)) {
-        const auto& pair = controlOf<Descriptor::IntMinMax>(descriptor_);
-        const auto value = [this](FieldBinding<std::int64_t> Descriptor::IntMinMax::*field) {
+    MinMaxRow(const Descriptor& descriptor, ConfigBinding binding) : SchemaRow(descriptor, std::move(binding)) {
+        using Field = decltype(Pair::minField);
+        const auto value = [this](Field Pair::*field) {
             return MinMaxParameterControl::Value{
-                .read = [this, field] {
-                    return static_cast<double>(get(controlOf<Descriptor::IntMinMax>(descriptor_).*field));
-                },
-                .write = [this, field](double v) {
-                    set(controlOf<Descriptor::IntMinMax>(descriptor_).*field, wholeNumber(v));
-                }};
+                .read = [this, field] { return static_cast<double>(get(pair().*field)); },
+                .write =
+                    [this, field](double v) {
+                        if constexpr (std::is_same_v<Pair, Descriptor::IntMinMax>)
+                            set(pair().*field, wholeNumber(v));
+                        else
+                            set(pair().*field, v);
+                    }};
         };
-        control_ = new MinMaxParameterControl(
-            orvane::toQt(pair.minLabel), orvane::toQt(pair.maxLabel), value(&Descriptor::IntMinMax::minField),
-            value(&Descriptor::IntMinMax::maxField), bounds(pair),
-            {MinMaxParameterControl::Style::Number{.format = {0}, .isInteger = true}}, [this] { endEdit(); });
+        control_ = new MinMaxParameterControl(orvane::toQt(pair().minLabel), orvane::toQt(pair().maxLabel),
+                                              value(&Pair::minField), value(&Pair::maxField), bounds(pair()),
+                                              {style(pair())}, [this] { endEdit(); });
         plainColumn(this)->addWidget(control_);
         setFocusProxy(control_->minRow());
     }
 
     void setDescriptor(Descriptor descriptor) override {
         SchemaRow::setDescriptor(std::move(descriptor));
-        const auto& pair = controlOf<Descriptor::IntMinMax>(descriptor_);
-        control_->setLabels(orvane::toQt(pair.minLabel), orvane::toQt(pair.maxLabel));
-        control_->setBounds(bounds(pair));
+        control_->setLabels(orvane::toQt(pair().minLabel), orvane::toQt(pair().maxLabel));
+        control_->setBounds(bounds(pair()));
     }
     void refresh() override { control_->refresh(); }
 
 private:
-    static platform::ClosedRange<double> bounds(const Descriptor::IntMinMax& pair) {
+    [[nodiscard]] const Pair& pair() const { return controlOf<Pair>(descriptor_); }
+    static platform::ClosedRange<double> bounds(const Pair& pair) {
         return {static_cast<double>(pair.bounds.lower), static_cast<double>(pair.bounds.upper)};
+    }
+    static MinMaxParameterControl::Style::Number style(const Pair& pair) {
+        if constexpr (std::is_same_v<Pair, Descriptor::IntMinMax>)
+            return {.format = {0}, .isInteger = true};
+        else
+            return {.format = pair.format};
     }
 
     MinMaxParameterControl* control_;
+};
+
+/// A length in millimetres, shown in the display unit that the settings name.
+class LengthRow final : public SchemaRow {
+public:
+    LengthRow(const Descriptor& descriptor, ConfigBinding binding) : SchemaRow(descriptor, std::move(binding)) {
+        control_ = new LengthParameterControl(
+            orvane::toQt(length().label), length().rangeMM, [this] { return get(length().fieldMM); },
+            [this](double millimeters) { set(length().fieldMM, millimeters); }, [this] { endEdit(); });
+        plainColumn(this)->addWidget(control_);
+        setFocusProxy(control_);
+    }
+
+    void setDescriptor(Descriptor descriptor) override {
+        SchemaRow::setDescriptor(std::move(descriptor));
+        control_->setLabel(orvane::toQt(length().label));
+        control_->setRangeMM(length().rangeMM);
+    }
+    void refresh() override { control_->refresh(); }
+
+private:
+    [[nodiscard]] const Descriptor::Length& length() const { return controlOf<Descriptor::Length>(descriptor_); }
+
+    LengthParameterControl* control_;
 };
 
 class DividerRow final : public SchemaRow {
@@ -353,7 +387,13 @@ SchemaRow* SchemaRow::make(const ParameterDescriptor& descriptor, ConfigBinding 
             [&](const Descriptor::Toggle&) -> SchemaRow* { return new ToggleRow(descriptor, binding); },
             [&](const Descriptor::Picker&) -> SchemaRow* { return new SegmentedPickerRow(descriptor, binding); },
             [&](const Descriptor::MenuPicker&) -> SchemaRow* { return new MenuPickerRow(descriptor, binding); },
-            [&](const Descriptor::IntMinMax&) -> SchemaRow* { return new IntMinMaxRow(descriptor, binding); },
+            [&](const Descriptor::IntMinMax&) -> SchemaRow* {
+                return new MinMaxRow<Descriptor::IntMinMax>(descriptor, binding);
+            },
+            [&](const Descriptor::MinMax&) -> SchemaRow* {
+                return new MinMaxRow<Descriptor::MinMax>(descriptor, binding);
+            },
+            [&](const Descriptor::Length&) -> SchemaRow* { return new LengthRow(descriptor, binding); },
             [&](const Descriptor::Divider&) -> SchemaRow* { return new DividerRow(descriptor, binding); },
             [&](const Descriptor::SectionHeader&) -> SchemaRow* { return new HeaderRow(descriptor, binding); },
         },

@@ -1,7 +1,10 @@
 #include "Penloom/inspector/SchemaParameterView.h"
 
+#include "Penloom/foundation/AppSettings.h"
 #include "Penloom/foundation/parameters/Rows.h"
 #include "Penloom/inspector/ContinuousSlider.h"
+#include "Penloom/inspector/LengthParameterControl.h"
+#include "Penloom/inspector/MinMaxParameterControl.h"
 #include "Penloom/inspector/ParameterControl.h"
 #include "Penloom/inspector/SchemaRow.h"
 #include "Penloom/inspector/SegmentedControl.h"
@@ -140,6 +143,85 @@ TEST_F(SchemaParameterViewTest, ANewListOfTheSameRowsUpdatesThemInPlace) {
     EXPECT_EQ(row->findChild<ParameterControl*>()->model().range, (platform::ClosedRange<double>{0, 90}));
     form.setDescriptors({rows::divider()});
     EXPECT_NE(form.rows()[0], row);
+}
+
+TEST_F(SchemaParameterViewTest, ALengthRowShowsTheDisplayUnitAndWritesOnlyEdits) {
+    const FieldBinding<double> offsetMM = FieldBinding<double>::of<TrochoidConfig>(&TrochoidConfig::formulaPenOffset);
+    const auto setOffset = [this](double millimeters) {
+        auto config = std::make_shared<TrochoidConfig>(trochoid());
+        config->formulaPenOffset = millimeters;
+        DocumentEditor(document, nullptr).setPatternConfig(layer, config);
+    };
+    const struct {
+        LengthUnit unit;
+        double storedMM;
+        QString shown;
+    } cases[] = {
+        {LengthUnit::millimeters, 12.34, "12.3 mm"},
+        {LengthUnit::centimeters, 12.34, "1.23 cm"},
+        {LengthUnit::inches, 25.4, "1.00 in"},
+        {LengthUnit::inches, 0.06, "0.00 in"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.shown.toStdString());
+        AppSettings::setDisplayUnit(entry.unit);
+        setOffset(entry.storedMM);
+        makeView({rows::length("Inspector.Pattern.startAngleLabel", offsetMM, {0, 50})});
+        ParameterControl& control =
+            test::rowControl<LengthParameterControl>(*view, "Inspector.Pattern.startAngleLabel").control();
+        EXPECT_EQ(control.text(), entry.shown);
+        // Focus passing through the field leaves the stored length alone, however the unit rounds it.
+        test::sendFocus(control.field(), QEvent::FocusIn);
+        test::sendFocus(control.field(), QEvent::FocusOut);
+        QTest::keyClick(&control.field(), Qt::Key_Return);
+        EXPECT_EQ(trochoid().formulaPenOffset, entry.storedMM);
+        EXPECT_FALSE(undoManager.canUndo());
+    }
+
+    // A typed length that the unit rounds to 0 stays above 0, in one step.
+    AppSettings::setDisplayUnit(LengthUnit::inches);
+    ParameterControl& control =
+        test::rowControl<LengthParameterControl>(*view, "Inspector.Pattern.startAngleLabel").control();
+    test::enter(control, "0.001");
+    EXPECT_NEAR(trochoid().formulaPenOffset, 0.0254, 1e-9);
+    test::enter(control, "1");
+    EXPECT_NEAR(trochoid().formulaPenOffset, 25.4, 1e-9);
+    undoManager.undo();
+    undoManager.undo();
+    EXPECT_EQ(trochoid().formulaPenOffset, 0.06);
+    EXPECT_FALSE(undoManager.canUndo());
+
+    // The row follows a change of the unit in place.
+    AppSettings::setDisplayUnit(LengthUnit::millimeters);
+    QApplication::processEvents();
+    EXPECT_EQ(control.text(), "0.1 mm");
+    EXPECT_EQ(trochoid().formulaPenOffset, 0.06);
+}
+
+TEST_F(SchemaParameterViewTest, ANumberPairKeepsItsMinimumBelowItsMaximum) {
+    const auto setPair = [this](double low, double high) {
+        auto config = std::make_shared<TrochoidConfig>(trochoid());
+        config->petalShape = low;
+        config->formulaPenOffset = high;
+        DocumentEditor(document, nullptr).setPatternConfig(layer, config);
+    };
+    setPair(0.2, 0.4);
+    makeView({rows::minMax("Inspector.Pattern.startAngleLabel", "Inspector.Pattern.baseLabel",
+                           FieldBinding<double>::of<TrochoidConfig>(&TrochoidConfig::petalShape),
+                           FieldBinding<double>::of<TrochoidConfig>(&TrochoidConfig::formulaPenOffset), {0, 1}, {2})});
+    auto& pair = test::rowControl<MinMaxParameterControl>(*view, "Inspector.Pattern.startAngleLabel");
+    test::enter(*pair.minRow(), "0.7");
+    EXPECT_EQ(trochoid().petalShape, 0.4);
+    test::enter(*pair.maxRow(), "0.1");
+    EXPECT_EQ(trochoid().formulaPenOffset, 0.4);
+    test::enter(*pair.maxRow(), "1.5");
+    EXPECT_EQ(trochoid().formulaPenOffset, 1);
+    EXPECT_EQ(pair.maxRow()->text(), "1.00");
+    undoManager.undo();
+    EXPECT_EQ(trochoid().formulaPenOffset, 0.4);
+    undoManager.undo();
+    EXPECT_EQ(trochoid().petalShape, 0.2);
+    EXPECT_FALSE(undoManager.canUndo());
 }
 
 }  // namespace

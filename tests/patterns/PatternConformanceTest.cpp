@@ -110,6 +110,11 @@ struct RowCheck {
         expectBound(row.minLabel, row.minField, row.bounds);
         expectBound(row.maxLabel, row.maxField, row.bounds);
     }
+    void operator()(const Row::MinMax& row) const {
+        expectBound(row.minLabel, row.minField, row.bounds);
+        expectBound(row.maxLabel, row.maxField, row.bounds);
+    }
+    void operator()(const Row::Length& row) const { expectBound(row.label, row.fieldMM, row.rangeMM); }
     void operator()(const Row::Divider&) const {}
     void operator()(const Row::SectionHeader& row) const { EXPECT_THAT(row.title, isDisplayText()); }
 };

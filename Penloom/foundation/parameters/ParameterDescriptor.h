@@ -49,6 +49,13 @@ struct ParameterDescriptor {
     /// A choice in a pop-up menu.
     struct MenuPicker : Picker {};
 
+    /// A length held in millimetres, shown, dragged and typed in the display unit.
+    struct Length {
+        std::string label;
+        FieldBinding<double> fieldMM;
+        platform::ClosedRange<double> rangeMM;
+    };
+
     /// A pair of whole numbers, the first not above the second.
     struct IntMinMax {
         std::string minLabel;
@@ -56,6 +63,16 @@ struct ParameterDescriptor {
         FieldBinding<std::int64_t> minField;
         FieldBinding<std::int64_t> maxField;
         platform::ClosedRange<int> bounds;
+    };
+
+    /// A pair of numbers shown with `format`, the first not above the second.
+    struct MinMax {
+        std::string minLabel;
+        std::string maxLabel;
+        FieldBinding<double> minField;
+        FieldBinding<double> maxField;
+        platform::ClosedRange<double> bounds;
+        NumberFormat format;
     };
 
     /// A separator line.
@@ -69,7 +86,8 @@ struct ParameterDescriptor {
     /// Names the row among the rows of its form, so that a form can update it in place: the parameter's name for
     /// rows made from a declaration, the label key otherwise.
     std::string id;
-    std::variant<DoubleSlider, IntSlider, Toggle, Picker, MenuPicker, IntMinMax, Divider, SectionHeader> control;
+    std::variant<DoubleSlider, IntSlider, Toggle, Picker, MenuPicker, IntMinMax, Divider, SectionHeader, Length, MinMax>
+        control;
     RecordFunction<bool> visibility = {};  ///< Absent for a row that is always shown.
 
     /// Whether the form shows the row for `record`.

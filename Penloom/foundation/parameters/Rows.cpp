@@ -31,10 +31,20 @@ Row menuPicker(std::string_view labelKey, std::vector<std::string> labels, Field
             Row::MenuPicker{{localizedString(labelKey), std::move(labels), std::move(selectedIndex)}}};
 }
 
+Row length(std::string_view labelKey, FieldBinding<double> fieldMM, platform::ClosedRange<double> rangeMM) {
+    return {std::string(labelKey), Row::Length{localizedString(labelKey), std::move(fieldMM), rangeMM}};
+}
+
 Row intMinMax(std::string_view minLabelKey, std::string_view maxLabelKey, FieldBinding<std::int64_t> minField,
               FieldBinding<std::int64_t> maxField, platform::ClosedRange<int> bounds) {
     return {std::string(minLabelKey), Row::IntMinMax{localizedString(minLabelKey), localizedString(maxLabelKey),
                                                      std::move(minField), std::move(maxField), bounds}};
+}
+
+Row minMax(std::string_view minLabelKey, std::string_view maxLabelKey, FieldBinding<double> minField,
+           FieldBinding<double> maxField, platform::ClosedRange<double> bounds, NumberFormat format) {
+    return {std::string(minLabelKey), Row::MinMax{localizedString(minLabelKey), localizedString(maxLabelKey),
+                                                  std::move(minField), std::move(maxField), bounds, std::move(format)}};
 }
 
 Row divider(std::string_view id) {

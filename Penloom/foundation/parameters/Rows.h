@@ -28,10 +28,17 @@ namespace penloom::rows {
 /// A pop-up choice among `labels`, which are display texts.
 [[nodiscard]] ParameterDescriptor menuPicker(std::string_view labelKey, std::vector<std::string> labels,
                                              FieldBinding<int> selectedIndex);
+/// A length in millimetres within `rangeMM`, shown in the display unit.
+[[nodiscard]] ParameterDescriptor length(std::string_view labelKey, FieldBinding<double> fieldMM,
+                                         platform::ClosedRange<double> rangeMM);
 /// The two ends of a range of whole numbers.
 [[nodiscard]] ParameterDescriptor intMinMax(std::string_view minLabelKey, std::string_view maxLabelKey,
                                             FieldBinding<std::int64_t> minField, FieldBinding<std::int64_t> maxField,
                                             platform::ClosedRange<int> bounds);
+/// The two ends of a range of numbers shown with `format`.
+[[nodiscard]] ParameterDescriptor minMax(std::string_view minLabelKey, std::string_view maxLabelKey,
+                                         FieldBinding<double> minField, FieldBinding<double> maxField,
+                                         platform::ClosedRange<double> bounds, NumberFormat format);
 /// A separator line, identified by `id` among the form's rows.
 [[nodiscard]] ParameterDescriptor divider(std::string_view id = "divider");
 /// The title of the rows that follow.

@@ -10,6 +10,7 @@ namespace {
 std::string labelOf(const ParameterDescriptor& row) {
     return std::visit(
         platform::Overloaded{[](const ParameterDescriptor::IntMinMax& control) { return control.minLabel; },
+                             [](const ParameterDescriptor::MinMax& control) { return control.minLabel; },
                              [](const ParameterDescriptor::Divider&) { return std::string(); },
                              [](const ParameterDescriptor::SectionHeader& header) { return header.title; },
                              [](const auto& control) { return control.label; }},
