@@ -5,6 +5,7 @@
 #include "Penloom/inspector/ConstantWidthPatternSection.h"
 #include "Penloom/inspector/CrackPatternPatternSection.h"
 #include "Penloom/inspector/DisorderedGridPatternSection.h"
+#include "Penloom/inspector/HaltonPatternSection.h"
 
 namespace penloom {
 
@@ -21,6 +22,8 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
         return new CrackPatternPatternSection(layer, protocol, random);
     case PatternKind::disorderedGrid:
         return new DisorderedGridPatternSection(layer, protocol, random);
+    case PatternKind::halton:
+        return new HaltonPatternSection(layer, protocol, random);
     default:
         return nullptr;
     }

@@ -41,7 +41,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {polygonMandala, kSchema, true},
         {wireframe, kSchema, true},
         {phyllotaxis, kSchema, true, true},
-        {halton, kDedicated, kSectionsBuilt, true},
+        {halton, kDedicated, true, true},
         {sparkle, kDedicated, kSectionsBuilt},
         {guilloche, kSchema, true},
         {moire, kDedicated, kSectionsBuilt},
