@@ -44,7 +44,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {halton, kDedicated, true, true},
         {sparkle, kDedicated, kSectionsBuilt},
         {guilloche, kSchema, true},
-        {moire, kDedicated, kSectionsBuilt},
+        {moire, kDedicated, true},
         {ridgeline, kDedicated, kSectionsBuilt},
         {wavyLines, kDedicated, kSectionsBuilt},
         {multiTwisted, kSchema, true},
