@@ -6,6 +6,7 @@
 #include "Penloom/inspector/CrackPatternPatternSection.h"
 #include "Penloom/inspector/DisorderedGridPatternSection.h"
 #include "Penloom/inspector/HaltonPatternSection.h"
+#include "Penloom/inspector/LSystemPatternSection.h"
 #include "Penloom/inspector/MoirePatternSection.h"
 
 namespace penloom {
@@ -25,6 +26,8 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
         return new DisorderedGridPatternSection(layer, protocol, random);
     case PatternKind::halton:
         return new HaltonPatternSection(layer, protocol, random);
+    case PatternKind::lSystem:
+        return new LSystemPatternSection(layer, protocol, random);
     case PatternKind::moire:
         return new MoirePatternSection(layer, protocol, random);
     default:

@@ -50,7 +50,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {multiTwisted, kSchema, true},
         {truchet, kDedicated, kSectionsBuilt},
         {hitomezashi, kSchema, true},
-        {lSystem, kDedicated, kSectionsBuilt},
+        {lSystem, kDedicated, true},
         {cellularField, kDedicated, true},
         {geometricPacking, kSchema, true},
         {warpedGrid, kDedicated, kSectionsBuilt},
