@@ -7,12 +7,13 @@
 #include "Penloom/inspector/DisorderedGridPatternSection.h"
 #include "Penloom/inspector/HaltonPatternSection.h"
 #include "Penloom/inspector/LSystemPatternSection.h"
+#include "Penloom/inspector/MazePatternSection.h"
 #include "Penloom/inspector/MoirePatternSection.h"
 
 namespace penloom {
 
 QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, PatternEditProtocol& protocol,
-                                       RandomSource& random) {
+                                       RandomSource& random, DocumentSelection* selection) {
     switch (kind) {
     case PatternKind::attractor:
         return new AttractorPatternSection(layer, protocol, random);
@@ -28,6 +29,8 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
         return new HaltonPatternSection(layer, protocol, random);
     case PatternKind::lSystem:
         return new LSystemPatternSection(layer, protocol, random);
+    case PatternKind::maze:
+        return new MazePatternSection(layer, protocol, random, selection);
     case PatternKind::moire:
         return new MoirePatternSection(layer, protocol, random);
     default:

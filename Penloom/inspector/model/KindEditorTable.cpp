@@ -54,7 +54,7 @@ const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
         {cellularField, kDedicated, true},
         {geometricPacking, kSchema, true},
         {warpedGrid, kDedicated, kSectionsBuilt},
-        {maze, kDedicated, kSectionsBuilt},
+        {maze, kDedicated, true},
         {tessellation, kSchema, true},
         {hyperbolicTiling, kSchema, true},
         {disorderedGrid, kDedicated, true},
