@@ -1,6 +1,7 @@
 #include "Penloom/inspector/LSystemPatternSection.h"
 
 #include "OrvaneCore/ui/bridge/QtText.h"
+#include "OrvaneCore/ui/style/PaletteColors.h"
 #include "Penloom/inspector/model/LSystemSectionRows.h"
 #include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
@@ -8,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -56,6 +58,7 @@ void LSystemPatternSection::buildTypeRow() {
         }
     }
     typeMenu_->setModel(entries);
+    paintGroupTitles();
     // Only the user's choice writes: a type brought back by undo or redo is shown and records nothing.
     connect(typeMenu_, &QComboBox::activated, this, &LSystemPatternSection::choose);
     content().insertWidget(0, row);
@@ -71,6 +74,20 @@ void LSystemPatternSection::choose(int entry) {
     frame().write(std::make_shared<LSystemConfig>(
         LSystemSectionRows::withType(*current, static_cast<LSystemType>(type.toInt()))));
     frame().commit();
+}
+
+void LSystemPatternSection::changeEvent(QEvent* event) {
+    DedicatedPatternSection::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && typeMenu_)
+        paintGroupTitles();
+}
+
+void LSystemPatternSection::paintGroupTitles() {
+    // The dimmed text colour of the moment: a disabled entry's own colour is too faint for a title.
+    const QBrush dimmed(orvane::colors::System::secondaryText(typeMenu_->palette()));
+    for (int entry = 0; entry < typeMenu_->count(); ++entry)
+        if (!typeMenu_->itemData(entry, Qt::UserRole).isValid())
+            typeMenu_->setItemData(entry, dimmed, Qt::ForegroundRole);
 }
 
 void LSystemPatternSection::refreshContent(const PatternConfig& config) {

@@ -19,9 +19,11 @@ public:
 
 protected:
     void refreshContent(const PatternConfig& config) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildTypeRow();
+    void paintGroupTitles();
     /// The user's choice of a menu entry.
     void choose(int entry);
 
