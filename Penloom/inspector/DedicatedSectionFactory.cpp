@@ -9,6 +9,10 @@
 #include "Penloom/inspector/DoodlesPatternSection.h"
 #include "Penloom/inspector/FieldGridPatternSection.h"
 #include "Penloom/inspector/FlowFieldPatternSection.h"
+#include "Penloom/inspector/HaltonPatternSection.h"
+#include "Penloom/inspector/LSystemPatternSection.h"
+#include "Penloom/inspector/MazePatternSection.h"
+#include "Penloom/inspector/MoirePatternSection.h"
 #include "Penloom/inspector/RidgelinePatternSection.h"
 #include "Penloom/inspector/SacredGeometryPatternSection.h"
 #include "Penloom/inspector/SparklePatternSection.h"
@@ -21,7 +25,7 @@
 namespace penloom {
 
 QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, PatternEditProtocol& protocol,
-                                       RandomSource& random) {
+                                       RandomSource& random, DocumentSelection* selection) {
     switch (kind) {
     case PatternKind::attractor:
         return new AttractorPatternSection(layer, protocol, random);
@@ -41,6 +45,14 @@ QWidget* DedicatedSectionFactory::make(PatternKind kind, const LayerPtr& layer, 
         return new FieldGridPatternSection(layer, protocol, random);
     case PatternKind::flowField:
         return new FlowFieldPatternSection(layer, protocol, random);
+    case PatternKind::halton:
+        return new HaltonPatternSection(layer, protocol, random);
+    case PatternKind::lSystem:
+        return new LSystemPatternSection(layer, protocol, random);
+    case PatternKind::maze:
+        return new MazePatternSection(layer, protocol, random, selection);
+    case PatternKind::moire:
+        return new MoirePatternSection(layer, protocol, random);
     case PatternKind::ridgeline:
         return new RidgelinePatternSection(layer, protocol, random);
     case PatternKind::sacredGeometry:

@@ -17,8 +17,9 @@
 namespace penloom {
 
 PatternBodyEditor::PatternBodyEditor(LayerPtr layer, PatternEditProtocol& protocol, RandomSource& random,
-                                     QWidget* parent)
-    : QWidget(parent), layer_(std::move(layer)), protocol_(protocol), random_(random), kindButton_(new QToolButton),
+                                     DocumentSelection* selection, QWidget* parent)
+    : QWidget(parent), layer_(std::move(layer)), protocol_(protocol), random_(random), selection_(selection),
+      kindButton_(new QToolButton),
       kindMenu_(new QMenu(this)), editors_(new QVBoxLayout) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -89,7 +90,7 @@ void PatternBodyEditor::rebuildIfNeeded() {
         kindEditor_ = new SchemaPatternSection(layer_, protocol_, random_);
         break;
     case KindEditorTable::Choice::dedicatedSection:
-        kindEditor_ = DedicatedSectionFactory::make(*kind, layer_, protocol_, random_);
+        kindEditor_ = DedicatedSectionFactory::make(*kind, layer_, protocol_, random_, selection_);
         break;
     case KindEditorTable::Choice::cityscapeEditor:
         kindEditor_ = new CityscapeEditor(layer_, protocol_, random_);

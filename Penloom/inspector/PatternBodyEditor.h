@@ -23,7 +23,9 @@ class PatternBodyEditor : public QWidget {
     Q_OBJECT
 
 public:
-    PatternBodyEditor(LayerPtr layer, PatternEditProtocol& protocol, RandomSource& random, QWidget* parent = nullptr);
+    /// `selection` is the window's, for the sections whose actions select a layer; it must outlive the editor.
+    PatternBodyEditor(LayerPtr layer, PatternEditProtocol& protocol, RandomSource& random,
+                      DocumentSelection* selection = nullptr, QWidget* parent = nullptr);
     ~PatternBodyEditor() override;
 
     [[nodiscard]] const LayerPtr& layer() const noexcept { return layer_; }
@@ -44,6 +46,7 @@ private:
     LayerPtr layer_;
     PatternEditProtocol& protocol_;
     RandomSource& random_;
+    DocumentSelection* selection_;
     QToolButton* kindButton_;
     QMenu* kindMenu_;
     QVBoxLayout* editors_;

@@ -61,7 +61,7 @@ void PatternTab::follow() {
     }
     auto* column = static_cast<QVBoxLayout*>(layout());
     if (layer->body().pattern()) {
-        bodyEditor_ = new PatternBodyEditor(layer, protocol_, random_);
+        bodyEditor_ = new PatternBodyEditor(layer, protocol_, random_, &selection_);
         column->insertWidget(0, bodyEditor_);
     } else if (layer->body().text()) {
         summary_ = new TextSection(layer, protocol_);

@@ -12,10 +12,10 @@
 namespace penloom {
 namespace {
 
-TEST(DedicatedSectionFactoryTest, EveryBuiltSectionOfTheTableIsMadeAndShowsItsLayer) {
+TEST(DedicatedSectionFactoryTest, EverySectionOfTheTableIsMadeAndShowsItsLayer) {
     test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
     for (const KindEditorTable::Row& row : KindEditorTable::rows()) {
-        if (row.editor != KindEditor::dedicatedSection || !row.isBuilt)
+        if (row.editor != KindEditor::dedicatedSection)
             continue;
         auto document = PenloomDocument::create(test::modelWith({{.body = LayerBody::preset(row.kind)}}));
         platform::UndoManager undoManager;

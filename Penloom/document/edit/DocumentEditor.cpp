@@ -196,13 +196,15 @@ void DocumentEditor::setPreviewSplit(const LayerPtr& layer, std::optional<LayerS
     layer->setPreviewSplit(std::move(preview));
 }
 
-void DocumentEditor::insertLayer(LayerPtr layer, std::size_t index) {
+void DocumentEditor::insertLayer(LayerPtr layer, std::size_t index, std::string actionKey) {
     index = clamped(index, model().layers.size());
     perform(
-        "Undo.addLayer",
+        std::move(actionKey),
         [layer, index](PenloomDocument& document) {
+            // A list that an unrecorded change has made shorter since gets no layer at a place it no longer has.
             std::vector<LayerPtr>& layers = document.model_.layers;
-            layers.insert(layers.begin() + static_cast<std::ptrdiff_t>(clamped(index, layers.size())), layer);
+            if (index <= layers.size())
+                layers.insert(layers.begin() + static_cast<std::ptrdiff_t>(index), layer);
         },
         [layer](PenloomDocument& document) { std::erase(document.model_.layers, layer); });
 }

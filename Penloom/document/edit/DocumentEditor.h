@@ -60,7 +60,8 @@ public:
 
     /// @name The order of the layers; indices are clamped to the list
     /// @{
-    void insertLayer(LayerPtr layer, std::size_t index);
+    /// One step `actionKey`. A redo whose index lies past the end of the list as it is by then does nothing.
+    void insertLayer(LayerPtr layer, std::size_t index, std::string actionKey = "Undo.addLayer");
     /// Does nothing for a layer that is not in the document.
     void removeLayer(const LayerPtr& layer);
     /// Puts the layer at `index` of the list as it is after the move.

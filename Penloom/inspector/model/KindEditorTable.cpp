@@ -14,63 +14,60 @@ using enum PatternKind;
 constexpr KindEditor kSchema = KindEditor::schemaForm;
 constexpr KindEditor kDedicated = KindEditor::dedicatedSection;
 
-/// A kind whose own section has not been built yet shows its schema's rows meanwhile.
-constexpr bool kSectionsBuilt = false;
-
 }  // namespace
 
 const std::vector<KindEditorTable::Row>& KindEditorTable::rows() {
     static const std::vector<Row> table = {
-        {trochoid, kSchema, true},
-        {cycloid, kSchema, true},
-        {roseCurve, kSchema, true},
-        {harmonograph, kSchema, true},
-        {epicycles, kSchema, true},
-        {spiral, kSchema, true},
-        {vortex, kSchema, true},
-        {knots, kSchema, true},
-        {modularMultiplication, kSchema, true},
-        {recaman, kSchema, true},
-        {sona, kSchema, true},
-        {curveStitching, kSchema, true},
-        {spirolateral, kSchema, true},
-        {superformula, kSchema, true},
-        {superellipse, kSchema, true},
-        {constantWidth, kDedicated, true},
-        {sacredGeometry, kDedicated, true},
-        {polygonMandala, kSchema, true},
-        {wireframe, kSchema, true},
-        {phyllotaxis, kSchema, true, true},
-        {halton, kDedicated, kSectionsBuilt, true},
-        {sparkle, kDedicated, true},
-        {guilloche, kSchema, true},
-        {moire, kDedicated, kSectionsBuilt},
-        {ridgeline, kDedicated, true},
-        {wavyLines, kDedicated, true},
-        {multiTwisted, kSchema, true},
-        {truchet, kDedicated, true},
-        {hitomezashi, kSchema, true},
-        {lSystem, kDedicated, kSectionsBuilt},
-        {cellularField, kDedicated, true},
-        {geometricPacking, kSchema, true},
-        {warpedGrid, kDedicated, true},
-        {maze, kDedicated, kSectionsBuilt},
-        {tessellation, kSchema, true},
-        {hyperbolicTiling, kSchema, true},
-        {disorderedGrid, kDedicated, true},
-        {tileWeave, kDedicated, true},
-        {doodles, kDedicated, true},
-        {fieldGrid, kDedicated, true},
-        {subdivision, kDedicated, true},
-        {jigsaw, kSchema, true},
-        {prescription, kSchema, true},
-        {attractor, kDedicated, true},
-        {crackPattern, kDedicated, true},
-        {flowField, kDedicated, true},
-        {contourField, kDedicated, true},
-        {quasicrystal, kSchema, true},
-        {differentialGrowth, kSchema, true},
-        {cityscape, KindEditor::cityscapeEditor, true},
+        {trochoid, kSchema},
+        {cycloid, kSchema},
+        {roseCurve, kSchema},
+        {harmonograph, kSchema},
+        {epicycles, kSchema},
+        {spiral, kSchema},
+        {vortex, kSchema},
+        {knots, kSchema},
+        {modularMultiplication, kSchema},
+        {recaman, kSchema},
+        {sona, kSchema},
+        {curveStitching, kSchema},
+        {spirolateral, kSchema},
+        {superformula, kSchema},
+        {superellipse, kSchema},
+        {constantWidth, kDedicated},
+        {sacredGeometry, kDedicated},
+        {polygonMandala, kSchema},
+        {wireframe, kSchema},
+        {phyllotaxis, kSchema, true},
+        {halton, kDedicated, true},
+        {sparkle, kDedicated},
+        {guilloche, kSchema},
+        {moire, kDedicated},
+        {ridgeline, kDedicated},
+        {wavyLines, kDedicated},
+        {multiTwisted, kSchema},
+        {truchet, kDedicated},
+        {hitomezashi, kSchema},
+        {lSystem, kDedicated},
+        {cellularField, kDedicated},
+        {geometricPacking, kSchema},
+        {warpedGrid, kDedicated},
+        {maze, kDedicated},
+        {tessellation, kSchema},
+        {hyperbolicTiling, kSchema},
+        {disorderedGrid, kDedicated},
+        {tileWeave, kDedicated},
+        {doodles, kDedicated},
+        {fieldGrid, kDedicated},
+        {subdivision, kDedicated},
+        {jigsaw, kSchema},
+        {prescription, kSchema},
+        {attractor, kDedicated},
+        {crackPattern, kDedicated},
+        {flowField, kDedicated},
+        {contourField, kDedicated},
+        {quasicrystal, kSchema},
+        {differentialGrowth, kSchema},
+        {cityscape, KindEditor::cityscapeEditor},
     };
     return table;
 }
@@ -90,19 +87,15 @@ KindEditorTable::Choice KindEditorTable::choose(const Layer& layer) {
     const PatternConfigType* type = findPatternConfigType(pattern->kind);
     if (!type || !pattern->config || std::type_index(typeid(*pattern->config)) != type->identity)
         return Choice::placeholder;
-    if (kindRow.isBuilt)
-        switch (kindRow.editor) {
-        case KindEditor::schemaForm:
-            return Choice::schemaForm;
-        case KindEditor::dedicatedSection:
-            return Choice::dedicatedSection;
-        case KindEditor::cityscapeEditor:
-            return Choice::cityscapeEditor;
-        }
-    const ParameterSchema schema = pattern->config->schema();
-    const bool hasRows = !schema.variantDescriptors.empty() || !schema.designDescriptors.empty() ||
-                         !schema.formulaDescriptors.empty() || !schema.sharedDescriptors.empty();
-    return hasRows ? Choice::schemaForm : Choice::placeholder;
+    switch (kindRow.editor) {
+    case KindEditor::schemaForm:
+        return Choice::schemaForm;
+    case KindEditor::dedicatedSection:
+        return Choice::dedicatedSection;
+    case KindEditor::cityscapeEditor:
+        return Choice::cityscapeEditor;
+    }
+    return Choice::placeholder;
 }
 
 bool KindEditorTable::showsElementSection(const Layer& layer) {

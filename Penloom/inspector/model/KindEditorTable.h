@@ -15,9 +15,8 @@ enum class KindEditor {
     cityscapeEditor,   ///< The cityscape's groups of rows.
 };
 
-/// The one place where a kind meets its editor: a row for every kind, in the order of `PatternKind`. A kind whose
-/// editor has not been built yet shows the generic form of the rows that its schema has, or, without any, a short
-/// "Inspector.Pattern.noEditorYet" row.
+/// The one place where a kind meets its editor: a row for every kind, in the order of `PatternKind`. A layer whose
+/// configuration is not its kind's own type shows a short "Inspector.Pattern.noEditorYet" row.
 struct KindEditorTable {
     /// What the pattern editor shows for a layer.
     enum class Choice {
@@ -25,14 +24,12 @@ struct KindEditorTable {
         schemaForm,       ///< `SchemaPatternSection`.
         dedicatedSection, ///< The kind's own section.
         cityscapeEditor,  ///< `CityscapeEditor`.
-        placeholder,      ///< The "no editor yet" row.
+        placeholder,      ///< The "no editor yet" row, for a configuration of another type.
     };
 
     struct Row {
         PatternKind kind;
         KindEditor editor;
-        /// Whether the editor of this row exists in the program; until it does the kind is edited as a placeholder.
-        bool isBuilt;
         /// Whether the element sub-section follows the kind's editor (the kinds that draw a glyph at every point).
         bool hasElementSection = false;
     };

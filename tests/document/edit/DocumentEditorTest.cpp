@@ -305,5 +305,22 @@ TEST_F(DocumentEditorTest, ARedoWhoseMaskIsGoneChangesNothing) {
     EXPECT_THAT(layer->negativeMasks(), ElementsAre(first));
 }
 
+TEST_F(DocumentEditorTest, ARedoOfAnInsertionPastTheEndOfAShortenedListChangesNothing) {
+    const auto added = std::make_shared<Layer>(test::textLayer());
+    const std::size_t end = model().layers.size();
+    editor.insertLayer(added, end, "Undo.addSolutionLayer");
+    EXPECT_EQ(undoManager.undoActionName(), "Undo.addSolutionLayer");
+    undoManager.undo();
+    DocumentEditor(document, nullptr).removeLayer(model().layers.back());
+    const std::vector<LayerPtr> shortened = model().layers;
+    undoManager.redo();
+    EXPECT_EQ(model().layers, shortened);
+    // Where the place is still there, redo puts the layer back in it.
+    editor.insertLayer(added, 1);
+    undoManager.undo();
+    undoManager.redo();
+    EXPECT_EQ(model().layers[1], added);
+}
+
 }  // namespace
 }  // namespace penloom

@@ -47,6 +47,18 @@ TEST_F(AddLayerTest, CalibrationLayersGoAfterTheLeadingCalibrationLayersInRed) {
     EXPECT_DOUBLE_EQ(layer->transform().offset.y, 108.5);
 }
 
+TEST_F(AddLayerTest, ARedoOfACalibrationLayerPastTheEndOfAShortenedListAddsNothing) {
+    const LayerPtr layer = AddLayer::add(editor, selection, AddLayer::calibrationLayer(document->model()));
+    ASSERT_EQ(document->model().layers[1], layer);
+    undoManager.undo();
+    // Changes that record no step leave a list too short for the place the layer had.
+    DocumentEditor unrecorded(document, nullptr);
+    while (!document->model().layers.empty())
+        unrecorded.removeLayer(document->model().layers.back());
+    undoManager.redo();
+    EXPECT_TRUE(document->model().layers.empty());
+}
+
 TEST_F(AddLayerTest, SVGFitScaleShrinksOnlyWhatDoesNotFit) {
     const DocumentProperties page = document->model().page;  // 190 × 277 mm inside the margins
     EXPECT_DOUBLE_EQ(AddLayer::svgFitScale(400, 300, page), 0.475);

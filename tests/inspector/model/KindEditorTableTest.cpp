@@ -36,19 +36,23 @@ TEST(KindEditorTableTest, EditorsOfTheKindsAreAsTheirSchemaSays) {
     }
 }
 
-TEST(KindEditorTableTest, EveryAvailableKindOpensAnEditor) {
-    for (const auto& row : KindEditorTable::rows()) {
-        if (!findPatternConfigType(row.kind))
-            continue;
-        const Choice choice = KindEditorTable::choose(layerOf(row.kind));
-        if (row.editor == KindEditor::schemaForm)
-            EXPECT_EQ(choice, Choice::schemaForm) << platform::caseName(row.kind);
-        else if (row.editor == KindEditor::dedicatedSection && row.isBuilt)
-            EXPECT_EQ(choice, Choice::dedicatedSection) << platform::caseName(row.kind);
-        else if (row.editor == KindEditor::cityscapeEditor && row.isBuilt)
-            EXPECT_EQ(choice, Choice::cityscapeEditor) << platform::caseName(row.kind);
-        else
-            EXPECT_TRUE(choice == Choice::schemaForm || choice == Choice::placeholder) << platform::caseName(row.kind);
+TEST(KindEditorTableTest, EveryKindOfTheCatalogueOpensItsEditor) {
+    ASSERT_EQ(KindEditorTable::rows().size(), platform::allCases<PatternKind>().size());
+    for (const PatternKind kind : platform::allCases<PatternKind>()) {
+        SCOPED_TRACE(std::string(platform::caseName(kind)));
+        ASSERT_NE(findPatternConfigType(kind), nullptr);
+        const Choice choice = KindEditorTable::choose(layerOf(kind));
+        switch (KindEditorTable::row(kind).editor) {
+        case KindEditor::schemaForm:
+            EXPECT_EQ(choice, Choice::schemaForm);
+            break;
+        case KindEditor::dedicatedSection:
+            EXPECT_EQ(choice, Choice::dedicatedSection);
+            break;
+        case KindEditor::cityscapeEditor:
+            EXPECT_EQ(choice, Choice::cityscapeEditor);
+            break;
+        }
     }
 }
 
