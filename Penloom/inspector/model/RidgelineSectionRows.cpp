@@ -194,13 +194,10 @@ ParameterDescriptors RidgelineSectionRows::geometryRows(const PatternConfig& pat
         result.push_back(rows::intSlider("Inspector.Pattern.ridgelineSampleCountLabel",
                                          FieldBinding<std::int64_t>::of<Config>(&Config::sampleCount), {32, 600}));
     }
-    // LENGTH-ROWS: amplitude and row spacing follow the display unit.
-    result.push_back(rows::doubleSlider("Inspector.Pattern.ridgelineAmplitudeLabel",
-                                        FieldBinding<double>::of<Config>(&Config::amplitudeMM), {0.5, 100},
-                                        {1, " mm"}));
-    result.push_back(rows::doubleSlider("Inspector.Pattern.ridgelineRowSpacingLabel",
-                                        FieldBinding<double>::of<Config>(&Config::rowSpacingMM), {0.5, 10},
-                                        {1, " mm"}));
+    result.push_back(rows::length("Inspector.Pattern.ridgelineAmplitudeLabel",
+                                  FieldBinding<double>::of<Config>(&Config::amplitudeMM), {0.5, 100}));
+    result.push_back(rows::length("Inspector.Pattern.ridgelineRowSpacingLabel",
+                                  FieldBinding<double>::of<Config>(&Config::rowSpacingMM), {0.5, 10}));
     result.push_back(rows::doubleSlider("Inspector.Pattern.ridgelineWidthFractionLabel",
                                         FieldBinding<double>::of<Config>(&Config::widthFraction), {0.05, 1}, {2}));
     result.push_back(rows::toggle("Inspector.Pattern.ridgelineOcclusionLabel",
