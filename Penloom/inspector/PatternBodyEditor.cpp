@@ -59,6 +59,16 @@ PatternBodyEditor::~PatternBodyEditor() = default;
 void PatternBodyEditor::buildMenu() {
     PatternKindMenu::fill(*kindMenu_,
                           [this](PatternKind kind) { PatternKindChange::changeKind(protocol_, layer_, kind); });
+    kindMenu_->addSeparator();
+    QAction* browse = kindMenu_->addAction(localizedText("Pattern.Browser.menuItem"), this,
+                                           &PatternBodyEditor::openPatternBrowser);
+    browse->setObjectName("Pattern.Browser.menuItem");
+}
+
+void PatternBodyEditor::openPatternBrowser() {
+    browserRequest_ = PatternBrowserSession::shared().openWindow([this](PatternKind kind, std::int64_t presetIndex) {
+        PatternKindChange::applyBrowserPick(protocol_, layer_, kind, presetIndex);
+    });
 }
 
 void PatternBodyEditor::rebuildIfNeeded() {
