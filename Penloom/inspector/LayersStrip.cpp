@@ -164,7 +164,7 @@ void LayersStrip::buildAddMenu() {
     PatternKindMenu::fill(*patterns, [this](PatternKind kind) { addPatternLayer(kind); });
     patterns->addSeparator();
     patterns->addAction(localizedText("Pattern.Browser.menuItem"), this, &LayersStrip::openPatternBrowser)
-        ->setObjectName("Pattern.Browser.menuItem");
+        ->setObjectName("browsePatterns");
     addMenu_->addAction(orvane::icon("layer-text"), localizedText("Inspector.Layers.addTextLayer"), this,
                         &LayersStrip::addTextLayer);
     addMenu_->addAction(orvane::icon("layer-svg"), localizedText("Inspector.Layers.addSVGLayer"), this,

@@ -62,7 +62,7 @@ void PatternBodyEditor::buildMenu() {
     kindMenu_->addSeparator();
     QAction* browse = kindMenu_->addAction(localizedText("Pattern.Browser.menuItem"), this,
                                            &PatternBodyEditor::openPatternBrowser);
-    browse->setObjectName("Pattern.Browser.menuItem");
+    browse->setObjectName("browsePatterns");
 }
 
 void PatternBodyEditor::openPatternBrowser() {
