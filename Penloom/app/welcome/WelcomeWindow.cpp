@@ -19,6 +19,7 @@ namespace penloom {
 namespace {
 
 constexpr int kSideInset = 24;
+constexpr QSize kInitialSize(980, 820);
 
 QFrame* divider() {
     auto* line = new QFrame;
@@ -65,8 +66,8 @@ WelcomeWindow::WelcomeWindow(WelcomeActions::Host host, QWidget* parent)
       dontShow_(new QCheckBox(localizedText("Welcome.dontShowOnLaunch"))) {
     setObjectName("welcome");
     setWindowTitle(localizedText("Welcome.menuItem"));
-    setMinimumSize(kMinimumSize);
     new WindowMinSizeEnforcer(kMinimumSize, this);
+    resize(kInitialSize);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
