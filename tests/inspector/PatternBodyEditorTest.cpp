@@ -6,6 +6,7 @@
 #include "Penloom/inspector/ResettableSectionHeader.h"
 #include "Penloom/inspector/model/PatternKindChange.h"
 #include "OrvaneCore/ui/controls/SymbolButton.h"
+#include "Penloom/patterns/catalog/MathFamily.h"
 #include "Penloom/patterns/config/SystemRandomSource.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
 #include "tests/support/PatternHelpers.h"
@@ -115,6 +116,15 @@ TEST_F(PatternBodyEditorTest, TheBrowserItemAppliesThePickToThisLayerWhileTheEdi
     EXPECT_EQ(layer->body().pattern()->kind, PatternKind::trochoid);
     EXPECT_TRUE(undoManager.canRedo());  // no step was taken
     session.setWindowPresenter(nullptr);
+}
+
+TEST_F(PatternBodyEditorTest, KindMenuTitlesShowTheirAmpersandsAsWritten) {
+    const QString family = orvane::toQt(localizedName(MathFamily::gridsPacking));
+    ASSERT_TRUE(family.contains('&'));
+    bool found = false;
+    for (const QAction* group : view.kindMenu().actions())
+        found = found || group->text() == QString(family).replace("&", "&&");
+    EXPECT_TRUE(found) << "a single ampersand would underline the next letter and vanish";
 }
 
 }  // namespace
