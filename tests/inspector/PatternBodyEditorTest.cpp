@@ -5,6 +5,7 @@
 #include "Penloom/inspector/PatternSection.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
 #include "Penloom/inspector/model/PatternKindChange.h"
+#include "OrvaneCore/ui/bridge/QtText.h"
 #include "OrvaneCore/ui/controls/SymbolButton.h"
 #include "Penloom/patterns/catalog/MathFamily.h"
 #include "Penloom/patterns/config/SystemRandomSource.h"
