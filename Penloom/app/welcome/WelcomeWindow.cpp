@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 
 namespace penloom {
@@ -106,7 +107,14 @@ WelcomeWindow::WelcomeWindow(WelcomeActions::Host host, QWidget* parent)
     browserBox->addWidget(browser_);
     presets->addLayout(browserBox, 1);
     body->addLayout(presets, 1);
-    column->addLayout(body, 1);
+    // A screen too small for the whole body (a small one at 2x) scrolls it rather than crushing it.
+    auto* bodyView = new QScrollArea;
+    bodyView->setFrameShape(QFrame::NoFrame);
+    bodyView->setWidgetResizable(true);
+    auto* bodyContent = new QWidget;
+    bodyContent->setLayout(body);
+    bodyView->setWidget(bodyContent);
+    column->addWidget(bodyView, 1);
 
     column->addWidget(divider());
     auto* footer = new QHBoxLayout;
@@ -123,6 +131,7 @@ WelcomeWindow::WelcomeWindow(WelcomeActions::Host host, QWidget* parent)
     connect(newShortcut, &QShortcut::activated, newDocument_, &QPushButton::click);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    newDocument_->setFocus();
 }
 
 void WelcomeWindow::showOpenPanel() {
