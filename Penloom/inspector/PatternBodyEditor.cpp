@@ -75,7 +75,8 @@ void PatternBodyEditor::rebuildIfNeeded() {
     const PatternBody* pattern = layer_->body().pattern();
     kindButton_->setText(pattern ? orvane::toQt(localizedName(pattern->kind)) : QString());
     const std::optional<PatternKind> kind = pattern ? std::optional(pattern->kind) : std::nullopt;
-    const std::type_info* type = pattern && pattern->config ? &typeid(*pattern->config) : nullptr;
+    const PatternConfig* config = pattern ? pattern->config.get() : nullptr;
+    const std::type_info* type = config ? &typeid(*config) : nullptr;
     if (kind == builtKind_ && type == builtType_ && (kindEditor_ || choice_ == KindEditorTable::Choice::nothing))
         return;
     builtKind_ = kind;

@@ -39,7 +39,6 @@ RecentFilesSection::RecentFilesSection(OnOpen onOpen, QWidget* parent)
     column->addWidget(emptyNote_);
 
     auto* strip = new QWidget;
-    tiles_->setParent(nullptr);
     strip->setLayout(tiles_);
     tiles_->setContentsMargins(kRowPadding, kRowPadding, kRowPadding, kRowPadding);
     tiles_->setSpacing(kTileSpacing);
