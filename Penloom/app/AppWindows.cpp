@@ -25,6 +25,7 @@ AppWindows::~AppWindows() {
     delete about_;
     delete acknowledgments_;
     delete patternBrowser_;
+    delete welcome_;
 }
 
 HelpWindow& AppWindows::showHelp() {
@@ -46,6 +47,10 @@ AcknowledgmentsWindow& AppWindows::showAcknowledgments() {
 
 PatternBrowserWindow& AppWindows::showPatternBrowser() {
     return showOnce(patternBrowser_, [] { return new PatternBrowserWindow(PatternBrowserSession::shared()); });
+}
+
+WelcomeWindow& AppWindows::showWelcome(const WelcomeActions::Host& host) {
+    return showOnce(welcome_, [&host] { return new WelcomeWindow(host); });
 }
 
 }  // namespace penloom

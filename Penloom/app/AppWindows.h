@@ -3,6 +3,7 @@
 #include "Penloom/app/about/AboutWindow.h"
 #include "Penloom/app/about/AcknowledgmentsWindow.h"
 #include "Penloom/app/help/HelpWindow.h"
+#include "Penloom/app/welcome/WelcomeWindow.h"
 #include "Penloom/browser/PatternBrowserWindow.h"
 
 #include <QPointer>
@@ -25,17 +26,22 @@ public:
     AcknowledgmentsWindow& showAcknowledgments();
     /// The pattern browser; a pick goes to the waiting handler of the shared session.
     PatternBrowserWindow& showPatternBrowser();
+    /// The welcome window; `host` makes and opens documents for a window that is not yet open.
+    WelcomeWindow& showWelcome(const WelcomeActions::Host& host);
 
     /// The open windows; null when closed.
     [[nodiscard]] HelpWindow* help() const { return help_; }
     [[nodiscard]] AboutWindow* about() const { return about_; }
     [[nodiscard]] AcknowledgmentsWindow* acknowledgments() const { return acknowledgments_; }
+    [[nodiscard]] PatternBrowserWindow* patternBrowser() const { return patternBrowser_; }
+    [[nodiscard]] WelcomeWindow* welcome() const { return welcome_; }
 
 private:
     QPointer<HelpWindow> help_;
     QPointer<AboutWindow> about_;
     QPointer<AcknowledgmentsWindow> acknowledgments_;
     QPointer<PatternBrowserWindow> patternBrowser_;
+    QPointer<WelcomeWindow> welcome_;
 };
 
 }  // namespace penloom

@@ -2,6 +2,7 @@
 
 #include "Penloom/app/dialogs/Alerts.h"
 #include "Penloom/app/dialogs/PackageDialog.h"
+#include "Penloom/app/model/WelcomeAppDelegate.h"
 #include "Penloom/document/package/DocumentAssets.h"
 #include "Penloom/document/package/DocumentPackage.h"
 #include "Penloom/document/page/PageSettings.h"
@@ -38,13 +39,30 @@ PenloomApp::PenloomApp()
     : defaultWindowSize_(PageSettings::defaultOrientation() == PageOrientation::portrait ? kPortraitWindowSize
                                                                                          : kLandscapeWindowSize) {
     connect(qApp, &QGuiApplication::commitDataRequest, this, &PenloomApp::protectUnsavedWork, Qt::DirectConnection);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            noteOpenDocumentsAsRecent();
+    });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &PenloomApp::noteOpenDocumentsAsRecent);
+    PatternBrowserSession::shared().setWindowPresenter([this] { appWindows_.showPatternBrowser(); });
 }
 
 PenloomApp::~PenloomApp() {
+    PatternBrowserSession::shared().setWindowPresenter(nullptr);
     qDeleteAll(windows_);
 }
 
 void PenloomApp::launch(const std::vector<fs::path>& documents) {
+    switch (WelcomeAppDelegate::launchAction(!documents.empty())) {
+    case WelcomeAppDelegate::LaunchAction::showWelcome:
+        showWelcome();
+        return;
+    case WelcomeAppDelegate::LaunchAction::openUntitled:
+        newDocument();
+        return;
+    case WelcomeAppDelegate::LaunchAction::openDocuments:
+        break;
+    }
     std::vector<std::pair<fs::path, std::string>> failures;
     for (const fs::path& path : documents) {
         try {
@@ -61,10 +79,25 @@ void PenloomApp::launch(const std::vector<fs::path>& documents) {
 
 void PenloomApp::browseForNewDocument() {
     // The application outlives every pick, so its request needs no weaker hold.
-    browserRequest_ = PatternBrowserSession::shared().open([this](PatternKind kind, std::int64_t presetIndex) {
+    browserRequest_ = PatternBrowserSession::shared().openWindow([this](PatternKind kind, std::int64_t presetIndex) {
         newDocument(PenloomDocument::create(kind, presetIndex));
     });
-    appWindows_.showPatternBrowser();
+}
+
+WelcomeWindow& PenloomApp::showWelcome() {
+    WelcomeActions::Host host;
+    host.createDocument = [this](const std::optional<PresetPick>& preset) {
+        newDocument(preset ? PenloomDocument::create(preset->kind, preset->presetIndex) : PenloomDocument::create());
+    };
+    host.showFailure = [this](const std::exception& error) {
+        // Waits for the user: the welcome window may close right after.
+        makeAlert(appWindows_.welcome(), QMessageBox::Critical, localizedString("Welcome.Error.newDocument"),
+                  error.what())
+            .exec();
+    };
+    // The welcome window closes after an opening, so a failure is told on its own.
+    host.openDocument = [this](const fs::path& path) { openDocument(path, nullptr); };
+    return appWindows_.showWelcome(host);
 }
 
 DocumentWindow& PenloomApp::newDocument(std::shared_ptr<PenloomDocument> document) {
@@ -119,6 +152,7 @@ DocumentWindow& PenloomApp::showDocument(std::shared_ptr<PenloomDocument> docume
     connect(window, &DocumentWindow::quitRequested, this, &PenloomApp::quit);
     connect(window, &DocumentWindow::helpRequested, this, [this] { appWindows_.showHelp(); });
     connect(window, &DocumentWindow::aboutRequested, this, [this] { appWindows_.showAbout(); });
+    connect(window, &DocumentWindow::welcomeRequested, this, [this] { showWelcome(); });
     connect(window, &DocumentWindow::closed, this, [this, window] {
         std::erase(windows_, window);
         window->deleteLater();
@@ -126,6 +160,13 @@ DocumentWindow& PenloomApp::showDocument(std::shared_ptr<PenloomDocument> docume
     window->resize(defaultWindowSize_.boundedTo(window->screen()->availableSize()));
     window->show();
     return *window;
+}
+
+void PenloomApp::noteOpenDocumentsAsRecent() const {
+    std::vector<std::optional<fs::path>> paths;
+    for (DocumentWindow* window : windows_)
+        paths.push_back(window->session().path());
+    WelcomeAppDelegate::noteOpenDocumentsAsRecent(paths);
 }
 
 // Logging out would end the program without closing its windows.

@@ -14,7 +14,8 @@ public:
     PenloomApp();
     ~PenloomApp() override;
 
-    /// Opens the documents, or an untitled one when there are none or none can be read.
+    /// Opens the documents, or an untitled one when none can be read. Without documents it shows the welcome window,
+    /// or an untitled document when the welcome window is not to show at launch.
     void launch(const std::vector<std::filesystem::path>& documents);
 
     /// Shows a new untitled document.
@@ -25,6 +26,8 @@ public:
     void chooseDocument(QWidget* parent);
     /// Closes the documents one by one and ends the program, unless the user keeps one open.
     void quit();
+    /// Shows the welcome window, bringing it forward when it is open.
+    WelcomeWindow& showWelcome();
 
     /// The open document windows, oldest first.
     [[nodiscard]] const std::vector<DocumentWindow*>& windows() const noexcept { return windows_; }
@@ -39,6 +42,8 @@ private:
     void showPackage(const std::filesystem::path& path);
     DocumentWindow& showDocument(std::shared_ptr<PenloomDocument> document, std::optional<std::filesystem::path> path);
     void protectUnsavedWork(QSessionManager& manager);
+    /// Puts the saved documents that are open at the front of the recent ones.
+    void noteOpenDocumentsAsRecent() const;
 
     const QSize defaultWindowSize_;
     AppWindows appWindows_;

@@ -162,6 +162,9 @@ bool LayersStrip::isTypingInField() {
 void LayersStrip::buildAddMenu() {
     QMenu* patterns = addMenu_->addMenu(orvane::icon("layer-pattern"), localizedText("Inspector.Layers.addPatternLayer"));
     PatternKindMenu::fill(*patterns, [this](PatternKind kind) { addPatternLayer(kind); });
+    patterns->addSeparator();
+    patterns->addAction(localizedText("Pattern.Browser.menuItem"), this, &LayersStrip::openPatternBrowser)
+        ->setObjectName("browsePatterns");
     addMenu_->addAction(orvane::icon("layer-text"), localizedText("Inspector.Layers.addTextLayer"), this,
                         &LayersStrip::addTextLayer);
     addMenu_->addAction(orvane::icon("layer-svg"), localizedText("Inspector.Layers.addSVGLayer"), this,
@@ -174,6 +177,11 @@ void LayersStrip::addPatternLayer(PatternKind kind, std::int64_t presetIndex) {
     AddLayer::add(model_.editor(), model_.selection(),
                   AddLayer::patternLayer(kind, presetIndex, model_.editor().document()->model()));
     refresh();
+}
+
+void LayersStrip::openPatternBrowser() {
+    browserRequest_ = PatternBrowserSession::shared().openWindow(
+        [this](PatternKind kind, std::int64_t presetIndex) { addPatternLayer(kind, presetIndex); });
 }
 
 void LayersStrip::addTextLayer() {

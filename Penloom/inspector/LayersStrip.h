@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/browser/model/PatternBrowserSession.h"
 #include "Penloom/inspector/model/LayersStripModel.h"
 
 #include <QWidget>
@@ -42,6 +43,8 @@ public:
     std::function<void(const QString& message)> showImportError;
 
     void addPatternLayer(PatternKind kind, std::int64_t presetIndex = 0);
+    /// Opens the pattern browser for a new layer of the picked preset. The pick is taken while this strip lives.
+    void openPatternBrowser();
     void addTextLayer();
     /// Imports the file that `chooseSVGFile` gives.
     void importSVGLayer();
@@ -68,6 +71,7 @@ private:
     std::vector<LayerPtr> shownLayers_;
     bool isFollowing_ = false;
     std::vector<platform::Connection> connections_;
+    PatternBrowserSession::Request browserRequest_;
 };
 
 }  // namespace penloom

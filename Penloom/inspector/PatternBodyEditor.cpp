@@ -61,13 +61,24 @@ PatternBodyEditor::~PatternBodyEditor() = default;
 void PatternBodyEditor::buildMenu() {
     PatternKindMenu::fill(*kindMenu_,
                           [this](PatternKind kind) { PatternKindChange::changeKind(protocol_, layer_, kind); });
+    kindMenu_->addSeparator();
+    QAction* browse = kindMenu_->addAction(localizedText("Pattern.Browser.menuItem"), this,
+                                           &PatternBodyEditor::openPatternBrowser);
+    browse->setObjectName("browsePatterns");
+}
+
+void PatternBodyEditor::openPatternBrowser() {
+    browserRequest_ = PatternBrowserSession::shared().openWindow([this](PatternKind kind, std::int64_t presetIndex) {
+        PatternKindChange::applyBrowserPick(protocol_, layer_, kind, presetIndex);
+    });
 }
 
 void PatternBodyEditor::rebuildIfNeeded() {
     const PatternBody* pattern = layer_->body().pattern();
     kindButton_->setText(pattern ? orvane::toQt(localizedName(pattern->kind)) : QString());
     const std::optional<PatternKind> kind = pattern ? std::optional(pattern->kind) : std::nullopt;
-    const std::type_info* type = pattern && pattern->config ? &typeid(*pattern->config) : nullptr;
+    const PatternConfig* config = pattern ? pattern->config.get() : nullptr;
+    const std::type_info* type = config ? &typeid(*config) : nullptr;
     if (kind == builtKind_ && type == builtType_ && (kindEditor_ || choice_ == KindEditorTable::Choice::nothing))
         return;
     builtKind_ = kind;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/browser/model/PatternBrowserSession.h"
 #include "Penloom/inspector/model/KindEditorTable.h"
 #include "Penloom/inspector/model/PatternEditProtocol.h"
 
@@ -30,8 +31,10 @@ public:
 
     [[nodiscard]] const LayerPtr& layer() const noexcept { return layer_; }
     [[nodiscard]] QToolButton& kindButton() const noexcept { return *kindButton_; }
-    /// The kinds grouped by family, one sub-menu each.
+    /// The kinds grouped by family, one sub-menu each, then the pattern browser.
     [[nodiscard]] QMenu& kindMenu() const noexcept { return *kindMenu_; }
+    /// Opens the pattern browser for a preset of this layer. The pick is taken while this editor lives.
+    void openPatternBrowser();
     /// What the kind editor is at the moment.
     [[nodiscard]] KindEditorTable::Choice editorChoice() const noexcept { return choice_; }
     /// The kind's editor, null when the layer has none; the element section, null when there is none.
@@ -56,6 +59,7 @@ private:
     std::optional<PatternKind> builtKind_;
     const std::type_info* builtType_ = nullptr;
     platform::Connection layerConnection_;
+    PatternBrowserSession::Request browserRequest_;
 };
 
 }  // namespace penloom

@@ -15,8 +15,8 @@ void PatternKindMenu::fill(QMenu& menu, std::function<void(PatternKind)> onSelec
             if (family(kind) != group || !findPatternConfigType(kind))
                 continue;
             if (!familyMenu)
-                familyMenu = menu.addMenu(orvane::toQt(localizedName(group)));
-            QAction* action = familyMenu->addAction(orvane::toQt(localizedName(kind)));
+                familyMenu = menu.addMenu(orvane::withoutMnemonics(orvane::toQt(localizedName(group))));
+            QAction* action = familyMenu->addAction(orvane::withoutMnemonics(orvane::toQt(localizedName(kind))));
             action->setData(static_cast<int>(kind));
             QObject::connect(action, &QAction::triggered, &menu, [onSelect, kind] { onSelect(kind); });
         }

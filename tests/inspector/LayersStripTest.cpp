@@ -1,3 +1,4 @@
+#include "Penloom/browser/model/PatternBrowserSession.h"
 #include "Penloom/inspector/LayersStrip.h"
 
 #include "Penloom/inspector/LayerRow.h"
@@ -101,6 +102,33 @@ TEST_F(LayersStripTest, TheAddMenuAddsEveryTypeOfLayer) {
     ASSERT_NE(patterns, nullptr);
     patterns->actions().at(0)->menu()->actions().at(0)->trigger();
     EXPECT_EQ(strip->list().count(), 9);
+}
+
+TEST_F(LayersStripTest, TheBrowserEntryAddsThePickedPresetWhileTheStripLives) {
+    PatternBrowserSession& session = PatternBrowserSession::shared();
+    int presented = 0;
+    session.setWindowPresenter([&] { ++presented; });
+    QMenu* patterns = strip->addMenu().actions().at(0)->menu();
+    ASSERT_NE(patterns, nullptr);
+    QAction* browse = patterns->findChild<QAction*>("browsePatterns");
+    ASSERT_NE(browse, nullptr);
+    EXPECT_EQ(patterns->actions().back(), browse);
+
+    browse->trigger();
+    EXPECT_EQ(presented, 1);
+    const std::size_t count = document->model().layers.size();
+    session.pick(PatternKind::spiral, 2);
+    ASSERT_EQ(document->model().layers.size(), count + 1);
+    const LayerPtr& added = document->model().layers.back();
+    EXPECT_EQ(added->body().pattern()->kind, PatternKind::spiral);
+    EXPECT_EQ(added->presetIndex(), 2);
+    EXPECT_EQ(undoManager.undoActionName(), "Undo.addLayer");
+
+    // The window closes with the browser still waiting: nothing is left to add to its document.
+    browse->trigger();
+    delete strip;
+    EXPECT_FALSE(session.isWaiting());
+    session.setWindowPresenter(nullptr);
 }
 
 TEST_F(LayersStripTest, KeysOfTheStripNeverActWhileTypingInAField) {

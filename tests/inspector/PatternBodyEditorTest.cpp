@@ -1,9 +1,13 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 
+#include "Penloom/browser/model/PatternBrowserSession.h"
+
 #include "Penloom/inspector/PatternSection.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
 #include "Penloom/inspector/model/PatternKindChange.h"
+#include "OrvaneCore/ui/bridge/QtText.h"
 #include "OrvaneCore/ui/controls/SymbolButton.h"
+#include "Penloom/patterns/catalog/MathFamily.h"
 #include "Penloom/patterns/config/SystemRandomSource.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
 #include "tests/support/PatternHelpers.h"
@@ -84,6 +88,44 @@ TEST_F(PatternBodyEditorTest, ResetAndRandomizeAreOneStepEach) {
     EXPECT_EQ(undoManager.undoActionName(), PatternEditProtocol::kActionKey);
     undoManager.undo();
     EXPECT_EQ(drawing(), randomized);
+}
+
+TEST_F(PatternBodyEditorTest, TheBrowserItemAppliesThePickToThisLayerWhileTheEditorLives) {
+    PatternBrowserSession& session = PatternBrowserSession::shared();
+    int presented = 0;
+    session.setWindowPresenter([&] { ++presented; });
+    QAction* browse = view.kindMenu().findChild<QAction*>("browsePatterns");
+    ASSERT_NE(browse, nullptr);
+    EXPECT_EQ(view.kindMenu().actions().back(), browse);
+
+    browse->trigger();
+    EXPECT_EQ(presented, 1);
+    session.pick(PatternKind::spiral, 3);
+    EXPECT_EQ(layer->body().pattern()->kind, PatternKind::spiral);
+    EXPECT_EQ(layer->presetIndex(), 3);
+    EXPECT_EQ(undoManager.undoActionName(), PatternKindChange::kActionKey);
+    undoManager.undo();
+    EXPECT_EQ(layer->body().pattern()->kind, PatternKind::trochoid);
+
+    // An editor that goes (another layer selected, the window closed) leaves no handler behind.
+    auto* other = new PatternBodyEditor(layer, protocol, random);
+    other->openPatternBrowser();
+    EXPECT_TRUE(session.isWaiting());
+    delete other;
+    EXPECT_FALSE(session.isWaiting());
+    session.pick(PatternKind::spiral, 1);
+    EXPECT_EQ(layer->body().pattern()->kind, PatternKind::trochoid);
+    EXPECT_TRUE(undoManager.canRedo());  // no step was taken
+    session.setWindowPresenter(nullptr);
+}
+
+TEST_F(PatternBodyEditorTest, KindMenuTitlesShowTheirAmpersandsAsWritten) {
+    const QString family = orvane::toQt(localizedName(MathFamily::gridsPacking));
+    ASSERT_TRUE(family.contains('&'));
+    bool found = false;
+    for (const QAction* group : view.kindMenu().actions())
+        found = found || group->text() == QString(family).replace("&", "&&");
+    EXPECT_TRUE(found) << "a single ampersand would underline the next letter and vanish";
 }
 
 }  // namespace

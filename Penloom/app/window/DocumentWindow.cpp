@@ -1,10 +1,11 @@
 #include "Penloom/app/window/DocumentWindow.h"
 
+#include "Penloom/app/commands/AppCommands.h"
 #include "Penloom/app/commands/ExportCommands.h"
 #include "Penloom/app/commands/UndoCommands.h"
 #include "Penloom/canvas/navigation/ZoomCommands.h"
-#include "Penloom/foundation/BundleInfo.h"
 #include "Penloom/inspector/InspectorPanel.h"
+#include "Penloom/remote/FeatureToggleManager.h"
 #include "Penloom/settings/PlotServerSettingsPane.h"
 #include "Penloom/widgets/MenuCommand.h"
 
@@ -13,7 +14,8 @@
 
 namespace penloom {
 
-DocumentWindow::DocumentWindow(std::shared_ptr<PenloomDocument> document, std::optional<std::filesystem::path> path)
+DocumentWindow::DocumentWindow(std::shared_ptr<PenloomDocument> document, std::optional<std::filesystem::path> path,
+                               orvane::AppUpdateService* updateService)
     : dialogs_(*this, [this] { return session_.path(); }), session_(document, std::move(path), dialogs_),
       exportActions_(
           document, [this] { return session_.displayName(); }, dialogs_),
@@ -21,7 +23,7 @@ DocumentWindow::DocumentWindow(std::shared_ptr<PenloomDocument> document, std::o
       sessionConnection_(session_.changed.connect([this] { updateTitle(); })) {
     setCentralWidget(view_);
     view_->addInspector(new InspectorPanel(session_.editor(), session_.selection()));
-    buildMenus();
+    buildMenus(updateService);
     updateTitle();
 }
 
@@ -70,7 +72,7 @@ void DocumentWindow::closeEvent(QCloseEvent* event) {
     Q_EMIT closed();
 }
 
-void DocumentWindow::buildMenus() {
+void DocumentWindow::buildMenus(orvane::AppUpdateService* updateService) {
     QMenu& file = *menuBar()->addMenu(localizedText("Menu.File.title"));
     addCommand(file, "Menu.File.new", {Qt::CTRL | Qt::Key_N}, [this] { Q_EMIT newRequested(); });
     addCommand(file, "Menu.File.open", {Qt::CTRL | Qt::Key_O}, [this] { Q_EMIT openRequested(); });
@@ -79,6 +81,7 @@ void DocumentWindow::buildMenus() {
     addCommand(file, "Menu.File.save", {Qt::CTRL | Qt::Key_S}, [this] { session_.save(); });
     addCommand(file, "Menu.File.saveAs", {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, [this] { session_.saveAs(); });
     file.addSeparator();
+    // Export, print and sending to the plot server.
     new ExportCommands(file, *menuBar(), exportActions_);
     file.addSeparator();
     addCommand(file, "Menu.File.close", {Qt::CTRL | Qt::Key_W}, [this] { requestClose(); });
@@ -86,23 +89,25 @@ void DocumentWindow::buildMenus() {
 
     QMenu& edit = *menuBar()->addMenu(localizedText("Menu.Edit.title"));
     new UndoCommands(edit, session_.undoManager(), session_.editor());
+    // The settings group: the settings windows, then the update check below them.
     edit.addSeparator();
     addCommand(edit, "Menu.Edit.plotServerSettings", {}, [this] {
         auto* pane = new PlotServerSettingsPane(RemoteAPIClient(), this);
         pane->setAttribute(Qt::WA_DeleteOnClose);
         pane->open();
     });
+    if (updateService)
+        AppCommands::addAppUpdateCommands(edit, *updateService);
+
     addZoomCommands(*menuBar()->addMenu(localizedText("Menu.View.title")), view_->canvas());
 
+    QMenu& windowMenu = *menuBar()->addMenu(localizedText("Menu.Window.title"));
+    AppCommands::addWelcomeCommands(windowMenu, [this] { Q_EMIT welcomeRequested(); });
+
     QMenu& help = *menuBar()->addMenu(localizedText("Menu.Help.title"));
-    const std::string appName = BundleInfo::main().displayName();
-    addCommand(help, "Help.Navigation.title%@", {QKeySequence::HelpContents}, [this] {
-        Q_EMIT helpRequested();
-    }).setText(orvane::toQt(localizedFormat("Help.Navigation.title%@", appName)));
+    AppCommands::addHelpCommands(help, FeatureToggleManager::shared(), [this] { Q_EMIT helpRequested(); }, {});
     help.addSeparator();
-    QAction& about = addCommand(help, "Menu.App.about%@", {}, [this] { Q_EMIT aboutRequested(); });
-    about.setText(orvane::toQt(localizedFormat("Menu.App.about%@", appName)));
-    about.setMenuRole(QAction::AboutRole);
+    AppCommands::addAboutCommands(help, [this] { Q_EMIT aboutRequested(); });
 }
 
 void DocumentWindow::updateTitle() {

@@ -5,6 +5,10 @@
 
 #include <QMainWindow>
 
+namespace orvane {
+class AppUpdateService;
+}
+
 namespace penloom {
 
 /// The window of one open document, with its menus.
@@ -12,8 +16,10 @@ class DocumentWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    /// `path` is the package that the document was read from; none for a new one.
-    DocumentWindow(std::shared_ptr<PenloomDocument> document, std::optional<std::filesystem::path> path);
+    /// `path` is the package that the document was read from; none for a new one. The update check is offered when
+    /// there is an update service, which must outlive the window.
+    DocumentWindow(std::shared_ptr<PenloomDocument> document, std::optional<std::filesystem::path> path,
+                   orvane::AppUpdateService* updateService = nullptr);
     ~DocumentWindow() override;
 
     [[nodiscard]] DocumentSession& session() noexcept { return session_; }
@@ -33,6 +39,7 @@ Q_SIGNALS:
     void quitRequested();
     void helpRequested();
     void aboutRequested();
+    void welcomeRequested();
     /// The window has closed for good; its owner deletes it.
     void closed();
 
@@ -42,7 +49,7 @@ protected:
 private:
     enum class CloseState { open, confirming, confirmed };
 
-    void buildMenus();
+    void buildMenus(orvane::AppUpdateService* updateService);
     void updateTitle();
     void finishClose(bool isConfirmed);
 

@@ -37,6 +37,13 @@ PatternBrowserSession::Request PatternBrowserSession::open(Handler handler) {
     return {this, handler_};
 }
 
+PatternBrowserSession::Request PatternBrowserSession::openWindow(Handler handler) {
+    Request request = open(std::move(handler));
+    if (present_)
+        present_();
+    return request;
+}
+
 void PatternBrowserSession::pick(PatternKind kind, std::int64_t presetIndex) {
     // Cleared before the call, so that a handler that opens the browser again keeps its new request.
     const std::shared_ptr<Handler> handler = std::exchange(handler_, nullptr);

@@ -39,6 +39,10 @@ public:
 
     /// Replaces any waiting handler with `handler`, until a pick or until the request goes.
     Request open(Handler handler);
+    /// `open`, then shows the browser window.
+    Request openWindow(Handler handler);
+    /// Shows the browser window; the application sets it, and until then `openWindow` only leaves the handler.
+    void setWindowPresenter(std::function<void()> present) { present_ = std::move(present); }
     /// Whether a handler waits.
     [[nodiscard]] bool isWaiting() const noexcept { return handler_ != nullptr; }
     /// The browser window's pick: calls the waiting handler once, if any, and forgets it.
@@ -46,6 +50,7 @@ public:
 
 private:
     std::shared_ptr<Handler> handler_;
+    std::function<void()> present_;
 };
 
 }  // namespace penloom

@@ -4,6 +4,7 @@
 #include "Penloom/browser/PatternBrowserWindow.h"
 #include "Penloom/document/page/PageSettings.h"
 #include "Penloom/document/session/RecentDocuments.h"
+#include "Penloom/foundation/AppSettings.h"
 #include "Penloom/settings/PlotServerSettingsPane.h"
 #include "platform/system/Files.h"
 #include "tests/app/WindowFixture.h"
@@ -38,6 +39,7 @@ protected:
 
 TEST_F(DocumentWindowTest, LaunchShowsAnUntitledPatternSizedForTheDefaultOrientation) {
     PageSettings::setDefaultOrientation(PageOrientation::portrait);
+    AppSettings::setWelcomeWindowShowOnLaunch(false);
     PenloomApp launched;
     launched.launch({});
     ASSERT_EQ(launched.windows().size(), 1U);

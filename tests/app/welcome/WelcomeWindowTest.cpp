@@ -1,0 +1,206 @@
+#include "Penloom/app/PenloomApp.h"
+#include "Penloom/app/welcome/RecentDocumentButton.h"
+#include "Penloom/app/welcome/RecentFilesSection.h"
+#include "Penloom/browser/PatternBrowserCard.h"
+#include "Penloom/browser/PatternBrowserThumbnail.h"
+#include "Penloom/browser/PatternBrowserView.h"
+#include "Penloom/document/session/RecentDocuments.h"
+#include "Penloom/foundation/AppSettings.h"
+#include "platform/graphics/PdfContext.h"
+#include "platform/system/Files.h"
+#include "platform/system/TemporaryDirectory.h"
+#include "platform/system/UserDefaults.h"
+#include "tests/support/MainLoop.h"
+#include "tests/support/document/SampleDocument.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace penloom {
+namespace {
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class WelcomeWindowTest : public testing::Test {
+protected:
+    static void pump() {
+        for (int round = 0; round < 3; ++round) {
+            QApplication::processEvents();
+            test::settle();
+        }
+    }
+
+    /// A saved document whose thumbnail is a blank page of that size in points.
+    fs::path savedPackage(const std::string& name, platform::Size page) const {
+        const fs::path package = folder / name;
+        test::saveAndWait(*PenloomDocument::create(test::modelWith({test::patternLayer()})), package);
+        platform::PdfContext pdf(page);
+        platform::writeFileAtomically(package / "thumbnail.pdf", pdf.finish());
+        return package;
+    }
+
+    /// The welcome window when it is open and shown.
+    [[nodiscard]] WelcomeWindow* shownWelcome() {
+        WelcomeWindow* welcome = app.appWindows().welcome();
+        return welcome && welcome->isVisible() ? welcome : nullptr;
+    }
+
+    const platform::TemporaryDirectory temporary;
+    const fs::path folder = fs::canonical(temporary.path());
+    PenloomApp app;
+};
+
+TEST_F(WelcomeWindowTest, LaunchShowsTheWelcomeWindowInsteadOfAnUntitledDocument) {
+    app.launch({});
+    WelcomeWindow* welcome = shownWelcome();
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(app.windows().empty());
+    EXPECT_EQ(welcome->windowTitle(), "Welcome to Penloom");
+    // At least the minimum size, or as much of it as the screen holds.
+    const QSize frame = welcome->frameGeometry().size() - welcome->size();
+    const QSize room = welcome->screen()->availableSize() - frame;
+    const QSize least = WelcomeWindow::kMinimumSize.boundedTo(room);
+    EXPECT_GE(welcome->minimumWidth(), least.width());
+    EXPECT_GE(welcome->minimumHeight(), least.height());
+    EXPECT_GE(welcome->width(), least.width());
+    EXPECT_GE(welcome->height(), least.height());
+    EXPECT_FALSE(welcome->dontShowOnLaunch().isChecked());
+    EXPECT_TRUE(welcome->recentFiles().emptyNote().isVisible());
+    EXPECT_FALSE(welcome->recentFiles().row().isVisible());
+    EXPECT_FALSE(welcome->browser().cards().empty());
+
+    // The checkbox is stored at once and decides the next launch.
+    welcome->dontShowOnLaunch().click();
+    EXPECT_EQ(platform::UserDefaults::standard().get<bool>("app.welcomeWindowShowOnLaunch"), false);
+    PenloomApp next;
+    next.launch({});
+    EXPECT_EQ(next.appWindows().welcome(), nullptr);
+    EXPECT_EQ(next.windows().size(), 1U);
+}
+
+TEST_F(WelcomeWindowTest, TheWindowMenuBringsItBackOnceWhateverTheSetting) {
+    AppSettings::setWelcomeWindowShowOnLaunch(false);
+    app.launch({});
+    ASSERT_EQ(app.windows().size(), 1U);
+    EXPECT_EQ(shownWelcome(), nullptr);
+    QAction* item = app.windows()[0]->findChild<QAction*>("Welcome.menuItem");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_0));
+    item->trigger();
+    WelcomeWindow* welcome = shownWelcome();
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(welcome->dontShowOnLaunch().isChecked());
+    item->trigger();
+    EXPECT_EQ(shownWelcome(), welcome);
+    EXPECT_EQ(QApplication::topLevelWidgets().count(welcome), 1);
+}
+
+TEST_F(WelcomeWindowTest, NewDocumentOpensOneUntitledDocumentAndClosesTheWindow) {
+    app.launch({});
+    ASSERT_NE(shownWelcome(), nullptr);
+    shownWelcome()->newDocumentButton().click();
+    EXPECT_EQ(app.windows().size(), 1U);
+    EXPECT_FALSE(app.windows()[0]->session().path());
+    EXPECT_EQ(shownWelcome(), nullptr);
+}
+
+TEST_F(WelcomeWindowTest, APresetPickOpensADocumentOfThatPresetAndClosesTheWindow) {
+    app.launch({});
+    ASSERT_NE(shownWelcome(), nullptr);
+    PatternBrowserCard* spiral = nullptr;
+    for (PatternBrowserCard* card : shownWelcome()->browser().cards())
+        if (card->kind() == PatternKind::spiral)
+            spiral = card;
+    ASSERT_NE(spiral, nullptr);
+    spiral->thumbnails()[2]->click();
+    EXPECT_EQ(shownWelcome(), nullptr);
+    ASSERT_EQ(app.windows().size(), 1U);
+    const auto& layers = app.windows()[0]->session().document()->model().layers;
+    ASSERT_EQ(layers.size(), 1U);
+    EXPECT_EQ(layers[0]->body().pattern()->kind, PatternKind::spiral);
+    EXPECT_EQ(layers[0]->presetIndex(), 2);
+
+    // The next new document is of the kind picked last, at its first preset.
+    DocumentWindow& next = app.newDocument();
+    const LayerPtr& first = next.session().document()->model().layers.at(0);
+    EXPECT_EQ(first->body().pattern()->kind, PatternKind::spiral);
+    EXPECT_EQ(first->presetIndex(), 0);
+}
+
+TEST_F(WelcomeWindowTest, RecentDocumentsShowTheirPagesAndOpenOnAClick) {
+    const fs::path tall = savedPackage("Tall.penloom", {595, 842});
+    const fs::path wide = savedPackage("Wide v1.2.penloom", {842, 595});
+    const fs::path bare = savedPackage("Bare.penloom", {100, 100});
+    fs::remove(bare / "thumbnail.pdf");
+    for (const fs::path& package : {bare, wide, tall})
+        RecentDocuments::note(package);
+    app.launch({});
+    ASSERT_NE(shownWelcome(), nullptr);
+    RecentFilesSection& recent = shownWelcome()->recentFiles();
+    EXPECT_FALSE(recent.emptyNote().isVisible());
+    EXPECT_TRUE(recent.row().isVisible());
+    const std::vector<RecentDocumentButton*> tiles = recent.tiles();
+    ASSERT_EQ(tiles.size(), 3U);
+    EXPECT_EQ(tiles[0]->package(), tall);
+    EXPECT_EQ(tiles[1]->text(), "Wide v1.2");
+    EXPECT_EQ(tiles[1]->toolTip().toStdString(), wide.string());
+
+    EXPECT_TRUE(tiles[0]->hasThumbnail());
+    EXPECT_EQ(tiles[0]->thumbnailAreaSize(), QSize(99, 140));
+    EXPECT_TRUE(tiles[1]->hasThumbnail());
+    EXPECT_EQ(tiles[1]->thumbnailAreaSize(), QSize(140, 99));
+    EXPECT_FALSE(tiles[2]->hasThumbnail());
+    EXPECT_EQ(tiles[2]->thumbnailAreaSize(), QSize(140, 99));
+    // One row height for all; each name as wide as its thumbnail.
+    EXPECT_EQ(tiles[0]->sizeHint().height(), tiles[1]->sizeHint().height());
+    EXPECT_EQ(tiles[0]->sizeHint().width(), 99);
+
+    tiles[1]->click();
+    pump();
+    EXPECT_EQ(shownWelcome(), nullptr);
+    ASSERT_EQ(app.windows().size(), 1U);
+    EXPECT_EQ(app.windows()[0]->session().path(), wide);
+}
+
+TEST_F(WelcomeWindowTest, ARecentDocumentThatIsGoneClosesTheWindowAndIsToldOnItsOwn) {
+    RecentDocuments::note(folder / "Gone.penloom");
+    app.launch({});
+    ASSERT_NE(shownWelcome(), nullptr);
+    ASSERT_EQ(shownWelcome()->recentFiles().tiles().size(), 1U);
+    shownWelcome()->recentFiles().tiles()[0]->click();
+    pump();
+    EXPECT_EQ(shownWelcome(), nullptr);
+    EXPECT_TRUE(app.windows().empty());
+    QMessageBox* alert = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            alert = box;
+    ASSERT_NE(alert, nullptr);
+    EXPECT_THAT(alert->text().toStdString(), HasSubstr("“Gone.penloom” could not be opened."));
+    alert->close();
+}
+
+TEST_F(WelcomeWindowTest, EscapeClosesTheWindow) {
+    app.launch({});
+    WelcomeWindow* welcome = shownWelcome();
+    ASSERT_NE(welcome, nullptr);
+    welcome->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
+    QTest::keyClick(welcome, Qt::Key_Escape);
+    EXPECT_EQ(shownWelcome(), nullptr);
+    EXPECT_TRUE(app.windows().empty());
+}
+
+}  // namespace
+}  // namespace penloom
