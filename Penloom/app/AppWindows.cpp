@@ -25,6 +25,7 @@ AppWindows::~AppWindows() {
     delete about_;
     delete acknowledgments_;
     delete patternBrowser_;
+    delete settings_;
 }
 
 HelpWindow& AppWindows::showHelp() {
@@ -46,6 +47,10 @@ AcknowledgmentsWindow& AppWindows::showAcknowledgments() {
 
 PatternBrowserWindow& AppWindows::showPatternBrowser() {
     return showOnce(patternBrowser_, [] { return new PatternBrowserWindow(PatternBrowserSession::shared()); });
+}
+
+SettingsWindow& AppWindows::showSettings(orvane::AppUpdateService& updateService) {
+    return showOnce(settings_, [&updateService] { return new SettingsWindow(updateService); });
 }
 
 }  // namespace penloom

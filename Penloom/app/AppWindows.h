@@ -4,6 +4,7 @@
 #include "Penloom/app/about/AcknowledgmentsWindow.h"
 #include "Penloom/app/help/HelpWindow.h"
 #include "Penloom/browser/PatternBrowserWindow.h"
+#include "Penloom/settings/SettingsWindow.h"
 
 #include <QPointer>
 
@@ -25,17 +26,21 @@ public:
     AcknowledgmentsWindow& showAcknowledgments();
     /// The pattern browser; a pick goes to the waiting handler of the shared session.
     PatternBrowserWindow& showPatternBrowser();
+    /// The settings window, over the program's updater.
+    SettingsWindow& showSettings(orvane::AppUpdateService& updateService);
 
     /// The open windows; null when closed.
     [[nodiscard]] HelpWindow* help() const { return help_; }
     [[nodiscard]] AboutWindow* about() const { return about_; }
     [[nodiscard]] AcknowledgmentsWindow* acknowledgments() const { return acknowledgments_; }
+    [[nodiscard]] SettingsWindow* settings() const { return settings_; }
 
 private:
     QPointer<HelpWindow> help_;
     QPointer<AboutWindow> about_;
     QPointer<AcknowledgmentsWindow> acknowledgments_;
     QPointer<PatternBrowserWindow> patternBrowser_;
+    QPointer<SettingsWindow> settings_;
 };
 
 }  // namespace penloom

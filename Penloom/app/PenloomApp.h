@@ -3,6 +3,7 @@
 #include "Penloom/app/AppWindows.h"
 #include "Penloom/app/window/DocumentWindow.h"
 #include "Penloom/browser/model/PatternBrowserSession.h"
+#include "Penloom/updates/FeedUpdater.h"
 
 class QSessionManager;
 
@@ -30,6 +31,8 @@ public:
     [[nodiscard]] const std::vector<DocumentWindow*>& windows() const noexcept { return windows_; }
     /// The help, about and acknowledgments windows.
     [[nodiscard]] AppWindows& appWindows() noexcept { return appWindows_; }
+    /// The program's updater, behind the settings' update page.
+    [[nodiscard]] FeedUpdater& feedUpdater() noexcept { return feedUpdater_; }
 
 private:
     /// Opens the pattern browser; a pick opens a new document with that preset.
@@ -39,8 +42,12 @@ private:
     void showPackage(const std::filesystem::path& path);
     DocumentWindow& showDocument(std::shared_ptr<PenloomDocument> document, std::optional<std::filesystem::path> path);
     void protectUnsavedWork(QSessionManager& manager);
+    /// Tells the user what a check for updates found.
+    void showUpdateOutcome(const Updater::CheckOutcome& outcome);
 
     const QSize defaultWindowSize_;
+    FeedUpdater feedUpdater_;
+    platform::Connection updateOutcomes_;
     AppWindows appWindows_;
     std::vector<DocumentWindow*> windows_;
     PatternBrowserSession::Request browserRequest_;

@@ -5,7 +5,6 @@
 #include "Penloom/canvas/navigation/ZoomCommands.h"
 #include "Penloom/foundation/BundleInfo.h"
 #include "Penloom/inspector/InspectorPanel.h"
-#include "Penloom/settings/PlotServerSettingsPane.h"
 #include "Penloom/widgets/MenuCommand.h"
 
 #include <QCloseEvent>
@@ -87,11 +86,8 @@ void DocumentWindow::buildMenus() {
     QMenu& edit = *menuBar()->addMenu(localizedText("Menu.Edit.title"));
     new UndoCommands(edit, session_.undoManager(), session_.editor());
     edit.addSeparator();
-    addCommand(edit, "Menu.Edit.plotServerSettings", {}, [this] {
-        auto* pane = new PlotServerSettingsPane(RemoteAPIClient(), this);
-        pane->setAttribute(Qt::WA_DeleteOnClose);
-        pane->open();
-    });
+    addCommand(edit, "Menu.Edit.settings", {QKeySequence::Preferences}, [this] { Q_EMIT settingsRequested(); })
+        .setMenuRole(QAction::PreferencesRole);
     addZoomCommands(*menuBar()->addMenu(localizedText("Menu.View.title")), view_->canvas());
 
     QMenu& help = *menuBar()->addMenu(localizedText("Menu.Help.title"));
