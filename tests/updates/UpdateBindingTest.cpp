@@ -18,6 +18,9 @@ using Kind = Updater::CheckOutcome::Kind;
 class UpdateBindingTest : public testing::Test {
 protected:
     platform::UserDefaults store{platform::Directories::support() / "updater.json"};
+    test::LoopbackServer server;
+    void SetUp() override { store.removeAll(); }
+};
 
 TEST_F(UpdateBindingTest, TheFeedDecidesWhetherAnUpdateIsThere) {
     struct Case {
@@ -41,9 +44,6 @@ TEST_F(UpdateBindingTest, TheFeedDecidesWhetherAnUpdateIsThere) {
     }
 }
 
-    test::LoopbackServer server;
-    void SetUp() override { store.removeAll(); }
-};
 
 TEST_F(UpdateBindingTest, AnUpdateRequestMakesTheControllerAndChecksTheFeed) {
     server.answer("/feed.json", 200, R"({"version": "999.0.0", "url": "https://example.org/get"})");
