@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QToolButton>
 
 namespace penloom {
 namespace {
@@ -127,8 +128,11 @@ PaperSegment::PaperSegment(QWidget* parent)
     defaults->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     paper_->setAccessibleName(localizedText("Settings.OutputOptions.paperSizeLabel"));
     defaults->addRow(localizedText("Settings.OutputOptions.paperSizeLabel"), paper_);
-    orientation_->segment(0)->setIcon(orvane::icon("portrait"));
-    orientation_->segment(1)->setIcon(orvane::icon("landscape"));
+    for (const auto& [index, icon] : {std::pair{0, "portrait"}, std::pair{1, "landscape"}}) {
+        auto* segment = qobject_cast<QToolButton*>(orientation_->segment(index));
+        segment->setIcon(orvane::icon(icon));
+        segment->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
     defaults->addRow(localizedText("Settings.OutputOptions.orientationLabel"), orientation_);
     defaults->addRow(localizedText("Settings.OutputOptions.colorLabel"), color_);
     layout->addLayout(defaults);

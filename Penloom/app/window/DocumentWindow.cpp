@@ -86,8 +86,9 @@ void DocumentWindow::buildMenus() {
     QMenu& edit = *menuBar()->addMenu(localizedText("Menu.Edit.title"));
     new UndoCommands(edit, session_.undoManager(), session_.editor());
     edit.addSeparator();
-    addCommand(edit, "Menu.Edit.settings", {QKeySequence::Preferences}, [this] { Q_EMIT settingsRequested(); })
-        .setMenuRole(QAction::PreferencesRole);
+    addCommand(edit, "Menu.Edit.settings", {QKeySequence(Qt::CTRL | Qt::Key_Comma)}, [this] {
+        Q_EMIT settingsRequested();
+    }).setMenuRole(QAction::PreferencesRole);
     addZoomCommands(*menuBar()->addMenu(localizedText("Menu.View.title")), view_->canvas());
 
     QMenu& help = *menuBar()->addMenu(localizedText("Menu.Help.title"));
