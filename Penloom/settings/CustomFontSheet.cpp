@@ -53,11 +53,13 @@ CustomFontSheet::CustomFontSheet(const QString& title, const CustomStrokeFont& i
       choose_(new QPushButton(localizedText("Settings.OutputOptions.chooseFontFile"))),
       preview_(new PreviewCanvas(draft_)), parseError_(errorLabel()), importError_(errorLabel()) {
     chooseFile = [this]() -> std::optional<std::filesystem::path> {
-        const QString file = QFileDialog::getOpenFileName(this, localizedText("Settings.OutputOptions.chooseFontFile"),
-                                                          {}, "SVG (*.svg)");
-        if (file.isEmpty())
+        QFileDialog panel(this);
+        panel.setFileMode(QFileDialog::ExistingFile);
+        panel.setNameFilter("SVG (*.svg)");
+        panel.setLabelText(QFileDialog::Accept, localizedText("Settings.OutputOptions.chooseFontFile"));
+        if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
             return std::nullopt;
-        return std::filesystem::path(file.toStdString());
+        return std::filesystem::path(panel.selectedFiles().front().toStdString());
     };
     setWindowTitle(title);
     setMinimumSize(460, 320);

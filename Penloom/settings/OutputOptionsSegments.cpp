@@ -341,9 +341,13 @@ void FontSegment::refresh() {
     font_->clear();
     for (const StrokeFontCatalog::Group& group : catalog.enabledEntriesByCategory()) {
         font_->addItem(orvane::toQt(displayName(group.category)));
-        qobject_cast<QStandardItemModel*>(font_->model())->item(font_->count() - 1)->setEnabled(false);
+        QStandardItem& heading = *qobject_cast<QStandardItemModel*>(font_->model())->item(font_->count() - 1);
+        heading.setEnabled(false);
+        QFont bold = font_->font();
+        bold.setBold(true);
+        heading.setFont(bold);
         for (const StrokeFontEntry& entry : group.entries) {
-            font_->addItem("    " + orvane::toQt(entry.name), orvane::toQt(key(entry.identifier)));
+            font_->addItem(orvane::toQt(entry.name), orvane::toQt(key(entry.identifier)));
             if (entry.identifier == chosen)
                 font_->setCurrentIndex(font_->count() - 1);
         }

@@ -168,10 +168,10 @@ TEST_F(OutputOptionsTest, ACustomFontIsAddedOfferedAndDeletedWithItsFile) {
     const fs::path copy = *CustomStrokeFont::fontsDirectory() / stored.fileName;
     EXPECT_TRUE(fs::exists(copy));
     ToggleRow& mine = row(fonts.fonts(), QString::fromStdString(stored.name));
-    EXPECT_GE(fonts.defaultFontPicker()->findText("    " + QString::fromStdString(stored.name)), 0);
+    EXPECT_GE(fonts.defaultFontPicker()->findText(QString::fromStdString(stored.name)), 0);
 
     mine.checkbox()->click();
-    EXPECT_EQ(fonts.defaultFontPicker()->findText("    " + QString::fromStdString(stored.name)), -1);
+    EXPECT_EQ(fonts.defaultFontPicker()->findText(QString::fromStdString(stored.name)), -1);
     mine.deleteButton()->click();
     EXPECT_TRUE(StrokeFontSettings::customStrokeFonts().empty());
     EXPECT_TRUE(StrokeFontSettings::disabledStrokeFonts().empty());
