@@ -26,6 +26,7 @@ AppWindows::~AppWindows() {
     delete acknowledgments_;
     delete patternBrowser_;
     delete welcome_;
+    delete settings_;
 }
 
 HelpWindow& AppWindows::showHelp() {
@@ -51,6 +52,10 @@ PatternBrowserWindow& AppWindows::showPatternBrowser() {
 
 WelcomeWindow& AppWindows::showWelcome(const WelcomeActions::Host& host) {
     return showOnce(welcome_, [&host] { return new WelcomeWindow(host); });
+}
+
+SettingsWindow& AppWindows::showSettings(orvane::AppUpdateService& updateService) {
+    return showOnce(settings_, [&updateService] { return new SettingsWindow(updateService); });
 }
 
 }  // namespace penloom

@@ -5,6 +5,7 @@
 #include "Penloom/app/help/HelpWindow.h"
 #include "Penloom/app/welcome/WelcomeWindow.h"
 #include "Penloom/browser/PatternBrowserWindow.h"
+#include "Penloom/settings/SettingsWindow.h"
 
 #include <QPointer>
 
@@ -28,6 +29,8 @@ public:
     PatternBrowserWindow& showPatternBrowser();
     /// The welcome window; `host` makes and opens documents for a window that is not yet open.
     WelcomeWindow& showWelcome(const WelcomeActions::Host& host);
+    /// The settings window, over the program's updater.
+    SettingsWindow& showSettings(orvane::AppUpdateService& updateService);
 
     /// The open windows; null when closed.
     [[nodiscard]] HelpWindow* help() const { return help_; }
@@ -35,6 +38,7 @@ public:
     [[nodiscard]] AcknowledgmentsWindow* acknowledgments() const { return acknowledgments_; }
     [[nodiscard]] PatternBrowserWindow* patternBrowser() const { return patternBrowser_; }
     [[nodiscard]] WelcomeWindow* welcome() const { return welcome_; }
+    [[nodiscard]] SettingsWindow* settings() const { return settings_; }
 
 private:
     QPointer<HelpWindow> help_;
@@ -42,6 +46,7 @@ private:
     QPointer<AcknowledgmentsWindow> acknowledgments_;
     QPointer<PatternBrowserWindow> patternBrowser_;
     QPointer<WelcomeWindow> welcome_;
+    QPointer<SettingsWindow> settings_;
 };
 
 }  // namespace penloom

@@ -7,7 +7,10 @@
 #include "Penloom/document/package/DocumentPackage.h"
 #include "Penloom/document/page/PageSettings.h"
 #include "Penloom/document/session/PackagePaths.h"
+#include "Penloom/foundation/BundleInfo.h"
 #include "Penloom/foundation/Localization.h"
+
+#include "platform/system/UserDefaults.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -37,7 +40,10 @@ void showOpenFailure(QWidget* parent, const fs::path& path, const std::string& r
 
 PenloomApp::PenloomApp()
     : defaultWindowSize_(PageSettings::defaultOrientation() == PageOrientation::portrait ? kPortraitWindowSize
-                                                                                         : kLandscapeWindowSize) {
+                                                                                         : kLandscapeWindowSize),
+      feedUpdater_(platform::UserDefaults::standard()) {
+    updateOutcomes_ = feedUpdater_.feedUpdaterController().updater().checkFinished.connect(
+        [this](const Updater::CheckOutcome& outcome) { showUpdateOutcome(outcome); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &PenloomApp::protectUnsavedWork, Qt::DirectConnection);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
@@ -144,7 +150,7 @@ void PenloomApp::showPackage(const fs::path& path) {
 }
 
 DocumentWindow& PenloomApp::showDocument(std::shared_ptr<PenloomDocument> document, std::optional<fs::path> path) {
-    auto* window = new DocumentWindow(std::move(document), std::move(path));
+    auto* window = new DocumentWindow(std::move(document), std::move(path), &feedUpdater_.feedUpdaterController().updater());
     windows_.push_back(window);
     connect(window, &DocumentWindow::newRequested, this, [this] { newDocument(); });
     connect(window, &DocumentWindow::browsePatternsRequested, this, [this] { browseForNewDocument(); });
@@ -153,6 +159,8 @@ DocumentWindow& PenloomApp::showDocument(std::shared_ptr<PenloomDocument> docume
     connect(window, &DocumentWindow::helpRequested, this, [this] { appWindows_.showHelp(); });
     connect(window, &DocumentWindow::aboutRequested, this, [this] { appWindows_.showAbout(); });
     connect(window, &DocumentWindow::welcomeRequested, this, [this] { showWelcome(); });
+    connect(window, &DocumentWindow::settingsRequested, this,
+            [this] { appWindows_.showSettings(feedUpdater_.feedUpdaterController().updater()); });
     connect(window, &DocumentWindow::closed, this, [this, window] {
         std::erase(windows_, window);
         window->deleteLater();
@@ -175,6 +183,28 @@ void PenloomApp::protectUnsavedWork(QSessionManager& manager) {
         return;
     manager.cancel();
     quit();
+}
+
+void PenloomApp::showUpdateOutcome(const Updater::CheckOutcome& outcome) {
+    using Kind = Updater::CheckOutcome::Kind;
+    QWidget* parent = QApplication::activeWindow();
+    switch (outcome.kind) {
+    case Kind::upToDate:
+        makeAlert(parent, QMessageBox::Information,
+                  localizedFormat("Update.upToDate%@", BundleInfo::main().displayName()),
+                  localizedFormat("Update.upToDateDetail%@", outcome.version))
+            .open();
+        break;
+    case Kind::updateAvailable:
+        makeAlert(parent, QMessageBox::Information, localizedFormat("Update.available%@", outcome.version),
+                  outcome.url.empty() ? localizedString("Update.availableDetail")
+                                      : localizedFormat("Update.availableDetailAt%@", outcome.url))
+            .open();
+        break;
+    case Kind::failed:
+        showErrorAlert(parent, localizedString("Update.failed"), localizedString("Update.failedDetail"));
+        break;
+    }
 }
 
 }  // namespace penloom

@@ -3,6 +3,7 @@
 #include "Penloom/app/AppWindows.h"
 #include "Penloom/app/window/DocumentWindow.h"
 #include "Penloom/browser/model/PatternBrowserSession.h"
+#include "Penloom/updates/FeedUpdater.h"
 
 class QSessionManager;
 
@@ -33,6 +34,8 @@ public:
     [[nodiscard]] const std::vector<DocumentWindow*>& windows() const noexcept { return windows_; }
     /// The help, about and acknowledgments windows.
     [[nodiscard]] AppWindows& appWindows() noexcept { return appWindows_; }
+    /// The program's updater, behind the settings' update page.
+    [[nodiscard]] FeedUpdater& feedUpdater() noexcept { return feedUpdater_; }
 
 private:
     /// Opens the pattern browser; a pick opens a new document with that preset.
@@ -44,8 +47,12 @@ private:
     void protectUnsavedWork(QSessionManager& manager);
     /// Puts the saved documents that are open at the front of the recent ones.
     void noteOpenDocumentsAsRecent() const;
+    /// Tells the user what a check for updates found.
+    void showUpdateOutcome(const Updater::CheckOutcome& outcome);
 
     const QSize defaultWindowSize_;
+    FeedUpdater feedUpdater_;
+    platform::Connection updateOutcomes_;
     AppWindows appWindows_;
     std::vector<DocumentWindow*> windows_;
     PatternBrowserSession::Request browserRequest_;

@@ -2,7 +2,6 @@
 
 #include "Penloom/foundation/Localization.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,9 +32,8 @@ QLabel* secondary(std::string_view key) {
 }  // namespace
 
 PlotServerSettingsPane::PlotServerSettingsPane(RemoteAPIClient client, QWidget* parent)
-    : QDialog(parent), model_(std::move(client)) {
-    setWindowTitle(text("Settings.Inkrelay.modalTitle"));
-    setMinimumWidth(440);
+    : QWidget(parent), model_(std::move(client)) {
+    setAccessibleName(text("Settings.Inkrelay.modalTitle"));
 
     hostname_ = new QLineEdit(QString::fromStdString(model_.hostname()));
     hostname_->setPlaceholderText(text("Settings.Inkrelay.hostnamePlaceholder"));
@@ -48,9 +46,6 @@ PlotServerSettingsPane::PlotServerSettingsPane(RemoteAPIClient client, QWidget* 
     result_->setWordWrap(true);
     keyError_ = new QLabel;
     keyError_->setWordWrap(true);
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* done = buttons->addButton(text("Settings.Inkrelay.done"), QDialogButtonBox::AcceptRole);
-    done->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(headline("Settings.Inkrelay.aboutHeader"));
@@ -66,15 +61,12 @@ PlotServerSettingsPane::PlotServerSettingsPane(RemoteAPIClient client, QWidget* 
     layout->addWidget(result_);
     layout->addWidget(test_, 0, Qt::AlignLeading);
     layout->addStretch();
-    layout->addWidget(buttons);
 
     connect(hostname_, &QLineEdit::textEdited, this,
             [this](const QString& value) { model_.hostnameChanged(value.toStdString()); });
     connect(apiKey_, &QLineEdit::textEdited, this,
             [this](const QString& value) { model_.apiKeyChanged(value.toStdString()); });
     connect(test_, &QPushButton::clicked, this, [this] { model_.testConnection(); });
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(this, &QDialog::finished, this, [this] { model_.refreshSpeedDefaultsIfNeeded(); });
     changed_ = model_.changed.connect([this] { showState(); });
     showState();
 }

@@ -2,7 +2,7 @@
 
 #include "Penloom/export/plotserver/settings/InkrelaySettingsModel.h"
 
-#include <QDialog>
+#include <QWidget>
 
 class QLabel;
 class QLineEdit;
@@ -10,14 +10,18 @@ class QPushButton;
 
 namespace penloom {
 
-/// The plot server's address and key, stored at every edit, and a test of the connection. The key is masked and
-/// never leaves the model but for the secret store; a keyring that refuses it is reported under the field.
-class PlotServerSettingsPane : public QDialog {
+/// The plot-server page of the settings window: the server's address and key, stored at every edit, and a test of
+/// the connection. The key is masked and never leaves the model but for the secret store; a keyring that refuses it
+/// is reported under the field.
+class PlotServerSettingsPane : public QWidget {
     Q_OBJECT
 
 public:
     explicit PlotServerSettingsPane(RemoteAPIClient client = RemoteAPIClient(), QWidget* parent = nullptr);
     ~PlotServerSettingsPane() override;
+
+    /// For when the settings close: after an edit, fetches the configured server's speed defaults.
+    void finish() const { model_.refreshSpeedDefaultsIfNeeded(); }
 
     [[nodiscard]] QLineEdit* hostnameField() const noexcept { return hostname_; }
     [[nodiscard]] QLineEdit* apiKeyField() const noexcept { return apiKey_; }

@@ -1,8 +1,14 @@
 #include "Penloom/settings/PlotServerSettingsPane.h"
 
+#include "OrvaneCore/utilities/updates/DummyUpdateService.h"
+#include "Penloom/settings/GeneralSettingsPage.h"
+#include "Penloom/settings/SettingsWindow.h"
+
 #include "Penloom/foundation/AppSettings.h"
 #include "platform/system/InMemorySecretStore.h"
 #include "tests/support/LockedSecretStore.h"
+#include "tests/support/MainLoop.h"
+#include "tests/support/plotserver/PlotServer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -47,12 +53,27 @@ TEST(PlotServerSettingsPaneTest, ARefusingKeyringIsReportedInThePane) {
     EXPECT_FALSE(pane.keyErrorLabel()->isVisible());
 }
 
-TEST(PlotServerSettingsPaneTest, ReturnClosesThePane) {
-    PlotServerSettingsPane pane;
-    pane.show();
-    QTest::keyClick(pane.hostnameField(), Qt::Key_Return);
-    EXPECT_FALSE(pane.isVisible());
-    EXPECT_EQ(pane.result(), QDialog::Accepted);
+TEST(PlotServerSettingsPaneTest, ClosingTheSettingsAfterAnEditFetchesTheSpeedDefaults) {
+    platform::SecretStore::setShared(std::make_unique<platform::InMemorySecretStore>());
+    test::PlotServer server;
+    orvane::DummyUpdateService updates(true, true, false);
+    {
+        SettingsWindow untouched(updates);
+        untouched.show();
+        untouched.close();
+    }
+    EXPECT_EQ(AppSettings::inkrelaySpeedDefaults(), std::nullopt);
+
+    SettingsWindow window(updates);
+    window.show();
+    window.general().plotServerButton()->click();
+    ASSERT_EQ(window.currentTab(), SettingsWindow::Tab::plotServer);
+    PlotServerSettingsPane& pane = window.plotServer();
+    QTest::keyClicks(pane.hostnameField(), QString::fromStdString(server.http().url()));
+    QTest::keyClicks(pane.apiKeyField(), test::PlotServer::kAPIKey);
+    window.close();
+    ASSERT_TRUE(test::runUntil([] { return AppSettings::inkrelaySpeedDefaults().has_value(); }));
+    EXPECT_EQ(AppSettings::inkrelaySpeedDefaults(), (InkrelaySpeedDefaults{25, 200, 50}));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "Penloom/canvas/navigation/ZoomCommands.h"
 #include "Penloom/inspector/InspectorPanel.h"
 #include "Penloom/remote/FeatureToggleManager.h"
-#include "Penloom/settings/PlotServerSettingsPane.h"
 #include "Penloom/widgets/MenuCommand.h"
 
 #include <QCloseEvent>
@@ -91,11 +90,9 @@ void DocumentWindow::buildMenus(orvane::AppUpdateService* updateService) {
     new UndoCommands(edit, session_.undoManager(), session_.editor());
     // The settings group: the settings windows, then the update check below them.
     edit.addSeparator();
-    addCommand(edit, "Menu.Edit.plotServerSettings", {}, [this] {
-        auto* pane = new PlotServerSettingsPane(RemoteAPIClient(), this);
-        pane->setAttribute(Qt::WA_DeleteOnClose);
-        pane->open();
-    });
+    addCommand(edit, "Menu.Edit.settings", {QKeySequence(Qt::CTRL | Qt::Key_Comma)}, [this] {
+        Q_EMIT settingsRequested();
+    }).setMenuRole(QAction::PreferencesRole);
     if (updateService)
         AppCommands::addAppUpdateCommands(edit, *updateService);
 

@@ -40,6 +40,7 @@ Q_SIGNALS:
     void helpRequested();
     void aboutRequested();
     void welcomeRequested();
+    void settingsRequested();
     /// The window has closed for good; its owner deletes it.
     void closed();
 

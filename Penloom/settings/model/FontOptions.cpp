@@ -4,6 +4,7 @@
 #include "Penloom/foundation/Localization.h"
 #include "Penloom/text/catalog/StrokeFontSettings.h"
 #include "Penloom/text/fonts/FontCache.h"
+#include "Penloom/text/fonts/StrokeFontLoader.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -148,6 +149,8 @@ void FontOptions::setDefaultFontSelection(const StrokeFontIdentifier& identifier
 void FontOptions::forget(const StrokeFontIdentifier& identifier) const {
     if (cache_ != nullptr)
         cache_->removeFont(identifier);
+    else
+        StrokeFontLoader::invalidate(identifier);
 }
 
 }  // namespace penloom

@@ -19,7 +19,7 @@ public:
         bool operator==(const FontDraft&) const = default;
     };
 
-    /// `cache`, when given, loses a font's entry whenever the font is saved or deleted.
+    /// `cache`, the loader's own unless given, loses a font's entry whenever the font is saved or deleted.
     explicit FontOptions(FontCache* cache = nullptr) : cache_(cache) {}
 
     /// A click on a group's switch that showed `shown`: on disables the whole group, off or mixed enables it.

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "Penloom/inspector/model/TristateState.h"
+
 #include <cstddef>
 #include <functional>
 #include <set>
 
 namespace penloom {
-
-/// What the switch of a group of sizes or fonts shows.
-enum class TristateState { off, mixed, on };
-
-/// Off for an empty group or one with nothing enabled, on when everything is, mixed otherwise.
-[[nodiscard]] constexpr TristateState tristateState(std::size_t enabled, std::size_t total) noexcept {
-    if (total == 0 || enabled == 0)
-        return TristateState::off;
-    return enabled == total ? TristateState::on : TristateState::mixed;
-}
 
 /// Counts the enabled entries of a group of anything with an `isEnabled` member.
 template <typename Entries>

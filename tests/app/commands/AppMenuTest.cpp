@@ -43,7 +43,7 @@ TEST_F(AppMenuTest, TheMenusHoldTheDocumentsAndTheProgramsCommands) {
     EXPECT_TRUE(file.contains("Inspector.Document.exportSVGButton"));
     EXPECT_TRUE(file.contains("Inspector.Document.printButton"));
     EXPECT_EQ(file.mid(file.size() - 3), QStringList({"-", "Menu.File.close", "Menu.File.quit"}));
-    EXPECT_EQ(keys(menu(1)), QStringList({"Menu.Edit.undo", "Menu.Edit.redo", "-", "Menu.Edit.plotServerSettings"}));
+    EXPECT_EQ(keys(menu(1)), QStringList({"Menu.Edit.undo", "Menu.Edit.redo", "-", "Menu.Edit.settings", "Menu.App.checkForAppUpdate"}));
     EXPECT_EQ(keys(menu(3)), QStringList({"Welcome.menuItem"}));
     EXPECT_EQ(keys(menu(4)), QStringList({"Help.Navigation.title%@", "-", "Menu.App.about%@"}));
     EXPECT_EQ(command("Welcome.menuItem").text(), "Welcome to Penloom");

@@ -118,18 +118,18 @@ TEST_F(DocumentWindowTest, UndoItemsAndTheModifiedMarkFollowTheEdits) {
     EXPECT_EQ(document->model().layers[0]->name(), "Changed");
 }
 
-TEST_F(DocumentWindowTest, ThePlotServerPaneOpensFromTheMenuAndBringsTheSendItem) {
+TEST_F(DocumentWindowTest, TheSettingsEntryAsksForTheSettingsAndAConfiguredServerBringsTheSendItem) {
     EXPECT_FALSE(command("Inspector.Document.sendToInkrelayButton").isVisible());
-    choose("Menu.Edit.plotServerSettings");
-    pump();
-    auto* pane = window->findChild<PlotServerSettingsPane*>();
-    ASSERT_NE(pane, nullptr);
-    EXPECT_TRUE(pane->isVisible());
-    pane->hostnameField()->setText("plotter.local");
-    Q_EMIT pane->hostnameField()->textEdited("plotter.local");
-    pane->apiKeyField()->setText("key");
-    Q_EMIT pane->apiKeyField()->textEdited("key");
-    pane->accept();
+    int requests = 0;
+    QObject::connect(window, &DocumentWindow::settingsRequested, [&] { ++requests; });
+    choose("Menu.Edit.settings");
+    EXPECT_EQ(requests, 1);
+
+    PlotServerSettingsPane pane;
+    pane.hostnameField()->setText("plotter.local");
+    Q_EMIT pane.hostnameField()->textEdited("plotter.local");
+    pane.apiKeyField()->setText("key");
+    Q_EMIT pane.apiKeyField()->textEdited("key");
     pump();
     EXPECT_TRUE(command("Inspector.Document.sendToInkrelayButton").isVisible());
 }

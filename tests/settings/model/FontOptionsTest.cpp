@@ -4,6 +4,7 @@
 #include "Penloom/settings/model/OutputOptions.h"
 #include "Penloom/text/catalog/StrokeFontSettings.h"
 #include "Penloom/text/fonts/FontCache.h"
+#include "Penloom/text/fonts/StrokeFontLoader.h"
 #include "platform/system/Files.h"
 
 #include <gmock/gmock.h>
@@ -104,6 +105,27 @@ TEST(FontOptionsTest, SavingANewFileDeletesTheOldOneAndForgetsTheCache) {
 
     options.saveCustomFont(edited, "new.svg");  // the same name: the font's own file stays
     EXPECT_TRUE(fs::exists(*edited.fileLocation()));
+}
+
+TEST(FontOptionsTest, WithoutACacheOfItsOwnTheLoadersFontsAreForgotten) {
+    const auto font = [](double advance) {
+        return "<svg><font horiz-adv-x=\"" + std::to_string(advance) +
+               "\"><font-face units-per-em=\"100\" ascent=\"80\" descent=\"-20\"/></font></svg>";
+    };
+    platform::writeFileAtomically(*CustomStrokeFont::fontsDirectory() / "mine.svg", font(40));
+    const FontOptions options;
+    options.saveCustomFont(kMine, std::nullopt);
+    ASSERT_NE(StrokeFontLoader::load(kMineIdentifier), nullptr);
+    EXPECT_EQ(StrokeFontLoader::load(kMineIdentifier)->defaultAdvance, 40);
+
+    platform::writeFileAtomically(*CustomStrokeFont::fontsDirectory() / "other.svg", font(70));
+    CustomStrokeFont edited = kMine;
+    edited.fileName = "other.svg";
+    options.saveCustomFont(edited, "mine.svg");
+    EXPECT_EQ(StrokeFontLoader::load(kMineIdentifier)->defaultAdvance, 70);
+
+    options.deleteCustomFont(kMineIdentifier);
+    EXPECT_EQ(StrokeFontLoader::load(kMineIdentifier), nullptr);
 }
 
 TEST(FontOptionsTest, NamesFromTheSettingsNeverLeaveTheFontsFolder) {
