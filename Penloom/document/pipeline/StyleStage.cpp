@@ -1,6 +1,7 @@
 #include "Penloom/document/pipeline/StyleStage.h"
 
 #include "Penloom/engines/PathFitting.h"
+#include "platform/graphics/Angle.h"
 
 namespace penloom {
 using platform::CancellationToken;
@@ -24,12 +25,25 @@ Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyl
         return enginePath;
     if (!source.body.scalesToFit())
         return styling.apply(std::move(enginePath), source.body, cancellation);
-    if (styling.renderPart == LayerRenderPart::full)
-        return fitPath(styling.apply(std::move(enginePath), source.body, cancellation), source.rect);
 
-    const LayerStyling full{styling.bakedShape, styling.renderStyle};
-    const platform::Rect fullBounds = full.apply(enginePath, source.body, cancellation).boundingBox();
-    return fitPath(styling.apply(std::move(enginePath), source.body, cancellation), fullBounds, source.rect);
+    const LayerStyling unbaked{.renderStyle = styling.renderStyle, .renderPart = styling.renderPart};
+    const LayerStyling full{.renderStyle = styling.renderStyle};
+    platform::Rect figure;
+    if (source.selectsPartOfFigure())
+        figure = full.apply(computeEnginePath(source.wholeFigure(), cancellation), source.body, cancellation)
+                     .boundingBox();
+    else if (styling.renderPart == LayerRenderPart::decoration)
+        figure = full.apply(enginePath, source.body, cancellation).boundingBox();
+    Path styled = unbaked.apply(std::move(enginePath), source.body, cancellation);
+    if (styling.renderPart == LayerRenderPart::full && !source.selectsPartOfFigure())
+        figure = styled.boundingBox();
+    Path fitted = fitPath(std::move(styled), figure, source.rect);
+    const LayerBakedShape& shape = styling.bakedShape;
+    if (shape.isIdentity() || figure.isEmpty())
+        return shape.apply(std::move(fitted));
+    const auto turn = platform::AffineTransform::rotation(platform::toRadians(shape.rotationDegrees));
+    fitted.transform(turn.scaled(shape.scale, shape.scale).about(source.rect.center()));
+    return fitted;
 }
 
 }  // namespace penloom

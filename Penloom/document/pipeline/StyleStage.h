@@ -22,8 +22,9 @@ struct LayerStyling {
     bool operator==(const LayerStyling&) const = default;
 };
 
-/// The path that `source` gave, styled, and fitted again if its pattern asks for that. A decoration lands where it
-/// lies in the full result. Any thread.
+/// The path that `source` gave, styled, fitted again if its pattern asks for that, and then baked. The refit moves the
+/// path as it moves the whole figure styled in full, so a decoration or a share of the figure lands where it lies in
+/// the full result, and the baked shape turns and scales about the figure's centre. Any thread.
 [[nodiscard]] platform::Path computeStyledPath(platform::Path enginePath, const EngineKey& source,
                                                const LayerStyling& styling,
                                                const platform::CancellationToken& cancellation);
