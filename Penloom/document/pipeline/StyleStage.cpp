@@ -7,6 +7,16 @@ namespace penloom {
 using platform::CancellationToken;
 using platform::Path;
 
+namespace {
+
+/// What `LayerBakedShape::apply` does, about another centre.
+platform::AffineTransform bakeAbout(const LayerBakedShape& shape, platform::Point centre) {
+    const auto turn = platform::AffineTransform::rotation(platform::toRadians(shape.rotationDegrees));
+    return turn.scaled(shape.scale, shape.scale).about(centre);
+}
+
+}  // namespace
+
 LayerStyling LayerStyling::of(const LayerAttributes& layer) {
     if (layer.body.type() == LayerType::calibration)
         return {.bakedShape = layer.bakedShape};
@@ -23,8 +33,17 @@ Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyl
                        const CancellationToken& cancellation) {
     if (styling.isIdentity())
         return enginePath;
-    if (!source.body.scalesToFit())
-        return styling.apply(std::move(enginePath), source.body, cancellation);
+    const LayerBakedShape& shape = styling.bakedShape;
+    if (!source.body.scalesToFit()) {
+        if (shape.isIdentity() || !source.selectsPartOfFigure())
+            return styling.apply(std::move(enginePath), source.body, cancellation);
+        // A share of the figure turns and scales about the whole figure's centre, as the figure does.
+        const platform::Rect figure = computeEnginePath(source.wholeFigure(), cancellation).boundingBox();
+        if (!figure.isEmpty())
+            enginePath.transform(bakeAbout(shape, figure.center()));
+        const LayerStyling unbaked{.renderStyle = styling.renderStyle, .renderPart = styling.renderPart};
+        return unbaked.apply(std::move(enginePath), source.body, cancellation);
+    }
 
     const LayerStyling unbaked{.renderStyle = styling.renderStyle, .renderPart = styling.renderPart};
     const LayerStyling full{.renderStyle = styling.renderStyle};
@@ -38,11 +57,9 @@ Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyl
     if (styling.renderPart == LayerRenderPart::full && !source.selectsPartOfFigure())
         figure = styled.boundingBox();
     Path fitted = fitPath(std::move(styled), figure, source.rect);
-    const LayerBakedShape& shape = styling.bakedShape;
     if (shape.isIdentity() || figure.isEmpty())
         return shape.apply(std::move(fitted));
-    const auto turn = platform::AffineTransform::rotation(platform::toRadians(shape.rotationDegrees));
-    fitted.transform(turn.scaled(shape.scale, shape.scale).about(source.rect.center()));
+    fitted.transform(bakeAbout(shape, source.rect.center()));
     return fitted;
 }
 

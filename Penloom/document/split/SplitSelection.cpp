@@ -61,6 +61,15 @@ PatternConfigPtr wholeFigure(const PatternConfig& config) {
 }  // namespace
 
 std::optional<LayerBody> withoutSplitSelection(const LayerBody& body) {
+    if (const TextConfig* text = body.text()) {
+        if (!text->splitClassCount)
+            return std::nullopt;
+        TextConfig whole = *text;
+        whole.splitClassCount.reset();
+        whole.splitResidue = 0;
+        whole.splitRandomSeed.reset();
+        return LayerBody(std::move(whole));
+    }
     const PatternBody* pattern = body.pattern();
     if (!pattern || !pattern->config)
         return std::nullopt;

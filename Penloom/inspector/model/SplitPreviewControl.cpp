@@ -115,10 +115,12 @@ void SplitPreviewControl::setParameter(SplitParameter parameter, double value) {
 }
 
 void SplitPreviewControl::appeared() {
+    isShown_ = true;
     refreshCachedCounts();
 }
 
 void SplitPreviewControl::disappeared() {
+    isShown_ = false;
     if (layer_)
         editor_.setPreviewSplit(layer_, std::nullopt);
 }
@@ -226,7 +228,7 @@ std::optional<LayerSplitPreview> SplitPreviewControl::previewFor(SplitStrategy s
 }
 
 void SplitPreviewControl::updatePreview(SplitStrategy strategy) {
-    if (layer_)
+    if (layer_ && isShown_)
         editor_.setPreviewSplit(layer_, previewFor(strategy));
 }
 

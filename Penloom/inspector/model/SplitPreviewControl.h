@@ -82,7 +82,7 @@ public:
     /// @{
     /// Coming on screen measures the counts; it sets no preview.
     void appeared();
-    /// Leaving the screen clears the preview.
+    /// Leaving the screen clears the preview, and none is shown again until the section comes back.
     void disappeared();
     /// A change of the layer: counts, the strategy and the parameters follow it.
     void layerChanged(LayerChange change);
@@ -96,6 +96,7 @@ public:
 
     /// The preview that `strategy` shows with the current parameters; none when its condition fails.
     [[nodiscard]] std::optional<LayerSplitPreview> previewFor(SplitStrategy strategy) const;
+    /// Shows `previewFor` on the layer; nothing while the section is off screen.
     void updatePreview(SplitStrategy strategy);
     /// Drops a strategy that is no longer offered at `subpathCount`, keeps every parameter in its range, previews.
     void clampParameters(std::int64_t subpathCount);
@@ -114,6 +115,7 @@ private:
     SeedSource seeds_;
     SplitControls controls_;
     std::optional<PatternKind> shownKind_;
+    bool isShown_ = true;
 };
 
 }  // namespace penloom

@@ -124,6 +124,12 @@ TEST(SplitPreviewControlTest, ShowingAnotherLayerClearsTheOldPreviewAndStartsAfr
     EXPECT_EQ(control.controls().strategy, byPosition) << "the same layer keeps its controls";
     control.disappeared();
     EXPECT_EQ(other->previewSplit(), std::nullopt);
+    control.layerChanged(LayerChange::body);
+    control.setParameter(SplitParameter::fraction, 0.3);
+    EXPECT_EQ(other->previewSplit(), std::nullopt) << "nothing is previewed off screen";
+    control.appeared();
+    control.setParameter(SplitParameter::fraction, 0.4);
+    EXPECT_EQ(other->previewSplit(), LayerSplitPreview(split::ByPosition{0.4}));
 }
 
 TEST(SplitPreviewControlTest, AResetSuitsTheParametersToTheLayer) {
