@@ -1,9 +1,9 @@
 #include "Penloom/inspector/LayerSplitSection.h"
 
+#include "OrvaneCore/ui/style/Icons.h"
 #include "Penloom/inspector/ParameterControl.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
 #include "Penloom/widgets/LocalizedText.h"
-#include "OrvaneCore/ui/style/Icons.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -26,11 +26,11 @@ protected:
         Q_EMIT picker.activated(index);
     }
 
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(test::modelWith(
-        {{.name = "Nest",
-          .body = LayerBody::preset(PatternKind::phyllotaxis),
-          .renderStyle = {.repeats = RepeatStyle::nested({.count = 5})}},
-         {.name = "Other", .body = LayerBody::preset(PatternKind::phyllotaxis)}}));
+    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
+        test::modelWith({{.name = "Nest",
+                          .body = LayerBody::preset(PatternKind::phyllotaxis),
+                          .renderStyle = {.repeats = RepeatStyle::nested({.count = 5})}},
+                         {.name = "Other", .body = LayerBody::preset(PatternKind::phyllotaxis)}}));
     LayerPtr layer = document->model().layers[0];
     platform::UndoManager undoManager;
     DocumentEditor editor{document, &undoManager};

@@ -20,9 +20,9 @@ struct EngineKey {
     bool operator==(const EngineKey&) const = default;
 };
 
-/// The engine's path, fitted if its pattern asks for that and thinned to the interleave selection. A share of the figure
-/// is fitted as the whole figure is, so that the layers of a split line up. Empty for an
-/// imported drawing, and when the stroke is wider than the drawable area. Any thread.
+/// The engine's path, fitted if its pattern asks for that and thinned to the interleave selection. A share of the
+/// figure is fitted as the whole figure is, so that the layers of a split line up. Empty for an imported drawing, and
+/// when the stroke is wider than the drawable area. Any thread.
 [[nodiscard]] platform::Path computeEnginePath(const EngineKey& key, const platform::CancellationToken& cancellation);
 
 }  // namespace penloom

@@ -49,8 +49,8 @@ Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyl
     const LayerStyling full{.renderStyle = styling.renderStyle};
     platform::Rect figure;
     if (source.selectsPartOfFigure())
-        figure = full.apply(computeEnginePath(source.wholeFigure(), cancellation), source.body, cancellation)
-                     .boundingBox();
+        figure =
+            full.apply(computeEnginePath(source.wholeFigure(), cancellation), source.body, cancellation).boundingBox();
     else if (styling.renderPart == LayerRenderPart::decoration)
         figure = full.apply(enginePath, source.body, cancellation).boundingBox();
     Path styled = unbaked.apply(std::move(enginePath), source.body, cancellation);

@@ -25,12 +25,17 @@ constexpr const char* kActionKey = "Undo.splitLayer";
 /// The key of the cityscape editor's header of a group, which names the group's layer.
 const char* cityscapeGroupNameKey(CityscapeElement group) {
     switch (group) {
-    case CityscapeElement::roofs: return "Inspector.Pattern.cityscapeRoofsHeader";
-    case CityscapeElement::doors: return "Inspector.Pattern.cityscapeDoorsHeader";
-    case CityscapeElement::windows: return "Inspector.Pattern.cityscapeWindowsHeader";
-    case CityscapeElement::hatching: return "Inspector.Pattern.cityscapeHatchingHeader";
+    case CityscapeElement::roofs:
+        return "Inspector.Pattern.cityscapeRoofsHeader";
+    case CityscapeElement::doors:
+        return "Inspector.Pattern.cityscapeDoorsHeader";
+    case CityscapeElement::windows:
+        return "Inspector.Pattern.cityscapeWindowsHeader";
+    case CityscapeElement::hatching:
+        return "Inspector.Pattern.cityscapeHatchingHeader";
     case CityscapeElement::all:
-    case CityscapeElement::walls: break;
+    case CityscapeElement::walls:
+        break;
     }
     return "Inspector.Pattern.cityscapeBuildingsHeader";
 }

@@ -44,8 +44,8 @@ std::optional<SplitControlRow> LayerSplitSectionModel::controlRow() const {
         return row(SplitParameter::fraction, "Inspector.Pattern.splitPositionLabel", 0.0001, 0.9999, kPosition);
     case byOutline:
         if (const std::int64_t c = nestedCount(*layer); c > 2)
-            return row(SplitParameter::outlineSplitIndex, "Inspector.Pattern.splitOutlineIndexLabel", 1,
-                       double(c - 1), kWhole);
+            return row(SplitParameter::outlineSplitIndex, "Inspector.Pattern.splitOutlineIndexLabel", 1, double(c - 1),
+                       kWhole);
         break;
     case interleave:
         if (n > 2)
@@ -75,14 +75,15 @@ std::optional<SplitControlRow> LayerSplitSectionModel::controlRow() const {
         return row(SplitParameter::cellAreaThreshold, "Inspector.Pattern.splitCellAreaThresholdLabel", 0.05, 0.95,
                    kFraction);
     case byPackingSize:
-        return row(SplitParameter::packingSizeThreshold, "Inspector.Pattern.splitPackingSizeThresholdLabel", 0.05,
-                   0.95, kFraction);
+        return row(SplitParameter::packingSizeThreshold, "Inspector.Pattern.splitPackingSizeThresholdLabel", 0.05, 0.95,
+                   kFraction);
     case byGeneration:
         if (const std::int64_t depth = controls().cachedLSystemMaxDepth; depth > 2)
             return row(SplitParameter::generationThreshold, "Inspector.Pattern.splitGenerationThresholdLabel", 1,
                        double(depth - 1), kWhole);
         break;
-    default: break;
+    default:
+        break;
     }
     return std::nullopt;
 }
@@ -106,7 +107,8 @@ std::vector<SplitButton> LayerSplitSectionModel::buttons() const {
             result.push_back({.count = outlines, .splitsEverywhere = true, .action = splitAllOutlines});
         return result;
     }
-    case SplitStrategy::moveFill: return {{.count = 2, .action = SplitAction::moveFill}};
+    case SplitStrategy::moveFill:
+        return {{.count = 2, .action = SplitAction::moveFill}};
     case interleave:
         if (n < 2)
             return {};
@@ -132,9 +134,12 @@ std::vector<SplitButton> LayerSplitSectionModel::buttons() const {
         if (n < 2)
             return {};
         return {{.count = nearestCount(c.spiralArmCount), .action = splitBySpiralArms}};
-    case byCellArea: return {{.count = 2, .action = splitByCellArea}};
-    case byTileOrientation: return {{.count = 2, .action = splitByTileOrientation}};
-    case byPackingSize: return {{.count = 2, .action = splitByPackingSize}};
+    case byCellArea:
+        return {{.count = 2, .action = splitByCellArea}};
+    case byTileOrientation:
+        return {{.count = 2, .action = splitByTileOrientation}};
+    case byPackingSize:
+        return {{.count = 2, .action = splitByPackingSize}};
     case byGeneration:
         if (c.cachedLSystemMaxDepth < 2)
             return {};
@@ -149,7 +154,8 @@ std::vector<SplitButton> LayerSplitSectionModel::buttons() const {
         if (const auto rings = split_availability::ringCount(*layer); rings && *rings >= 2)
             return {{.count = *rings, .action = splitByRings}};
         return {};
-    case none: break;
+    case none:
+        break;
     }
     return {};
 }
@@ -168,18 +174,27 @@ bool LayerSplitSectionModel::perform(SplitAction action) {
     bool didSplit = false;
     using enum SplitAction;
     switch (action) {
-    case splitByPosition: didSplit = splitter.splitByPosition(layer, c.fraction); break;
-    case splitByOutline: didSplit = splitter.splitByOutline(layer, c.outlineSplitIndex); break;
-    case splitAllOutlines: didSplit = splitter.splitAllOutlines(layer); break;
-    case SplitAction::moveFill: didSplit = splitter.moveFill(layer); break;
+    case splitByPosition:
+        didSplit = splitter.splitByPosition(layer, c.fraction);
+        break;
+    case splitByOutline:
+        didSplit = splitter.splitByOutline(layer, c.outlineSplitIndex);
+        break;
+    case splitAllOutlines:
+        didSplit = splitter.splitAllOutlines(layer);
+        break;
+    case SplitAction::moveFill:
+        didSplit = splitter.moveFill(layer);
+        break;
     case splitInterleaved:
-        didSplit = splitter.splitIntoClasses(layer, std::max<std::int64_t>(nearestCount(c.interleaveCycle), 2),
-                                             std::nullopt);
+        didSplit =
+            splitter.splitIntoClasses(layer, std::max<std::int64_t>(nearestCount(c.interleaveCycle), 2), std::nullopt);
         break;
     case splitRandomly:
         if (n >= 2)
             didSplit = splitter.splitIntoClasses(
-                layer, std::min<std::int64_t>(std::max<std::int64_t>(std::min(n, nearestCount(c.randomClassCount)), 2), 24),
+                layer,
+                std::min<std::int64_t>(std::max<std::int64_t>(std::min(n, nearestCount(c.randomClassCount)), 2), 24),
                 c.randomSeed);
         break;
     case splitBySection: {
@@ -191,21 +206,34 @@ bool LayerSplitSectionModel::perform(SplitAction action) {
         didSplit = splitter.splitByPosition(layer, boundaries[static_cast<std::size_t>(j)]);
         break;
     }
-    case splitAllSections: didSplit = splitter.splitAllSections(layer, layer->sectionBoundaryFractions()); break;
-    case splitByLevel: didSplit = splitter.splitByLevel(layer, c.levelSplitThreshold); break;
+    case splitAllSections:
+        didSplit = splitter.splitAllSections(layer, layer->sectionBoundaryFractions());
+        break;
+    case splitByLevel:
+        didSplit = splitter.splitByLevel(layer, c.levelSplitThreshold);
+        break;
     case splitBySpiralArms:
         if (n >= 2)
             didSplit = splitter.splitIntoClasses(
-                layer, std::min<std::int64_t>(std::max<std::int64_t>(std::min(n, nearestCount(c.spiralArmCount)), 2), 34),
+                layer,
+                std::min<std::int64_t>(std::max<std::int64_t>(std::min(n, nearestCount(c.spiralArmCount)), 2), 34),
                 std::nullopt);
         break;
-    case splitByCellArea: didSplit = splitter.splitByCellArea(layer, c.cellAreaThreshold); break;
-    case splitByTileOrientation: didSplit = splitter.splitByTileOrientation(layer); break;
-    case splitByPackingSize: didSplit = splitter.splitByPackingSize(layer, c.packingSizeThreshold); break;
+    case splitByCellArea:
+        didSplit = splitter.splitByCellArea(layer, c.cellAreaThreshold);
+        break;
+    case splitByTileOrientation:
+        didSplit = splitter.splitByTileOrientation(layer);
+        break;
+    case splitByPackingSize:
+        didSplit = splitter.splitByPackingSize(layer, c.packingSizeThreshold);
+        break;
     case splitByGeneration:
         didSplit = splitter.splitByGeneration(layer, c.generationThreshold, c.cachedLSystemMaxDepth);
         break;
-    case splitByCityscapeElement: didSplit = splitter.splitByCityscapeElement(layer); break;
+    case splitByCityscapeElement:
+        didSplit = splitter.splitByCityscapeElement(layer);
+        break;
     case splitByRings:
         if (const auto rings = split_availability::ringCount(*layer); rings && *rings >= 2)
             didSplit = splitter.splitIntoClasses(layer, *rings, std::nullopt);

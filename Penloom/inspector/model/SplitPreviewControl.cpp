@@ -41,32 +41,52 @@ double SplitControls::value(SplitParameter parameter) const {
 
 double& SplitControls::value(SplitParameter parameter) {
     switch (parameter) {
-    case SplitParameter::fraction: return fraction;
-    case SplitParameter::outlineSplitIndex: return outlineSplitIndex;
-    case SplitParameter::interleaveCycle: return interleaveCycle;
-    case SplitParameter::randomClassCount: return randomClassCount;
-    case SplitParameter::sectionSplitIndex: return sectionSplitIndex;
-    case SplitParameter::levelSplitThreshold: return levelSplitThreshold;
-    case SplitParameter::spiralArmCount: return spiralArmCount;
-    case SplitParameter::cellAreaThreshold: return cellAreaThreshold;
-    case SplitParameter::packingSizeThreshold: return packingSizeThreshold;
-    case SplitParameter::generationThreshold: break;
+    case SplitParameter::fraction:
+        return fraction;
+    case SplitParameter::outlineSplitIndex:
+        return outlineSplitIndex;
+    case SplitParameter::interleaveCycle:
+        return interleaveCycle;
+    case SplitParameter::randomClassCount:
+        return randomClassCount;
+    case SplitParameter::sectionSplitIndex:
+        return sectionSplitIndex;
+    case SplitParameter::levelSplitThreshold:
+        return levelSplitThreshold;
+    case SplitParameter::spiralArmCount:
+        return spiralArmCount;
+    case SplitParameter::cellAreaThreshold:
+        return cellAreaThreshold;
+    case SplitParameter::packingSizeThreshold:
+        return packingSizeThreshold;
+    case SplitParameter::generationThreshold:
+        break;
     }
     return generationThreshold;
 }
 
 SplitStrategy strategyOf(SplitParameter parameter) {
     switch (parameter) {
-    case SplitParameter::fraction: return byPosition;
-    case SplitParameter::outlineSplitIndex: return byOutline;
-    case SplitParameter::interleaveCycle: return interleave;
-    case SplitParameter::randomClassCount: return random;
-    case SplitParameter::sectionSplitIndex: return bySection;
-    case SplitParameter::levelSplitThreshold: return byLevel;
-    case SplitParameter::spiralArmCount: return bySpiralArm;
-    case SplitParameter::cellAreaThreshold: return byCellArea;
-    case SplitParameter::packingSizeThreshold: return byPackingSize;
-    case SplitParameter::generationThreshold: break;
+    case SplitParameter::fraction:
+        return byPosition;
+    case SplitParameter::outlineSplitIndex:
+        return byOutline;
+    case SplitParameter::interleaveCycle:
+        return interleave;
+    case SplitParameter::randomClassCount:
+        return random;
+    case SplitParameter::sectionSplitIndex:
+        return bySection;
+    case SplitParameter::levelSplitThreshold:
+        return byLevel;
+    case SplitParameter::spiralArmCount:
+        return bySpiralArm;
+    case SplitParameter::cellAreaThreshold:
+        return byCellArea;
+    case SplitParameter::packingSizeThreshold:
+        return byPackingSize;
+    case SplitParameter::generationThreshold:
+        break;
     }
     return byGeneration;
 }
@@ -129,7 +149,9 @@ void SplitPreviewControl::layerChanged(LayerChange change) {
     if (!layer_)
         return;
     switch (change) {
-    case LayerChange::renderStyle: clampParameters(controls_.cachedSubpathCount); break;
+    case LayerChange::renderStyle:
+        clampParameters(controls_.cachedSubpathCount);
+        break;
     case LayerChange::isWorking:
         if (!layer_->isWorking())
             if (const std::int64_t n = measuredSubpaths(); n != controls_.cachedSubpathCount) {
@@ -150,7 +172,8 @@ void SplitPreviewControl::layerChanged(LayerChange change) {
         clampParameters(n);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -176,14 +199,18 @@ std::optional<LayerSplitPreview> SplitPreviewControl::previewFor(SplitStrategy s
     const std::int64_t s = subpathCount();
     switch (strategy) {
     case none:
-    case byCityscapeElement: return std::nullopt;
-    case byPosition: return split::ByPosition{c.fraction};
+    case byCityscapeElement:
+        return std::nullopt;
+    case byPosition:
+        return split::ByPosition{c.fraction};
     case byOutline:
         if (const std::int64_t n = nestedCount(layer); n >= 2)
             return split::ByOutline{countWithin(c.outlineSplitIndex, 1, n - 1)};
         return std::nullopt;
-    case moveFill: return split::Decoration{};
-    case interleave: return split::Interleave{std::max<std::int64_t>(nearestCount(c.interleaveCycle), 2)};
+    case moveFill:
+        return split::Decoration{};
+    case interleave:
+        return split::Interleave{std::max<std::int64_t>(nearestCount(c.interleaveCycle), 2)};
     case random:
         if (s < 2)
             return std::nullopt;

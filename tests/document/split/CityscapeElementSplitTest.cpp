@@ -30,8 +30,8 @@ TEST(CityscapeElementSplitTest, GivesEachGroupALayerNamedAfterItThatKeepsWhatThe
     const std::string walls = localizedString("Inspector.Pattern.cityscapeBuildingsHeader") == "Buildings"
                                   ? "buildings"
                                   : localizedString("Inspector.Pattern.cityscapeBuildingsHeader");
-    EXPECT_THAT(split.names(), ElementsAre("Before", "City b " + walls, "City b roofs", "City b doors",
-                                           "City b windows", "After"));
+    EXPECT_THAT(split.names(),
+                ElementsAre("Before", "City b " + walls, "City b roofs", "City b doors", "City b windows", "After"));
     const std::vector<LayerPtr> layers = split.splitLayers();
     EXPECT_EQ(layers.front(), split.source);
     const CityscapeElement groups[] = {CityscapeElement::walls, CityscapeElement::roofs, CityscapeElement::doors,

@@ -2,7 +2,7 @@
 #include "Penloom/engines/generative/TurtleInterpreter.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
-#include "Penloom/patterns/grids/CellularFieldConfig.h"
+#include "Penloom/patterns/packing/GeometricPackingConfig.h"
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
@@ -26,13 +26,14 @@ std::set<std::array<long long, 4>> drawnTogether(const std::vector<LayerPtr>& la
 // Each layer of a split draws its share where the whole figure has it: fitted as the whole figure is, and baked about
 // the figure's centre, so that the shares line up with each other and with the layer before the split.
 TEST(SplitAlignmentTest, SplitLayersLineUpWithTheLayerTheyCameFrom) {
-    auto lSystem = std::make_shared<LSystemConfig>(*dynamic_cast<const LSystemConfig*>(
-        LayerBody::preset(PatternKind::lSystem).pattern()->config.get()));
+    auto lSystem = std::make_shared<LSystemConfig>(
+        *dynamic_cast<const LSystemConfig*>(LayerBody::preset(PatternKind::lSystem).pattern()->config.get()));
     lSystem->type = LSystemType::tree;
     lSystem->iterations = 3;
     const LayerBody bodies[] = {
-        LayerBody::preset(PatternKind::contourField), LayerBody::preset(PatternKind::truchet),      LayerBody::preset(PatternKind::doodles),
-        LayerBody::preset(PatternKind::jigsaw),       LayerBody::preset(PatternKind::phyllotaxis),
+        LayerBody::preset(PatternKind::contourField),     LayerBody::preset(PatternKind::truchet),
+        LayerBody::preset(PatternKind::geometricPacking), LayerBody::preset(PatternKind::doodles),
+        LayerBody::preset(PatternKind::jigsaw),           LayerBody::preset(PatternKind::phyllotaxis),
         LayerBody(PatternKind::lSystem, lSystem),
     };
     const LayerBakedShape shapes[] = {{}, {0.7, 25}};
@@ -46,15 +47,15 @@ TEST(SplitAlignmentTest, SplitLayersLineUpWithTheLayerTheyCameFrom) {
             bool didSplit = false;
             if (dynamic_cast<const ContourFieldConfig*>(&config))
                 didSplit = split.splitter->splitByLevel(split.source, 2);
-            else if (dynamic_cast<const CellularFieldConfig*>(&config))
-                didSplit = split.splitter->splitByCellArea(split.source, 0.5);
+            else if (dynamic_cast<const GeometricPackingConfig*>(&config))
+                didSplit = split.splitter->splitByPackingSize(split.source, 0.5);
             else if (dynamic_cast<const TruchetConfig*>(&config))
                 didSplit = split.splitter->splitByTileOrientation(split.source);
             else if (const auto* tree = dynamic_cast<const LSystemConfig*>(&config)) {
                 const auto commands = tree->engine().expandedCommands();
                 ASSERT_TRUE(commands);
-                didSplit = split.splitter->splitByGeneration(split.source, 1,
-                                                             TurtleInterpreter::maxBracketDepth(*commands));
+                didSplit =
+                    split.splitter->splitByGeneration(split.source, 1, TurtleInterpreter::maxBracketDepth(*commands));
             } else
                 didSplit = split.splitter->splitIntoClasses(split.source, 3, std::nullopt);
             ASSERT_TRUE(didSplit);
