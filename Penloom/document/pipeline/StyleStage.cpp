@@ -33,33 +33,41 @@ Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyl
                        const CancellationToken& cancellation) {
     if (styling.isIdentity())
         return enginePath;
+    const bool placesByFigure = source.body.scalesToFit() || !styling.bakedShape.isIdentity();
+    if (!source.selectsPartOfFigure() || !placesByFigure)
+        return styleWithinFigure(std::move(enginePath), nullptr, source.body, source.rect, styling, cancellation);
+    const Path figure = computeEnginePath(source.wholeFigure(), cancellation);
+    return styleWithinFigure(std::move(enginePath), &figure, source.body, source.rect, styling, cancellation);
+}
+
+Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
+                       const LayerStyling& styling, const CancellationToken& cancellation) {
+    if (styling.isIdentity())
+        return part;
     const LayerBakedShape& shape = styling.bakedShape;
-    if (!source.body.scalesToFit()) {
-        if (shape.isIdentity() || !source.selectsPartOfFigure())
-            return styling.apply(std::move(enginePath), source.body, cancellation);
-        // A share of the figure turns and scales about the whole figure's centre, as the figure does.
-        const platform::Rect figure = computeEnginePath(source.wholeFigure(), cancellation).boundingBox();
-        if (!figure.isEmpty())
-            enginePath.transform(bakeAbout(shape, figure.center()));
-        const LayerStyling unbaked{.renderStyle = styling.renderStyle, .renderPart = styling.renderPart};
-        return unbaked.apply(std::move(enginePath), source.body, cancellation);
+    const LayerStyling unbaked{.renderStyle = styling.renderStyle, .renderPart = styling.renderPart};
+    if (!body.scalesToFit()) {
+        if (shape.isIdentity() || !figure)
+            return styling.apply(std::move(part), body, cancellation);
+        // A share turns and scales about the whole figure's centre, as the figure does.
+        if (const platform::Rect bounds = figure->boundingBox(); !bounds.isEmpty())
+            part.transform(bakeAbout(shape, bounds.center()));
+        return unbaked.apply(std::move(part), body, cancellation);
     }
 
-    const LayerStyling unbaked{.renderStyle = styling.renderStyle, .renderPart = styling.renderPart};
     const LayerStyling full{.renderStyle = styling.renderStyle};
-    platform::Rect figure;
-    if (source.selectsPartOfFigure())
-        figure =
-            full.apply(computeEnginePath(source.wholeFigure(), cancellation), source.body, cancellation).boundingBox();
+    platform::Rect bounds;
+    if (figure)
+        bounds = full.apply(*figure, body, cancellation).boundingBox();
     else if (styling.renderPart == LayerRenderPart::decoration)
-        figure = full.apply(enginePath, source.body, cancellation).boundingBox();
-    Path styled = unbaked.apply(std::move(enginePath), source.body, cancellation);
-    if (styling.renderPart == LayerRenderPart::full && !source.selectsPartOfFigure())
-        figure = styled.boundingBox();
-    Path fitted = fitPath(std::move(styled), figure, source.rect);
-    if (shape.isIdentity() || figure.isEmpty())
+        bounds = full.apply(part, body, cancellation).boundingBox();
+    Path styled = unbaked.apply(std::move(part), body, cancellation);
+    if (!figure && styling.renderPart == LayerRenderPart::full)
+        bounds = styled.boundingBox();
+    Path fitted = fitPath(std::move(styled), bounds, rect);
+    if (shape.isIdentity() || bounds.isEmpty())
         return shape.apply(std::move(fitted));
-    fitted.transform(bakeAbout(shape, source.rect.center()));
+    fitted.transform(bakeAbout(shape, rect.center()));
     return fitted;
 }
 

@@ -29,4 +29,10 @@ struct LayerStyling {
                                                const LayerStyling& styling,
                                                const platform::CancellationToken& cancellation);
 
+/// As `computeStyledPath` for a share of `figure`, the engine path of the whole figure; `part` is the whole figure
+/// itself when `figure` is null. `rect` is the rectangle that the engine draws in.
+[[nodiscard]] platform::Path styleWithinFigure(platform::Path part, const platform::Path* figure, const LayerBody& body,
+                                               const platform::Rect& rect, const LayerStyling& styling,
+                                               const platform::CancellationToken& cancellation);
+
 }  // namespace penloom

@@ -78,5 +78,37 @@ TEST(SplitAlignmentTest, OutlineSplitsDrawEachCopyAtItsPlaceInTheNest) {
     }
 }
 
+TEST(SplitAlignmentTest, TheNewLayerDrawsWhatThePreviewShowed) {
+    auto lSystem = std::make_shared<LSystemConfig>(
+        *dynamic_cast<const LSystemConfig*>(LayerBody::preset(PatternKind::lSystem).pattern()->config.get()));
+    lSystem->type = LSystemType::tree;
+    lSystem->iterations = 3;
+    const auto depth = TurtleInterpreter::maxBracketDepth(*lSystem->engine().expandedCommands());
+    const struct {
+        LayerBody body;
+        LayerSplitPreview preview;
+        std::function<bool(LayerSplitter&, const LayerPtr&)> split;
+    } cases[] = {
+        {LayerBody::preset(PatternKind::contourField), split::ByContourLevel{2},
+         [](LayerSplitter& splitter, const LayerPtr& source) { return splitter.splitByLevel(source, 2); }},
+        {LayerBody::preset(PatternKind::cellularField), split::ByCellArea{0.5},
+         [](LayerSplitter& splitter, const LayerPtr& source) { return splitter.splitByCellArea(source, 0.5); }},
+        {LayerBody::preset(PatternKind::truchet), split::ByTileOrientation{1},
+         [](LayerSplitter& splitter, const LayerPtr& source) { return splitter.splitByTileOrientation(source); }},
+        {LayerBody(PatternKind::lSystem, lSystem), split::ByGeneration{1},
+         [depth](LayerSplitter& splitter, const LayerPtr& source) {
+             return splitter.splitByGeneration(source, 1, depth);
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(platform::caseName(each.body.pattern()->kind));
+        test::SplitDocument split({.name = "Figure", .body = each.body});
+        const auto shown = test::drawnSegments(split.source->computeSplitPreviewPaths(each.preview, kArea));
+        ASSERT_FALSE(shown.empty());
+        ASSERT_TRUE(each.split(*split.splitter, split.source));
+        EXPECT_EQ(drawnTogether({split.splitLayers()[1]}), shown);
+    }
+}
+
 }  // namespace
 }  // namespace penloom
