@@ -99,5 +99,27 @@ TEST_F(LayerSplitSectionTest, ASelectionChangeNeitherKeepsThePreviewNorCarriesTh
     EXPECT_EQ(other->previewSplit(), std::nullopt);
 }
 
+TEST(LayerSplitSectionHostTest, PatternAndTextLayersShowTheSectionBelowTheirEditor) {
+    test::settle();
+    const auto document =
+        PenloomDocument::create(test::modelWith({{.body = LayerBody::preset(PatternKind::phyllotaxis)},
+                                                 {.body = LayerBody(TextConfig{})},
+                                                 {.body = LayerBody::calibration()}}));
+    platform::UndoManager undoManager;
+    DocumentEditor editor{document, &undoManager};
+    DocumentSelection selection;
+    PatternTab tab(editor, selection);
+    const bool shows[] = {true, true, false};
+    for (std::size_t i = 0; i < std::size(shows); ++i) {
+        const LayerPtr layer = document->model().layers[i];
+        selection.setSelectedLayerIDs({layer->id()});
+        test::settle();
+        bool found = false;
+        for (auto* section : tab.findChildren<LayerSplitSection*>())
+            found = found || section->model().preview().layer() == layer;
+        EXPECT_EQ(found, shows[i]) << i;
+    }
+}
+
 }  // namespace
 }  // namespace penloom

@@ -1,6 +1,6 @@
 #include "Penloom/foundation/Localization.h"
 #include "Penloom/patterns/shapes/CityscapeConfig.h"
-#include "tests/document/split/SplitFixture.h"
+#include "tests/support/document/SplitDocument.h"
 
 namespace penloom {
 namespace {

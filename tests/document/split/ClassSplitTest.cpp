@@ -1,6 +1,6 @@
 #include "Penloom/document/selection/DocumentSelection.h"
 #include "Penloom/patterns/points/SparkleConfig.h"
-#include "tests/document/split/SplitFixture.h"
+#include "tests/support/document/SplitDocument.h"
 
 namespace penloom {
 namespace {
@@ -10,12 +10,7 @@ using testing::ElementsAre;
 const platform::Rect kArea{0, 0, 300, 200};
 
 std::set<std::array<long long, 4>> drawnTogether(const std::vector<LayerPtr>& layers) {
-    std::set<std::array<long long, 4>> together;
-    for (const LayerPtr& layer : layers) {
-        const auto own = test::drawnSegments(test::settledPath(*layer, kArea));
-        together.insert(own.begin(), own.end());
-    }
-    return together;
+    return test::drawnTogether(layers, kArea);
 }
 
 // Every class split deals the layer's elements (subpaths, doodles, characters or pieces) into classes on sibling

@@ -6,21 +6,15 @@
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
-#include "tests/document/split/SplitFixture.h"
+#include "tests/support/document/SplitDocument.h"
 
 namespace penloom {
 namespace {
 
 const platform::Rect kArea{0, 0, 300, 200};
 
-/// The strokes that the layers draw together, each stroke once.
 std::set<std::array<long long, 4>> drawnTogether(const std::vector<LayerPtr>& layers) {
-    std::set<std::array<long long, 4>> together;
-    for (const LayerPtr& layer : layers) {
-        const auto own = test::drawnSegments(test::settledPath(*layer, kArea));
-        together.insert(own.begin(), own.end());
-    }
-    return together;
+    return test::drawnTogether(layers, kArea);
 }
 
 // Each layer of a split draws its share where the whole figure has it: fitted as the whole figure is, and baked about

@@ -1,6 +1,6 @@
 #include "Penloom/inspector/model/LayerSplitSectionModel.h"
 
-#include "tests/document/split/SplitFixture.h"
+#include "tests/support/document/SplitDocument.h"
 
 namespace penloom {
 namespace {

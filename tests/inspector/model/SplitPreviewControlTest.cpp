@@ -1,7 +1,7 @@
 #include "Penloom/inspector/model/SplitPreviewControl.h"
 
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
-#include "tests/document/split/SplitFixture.h"
+#include "tests/support/document/SplitDocument.h"
 
 namespace penloom {
 namespace {

@@ -70,4 +70,15 @@ inline std::set<std::array<long long, 4>> drawnSegments(const platform::Path& pa
     return segments;
 }
 
+/// The straight pieces that the layers draw together, each once, once their background work is done.
+inline std::set<std::array<long long, 4>> drawnTogether(const std::vector<penloom::LayerPtr>& layers,
+                                                        const platform::Rect& drawableRect) {
+    std::set<std::array<long long, 4>> together;
+    for (const penloom::LayerPtr& layer : layers) {
+        const auto own = drawnSegments(settledPath(*layer, drawableRect));
+        together.insert(own.begin(), own.end());
+    }
+    return together;
+}
+
 }  // namespace test
