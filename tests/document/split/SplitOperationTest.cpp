@@ -6,8 +6,7 @@
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
-#include "tests/support/MainLoop.h"
-#include "tests/support/document/LayerFixtures.h"
+#include "tests/support/document/SplitDocument.h"
 
 #include <gmock/gmock.h>
 
@@ -19,36 +18,17 @@ using testing::ElementsAre;
 
 class SplitOperationTest : public testing::Test {
 protected:
-    SplitOperationTest() { test::settle(); }
-
     /// A document of three layers; the middle one, "Rose", is the one split.
     void open(LayerAttributes attributes) {
         attributes.name = "Rose";
-        PenloomDocumentModel model;
-        model.layers = {std::make_shared<Layer>(LayerAttributes{.name = "Before", .body = LayerBody::calibration()}),
-                        std::make_shared<Layer>(std::move(attributes)),
-                        std::make_shared<Layer>(LayerAttributes{.name = "After", .body = LayerBody::calibration()})};
-        splitter.reset();
-        editor.reset();
-        undoManagerStorage = std::make_unique<platform::UndoManager>();
-        document = PenloomDocument::create(std::move(model));
-        source = document->model().layers[1];
-        editor = std::make_unique<DocumentEditor>(document, &undoManager());
-        splitter = std::make_unique<LayerSplitter>(*editor);
+        split = std::make_unique<test::SplitDocument>(std::move(attributes));
+        document = split->document;
+        source = split->source;
+        splitter = split->splitter.get();
         before = content();
     }
-    [[nodiscard]] std::vector<LayerAttributes> content() const {
-        std::vector<LayerAttributes> layers;
-        for (const LayerPtr& each : document->model().layers)
-            layers.push_back(each->attributes());
-        return layers;
-    }
-    [[nodiscard]] std::vector<std::string> names() const {
-        std::vector<std::string> result;
-        for (const LayerPtr& each : document->model().layers)
-            result.push_back(each->name());
-        return result;
-    }
+    [[nodiscard]] std::vector<LayerAttributes> content() const { return split->content(); }
+    [[nodiscard]] std::vector<std::string> names() const { return split->names(); }
     [[nodiscard]] const LayerAttributes& at(std::size_t index) const {
         return document->model().layers[index]->attributes();
     }
@@ -81,13 +61,12 @@ protected:
     }
 
     /// A new one for each document.
-    platform::UndoManager& undoManager() { return *undoManagerStorage; }
+    platform::UndoManager& undoManager() { return split->undoManager; }
 
-    std::unique_ptr<platform::UndoManager> undoManagerStorage = std::make_unique<platform::UndoManager>();
+    std::unique_ptr<test::SplitDocument> split;
     std::shared_ptr<PenloomDocument> document;
     LayerPtr source;
-    std::unique_ptr<DocumentEditor> editor;
-    std::unique_ptr<LayerSplitter> splitter;
+    LayerSplitter* splitter = nullptr;
     std::vector<LayerAttributes> before;
 
     const RenderStyle styled{.fill = FillStyle::crosshatch(), .repeats = RepeatStyle::radial()};
