@@ -19,6 +19,17 @@ std::int64_t nestedCount(const Layer& layer) {
     return nested ? nested->count : 0;
 }
 
+/// The classes that the interleave, random and spiral-arm splits make of `n` elements; their buttons name the same.
+std::int64_t interleaveClasses(const SplitControls& c) {
+    return std::max<std::int64_t>(nearestCount(c.interleaveCycle), 2);
+}
+std::int64_t randomClasses(const SplitControls& c, std::int64_t n) {
+    return std::min<std::int64_t>(std::max<std::int64_t>(std::min(n, nearestCount(c.randomClassCount)), 2), 24);
+}
+std::int64_t spiralArms(const SplitControls& c, std::int64_t n) {
+    return std::min<std::int64_t>(std::max<std::int64_t>(std::min(n, nearestCount(c.spiralArmCount)), 2), 34);
+}
+
 SplitControlRow row(SplitParameter parameter, std::string labelKey, double lo, double hi, const NumberFormat& format) {
     return {parameter, std::move(labelKey), ParameterControlModel{.range = {lo, hi}, .format = format}};
 }
@@ -112,11 +123,11 @@ std::vector<SplitButton> LayerSplitSectionModel::buttons() const {
     case interleave:
         if (n < 2)
             return {};
-        return {{.count = nearestCount(c.interleaveCycle), .action = splitInterleaved}};
+        return {{.count = interleaveClasses(c), .action = splitInterleaved}};
     case random:
         if (n < 2)
             return {};
-        return {{.count = nearestCount(c.randomClassCount), .action = splitRandomly}};
+        return {{.count = randomClasses(c, n), .action = splitRandomly}};
     case bySection: {
         const auto k = static_cast<std::int64_t>(layer->sectionBoundaryFractions().size());
         if (k < 1)
@@ -133,7 +144,7 @@ std::vector<SplitButton> LayerSplitSectionModel::buttons() const {
     case bySpiralArm:
         if (n < 2)
             return {};
-        return {{.count = nearestCount(c.spiralArmCount), .action = splitBySpiralArms}};
+        return {{.count = spiralArms(c, n), .action = splitBySpiralArms}};
     case byCellArea:
         return {{.count = 2, .action = splitByCellArea}};
     case byTileOrientation:
@@ -187,15 +198,11 @@ bool LayerSplitSectionModel::perform(SplitAction action) {
         didSplit = splitter.moveFill(layer);
         break;
     case splitInterleaved:
-        didSplit =
-            splitter.splitIntoClasses(layer, std::max<std::int64_t>(nearestCount(c.interleaveCycle), 2), std::nullopt);
+        didSplit = splitter.splitIntoClasses(layer, interleaveClasses(c), std::nullopt);
         break;
     case splitRandomly:
         if (n >= 2)
-            didSplit = splitter.splitIntoClasses(
-                layer,
-                std::min<std::int64_t>(std::max<std::int64_t>(std::min(n, nearestCount(c.randomClassCount)), 2), 24),
-                c.randomSeed);
+            didSplit = splitter.splitIntoClasses(layer, randomClasses(c, n), c.randomSeed);
         break;
     case splitBySection: {
         const std::vector<double> boundaries = layer->sectionBoundaryFractions();
@@ -214,10 +221,7 @@ bool LayerSplitSectionModel::perform(SplitAction action) {
         break;
     case splitBySpiralArms:
         if (n >= 2)
-            didSplit = splitter.splitIntoClasses(
-                layer,
-                std::min<std::int64_t>(std::max<std::int64_t>(std::min(n, nearestCount(c.spiralArmCount)), 2), 34),
-                std::nullopt);
+            didSplit = splitter.splitIntoClasses(layer, spiralArms(c, n), std::nullopt);
         break;
     case splitByCellArea:
         didSplit = splitter.splitByCellArea(layer, c.cellAreaThreshold);

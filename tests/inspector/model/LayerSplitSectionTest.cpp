@@ -75,6 +75,19 @@ TEST(LayerSplitSectionTest, ASplitIsOneUndoStepAndResetsTheSection) {
     EXPECT_FALSE(split.undoManager.canUndo());
 }
 
+TEST(LayerSplitSectionTest, AClassButtonNamesTheLayersThatItsSplitMakes) {
+    TextConfig text;
+    text.text = "ab cdef g";
+    test::SplitDocument split({.name = "Word", .body = LayerBody(text)});
+    LayerSplitSectionModel section(*split.editor, split.source, fixedSeed);
+    section.preview().setStrategy(random);
+    section.preview().setParameter(SplitParameter::randomClassCount, 10);
+    ASSERT_EQ(section.buttons().size(), 1u);
+    EXPECT_EQ(section.buttons()[0].count, 7) << "at most one class for each character";
+    ASSERT_TRUE(section.perform(section.buttons()[0].action));
+    EXPECT_EQ(split.splitLayers().size(), 7u);
+}
+
 TEST(LayerSplitSectionTest, PatternAndTextLayersGetTheSection) {
     EXPECT_TRUE(LayerSplitSectionModel::showsSection(Layer({.body = LayerBody::preset(PatternKind::phyllotaxis)})));
     EXPECT_TRUE(LayerSplitSectionModel::showsSection(Layer({.body = LayerBody(TextConfig{})})));
