@@ -3,6 +3,7 @@
 #include "Penloom/inspector/CityscapeEditor.h"
 #include "Penloom/inspector/DedicatedSectionFactory.h"
 #include "Penloom/inspector/ElementSection.h"
+#include "Penloom/inspector/LayerSplitSection.h"
 #include "Penloom/inspector/PatternKindMenu.h"
 #include "Penloom/inspector/SchemaPatternSection.h"
 #include "Penloom/inspector/model/PatternKindChange.h"
@@ -46,6 +47,7 @@ PatternBodyEditor::PatternBodyEditor(LayerPtr layer, PatternEditProtocol& protoc
     editors_->setContentsMargins(0, 0, 0, 0);
     editors_->setSpacing(0);
     column->addLayout(editors_);
+    column->addWidget(new LayerSplitSection(layer_, protocol_.editor()));
     column->addStretch(1);
 
     buildMenu();

@@ -1,6 +1,7 @@
 #include "Penloom/inspector/TextSection.h"
 
 #include "OrvaneCore/ui/bridge/QtText.h"
+#include "Penloom/inspector/LayerSplitSection.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
 #include "Penloom/inspector/TextLayoutControls.h"
 #include "Penloom/inspector/TextSectionRows.h"
@@ -42,6 +43,7 @@ TextSection::TextSection(LayerPtr layer, PatternEditProtocol& protocol, QWidget*
     column->addWidget(text_rows::labelled("Inspector.Pattern.textFontLabel", fontPicker_));
     column->addWidget(shape_);
     column->addWidget(layout_);
+    column->addWidget(new LayerSplitSection(model_.layer(), protocol.editor()));
     column->addStretch(1);
     setVisible(model_.isShown());
 

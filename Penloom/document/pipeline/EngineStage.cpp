@@ -1,5 +1,6 @@
 #include "Penloom/document/pipeline/EngineStage.h"
 
+#include "Penloom/document/split/SplitSelection.h"
 #include "Penloom/engines/PathFitting.h"
 #include "Penloom/geometry/SubpathSelection.h"
 
@@ -13,6 +14,17 @@ EngineKey EngineKey::of(const LayerAttributes& layer, const platform::Rect& draw
             .interleaveSelection = layer.interleaveSelection};
 }
 
+bool EngineKey::selectsPartOfFigure() const {
+    return interleaveSelection.has_value() || withoutSplitSelection(body).has_value();
+}
+
+EngineKey EngineKey::wholeFigure() const {
+    EngineKey whole = *this;
+    whole.body = withoutSplitSelection(body).value_or(body);
+    whole.interleaveSelection.reset();
+    return whole;
+}
+
 platform::Path computeEnginePath(const EngineKey& key, const platform::CancellationToken& cancellation) {
     const auto engine = key.body.makeEngine(key.needsClosedRegions);
     if (!engine || !key.rect.isFinite())
@@ -20,8 +32,15 @@ platform::Path computeEnginePath(const EngineKey& key, const platform::Cancellat
     platform::Path path = engine->generatePath(key.rect, cancellation);
     if (cancellation.isCancelled())
         return {};
-    if (key.body.scalesToFit())
-        path = fitPath(std::move(path), key.rect);
+    if (key.body.scalesToFit()) {
+        platform::Rect bounds = path.boundingBox();
+        if (const auto whole = withoutSplitSelection(key.body))
+            if (const auto wholeEngine = whole->makeEngine(key.needsClosedRegions))
+                bounds = wholeEngine->generatePath(key.rect, cancellation).boundingBox();
+        if (cancellation.isCancelled())
+            return {};
+        path = fitPath(std::move(path), bounds, key.rect);
+    }
     if (const auto& selection = key.interleaveSelection)
         return selectingSubpaths(path, selection->residue, selection->cycleLength, selection->randomSeed);
     return path;

@@ -91,15 +91,18 @@ Path branchesFrom(std::int64_t threshold, const LayerBody& body, const platform:
     return TurtleInterpreter::drawPath(*commands, engine.turtleDrawing(), rect);
 }
 
-/// The tiles of one orientation, unfitted, for the stroke-inset rectangle; empty for another kind or class.
+/// The tiles of one orientation, placed as the layer's engine stage places them; empty for another kind or class.
 Path tilesOfOrientation(const LayerAttributes& layer, std::int64_t orientation, const platform::Rect& drawableRect) {
     const PatternBody* pattern = layer.body.pattern();
     const auto* truchet = pattern ? dynamic_cast<const TruchetConfig*>(pattern->config.get()) : nullptr;
     if (!truchet || (orientation != 0 && orientation != 1))
         return {};
-    TruchetEngine engine(*truchet);
-    engine.orientationFilter = orientation;
-    return engine.generatePath(EngineKey::of(layer, drawableRect).rect, CancellationToken::never());
+    auto tiles = std::make_shared<TruchetConfig>(*truchet);
+    tiles->orientationFilter = orientation;
+    EngineKey key = EngineKey::of(layer, drawableRect);
+    key.body = LayerBody(pattern->kind, std::move(tiles));
+    key.interleaveSelection.reset();
+    return computeEnginePath(key, CancellationToken::never());
 }
 
 template <typename Config>
@@ -140,13 +143,14 @@ SplitPreviewKey SplitPreviewKey::of(const LayerAttributes& layer, const split::I
 std::vector<Path> computeSplitClassPaths(const SplitPreviewKey& key, const CancellationToken& cancellation) {
     const auto [classCount, seed] = key.classes;
     const bool selfSplitting = bodyOfClass(key, 0).has_value();
-    const Path whole = selfSplitting ? Path{} : computeEnginePath(key.source, cancellation);
+    const Path whole = computeEnginePath(key.source, cancellation);
 
     std::vector<Path> paths;
     for (std::int64_t residue = 0; residue < classCount && !cancellation.isCancelled(); ++residue) {
         Path members = selfSplitting ? computeEnginePath(withBody(key.source, *bodyOfClass(key, residue)), cancellation)
                                      : selectingSubpaths(whole, residue, classCount, seed);
-        paths.push_back(key.styling.apply(std::move(members), key.source.body, cancellation));
+        paths.push_back(
+            styleWithinFigure(std::move(members), &whole, key.source.body, key.source.rect, key.styling, cancellation));
         paths.back().transform(key.placement);
     }
     return paths;

@@ -3,7 +3,7 @@
 #include "Penloom/document/layer/records/LayerSplitPreview.h"
 #include "Penloom/document/pipeline/StyleStage.h"
 
-// What a pending split would produce, in page points, before masks and path range. Styled paths are not fitted again.
+// What a pending split would produce, in page points, before masks and path range.
 namespace penloom {
 
 class LayerRenderCache;
@@ -20,7 +20,8 @@ struct SplitPreviewKey {
     bool operator==(const SplitPreviewKey&) const = default;
 };
 
-/// One path for each class, in class order. A text is dealt out glyph by glyph, anything else by subpath. Any thread.
+/// One path for each class, in class order, placed as the split layers would draw them. A text is dealt out glyph by
+/// glyph, anything else by subpath. Any thread.
 [[nodiscard]] std::vector<platform::Path> computeSplitClassPaths(const SplitPreviewKey& key,
                                                                  const platform::CancellationToken& cancellation);
 

@@ -1,10 +1,21 @@
 #include "Penloom/document/pipeline/StyleStage.h"
 
 #include "Penloom/engines/PathFitting.h"
+#include "platform/graphics/Angle.h"
 
 namespace penloom {
 using platform::CancellationToken;
 using platform::Path;
+
+namespace {
+
+/// What `LayerBakedShape::apply` does, about another centre.
+platform::AffineTransform bakeAbout(const LayerBakedShape& shape, platform::Point centre) {
+    const auto turn = platform::AffineTransform::rotation(platform::toRadians(shape.rotationDegrees));
+    return turn.scaled(shape.scale, shape.scale).about(centre);
+}
+
+}  // namespace
 
 LayerStyling LayerStyling::of(const LayerAttributes& layer) {
     if (layer.body.type() == LayerType::calibration)
@@ -22,14 +33,42 @@ Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyl
                        const CancellationToken& cancellation) {
     if (styling.isIdentity())
         return enginePath;
-    if (!source.body.scalesToFit())
-        return styling.apply(std::move(enginePath), source.body, cancellation);
-    if (styling.renderPart == LayerRenderPart::full)
-        return fitPath(styling.apply(std::move(enginePath), source.body, cancellation), source.rect);
+    const bool placesByFigure = source.body.scalesToFit() || !styling.bakedShape.isIdentity();
+    if (!source.selectsPartOfFigure() || !placesByFigure)
+        return styleWithinFigure(std::move(enginePath), nullptr, source.body, source.rect, styling, cancellation);
+    const Path figure = computeEnginePath(source.wholeFigure(), cancellation);
+    return styleWithinFigure(std::move(enginePath), &figure, source.body, source.rect, styling, cancellation);
+}
 
-    const LayerStyling full{styling.bakedShape, styling.renderStyle};
-    const platform::Rect fullBounds = full.apply(enginePath, source.body, cancellation).boundingBox();
-    return fitPath(styling.apply(std::move(enginePath), source.body, cancellation), fullBounds, source.rect);
+Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
+                       const LayerStyling& styling, const CancellationToken& cancellation) {
+    if (styling.isIdentity())
+        return part;
+    const LayerBakedShape& shape = styling.bakedShape;
+    const LayerStyling unbaked{.renderStyle = styling.renderStyle, .renderPart = styling.renderPart};
+    if (!body.scalesToFit()) {
+        if (shape.isIdentity() || !figure)
+            return styling.apply(std::move(part), body, cancellation);
+        // A share turns and scales about the whole figure's centre, as the figure does.
+        if (const platform::Rect bounds = figure->boundingBox(); !bounds.isEmpty())
+            part.transform(bakeAbout(shape, bounds.center()));
+        return unbaked.apply(std::move(part), body, cancellation);
+    }
+
+    const LayerStyling full{.renderStyle = styling.renderStyle};
+    platform::Rect bounds;
+    if (figure)
+        bounds = full.apply(*figure, body, cancellation).boundingBox();
+    else if (styling.renderPart == LayerRenderPart::decoration)
+        bounds = full.apply(part, body, cancellation).boundingBox();
+    Path styled = unbaked.apply(std::move(part), body, cancellation);
+    if (!figure && styling.renderPart == LayerRenderPart::full)
+        bounds = styled.boundingBox();
+    Path fitted = fitPath(std::move(styled), bounds, rect);
+    if (shape.isIdentity() || bounds.isEmpty())
+        return shape.apply(std::move(fitted));
+    fitted.transform(bakeAbout(shape, rect.center()));
+    return fitted;
 }
 
 }  // namespace penloom

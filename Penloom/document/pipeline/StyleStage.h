@@ -22,10 +22,17 @@ struct LayerStyling {
     bool operator==(const LayerStyling&) const = default;
 };
 
-/// The path that `source` gave, styled, and fitted again if its pattern asks for that. A decoration lands where it
-/// lies in the full result. Any thread.
+/// The path that `source` gave, styled, fitted again if its pattern asks for that, and then baked. The refit moves the
+/// path as it moves the whole figure styled in full, so a decoration or a share of the figure lands where it lies in
+/// the full result, and the baked shape turns and scales about the figure's centre. Any thread.
 [[nodiscard]] platform::Path computeStyledPath(platform::Path enginePath, const EngineKey& source,
                                                const LayerStyling& styling,
+                                               const platform::CancellationToken& cancellation);
+
+/// As `computeStyledPath` for a share of `figure`, the engine path of the whole figure; `part` is the whole figure
+/// itself when `figure` is null. `rect` is the rectangle that the engine draws in.
+[[nodiscard]] platform::Path styleWithinFigure(platform::Path part, const platform::Path* figure, const LayerBody& body,
+                                               const platform::Rect& rect, const LayerStyling& styling,
                                                const platform::CancellationToken& cancellation);
 
 }  // namespace penloom

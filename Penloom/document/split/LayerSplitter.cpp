@@ -1,13 +1,17 @@
 #include "Penloom/document/split/LayerSplitter.h"
 
 #include "Penloom/document/split/SplitNaming.h"
+#include "Penloom/engines/shapes/CityscapeEngine.h"
+#include "Penloom/foundation/Localization.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/grids/CellularFieldConfig.h"
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"
+#include "Penloom/patterns/shapes/CityscapeConfig.h"
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
+#include "platform/text/Unicode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +21,24 @@ namespace penloom {
 namespace {
 
 constexpr const char* kActionKey = "Undo.splitLayer";
+
+/// The key of the cityscape editor's header of a group, which names the group's layer.
+const char* cityscapeGroupNameKey(CityscapeElement group) {
+    switch (group) {
+    case CityscapeElement::roofs:
+        return "Inspector.Pattern.cityscapeRoofsHeader";
+    case CityscapeElement::doors:
+        return "Inspector.Pattern.cityscapeDoorsHeader";
+    case CityscapeElement::windows:
+        return "Inspector.Pattern.cityscapeWindowsHeader";
+    case CityscapeElement::hatching:
+        return "Inspector.Pattern.cityscapeHatchingHeader";
+    case CityscapeElement::all:
+    case CityscapeElement::walls:
+        break;
+    }
+    return "Inspector.Pattern.cityscapeBuildingsHeader";
+}
 
 /// The integer nearest to `value`, halves away from zero, held to lo...hi.
 std::int64_t nearestWithin(double value, std::int64_t lo, std::int64_t hi) {
@@ -116,8 +138,13 @@ bool LayerSplitter::perform(const LayerPtr& source, std::size_t count, const std
     std::vector<std::string> existingNames;
     for (const LayerPtr& each : layers)
         existingNames.push_back(each->name());
-    const std::vector<std::string> names = split_naming::chainedNames(source->name(), existingNames, index, count);
+    return performNamed(source, index, split_naming::chainedNames(source->name(), existingNames, index, count),
+                        changeSource, shape);
+}
 
+bool LayerSplitter::performNamed(const LayerPtr& source, std::size_t index, const std::vector<std::string>& names,
+                                 const std::function<void()>& changeSource, const ShapeNewLayer& shape) {
+    const std::size_t count = names.size() - 1;
     std::vector<LayerPtr> newLayers;
     for (std::size_t j = 0; j < count; ++j) {
         LayerAttributes attributes = source->attributes();
@@ -350,6 +377,32 @@ bool LayerSplitter::splitByGeneration(const LayerPtr& source, double threshold, 
     auto upper = copied(*config);
     upper->bracketDepthRange = platform::ClosedRange<std::int64_t>{k, held.upper};
     return splitConfig(source, lower, upper);
+}
+
+bool LayerSplitter::splitByCityscapeElement(const LayerPtr& source) {
+    const auto* city = isPatternOf(*source, PatternKind::cityscape) ? patternConfig<CityscapeConfig>(*source) : nullptr;
+    if (!city)
+        return false;
+    const std::vector<CityscapeElement> groups = CityscapeEngine::elementGroups(*city);
+    const std::vector<LayerPtr>& layers = editor_.document()->model().layers;
+    const auto found =
+        std::ranges::find_if(layers, [&source](const LayerPtr& each) { return each->id() == source->id(); });
+    if (groups.size() < 2 || found == layers.end())
+        return false;
+    std::vector<std::string> names;
+    for (const CityscapeElement group : groups)
+        names.push_back(source->name() + " " + platform::lowercased(localizedString(cityscapeGroupNameKey(group))));
+    const auto ofGroup = [city](CityscapeElement group) {
+        auto filtered = copied(*city);
+        filtered->elementFilter = group;
+        return filtered;
+    };
+    return performNamed(
+        source, static_cast<std::size_t>(found - layers.begin()), names,
+        [&] { editor_.setPatternConfig(source, ofGroup(groups.front())); },
+        [&](LayerAttributes& layer, std::size_t j) {
+            layer.body = LayerBody(PatternKind::cityscape, ofGroup(groups[j + 1]));
+        });
 }
 
 }  // namespace penloom

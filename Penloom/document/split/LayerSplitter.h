@@ -56,6 +56,10 @@ public:
     bool splitByGeneration(const LayerPtr& source, double threshold, std::int64_t maxDepth);
     /// @}
 
+    /// One layer per element group of a cityscape that draws them all, walls staying with the source. Every layer
+    /// keeps what it draws with and is named after its group ("City walls"); a single group is not split.
+    bool splitByCityscapeElement(const LayerPtr& source);
+
 private:
     /// Changes a new layer's values; gets the index of the new layer, counted from 0.
     using ShapeNewLayer = std::function<void(LayerAttributes&, std::size_t)>;
@@ -64,6 +68,9 @@ private:
     /// made by `shape`, as one step. Does nothing for a source that is not in the document.
     bool perform(const LayerPtr& source, std::size_t count, const std::function<void()>& changeSource,
                  const ShapeNewLayer& shape);
+    /// As `perform`, with the source's new name followed by the new layers' names.
+    bool performNamed(const LayerPtr& source, std::size_t index, const std::vector<std::string>& names,
+                      const std::function<void()>& changeSource, const ShapeNewLayer& shape);
     /// Gives the source and one new layer each a configuration made from the source's.
     bool splitConfig(const LayerPtr& source, PatternConfigPtr sourceConfig, PatternConfigPtr newConfig);
 

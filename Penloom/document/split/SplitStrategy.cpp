@@ -1,5 +1,6 @@
 #include "Penloom/document/split/SplitStrategy.h"
 
+#include "Penloom/engines/shapes/CityscapeEngine.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"
 #include "Penloom/patterns/points/SparkleConfig.h"
@@ -67,19 +68,7 @@ std::optional<std::int64_t> ringCount(const Layer& layer) {
 
 std::vector<CityscapeElement> cityscapeElements(const Layer& layer) {
     const auto* city = isKind(layer, PatternKind::cityscape) ? patternConfig<CityscapeConfig>(layer) : nullptr;
-    if (!city || city->elementFilter != CityscapeElement::all)
-        return {};
-    std::vector<CityscapeElement> elements{CityscapeElement::walls};
-    const CityscapeRoofMix& roofs = city->roofMix;
-    if (roofs.gabled + roofs.hipped + roofs.pyramid + roofs.shed > 0)
-        elements.push_back(CityscapeElement::roofs);
-    if (city->doorMix.single + city->doorMix.doubleDoor > 0)
-        elements.push_back(CityscapeElement::doors);
-    if (city->windowMix.left + city->windowMix.right + city->windowMix.both > 0)
-        elements.push_back(CityscapeElement::windows);
-    if (city->hatching.side != CityscapeHatchingSide::none && city->hatching.spacing > 0)
-        elements.push_back(CityscapeElement::hatching);
-    return elements;
+    return city ? CityscapeEngine::elementGroups(*city) : std::vector<CityscapeElement>{};
 }
 
 std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths, std::int64_t lSystemMaxDepth) {

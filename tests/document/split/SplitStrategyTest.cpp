@@ -9,6 +9,7 @@
 #include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/document/LayerFixtures.h"
 
 #include <gmock/gmock.h>
 
@@ -57,6 +58,8 @@ TEST(SplitStrategyTest, EachStrategyIsOfferedWhereItApplies) {
     text.text = "ab c";
     TextConfig blank;
     blank.text = " \n\t ";
+    auto cycles = std::make_shared<test::FixedPattern>(test::rungs(3));
+    cycles->cycles = {0.5};
 
     const struct {
         const char* name;
@@ -109,6 +112,7 @@ TEST(SplitStrategyTest, EachStrategyIsOfferedWhereItApplies) {
          40,
          0,
          {none, byPosition, byOutline, moveFill, interleave, random, byLevel}},
+        {"sections", {.body = cycles->body()}, 3, 0, {none, byPosition, interleave, random, bySection}},
         {"cells", {.body = LayerBody::preset(PatternKind::cellularField)}, 0, 0, {none, byPosition, byCellArea}},
         {"truchet", {.body = LayerBody::preset(PatternKind::truchet)}, 0, 0, {none, byPosition, byTileOrientation}},
         {"truchet split", patternLayer(PatternKind::truchet, filteredTruchet), 0, 0, {none, byPosition}},

@@ -6,8 +6,7 @@
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
-#include "tests/support/MainLoop.h"
-#include "tests/support/document/LayerFixtures.h"
+#include "tests/support/document/SplitDocument.h"
 
 #include <gmock/gmock.h>
 
@@ -17,38 +16,19 @@ namespace {
 using testing::DoubleNear;
 using testing::ElementsAre;
 
-class LayerSplitterTest : public testing::Test {
+class SplitOperationTest : public testing::Test {
 protected:
-    LayerSplitterTest() { test::settle(); }
-
     /// A document of three layers; the middle one, "Rose", is the one split.
     void open(LayerAttributes attributes) {
         attributes.name = "Rose";
-        PenloomDocumentModel model;
-        model.layers = {std::make_shared<Layer>(LayerAttributes{.name = "Before", .body = LayerBody::calibration()}),
-                        std::make_shared<Layer>(std::move(attributes)),
-                        std::make_shared<Layer>(LayerAttributes{.name = "After", .body = LayerBody::calibration()})};
-        splitter.reset();
-        editor.reset();
-        undoManagerStorage = std::make_unique<platform::UndoManager>();
-        document = PenloomDocument::create(std::move(model));
-        source = document->model().layers[1];
-        editor = std::make_unique<DocumentEditor>(document, &undoManager());
-        splitter = std::make_unique<LayerSplitter>(*editor);
+        split = std::make_unique<test::SplitDocument>(std::move(attributes));
+        document = split->document;
+        source = split->source;
+        splitter = split->splitter.get();
         before = content();
     }
-    [[nodiscard]] std::vector<LayerAttributes> content() const {
-        std::vector<LayerAttributes> layers;
-        for (const LayerPtr& each : document->model().layers)
-            layers.push_back(each->attributes());
-        return layers;
-    }
-    [[nodiscard]] std::vector<std::string> names() const {
-        std::vector<std::string> result;
-        for (const LayerPtr& each : document->model().layers)
-            result.push_back(each->name());
-        return result;
-    }
+    [[nodiscard]] std::vector<LayerAttributes> content() const { return split->content(); }
+    [[nodiscard]] std::vector<std::string> names() const { return split->names(); }
     [[nodiscard]] const LayerAttributes& at(std::size_t index) const {
         return document->model().layers[index]->attributes();
     }
@@ -81,20 +61,19 @@ protected:
     }
 
     /// A new one for each document.
-    platform::UndoManager& undoManager() { return *undoManagerStorage; }
+    platform::UndoManager& undoManager() { return split->undoManager; }
 
-    std::unique_ptr<platform::UndoManager> undoManagerStorage = std::make_unique<platform::UndoManager>();
+    std::unique_ptr<test::SplitDocument> split;
     std::shared_ptr<PenloomDocument> document;
     LayerPtr source;
-    std::unique_ptr<DocumentEditor> editor;
-    std::unique_ptr<LayerSplitter> splitter;
+    LayerSplitter* splitter = nullptr;
     std::vector<LayerAttributes> before;
 
     const RenderStyle styled{.fill = FillStyle::crosshatch(), .repeats = RepeatStyle::radial()};
     const LayerInterleaveSelection held{.cycleLength = 2, .residue = 1};
 };
 
-TEST_F(LayerSplitterTest, APositionSplitCutsThePathRangeAndKeepsWhatTheLayerDrawsWith) {
+TEST_F(SplitOperationTest, APositionSplitCutsThePathRangeAndKeepsWhatTheLayerDrawsWith) {
     open({.renderStyle = styled,
           .plotterSpeed = LayerPlotterSpeed{},
           .pathRange = {0.2, 0.6},
@@ -127,7 +106,7 @@ TEST_F(LayerSplitterTest, APositionSplitCutsThePathRangeAndKeepsWhatTheLayerDraw
     expectOneUndoableStep();
 }
 
-TEST_F(LayerSplitterTest, ASplitAtEverySectionGivesOneLayerPerPieceInOneStep) {
+TEST_F(SplitOperationTest, ASplitAtEverySectionGivesOneLayerPerPieceInOneStep) {
     open({});
     ASSERT_TRUE(splitter->splitAllSections(source, {0.75, 0.25, 0.5}));
     EXPECT_THAT(names(), ElementsAre("Before", "Rose a", "Rose b", "Rose c", "Rose d", "After"));
@@ -138,7 +117,7 @@ TEST_F(LayerSplitterTest, ASplitAtEverySectionGivesOneLayerPerPieceInOneStep) {
     EXPECT_FALSE(splitter->splitAllSections(source, {0, 1}));
 }
 
-TEST_F(LayerSplitterTest, ATwoWayOutlineSplitComposesTheBakedShapeAndKeepsLineAndFill) {
+TEST_F(SplitOperationTest, ATwoWayOutlineSplitComposesTheBakedShapeAndKeepsLineAndFill) {
     open({.renderStyle = {.line = LineStyle::wobble(),
                           .fill = FillStyle::stipple(),
                           .repeats = RepeatStyle::nested({.count = 5, .scale = 0.8, .rotation = 10, .originX = 0.3})},
@@ -163,7 +142,7 @@ TEST_F(LayerSplitterTest, ATwoWayOutlineSplitComposesTheBakedShapeAndKeepsLineAn
     expectOneUndoableStep();
 }
 
-TEST_F(LayerSplitterTest, AnOutlineSplitHoldsItsIndexAndItsScaleToTheirRanges) {
+TEST_F(SplitOperationTest, AnOutlineSplitHoldsItsIndexAndItsScaleToTheirRanges) {
     const struct {
         double scale;
         double index;
@@ -185,7 +164,7 @@ TEST_F(LayerSplitterTest, AnOutlineSplitHoldsItsIndexAndItsScaleToTheirRanges) {
     EXPECT_FALSE(undoManager().canUndo());
 }
 
-TEST_F(LayerSplitterTest, OneLayerPerOutlineDrawsEachCopyByItsBakedShapeOnTopOfTheSources) {
+TEST_F(SplitOperationTest, OneLayerPerOutlineDrawsEachCopyByItsBakedShapeOnTopOfTheSources) {
     open({.renderStyle = {.fill = FillStyle::stipple(),
                           .repeats = RepeatStyle::nested({.count = 4, .scale = 0.9, .rotation = 15})},
           .bakedShape = {.scale = 0.5, .rotationDegrees = 0}});
@@ -200,7 +179,7 @@ TEST_F(LayerSplitterTest, OneLayerPerOutlineDrawsEachCopyByItsBakedShapeOnTopOfT
     expectOneUndoableStep();
 }
 
-TEST_F(LayerSplitterTest, MovingTheFillLeavesTheOutlineAndGivesTheNewLayerTheFillAlone) {
+TEST_F(SplitOperationTest, MovingTheFillLeavesTheOutlineAndGivesTheNewLayerTheFillAlone) {
     open({.renderStyle = {.fill = FillStyle::crosshatch(), .repeats = RepeatStyle::grid()},
           .bakedShape = {.scale = 0.7, .rotationDegrees = 20},
           .interleaveSelection = held});
@@ -218,7 +197,7 @@ TEST_F(LayerSplitterTest, MovingTheFillLeavesTheOutlineAndGivesTheNewLayerTheFil
     EXPECT_FALSE(undoManager().canUndo());
 }
 
-TEST_F(LayerSplitterTest, ASourceThatIsNotInTheDocumentIsNotSplit) {
+TEST_F(SplitOperationTest, ASourceThatIsNotInTheDocumentIsNotSplit) {
     open({});
     const auto stray = std::make_shared<Layer>(LayerAttributes{.name = "Stray"});
     EXPECT_FALSE(splitter->splitByPosition(stray, 0.5));
@@ -226,7 +205,7 @@ TEST_F(LayerSplitterTest, ASourceThatIsNotInTheDocumentIsNotSplit) {
     EXPECT_FALSE(undoManager().canUndo());
 }
 
-TEST_F(LayerSplitterTest, ContourLevelsAreCutWithinTheLevelsTheSourceDraws) {
+TEST_F(SplitOperationTest, ContourLevelsAreCutWithinTheLevelsTheSourceDraws) {
     const struct {
         int levelCount;
         std::optional<platform::ClosedRange<std::int64_t>> held;
@@ -264,7 +243,7 @@ TEST_F(LayerSplitterTest, ContourLevelsAreCutWithinTheLevelsTheSourceDraws) {
     }
 }
 
-TEST_F(LayerSplitterTest, FractionScalesAreCutBetweenFivePercentAndNinetyFivePercentOfTheHeldRange) {
+TEST_F(SplitOperationTest, FractionScalesAreCutBetweenFivePercentAndNinetyFivePercentOfTheHeldRange) {
     using Range = platform::ClosedRange<double>;
     const struct {
         double threshold;
@@ -298,7 +277,7 @@ TEST_F(LayerSplitterTest, FractionScalesAreCutBetweenFivePercentAndNinetyFivePer
     }
 }
 
-TEST_F(LayerSplitterTest, TilesAreSplitByOrientationOnlyOnce) {
+TEST_F(SplitOperationTest, TilesAreSplitByOrientationOnlyOnce) {
     open(patternLayer(PatternKind::truchet, std::make_shared<TruchetConfig>()));
     ASSERT_TRUE(splitter->splitByTileOrientation(source));
     EXPECT_EQ(configAt<TruchetConfig>(1).orientationFilter, 0);
@@ -307,7 +286,7 @@ TEST_F(LayerSplitterTest, TilesAreSplitByOrientationOnlyOnce) {
     EXPECT_FALSE(splitter->splitByTileOrientation(document->model().layers[2]));
 }
 
-TEST_F(LayerSplitterTest, GenerationsAreCutBelowTheDeepestNesting) {
+TEST_F(SplitOperationTest, GenerationsAreCutBelowTheDeepestNesting) {
     using Range = platform::ClosedRange<std::int64_t>;
     open(patternLayer(PatternKind::lSystem, std::make_shared<LSystemConfig>()));
     EXPECT_FALSE(splitter->splitByGeneration(source, 1, 1));
@@ -322,7 +301,7 @@ TEST_F(LayerSplitterTest, GenerationsAreCutBelowTheDeepestNesting) {
     EXPECT_EQ(configAt<LSystemConfig>(1).bracketDepthRange, (Range{0, 0})) << "the sibling keeps its own copy";
 }
 
-TEST_F(LayerSplitterTest, AClassSplitGivesEachLayerOneClassAndKeepsWhatTheLayerDrawsWith) {
+TEST_F(SplitOperationTest, AClassSplitGivesEachLayerOneClassAndKeepsWhatTheLayerDrawsWith) {
     open({.body = LayerBody::calibration(),
           .renderStyle = styled,
           .pathRange = {0.1, 0.7},
@@ -343,7 +322,7 @@ TEST_F(LayerSplitterTest, AClassSplitGivesEachLayerOneClassAndKeepsWhatTheLayerD
     expectOneUndoableStep();
 }
 
-TEST_F(LayerSplitterTest, SplittingAClassAgainDealsOnlyTheElementsItKeeps) {
+TEST_F(SplitOperationTest, SplittingAClassAgainDealsOnlyTheElementsItKeeps) {
     // Of a cycle of 3, residue 1 keeps elements 1, 4, 7, 10, ...; dealt in turn into 2 classes, those are
     // 1, 7, 13, ... (residue 1 of 6) and 4, 10, 16, ... (residue 4 of 6).
     open({.body = LayerBody::calibration(),
@@ -360,7 +339,7 @@ TEST_F(LayerSplitterTest, SplittingAClassAgainDealsOnlyTheElementsItKeeps) {
     EXPECT_FALSE(undoManager().canUndo());
 }
 
-TEST_F(LayerSplitterTest, AClassSplitOfDoodlesOrTextIsRecordedInTheirConfiguration) {
+TEST_F(SplitOperationTest, AClassSplitOfDoodlesOrTextIsRecordedInTheirConfiguration) {
     auto doodles = std::make_shared<DoodlesConfig>();
     doodles->splitClassCount = 2;
     doodles->splitResidue = 1;
@@ -392,7 +371,7 @@ double drawnInk(const Layer& layer) {
             return test::inkLength(*path);
 }
 
-TEST_F(LayerSplitterTest, TheSplitLayersTogetherDrawWhatTheSourceDrew) {
+TEST_F(SplitOperationTest, TheSplitLayersTogetherDrawWhatTheSourceDrew) {
     // Closed, so that the fill's regions are the path itself.
     const auto fixed = std::make_shared<test::FixedPattern>(test::rectanglePath({0, 0, 10, 9}));
     const LayerAttributes drawing{

@@ -1,0 +1,347 @@
+#include "Penloom/inspector/model/SplitPreviewControl.h"
+
+#include "Penloom/engines/generative/LSystemEngine.h"
+#include "Penloom/engines/generative/TurtleInterpreter.h"
+#include "Penloom/patterns/generative/LSystemConfig.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace penloom {
+namespace {
+
+using enum SplitStrategy;
+
+std::uint64_t systemSeed() {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
+}
+
+std::int64_t nestedCount(const Layer& layer) {
+    const auto* nested = layer.renderStyle().repeats.parameters<NestedOutlinesParameters>();
+    return nested ? nested->count : 0;
+}
+
+bool isKind(const Layer& layer, PatternKind kind) {
+    const PatternBody* pattern = layer.body().pattern();
+    return pattern && pattern->kind == kind;
+}
+
+/// The count nearest to `value`, held to lo...hi.
+std::int64_t countWithin(double value, std::int64_t lo, std::int64_t hi) {
+    return std::max(std::min(nearestCount(value), hi), lo);
+}
+
+}  // namespace
+
+double SplitControls::value(SplitParameter parameter) const {
+    return const_cast<SplitControls&>(*this).value(parameter);
+}
+
+double& SplitControls::value(SplitParameter parameter) {
+    switch (parameter) {
+    case SplitParameter::fraction:
+        return fraction;
+    case SplitParameter::outlineSplitIndex:
+        return outlineSplitIndex;
+    case SplitParameter::interleaveCycle:
+        return interleaveCycle;
+    case SplitParameter::randomClassCount:
+        return randomClassCount;
+    case SplitParameter::sectionSplitIndex:
+        return sectionSplitIndex;
+    case SplitParameter::levelSplitThreshold:
+        return levelSplitThreshold;
+    case SplitParameter::spiralArmCount:
+        return spiralArmCount;
+    case SplitParameter::cellAreaThreshold:
+        return cellAreaThreshold;
+    case SplitParameter::packingSizeThreshold:
+        return packingSizeThreshold;
+    case SplitParameter::generationThreshold:
+        break;
+    }
+    return generationThreshold;
+}
+
+SplitStrategy strategyOf(SplitParameter parameter) {
+    switch (parameter) {
+    case SplitParameter::fraction:
+        return byPosition;
+    case SplitParameter::outlineSplitIndex:
+        return byOutline;
+    case SplitParameter::interleaveCycle:
+        return interleave;
+    case SplitParameter::randomClassCount:
+        return random;
+    case SplitParameter::sectionSplitIndex:
+        return bySection;
+    case SplitParameter::levelSplitThreshold:
+        return byLevel;
+    case SplitParameter::spiralArmCount:
+        return bySpiralArm;
+    case SplitParameter::cellAreaThreshold:
+        return byCellArea;
+    case SplitParameter::packingSizeThreshold:
+        return byPackingSize;
+    case SplitParameter::generationThreshold:
+        break;
+    }
+    return byGeneration;
+}
+
+std::int64_t nearestCount(double value) {
+    // Far beyond any count that a layer offers, and inside what an integer holds.
+    constexpr double kLimit = 1e15;
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<std::int64_t>(std::round(std::clamp(value, -kLimit, kLimit)));
+}
+
+SplitPreviewControl::SplitPreviewControl(DocumentEditor& editor, LayerPtr layer, SeedSource seeds)
+    : editor_(editor), layer_(std::move(layer)), seeds_(seeds ? std::move(seeds) : SeedSource(systemSeed)) {
+    controls_.randomSeed = seeds_();
+    shownKind_ = kind();
+}
+
+void SplitPreviewControl::showLayer(LayerPtr layer) {
+    if (layer == layer_)
+        return;
+    if (layer_)
+        editor_.setPreviewSplit(layer_, std::nullopt);
+    layer_ = std::move(layer);
+    controls_ = SplitControls{.randomSeed = seeds_()};
+    shownKind_ = kind();
+    refreshCachedCounts();
+}
+
+void SplitPreviewControl::setStrategy(SplitStrategy strategy) {
+    if (strategy == controls_.strategy)
+        return;
+    controls_.strategy = strategy;
+    if (strategy == random)
+        controls_.randomSeed = seeds_();
+    updatePreview(strategy);
+}
+
+void SplitPreviewControl::setParameter(SplitParameter parameter, double value) {
+    double& held = controls_.value(parameter);
+    if (held == value)
+        return;
+    held = value;
+    if (strategyOf(parameter) == controls_.strategy)
+        updatePreview(controls_.strategy);
+}
+
+void SplitPreviewControl::appeared() {
+    isShown_ = true;
+    refreshCachedCounts();
+}
+
+void SplitPreviewControl::disappeared() {
+    isShown_ = false;
+    if (layer_)
+        editor_.setPreviewSplit(layer_, std::nullopt);
+}
+
+void SplitPreviewControl::layerChanged(LayerChange change) {
+    if (!layer_)
+        return;
+    switch (change) {
+    case LayerChange::renderStyle:
+        clampParameters(controls_.cachedSubpathCount);
+        break;
+    case LayerChange::isWorking:
+        if (!layer_->isWorking())
+            if (const std::int64_t n = measuredSubpaths(); n != controls_.cachedSubpathCount) {
+                controls_.cachedSubpathCount = n;
+                controls_.cachedLSystemMaxDepth = lSystemMaxDepth();
+                clampParameters(n);
+            }
+        break;
+    case LayerChange::body: {
+        if (const auto now = kind(); now != shownKind_) {
+            shownKind_ = now;
+            controls_.strategy = none;
+            editor_.setPreviewSplit(layer_, std::nullopt);
+        }
+        const std::int64_t n = measuredSubpaths();
+        controls_.cachedSubpathCount = n;
+        controls_.cachedLSystemMaxDepth = lSystemMaxDepth();
+        clampParameters(n);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+std::vector<SplitStrategy> SplitPreviewControl::availableStrategies() const {
+    return availableStrategies(controls_.cachedSubpathCount);
+}
+
+std::vector<SplitStrategy> SplitPreviewControl::availableStrategies(std::int64_t subpathCount) const {
+    if (!layer_)
+        return {none};
+    return split_availability::strategies(*layer_, subpathCount, controls_.cachedLSystemMaxDepth);
+}
+
+std::int64_t SplitPreviewControl::subpathCount() const {
+    return layer_ ? split_availability::subpathCount(*layer_, controls_.cachedSubpathCount) : 0;
+}
+
+std::optional<LayerSplitPreview> SplitPreviewControl::previewFor(SplitStrategy strategy) const {
+    if (!layer_)
+        return std::nullopt;
+    const Layer& layer = *layer_;
+    const SplitControls& c = controls_;
+    const std::int64_t s = subpathCount();
+    switch (strategy) {
+    case none:
+    case byCityscapeElement:
+        return std::nullopt;
+    case byPosition:
+        return split::ByPosition{c.fraction};
+    case byOutline:
+        if (const std::int64_t n = nestedCount(layer); n >= 2)
+            return split::ByOutline{countWithin(c.outlineSplitIndex, 1, n - 1)};
+        return std::nullopt;
+    case moveFill:
+        return split::Decoration{};
+    case interleave:
+        return split::Interleave{std::max<std::int64_t>(nearestCount(c.interleaveCycle), 2)};
+    case random:
+        if (s < 2)
+            return std::nullopt;
+        return split::Interleave{std::min<std::int64_t>(countWithin(c.randomClassCount, 2, s), 24), c.randomSeed};
+    case bySection: {
+        const std::vector<double> boundaries = layer.sectionBoundaryFractions();
+        if (boundaries.empty())
+            return std::nullopt;
+        const auto last = static_cast<std::int64_t>(boundaries.size()) - 1;
+        return split::ByPosition{boundaries[static_cast<std::size_t>(countWithin(c.sectionSplitIndex - 1, 0, last))]};
+    }
+    case byLevel:
+        if (const auto levels = split_availability::contourLevelCount(layer); levels && *levels >= 2)
+            return split::ByContourLevel{countWithin(c.levelSplitThreshold, 1, *levels - 1)};
+        return std::nullopt;
+    case bySpiralArm:
+        if (s < 2)
+            return std::nullopt;
+        return split::Interleave{std::min<std::int64_t>(countWithin(c.spiralArmCount, 2, s), 34)};
+    case byCellArea:
+        if (!isKind(layer, PatternKind::cellularField))
+            return std::nullopt;
+        return split::ByCellArea{std::clamp(c.cellAreaThreshold, 0.05, 0.95)};
+    case byTileOrientation:
+        if (!isKind(layer, PatternKind::truchet))
+            return std::nullopt;
+        return split::ByTileOrientation{1};
+    case byPackingSize:
+        if (!isKind(layer, PatternKind::geometricPacking))
+            return std::nullopt;
+        return split::ByPackingSize{std::clamp(c.packingSizeThreshold, 0.05, 0.95)};
+    case byGeneration:
+        if (!isKind(layer, PatternKind::lSystem) || c.cachedLSystemMaxDepth < 2)
+            return std::nullopt;
+        return split::ByGeneration{countWithin(c.generationThreshold, 1, c.cachedLSystemMaxDepth - 1)};
+    case byRing:
+        if (const auto rings = split_availability::ringCount(layer); rings && *rings >= 2)
+            return split::Interleave{*rings};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void SplitPreviewControl::updatePreview(SplitStrategy strategy) {
+    if (layer_ && isShown_)
+        editor_.setPreviewSplit(layer_, previewFor(strategy));
+}
+
+void SplitPreviewControl::clampParameters(std::int64_t n) {
+    if (!layer_)
+        return;
+    SplitControls& c = controls_;
+    if (const auto offered = availableStrategies(n); std::ranges::find(offered, c.strategy) == offered.end()) {
+        c.strategy = none;
+        editor_.setPreviewSplit(layer_, std::nullopt);
+        return;
+    }
+    const Layer& layer = *layer_;
+    if (layer.renderStyle().repeats.parameters<NestedOutlinesParameters>()) {
+        const std::int64_t count = nestedCount(layer);
+        c.outlineSplitIndex = std::min(c.outlineSplitIndex, count >= 2 ? double(count - 1) : 1.0);
+    }
+    if (n >= 2) {
+        const auto m = static_cast<double>(std::min<std::int64_t>(n, 24));
+        c.interleaveCycle = std::min(c.interleaveCycle, m);
+        c.randomClassCount = std::min(std::max(c.randomClassCount, 2.0), m);
+    }
+    const auto k = static_cast<double>(layer.sectionBoundaryFractions().size());
+    c.sectionSplitIndex = k > 0 ? std::min(std::max(c.sectionSplitIndex, 1.0), k) : 1;
+    const auto levels = split_availability::contourLevelCount(layer);
+    c.levelSplitThreshold =
+        levels && *levels >= 2 ? std::min(std::max(c.levelSplitThreshold, 1.0), double(*levels - 1)) : 1;
+    c.spiralArmCount = isKind(layer, PatternKind::phyllotaxis) && n >= 2
+                           ? std::min(std::max(c.spiralArmCount, 2.0), double(std::min<std::int64_t>(n, 34)))
+                           : 8;
+    c.cellAreaThreshold =
+        isKind(layer, PatternKind::cellularField) ? std::min(std::max(c.cellAreaThreshold, 0.05), 0.95) : 0.5;
+    c.packingSizeThreshold =
+        isKind(layer, PatternKind::geometricPacking) ? std::min(std::max(c.packingSizeThreshold, 0.05), 0.95) : 0.5;
+    const std::int64_t depth = c.cachedLSystemMaxDepth;
+    c.generationThreshold = isKind(layer, PatternKind::lSystem) && depth >= 2
+                                ? std::min(std::max(c.generationThreshold, 1.0), double(depth - 1))
+                                : 1;
+    updatePreview(c.strategy);
+}
+
+void SplitPreviewControl::refreshCachedCounts() {
+    controls_.cachedSubpathCount = measuredSubpaths();
+    controls_.cachedLSystemMaxDepth = lSystemMaxDepth();
+}
+
+std::int64_t SplitPreviewControl::lSystemMaxDepth() const {
+    const PatternBody* pattern = layer_ ? layer_->body().pattern() : nullptr;
+    const auto* lSystem = pattern ? dynamic_cast<const LSystemConfig*>(pattern->config.get()) : nullptr;
+    if (!lSystem)
+        return 0;
+    const std::optional<std::string> commands = lSystem->engine().expandedCommands();
+    return commands ? TurtleInterpreter::maxBracketDepth(*commands) : 0;
+}
+
+void SplitPreviewControl::reset() {
+    SplitControls& c = controls_;
+    c.strategy = none;
+    c.fraction = 0.5;
+    const std::int64_t outlines = layer_ ? nestedCount(*layer_) : 0;
+    c.outlineSplitIndex = outlines >= 2 ? double(std::max<std::int64_t>(outlines / 2, 1)) : 1;
+    c.interleaveCycle = 2;
+    c.randomClassCount = 2;
+    c.randomSeed = seeds_();
+    const auto k = layer_ ? static_cast<std::int64_t>(layer_->sectionBoundaryFractions().size()) : 0;
+    c.sectionSplitIndex = k >= 1 ? double(std::max<std::int64_t>((k + 1) / 2, 1)) : 1;
+    const auto levels = layer_ ? split_availability::contourLevelCount(*layer_) : std::nullopt;
+    c.levelSplitThreshold = levels && *levels >= 2 ? double(std::max<std::int64_t>(*levels / 2, 1)) : 1;
+    c.spiralArmCount = 8;
+    c.cellAreaThreshold = 0.5;
+    c.packingSizeThreshold = 0.5;
+    const std::int64_t depth = c.cachedLSystemMaxDepth;
+    c.generationThreshold = depth >= 2 ? double(std::max<std::int64_t>(depth / 2, 1)) : 1;
+    if (layer_)
+        editor_.setPreviewSplit(layer_, std::nullopt);
+}
+
+std::int64_t SplitPreviewControl::measuredSubpaths() const {
+    if (!layer_)
+        return 0;
+    return static_cast<std::int64_t>(layer_->subpathCount(editor_.document()->model().page.drawableRect()));
+}
+
+std::optional<PatternKind> SplitPreviewControl::kind() const {
+    const PatternBody* pattern = layer_ ? layer_->body().pattern() : nullptr;
+    return pattern ? std::optional(pattern->kind) : std::nullopt;
+}
+
+}  // namespace penloom

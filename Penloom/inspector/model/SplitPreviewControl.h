@@ -1,0 +1,121 @@
+#pragma once
+
+#include "Penloom/document/edit/DocumentEditor.h"
+#include "Penloom/document/split/SplitStrategy.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace penloom {
+
+/// The numeric parameters of the split section, one per strategy that has one.
+enum class SplitParameter {
+    fraction,
+    outlineSplitIndex,
+    interleaveCycle,
+    randomClassCount,
+    sectionSplitIndex,
+    levelSplitThreshold,
+    spiralArmCount,
+    cellAreaThreshold,
+    packingSizeThreshold,
+    generationThreshold
+};
+
+/// What the split section holds while it shows a layer. Count-like parameters are doubles, as their controls edit them.
+struct SplitControls {
+    SplitStrategy strategy = SplitStrategy::none;
+    double fraction = 0.5;
+    double outlineSplitIndex = 1;
+    double interleaveCycle = 2;
+    double randomClassCount = 2;
+    std::uint64_t randomSeed = 0;
+    std::int64_t cachedSubpathCount = 0;
+    double sectionSplitIndex = 1;
+    double levelSplitThreshold = 1;
+    double spiralArmCount = 8;
+    double cellAreaThreshold = 0.5;
+    double packingSizeThreshold = 0.5;
+    double generationThreshold = 1;
+    std::int64_t cachedLSystemMaxDepth = 0;
+
+    [[nodiscard]] double value(SplitParameter parameter) const;
+    [[nodiscard]] double& value(SplitParameter parameter);
+    bool operator==(const SplitControls&) const = default;
+};
+
+/// The strategy whose preview a parameter tunes.
+[[nodiscard]] SplitStrategy strategyOf(SplitParameter parameter);
+
+/// The integer nearest to `value`, halves away from zero; 0 for a value that is not finite.
+[[nodiscard]] std::int64_t nearestCount(double value);
+
+/// Keeps a layer's split preview in step with the split section's strategy and parameters, the counts that the
+/// section reads from the layer's path, and the parameters within what the layer allows.
+///
+/// It holds the controls of one layer: shown another layer, it clears the old layer's preview and starts afresh, so
+/// nothing of one layer's split carries over to the next. It never records an undo step. Main thread only.
+class SplitPreviewControl {
+public:
+    using SeedSource = std::function<std::uint64_t()>;
+
+    /// `seeds` draws the random split's seeds; by default from the system's random source.
+    SplitPreviewControl(DocumentEditor& editor, LayerPtr layer, SeedSource seeds = {});
+    SplitPreviewControl(const SplitPreviewControl&) = delete;
+    SplitPreviewControl& operator=(const SplitPreviewControl&) = delete;
+
+    [[nodiscard]] const LayerPtr& layer() const noexcept { return layer_; }
+    [[nodiscard]] DocumentEditor& editor() const noexcept { return editor_; }
+    [[nodiscard]] const SplitControls& controls() const noexcept { return controls_; }
+
+    /// Shows the split of another layer: the old one's preview is cleared and the controls start as new. The same
+    /// layer keeps them.
+    void showLayer(LayerPtr layer);
+
+    /// @name What the user sets. Each previews the chosen strategy; switching to `random` draws a new seed.
+    /// @{
+    void setStrategy(SplitStrategy strategy);
+    void setParameter(SplitParameter parameter, double value);
+    /// @}
+
+    /// @name What the section hears of
+    /// @{
+    /// Coming on screen measures the counts; it sets no preview.
+    void appeared();
+    /// Leaving the screen clears the preview, and none is shown again until the section comes back.
+    void disappeared();
+    /// A change of the layer: counts, the strategy and the parameters follow it.
+    void layerChanged(LayerChange change);
+    /// @}
+
+    /// The offered strategies, measured with the cached counts, or with `subpathCount` in their place.
+    [[nodiscard]] std::vector<SplitStrategy> availableStrategies() const;
+    [[nodiscard]] std::vector<SplitStrategy> availableStrategies(std::int64_t subpathCount) const;
+    /// The layer's separable pieces, with the cached subpath count.
+    [[nodiscard]] std::int64_t subpathCount() const;
+
+    /// The preview that `strategy` shows with the current parameters; none when its condition fails.
+    [[nodiscard]] std::optional<LayerSplitPreview> previewFor(SplitStrategy strategy) const;
+    /// Shows `previewFor` on the layer; nothing while the section is off screen.
+    void updatePreview(SplitStrategy strategy);
+    /// Drops a strategy that is no longer offered at `subpathCount`, keeps every parameter in its range, previews.
+    void clampParameters(std::int64_t subpathCount);
+    void refreshCachedCounts();
+    /// The deepest bracket nesting of the layer's expanded L-system; 0 for another layer.
+    [[nodiscard]] std::int64_t lSystemMaxDepth() const;
+    /// Back to no strategy, parameters to what suits the layer, a new seed, no preview. The counts stay.
+    void reset();
+
+private:
+    [[nodiscard]] std::int64_t measuredSubpaths() const;
+    [[nodiscard]] std::optional<PatternKind> kind() const;
+
+    DocumentEditor& editor_;
+    LayerPtr layer_;
+    SeedSource seeds_;
+    SplitControls controls_;
+    std::optional<PatternKind> shownKind_;
+    bool isShown_ = true;
+};
+
+}  // namespace penloom
