@@ -2,6 +2,7 @@
 #include "Penloom/app/MainQueueBridge.h"
 #include "Penloom/app/PenloomApp.h"
 #include "Penloom/widgets/LocalizedText.h"
+#include "Penloom/widgets/WheelGuard.h"
 #include "platform/system/Bundle.h"
 #include "platform/system/TaskPool.h"
 
@@ -29,8 +30,10 @@ void describeApplication() {
 
 int run(int argc, char** argv) {
     const std::vector<std::filesystem::path> documents = documentsOnCommandLine(argc, argv);
-    const QApplication application(argc, argv);
+    QApplication application(argc, argv);
     describeApplication();
+    WheelGuard wheelGuard;
+    application.installEventFilter(&wheelGuard);
     const MainQueueBridge bridge;
     PenloomApp app;
     app.launch(documents);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+namespace penloom {
+
+/// Keeps the wheel from changing a slider, menu button or number box that the pointer merely passes over while the
+/// user scrolls a panel: such a control takes the wheel only once it has the keyboard focus, and the wheel scrolls
+/// the panel around it instead. Install it once on the application.
+class WheelGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace penloom
