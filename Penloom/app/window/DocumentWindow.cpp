@@ -4,7 +4,9 @@
 #include "Penloom/app/commands/UndoCommands.h"
 #include "Penloom/canvas/navigation/ZoomCommands.h"
 #include "Penloom/foundation/BundleInfo.h"
+#include "Penloom/foundation/AppSettings.h"
 #include "Penloom/inspector/InspectorPanel.h"
+#include "Penloom/sending/InkrelaySendSheet.h"
 #include "Penloom/settings/PlotServerSettingsPane.h"
 #include "Penloom/widgets/MenuCommand.h"
 
@@ -79,7 +81,7 @@ void DocumentWindow::buildMenus() {
     addCommand(file, "Menu.File.save", {Qt::CTRL | Qt::Key_S}, [this] { session_.save(); });
     addCommand(file, "Menu.File.saveAs", {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, [this] { session_.saveAs(); });
     file.addSeparator();
-    new ExportCommands(file, *menuBar(), exportActions_);
+    new ExportCommands(file, *menuBar(), exportActions_, [this] { showSendSheet(); });
     file.addSeparator();
     addCommand(file, "Menu.File.close", {Qt::CTRL | Qt::Key_W}, [this] { requestClose(); });
     addCommand(file, "Menu.File.quit", {Qt::CTRL | Qt::Key_Q}, [this] { Q_EMIT quitRequested(); });
@@ -103,6 +105,15 @@ void DocumentWindow::buildMenus() {
     QAction& about = addCommand(help, "Menu.App.about%@", {}, [this] { Q_EMIT aboutRequested(); });
     about.setText(orvane::toQt(localizedFormat("Menu.App.about%@", appName)));
     about.setMenuRole(QAction::AboutRole);
+}
+
+void DocumentWindow::showSendSheet() {
+    auto* sheet = new InkrelaySendSheet(
+        session_.document(), AppSettings::inkrelayHostname(), AppSettings::inkrelayAPIKey().value_or(""),
+        AppSettings::exportResolutionMM(),
+        [this](const InkrelayJobOptions& overrides) { exportActions_.performUploadToInkrelay(overrides); }, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
 }
 
 void DocumentWindow::updateTitle() {

@@ -43,6 +43,8 @@ private:
     enum class CloseState { open, confirming, confirmed };
 
     void buildMenus();
+    /// Asks for the options of a plot job, then sends the document with them.
+    void showSendSheet();
     void updateTitle();
     void finishClose(bool isConfirmed);
 
