@@ -3,7 +3,7 @@
 #include "Penloom/inspector/ContinuousSlider.h"
 #include "platform/base/Conversion.h"
 
-#include <QEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +43,6 @@ IntegerSliderRow::IntegerSliderRow(const QString& label, std::int64_t value,
     column->addWidget(slider_);
 
     connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) { state_.textEdited(text.toStdString()); });
-    connect(field_, &QLineEdit::returnPressed, this, [this] { commitText(); });
     slider_->onMove = [this](double position) {
         userChanged(platform::saturatingCast<std::int64_t>(std::round(position)));
     };
@@ -88,7 +87,15 @@ void IntegerSliderRow::showText() {
     }
 }
 
+// Return commits the field alone; it does not also press the sheet's default button.
 bool IntegerSliderRow::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent&>(*event).key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        commitText();
+        return true;
+    }
     if (event->type() == QEvent::FocusIn) {
         state_.focusGained();
     } else if (event->type() == QEvent::FocusOut) {
