@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QStackedWidget>
 #include <QUrl>
 
 namespace penloom {
@@ -69,14 +68,16 @@ InkrelaySendSheet::InkrelaySendSheet(std::shared_ptr<const PenloomDocument> docu
     setWindowTitle(localizedText("InkrelaySend.modalTitle"));
     setFixedSize(kSheetSize);
 
-    pages_ = new QStackedWidget;
-    pages_->addWidget(makeLoadingPage());
-    pages_->addWidget(makeFailedPage());
-    pages_->addWidget(makeLoadedPage());
+    // Only the page of the state is shown, so that the area scrolls only for a page that needs it.
+    pages_ = {makeLoadingPage(), makeFailedPage(), makeLoadedPage()};
+    auto* stack = column(0);
+    for (QWidget* page : pages_)
+        stack->addWidget(page);
+    stack->addStretch();
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setWidget(pages_);
+    scroll->setWidget(inWidget(stack));
 
     auto* layout = column(0);
     setLayout(layout);
@@ -106,7 +107,6 @@ QWidget* InkrelaySendSheet::makeLoadingPage() {
     auto* page = column(0);
     page->setContentsMargins(QMargins() + kContentPadding);
     page->addLayout(row);
-    page->addStretch();
     return inWidget(page);
 }
 
@@ -125,7 +125,6 @@ QWidget* InkrelaySendSheet::makeFailedPage() {
     page->setContentsMargins(QMargins() + kContentPadding);
     page->addLayout(message);
     page->addWidget(retry_, 0, Qt::AlignLeading);
-    page->addStretch();
     return inWidget(page);
 }
 
@@ -198,7 +197,6 @@ QWidget* InkrelaySendSheet::makeLoadedPage() {
         speed->addWidget(slider);
     }
     page->addLayout(speed);
-    page->addStretch();
     return inWidget(page);
 }
 
@@ -264,7 +262,9 @@ void InkrelaySendSheet::done(int result) {
 void InkrelaySendSheet::showState() {
     using State = InkrelaySendModel::LoadState;
     const State state = model_.loadState();
-    pages_->setCurrentIndex(state == State::loading ? loadingPage : state == State::failed ? failedPage : loadedPage);
+    const int current = state == State::loading ? loadingPage : state == State::failed ? failedPage : loadedPage;
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        pages_[i]->setVisible(static_cast<int>(i) == current);
     failure_->setText(QString::fromStdString(model_.failureMessage()));
     send_->setEnabled(state == State::loaded);
     showOptions();

@@ -5,12 +5,12 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QStackedWidget;
 
 namespace penloom {
 
@@ -64,7 +64,7 @@ private:
     bool hasLoaded_ = false;
     std::vector<Toggle> toggles_;
     std::vector<IntegerSliderRow*> speedRows_;
-    QStackedWidget* pages_ = nullptr;
+    std::array<QWidget*, 3> pages_{};
     QLabel* failure_ = nullptr;
     QPushButton* retry_ = nullptr;
     QLabel* warning_ = nullptr;

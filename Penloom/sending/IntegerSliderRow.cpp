@@ -24,6 +24,9 @@ IntegerSliderRow::IntegerSliderRow(const QString& label, std::int64_t value,
     auto* title = new QLabel(label);
     title->setBuddy(field_);
     field_->setFrame(false);
+    QPalette plain = field_->palette();
+    plain.setColor(QPalette::Base, Qt::transparent);
+    field_->setPalette(plain);
     field_->setFixedWidth(kFieldWidth);
     field_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field_->setAccessibleName(label);
