@@ -49,6 +49,11 @@ void CanvasInteractionOverlay::syncGeometry() {
 
 void CanvasInteractionOverlay::interactionDidChange() {
     canvas_.setShowsBoundingBox(interaction_.showsBoundingBox());
+    const CanvasGesture* gesture = interaction_.gesture();
+    if (const LayerPtr moved = gesture ? gesture->movedLayer() : nullptr)
+        canvas_.liftLayer(moved);
+    else
+        canvas_.dropLayer();
     update();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/document/layer/Layer.h"
 #include "platform/graphics/Point.h"
 
 #include <string_view>
@@ -23,6 +24,9 @@ public:
     virtual void change(const CanvasDrag& drag, bool shiftHeld) = 0;
     /// Names the undo step of the whole drag.
     [[nodiscard]] virtual std::string_view actionKey() const = 0;
+
+    /// The layer whose transform alone the drag changes, which the canvas may draw moved from a picture; else null.
+    [[nodiscard]] virtual LayerPtr movedLayer() const { return nullptr; }
 
     /// Whether the drag turns its box; the angle badge shows `currentRotation` meanwhile.
     [[nodiscard]] bool isRotating() const noexcept { return isRotating_; }

@@ -243,9 +243,12 @@ void CanvasInteraction::press(Point location, std::span<const Rect> furniture) {
 void CanvasInteraction::move(Point location, bool shiftHeld) {
     if (!press_ || !gesture_)
         return;
-    if (!isRecognized_ && distance(location, press_->location) < kDragThreshold)
-        return;
-    isRecognized_ = true;
+    if (!isRecognized_) {
+        if (distance(location, press_->location) < kDragThreshold)
+            return;
+        isRecognized_ = true;
+        changed.emit();  // before the first change, while the layer is as the drag found it
+    }
     if (ownsOpenEdit())
         gesture_->change({press_->location, location}, shiftHeld);
     changed.emit();

@@ -29,6 +29,11 @@ double TransformGesture::minimumBoxHeightMM(const TextConfig& text) {
     return TextEngine(text).textHeightMM() + swing;
 }
 
+LayerPtr TransformGesture::movedLayer() const {
+    const bool changesText = handle_ == Handle::edge || (handle_ == Handle::corner && layer_->body().text());
+    return changesText ? nullptr : layer_;
+}
+
 void TransformGesture::change(const CanvasDrag& drag, bool shiftHeld) {
     switch (handle_) {
     case Handle::body:

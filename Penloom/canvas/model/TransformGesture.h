@@ -19,6 +19,7 @@ public:
 
     void change(const CanvasDrag& drag, bool shiftHeld) override;
     [[nodiscard]] std::string_view actionKey() const override { return "Undo.resetTransform"; }
+    [[nodiscard]] LayerPtr movedLayer() const override;
 
     /// The least height of a text box that an edge drag leaves.
     [[nodiscard]] static double minimumBoxHeightMM(const TextConfig& text);
