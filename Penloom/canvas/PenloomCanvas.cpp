@@ -9,6 +9,8 @@
 #include <QPainter>
 
 namespace penloom {
+using platform::AffineTransform;
+using platform::Rect;
 namespace {
 
 constexpr int kAnimationMilliseconds = 250;
@@ -31,6 +33,7 @@ PenloomCanvas::PenloomCanvas(std::shared_ptr<PenloomDocument> document, const Do
     };
     observe(scene_.changed);
     observe(pictures_.changed);
+    observe(liftedPictures_.changed);
     if (selection_) {
         observe(selection_->selectedLayerIDsChanged);
         observe(selection_->selectedMaskIDChanged);
@@ -54,6 +57,22 @@ void PenloomCanvas::setShowsBoundingBox(bool shows) {
     update();
 }
 
+void PenloomCanvas::liftLayer(const LayerPtr& layer) {
+    if (lift_ && lift_->layer == layer && !lift_->isLanding)
+        return;
+    lift_ = Lift{layer, layer->transform(), scene_.strokesOf(layer)};
+    scene_.setLiftedLayer(layer);
+    update();
+}
+
+void PenloomCanvas::dropLayer() {
+    if (!lift_)
+        return;
+    lift_->isLanding = true;
+    scene_.setLiftedLayer(nullptr);
+    update();
+}
+
 CanvasGeometry PenloomCanvas::pageGeometry() const {
     const bool isGliding = animation_.state() == QAbstractAnimation::Running;
     return {.viewSize = orvane::fromQt(QSizeF(size())),
@@ -63,7 +82,7 @@ CanvasGeometry PenloomCanvas::pageGeometry() const {
 }
 
 bool PenloomCanvas::isRendering() const {
-    return scene_.isRenderingAnyLayer() || pictures_.isWorking();
+    return scene_.isRenderingAnyLayer() || pictures_.isWorking() || liftedPictures_.isWorking();
 }
 
 void PenloomCanvas::paintEvent(QPaintEvent*) {
@@ -75,12 +94,34 @@ void PenloomCanvas::paintEvent(QPaintEvent*) {
 
     const PenloomDocumentModel& model = scene_.model();
     drawPage(painter, model.page, geometry);
-    drawStrokes(painter, scene_.strokes(), pictures_, model.page, geometry);
+    const SharedStrokes strokes = scene_.strokes();
+    drawStrokes(painter, strokes, pictures_, model.page, geometry);
+    drawLiftedLayer(painter, strokes, geometry);
     if (const LayerPtr layer = selection_ ? selection_->singleSelectedLayer(model.layers) : nullptr) {
         if (showsBoundingBox_ && !selection_->selectedMaskID())
             drawSelectionHandles(painter, *layer, model.page, geometry, orvane::colors::System::accent(palette()));
         drawMaskOverlay(painter, *layer, selection_->selectedMaskID(), geometry);
     }
+}
+
+void PenloomCanvas::drawLiftedLayer(QPainter& painter, const SharedStrokes& strokes, const CanvasGeometry& geometry) {
+    if (!lift_)
+        return;
+    const bool hasLanded = lift_->isLanding && pictures_.latest().view.strokes == strokes && !lift_->layer->isWorking();
+    const Rect drawable = scene_.model().page.drawableRect();
+    const auto startInverse = lift_->start.matrix(drawable).inverted();
+    const auto viewInverse = geometry.pageToView().inverted();
+    if (hasLanded || !startInverse || !viewInverse) {
+        lift_.reset();
+        return;
+    }
+    const AffineTransform moved = viewInverse->then(*startInverse)
+                                      .then(lift_->layer->transform().matrix(drawable))
+                                      .then(geometry.pageToView());
+    painter.save();
+    painter.setTransform(orvane::toQt(moved), true);
+    drawStrokes(painter, lift_->strokes, liftedPictures_, scene_.model().page, geometry);
+    painter.restore();
 }
 
 // Painting starts computations, and nothing may be shown or hidden from inside a paint event: hence the queued notice.

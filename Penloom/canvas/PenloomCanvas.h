@@ -30,6 +30,13 @@ public:
     [[nodiscard]] bool showsBoundingBox() const noexcept { return showsBoundingBox_; }
     void setShowsBoundingBox(bool shows);
 
+    /// While a drag changes the transform of `layer`, the layer is drawn from a picture of its strokes at the start,
+    /// moved along with the transform, so that its strokes are not inked again for every frame. After `dropLayer` the
+    /// picture stays until one of the strokes at their new place has arrived.
+    void liftLayer(const LayerPtr& layer);
+    void dropLayer();
+    [[nodiscard]] bool isLifting() const noexcept { return lift_.has_value(); }
+
     /// Where the page is drawn at this moment.
     [[nodiscard]] CanvasGeometry pageGeometry() const;
     /// Whether a layer's geometry or the picture of the strokes is being computed.
@@ -43,10 +50,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Lift {
+        LayerPtr layer;
+        LayerTransform start;
+        SharedStrokes strokes;
+        bool isLanding = false;
+    };
+
     void contentDidChange();
+    void drawLiftedLayer(QPainter& painter, const SharedStrokes& strokes, const CanvasGeometry& geometry);
 
     CanvasScene scene_;
     StrokePictureCache pictures_;
+    StrokePictureCache liftedPictures_;
+    std::optional<Lift> lift_;
     const DocumentSelection* selection_;
     Viewport viewport_;
     Viewport animationStart_;

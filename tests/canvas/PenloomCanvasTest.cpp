@@ -93,6 +93,25 @@ TEST_F(PenloomCanvasTest, TheOldPictureStandsInWhileZoomingAndPanning) {
     EXPECT_EQ(at(frame(), {300, 600}), Qt::blue);
 }
 
+TEST_F(PenloomCanvasTest, ALiftedLayerMovesAsAPictureUntilItsNewStrokesHaveArrived) {
+    const LayerPtr red = model.layers[0];
+    settledFrame();
+    canvas.liftLayer(red);
+    settledFrame();
+    editor.setTransform(red, {.offset = {0, 20}});  // 56.69 points down
+    EXPECT_EQ(at(frame(), {300, 456.7}), Qt::red);
+    EXPECT_EQ(at(frame(), {300, 400}), kPaper);
+    EXPECT_EQ(at(frame(), {300, 600}), Qt::blue);
+    EXPECT_FALSE(red->isWorking()) << "its strokes are not computed again while it is lifted";
+
+    canvas.dropLayer();
+    EXPECT_EQ(at(frame(), {300, 456.7}), Qt::red);
+    EXPECT_TRUE(canvas.isLifting());
+    EXPECT_EQ(at(settledFrame(), {300, 456.7}), Qt::red);
+    frame();
+    EXPECT_FALSE(canvas.isLifting());
+}
+
 TEST_F(PenloomCanvasTest, HandlesShowForOneSelectedLayerAndGiveWayToASelectedMask) {
     const LayerPtr layer = std::make_shared<Layer>(test::svgLayer());
     editor.removeLayer(model.layers[0]);

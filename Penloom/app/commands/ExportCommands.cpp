@@ -24,8 +24,9 @@ QMenu& addExportButton(QMenuBar& menuBar) {
 
 }  // namespace
 
-ExportCommands::ExportCommands(QMenu& fileMenu, QMenuBar& menuBar, ExportActions& actions)
-    : QObject(&fileMenu), actions_(actions), fileMenuItems_(addItems(fileMenu)),
+ExportCommands::ExportCommands(QMenu& fileMenu, QMenuBar& menuBar, ExportActions& actions,
+                               std::function<void()> showSendSheet)
+    : QObject(&fileMenu), actions_(actions), showSendSheet_(std::move(showSendSheet)), fileMenuItems_(addItems(fileMenu)),
       buttonItems_(addItems(addExportButton(menuBar))) {
     fileMenuItems_.exportSVG->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
     fileMenuItems_.print->setShortcut(Qt::CTRL | Qt::Key_P);
@@ -43,7 +44,10 @@ ExportCommands::Items ExportCommands::addItems(QMenu& menu) {
     menu.addSeparator();
     items.print = &addCommand(menu, "Inspector.Document.printButton", {}, [this] { actions_.print(); });
     items.send = &addCommand(menu, "Inspector.Document.sendToInkrelayButton", {},
-                             [this] { actions_.performUploadToInkrelay(); });
+                             [this] {
+                                 if (showSendSheet_)
+                                     showSendSheet_();
+                             });
     return items;
 }
 

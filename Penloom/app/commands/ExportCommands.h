@@ -16,7 +16,8 @@ namespace penloom {
 /// the end of the menu bar.
 class ExportCommands : public QObject {
 public:
-    ExportCommands(QMenu& fileMenu, QMenuBar& menuBar, ExportActions& actions);
+    /// The send item calls `showSendSheet`.
+    ExportCommands(QMenu& fileMenu, QMenuBar& menuBar, ExportActions& actions, std::function<void()> showSendSheet);
 
 private:
     struct Items {
@@ -30,6 +31,7 @@ private:
     void update();
 
     ExportActions& actions_;
+    std::function<void()> showSendSheet_;
     InkrelayAvailability inkrelay_;
     Items fileMenuItems_;
     Items buttonItems_;

@@ -4,8 +4,10 @@
 #include "Penloom/app/commands/ExportCommands.h"
 #include "Penloom/app/commands/UndoCommands.h"
 #include "Penloom/canvas/navigation/ZoomCommands.h"
+#include "Penloom/foundation/AppSettings.h"
 #include "Penloom/inspector/InspectorPanel.h"
 #include "Penloom/remote/FeatureToggleManager.h"
+#include "Penloom/sending/InkrelaySendSheet.h"
 #include "Penloom/widgets/MenuCommand.h"
 
 #include <QCloseEvent>
@@ -81,7 +83,7 @@ void DocumentWindow::buildMenus(orvane::AppUpdateService* updateService) {
     addCommand(file, "Menu.File.saveAs", {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, [this] { session_.saveAs(); });
     file.addSeparator();
     // Export, print and sending to the plot server.
-    new ExportCommands(file, *menuBar(), exportActions_);
+    new ExportCommands(file, *menuBar(), exportActions_, [this] { showSendSheet(); });
     file.addSeparator();
     addCommand(file, "Menu.File.close", {Qt::CTRL | Qt::Key_W}, [this] { requestClose(); });
     addCommand(file, "Menu.File.quit", {Qt::CTRL | Qt::Key_Q}, [this] { Q_EMIT quitRequested(); });
@@ -105,6 +107,15 @@ void DocumentWindow::buildMenus(orvane::AppUpdateService* updateService) {
     AppCommands::addHelpCommands(help, FeatureToggleManager::shared(), [this] { Q_EMIT helpRequested(); }, {});
     help.addSeparator();
     AppCommands::addAboutCommands(help, [this] { Q_EMIT aboutRequested(); });
+}
+
+void DocumentWindow::showSendSheet() {
+    auto* sheet = new InkrelaySendSheet(
+        session_.document(), AppSettings::inkrelayHostname(), AppSettings::inkrelayAPIKey().value_or(""),
+        AppSettings::exportResolutionMM(),
+        [this](const InkrelayJobOptions& overrides) { exportActions_.performUploadToInkrelay(overrides); }, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
 }
 
 void DocumentWindow::updateTitle() {

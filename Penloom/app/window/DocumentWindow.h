@@ -51,6 +51,8 @@ private:
     enum class CloseState { open, confirming, confirmed };
 
     void buildMenus(orvane::AppUpdateService* updateService);
+    /// Asks for the options of a plot job, then sends the document with them.
+    void showSendSheet();
     void updateTitle();
     void finishClose(bool isConfirmed);
 

@@ -4,6 +4,7 @@
 #include "OrvaneCore/ui/toast/ToastModifier.h"
 #include "OrvaneCore/utilities/design/DesignTokens.h"
 #include "Penloom/app/window/WindowMinSizeEnforcer.h"
+#include "Penloom/canvas/CanvasInteractionOverlay.h"
 #include "Penloom/canvas/badges/CanvasBusyBadge.h"
 #include "Penloom/canvas/badges/CanvasHintBadge.h"
 #include "Penloom/canvas/model/WireframeHint.h"
@@ -26,7 +27,10 @@ PenloomDocumentView::PenloomDocumentView(DocumentSession& session, ExportActions
     columns_->setSpacing(0);
     columns_->addWidget(canvas_, 1);
     new WindowMinSizeEnforcer(kMinimumSize, this);
-    new ViewportNavigator(*canvas_);
+    auto* overlay = new CanvasInteractionOverlay(*canvas_, session.editor(), session.selection());
+    new ViewportNavigator(*canvas_, [overlay](platform::Point delta, bool shiftHeld) {
+        overlay->interaction().wireframeScroll().rotate(delta.x, delta.y, shiftHeld);
+    });
     layOutBadges();
     followSends();
 

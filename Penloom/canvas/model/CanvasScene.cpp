@@ -25,16 +25,35 @@ SharedStrokes CanvasScene::strokes() {
 
     std::vector<DrawableStroke> gathered;
     for (const LayerPtr& layer : layers_) {
-        if (!layer->isVisible())
+        if (!layer->isVisible() || layer == lifted_)
             continue;
-        auto& own = entries_.at(layer).strokes;
-        if (!own)
-            own = drawableStrokes(*layer, page_);
-        gathered.insert(gathered.end(), own->begin(), own->end());
+        const auto& own = ownStrokes(layer);
+        gathered.insert(gathered.end(), own.begin(), own.end());
     }
     if (!strokes_ || *strokes_ != gathered)
         strokes_ = std::make_shared<const std::vector<DrawableStroke>>(std::move(gathered));
     return strokes_;
+}
+
+void CanvasScene::setLiftedLayer(LayerPtr layer) {
+    if (layer == lifted_)
+        return;
+    lifted_ = std::move(layer);
+    isStale_ = true;
+}
+
+SharedStrokes CanvasScene::strokesOf(const LayerPtr& layer) {
+    followDocument();
+    if (!entries_.contains(layer) || !layer->isVisible())
+        return std::make_shared<const std::vector<DrawableStroke>>();
+    return std::make_shared<const std::vector<DrawableStroke>>(ownStrokes(layer));
+}
+
+const std::vector<DrawableStroke>& CanvasScene::ownStrokes(const LayerPtr& layer) {
+    auto& own = entries_.at(layer).strokes;
+    if (!own)
+        own = drawableStrokes(*layer, page_);
+    return *own;
 }
 
 bool CanvasScene::isRenderingAnyLayer() const {

@@ -20,6 +20,10 @@ public:
     [[nodiscard]] const PenloomDocumentModel& model() const noexcept { return document_->model(); }
     /// The same pointer for as long as the strokes stay the same. Asking starts the layers' pending computations.
     [[nodiscard]] SharedStrokes strokes();
+    /// Leaves a layer out of `strokes`, for the canvas to draw it on its own; null puts it back.
+    void setLiftedLayer(LayerPtr layer);
+    /// The strokes of one layer of the document as they are now.
+    [[nodiscard]] SharedStrokes strokesOf(const LayerPtr& layer);
     /// Whether a layer is computing its geometry.
     [[nodiscard]] bool isRenderingAnyLayer() const;
 
@@ -30,6 +34,7 @@ private:
     };
 
     void followDocument();
+    [[nodiscard]] const std::vector<DrawableStroke>& ownStrokes(const LayerPtr& layer);
     void layerDidChange(Entry& entry, LayerChange change);
 
     std::shared_ptr<PenloomDocument> document_;
@@ -37,6 +42,7 @@ private:
     std::vector<LayerPtr> layers_;
     std::map<LayerPtr, Entry> entries_;
     SharedStrokes strokes_;
+    LayerPtr lifted_;
     bool isStale_ = true;
     platform::Connection documentConnection_;
 };

@@ -3,12 +3,14 @@
 #include "OrvaneCore/ui/bridge/QtGraphics.h"
 #include "Penloom/canvas/PenloomCanvas.h"
 
+#include <QGuiApplication>
 #include <QWheelEvent>
 
 namespace penloom {
 namespace {
 
-constexpr double kPercentPerNotch = 10;
+/// Scroll units of a wheel's notch: a zoom step of 10 % or a turn of 5°.
+constexpr double kUnitsPerNotch = 10;
 /// For touchpads that report no distance.
 constexpr double kPointsPerNotch = 40;
 
@@ -17,9 +19,16 @@ bool isFromTouchpad(const QWheelEvent& event) {
     return event.phase() != Qt::NoScrollPhase || event.deviceType() == QInputDevice::DeviceType::TouchPad;
 }
 
+/// X11 hands a scroll with Alt held over as a sideways one; the turn wants it the way the user scrolled.
+QPointF untransposed(QPointF delta, const QWheelEvent& event) {
+    static const bool transposesWithAlt = QGuiApplication::platformName() == "xcb";
+    return transposesWithAlt && event.modifiers().testFlag(Qt::AltModifier) ? delta.transposed() : delta;
+}
+
 }  // namespace
 
-ViewportNavigator::ViewportNavigator(PenloomCanvas& canvas) : QObject(&canvas), canvas_(canvas) {
+ViewportNavigator::ViewportNavigator(PenloomCanvas& canvas, RotateHandler onRotate)
+    : QObject(&canvas), canvas_(canvas), onRotate_(std::move(onRotate)) {
     canvas.installEventFilter(this);
 }
 
@@ -40,20 +49,29 @@ bool ViewportNavigator::eventFilter(QObject*, QEvent* event) {
 }
 
 bool ViewportNavigator::scroll(const QWheelEvent& event) {
-    if (event.modifiers().testFlag(Qt::AltModifier))
-        return false;
-    const QPointF notches = QPointF(event.angleDelta()) / QWheelEvent::DefaultDeltasPerStep;
-    if (event.modifiers().testFlag(Qt::ControlModifier) || !isFromTouchpad(event))
-        zoom(notches.y() * kPercentPerNotch);
-    else
-        pan(event.pixelDelta().isNull() ? notches * kPointsPerNotch : QPointF(event.pixelDelta()));
+    const QPointF notches = untransposed(QPointF(event.angleDelta()) / QWheelEvent::DefaultDeltasPerStep, event);
+    const QPointF pixels = untransposed(QPointF(event.pixelDelta()), event);
+    const ScrollInput input{.delta = orvane::fromQt(notches * kUnitsPerNotch),
+                            .altHeld = event.modifiers().testFlag(Qt::AltModifier),
+                            .controlHeld = event.modifiers().testFlag(Qt::ControlModifier),
+                            .shiftHeld = event.modifiers().testFlag(Qt::ShiftModifier),
+                            .hasPhase = isFromTouchpad(event)};
+    const ScrollRequest request = classifyScroll(input);
+    if (const auto* rotate = std::get_if<ScrollAction::Rotate>(&request)) {
+        if (onRotate_)
+            onRotate_(rotate->delta, rotate->shiftHeld);
+    } else if (const auto* step = std::get_if<ScrollAction::Zoom>(&request)) {
+        zoom(step->step);
+    } else {
+        pan(pixels.isNull() ? notches * kPointsPerNotch : pixels);
+    }
     return true;
 }
 
 bool ViewportNavigator::pinch(const QNativeGestureEvent& event) {
     if (event.gestureType() != Qt::ZoomNativeGesture)
         return false;
-    zoom(event.value() * 100);
+    zoom(classifyPinch(event.value()).step);
     return true;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Penloom/canvas/model/ScrollWheelBridge.h"
+
 #include <QObject>
 #include <QPointF>
 
+#include <functional>
 #include <optional>
 
 class QMouseEvent;
@@ -14,10 +17,12 @@ namespace penloom {
 class PenloomCanvas;
 
 /// Zooms and pans a canvas, which owns it. The wheel, a pinch and scrolling with Ctrl zoom; scrolling on a touchpad and
-/// dragging with the middle button pan. Scrolling with Alt is left to others.
+/// dragging with the middle button pan. Scrolling with Alt goes to `onRotate`, in scroll units, with the state of Shift.
 class ViewportNavigator : public QObject {
 public:
-    explicit ViewportNavigator(PenloomCanvas& canvas);
+    using RotateHandler = std::function<void(platform::Point delta, bool shiftHeld)>;
+
+    explicit ViewportNavigator(PenloomCanvas& canvas, RotateHandler onRotate = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,6 +37,7 @@ private:
     void pan(QPointF delta);
 
     PenloomCanvas& canvas_;
+    RotateHandler onRotate_;
     std::optional<QPointF> dragPosition_;
 };
 

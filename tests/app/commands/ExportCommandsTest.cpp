@@ -3,6 +3,7 @@
 #include "Penloom/export/writers/PDFExporter.h"
 #include "Penloom/export/writers/SVGExporter.h"
 #include "Penloom/foundation/AppSettings.h"
+#include "Penloom/sending/InkrelaySendSheet.h"
 #include "platform/system/Files.h"
 #include "tests/app/WindowFixture.h"
 #include "tests/support/MainLoop.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
+#include <QPushButton>
 
 namespace penloom {
 namespace {
@@ -94,6 +96,11 @@ TEST_F(ExportCommandsTest, SendShowsItsBadgeHoldsTheWindowOpenAndEndsInAToast) {
     server.configureApplication();
     pump();
     choose(kSend);
+    auto* sheet = window->findChild<InkrelaySendSheet*>();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(test::runUntil([sheet] { return sheet->sendButton()->isEnabled(); }));
+    EXPECT_TRUE(server.jobs().empty()) << "the sheet sends nothing itself";
+    sheet->sendButton()->click();
     ASSERT_TRUE(test::runUntil([this] { return showsSendingBadge(); }));
     choose("Menu.File.close");
     answer(QMessageBox::RejectRole);

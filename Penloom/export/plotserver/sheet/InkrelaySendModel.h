@@ -29,6 +29,8 @@ public:
 
     /// Asks for the defaults, in place of any running load. An answer also replaces the user's saved speed defaults.
     void loadSettings();
+    /// Drops a running load: its answer changes neither this state nor the user's settings.
+    void cancelLoad() { loadTask_.cancel(); }
 
     /// A job can be sent only once this is `loaded`.
     [[nodiscard]] LoadState loadState() const noexcept { return loadState_; }
