@@ -90,6 +90,8 @@ Feedback Feedback::fromJson(const JsonReader& json) {
 }
 
 std::string withDisplayName(const std::string& identifier, const std::string& displayLanguage) {
+    if (identifier.empty())
+        return identifier;
     std::string lookup = identifier;
     std::ranges::replace(lookup, '-', '_');
     std::array<UChar, 256> buffer{};
