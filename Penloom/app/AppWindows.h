@@ -4,6 +4,7 @@
 #include "Penloom/app/about/AcknowledgmentsWindow.h"
 #include "Penloom/app/help/HelpWindow.h"
 #include "Penloom/browser/PatternBrowserWindow.h"
+#include "Penloom/feedback/SubmitFeedbackWindow.h"
 
 #include <QPointer>
 
@@ -23,6 +24,8 @@ public:
     HelpWindow& showHelp(HelpPage page);
     AboutWindow& showAbout();
     AcknowledgmentsWindow& showAcknowledgments();
+    /// The feedback form, with the draft of an earlier attempt.
+    SubmitFeedbackWindow& showFeedback();
     /// The pattern browser; a pick goes to the waiting handler of the shared session.
     PatternBrowserWindow& showPatternBrowser();
 
@@ -30,11 +33,13 @@ public:
     [[nodiscard]] HelpWindow* help() const { return help_; }
     [[nodiscard]] AboutWindow* about() const { return about_; }
     [[nodiscard]] AcknowledgmentsWindow* acknowledgments() const { return acknowledgments_; }
+    [[nodiscard]] SubmitFeedbackWindow* feedback() const { return feedback_; }
 
 private:
     QPointer<HelpWindow> help_;
     QPointer<AboutWindow> about_;
     QPointer<AcknowledgmentsWindow> acknowledgments_;
+    QPointer<SubmitFeedbackWindow> feedback_;
     QPointer<PatternBrowserWindow> patternBrowser_;
 };
 

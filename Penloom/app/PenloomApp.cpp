@@ -119,6 +119,7 @@ DocumentWindow& PenloomApp::showDocument(std::shared_ptr<PenloomDocument> docume
     connect(window, &DocumentWindow::quitRequested, this, &PenloomApp::quit);
     connect(window, &DocumentWindow::helpRequested, this, [this] { appWindows_.showHelp(); });
     connect(window, &DocumentWindow::aboutRequested, this, [this] { appWindows_.showAbout(); });
+    connect(window, &DocumentWindow::feedbackRequested, this, [this] { appWindows_.showFeedback(); });
     connect(window, &DocumentWindow::closed, this, [this, window] {
         std::erase(windows_, window);
         window->deleteLater();

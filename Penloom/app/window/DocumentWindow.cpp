@@ -5,6 +5,7 @@
 #include "Penloom/canvas/navigation/ZoomCommands.h"
 #include "Penloom/foundation/BundleInfo.h"
 #include "Penloom/inspector/InspectorPanel.h"
+#include "Penloom/remote/FeatureToggleManager.h"
 #include "Penloom/settings/PlotServerSettingsPane.h"
 #include "Penloom/widgets/MenuCommand.h"
 
@@ -99,6 +100,10 @@ void DocumentWindow::buildMenus() {
     addCommand(help, "Help.Navigation.title%@", {QKeySequence::HelpContents}, [this] {
         Q_EMIT helpRequested();
     }).setText(orvane::toQt(localizedFormat("Help.Navigation.title%@", appName)));
+    QAction& feedback = addCommand(help, "Menu.Help.feedback", {}, [this] { Q_EMIT feedbackRequested(); });
+    // The maker can switch feedback off remotely; the item follows at each opening of the menu.
+    connect(&help, &QMenu::aboutToShow, &feedback,
+            [&feedback] { feedback.setVisible(FeatureToggleManager::shared().isEnabled(FeatureToggleManager::kFeedback)); });
     help.addSeparator();
     QAction& about = addCommand(help, "Menu.App.about%@", {}, [this] { Q_EMIT aboutRequested(); });
     about.setText(orvane::toQt(localizedFormat("Menu.App.about%@", appName)));

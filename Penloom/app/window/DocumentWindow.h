@@ -33,6 +33,7 @@ Q_SIGNALS:
     void quitRequested();
     void helpRequested();
     void aboutRequested();
+    void feedbackRequested();
     /// The window has closed for good; its owner deletes it.
     void closed();
 
