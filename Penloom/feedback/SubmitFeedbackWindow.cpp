@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace penloom {
 namespace {
 
@@ -105,7 +107,10 @@ SubmitFeedbackWindow::SubmitFeedbackWindow(std::function<void()> openFAQ,
     modelChanged_ = viewModel_->changed.connect([this] { refresh(); });
     refresh();
 
-    setFixedSize(kSize);
+    // The size of the design, or more where the desktop's fonts need it: the message editor keeps its least height.
+    const int contentHeight = column->hasHeightForWidth() ? column->totalHeightForWidth(kSize.width())
+                                                          : column->totalSizeHint().height();
+    setFixedSize(kSize.width(), std::max(kSize.height(), contentHeight));
     feedbackEditor_->setFocus();
 }
 
