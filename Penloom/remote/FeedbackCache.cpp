@@ -1,6 +1,7 @@
 #include "Penloom/remote/FeedbackCache.h"
 
 #include "Penloom/foundation/ApplicationSupport.h"
+#include "platform/json/JsonError.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonValue.h"
 #include "platform/system/Files.h"
@@ -26,12 +27,24 @@ std::optional<std::string> FeedbackCache::load() const {
     if (!file_)
         return std::nullopt;
     try {
-        const platform::JsonValue draft = platform::JsonValue::parse(platform::readFile(*file_, kMaxBytes));
-        return platform::JsonReader(draft).required<std::string>("feedback");
+        return decode(platform::readFile(*file_, kMaxBytes));
     } catch (const std::exception&) {
-        // Missing, too large, not JSON or no text under "feedback": the form starts empty and the file stays.
+        // Missing, too large or unreadable: the form starts empty and the file stays.
         return std::nullopt;
     }
+}
+
+std::optional<std::string> FeedbackCache::decode(std::string_view bytes) {
+    try {
+        const platform::JsonValue draft = platform::JsonValue::parse(bytes);
+        return platform::JsonReader(draft).required<std::string>("feedback");
+    } catch (const platform::JsonError&) {
+        return std::nullopt;
+    }
+}
+
+std::string FeedbackCache::encode(const std::string& feedback) {
+    return platform::JsonValue::object({{"feedback", feedback}}).dump();
 }
 
 void FeedbackCache::save(const std::string& feedback) const {
@@ -40,7 +53,7 @@ void FeedbackCache::save(const std::string& feedback) const {
     if (feedback.empty())
         return deleteDraft();
     try {
-        platform::writeFileAtomically(*file_, platform::JsonValue::object({{"feedback", feedback}}).dump());
+        platform::writeFileAtomically(*file_, encode(feedback));
     } catch (const std::exception&) {
         // Without a draft the message is still sent; the previous draft, if any, is left whole.
     }

@@ -29,6 +29,11 @@ public:
     /// Removes the draft when there is one. (`delete` itself is a reserved word.)
     void deleteDraft() const;
 
+    /// The text of a draft file's bytes; none unless they are a JSON object with a text under "feedback".
+    [[nodiscard]] static std::optional<std::string> decode(std::string_view bytes);
+    /// The bytes of the draft file for a text.
+    [[nodiscard]] static std::string encode(const std::string& feedback);
+
 private:
     std::optional<std::filesystem::path> file_;
 };

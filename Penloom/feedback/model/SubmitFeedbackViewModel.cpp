@@ -179,7 +179,9 @@ void SubmitFeedbackViewModel::resetForm() {
 
 void SubmitFeedbackViewModel::saveDraft() {
     draftTimer_.stop();
-    environment_.cache.save(feedback_);
+    // A message the endpoint has accepted is no draft, though it stays on screen during the thanks.
+    if (!isShowingSuccessToast_)
+        environment_.cache.save(feedback_);
 }
 
 std::size_t SubmitFeedbackViewModel::characterCount(std::string_view text) {

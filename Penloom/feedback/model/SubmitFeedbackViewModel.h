@@ -83,7 +83,7 @@ public:
     void submitFeedback(std::function<void()> completion = {});
     /// Back to the account's name, empty e-mail address and message, no notice; deletes the draft.
     void resetForm();
-    /// Writes the message to the draft now, as when the window closes.
+    /// Writes the message to the draft now, as when the window closes; not once it has been accepted.
     void saveDraft();
 
     /// Characters as a reader counts them.

@@ -63,6 +63,8 @@ TEST_F(SubmitFeedbackViewModelTest, SuccessThanksRemovesTheDraftAndClosesAfterTh
     EXPECT_TRUE(model->isShowingSuccessToast());
     EXPECT_TRUE(model->disableSubmit());
     EXPECT_TRUE(model->disableCancel());
+    model->saveDraft();  // the window closed during the thanks: the sent message is no draft
+    EXPECT_FALSE(std::filesystem::exists(draft));
 
     test::advanceTime(Model::kSuccessPause - std::chrono::milliseconds(1));
     EXPECT_TRUE(model->isShowingSuccessToast());
