@@ -133,7 +133,6 @@ void SubmitFeedbackWindow::refresh() {
 
 void SubmitFeedbackWindow::closeEvent(QCloseEvent* event) {
     viewModel_->saveDraft();
-    modelChanged_.disconnect();
     QWidget::closeEvent(event);
 }
 
