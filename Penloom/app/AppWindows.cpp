@@ -24,6 +24,7 @@ AppWindows::~AppWindows() {
     delete help_;
     delete about_;
     delete acknowledgments_;
+    delete feedback_;
     delete patternBrowser_;
     delete welcome_;
     delete settings_;
@@ -44,6 +45,12 @@ AboutWindow& AppWindows::showAbout() {
 
 AcknowledgmentsWindow& AppWindows::showAcknowledgments() {
     return showOnce(acknowledgments_, [] { return new AcknowledgmentsWindow; });
+}
+
+SubmitFeedbackWindow& AppWindows::showFeedback() {
+    return showOnce(feedback_, [this] {
+        return new SubmitFeedbackWindow([this] { showHelp(HelpPage::frequentlyAskedQuestions); });
+    });
 }
 
 PatternBrowserWindow& AppWindows::showPatternBrowser() {

@@ -5,6 +5,7 @@
 #include "Penloom/app/help/HelpWindow.h"
 #include "Penloom/app/welcome/WelcomeWindow.h"
 #include "Penloom/browser/PatternBrowserWindow.h"
+#include "Penloom/feedback/SubmitFeedbackWindow.h"
 #include "Penloom/settings/SettingsWindow.h"
 
 #include <QPointer>
@@ -25,6 +26,8 @@ public:
     HelpWindow& showHelp(HelpPage page);
     AboutWindow& showAbout();
     AcknowledgmentsWindow& showAcknowledgments();
+    /// The feedback form, with the draft of an earlier attempt.
+    SubmitFeedbackWindow& showFeedback();
     /// The pattern browser; a pick goes to the waiting handler of the shared session.
     PatternBrowserWindow& showPatternBrowser();
     /// The welcome window; `host` makes and opens documents for a window that is not yet open.
@@ -36,6 +39,7 @@ public:
     [[nodiscard]] HelpWindow* help() const { return help_; }
     [[nodiscard]] AboutWindow* about() const { return about_; }
     [[nodiscard]] AcknowledgmentsWindow* acknowledgments() const { return acknowledgments_; }
+    [[nodiscard]] SubmitFeedbackWindow* feedback() const { return feedback_; }
     [[nodiscard]] PatternBrowserWindow* patternBrowser() const { return patternBrowser_; }
     [[nodiscard]] WelcomeWindow* welcome() const { return welcome_; }
     [[nodiscard]] SettingsWindow* settings() const { return settings_; }
@@ -44,6 +48,7 @@ private:
     QPointer<HelpWindow> help_;
     QPointer<AboutWindow> about_;
     QPointer<AcknowledgmentsWindow> acknowledgments_;
+    QPointer<SubmitFeedbackWindow> feedback_;
     QPointer<PatternBrowserWindow> patternBrowser_;
     QPointer<WelcomeWindow> welcome_;
     QPointer<SettingsWindow> settings_;

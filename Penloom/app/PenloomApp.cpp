@@ -161,6 +161,7 @@ DocumentWindow& PenloomApp::showDocument(std::shared_ptr<PenloomDocument> docume
     connect(window, &DocumentWindow::welcomeRequested, this, [this] { showWelcome(); });
     connect(window, &DocumentWindow::settingsRequested, this,
             [this] { appWindows_.showSettings(feedUpdater_.feedUpdaterController().updater()); });
+    connect(window, &DocumentWindow::feedbackRequested, this, [this] { appWindows_.showFeedback(); });
     connect(window, &DocumentWindow::closed, this, [this, window] {
         std::erase(windows_, window);
         window->deleteLater();

@@ -1,5 +1,8 @@
 #include "Penloom/remote/OrvaneAPIRouter.h"
 
+#include "OrvaneCore/networking/APIError.h"
+#include "platform/base/Overloaded.h"
+
 #include "Penloom/foundation/AppLoggingService.h"
 #include "Penloom/foundation/AppSettings.h"
 #include "Penloom/remote/RemoteSettings.h"
@@ -24,12 +27,23 @@ platform::HttpHeaders OrvaneAPIRouter::headers() const {
 
 std::optional<std::string> OrvaneAPIRouter::httpBody() const {
     try {
-        return feedback_.dump();
+        return std::visit(platform::Overloaded{[](const DTO::Feedback& record) { return record.encoded(); },
+                                               [](const platform::JsonValue& value) { return value.dump(); }},
+                          feedback_);
     } catch (const platform::JsonError& error) {
         AppLoggingService::shared().error(std::string("Can't encode feedback: ") + error.what(),
                                           orvane::LoggingCategory::networking());
         throw;
     }
+}
+
+platform::HttpRequest OrvaneAPIRouter::urlRequest(const platform::URLComponents& urlComponents) const {
+    if (!RemoteSettings::isUsableFeedbackAddress(*urlString())) {
+        AppLoggingService::shared().error("No usable feedback address: " + platform::withoutCredentials(*urlString()),
+                                          orvane::LoggingCategory::networking());
+        throw orvane::APIError(orvane::APIError::Kind::missingUrl);
+    }
+    return APIConfiguration::urlRequest(urlComponents);
 }
 
 }  // namespace penloom

@@ -22,6 +22,14 @@ std::string address(platform::UserDefaults& store, RemoteSettingsKey key, std::s
     return orvane::KeyedDefaults(store).value(key, builtIn(path));
 }
 
+/// An http or https address on this machine.
+bool isLoopbackAddress(const std::string& url) {
+    const auto components = platform::URLComponents::parse(url);
+    return components && components->isHttp() &&
+           (components->host == "127.0.0.1" || components->host == "localhost" || components->host == "[::1]" ||
+            components->host == "::1");
+}
+
 }  // namespace
 
 std::string RemoteSettings::urlStringFeedbackAPI(platform::UserDefaults& store) {
@@ -75,17 +83,16 @@ bool RemoteSettings::isMakerAddress(const std::string& url) {
 }
 
 bool RemoteSettings::mayReceiveCredentials(const std::string& url) {
-    if (isMakerAddress(url))
-        return true;
-    const auto components = platform::URLComponents::parse(url);
-    return components && components->isHttp() &&
-           (components->host == "127.0.0.1" || components->host == "localhost" || components->host == "[::1]" ||
-            components->host == "::1");
+    return isMakerAddress(url) || isLoopbackAddress(url);
 }
 
 bool RemoteSettings::isAcceptableAddress(const std::string& url) {
     const auto components = platform::URLComponents::parse(url);
     return components && components->scheme == "https" && !components->host.empty();
+}
+
+bool RemoteSettings::isUsableFeedbackAddress(const std::string& url) {
+    return isAcceptableAddress(url) || isLoopbackAddress(url);
 }
 
 void RemoteSettings::apply(const RemoteConfig& config, platform::UserDefaults& store) {

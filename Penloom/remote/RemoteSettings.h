@@ -64,6 +64,8 @@ public:
     [[nodiscard]] static bool mayReceiveCredentials(const std::string& url);
     /// Whether a downloaded address may replace a setting: an absolute https address with a host.
     [[nodiscard]] static bool isAcceptableAddress(const std::string& url);
+    /// Whether feedback may be posted to the address: an acceptable one, or plain http to a loopback host.
+    [[nodiscard]] static bool isUsableFeedbackAddress(const std::string& url);
 
     /// Rewrites the interval and the five addresses from a downloaded configuration. An address that is no https
     /// address keeps its current value, with a warning.

@@ -34,8 +34,13 @@ QAction& addAppUpdateCommands(QMenu& menu, orvane::AppUpdateService& service) {
 void addHelpCommands(QMenu& menu, const FeatureToggleManager& toggles, std::function<void()> showHelp,
                      std::function<void()> showFeedback) {
     addNamedCommand(menu, "Help.Navigation.title%@", {QKeySequence::HelpContents}, std::move(showHelp));
-    if (showFeedback && toggles.isEnabled(FeatureToggleManager::kFeedback))
-        addCommand(menu, "Menu.Help.feedback", {}, std::move(showFeedback));
+    if (!showFeedback)
+        return;
+    QAction& feedback = addCommand(menu, "Menu.Help.feedback", {}, std::move(showFeedback));
+    // The maker can switch feedback off remotely; the item follows the toggle at each opening of the menu.
+    const auto follow = [&feedback, &toggles] { feedback.setVisible(toggles.isEnabled(FeatureToggleManager::kFeedback)); };
+    follow();
+    QObject::connect(&menu, &QMenu::aboutToShow, &feedback, follow);
 }
 
 QAction& addWelcomeCommands(QMenu& menu, std::function<void()> showWelcome) {

@@ -28,7 +28,8 @@ QAction& addAboutCommands(QMenu& menu, std::function<void()> showAbout);
 /// The update check, enabled while the service can start one; it goes below the settings item. The service must
 /// outlive the menu.
 QAction& addAppUpdateCommands(QMenu& menu, orvane::AppUpdateService& service);
-/// The help item, then the feedback item when the toggle "feedback" allows it and `showFeedback` is given.
+/// The help item, then, when `showFeedback` is given, the feedback item, shown while the toggle "feedback" allows it
+/// when the menu opens. The toggles must outlive the menu.
 void addHelpCommands(QMenu& menu, const FeatureToggleManager& toggles, std::function<void()> showHelp,
                      std::function<void()> showFeedback);
 /// "Welcome to Penloom", Ctrl+Shift+0.

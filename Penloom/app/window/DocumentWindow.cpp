@@ -104,7 +104,8 @@ void DocumentWindow::buildMenus(orvane::AppUpdateService* updateService) {
     AppCommands::addWelcomeCommands(windowMenu, [this] { Q_EMIT welcomeRequested(); });
 
     QMenu& help = *menuBar()->addMenu(localizedText("Menu.Help.title"));
-    AppCommands::addHelpCommands(help, FeatureToggleManager::shared(), [this] { Q_EMIT helpRequested(); }, {});
+    AppCommands::addHelpCommands(help, FeatureToggleManager::shared(), [this] { Q_EMIT helpRequested(); },
+                                 [this] { Q_EMIT feedbackRequested(); });
     help.addSeparator();
     AppCommands::addAboutCommands(help, [this] { Q_EMIT aboutRequested(); });
 }

@@ -41,6 +41,7 @@ Q_SIGNALS:
     void aboutRequested();
     void welcomeRequested();
     void settingsRequested();
+    void feedbackRequested();
     /// The window has closed for good; its owner deletes it.
     void closed();
 

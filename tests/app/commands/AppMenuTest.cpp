@@ -45,7 +45,7 @@ TEST_F(AppMenuTest, TheMenusHoldTheDocumentsAndTheProgramsCommands) {
     EXPECT_EQ(file.mid(file.size() - 3), QStringList({"-", "Menu.File.close", "Menu.File.quit"}));
     EXPECT_EQ(keys(menu(1)), QStringList({"Menu.Edit.undo", "Menu.Edit.redo", "-", "Menu.Edit.settings", "Menu.App.checkForAppUpdate"}));
     EXPECT_EQ(keys(menu(3)), QStringList({"Welcome.menuItem"}));
-    EXPECT_EQ(keys(menu(4)), QStringList({"Help.Navigation.title%@", "-", "Menu.App.about%@"}));
+    EXPECT_EQ(keys(menu(4)), QStringList({"Help.Navigation.title%@", "Menu.Help.feedback", "-", "Menu.App.about%@"}));
     EXPECT_EQ(command("Welcome.menuItem").text(), "Welcome to Penloom");
     EXPECT_EQ(command("Menu.App.about%@").text(), "About Penloom");
     EXPECT_EQ(command("Welcome.menuItem").shortcut(), AppCommands::kWelcomeShortcut);
@@ -86,7 +86,8 @@ TEST_F(AppMenuTest, FeedbackIsOfferedUnlessItsToggleIsOff) {
         int feedbacks = 0;
         QMenu help;
         AppCommands::addHelpCommands(help, toggles, [&] { ++helps; }, [&] { ++feedbacks; });
-        ASSERT_EQ(help.actions().size(), c.offersFeedback ? 2 : 1);
+        ASSERT_EQ(help.actions().size(), 2);
+        EXPECT_EQ(help.actions().back()->isVisible(), c.offersFeedback);
         help.actions().front()->trigger();
         EXPECT_EQ(helps, 1);
         if (c.offersFeedback) {
