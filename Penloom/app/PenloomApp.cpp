@@ -123,6 +123,7 @@ DocumentWindow& PenloomApp::showDocument(std::shared_ptr<PenloomDocument> docume
         std::erase(windows_, window);
         window->deleteLater();
     });
+    window->view().showRemoteNotices(remoteMessageViewModel_);
     window->resize(defaultWindowSize_.boundedTo(window->screen()->availableSize()));
     window->show();
     return *window;

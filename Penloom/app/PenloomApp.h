@@ -3,6 +3,7 @@
 #include "Penloom/app/AppWindows.h"
 #include "Penloom/app/window/DocumentWindow.h"
 #include "Penloom/browser/model/PatternBrowserSession.h"
+#include "Penloom/remote/RemoteMessageViewModel.h"
 
 class QSessionManager;
 
@@ -30,6 +31,8 @@ public:
     [[nodiscard]] const std::vector<DocumentWindow*>& windows() const noexcept { return windows_; }
     /// The help, about and acknowledgments windows.
     [[nodiscard]] AppWindows& appWindows() noexcept { return appWindows_; }
+    /// The maker's remote messages and release notices, shown in every document window.
+    [[nodiscard]] RemoteMessageViewModel& remoteMessageViewModel() noexcept { return remoteMessageViewModel_; }
 
 private:
     /// Opens the pattern browser; a pick opens a new document with that preset.
@@ -41,6 +44,7 @@ private:
     void protectUnsavedWork(QSessionManager& manager);
 
     const QSize defaultWindowSize_;
+    RemoteMessageViewModel remoteMessageViewModel_;
     AppWindows appWindows_;
     std::vector<DocumentWindow*> windows_;
     PatternBrowserSession::Request browserRequest_;
