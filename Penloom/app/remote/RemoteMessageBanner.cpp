@@ -44,7 +44,7 @@ RemoteMessageBanner::RemoteMessageBanner(QWidget* parent)
     }
     close_->setSymbol("cancel-circle", localizedText("RemoteMessage.dismiss"));
     close_->setFixedSize(kSymbolSide, kSymbolSide);
-    connect(close_, &QAbstractButton::clicked, this, &RemoteMessageBanner::dismissRequested);
+    connect(close_, &QAbstractButton::clicked, this, [this] { dismissRequested.emit(); });
     connect(link_, &QPushButton::clicked, this, &RemoteMessageBanner::openLink);
 
     auto* heading = new QHBoxLayout;

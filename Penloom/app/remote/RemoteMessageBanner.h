@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Penloom/remote/RemoteMessagePresentation.h"
+#include "platform/system/Signal.h"
 
 #include <QWidget>
 
@@ -17,10 +18,11 @@ namespace penloom {
 /// A remote message over the top of the canvas: symbol, title, body, the optional link and, for a dismissable
 /// message, a close button.
 class RemoteMessageBanner : public QWidget {
-    Q_OBJECT
-
 public:
     static constexpr int kMaximumWidth = 520;
+
+    /// The close button was pressed.
+    platform::Signal<> dismissRequested;
 
     explicit RemoteMessageBanner(QWidget* parent = nullptr);
 
@@ -29,9 +31,6 @@ public:
     [[nodiscard]] const std::optional<RemoteMessagePresentation>& presentation() const noexcept {
         return presentation_;
     }
-
-Q_SIGNALS:
-    void dismissRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

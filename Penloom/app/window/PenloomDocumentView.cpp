@@ -58,7 +58,7 @@ void PenloomDocumentView::addInspector(QWidget* inspector) {
 
 void PenloomDocumentView::showRemoteNotices(RemoteMessageViewModel& viewModel) {
     remoteMessages_ = &viewModel;
-    connect(messageBanner_, &RemoteMessageBanner::dismissRequested, this, [this] { remoteMessages_->dismissMessage(); });
+    connections_.push_back(messageBanner_->dismissRequested.connect([this] { remoteMessages_->dismissMessage(); }));
     connections_.push_back(viewModel.displayRemoteMessageChanged.connect([this] { showRemoteMessage(); }));
     connections_.push_back(viewModel.newAppVersionToastViewModelChanged.connect([this] {
         if (const auto& toast = remoteMessages_->newAppVersionToastViewModel())
