@@ -29,6 +29,7 @@ constexpr double kOutlineWidth = 0.5;
 RemoteMessageBanner::RemoteMessageBanner(QWidget* parent)
     : QWidget(parent), symbolSlot_(new QWidget), title_(makeLabel({}, TextStyle::headline)),
       body_(makeLabel({}, TextStyle::body)), link_(new QPushButton), close_(new SymbolButton) {
+    setObjectName(kObjectName);
     hide();
     setMaximumWidth(kMaximumWidth);
     setAutoFillBackground(false);

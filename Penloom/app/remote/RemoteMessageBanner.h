@@ -20,6 +20,7 @@ namespace penloom {
 class RemoteMessageBanner : public QWidget {
 public:
     static constexpr int kMaximumWidth = 520;
+    static constexpr const char* kObjectName = "remoteMessageBanner";
 
     /// The close button was pressed.
     platform::Signal<> dismissRequested;
