@@ -31,8 +31,8 @@ RemoteMessageBanner::RemoteMessageBanner(QWidget* parent)
       body_(makeLabel({}, TextStyle::body)), link_(new QPushButton), close_(new SymbolButton) {
     setObjectName(kObjectName);
     hide();
-    setMaximumWidth(kMaximumWidth);
-    setAutoFillBackground(false);
+    // A fixed width lets the wrapped texts ask for the height they need.
+    setFixedWidth(kWidth);
 
     symbolSlot_->setFixedSize(kSymbolSide, kSymbolSide);
     new QHBoxLayout(symbolSlot_);
@@ -89,6 +89,7 @@ void RemoteMessageBanner::setPresentation(std::optional<RemoteMessagePresentatio
     close_->setVisible(presentation_->isDismissable);
     setAccessibleName(toQt(presentation_->title));
     setAccessibleDescription(toQt(presentation_->body));
+    setFixedHeight(layout()->totalHeightForWidth(kWidth));
     show();
     raise();
 }

@@ -19,7 +19,7 @@ namespace penloom {
 /// message, a close button.
 class RemoteMessageBanner : public QWidget {
 public:
-    static constexpr int kMaximumWidth = 520;
+    static constexpr int kWidth = 460;
     static constexpr const char* kObjectName = "remoteMessageBanner";
 
     /// The close button was pressed.
