@@ -31,6 +31,7 @@ RemoteMessageViewModel::RemoteMessageViewModel() : RemoteMessageViewModel(Enviro
 RemoteMessageViewModel::RemoteMessageViewModel(Environment environment) : environment_(std::move(environment)) {
     if (!environment_.retrieve)
         environment_.retrieve = standardRetrieval();
+    (void)toggles();  // the toggles of the cached configuration hold until a retrieval ends
     retrieveRemoteConfig();
     updateRemoteConfigTimer_ =
         orvane::scheduleTimer(refreshPeriod(*environment_.store), [this] { retrieveRemoteConfig(); });
