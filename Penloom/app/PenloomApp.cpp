@@ -44,6 +44,8 @@ PenloomApp::PenloomApp()
       feedUpdater_(platform::UserDefaults::standard()) {
     updateOutcomes_ = feedUpdater_.feedUpdaterController().updater().checkFinished.connect(
         [this](const Updater::CheckOutcome& outcome) { showUpdateOutcome(outcome); });
+    // A tap on the new-version notice asks the updater for a check that the user sees.
+    updateRequests_ = remoteMessageViewModel_.updateApp.connect([] { FeedUpdater::updateAppRequests().emit(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &PenloomApp::protectUnsavedWork, Qt::DirectConnection);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
@@ -166,6 +168,7 @@ DocumentWindow& PenloomApp::showDocument(std::shared_ptr<PenloomDocument> docume
         std::erase(windows_, window);
         window->deleteLater();
     });
+    window->view().showRemoteNotices(remoteMessageViewModel_);
     window->resize(defaultWindowSize_.boundedTo(window->screen()->availableSize()));
     window->show();
     return *window;

@@ -4,6 +4,7 @@
 #include "Penloom/app/window/DocumentWindow.h"
 #include "Penloom/browser/model/PatternBrowserSession.h"
 #include "Penloom/updates/FeedUpdater.h"
+#include "Penloom/remote/RemoteMessageViewModel.h"
 
 class QSessionManager;
 
@@ -36,6 +37,8 @@ public:
     [[nodiscard]] AppWindows& appWindows() noexcept { return appWindows_; }
     /// The program's updater, behind the settings' update page.
     [[nodiscard]] FeedUpdater& feedUpdater() noexcept { return feedUpdater_; }
+    /// The maker's remote messages and release notices, shown in every document window.
+    [[nodiscard]] RemoteMessageViewModel& remoteMessageViewModel() noexcept { return remoteMessageViewModel_; }
 
 private:
     /// Opens the pattern browser; a pick opens a new document with that preset.
@@ -53,6 +56,8 @@ private:
     const QSize defaultWindowSize_;
     FeedUpdater feedUpdater_;
     platform::Connection updateOutcomes_;
+    RemoteMessageViewModel remoteMessageViewModel_;
+    platform::Connection updateRequests_;
     AppWindows appWindows_;
     std::vector<DocumentWindow*> windows_;
     PatternBrowserSession::Request browserRequest_;

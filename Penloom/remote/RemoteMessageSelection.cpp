@@ -37,7 +37,7 @@ std::vector<RemoteMessage> messagesToDisplay(const RemoteConfig& config, const R
         const auto& display = message.display;
         if (display.conditions && !display.conditions->areSatisfied(local))
             continue;
-        if (display.isDismissable.value_or(true) && displayed.hasShownMessage(message.id))
+        if (display.isDismissable.value_or(true) && displayed.messages.isDisplayed(message.id))
             continue;
         kept.push_back(message);
     }

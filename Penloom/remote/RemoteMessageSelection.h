@@ -1,16 +1,15 @@
 #pragma once
 
+#include "Penloom/remote/DisplayedRemoteDataStores.h"
 #include "Penloom/remote/RemoteConfig.h"
 #include "platform/system/UserDefaults.h"
-
-#include <functional>
 
 namespace penloom {
 
 /// What the user has been shown already, by message id and by release version text.
 struct DisplayedRemoteData {
-    std::function<bool(std::int64_t)> hasShownMessage = [](std::int64_t) { return false; };
-    std::function<bool(const std::string&)> hasShownVersion = [](const std::string&) { return false; };
+    orvane::AnyDisplayedRemoteDataStore<std::int64_t> messages = DisplayedRemoteMessagesStore::shared();
+    orvane::AnyDisplayedRemoteDataStore<std::string> newAppVersions = DisplayedNewAppVersionsStore::shared();
 };
 
 /// The release to announce: the configuration's release of the local channel (or `release`) when it is newer than

@@ -65,10 +65,10 @@ protected:
                           .date = *parseInternetDate("2025-03-01T12:00:00Z"),
                           .shouldDisplayRemoteMessages = true};
 
-    std::vector<std::int64_t> selectedIds(const std::string& messages, const DisplayedRemoteData& displayed = {}) {
+    std::vector<std::int64_t> selectedIds(const std::string& messages) {
         const auto config = RemoteConfig::decode(R"({"messages": [)" + messages + "]}");
         std::vector<std::int64_t> ids;
-        for (const auto& message : messagesToDisplay(config, local, displayed, store))
+        for (const auto& message : messagesToDisplay(config, local, {}, store))
             ids.push_back(message.id);
         return ids;
     }
@@ -92,11 +92,11 @@ TEST_F(RemoteMessageSelectionTest, FirstSelectionShowsNothingAndEnablesLaterOnes
 }
 
 TEST_F(RemoteMessageSelectionTest, SkipsShownDismissableAndFailingMessages) {
-    const DisplayedRemoteData shown{.hasShownMessage = [](std::int64_t id) { return id == 4 || id == 6; }};
+    DisplayedRemoteMessagesStore::setDisplayed(true, 4);
+    DisplayedRemoteMessagesStore::setDisplayed(true, 6);
     EXPECT_EQ(selectedIds(messageJson(4, R"({"type": "alert", "isDismissable": false})") + "," +
-                              messageJson(6, R"({"type": "alert"})") + "," +
-                              messageJson(8, R"({"type": "alert", "conditions": {"isEnabled": false}})"),
-                          shown),
+                          messageJson(6, R"({"type": "alert"})") + "," +
+                          messageJson(8, R"({"type": "alert", "conditions": {"isEnabled": false}})")),
               std::vector<std::int64_t>{4});
 }
 

@@ -3,15 +3,18 @@
 #include "OrvaneCore/ui/style/PaletteColors.h"
 #include "OrvaneCore/ui/toast/ToastModifier.h"
 #include "OrvaneCore/utilities/design/DesignTokens.h"
+#include "Penloom/app/remote/RemoteMessageBanner.h"
 #include "Penloom/app/window/WindowMinSizeEnforcer.h"
 #include "Penloom/canvas/CanvasInteractionOverlay.h"
 #include "Penloom/canvas/badges/CanvasBusyBadge.h"
 #include "Penloom/canvas/badges/CanvasHintBadge.h"
 #include "Penloom/canvas/model/WireframeHint.h"
 #include "Penloom/canvas/navigation/ViewportNavigator.h"
+#include "Penloom/remote/RemoteMessageViewModel.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace penloom {
 
@@ -22,7 +25,12 @@ PenloomDocumentView::PenloomDocumentView(DocumentSession& session, ExportActions
       savingBadge_(new CanvasBusyBadge(localizedText("Canvas.savingLabel"), canvas_)),
       exportingBadge_(new CanvasBusyBadge(localizedText("Canvas.exportingLabel"), canvas_)),
       sendingBadge_(new CanvasStatusBadge(localizedText("Inspector.Document.inkrelaySending"), canvas_)),
-      wireframeHintBadge_(new CanvasHintBadge(localizedText("Canvas.wireframeRotationHint"), "rotate-3d", canvas_)) {
+      wireframeHintBadge_(new CanvasHintBadge(localizedText("Canvas.wireframeRotationHint"), "rotate-3d", canvas_)),
+      messageBanner_(new RemoteMessageBanner(canvas_)),
+      toasts_(&orvane::toast(*this, [this](const orvane::ToastViewModel& toast) {
+          if (remoteMessages_)
+              remoteMessages_->toastDismissed(toast);
+      })) {
     columns_->setContentsMargins({});
     columns_->setSpacing(0);
     columns_->addWidget(canvas_, 1);
@@ -52,9 +60,31 @@ void PenloomDocumentView::addInspector(QWidget* inspector) {
     columns_->addWidget(inspector);
 }
 
+void PenloomDocumentView::showRemoteNotices(RemoteMessageViewModel& viewModel) {
+    remoteMessages_ = &viewModel;
+    connections_.push_back(messageBanner_->dismissRequested.connect([this] { remoteMessages_->dismissMessage(); }));
+    connections_.push_back(viewModel.displayRemoteMessageChanged.connect([this] { showRemoteMessage(); }));
+    connections_.push_back(viewModel.newAppVersionToastViewModelChanged.connect([this] {
+        if (const auto& toast = remoteMessages_->newAppVersionToastViewModel())
+            toasts_->setViewModel(toast);
+    }));
+    showRemoteMessage();
+    if (const auto& toast = viewModel.newAppVersionToastViewModel())
+        toasts_->setViewModel(toast);
+}
+
+void PenloomDocumentView::showRemoteMessage() {
+    const auto& message = remoteMessages_->displayRemoteMessage();
+    messageBanner_->setPresentation(message ? std::optional(RemoteMessagePresentation::of(*message)) : std::nullopt);
+}
+
 void PenloomDocumentView::layOutBadges() {
-    auto* row = new QHBoxLayout(canvas_);
-    row->setContentsMargins(QMargins() + orvane::spacing150);
+    auto* overlay = new QVBoxLayout(canvas_);
+    overlay->setContentsMargins(QMargins() + orvane::spacing150);
+    overlay->addWidget(messageBanner_, 0, Qt::AlignHCenter | Qt::AlignTop);
+    overlay->addStretch();
+    auto* row = new QHBoxLayout;
+    overlay->addLayout(row);
     row->setSpacing(orvane::spacing100);
     for (QWidget* badge :
          std::initializer_list<QWidget*>{renderingBadge_, savingBadge_, exportingBadge_, sendingBadge_})
@@ -65,10 +95,9 @@ void PenloomDocumentView::layOutBadges() {
 
 void PenloomDocumentView::followSends() {
     const InkrelaySender& sender = exportActions_.inkrelaySender();
-    orvane::ToastModifier& toasts = orvane::toast(*this);
     connections_.push_back(sender.started.connect([this] { updateBadges(); }));
-    connections_.push_back(sender.finished.connect([this, &toasts](const orvane::ToastViewModel& outcome) {
-        toasts.setViewModel(outcome);
+    connections_.push_back(sender.finished.connect([this](const orvane::ToastViewModel& outcome) {
+        toasts_->setViewModel(outcome);
         updateBadges();
     }));
 }

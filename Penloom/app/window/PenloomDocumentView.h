@@ -6,10 +6,16 @@
 
 class QHBoxLayout;
 
+namespace orvane {
+class ToastModifier;
+}
+
 namespace penloom {
 
 class CanvasBadge;
 class CanvasBusyBadge;
+class RemoteMessageBanner;
+class RemoteMessageViewModel;
 
 /// The content of a document window: the canvas with its badges, and beside it the inspector.
 class PenloomDocumentView : public QWidget {
@@ -23,11 +29,14 @@ public:
     [[nodiscard]] PenloomCanvas& canvas() const noexcept { return *canvas_; }
     /// Takes over the panel and puts it to the right of the canvas, behind a divider.
     void addInspector(QWidget* inspector);
+    /// Shows the maker's remote message over the canvas and the toast of a newer release, as long as both live.
+    void showRemoteNotices(RemoteMessageViewModel& viewModel);
 
 private:
     void layOutBadges();
     void followSends();
     void updateBadges();
+    void showRemoteMessage();
 
     DocumentSession& session_;
     ExportActions& exportActions_;
@@ -38,6 +47,9 @@ private:
     CanvasBusyBadge* exportingBadge_;
     CanvasBadge* sendingBadge_;
     CanvasBadge* wireframeHintBadge_;
+    RemoteMessageBanner* messageBanner_;
+    orvane::ToastModifier* toasts_;
+    RemoteMessageViewModel* remoteMessages_ = nullptr;
     std::vector<platform::Connection> connections_;
 };
 
