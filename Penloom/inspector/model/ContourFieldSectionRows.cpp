@@ -3,6 +3,7 @@
 #include "Penloom/foundation/Localization.h"
 #include "Penloom/foundation/parameters/Rows.h"
 #include "Penloom/inspector/model/ModeSwitchRow.h"
+#include "Penloom/inspector/model/SectionFields.h"
 #include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/schema/PatternRows.h"
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
@@ -14,23 +15,14 @@ using Config = ContourFieldConfig;
 using Source = ContourFieldSource;
 const NumberFormat kHundredths{2};
 
-template <typename Field, typename Base>
-[[nodiscard]] FieldBinding<double> real(Field Base::*field) {
-    return FieldBinding<double>::of<Config>(field);
-}
-
-template <typename Field, typename Base>
-[[nodiscard]] FieldBinding<std::int64_t> whole(Field Base::*field) {
-    return FieldBinding<std::int64_t>::of<Config>(field);
-}
+constexpr auto real = [](auto field) { return SectionFields<Config>::real(field); };
+constexpr auto whole = [](auto field) { return SectionFields<Config>::whole(field); };
 
 [[nodiscard]] bool isPerlin(Source source) {
     return source == Source::perlin || source == Source::ridgedPerlin || source == Source::warpedPerlin;
 }
 
-[[nodiscard]] ParameterDescriptor shownWhen(ParameterDescriptor row, bool (*condition)(const Config&)) {
-    return std::move(row).visibleWhen(RecordFunction<bool>(condition));
-}
+constexpr auto shownWhen = &SectionFields<Config>::shownWhen;
 
 [[nodiscard]] bool showsPerlin(const Config& config) {
     return isPerlin(config.source);

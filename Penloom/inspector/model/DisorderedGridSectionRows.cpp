@@ -2,6 +2,7 @@
 
 #include "Penloom/foundation/parameters/Rows.h"
 #include "Penloom/inspector/model/FalloffRows.h"
+#include "Penloom/inspector/model/SectionFields.h"
 #include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/schema/PatternRows.h"
@@ -12,15 +13,8 @@ namespace {
 using Config = DisorderedGridConfig;
 const NumberFormat kHundredths{2};
 
-template <typename Field, typename Base>
-[[nodiscard]] FieldBinding<double> real(Field Base::*field) {
-    return FieldBinding<double>::of<Config>(field);
-}
-
-template <typename Field, typename Base>
-[[nodiscard]] FieldBinding<std::int64_t> whole(Field Base::*field) {
-    return FieldBinding<std::int64_t>::of<Config>(field);
-}
+constexpr auto real = [](auto field) { return SectionFields<Config>::real(field); };
+constexpr auto whole = [](auto field) { return SectionFields<Config>::whole(field); };
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "Penloom/inspector/model/DoodlesSectionRows.h"
 
 #include "Penloom/foundation/parameters/Rows.h"
+#include "Penloom/inspector/model/SectionFields.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/schema/PatternRows.h"
 
@@ -11,15 +12,8 @@ using Config = DoodlesConfig;
 const NumberFormat kHundredths{2};
 const NumberFormat kWholeDegrees{0};
 
-template <typename Field, typename Base>
-[[nodiscard]] FieldBinding<double> real(Field Base::*field) {
-    return FieldBinding<double>::of<Config>(field);
-}
-
-template <typename Field, typename Base>
-[[nodiscard]] FieldBinding<std::int64_t> whole(Field Base::*field) {
-    return FieldBinding<std::int64_t>::of<Config>(field);
-}
+constexpr auto real = [](auto field) { return SectionFields<Config>::real(field); };
+constexpr auto whole = [](auto field) { return SectionFields<Config>::whole(field); };
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Penloom/foundation/parameters/Rows.h"
 #include "Penloom/inspector/model/FalloffRows.h"
+#include "Penloom/inspector/model/SectionFields.h"
 #include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/grids/WarpedGridConfig.h"
 #include "Penloom/patterns/schema/PatternRows.h"
@@ -15,19 +16,10 @@ using Config = WarpedGridConfig;
 using enum WarpedGridType;
 const NumberFormat kHundredths{2};
 
-template <typename Field, typename Base>
-[[nodiscard]] FieldBinding<double> real(Field Base::*field) {
-    return FieldBinding<double>::of<Config>(field);
-}
+constexpr auto real = [](auto field) { return SectionFields<Config>::real(field); };
+constexpr auto whole = [](auto field) { return SectionFields<Config>::whole(field); };
 
-template <typename Field, typename Base>
-[[nodiscard]] FieldBinding<std::int64_t> whole(Field Base::*field) {
-    return FieldBinding<std::int64_t>::of<Config>(field);
-}
-
-[[nodiscard]] ParameterDescriptor shownWhen(ParameterDescriptor row, bool (*condition)(const Config&)) {
-    return std::move(row).visibleWhen(RecordFunction<bool>(condition));
-}
+constexpr auto shownWhen = &SectionFields<Config>::shownWhen;
 
 /// The noise picker selects by position among the styles that the record's grid type offers; a stored style that
 /// the type does not offer selects nothing.
