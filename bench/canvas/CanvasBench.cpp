@@ -1,5 +1,6 @@
 #include "Penloom/canvas/PenloomCanvas.h"
 #include "Penloom/canvas/model/StrokeRasterizer.h"
+#include "bench/canvas/CanvasBenchDocument.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/TaskPool.h"
 
@@ -11,31 +12,9 @@ namespace penloom {
 namespace {
 using namespace platform;
 
-constexpr QSize kViewSize(1280, 720);
-
-/// A page covered by 1000 wavy lines of 1000 segments each.
-std::shared_ptr<PenloomDocument> millionSegmentDocument() {
-    constexpr int kCount = 1000;
-    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="270mm" height="190mm" viewBox="0 0 270 190">)";
-    for (int line = 0; line < kCount; ++line) {
-        svg += R"(<polyline fill="none" stroke="black" stroke-width="0.1" points=")";
-        for (int i = 0; i <= kCount; ++i)
-            svg += fmt::format("{:.2f},{:.2f} ", i * 0.27, 5 + line * 0.18 + 5 * std::sin(i * 0.1 + line * 0.01));
-        svg += R"("/>)";
-    }
-    PenloomDocumentModel model{.page = {.orientation = PageOrientation::landscape}};
-    model.layers = {std::make_shared<Layer>(LayerAttributes{.body = SVGAsset::imported("waves.svg", svg + "</svg>")})};
-    return PenloomDocument::create(std::move(model));
-}
-
-void startOffscreenApplication() {
-    static int argc = 1;
-    static char name[] = "penloom-bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qApp)
-        new QApplication(argc, argv);
-}
+using bench::kViewSize;
+using bench::millionSegmentDocument;
+using bench::startOffscreenApplication;
 
 /// The main thread's time for one frame after each `move` of the viewport.
 void measureFrames(benchmark::State& state, const std::function<Viewport(double phase)>& move) {
