@@ -191,6 +191,9 @@ void PenloomApp::protectUnsavedWork(QSessionManager& manager) {
 
 void PenloomApp::showUpdateOutcome(const Updater::CheckOutcome& outcome) {
     using Kind = Updater::CheckOutcome::Kind;
+    // An automatic check speaks up only when there is something to get.
+    if (!outcome.isUserInitiated && outcome.kind != Kind::updateAvailable)
+        return;
     QWidget* parent = QApplication::activeWindow();
     switch (outcome.kind) {
     case Kind::upToDate:

@@ -37,16 +37,32 @@ void Updater::setAutomaticallyDownloadsUpdates(bool isOn) {
 }
 
 void Updater::checkForUpdates() {
+    check(true);
+}
+
+void Updater::startAutomaticChecks(platform::Clock::Duration firstDelay, platform::Clock::Duration interval) {
+    automaticChecks_.start(firstDelay, [this, interval] {
+        checkAutomatically();
+        automaticChecks_.startRepeating(interval, [this] { checkAutomatically(); });
+    });
+}
+
+void Updater::checkAutomatically() {
+    if (automaticallyChecksForUpdates())
+        check(false);
+}
+
+void Updater::check(bool isUserInitiated) {
     if (!canCheck_.value())
         return;
     const std::string url = delegate_.feedURLString();
     if (url.empty()) {
-        checkFinished.emit(CheckOutcome{});
+        checkFinished.emit(CheckOutcome{.isUserInitiated = isUserInitiated});
         return;
     }
     canCheck_.set(false);
     // Detached, so that a slow feed never holds up the computations; `alive` drops the answer of a gone updater.
-    std::thread([url, current = currentVersion_, alive = alive_, this] {
+    std::thread([url, current = currentVersion_, alive = alive_, isUserInitiated, this] {
         CheckOutcome result;
         try {
             const platform::HttpResponse response =
@@ -56,6 +72,7 @@ void Updater::checkForUpdates() {
         } catch (const std::exception&) {
             // Unreachable or unreadable: reported as a failed check.
         }
+        result.isUserInitiated = isUserInitiated;
         platform::MainQueue::post([result, alive, this] {
             if (!*alive)
                 return;
@@ -102,8 +119,10 @@ FeedUpdater::~FeedUpdater() {
 }
 
 FeedUpdaterController& FeedUpdater::feedUpdaterController() {
-    if (!controller_)
+    if (!controller_) {
         controller_ = std::make_unique<FeedUpdaterController>(*this, BundleInfo::main().versionString(), store_);
+        controller_->updater().startAutomaticChecks();
+    }
     return *controller_;
 }
 

@@ -3,6 +3,7 @@
 #include "OrvaneCore/utilities/updates/AppUpdateService.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/system/Signal.h"
+#include "platform/system/Timer.h"
 
 #include <memory>
 #include <optional>
@@ -32,11 +33,15 @@ public:
         Kind kind = Kind::failed;
         std::string version = {};  ///< The feed's newest version, when there is one.
         std::string url = {};      ///< Where to get it, when the feed says.
+        bool isUserInitiated = true;  ///< False for an automatic check, which tells only of an update.
         bool operator==(const CheckOutcome&) const = default;
     };
 
     static constexpr std::string_view kChecksKey = "updates.automaticallyChecks";
     static constexpr std::string_view kDownloadsKey = "updates.automaticallyDownloads";
+    /// Automatic checks start a while after launch, then repeat daily while their switch is on.
+    static constexpr platform::Clock::Duration kFirstAutomaticCheckDelay = std::chrono::minutes(1);
+    static constexpr platform::Clock::Duration kAutomaticCheckInterval = std::chrono::hours(24);
 
     Updater(const UpdaterDelegate& delegate, std::string currentVersion, platform::UserDefaults& store);
     ~Updater() override;
@@ -53,15 +58,23 @@ public:
     [[nodiscard]] const platform::Published<bool>& canCheckForUpdatesPublisher() const override { return canCheck_; }
     /// Reads the feed off the main thread; a check while one runs is dropped.
     void checkForUpdates() override;
+    /// Checks on its own after `firstDelay` and then every `interval`, each time only while the automatic-check
+    /// switch is on.
+    void startAutomaticChecks(platform::Clock::Duration firstDelay = kFirstAutomaticCheckDelay,
+                              platform::Clock::Duration interval = kAutomaticCheckInterval);
 
     /// The outcome of a feed's body for `currentVersion`; failed for a body that names no readable version.
     [[nodiscard]] static CheckOutcome outcome(std::string_view body, std::string_view currentVersion);
 
 private:
+    void check(bool isUserInitiated);
+    void checkAutomatically();
+
     const UpdaterDelegate& delegate_;
     std::string currentVersion_;
     platform::UserDefaults& store_;
     platform::Published<bool> canCheck_{true};
+    platform::Timer automaticChecks_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -105,5 +105,33 @@ TEST_F(UpdateBindingTest, TheFeedAddressIsAskedAtEveryCheck) {
     EXPECT_EQ(given.feedURLString(), server.url("/x"));
 }
 
+TEST_F(UpdateBindingTest, AutomaticChecksRunWhileTheirSwitchIsOnAndSaySo) {
+    server.answer("/feed.json", 200, R"({"version": "999.0.0"})");
+    FeedUpdater feedUpdater(store, server.url("/feed.json"));
+    Updater& updater = feedUpdater.feedUpdaterController().updater();
+    const auto isChecking = [&updater] { return !updater.canCheckForUpdatesPublisher().value(); };
+    std::vector<Updater::CheckOutcome> outcomes;
+    const platform::Connection connection =
+        updater.checkFinished.connect([&](const Updater::CheckOutcome& outcome) { outcomes.push_back(outcome); });
+
+    // The controller started them: the first a minute after launch.
+    EXPECT_FALSE(isChecking());
+    test::advanceTime(Updater::kFirstAutomaticCheckDelay);
+    EXPECT_TRUE(isChecking());
+    ASSERT_TRUE(test::runUntil([&] { return !outcomes.empty(); }));
+    EXPECT_EQ(outcomes[0].kind, Kind::updateAvailable);
+    EXPECT_FALSE(outcomes[0].isUserInitiated);
+
+    // Switched off, the next day passes without a check; switched on, the one after has one.
+    updater.setAutomaticallyChecksForUpdates(false);
+    test::advanceTime(Updater::kAutomaticCheckInterval);
+    EXPECT_FALSE(isChecking());
+    updater.setAutomaticallyChecksForUpdates(true);
+    test::advanceTime(Updater::kAutomaticCheckInterval);
+    EXPECT_TRUE(isChecking());
+    ASSERT_TRUE(test::runUntil([&] { return outcomes.size() == 2; }));
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
 }  // namespace
 }  // namespace penloom
