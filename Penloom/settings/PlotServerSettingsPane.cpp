@@ -1,6 +1,8 @@
 #include "Penloom/settings/PlotServerSettingsPane.h"
 
+#include "Penloom/foundation/BundleInfo.h"
 #include "Penloom/foundation/Localization.h"
+#include "Penloom/sending/InkrelayLogoHeader.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,9 @@
 
 namespace penloom {
 namespace {
+
+/// The key of the program's information that names the plot server project's web page.
+constexpr std::string_view kProjectPageKey = "InkrelayProjectPage";
 
 QString text(std::string_view key) {
     return QString::fromStdString(localizedString(key));
@@ -48,8 +53,19 @@ PlotServerSettingsPane::PlotServerSettingsPane(RemoteAPIClient client, QWidget* 
     keyError_->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new InkrelayLogoHeader(text("Settings.Inkrelay.modalTitle")));
     layout->addWidget(headline("Settings.Inkrelay.aboutHeader"));
     layout->addWidget(secondary("Settings.Inkrelay.aboutBody"));
+    // The project's page is the program's configuration; without one there is no link.
+    if (const auto page = BundleInfo::main().text(kProjectPageKey); page && !page->empty()) {
+        auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
+                                    .arg(QString::fromStdString(*page).toHtmlEscaped(),
+                                         text("Settings.Inkrelay.aboutLink").toHtmlEscaped()));
+        link->setObjectName("aboutLink");
+        link->setTextFormat(Qt::RichText);
+        link->setOpenExternalLinks(true);
+        layout->addWidget(link);
+    }
     layout->addSpacing(8);
     layout->addWidget(headline("Settings.Inkrelay.connectionHeader"));
     layout->addWidget(new QLabel(text("Settings.Inkrelay.hostnameLabel")));
