@@ -2,11 +2,23 @@
 
 #include "platform/system/SystemLog.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <future>
 
 namespace platform {
 namespace {
+
+/// How much further back than the main thread the workers stand when the cores are scarce, so that background work
+/// never delays a frame; with cores to spare they run at full speed all the same.
+constexpr int kWorkerNiceness = 5;
+
+void yieldToTheMainThread() {
+    // On Linux a thread has a niceness of its own; failing to set it only costs the main thread some time.
+    std::ignore = setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
+}
 
 void runLoggingFailure(const std::function<void()>& task) {
     try {
@@ -25,7 +37,10 @@ TaskPool& TaskPool::shared() {
 
 TaskPool::TaskPool(std::size_t workerCount) {
     for (std::size_t i = 0; i < workerCount; ++i)
-        workers_.emplace_back([this] { work(); });
+        workers_.emplace_back([this] {
+            yieldToTheMainThread();
+            work();
+        });
 }
 
 TaskPool::~TaskPool() {
