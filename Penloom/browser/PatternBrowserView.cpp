@@ -9,8 +9,8 @@
 #include "Penloom/browser/SvgThumbnailImage.h"
 #include "Penloom/browser/model/BrowserLayout.h"
 #include "Penloom/widgets/LocalizedText.h"
+#include "Penloom/widgets/SegmentedControl.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,18 +35,13 @@ PatternBrowserView::PatternBrowserView(OnSelect onSelect, QWidget* parent)
     header->setSpacing(16);
     auto* groupBy = new QLabel(localizedText("Pattern.Browser.groupByLabel"));
     header->addWidget(groupBy);
-    auto* segments = new QHBoxLayout;
-    segments->setSpacing(0);
-    picker_ = new QButtonGroup(this);
-    for (const BrowserGrouping grouping : platform::allCases<BrowserGrouping>()) {
-        auto* segment = new QPushButton(orvane::toQt(title(grouping)));
-        segment->setCheckable(true);
-        segment->setChecked(grouping == grouping_);
-        picker_->addButton(segment, static_cast<int>(grouping));
-        segments->addWidget(segment);
-    }
-    connect(picker_, &QButtonGroup::idClicked, this, [this](int id) { setGrouping(static_cast<BrowserGrouping>(id)); });
-    header->addLayout(segments);
+    std::vector<QString> titles;
+    for (const BrowserGrouping grouping : platform::allCases<BrowserGrouping>())
+        titles.push_back(orvane::toQt(title(grouping)));
+    picker_ = new SegmentedControl(titles);
+    picker_->setCurrentIndex(static_cast<int>(grouping_));
+    picker_->onChoose = [this](int index) { setGrouping(static_cast<BrowserGrouping>(index)); };
+    header->addWidget(picker_);
     header->addStretch();
 
     search_ = new QLineEdit;
@@ -81,8 +76,7 @@ PatternBrowserView::PatternBrowserView(OnSelect onSelect, QWidget* parent)
 }
 
 void PatternBrowserView::setGrouping(BrowserGrouping grouping) {
-    if (auto* button = picker_->button(static_cast<int>(grouping)))
-        button->setChecked(true);
+    picker_->setCurrentIndex(static_cast<int>(grouping));
     if (grouping == grouping_)
         return;
     grouping_ = grouping;

@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <functional>
 
-class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -14,6 +13,8 @@ class QToolButton;
 class QVBoxLayout;
 
 namespace penloom {
+
+class SegmentedControl;
 
 class PatternBrowserCard;
 
@@ -48,7 +49,7 @@ private:
     OnSelect onSelect_;
     BrowserGrouping grouping_ = BrowserGrouping::mathFamily;
     std::shared_ptr<PatternThumbnailService> service_;
-    QButtonGroup* picker_ = nullptr;
+    SegmentedControl* picker_ = nullptr;
     QLineEdit* search_ = nullptr;
     QToolButton* clear_ = nullptr;
     QScrollArea* scroll_ = nullptr;

@@ -6,7 +6,7 @@
 #include "Penloom/foundation/ColorText.h"
 #include "Penloom/inspector/MarginField.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "Penloom/inspector/SchemaPatternSection.h"
 
 #include "Penloom/inspector/SchemaParameterView.h"
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/inspector/model/SchemaFormModel.h"
 #include "Penloom/widgets/LocalizedText.h"
 

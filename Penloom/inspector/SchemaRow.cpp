@@ -8,7 +8,7 @@
 #include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/MinMaxParameterControl.h"
 #include "Penloom/inspector/ParameterControl.h"
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "platform/base/Conversion.h"
 #include "platform/base/Overloaded.h"
 

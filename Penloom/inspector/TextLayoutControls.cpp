@@ -4,7 +4,7 @@
 #include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/ParameterControl.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/inspector/TextSectionRows.h"
 #include "Penloom/widgets/LocalizedText.h"
 

@@ -2,7 +2,7 @@
 
 #include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/ParameterControl.h"
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>

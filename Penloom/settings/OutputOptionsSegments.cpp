@@ -7,7 +7,7 @@
 #include "Penloom/foundation/ColorText.h"
 #include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/settings/CustomFontSheet.h"
 #include "Penloom/settings/CustomPaperSizeSheet.h"
 #include "Penloom/settings/SettingsRows.h"

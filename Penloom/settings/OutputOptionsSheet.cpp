@@ -1,7 +1,7 @@
 #include "Penloom/settings/OutputOptionsSheet.h"
 
 #include "Penloom/foundation/AppSettings.h"
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/settings/OutputOptionsSegments.h"
 #include "Penloom/settings/model/OutputOptions.h"
 #include "Penloom/widgets/LocalizedText.h"

@@ -4,7 +4,7 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/inspector/SchemaParameterView.h"
 #include "Penloom/inspector/SchemaRow.h"
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/inspector/model/AttractorSectionRows.h"
 #include "Penloom/patterns/simulation/AttractorConfig.h"
 #include "tests/inspector/InspectorTestHelpers.h"

@@ -4,7 +4,7 @@
 #include "Penloom/inspector/ContinuousSlider.h"
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/patterns/shapes/CityscapeConfig.h"
 #include "Penloom/widgets/LocalizedText.h"
 #include "tests/inspector/InspectorTestHelpers.h"

@@ -4,7 +4,7 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/inspector/SchemaParameterView.h"
 #include "Penloom/inspector/SchemaRow.h"
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/patterns/simulation/CrackPatternConfig.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"

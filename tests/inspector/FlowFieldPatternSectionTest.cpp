@@ -2,7 +2,7 @@
 
 #include "Penloom/inspector/ContinuousSlider.h"
 #include "Penloom/inspector/PatternBodyEditor.h"
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/patterns/fields/FlowFieldConfig.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"

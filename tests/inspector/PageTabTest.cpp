@@ -1,7 +1,7 @@
 #include "Penloom/inspector/PageTab.h"
 
 #include "Penloom/inspector/MarginField.h"
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/document/SampleDocument.h"
 

@@ -2,7 +2,7 @@
 
 #include "Penloom/inspector/SchemaParameterView.h"
 #include "Penloom/inspector/SchemaRow.h"
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/inspector/WarningLabel.h"
 #include "Penloom/patterns/multiline/RidgelineConfig.h"
 #include "platform/system/TemporaryDirectory.h"

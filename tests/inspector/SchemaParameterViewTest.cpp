@@ -7,7 +7,7 @@
 #include "Penloom/inspector/MinMaxParameterControl.h"
 #include "Penloom/inspector/ParameterControl.h"
 #include "Penloom/inspector/SchemaRow.h"
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/inspector/model/SectionFrame.h"
 #include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"

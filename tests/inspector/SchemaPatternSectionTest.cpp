@@ -5,7 +5,7 @@
 #include "Penloom/inspector/ResettableSectionHeader.h"
 #include "Penloom/inspector/SchemaParameterView.h"
 #include "Penloom/inspector/SchemaRow.h"
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/curves/TrochoidConfig.h"
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"

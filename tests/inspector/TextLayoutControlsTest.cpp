@@ -5,7 +5,7 @@
 #include "OrvaneCore/ui/controls/SymbolButton.h"
 #include "Penloom/inspector/ParameterControl.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/document/SampleDocument.h"
 

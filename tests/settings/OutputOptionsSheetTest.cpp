@@ -4,7 +4,7 @@
 #include "Penloom/foundation/AppSettings.h"
 #include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/inspector/TristateCheckbox.h"
 #include "Penloom/settings/CustomFontSheet.h"
 #include "Penloom/settings/CustomPaperSizeSheet.h"

@@ -1,4 +1,4 @@
-#include "Penloom/inspector/SegmentedControl.h"
+#include "Penloom/widgets/SegmentedControl.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
