@@ -1,4 +1,4 @@
-#include "Penloom/canvas/model/StrokeRasterizer.h"
+#include "Penloom/geometry/StrokeRasterizer.h"
 #include "tests/support/PathHelpers.h"
 
 namespace penloom {

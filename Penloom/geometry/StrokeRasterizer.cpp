@@ -1,11 +1,14 @@
-#include "Penloom/canvas/model/StrokeRasterizer.h"
+#include "Penloom/geometry/StrokeRasterizer.h"
 
 #include "Penloom/geometry/PathFlattening.h"
 #include "Penloom/geometry/clipping/RectangleClipping.h"
 #include "platform/base/Conversion.h"
+#include "platform/system/Processors.h"
 #include "platform/system/TaskPool.h"
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
 
 namespace penloom {
 using namespace platform;
@@ -17,8 +20,9 @@ constexpr std::size_t kRunLength = 256;
 /// Points closer than this many pixels to the one before add nothing to the picture.
 constexpr double kSmallestStep = 0.5;
 constexpr int kMaxCurveSteps = 1024;
-/// Horizontal bands are inked side by side. Each has to walk all the paths, so more of them would not pay.
-constexpr int kBandCount = 8;
+/// Horizontal bands are inked side by side, at least this many, or one for each CPU. Each has to walk all the paths,
+/// but skips what cannot touch it cheaply.
+constexpr std::size_t kMinBandCount = 8;
 
 StrokeStyle inPixels(StrokeStyle style, double scale) {
     style.width *= scale;
@@ -168,15 +172,20 @@ void inkBand(std::span<const DrawableStroke> strokes, double scale, Point origin
 }  // namespace
 
 void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Point origin, BitmapContext& bitmap,
-                      const CancellationToken& cancellation) {
-    const int bandHeight = bitmap.height() / kBandCount + 1;
+                      const CancellationToken& cancellation, const std::optional<Rect>& clip) {
+    const std::size_t bandCount = std::max(kMinBandCount, usableProcessorCount());
+    const int bandHeight = bitmap.height() / static_cast<int>(bandCount) + 1;
     std::mutex bitmapMutex;
-    TaskPool::shared().forEachIndex(TaskPriority::userInitiated, kBandCount, [&](std::size_t index) {
+    TaskPool::shared().forEachIndex(TaskPriority::userInitiated, bandCount, [&](std::size_t index) {
         const int top = static_cast<int>(index) * bandHeight;
         if (top >= bitmap.height() || cancellation.isCancelled())
             return;
         BitmapContext band(bitmap.width(), std::min(bandHeight, bitmap.height() - top));
-        inkBand(strokes, scale, origin + Point{0, static_cast<double>(top)}, band, cancellation);
+        const Point bandOrigin = origin + Point{0, static_cast<double>(top)};
+        if (clip)
+            band.clip({clip->x * scale - bandOrigin.x, clip->y * scale - bandOrigin.y, clip->width * scale,
+                       clip->height * scale});
+        inkBand(strokes, scale, bandOrigin, band, cancellation);
 
         const std::lock_guard lock(bitmapMutex);
         for (int row = 0; row < band.height(); ++row)
