@@ -2,6 +2,7 @@
 
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
+#include "platform/graphics/BitmapContext.h"
 #include "platform/system/TaskPool.h"
 
 #include <zlib.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -17,8 +19,8 @@ constexpr int kDecimals = 4;
 /// Deflate's fastest level: the pages are mostly digits, which every level packs to about the same size.
 constexpr int kCompressionLevel = 1;
 constexpr std::size_t kBytesPerPoint = 20;
-/// About how much of the page goes into one of its content streams.
-constexpr std::size_t kStreamBytes = 1 << 20;
+/// How much of a stream is compressed on one thread.
+constexpr std::size_t kPieceBytes = 1 << 20;
 
 /// The shortest fixed-point text that reads back as `value`; PDF has no exponents.
 void appendExact(std::string& out, double value) {
@@ -45,14 +47,43 @@ bool isDrawableDash(const std::vector<double>& dash) {
            std::ranges::any_of(dash, [](double length) { return length > 0; });
 }
 
+/// One zlib stream, its pieces packed side by side: each starts afresh and ends on a byte, so they join up.
 std::string deflated(std::string_view data) {
-    uLongf size = compressBound(static_cast<uLong>(data.size()));
-    std::string packed(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
-                  static_cast<uLong>(data.size()), kCompressionLevel) != Z_OK)
-        throw Error("The PDF page could not be compressed.");
-    packed.resize(size);
-    return packed;
+    std::vector<std::string_view> pieces;
+    for (std::size_t first = 0; first < data.size(); first += kPieceBytes)
+        pieces.push_back(data.substr(first, kPieceBytes));
+    std::vector<std::string> packed(std::max<std::size_t>(pieces.size(), 1));
+    std::vector<uLong> checksums(packed.size(), adler32(0, nullptr, 0));
+    TaskPool::shared().forEachIndex(TaskPriority::userInitiated, packed.size(), [&](std::size_t index) {
+        const std::string_view piece = pieces.empty() ? std::string_view() : pieces[index];
+        z_stream stream{};
+        if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw Error("The PDF page could not be compressed.");
+        std::string& out = packed[index];
+        out.resize(deflateBound(&stream, static_cast<uLong>(piece.size())) + 16);
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+        stream.avail_in = static_cast<uInt>(piece.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = static_cast<uInt>(out.size());
+        const int status = deflate(&stream, index + 1 == packed.size() ? Z_FINISH : Z_SYNC_FLUSH);
+        out.resize(out.size() - stream.avail_out);
+        deflateEnd(&stream);
+        if (status != Z_STREAM_END && status != Z_OK)
+            throw Error("The PDF page could not be compressed.");
+        checksums[index] =
+            adler32(checksums[index], reinterpret_cast<const Bytef*>(piece.data()), static_cast<uInt>(piece.size()));
+    });
+
+    std::string result = "\x78\x01";
+    uLong checksum = checksums.front();
+    for (std::size_t index = 0; index < packed.size(); ++index) {
+        result += packed[index];
+        if (index > 0)
+            checksum = adler32_combine(checksum, checksums[index], static_cast<z_off_t>(pieces[index].size()));
+    }
+    for (const int shift : {24, 16, 8, 0})
+        result += static_cast<char>(checksum >> shift & 0xFF);
+    return result;
 }
 
 /// Numbers objects as they are added and notes where each starts, for the cross-reference table.
@@ -173,35 +204,29 @@ std::string PdfPageWriter::finish() {
     objects.add("<< /Type /Catalog /Pages 2 0 R >>");
     objects.add("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
 
-    // Separate streams, which a reader joins, compress side by side.
-    std::vector<std::string_view> pieces;
-    for (std::string_view rest = content_; !rest.empty();) {
-        const std::size_t end = std::min(rest.find('\n', kStreamBytes), rest.size() - 1) + 1;
-        pieces.push_back(rest.substr(0, end));
-        rest.remove_prefix(end);
-    }
-    std::vector<std::string> streams(pieces.size());
-    TaskPool::shared().forEachIndex(TaskPriority::userInitiated, pieces.size(),
-                                    [&](std::size_t index) { streams[index] = deflated(pieces[index]); });
-
-    const int firstStream = 4;
-    const int firstState = firstStream + static_cast<int>(streams.size());
+    const int firstState = 5;
+    const int firstImage = firstState + static_cast<int>(opacityStates_.size());
     std::string page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
     appendExact(page, pageSize_.width);
     page += ' ';
     appendExact(page, pageSize_.height);
-    page += "] /Contents [";
-    for (int stream = 0; stream < std::ssize(streams); ++stream)
-        page += ' ' + std::to_string(firstStream + stream) + " 0 R";
-    page += " ] /Resources << /ExtGState <<";
+    page += "] /Contents 4 0 R /Resources << /ExtGState <<";
     for (int state = 0; state < std::ssize(opacityStates_); ++state)
         page += " /a" + std::to_string(state) + ' ' + std::to_string(firstState + state) + " 0 R";
+    page += " >> /XObject <<";
+    // An image that is not opaque takes two objects, its colours and its mask.
+    std::vector<int> imageObjects;
+    for (int image = 0, next = firstImage; image < std::ssize(images_); ++image) {
+        imageObjects.push_back(next);
+        page += " /i" + std::to_string(image) + ' ' + std::to_string(next) + " 0 R";
+        next += images_[static_cast<std::size_t>(image)].alpha.empty() ? 1 : 2;
+    }
     page += " >> >> >>";
     objects.add(page);
 
-    for (const std::string& stream : streams)
-        objects.add("<< /Length " + std::to_string(stream.size()) + " /Filter /FlateDecode >>\nstream\n" + stream +
-                    "\nendstream");
+    const std::string stream = deflated(content_);
+    objects.add("<< /Length " + std::to_string(stream.size()) + " /Filter /FlateDecode >>\nstream\n" + stream +
+                "\nendstream");
 
     std::vector<double> alphas(opacityStates_.size());
     for (const auto& [alpha, state] : opacityStates_)
@@ -213,7 +238,56 @@ std::string PdfPageWriter::finish() {
         appendExact(state, alpha);
         objects.add(state + " >>");
     }
+    for (std::size_t index = 0; index < images_.size(); ++index) {
+        const Image& image = images_[index];
+        const std::string size = "/Width " + std::to_string(image.width) + " /Height " + std::to_string(image.height) +
+                                 " /BitsPerComponent 8 /Interpolate true /Filter /FlateDecode";
+        const auto imageObject = [&](std::string_view colorSpace, const std::string& samples, std::string mask) {
+            const std::string packed = deflated(samples);
+            objects.add("<< /Type /XObject /Subtype /Image " + size + " /ColorSpace " + std::string(colorSpace) +
+                        mask + " /Length " + std::to_string(packed.size()) + " >>\nstream\n" + packed +
+                        "\nendstream");
+        };
+        imageObject("/DeviceRGB", image.rgb,
+                    image.alpha.empty() ? "" : " /SMask " + std::to_string(imageObjects[index] + 1) + " 0 R");
+        if (!image.alpha.empty())
+            imageObject("/DeviceGray", image.alpha, "");
+    }
     return std::move(objects).finish();
+}
+
+void PdfPageWriter::drawImage(const BitmapContext& image, const Rect& rect) {
+    image.requireSuccess();
+    Image samples{image.width(), image.height(), {}, {}};
+    const auto count = static_cast<std::size_t>(samples.width) * static_cast<std::size_t>(samples.height);
+    samples.rgb.resize(3 * count);
+    samples.alpha.resize(count);
+    bool isOpaque = true;
+    const unsigned char* pixels = image.pixels();
+    for (std::size_t index = 0; index < count; ++index) {
+        std::uint32_t argb = 0;
+        std::memcpy(&argb, pixels + 4 * index, 4);
+        const std::uint32_t alpha = argb >> 24;
+        isOpaque = isOpaque && alpha == 0xFF;
+        samples.alpha[index] = static_cast<char>(alpha);
+        for (int channel = 0; channel < 3; ++channel) {
+            // The stored components are premultiplied.
+            const std::uint32_t value = argb >> (16 - 8 * channel) & 0xFF;
+            samples.rgb[3 * index + static_cast<std::size_t>(channel)] = static_cast<char>(
+                alpha == 0xFF ? value : alpha == 0 ? 0 : std::min<std::uint32_t>((value * 255 + alpha / 2) / alpha, 255));
+        }
+    }
+    if (isOpaque)
+        samples.alpha.clear();
+
+    setOpacity(1);
+    content_ += "q ";
+    for (const double value : {rect.width, 0.0, 0.0, -rect.height, rect.x, rect.y + rect.height}) {
+        appendExact(content_, value);
+        content_ += ' ';
+    }
+    content_ += "cm /i" + std::to_string(images_.size()) + " Do Q\n";
+    images_.push_back(std::move(samples));
 }
 
 void PdfPageWriter::setOpacity(double alpha) {

@@ -3,7 +3,7 @@
 #include "Penloom/geometry/StrokeRasterizer.h"
 #include "platform/base/Conversion.h"
 #include "platform/base/Error.h"
-#include "platform/graphics/PdfContext.h"
+#include "platform/graphics/PdfPageWriter.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ using namespace platform;
 
 std::string DocumentThumbnail::pdfData(const ExportSnapshot& snapshot) {
     try {
-        PdfContext pdf(snapshot.paperRect().size());
+        PdfPageWriter pdf(snapshot.paperRect().size());
         const auto image = renderImage(snapshot);
         pdf.drawImage(*image, snapshot.paperRect());
         return pdf.finish();

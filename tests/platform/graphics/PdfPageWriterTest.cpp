@@ -1,6 +1,7 @@
 #include "platform/graphics/PdfPageWriter.h"
 
 #include "platform/base/Error.h"
+#include "platform/graphics/BitmapContext.h"
 #include "tests/support/PdfInspection.h"
 #include "tests/support/Tools.h"
 
@@ -93,21 +94,39 @@ TEST_F(PdfPageWriterTest, GapsAtPointsThatAreNotFiniteAndDashesOnlyWhereAsked) {
         EXPECT_EQ(colorAt(page, 50, y), Color::white()) << "a lone point, a pen of no width, a collapsed plane: " << y;
 }
 
-TEST_F(PdfPageWriterTest, APageOfMillionsOfBytesIsSplitIntoStreamsThatJoinUp) {
+TEST_F(PdfPageWriterTest, APageOfMillionsOfBytesIsCompressedInPiecesThatJoinUp) {
     PdfPageWriter pdf({100, 100});
     pdf.setStroke({.width = 0.5});
-    for (int row = 0; row < 100; ++row) {
+    for (int row = 0; row < 200; ++row) {
         std::vector<Point> zigzag;
         for (int i = 0; i <= 1000; ++i)
-            zigzag.push_back({i * 0.1 + 0.00001 * row, row + 0.5 + (i % 2) * 0.2});
+            zigzag.push_back({i * 0.1 + 0.00001 * row, row * 0.5 + 0.25 + (i % 2) * 0.1});
         pdf.stroke(zigzag);
     }
     pdf.setStroke({.width = 10, .color = kRed});
     pdf.stroke(std::vector<Point>{{40, 50}, {60, 50}});
     const std::string file = pdf.finish();
     ASSERT_TRUE(test::isSoundPdf(file));
-    EXPECT_THAT(file, HasSubstr("/Contents [ 4 0 R 5 0 R"));
-    EXPECT_EQ(colorAt(test::renderPdf(file, kPixelsPerMM), 50, 50), kRed) << "drawn last, in the last stream";
+    EXPECT_GT(test::expandedPdf(file).size(), 2'000'000u) << "several pieces";
+    EXPECT_EQ(colorAt(test::renderPdf(file, kPixelsPerMM), 50, 50), kRed) << "drawn last";
+}
+
+TEST_F(PdfPageWriterTest, ImagesCoverTheirRectangleAndKeepTheirTransparency) {
+    BitmapContext image(40, 20);
+    image.fill(Rect{0, 0, 20, 20}, kRed);
+    image.fill(Rect{20, 0, 20, 20}, Color{0, 0, 1, 0.5});
+    PdfPageWriter pdf({100, 100});
+    pdf.fill({0, 0, 100, 100}, Color::black());
+    pdf.drawImage(image, {10, 10, 80, 40});
+    const std::string file = pdf.finish();
+    ASSERT_TRUE(test::isSoundPdf(file));
+    EXPECT_THAT(test::expandedPdf(file), HasSubstr("/SMask"));
+
+    const test::PageImage page = test::renderPdf(file, kPixelsPerMM);
+    EXPECT_THAT(colorAt(page, 30, 30), test::colorNear(kRed));
+    EXPECT_THAT(colorAt(page, 70, 30), test::colorNear({0, 0, 0.5}));
+    EXPECT_EQ(colorAt(page, 50, 60), Color::black()) << "below the image";
+    EXPECT_EQ(colorAt(page, 5, 30), Color::black()) << "left of it";
 }
 
 }  // namespace
