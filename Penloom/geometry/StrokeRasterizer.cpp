@@ -3,7 +3,6 @@
 #include "Penloom/geometry/PathFlattening.h"
 #include "Penloom/geometry/clipping/RectangleClipping.h"
 #include "platform/base/Conversion.h"
-#include "platform/system/Processors.h"
 #include "platform/system/TaskPool.h"
 
 #include <algorithm>
@@ -20,9 +19,6 @@ constexpr std::size_t kRunLength = 256;
 /// Points closer than this many pixels to the one before add nothing to the picture.
 constexpr double kSmallestStep = 0.5;
 constexpr int kMaxCurveSteps = 1024;
-/// Horizontal bands are inked side by side, at least this many, or one for each CPU. Each has to walk all the paths,
-/// but skips what cannot touch it cheaply.
-constexpr std::size_t kMinBandCount = 8;
 
 StrokeStyle inPixels(StrokeStyle style, double scale) {
     style.width *= scale;
@@ -172,8 +168,8 @@ void inkBand(std::span<const DrawableStroke> strokes, double scale, Point origin
 }  // namespace
 
 void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Point origin, BitmapContext& bitmap,
-                      const CancellationToken& cancellation, const std::optional<Rect>& clip) {
-    const std::size_t bandCount = std::max(kMinBandCount, usableProcessorCount());
+                      const CancellationToken& cancellation, const RasterOptions& options) {
+    const std::size_t bandCount = std::clamp<std::size_t>(options.bandCount, 1, std::max(bitmap.height(), 1));
     const int bandHeight = bitmap.height() / static_cast<int>(bandCount) + 1;
     std::mutex bitmapMutex;
     TaskPool::shared().forEachIndex(TaskPriority::userInitiated, bandCount, [&](std::size_t index) {
@@ -182,7 +178,7 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
             return;
         BitmapContext band(bitmap.width(), std::min(bandHeight, bitmap.height() - top));
         const Point bandOrigin = origin + Point{0, static_cast<double>(top)};
-        if (clip)
+        if (const auto& clip = options.clip)
             band.clip({clip->x * scale - bandOrigin.x, clip->y * scale - bandOrigin.y, clip->width * scale,
                        clip->height * scale});
         inkBand(strokes, scale, bandOrigin, band, cancellation);

@@ -18,10 +18,18 @@ struct DrawableStroke {
     bool operator==(const DrawableStroke&) const = default;
 };
 
-/// Fills a bitmap with the ink of the strokes, showing the page at `scale` pixels per point from the pixel `origin` on,
-/// inside `clip` (in page points) where one is given. Incomplete once cancelled. Any thread; free workers help.
+/// How `rasterizeStrokes` bounds and shares out its work.
+struct RasterOptions {
+    std::optional<platform::Rect> clip;  ///< In page points; none for the whole bitmap.
+    /// Horizontal bands are inked side by side. Each walks all the paths, so more of them pay only when most of the
+    /// ink lands in the bitmap.
+    std::size_t bandCount = 8;
+};
+
+/// Fills a bitmap with the ink of the strokes, showing the page at `scale` pixels per point from the pixel `origin` on.
+/// Incomplete once cancelled. Any thread; free workers help.
 void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, platform::Point origin,
                       platform::BitmapContext& bitmap, const platform::CancellationToken& cancellation,
-                      const std::optional<platform::Rect>& clip = std::nullopt);
+                      const RasterOptions& options = {});
 
 }  // namespace penloom

@@ -4,11 +4,17 @@
 #include "platform/base/Conversion.h"
 #include "platform/base/Error.h"
 #include "platform/graphics/PdfPageWriter.h"
+#include "platform/system/Processors.h"
 
 #include <algorithm>
 
 namespace penloom {
 using namespace platform;
+namespace {
+
+constexpr std::size_t kBandsPerProcessor = 3;
+
+}  // namespace
 
 std::string DocumentThumbnail::pdfData(const ExportSnapshot& snapshot) {
     try {
@@ -42,7 +48,9 @@ std::unique_ptr<BitmapContext> DocumentThumbnail::renderImage(const ExportSnapsh
                             .cap = layer.lineCap,
                             .dash = layer.isDashed() ? layer.dashPatternPt() : std::vector<double>{}}});
     BitmapContext ink(image->width(), image->height());
-    rasterizeStrokes(strokes, scale, {}, ink, CancellationToken::never(), snapshot.clipRect);
+    // The whole page is in view, so many bands keep every CPU busy to the end.
+    rasterizeStrokes(strokes, scale, {}, ink, CancellationToken::never(),
+                     {.clip = snapshot.clipRect, .bandCount = kBandsPerProcessor * usableProcessorCount()});
     image->drawImage(ink, {0, 0, ink.width() / scale, ink.height() / scale});
     return image;
 }
