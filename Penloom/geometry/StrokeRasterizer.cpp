@@ -148,11 +148,18 @@ void trace(const Path& path, double scale, Point origin, RunStroker& stroker, co
     stroker.finish();
 }
 
-void inkBand(std::span<const DrawableStroke> strokes, double scale, Point origin, BitmapContext& bitmap,
-             const CancellationToken& cancellation) {
-    for (const DrawableStroke& stroke : strokes) {
+/// `bounds` holds the points of each stroke, control points included, in page points.
+void inkBand(std::span<const DrawableStroke> strokes, std::span<const Rect> bounds, double scale, Point origin,
+             BitmapContext& bitmap, const CancellationToken& cancellation) {
+    const Rect band{origin.x / scale, origin.y / scale, bitmap.width() / scale, bitmap.height() / scale};
+    for (std::size_t index = 0; index < strokes.size(); ++index) {
         if (cancellation.isCancelled())
             return;
+        const DrawableStroke& stroke = strokes[index];
+        // The same reach as the stroker's, which is generous enough for any cap and round corners.
+        const double reach = stroke.style.width + 1 / scale;
+        if (std::isfinite(reach) && bounds[index].isFinite() && !bounds[index].inset(-reach, -reach).intersects(band))
+            continue;
         StrokeStyle style = inPixels(stroke.style, scale);
         const double opacity = std::exchange(style.color.alpha, 1);
         RunStroker stroker(bitmap, std::move(style));
@@ -171,6 +178,11 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
                       const CancellationToken& cancellation, const RasterOptions& options) {
     const std::size_t bandCount = std::clamp<std::size_t>(options.bandCount, 1, std::max(bitmap.height(), 1));
     const int bandHeight = bitmap.height() / static_cast<int>(bandCount) + 1;
+    // Most strokes lie in a few bands only; these bounds let the others pass them over.
+    std::vector<Rect> bounds;
+    bounds.reserve(strokes.size());
+    for (const DrawableStroke& stroke : strokes)
+        bounds.push_back(stroke.path->controlPointBounds());
     std::mutex bitmapMutex;
     TaskPool::shared().forEachIndex(TaskPriority::userInitiated, bandCount, [&](std::size_t index) {
         const int top = static_cast<int>(index) * bandHeight;
@@ -181,7 +193,7 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
         if (const auto& clip = options.clip)
             band.clip({clip->x * scale - bandOrigin.x, clip->y * scale - bandOrigin.y, clip->width * scale,
                        clip->height * scale});
-        inkBand(strokes, scale, bandOrigin, band, cancellation);
+        inkBand(strokes, bounds, scale, bandOrigin, band, cancellation);
 
         const std::lock_guard lock(bitmapMutex);
         for (int row = 0; row < band.height(); ++row)
