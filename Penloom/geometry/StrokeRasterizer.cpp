@@ -75,10 +75,18 @@ private:
         skipped_.reset();
         if (!second_)
             second_ = point;
-        if (const auto inside = clipSegment(segment, reach_))
+        if (const auto inside = liesBeyondAnEdge(segment) ? std::nullopt : clipSegment(segment, reach_))
             append(*inside, segment);
         if (const double covered = style_.dash.empty() ? 0 : distance(segment.start, point); std::isfinite(covered))
             travelled_ += covered;
+    }
+
+    /// A quick test that spares most segments of a band's walk the clipping.
+    [[nodiscard]] bool liesBeyondAnEdge(const Segment& segment) const {
+        const auto [start, end] = segment;
+        return (start.y < reach_.minY() && end.y < reach_.minY()) ||
+               (start.y > reach_.maxY() && end.y > reach_.maxY()) ||
+               (start.x < reach_.minX() && end.x < reach_.minX()) || (start.x > reach_.maxX() && end.x > reach_.maxX());
     }
 
     void append(const ClippedSegment& inside, const Segment& whole) {
