@@ -48,9 +48,9 @@ struct CellOffset {
 };
 /// The cells that may hold a point too close to one in the middle cell, nearest first.
 constexpr CellOffset kNeighbourhood[] = {
-    {0, 0},   {0, -1}, {-1, 0}, {1, 0},  {0, 1},  {-1, -1}, {1, -1}, {-1, 1}, {1, 1},
-    {0, -2},  {-2, 0}, {2, 0},  {0, 2},  {-1, -2}, {1, -2}, {-2, -1}, {2, -1}, {-2, 1},
-    {2, 1},   {-1, 2}, {1, 2},  {-2, -2}, {2, -2}, {-2, 2}, {2, 2},
+    {0, 0},  {0, -1}, {-1, 0}, {1, 0},   {0, 1},   {-1, -1}, {1, -1},  {-1, 1}, {1, 1},
+    {0, -2}, {-2, 0}, {2, 0},  {0, 2},   {-1, -2}, {1, -2},  {-2, -1}, {2, -1}, {-2, 1},
+    {2, 1},  {-1, 2}, {1, 2},  {-2, -2}, {2, -2},  {-2, 2},  {2, 2},
 };
 
 /// Points at least a distance apart, indexed by square cells too small to hold two. Positions are given as offsets

@@ -15,8 +15,9 @@ void seedPoints(benchmark::State& state, std::vector<platform::Point> (*draw)(st
     for (auto _ : state)
         count = draw(state.range()).size();
     state.counters["points"] = static_cast<double>(count);
-    state.counters["perPoint"] = benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["perPoint"] =
+        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 /// Spaced so that about `count` points fill the area.

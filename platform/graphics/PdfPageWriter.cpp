@@ -108,7 +108,8 @@ public:
             std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
             file_.append(entry, 20);
         }
-        file_ += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";
+        file_ += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+                 std::to_string(table) + "\n%%EOF\n";
         return std::move(file_);
     }
 
@@ -244,9 +245,8 @@ std::string PdfPageWriter::finish() {
                                  " /BitsPerComponent 8 /Interpolate true /Filter /FlateDecode";
         const auto imageObject = [&](std::string_view colorSpace, const std::string& samples, std::string mask) {
             const std::string packed = deflated(samples);
-            objects.add("<< /Type /XObject /Subtype /Image " + size + " /ColorSpace " + std::string(colorSpace) +
-                        mask + " /Length " + std::to_string(packed.size()) + " >>\nstream\n" + packed +
-                        "\nendstream");
+            objects.add("<< /Type /XObject /Subtype /Image " + size + " /ColorSpace " + std::string(colorSpace) + mask +
+                        " /Length " + std::to_string(packed.size()) + " >>\nstream\n" + packed + "\nendstream");
         };
         imageObject("/DeviceRGB", image.rgb,
                     image.alpha.empty() ? "" : " /SMask " + std::to_string(imageObjects[index] + 1) + " 0 R");
@@ -273,8 +273,10 @@ void PdfPageWriter::drawImage(const BitmapContext& image, const Rect& rect) {
         for (int channel = 0; channel < 3; ++channel) {
             // The stored components are premultiplied.
             const std::uint32_t value = argb >> (16 - 8 * channel) & 0xFF;
-            samples.rgb[3 * index + static_cast<std::size_t>(channel)] = static_cast<char>(
-                alpha == 0xFF ? value : alpha == 0 ? 0 : std::min<std::uint32_t>((value * 255 + alpha / 2) / alpha, 255));
+            samples.rgb[3 * index + static_cast<std::size_t>(channel)] =
+                static_cast<char>(alpha == 0xFF ? value
+                                  : alpha == 0  ? 0
+                                                : std::min<std::uint32_t>((value * 255 + alpha / 2) / alpha, 255));
         }
     }
     if (isOpaque)

@@ -12,9 +12,10 @@ namespace platform {
 
 class BitmapContext;
 
-/// Writes a one-page vector PDF of fills, polylines and images in memory, its content stream composed here, which is many
-/// times faster than a drawing library for pages of millions of segments. The origin is the top left corner, y grows
-/// downwards, and the units are points until `concatenate` changes them. Coordinates are written to 1/10 000 of a unit.
+/// Writes a one-page vector PDF of fills, polylines and images in memory, its content stream composed here, which is
+/// many times faster than a drawing library for pages of millions of segments. The origin is the top left corner, y
+/// grows downwards, and the units are points until `concatenate` changes them. Coordinates are written to 1/10 000 of a
+/// unit.
 class PdfPageWriter {
 public:
     /// Throws `Error` unless the page has a positive, finite size.

@@ -152,7 +152,8 @@ std::string withoutTableAndQuoteMarks(std::string_view text) {
         }
     }
     result.append(text);
-    std::ranges::replace_if(result, [](char byte) { return byte == '|' || byte == '>'; }, ' ');
+    std::ranges::replace_if(
+        result, [](char byte) { return byte == '|' || byte == '>'; }, ' ');
     return result;
 }
 

@@ -94,9 +94,9 @@ std::string plainTextByExpressions(std::string_view markdown) {
 TEST(DocumentationSectionerTest, ReducesMarkdownAsTheRegularExpressionsWould) {
     // Marks and white space, also beyond ASCII, in random order, so that notations nest, break off and overlap.
     constexpr std::string_view kPieces[] = {
-        "!", "[", "]", "(", ")", "](", "![", "#", "##", "###", "#######", " ", "\t", "\n", "\r\n", "\v", "\f",
-        "\u0085", "\u00A0", "\u1680", "\u2007", "\u2028", "\u3000", "\u200B", "*", "_", "`", "|", ">", "-", "+",
-        "é", "ink", "$1", "\u00C2", "\u2080",
+        "!",  "[",  "]",    "(",  ")",  "](",     "![",     "#",      "##",     "###",    "#######", " ",
+        "\t", "\n", "\r\n", "\v", "\f", "\u0085", "\u00A0", "\u1680", "\u2007", "\u2028", "\u3000",  "\u200B",
+        "*",  "_",  "`",    "|",  ">",  "-",      "+",      "é",      "ink",    "$1",     "\u00C2",  "\u2080",
     };
     std::mt19937 random(11);
     for (int round = 0; round < 4000; ++round) {
