@@ -2,6 +2,8 @@
 
 #include "platform/text/Unicode.h"
 
+#include <array>
+
 namespace orvane {
 namespace {
 
@@ -35,10 +37,21 @@ std::string replacingEach(std::string text, const std::map<std::string, std::str
 }
 
 std::string replacingInOnePass(std::string_view text, const std::map<std::string, std::string>& replacements) {
+    std::array<bool, 256> startsKey{};
+    for (const auto& [key, value] : replacements)
+        if (!key.empty())
+            startsKey[static_cast<unsigned char>(key.front())] = true;
     std::string result;
     result.reserve(text.size());
     std::size_t at = 0;
     while (at < text.size()) {
+        // The stretch up to where a key may start is copied as it is.
+        const std::size_t copied = at;
+        while (at < text.size() && !startsKey[static_cast<unsigned char>(text[at])])
+            ++at;
+        result.append(text.substr(copied, at - copied));
+        if (at == text.size())
+            break;
         const std::string_view rest = text.substr(at);
         // Keys that start here sort from the first character's range onwards; the longest match is taken.
         const std::pair<const std::string, std::string>* match = nullptr;

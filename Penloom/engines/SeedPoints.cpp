@@ -5,6 +5,7 @@
 #include "platform/graphics/Angle.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 namespace penloom {
@@ -42,6 +43,16 @@ double radicalInverse(std::int64_t number, std::int64_t base) {
     return value;
 }
 
+struct CellOffset {
+    int x, y;
+};
+/// The cells that may hold a point too close to one in the middle cell, nearest first.
+constexpr CellOffset kNeighbourhood[] = {
+    {0, 0},  {0, -1}, {-1, 0}, {1, 0},   {0, 1},   {-1, -1}, {1, -1},  {-1, 1}, {1, 1},
+    {0, -2}, {-2, 0}, {2, 0},  {0, 2},   {-1, -2}, {1, -2},  {-2, -1}, {2, -1}, {-2, 1},
+    {2, 1},  {-1, 2}, {1, 2},  {-2, -2}, {2, -2},  {-2, 2},  {2, 2},
+};
+
 /// Points at least a distance apart, indexed by square cells too small to hold two. Positions are given as offsets
 /// from the area's minimum corner.
 class SpacedPoints {
@@ -64,10 +75,14 @@ public:
         const Point point = area_.origin() + offset;
         const int column = cellAt(offset.x);
         const int row = cellAt(offset.y);
-        for (int y = std::max(row - kReach, 0); y <= std::min(row + kReach, rows_ - 1); ++y)
-            for (int x = std::max(column - kReach, 0); x <= std::min(column + kReach, columns_ - 1); ++x)
+        // Nearest cells first: most candidates that fail are too close to a point there.
+        for (const CellOffset cell : kNeighbourhood) {
+            const int x = column + cell.x;
+            const int y = row + cell.y;
+            if (x >= 0 && x < columns_ && y >= 0 && y < rows_)
                 if (const int other = cells_[y * columns_ + x]; other != kNoPoint && isTooClose(points_[other], point))
                     return false;
+        }
         return true;
     }
 
@@ -83,7 +98,6 @@ public:
 
 private:
     static constexpr int kNoPoint = -1;
-    static constexpr int kReach = 2;  ///< How many cells away a point can still be too close.
 
     SpacedPoints(const Rect& area, double minDistance, double cell, int columns, int rows)
         : area_(area), minDistance_(minDistance), cell_(cell), columns_(columns), rows_(rows),
@@ -99,6 +113,49 @@ private:
     int rows_;
     std::vector<int> cells_;  ///< Row by row, the index of each cell's point.
     std::vector<Point> points_;
+};
+
+/// A list that keeps its order and removes any element in logarithmic time: elements stay in their slots, and a
+/// Fenwick tree over the slots counts the live ones, which finds the element at a position.
+class OrderedList {
+public:
+    [[nodiscard]] std::int64_t size() const { return size_; }
+    [[nodiscard]] bool empty() const { return size_ == 0; }
+
+    void push_back(Point element) {
+        slots_.push_back(element);
+        const std::size_t slot = slots_.size();
+        // A new node counts its own slot and those below it that it covers: `slot - lowest bit` up to `slot - 1`.
+        std::int64_t covered = 1;
+        for (std::size_t below = slot - 1, end = slot - (slot & -slot); below > end; below -= below & -below)
+            covered += counts_[below - 1];
+        counts_.push_back(covered);
+        ++size_;
+    }
+
+    /// The slot of the element at `position`, which is below `size()`.
+    [[nodiscard]] std::size_t slotAt(std::int64_t position) const {
+        std::size_t slot = 0;
+        for (std::size_t step = std::bit_floor(counts_.size()); step > 0; step /= 2)
+            if (slot + step <= counts_.size() && counts_[slot + step - 1] <= position) {
+                slot += step;
+                position -= counts_[slot - 1];
+            }
+        return slot;
+    }
+
+    [[nodiscard]] Point operator[](std::size_t slot) const { return slots_[slot]; }
+
+    void erase(std::size_t slot) {
+        for (std::size_t node = slot + 1; node <= counts_.size(); node += node & -node)
+            --counts_[node - 1];
+        --size_;
+    }
+
+private:
+    std::vector<Point> slots_;
+    std::vector<std::int64_t> counts_;  ///< Node `i` (from one) counts the live slots after `i - lowest bit of i`.
+    std::int64_t size_ = 0;
 };
 
 /// A free place between one and two minimum distances from `base`.
@@ -135,10 +192,11 @@ std::vector<Point> poissonDiskPoints(std::int64_t count, int attempts, std::uint
 
     SeededGenerator generator(state);
     const Point first{generator.nextDouble(0, area.width), generator.nextDouble(0, area.height)};
-    std::vector<Point> active{points->add(first)};
+    OrderedList active;
+    active.push_back(points->add(first));
     while (!active.empty() && points->count() < count) {
-        const auto base = active.begin() + generator.nextInt(std::ssize(active));
-        if (const auto place = findRoomNear(*base, *points, minDistance, attempts, generator))
+        const std::size_t base = active.slotAt(generator.nextInt(active.size()));
+        if (const auto place = findRoomNear(active[base], *points, minDistance, attempts, generator))
             active.push_back(points->add(*place));
         else
             active.erase(base);

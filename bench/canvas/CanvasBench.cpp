@@ -1,5 +1,5 @@
 #include "Penloom/canvas/PenloomCanvas.h"
-#include "Penloom/canvas/model/StrokeRasterizer.h"
+#include "Penloom/geometry/StrokeRasterizer.h"
 #include "bench/canvas/CanvasBenchDocument.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/TaskPool.h"

@@ -1,7 +1,10 @@
 #include "OrvaneCore/documentation/search/DocumentationSearchEngine.h"
+#include "OrvaneCore/documentation/sections/DocumentationSectioner.h"
 #include "platform/system/Files.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/TemporaryDirectory.h"
+#include "platform/text/Regex.h"
+#include "platform/text/Unicode.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +71,35 @@ void DocumentationIndex(benchmark::State& state) {
     }
 }
 BENCHMARK(DocumentationIndex)->Unit(benchmark::kMillisecond);
+
+/// The reduction as regular expressions state it, which the index used before.
+std::string plainTextByExpressions(std::string_view markdown) {
+    static const std::pair<platform::Regex, std::string_view> reductions[] = {
+        {platform::Regex(R"(!\[([^\]]*+)\]\([^)]*+\))"), "$1"},
+        {platform::Regex(R"(\[([^\]]*+)\]\([^)]*+\))"), "$1"},
+        {platform::Regex(R"(^#{1,6}\s+|[*_`])"), ""},
+        {platform::Regex(R"([|>]|^\s*[-+]\s+)"), " "},
+        {platform::Regex(R"(\s+)"), " "},
+    };
+    std::string text(markdown);
+    for (const auto& [pattern, replacement] : reductions)
+        text = pattern.replaceAll(text, replacement);
+    return std::string(platform::trimmed(text));
+}
+
+/// The plain text of every section of the pages, ours against the regular expressions.
+void DocumentationPlainText(benchmark::State& state, std::string (*reduce)(std::string_view)) {
+    std::mt19937 random(1);
+    std::vector<std::string> chunks;
+    for (int index = 0; index < kPageCount; ++index)
+        for (auto& section : DocumentationSectioner::sections(randomPage(random), "Page"))
+            chunks.push_back(std::move(section.markdownChunk));
+    for (auto _ : state)
+        for (const std::string& chunk : chunks)
+            benchmark::DoNotOptimize(reduce(chunk));
+}
+BENCHMARK_CAPTURE(DocumentationPlainText, ours, DocumentationSectioner::plainText)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DocumentationPlainText, expressions, plainTextByExpressions)->Unit(benchmark::kMillisecond);
 
 void DocumentationQuery(benchmark::State& state, std::string_view query) {
     static DocumentationSearchEngine engine;

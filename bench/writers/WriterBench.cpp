@@ -57,10 +57,18 @@ void strokeLengths(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("segmentsPerStroke")->Arg(10)->Arg(1000)->Arg(kSegments)->Unit(benchmark::kMillisecond);
 }
 
+/// The raster of the package's preview alone.
+void thumbnailImageOfMillionSegments(benchmark::State& state) {
+    const ExportSnapshot snapshot = millionSegments(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DocumentThumbnail::renderImage(snapshot));
+}
+
+BENCHMARK(thumbnailImageOfMillionSegments)->Apply(strokeLengths)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK_CAPTURE(writeMillionSegments, numbersOnly, numbersOnly)->Apply(strokeLengths);
 BENCHMARK_CAPTURE(writeMillionSegments, svg, SVGExporter::svgString)->Apply(strokeLengths);
 BENCHMARK_CAPTURE(writeMillionSegments, pdf, PDFExporter::pdfData)->Apply(strokeLengths);
-BENCHMARK_CAPTURE(writeMillionSegments, thumbnail, DocumentThumbnail::pdfData)->Apply(strokeLengths);
+BENCHMARK_CAPTURE(writeMillionSegments, thumbnail, DocumentThumbnail::pdfData)->Apply(strokeLengths)->UseRealTime();
 
 }  // namespace
 }  // namespace penloom

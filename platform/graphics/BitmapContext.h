@@ -20,6 +20,8 @@ public:
     void setRow(int y, const void* pixels) noexcept;
     /// The image as the bytes of a PNG file.
     [[nodiscard]] std::string pngData() const;
+    /// Throws `Error` when drawing into the image has failed.
+    using GraphicsContext::requireSuccess;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/system/TaskPool.h"
 
+#include "platform/system/Processors.h"
 #include "platform/system/SystemLog.h"
 
 #include <sys/resource.h>
@@ -31,7 +32,7 @@ void runLoggingFailure(const std::function<void()>& task) {
 }  // namespace
 
 TaskPool& TaskPool::shared() {
-    static TaskPool pool(std::max(2U, std::thread::hardware_concurrency()));
+    static TaskPool pool(std::max<std::size_t>(2, usableProcessorCount()));
     return pool;
 }
 

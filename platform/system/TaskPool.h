@@ -19,7 +19,7 @@ enum class TaskPriority { userInitiated, utility, background };
 /// a serial executor.
 class TaskPool {
 public:
-    /// The pool for computations, one worker per core.
+    /// The pool for computations, one worker per CPU the process may use, at least two.
     [[nodiscard]] static TaskPool& shared();
 
     explicit TaskPool(std::size_t workerCount);

@@ -73,25 +73,43 @@ std::string foldedForSearch(std::string_view text) {
 
 std::vector<std::string_view> graphemes(std::string_view text) {
     std::vector<std::string_view> characters;
-    // In ASCII only CR LF joins, and the break iterator is many times slower than this.
-    if (std::ranges::all_of(text, [](char byte) { return U8_IS_SINGLE(byte) && byte != '\r'; })) {
-        characters.reserve(text.size());
-        for (const char& byte : text)
-            characters.emplace_back(&byte, 1);
-        return characters;
+    characters.reserve(text.size());
+    // Between two ASCII characters other than CR LF there is always a break, and the break iterator is many times
+    // slower than this: it only sees the stretches around wider characters.
+    const auto breaksBefore = [text](std::size_t offset) {
+        return offset == 0 || offset == text.size() ||
+               (U8_IS_SINGLE(text[offset - 1]) && U8_IS_SINGLE(text[offset]) &&
+                !(text[offset - 1] == '\r' && text[offset] == '\n'));
+    };
+    icu::BreakIterator* breaks = nullptr;
+    icu::LocalUTextPointer input;
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (breaksBefore(offset + 1)) {
+            characters.push_back(text.substr(offset++, 1));
+            continue;
+        }
+        if (!breaks) {
+            UErrorCode status = U_ZERO_ERROR;
+            // Making an iterator costs far more than running it.
+            thread_local std::unique_ptr<icu::BreakIterator> iterator(
+                icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+            requireSuccess(status);
+            input = openInPlace(text);
+            iterator->setText(input.getAlias(), status);
+            requireSuccess(status);
+            breaks = iterator.get();
+        }
+        std::size_t end = offset + 1;
+        while (!breaksBefore(end))
+            ++end;
+        for (auto next = static_cast<std::size_t>(breaks->following(static_cast<int32_t>(offset)));;
+             next = static_cast<std::size_t>(breaks->next())) {
+            characters.push_back(text.substr(offset, next - offset));
+            offset = next;
+            if (offset >= end)
+                break;
+        }
     }
-
-    UErrorCode status = U_ZERO_ERROR;
-    // Making an iterator costs far more than running it.
-    thread_local const std::unique_ptr<icu::BreakIterator> breaks(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    requireSuccess(status);
-    breaks->setText(openInPlace(text).getAlias(), status);
-    requireSuccess(status);
-
-    for (int32_t start = breaks->first(), end = breaks->next(); end != icu::BreakIterator::DONE;
-         start = end, end = breaks->next())
-        characters.push_back(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
     return characters;
 }
 
@@ -112,7 +130,15 @@ std::string_view trimmed(std::string_view text) noexcept {
     std::size_t end = text.size();
     for (std::size_t offset = 0; offset < text.size();) {
         const std::size_t start = offset;
-        if (!isWhitespace(nextCodePoint(text, offset))) {
+        bool isSpace = false;
+        if (const char byte = text[offset]; U8_IS_SINGLE(byte)) {
+            // ASCII white space is the tab to the carriage return, and the space.
+            isSpace = byte == ' ' || (byte >= '\t' && byte <= '\r');
+            ++offset;
+        } else {
+            isSpace = isWhitespace(nextCodePoint(text, offset));
+        }
+        if (!isSpace) {
             first = std::min(first, start);
             end = offset;
         }

@@ -34,6 +34,14 @@ TEST(SeedPointsTest, PoissonPointsFollowTheSeedInOrder) {
     EXPECT_EQ(poissonDiskPoints(50, 30, 42, 4, kArea), Points(points.begin(), points.begin() + 50));
 }
 
+TEST(SeedPointsTest, PoissonPointsFollowTheSeedThroughThousandsOfRetiredPoints) {
+    // From the same implementation, whose list of points that may still spawn removed from a plain vector.
+    const Points points = poissonDiskPoints(kUnlimited, 30, 42, 0.3, kArea);
+    ASSERT_EQ(points.size(), 34882u);
+    EXPECT_EQ(points[points.size() / 2], (Point{52.94046075094289, 43.77764646832901}));
+    EXPECT_EQ(points.back(), (Point{12.25679954119707, 22.85758346623961}));
+}
+
 TEST(SeedPointsTest, PoissonPointsKeepTheirDistanceInsideTheRectangle) {
     for (const Rect& area : {kArea, Rect{-300, -1, 600, 0.5}}) {
         const Points points = poissonDiskPoints(kUnlimited, 300, 7, 5, area);

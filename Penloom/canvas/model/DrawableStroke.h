@@ -2,17 +2,9 @@
 
 #include "Penloom/document/layer/Layer.h"
 #include "Penloom/document/page/DocumentProperties.h"
-#include "platform/graphics/StrokeStyle.h"
+#include "Penloom/geometry/StrokeRasterizer.h"
 
 namespace penloom {
-
-/// One path as the canvas inks it, in page points.
-struct DrawableStroke {
-    SharedPath path;  ///< Never null; compared by identity.
-    platform::StrokeStyle style;
-
-    bool operator==(const DrawableStroke&) const = default;
-};
 
 /// Strokes in drawing order. The list never changes, so it may go to any thread.
 using SharedStrokes = std::shared_ptr<const std::vector<DrawableStroke>>;

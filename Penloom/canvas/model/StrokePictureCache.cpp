@@ -1,6 +1,6 @@
 #include "Penloom/canvas/model/StrokePictureCache.h"
 
-#include "Penloom/canvas/model/StrokeRasterizer.h"
+#include "Penloom/geometry/StrokeRasterizer.h"
 #include "platform/base/Conversion.h"
 
 namespace penloom {

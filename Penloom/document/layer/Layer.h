@@ -3,7 +3,7 @@
 #include "Penloom/document/layer/LayerAttributes.h"
 #include "Penloom/document/layer/LayerChange.h"
 #include "Penloom/document/layer/records/LayerSplitPreview.h"
-#include "Penloom/document/pipeline/SharedPath.h"
+#include "Penloom/geometry/SharedPath.h"
 #include "platform/system/Signal.h"
 
 namespace penloom {

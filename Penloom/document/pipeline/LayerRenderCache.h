@@ -2,8 +2,8 @@
 
 #include "Penloom/document/pipeline/AsyncMemo.h"
 #include "Penloom/document/pipeline/LastResult.h"
-#include "Penloom/document/pipeline/SharedPath.h"
 #include "Penloom/document/pipeline/SplitPreview.h"
+#include "Penloom/geometry/SharedPath.h"
 
 #include <array>
 #include <tuple>

@@ -3,13 +3,13 @@
 #include "Penloom/engines/SeededGenerator.h"
 #include "platform/base/Conversion.h"
 #include "platform/graphics/Angle.h"
+#include "platform/system/Processors.h"
 #include "platform/system/TaskPool.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <thread>
 #include <vector>
 
 namespace penloom {
@@ -168,7 +168,7 @@ platform::Path TruchetEngine::generatePath(const platform::Rect& rect,
     if (count <= kSequentialTileLimit) {
         buildTiles(0, count, path);
     } else {
-        const auto chunkCount = static_cast<std::int64_t>(std::max(1u, std::thread::hardware_concurrency()));
+        const auto chunkCount = static_cast<std::int64_t>(platform::usableProcessorCount());
         const std::int64_t chunkSize = (count + chunkCount - 1) / chunkCount;
         std::vector<Path> chunks(static_cast<std::size_t>(chunkCount));
         platform::TaskPool::shared().forEachIndex(

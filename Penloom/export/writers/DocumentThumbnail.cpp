@@ -1,17 +1,24 @@
 #include "Penloom/export/writers/DocumentThumbnail.h"
 
+#include "Penloom/geometry/StrokeRasterizer.h"
 #include "platform/base/Conversion.h"
 #include "platform/base/Error.h"
-#include "platform/graphics/PdfContext.h"
+#include "platform/graphics/PdfPageWriter.h"
+#include "platform/system/Processors.h"
 
 #include <algorithm>
 
 namespace penloom {
 using namespace platform;
+namespace {
+
+constexpr std::size_t kBandsPerProcessor = 3;
+
+}  // namespace
 
 std::string DocumentThumbnail::pdfData(const ExportSnapshot& snapshot) {
     try {
-        PdfContext pdf(snapshot.paperRect().size());
+        PdfPageWriter pdf(snapshot.paperRect().size());
         const auto image = renderImage(snapshot);
         pdf.drawImage(*image, snapshot.paperRect());
         return pdf.finish();
@@ -29,20 +36,23 @@ std::unique_ptr<BitmapContext> DocumentThumbnail::renderImage(const ExportSnapsh
     };
     auto image = std::make_unique<BitmapContext>(pixels(paper.width), pixels(paper.height));
     image->concatenate(AffineTransform::scaling(scale, scale));
-    draw(snapshot, *image);
-    return image;
-}
+    image->fill(snapshot.paperRect(), snapshot.backgroundColor);
 
-void DocumentThumbnail::draw(const ExportSnapshot& snapshot, GraphicsContext& context) {
-    context.fill(snapshot.paperRect(), snapshot.backgroundColor);
-    context.save();
-    context.clip(snapshot.clipRect);
+    // The strokes are inked in bands side by side, as on the canvas, and then laid on the paper. They borrow the
+    // snapshot's paths, which outlive them.
+    std::vector<DrawableStroke> strokes;
     for (const LayerExportSnapshot& layer : snapshot.layers)
-        context.stroke(layer.path, {.width = layer.lineWidthPt(),
-                                    .color = layer.lineColor,
-                                    .cap = layer.lineCap,
-                                    .dash = layer.isDashed() ? layer.dashPatternPt() : std::vector<double>{}});
-    context.restore();
+        strokes.push_back({SharedPath(SharedPath(), &layer.path),
+                           {.width = layer.lineWidthPt(),
+                            .color = layer.lineColor,
+                            .cap = layer.lineCap,
+                            .dash = layer.isDashed() ? layer.dashPatternPt() : std::vector<double>{}}});
+    BitmapContext ink(image->width(), image->height());
+    // The whole page is in view, so many bands keep every CPU busy to the end.
+    rasterizeStrokes(strokes, scale, {}, ink, CancellationToken::never(),
+                     {.clip = snapshot.clipRect, .bandCount = kBandsPerProcessor * usableProcessorCount()});
+    image->drawImage(ink, {0, 0, ink.width() / scale, ink.height() / scale});
+    return image;
 }
 
 }  // namespace penloom

@@ -16,8 +16,6 @@ public:
     [[nodiscard]] static std::string pdfData(const ExportSnapshot& snapshot);
     /// The raster of the page. Throws `platform::Error` when it cannot be allocated.
     [[nodiscard]] static std::unique_ptr<platform::BitmapContext> renderImage(const ExportSnapshot& snapshot);
-    /// Draws the paper and the strokes into a context whose units are page points.
-    static void draw(const ExportSnapshot& snapshot, platform::GraphicsContext& context);
 };
 
 }  // namespace penloom

@@ -1,6 +1,6 @@
 #include "Penloom/export/writers/StrokeSimplification.h"
 
-#include "Penloom/export/writers/FarthestPointSearch.h"
+#include "Penloom/geometry/FarthestPointSearch.h"
 
 #include <optional>
 

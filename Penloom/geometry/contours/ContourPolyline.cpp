@@ -1,6 +1,9 @@
 #include "Penloom/geometry/contours/ContourPolyline.h"
 
+#include "Penloom/geometry/FarthestPointSearch.h"
 #include "Penloom/geometry/SmoothCurve.h"
+
+#include <optional>
 
 namespace penloom {
 
@@ -11,25 +14,20 @@ namespace {
 constexpr double kMinSquaredChordLength = 1e-12;
 constexpr double kMaxSquaredClosingGap = 0.01;
 
-struct FarthestPoint {
-    std::size_t index = 0;
-    double squaredDistance = 0;
-};
-
-/// The point between `first` and `last` that lies farthest from the line through them; the earliest of equals.
-FarthestPoint farthestFromChord(std::span<const Point> points, std::size_t first, std::size_t last) {
-    const Point chord = points[last] - points[first];
+/// The point between `first` and `last` that lies farther than `tolerance` from the line through them, the earliest
+/// of the farthest; none when the chord can stand for them all.
+std::optional<std::size_t> splitIndex(const FarthestPointSearch& search, std::span<const Point> points,
+                                      std::size_t first, std::size_t last, double squaredTolerance) {
+    const Point start = points[first];
+    const Point chord = points[last] - start;
     const double squaredLength = dot(chord, chord);
-    FarthestPoint farthest;
-    for (std::size_t i = first + 1; i < last; ++i) {
-        const Point offset = points[i] - points[first];
-        const double area = cross(chord, offset);
-        const double squaredDistance =
-            squaredLength < kMinSquaredChordLength ? dot(offset, offset) : area * area / squaredLength;
-        if (squaredDistance > farthest.squaredDistance)
-            farthest = {i, squaredDistance};
-    }
-    return farthest;
+    // Squared distances from a point or a line are convex, so over a box they peak at a corner, as the search needs.
+    if (squaredLength < kMinSquaredChordLength)
+        return search.farthest(first + 1, last, squaredTolerance, [&](Point p) { return dot(p - start, p - start); });
+    return search.farthest(first + 1, last, squaredTolerance, [&](Point p) {
+        const double area = cross(chord, p - start);
+        return area * area / squaredLength;
+    });
 }
 
 }  // namespace
@@ -39,12 +37,13 @@ Polyline simplifyPolyline(std::span<const Point> polyline, double tolerance) {
         return {polyline.begin(), polyline.end()};
 
     // Kept points that are still ahead wait on a stack: recursion could go as deep as the polyline is long.
+    const FarthestPointSearch search(polyline);
+    const double squaredTolerance = tolerance * tolerance;
     Polyline kept{polyline.front()};
     std::vector<std::size_t> ahead{polyline.size() - 1};
     for (std::size_t first = 0; !ahead.empty();) {
-        const FarthestPoint farthest = farthestFromChord(polyline, first, ahead.back());
-        if (farthest.squaredDistance > tolerance * tolerance) {
-            ahead.push_back(farthest.index);
+        if (const auto split = splitIndex(search, polyline, first, ahead.back(), squaredTolerance)) {
+            ahead.push_back(*split);
             continue;
         }
         first = ahead.back();

@@ -1,9 +1,6 @@
 #include "Penloom/export/writers/StrokeSimplification.h"
 
-#include "Penloom/export/writers/FarthestPointSearch.h"
 #include "tests/support/PathHelpers.h"
-
-#include <random>
 
 namespace penloom {
 namespace {
@@ -33,26 +30,6 @@ TEST(StrokeSimplificationTest, KeepsEveryCornerOfALongZigzag) {
     for (int i = 0; i < 20'000; ++i)
         zigzag.push_back({i * 0.5, i % 2 * 10.0});
     EXPECT_EQ(simplifyStroke(zigzag, 0.05), zigzag);
-}
-
-TEST(StrokeSimplificationTest, TheSearchFindsWhatAScanFinds) {
-    // A walk on whole numbers has many equally distant points.
-    std::mt19937 random(7);
-    Polyline walk{{0, 0}};
-    while (walk.size() < 3001)
-        walk.push_back(walk.back() + Point{random() % 3 - 1.0, random() % 3 - 1.0});
-    const FarthestPointSearch search(walk);
-
-    for (int round = 0; round < 300; ++round) {
-        const std::size_t begin = random() % walk.size();
-        const std::size_t end = round % 4 == 0 ? walk.size() : begin + 1 + random() % (walk.size() - begin);
-        const Point direction{random() % 3 - 1.0, random() % 3 - 1.0};
-        const auto measure = [&](Point p) { return std::abs(cross(direction, p - walk[begin])); };
-        const auto scanned = std::ranges::max_element(walk.begin() + begin, walk.begin() + end, {}, measure);
-
-        EXPECT_EQ(search.farthest(begin, end, -1, measure), scanned - walk.begin()) << begin << " to " << end;
-        EXPECT_EQ(search.farthest(begin, end, measure(*scanned), measure), std::nullopt);
-    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "tests/support/PathHelpers.h"
 
+#include <random>
+
 namespace penloom {
 namespace {
 
@@ -34,6 +36,41 @@ TEST(ContourPolylineTest, SimplifyingKeepsThePointsBeyondTheTolerance) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(simplifyPolyline(c.line, c.tolerance), c.kept) << c.name;
+}
+
+/// The reduction by scanning every range, recursively.
+void keepByScanning(const Polyline& line, std::size_t first, std::size_t last, double tolerance, Polyline& kept) {
+    const Point chord = line[last] - line[first];
+    std::size_t farthest = 0;
+    double farthestDistance = 0;
+    for (std::size_t i = first + 1; i < last; ++i) {
+        const double area = cross(chord, line[i] - line[first]);
+        const double distance = dot(chord, chord) < 1e-12 ? dot(line[i] - line[first], line[i] - line[first])
+                                                          : area * area / dot(chord, chord);
+        if (distance > farthestDistance) {
+            farthest = i;
+            farthestDistance = distance;
+        }
+    }
+    if (farthestDistance > tolerance * tolerance) {
+        keepByScanning(line, first, farthest, tolerance, kept);
+        keepByScanning(line, farthest, last, tolerance, kept);
+    } else {
+        kept.push_back(line[last]);
+    }
+}
+
+TEST(ContourPolylineTest, SimplifyingALongWalkKeepsWhatAScanKeeps) {
+    // Steps on whole numbers, which return to earlier places and leave many points equally far from a chord.
+    std::mt19937 random(3);
+    Polyline walk{{0, 0}};
+    while (walk.size() < 5000)
+        walk.push_back(walk.back() + Point{random() % 5 - 2.0, random() % 3 - 1.0});
+    for (const double tolerance : {0.5, 1.0, 2.5, 6.0}) {
+        Polyline expected{walk.front()};
+        keepByScanning(walk, 0, walk.size() - 1, tolerance, expected);
+        EXPECT_EQ(simplifyPolyline(walk, tolerance), expected) << tolerance;
+    }
 }
 
 TEST(ContourPolylineTest, ShortPolylinesAreNotSmoothed) {

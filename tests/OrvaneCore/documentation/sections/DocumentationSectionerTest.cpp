@@ -1,8 +1,12 @@
 #include "OrvaneCore/documentation/sections/DocumentationSectioner.h"
 
+#include "platform/text/Regex.h"
+#include "platform/text/Unicode.h"
 #include "tests/support/Fixtures.h"
 
 #include <gmock/gmock.h>
+
+#include <random>
 
 namespace orvane {
 namespace {
@@ -70,6 +74,42 @@ TEST(DocumentationSectionerTest, ReducesMarkdownToOneLineOfText) {
     };
     for (const auto& [markdown, text] : cases)
         EXPECT_EQ(plainText(markdown), text);
+}
+
+/// The reduction as regular expressions state it.
+std::string plainTextByExpressions(std::string_view markdown) {
+    static const std::pair<platform::Regex, std::string_view> reductions[] = {
+        {platform::Regex(R"(!\[([^\]]*+)\]\([^)]*+\))"), "$1"},
+        {platform::Regex(R"(\[([^\]]*+)\]\([^)]*+\))"), "$1"},
+        {platform::Regex(R"(^#{1,6}\s+|[*_`])"), ""},
+        {platform::Regex(R"([|>]|^\s*[-+]\s+)"), " "},
+        {platform::Regex(R"(\s+)"), " "},
+    };
+    std::string text(markdown);
+    for (const auto& [pattern, replacement] : reductions)
+        text = pattern.replaceAll(text, replacement);
+    return std::string(platform::trimmed(text));
+}
+
+TEST(DocumentationSectionerTest, ReducesMarkdownAsTheRegularExpressionsWould) {
+    // Marks and white space, also beyond ASCII, in random order, so that notations nest, break off and overlap.
+    constexpr std::string_view kPieces[] = {
+        "!",  "[",  "]",    "(",  ")",  "](",     "![",     "#",      "##",     "###",    "#######", " ",
+        "\t", "\n", "\r\n", "\v", "\f", "\u0085", "\u00A0", "\u1680", "\u2007", "\u2028", "\u3000",  "\u200B",
+        "*",  "_",  "`",    "|",  ">",  "-",      "+",      "é",      "ink",    "$1",     "\u00C2",  "\u2080",
+    };
+    std::mt19937 random(11);
+    for (int round = 0; round < 4000; ++round) {
+        std::string markdown;
+        for (std::size_t count = random() % 24; count > 0; --count)
+            markdown += kPieces[random() % std::size(kPieces)];
+        EXPECT_EQ(plainText(markdown), plainTextByExpressions(markdown)) << markdown;
+    }
+}
+
+TEST(DocumentationSectionerTest, LinksAcrossThousandsOfBracketsAreFound) {
+    EXPECT_EQ(plainText(std::string(200'000, '[') + "](x"), std::string(200'000, '[') + "](x");
+    EXPECT_EQ(plainText(std::string(100'000, '[') + "x](y)"), std::string(99'999, '[') + "x");
 }
 
 TEST(DocumentationSectionerTest, TheChunksOfAPageAddUpToThePage) {

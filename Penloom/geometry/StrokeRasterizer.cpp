@@ -1,4 +1,4 @@
-#include "Penloom/canvas/model/StrokeRasterizer.h"
+#include "Penloom/geometry/StrokeRasterizer.h"
 
 #include "Penloom/geometry/PathFlattening.h"
 #include "Penloom/geometry/clipping/RectangleClipping.h"
@@ -6,6 +6,8 @@
 #include "platform/system/TaskPool.h"
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
 
 namespace penloom {
 using namespace platform;
@@ -17,8 +19,6 @@ constexpr std::size_t kRunLength = 256;
 /// Points closer than this many pixels to the one before add nothing to the picture.
 constexpr double kSmallestStep = 0.5;
 constexpr int kMaxCurveSteps = 1024;
-/// Horizontal bands are inked side by side. Each has to walk all the paths, so more of them would not pay.
-constexpr int kBandCount = 8;
 
 StrokeStyle inPixels(StrokeStyle style, double scale) {
     style.width *= scale;
@@ -75,10 +75,18 @@ private:
         skipped_.reset();
         if (!second_)
             second_ = point;
-        if (const auto inside = clipSegment(segment, reach_))
+        if (const auto inside = liesBeyondAnEdge(segment) ? std::nullopt : clipSegment(segment, reach_))
             append(*inside, segment);
         if (const double covered = style_.dash.empty() ? 0 : distance(segment.start, point); std::isfinite(covered))
             travelled_ += covered;
+    }
+
+    /// A quick test that spares most segments of a band's walk the clipping.
+    [[nodiscard]] bool liesBeyondAnEdge(const Segment& segment) const {
+        const auto [start, end] = segment;
+        return (start.y < reach_.minY() && end.y < reach_.minY()) ||
+               (start.y > reach_.maxY() && end.y > reach_.maxY()) ||
+               (start.x < reach_.minX() && end.x < reach_.minX()) || (start.x > reach_.maxX() && end.x > reach_.maxX());
     }
 
     void append(const ClippedSegment& inside, const Segment& whole) {
@@ -148,11 +156,18 @@ void trace(const Path& path, double scale, Point origin, RunStroker& stroker, co
     stroker.finish();
 }
 
-void inkBand(std::span<const DrawableStroke> strokes, double scale, Point origin, BitmapContext& bitmap,
-             const CancellationToken& cancellation) {
-    for (const DrawableStroke& stroke : strokes) {
+/// `bounds` holds the points of each stroke, control points included, in page points.
+void inkBand(std::span<const DrawableStroke> strokes, std::span<const Rect> bounds, double scale, Point origin,
+             BitmapContext& bitmap, const CancellationToken& cancellation) {
+    const Rect band{origin.x / scale, origin.y / scale, bitmap.width() / scale, bitmap.height() / scale};
+    for (std::size_t index = 0; index < strokes.size(); ++index) {
         if (cancellation.isCancelled())
             return;
+        const DrawableStroke& stroke = strokes[index];
+        // The same reach as the stroker's, which is generous enough for any cap and round corners.
+        const double reach = stroke.style.width + 1 / scale;
+        if (std::isfinite(reach) && bounds[index].isFinite() && !bounds[index].inset(-reach, -reach).intersects(band))
+            continue;
         StrokeStyle style = inPixels(stroke.style, scale);
         const double opacity = std::exchange(style.color.alpha, 1);
         RunStroker stroker(bitmap, std::move(style));
@@ -168,15 +183,25 @@ void inkBand(std::span<const DrawableStroke> strokes, double scale, Point origin
 }  // namespace
 
 void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Point origin, BitmapContext& bitmap,
-                      const CancellationToken& cancellation) {
-    const int bandHeight = bitmap.height() / kBandCount + 1;
+                      const CancellationToken& cancellation, const RasterOptions& options) {
+    const std::size_t bandCount = std::clamp<std::size_t>(options.bandCount, 1, std::max(bitmap.height(), 1));
+    const int bandHeight = bitmap.height() / static_cast<int>(bandCount) + 1;
+    // Most strokes lie in a few bands only; these bounds let the others pass them over.
+    std::vector<Rect> bounds;
+    bounds.reserve(strokes.size());
+    for (const DrawableStroke& stroke : strokes)
+        bounds.push_back(stroke.path->controlPointBounds());
     std::mutex bitmapMutex;
-    TaskPool::shared().forEachIndex(TaskPriority::userInitiated, kBandCount, [&](std::size_t index) {
+    TaskPool::shared().forEachIndex(TaskPriority::userInitiated, bandCount, [&](std::size_t index) {
         const int top = static_cast<int>(index) * bandHeight;
         if (top >= bitmap.height() || cancellation.isCancelled())
             return;
         BitmapContext band(bitmap.width(), std::min(bandHeight, bitmap.height() - top));
-        inkBand(strokes, scale, origin + Point{0, static_cast<double>(top)}, band, cancellation);
+        const Point bandOrigin = origin + Point{0, static_cast<double>(top)};
+        if (const auto& clip = options.clip)
+            band.clip({clip->x * scale - bandOrigin.x, clip->y * scale - bandOrigin.y, clip->width * scale,
+                       clip->height * scale});
+        inkBand(strokes, bounds, scale, bandOrigin, band, cancellation);
 
         const std::lock_guard lock(bitmapMutex);
         for (int row = 0; row < band.height(); ++row)

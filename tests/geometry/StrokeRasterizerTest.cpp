@@ -1,4 +1,4 @@
-#include "Penloom/canvas/model/StrokeRasterizer.h"
+#include "Penloom/geometry/StrokeRasterizer.h"
 #include "tests/support/PathHelpers.h"
 
 namespace penloom {
@@ -51,6 +51,27 @@ TEST(StrokeRasterizerTest, RunsLookLikeOneStrokeOfTheWholePath) {
         BitmapContext actual(kSide, kSide);
         rasterizeStrokes({{{sharePath(c.path), c.style}}}, 1.5, {15, 10}, actual, CancellationToken::never());
         EXPECT_LT(largestDifference(actual, expected), c.tolerance);
+    }
+}
+
+TEST(StrokeRasterizerTest, ManyBandsAndAClipLookLikeOneClippedStroke) {
+    // Short strokes all over the page, each in a band or two, and wide ones that reach into bands they do not cross.
+    std::vector<DrawableStroke> strokes;
+    for (int i = 0; i < 40; ++i) {
+        const Point start{static_cast<double>(i * 37 % 90), static_cast<double>(i * 53 % 100) - 5};
+        strokes.push_back({sharePath(test::pathThrough({{start, start + Point{8, 3}}})),
+                           {.width = i % 5 == 0 ? 12.0 : 2.0, .cap = LineCap::round}});
+    }
+    const Rect clip{8, 12, 70, 60};
+    BitmapContext expected(kSide, kSide);
+    expected.concatenate(AffineTransform::scaling(1.25, 1.25));
+    expected.clip(clip);
+    for (const DrawableStroke& stroke : strokes)
+        expected.stroke(*stroke.path, stroke.style);
+    for (const std::size_t bands : {1, 7, 40}) {
+        BitmapContext actual(kSide, kSide);
+        rasterizeStrokes(strokes, 1.25, {}, actual, CancellationToken::never(), {.clip = clip, .bandCount = bands});
+        EXPECT_LT(largestDifference(actual, expected), 0.3) << bands;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "Penloom/export/writers/FarthestPointSearch.h"
+#include "Penloom/geometry/FarthestPointSearch.h"
 
 #include <bit>
 

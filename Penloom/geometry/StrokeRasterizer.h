@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Penloom/geometry/SharedPath.h"
+#include "platform/graphics/BitmapContext.h"
+#include "platform/graphics/StrokeStyle.h"
+#include "platform/system/CancellationToken.h"
+
+#include <optional>
+#include <span>
+
+namespace penloom {
+
+/// One path as it is inked, in page points.
+struct DrawableStroke {
+    SharedPath path;  ///< Never null; compared by identity.
+    platform::StrokeStyle style;
+
+    bool operator==(const DrawableStroke&) const = default;
+};
+
+/// How `rasterizeStrokes` bounds and shares out its work.
+struct RasterOptions {
+    std::optional<platform::Rect> clip;  ///< In page points; none for the whole bitmap.
+    /// Horizontal bands are inked side by side. Each walks all the paths, so more of them pay only when most of the
+    /// ink lands in the bitmap.
+    std::size_t bandCount = 8;
+};
+
+/// Fills a bitmap with the ink of the strokes, showing the page at `scale` pixels per point from the pixel `origin` on.
+/// Incomplete once cancelled. Any thread; free workers help.
+void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, platform::Point origin,
+                      platform::BitmapContext& bitmap, const platform::CancellationToken& cancellation,
+                      const RasterOptions& options = {});
+
+}  // namespace penloom

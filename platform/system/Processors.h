@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstddef>
+
+namespace platform {
+
+/// The number of CPUs this process may run on (its affinity mask, which a container or `taskset` narrows), at least
+/// one. Falls back to the hardware's count where the mask cannot be read.
+[[nodiscard]] std::size_t usableProcessorCount() noexcept;
+
+}  // namespace platform
