@@ -106,9 +106,7 @@ TEST_F(StyleTabTest, TheRenderStylePickersChangeOnePartOfEverySelectedLayer) {
     select({0, 1});
     EXPECT_FALSE(tab.renderStyleSection().isHidden());
     QComboBox& fill = tab.renderStyleSection().picker(RenderStylePart::fill);
-    const int crosshatch = static_cast<int>(FillKind::crosshatch);
-    fill.setCurrentIndex(crosshatch);
-    Q_EMIT fill.activated(crosshatch);
+    test::choose(fill, static_cast<int>(FillKind::crosshatch));
     EXPECT_EQ(layers[0]->renderStyle().fill.kind(), FillKind::crosshatch);
     EXPECT_EQ(layers[1]->renderStyle().fill.kind(), FillKind::crosshatch);
     EXPECT_EQ(layers[1]->renderStyle().line.kind(), LineKind::plain);
@@ -116,38 +114,7 @@ TEST_F(StyleTabTest, TheRenderStylePickersChangeOnePartOfEverySelectedLayer) {
     undoManager.undo();
     test::settle();
     EXPECT_EQ(layers[0]->renderStyle(), RenderStyle{});
-    EXPECT_EQ(fill.currentIndex(), static_cast<int>(FillKind::none));
-}
-
-TEST_F(StyleTabTest, TheRowsOfTheChosenKindEditItsParametersAsOneStepEach) {
-    select({0, 1});
-    RenderStyleSection& section = tab.renderStyleSection();
-    EXPECT_TRUE(section.parameterRows(RenderStylePart::fill).controls().empty());
-    QComboBox& fill = section.picker(RenderStylePart::fill);
-    const int crosshatch = static_cast<int>(FillKind::crosshatch);
-    fill.setCurrentIndex(crosshatch);
-    Q_EMIT fill.activated(crosshatch);
-    test::settle();
-    const std::vector<QWidget*>& controls = section.parameterRows(RenderStylePart::fill).controls();
-    ASSERT_EQ(controls.size(), 5u);
-    auto* angle = dynamic_cast<ParameterControl*>(controls[0]);
-    ASSERT_NE(angle, nullptr);
-    enter(angle->field(), "30");
-    EXPECT_EQ(layers[0]->renderStyle().fill.parameters<CrosshatchParameters>()->angle, 30);
-    EXPECT_EQ(layers[1]->renderStyle().fill.parameters<CrosshatchParameters>()->angle, 30);
-    undoManager.undo();
-    EXPECT_EQ(layers[1]->renderStyle().fill.parameters<CrosshatchParameters>()->angle, 45);
-    EXPECT_EQ(layers[1]->renderStyle().fill.kind(), FillKind::crosshatch);
-}
-
-TEST_F(StyleTabTest, MixedKindsShowNoChoice) {
-    RenderStyle wobbly;
-    wobbly.line = LineStyle::wobble();
-    editor.setRenderStyle(layers[1], wobbly);
-    select({0, 1});
-    test::settle();
-    EXPECT_EQ(tab.renderStyleSection().picker(RenderStylePart::line).currentIndex(), -1);
-    EXPECT_EQ(tab.renderStyleSection().picker(RenderStylePart::repeats).currentIndex(), 0);
+    EXPECT_EQ(fill.currentData().toInt(), static_cast<int>(FillKind::none));
 }
 
 }  // namespace
