@@ -99,8 +99,8 @@ TEST(RenderStyleRowsTest, MillimetreParametersAreLengthRowsInTheDisplayUnit) {
         EXPECT_EQ(lengthIds, c.lengthIds);
     }
     const RenderStyle tick = line(LineKind::tick);
-    const auto& length = std::get<ParameterDescriptor::Length>(RenderStyleRows::rows(tick, RenderStylePart::line)[1].control);
-    EXPECT_EQ(length.rangeMM, (platform::ClosedRange<double>{0.1, 10}));
+    const ParameterDescriptors tickRows = RenderStyleRows::rows(tick, RenderStylePart::line);
+    EXPECT_EQ(std::get<ParameterDescriptor::Length>(tickRows[1].control).rangeMM, (platform::ClosedRange<double>{0.1, 10}));
 }
 
 TEST(RenderStyleRowsTest, ARowWritesThroughTheBindingIntoLayersOfTheSameKind) {
