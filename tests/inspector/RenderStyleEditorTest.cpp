@@ -132,7 +132,7 @@ TEST_F(FillStyleEditorTest, ATextLayerLimitsTheRingFillsToTheCurrentOne) {
     editor.setRenderStyle(layers[0], RenderStyle{.fill = FillStyle::defaultStyle(spiral)});
     section.refresh();
     EXPECT_EQ(test::itemData(picker), offered({none, spiral, parallelLines, wobbleLines, crosshatch, stipple}));
-    EXPECT_EQ(picker.currentData().toInt(), static_cast<int>(spiral));
+    EXPECT_EQ(picker.currentIndex(), -1) << "the kinds differ";
     test::choose(picker, static_cast<int>(none));
     EXPECT_EQ(test::itemData(picker), offered({none, parallelLines, wobbleLines, crosshatch, stipple}));
 }
