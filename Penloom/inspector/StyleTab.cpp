@@ -1,5 +1,6 @@
 #include "Penloom/inspector/StyleTab.h"
 
+#include "OrvaneCore/ui/style/TextStyle.h"
 #include "Penloom/export/plotserver/settings/SpeedDefaultsRefresh.h"
 #include "Penloom/foundation/AppSettings.h"
 #include "Penloom/inspector/MasksSection.h"
@@ -27,11 +28,16 @@ StyleTab::StyleTab(DocumentEditor& editor, DocumentSelection& selection, QWidget
       transform_(new TransformSection(model_)), speed_(new PlotterSpeedSection(editor, selection)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* hint = new QLabel(localizedText("Inspector.noSelectionTitle"));
-    hint->setAlignment(Qt::AlignCenter);
-    hint->setForegroundRole(QPalette::PlaceholderText);
-    hint->setContentsMargins(16, 24, 16, 24);
-    hint_ = hint;
+    hint_ = new QWidget;
+    auto* hintColumn = new QVBoxLayout(hint_);
+    hintColumn->setContentsMargins(16, 24, 16, 24);
+    QLabel* title = orvane::makeSecondaryLabel(localizedText("Inspector.noSelectionTitle"), orvane::TextStyle::headline);
+    QLabel* body = orvane::makeSecondaryLabel(localizedText("Inspector.noSelectionBody"), orvane::TextStyle::footnote);
+    for (QLabel* label : {title, body}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        hintColumn->addWidget(label);
+    }
     column->addWidget(hint_);
     column->addWidget(stroke_);
     column->addWidget(renderStyle_);

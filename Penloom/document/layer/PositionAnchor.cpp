@@ -11,7 +11,9 @@ using platform::Rect;
 namespace {
 
 constexpr int kGridSide = 3;
-constexpr double kAnchorToleranceMM = 0.05;
+/// Closer than this sits at the anchor. The margin keeps a move of exactly 0.05 mm a move, whatever the rounding of
+/// the offset it was added to.
+constexpr double kAnchorToleranceMM = 0.05 - 1e-9;
 
 /// The corner, edge middle or centre of a rectangle that an anchor names.
 platform::Point anchorPoint(PositionAnchor anchor, const Rect& rect) {
