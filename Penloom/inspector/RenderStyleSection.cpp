@@ -121,8 +121,22 @@ void RenderStyleSection::fillFillPicker(FillKind current) {
         addKind(picker, kind);
 }
 
+void RenderStyleSection::followLayers(const std::vector<LayerPtr>& layers) {
+    if (layers == followedLayers_)
+        return;
+    followedLayers_ = layers;
+    layerConnections_.clear();
+    for (const LayerPtr& layer : layers)
+        layerConnections_.push_back(layer->changed.connect([this](LayerChange change) {
+            // Later, as asking for the geometry during a refresh may start a computation that tells of itself.
+            if (change == LayerChange::isWorking || change == LayerChange::geometry)
+                QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
+        }));
+}
+
 void RenderStyleSection::refresh() {
     const std::vector<LayerPtr> layers = binding_.selectedLayers();
+    followLayers(layers);
     inputs_ = RenderStyleSectionInputs::of(layers, binding_.drawableRect());
     const RenderStyle style = binding_.style();
     fillFillPicker(style.fill.kind());

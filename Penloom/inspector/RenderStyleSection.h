@@ -15,7 +15,8 @@ class ResettableSectionHeader;
 /// The render-style section of the style tab: the line, fill and repeats of the selected layers, each part under a
 /// header with a reset button, with a picker of its kind followed by the parameter rows of that kind. A picker shows
 /// the first selected layer's kind, and no choice when the layers differ. The fill part offers the ring fills only
-/// where they suit the layers, and is left out while no fill can apply and none is set.
+/// where they suit the layers, and is left out while no fill can apply and none is set. The headers show a spinner
+/// while a selected layer is computed.
 class RenderStyleSection : public QWidget {
 public:
     /// Both must outlive the section.
@@ -35,6 +36,8 @@ public:
 
 private:
     void fillFillPicker(FillKind current);
+    /// Listens to the selected layers' computations, which decide the busy state and whether a fill applies.
+    void followLayers(const std::vector<LayerPtr>& layers);
 
     RenderStyleBinding binding_;
     RenderStyleSectionInputs inputs_;
@@ -43,6 +46,8 @@ private:
     ResettableSectionHeader* headers_[3];
     QComboBox* pickers_[3];
     RenderStyleParameterRows* rows_[3];
+    std::vector<LayerPtr> followedLayers_;
+    std::vector<platform::Connection> layerConnections_;
 };
 
 }  // namespace penloom
