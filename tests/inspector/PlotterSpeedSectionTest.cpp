@@ -142,6 +142,21 @@ TEST_F(PlotterSpeedSectionTest, MixedSpeedsSayMixedAndNothingSelectedReadsTheDef
     EXPECT_FALSE(undoManager.canUndo());
 }
 
+TEST_F(PlotterSpeedSectionTest, AChangeOfSelectionClosesThePendingEditSoEachStepHoldsItsLayers) {
+    select({0});
+    PlotterSpeedSectionModel model(editor, selection);
+    model.setValue(PlotterSpeedField::speedPenup, 90, kDefaults);
+    select({2});
+    model.followSelection();
+    model.setValue(PlotterSpeedField::speedPenup, 10, kDefaults);
+    model.commit();
+    undoManager.undo();
+    EXPECT_EQ(layers[2]->plotterSpeed(), kOwn);
+    EXPECT_EQ(layers[0]->plotterSpeed()->speedPenup, 90);
+    undoManager.undo();
+    EXPECT_EQ(layers[0]->plotterSpeed(), kOwn);
+}
+
 /// The section inside the tab, which shows it only while a plot server is configured and its defaults are known.
 class PlotterSpeedSectionInTabTest : public PlotterSpeedSectionTest {
 protected:
