@@ -1,6 +1,7 @@
 #include "Penloom/inspector/RenderStyleParameterRows.h"
 
 #include "OrvaneCore/ui/bridge/QtText.h"
+#include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/ParameterControl.h"
 
 #include <QBoxLayout>
@@ -67,6 +68,13 @@ void RenderStyleParameterRows::rebuild() {
                 orvane::toQt(slider->label), ParameterControlModel{slider->range, slider->format},
                 [read, field = slider->field] { return read(field, 0.0); },
                 [write, field = slider->field](double value) { write(field, value); }, commit);
+            refreshers_.push_back([parameter] { parameter->refresh(); });
+            control = parameter;
+        } else if (const auto* length = std::get_if<ParameterDescriptor::Length>(&row.control)) {
+            auto* parameter = new LengthParameterControl(
+                orvane::toQt(length->label), length->rangeMM,
+                [read, field = length->fieldMM] { return read(field, 0.0); },
+                [write, field = length->fieldMM](double value) { write(field, value); }, commit);
             refreshers_.push_back([parameter] { parameter->refresh(); });
             control = parameter;
         } else if (const auto* slider = std::get_if<ParameterDescriptor::IntSlider>(&row.control)) {

@@ -11,7 +11,7 @@ class QVBoxLayout;
 namespace penloom {
 
 /// The parameter rows of one part of the selected layers' render style, for the first selected layer's kind:
-/// sliders, pickers and switches made from the part's declared rows. Sliders and fields commit at the end of a drag
+/// sliders, lengths in the display unit, pickers and switches made from the part's declared rows. Sliders and fields commit at the end of a drag
 /// or entry, pickers and switches after their write. The rows are made again only when the kind changes, so a
 /// control keeps its focus while the values change under it.
 class RenderStyleParameterRows : public QWidget {

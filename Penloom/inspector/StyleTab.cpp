@@ -1,10 +1,15 @@
 #include "Penloom/inspector/StyleTab.h"
 
+#include "OrvaneCore/ui/style/TextStyle.h"
+#include "Penloom/export/plotserver/settings/SpeedDefaultsRefresh.h"
+#include "Penloom/foundation/AppSettings.h"
 #include "Penloom/inspector/MasksSection.h"
+#include "Penloom/inspector/PlotterSpeedSection.h"
 #include "Penloom/inspector/RenderStyleSection.h"
 #include "Penloom/inspector/StrokeSection.h"
 #include "Penloom/inspector/TransformSection.h"
 #include "Penloom/widgets/LocalizedText.h"
+#include "platform/system/BackgroundWork.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -20,32 +25,79 @@ constexpr int kMasksIndex = 3;
 StyleTab::StyleTab(DocumentEditor& editor, DocumentSelection& selection, QWidget* parent)
     : QWidget(parent), editor_(editor), selection_(selection), model_(editor, selection),
       stroke_(new StrokeSection(model_)), renderStyle_(new RenderStyleSection(editor, selection)),
-      transform_(new TransformSection(model_)) {
+      transform_(new TransformSection(model_)), speed_(new PlotterSpeedSection(editor, selection)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* hint = new QLabel(localizedText("Inspector.noSelectionTitle"));
-    hint->setAlignment(Qt::AlignCenter);
-    hint->setForegroundRole(QPalette::PlaceholderText);
-    hint->setContentsMargins(16, 24, 16, 24);
-    hint_ = hint;
+    hint_ = new QWidget;
+    auto* hintColumn = new QVBoxLayout(hint_);
+    hintColumn->setContentsMargins(16, 24, 16, 24);
+    QLabel* title = orvane::makeSecondaryLabel(localizedText("Inspector.noSelectionTitle"), orvane::TextStyle::headline);
+    QLabel* body = orvane::makeSecondaryLabel(localizedText("Inspector.noSelectionBody"), orvane::TextStyle::footnote);
+    for (QLabel* label : {title, body}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        hintColumn->addWidget(label);
+    }
     column->addWidget(hint_);
     column->addWidget(stroke_);
     column->addWidget(renderStyle_);
     column->addWidget(transform_);
+    column->addWidget(speed_);
     column->addStretch(1);
+    speed_->setDefaults(AppSettings::inkrelaySpeedDefaults());
     connections_.push_back(selection_.selectedLayerIDsChanged.connect([this] {
         model_.followSelection();
         renderStyle_->binding().followSelection();
+        speed_->model().followSelection();
         follow();
     }));
     connections_.push_back(editor_.document()->changed.connect([this] { follow(); }));
+    connections_.push_back(inkrelay_.isConfigured().onChange([this](bool) { follow(); }));
+    // Settings may change on any thread.
+    connections_.push_back(AppSettings::appSettingsDidChange().connect([this, lifetime = lifetime_] {
+        platform::MainQueue::post([this, lifetime] {
+            if (lifetime.isCancelled())
+                return;
+            speed_->setDefaults(AppSettings::inkrelaySpeedDefaults());
+            follow();
+        });
+    }));
     follow();
 }
 
 StyleTab::~StyleTab() {
+    lifetime_.cancel();
+    speedLoad_.cancel();
     model_.commitStroke();
     model_.commitTransform();
     renderStyle_->binding().commit();
+    speed_->model().commit();
+}
+
+void StyleTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    follow();
+}
+
+void StyleTab::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    speedLoad_.cancel();
+    hasAskedForSpeedDefaults_ = false;
+}
+
+void StyleTab::loadSpeedDefaults() {
+    if (hasAskedForSpeedDefaults_ || speed_->defaults() || !inkrelay_.isConfigured().value())
+        return;
+    hasAskedForSpeedDefaults_ = true;
+    speedLoad_.cancel();
+    speedLoad_ = platform::CancellationToken();
+    // The key comes from the secret store, which may keep the caller waiting.
+    platform::runInBackground(
+        speedLoad_, [] { return std::pair(AppSettings::inkrelayHostname(), AppSettings::inkrelayAPIKey()); },
+        [](const std::pair<std::string, std::optional<std::string>>& server) {
+            if (server.second && !server.second->empty())
+                refreshInkrelaySpeedDefaults(server.first, *server.second);
+        });
 }
 
 void StyleTab::follow() {
@@ -57,6 +109,13 @@ void StyleTab::follow() {
     renderStyle_->setVisible(model_.supportsRenderStyle());
     renderStyle_->refresh();
     transform_->refresh();
+    const bool showsSpeeds = anySelected && inkrelay_.isConfigured().value() && speed_->defaults().has_value();
+    speed_->setVisible(showsSpeeds);
+    speed_->refresh();
+    if (!anySelected)
+        hasAskedForSpeedDefaults_ = false;
+    else if (isVisible())
+        loadSpeedDefaults();
 
     const LayerPtr layer = selection_.singleSelectedLayer(editor_.document()->model().layers);
     if (masks_ && masks_->model().layer() == layer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/export/plotserver/settings/InkrelayAvailability.h"
 #include "Penloom/inspector/model/StyleTabModel.h"
 
 #include <QWidget>
@@ -7,13 +8,15 @@
 namespace penloom {
 
 class MasksSection;
+class PlotterSpeedSection;
 class RenderStyleSection;
 class StrokeSection;
 class TransformSection;
 
 /// The output tab over the selected layers: stroke (unless every one is an imported drawing),
 /// render style (while every one is a pattern or a text), masks (one layer
-/// only) and transform; a hint when nothing is selected. An edit applies to every selected layer; a change of the
+/// only), transform and plotter speeds (while a plot server is configured and its speed defaults are known, which the
+/// tab fetches when they are missing); a hint when nothing is selected. An edit applies to every selected layer; a change of the
 /// selection closes the pending edit, so that each undo step holds the layers it was made on.
 class StyleTab : public QWidget {
     Q_OBJECT
@@ -30,9 +33,17 @@ public:
     [[nodiscard]] StrokeSection& strokeSection() const noexcept { return *stroke_; }
     [[nodiscard]] RenderStyleSection& renderStyleSection() const noexcept { return *renderStyle_; }
     [[nodiscard]] TransformSection& transformSection() const noexcept { return *transform_; }
+    [[nodiscard]] PlotterSpeedSection& plotterSpeedSection() const noexcept { return *speed_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void follow();
+    /// Asks the plot server for its speed defaults when a server is configured and none are stored, once while the
+    /// tab is shown with a selection.
+    void loadSpeedDefaults();
 
     DocumentEditor& editor_;
     DocumentSelection& selection_;
@@ -41,7 +52,12 @@ private:
     StrokeSection* stroke_;
     RenderStyleSection* renderStyle_;
     TransformSection* transform_;
+    PlotterSpeedSection* speed_;
     MasksSection* masks_ = nullptr;
+    InkrelayAvailability inkrelay_;
+    bool hasAskedForSpeedDefaults_ = false;
+    platform::CancellationToken speedLoad_;
+    platform::CancellationToken lifetime_;
     std::vector<platform::Connection> connections_;
 };
 

@@ -2,12 +2,20 @@
 
 #include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/ParameterControl.h"
+#include "Penloom/inspector/PositionAnchorPicker.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 
 namespace penloom {
+namespace {
+
+/// A corner drag on the canvas stops at 0.01; a document keeps scales up to 1000.
+constexpr platform::ClosedRange<double> kGestureScaleLimits{0.01, 1000};
+
+}  // namespace
 
 TransformSection::TransformSection(StyleTabModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     auto* column = new QVBoxLayout(this);
@@ -22,9 +30,21 @@ TransformSection::TransformSection(StyleTabModel& model, QWidget* parent) : QWid
     const auto write = [this](TransformField field) {
         return [this, field](double value) { model_.setTransformValue(field, value); };
     };
-    scale_ = new ParameterControl(localizedText("Inspector.Style.scaleLabel"),
-                                  ParameterControlModel{{0.1, 5}, NumberFormat{2, "×"}}, read(TransformField::scale),
-                                  write(TransformField::scale), commit);
+    anchor_ = new PositionAnchorPicker([this](PositionAnchor anchor) {
+        model_.align(anchor);
+        refresh();
+    });
+    anchor_->setAccessibleName(localizedText("Inspector.Style.alignLabel"));
+    auto* alignRow = new QHBoxLayout;
+    alignRow->setContentsMargins(0, 0, 0, 0);
+    alignRow->addWidget(new QLabel(localizedText("Inspector.Style.alignLabel")), 0, Qt::AlignTop);
+    alignRow->addStretch(1);
+    alignRow->addWidget(anchor_, 0, Qt::AlignTop);
+    column->addLayout(alignRow);
+    scale_ = new ParameterControl(
+        localizedText("Inspector.Style.scaleLabel"),
+        ParameterControlModel{.range = {0.1, 5}, .format = NumberFormat{2, "×"}, .entryRange = kGestureScaleLimits},
+        read(TransformField::scale), write(TransformField::scale), commit);
     rotation_ = new ParameterControl(localizedText("Inspector.Style.rotationLabel"),
                                      ParameterControlModel{{0, 360}, NumberFormat{1, "°"}},
                                      read(TransformField::rotation), write(TransformField::rotation), commit);
@@ -47,6 +67,7 @@ LengthParameterControl& TransformSection::offsetRow(TransformField field) const 
 }
 
 void TransformSection::refresh() {
+    anchor_->setSelected(model_.currentAnchor());
     const QString mixed = localizedText("Inspector.Style.mixedHint");
     const auto hint = [&](TransformField field) { return model_.isMixed(field) ? mixed : QString(); };
     scale_->setHint(hint(TransformField::scale));

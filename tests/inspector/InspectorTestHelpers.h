@@ -5,6 +5,7 @@
 #include "Penloom/inspector/SchemaRow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSlider>
@@ -37,6 +38,23 @@ inline void drag(QSlider& slider, std::initializer_list<int> steps) {
     for (const int step : steps)
         slider.setValue(step);
     slider.setSliderDown(false);
+}
+
+/// Chooses the picker's item whose data is `data`, as a click would; throws when there is none.
+inline void choose(QComboBox& picker, int data) {
+    const int index = picker.findData(data);
+    if (index < 0)
+        throw std::runtime_error("no such item");
+    picker.setCurrentIndex(index);
+    Q_EMIT picker.activated(index);
+}
+
+/// The data of the picker's items, in order.
+inline std::vector<int> itemData(const QComboBox& picker) {
+    std::vector<int> data;
+    for (int i = 0; i < picker.count(); ++i)
+        data.push_back(picker.itemData(i).toInt());
+    return data;
 }
 
 /// The identities of the form's shown rows, in order.

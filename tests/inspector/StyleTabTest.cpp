@@ -2,9 +2,13 @@
 
 #include "Penloom/inspector/ContinuousSlider.h"
 #include "Penloom/inspector/LengthParameterControl.h"
+#include "Penloom/document/model/NewLayers.h"
 #include "Penloom/inspector/ParameterControl.h"
+#include "Penloom/inspector/PositionAnchorPicker.h"
 #include "Penloom/inspector/RenderStyleParameterRows.h"
 #include "Penloom/inspector/RenderStyleSection.h"
+#include "Penloom/inspector/ResettableSectionHeader.h"
+#include "OrvaneCore/ui/controls/SymbolButton.h"
 #include "Penloom/inspector/StrokeSection.h"
 #include "Penloom/inspector/TransformSection.h"
 #include "tests/inspector/InspectorTestHelpers.h"
@@ -22,7 +26,8 @@ namespace {
 class StyleTabTest : public testing::Test {
 protected:
     std::shared_ptr<PenloomDocument> document =
-        PenloomDocument::create(test::modelWith({test::patternLayer(), test::textLayer(), test::svgLayer()}));
+        PenloomDocument::create(test::modelWith(
+            {test::patternLayer(), test::textLayer(), test::svgLayer(), test::calibrationLayer()}));
     const std::vector<LayerPtr>& layers = document->model().layers;
     platform::UndoManager undoManager;
     DocumentEditor editor{document, &undoManager};
@@ -106,9 +111,7 @@ TEST_F(StyleTabTest, TheRenderStylePickersChangeOnePartOfEverySelectedLayer) {
     select({0, 1});
     EXPECT_FALSE(tab.renderStyleSection().isHidden());
     QComboBox& fill = tab.renderStyleSection().picker(RenderStylePart::fill);
-    const int crosshatch = static_cast<int>(FillKind::crosshatch);
-    fill.setCurrentIndex(crosshatch);
-    Q_EMIT fill.activated(crosshatch);
+    test::choose(fill, static_cast<int>(FillKind::crosshatch));
     EXPECT_EQ(layers[0]->renderStyle().fill.kind(), FillKind::crosshatch);
     EXPECT_EQ(layers[1]->renderStyle().fill.kind(), FillKind::crosshatch);
     EXPECT_EQ(layers[1]->renderStyle().line.kind(), LineKind::plain);
@@ -116,38 +119,63 @@ TEST_F(StyleTabTest, TheRenderStylePickersChangeOnePartOfEverySelectedLayer) {
     undoManager.undo();
     test::settle();
     EXPECT_EQ(layers[0]->renderStyle(), RenderStyle{});
-    EXPECT_EQ(fill.currentIndex(), static_cast<int>(FillKind::none));
+    EXPECT_EQ(fill.currentData().toInt(), static_cast<int>(FillKind::none));
 }
 
-TEST_F(StyleTabTest, TheRowsOfTheChosenKindEditItsParametersAsOneStepEach) {
-    select({0, 1});
-    RenderStyleSection& section = tab.renderStyleSection();
-    EXPECT_TRUE(section.parameterRows(RenderStylePart::fill).controls().empty());
-    QComboBox& fill = section.picker(RenderStylePart::fill);
-    const int crosshatch = static_cast<int>(FillKind::crosshatch);
-    fill.setCurrentIndex(crosshatch);
-    Q_EMIT fill.activated(crosshatch);
+TEST_F(StyleTabTest, TheAnchorPickerAlignsEachLayerByItsOwnBoundsAsOneStep) {
+    select({1, 2});
     test::settle();
-    const std::vector<QWidget*>& controls = section.parameterRows(RenderStylePart::fill).controls();
-    ASSERT_EQ(controls.size(), 5u);
-    auto* angle = dynamic_cast<ParameterControl*>(controls[0]);
-    ASSERT_NE(angle, nullptr);
-    enter(angle->field(), "30");
-    EXPECT_EQ(layers[0]->renderStyle().fill.parameters<CrosshatchParameters>()->angle, 30);
-    EXPECT_EQ(layers[1]->renderStyle().fill.parameters<CrosshatchParameters>()->angle, 30);
+    PositionAnchorPicker& picker = tab.transformSection().anchorPicker();
+    EXPECT_EQ(picker.model().selected, PositionAnchor::center);
+    QTest::mouseClick(&picker, Qt::LeftButton, {}, PositionAnchorPicker::cellRect(PositionAnchor::bottomRight).center());
+    const platform::Rect drawable = document->model().page.drawableRect();
+    for (const std::size_t index : {1u, 2u})
+        EXPECT_EQ(layers[index]->transform().offset, anchorOffset(PositionAnchor::bottomRight, *layers[index], drawable));
+    EXPECT_NE(layers[1]->transform().offset, layers[2]->transform().offset);
+    EXPECT_EQ(picker.model().selected, PositionAnchor::bottomRight);
+    EXPECT_EQ(undoManager.undoActionName(), "Inspector.Style.transformHeader");
+
+    LayerTransform nudged = layers[2]->transform();
+    nudged.offset.x += 0.05;
+    editor.setTransform(layers[2], nudged);
+    tab.transformSection().refresh();
+    EXPECT_EQ(picker.model().selected, std::nullopt);
     undoManager.undo();
-    EXPECT_EQ(layers[1]->renderStyle().fill.parameters<CrosshatchParameters>()->angle, 45);
-    EXPECT_EQ(layers[1]->renderStyle().fill.kind(), FillKind::crosshatch);
+    undoManager.undo();
+    EXPECT_EQ(layers[1]->transform(), LayerTransform{});
+    EXPECT_EQ(layers[2]->transform(), LayerTransform{});
 }
 
-TEST_F(StyleTabTest, MixedKindsShowNoChoice) {
-    RenderStyle wobbly;
-    wobbly.line = LineStyle::wobble();
-    editor.setRenderStyle(layers[1], wobbly);
-    select({0, 1});
-    test::settle();
-    EXPECT_EQ(tab.renderStyleSection().picker(RenderStylePart::line).currentIndex(), -1);
-    EXPECT_EQ(tab.renderStyleSection().picker(RenderStylePart::repeats).currentIndex(), 0);
+TEST_F(StyleTabTest, ResettingTheTransformPutsACalibrationFigureBackAtItsStart) {
+    for (const std::size_t index : {0u, 3u})
+        editor.setTransform(layers[index], {.scale = 2, .rotation = 30, .offset = {5, 6}});
+    select({0, 3});
+    tab.transformSection().findChild<ResettableSectionHeader*>()->resetButton()->click();
+    EXPECT_EQ(layers[0]->transform(), LayerTransform{});
+    EXPECT_EQ(layers[3]->transform(),
+              (LayerTransform{.offset = initialOffset(document->model().page, layers[3]->body())}));
+    EXPECT_NE(layers[3]->transform().offset, LayerOffset{});
+}
+
+TEST_F(StyleTabTest, TheScaleFieldKeepsAGesturesScaleAndTakesWhatAGestureCanMake) {
+    editor.setTransform(layers[0], {.scale = 8});
+    select({0});
+    ParameterControl& scale = tab.transformSection().scaleRow();
+    EXPECT_EQ(scale.text(), "8.00×");
+    test::sendFocus(scale.field(), QEvent::FocusIn);
+    test::sendFocus(scale.field(), QEvent::FocusOut);
+    EXPECT_EQ(layers[0]->transform().scale, 8) << "tabbing through changes nothing";
+    undoManager.undo();
+    EXPECT_FALSE(undoManager.canUndo()) << "and records no step";
+    undoManager.redo();
+    struct Case {
+        QString typed;
+        double scale;
+    };
+    for (const Case& c : {Case{"12", 12}, Case{"0.001", 0.01}, Case{"5000", 1000}, Case{"0.5", 0.5}}) {
+        enter(scale.field(), c.typed);
+        EXPECT_EQ(layers[0]->transform().scale, c.scale) << c.typed.toStdString();
+    }
 }
 
 }  // namespace

@@ -152,6 +152,13 @@ platform::AffineTransform Layer::svgStrokeTransform(const SVGAsset& drawing, con
     return penloom::svgStrokeTransform(drawing, transform(), drawableRect);
 }
 
+std::optional<SharedPath> Layer::deliveredEnginePath(const Rect& drawableRect) const {
+    SharedPath path = cache_->enginePath(attributes_, drawableRect);
+    if (!cache_->hasEnginePath())
+        return std::nullopt;
+    return path;
+}
+
 std::size_t Layer::subpathCount(const Rect& drawableRect) const {
     return cache_->enginePath(attributes_, drawableRect)->subpathCount();
 }

@@ -63,6 +63,8 @@ public:
                                                                const platform::Rect& drawableRect) const;
     /// The lengths of dash and gap in points; empty for a solid line.
     [[nodiscard]] std::vector<double> dashPatternPt() const { return stroke().dash.patternPt(); }
+    /// The latest unstyled path; none before the first has been delivered.
+    [[nodiscard]] std::optional<SharedPath> deliveredEnginePath(const platform::Rect& drawableRect) const;
     /// The number of subpaths in the latest unstyled path; 0 before the first.
     [[nodiscard]] std::size_t subpathCount(const platform::Rect& drawableRect) const;
     /// Where a pattern's cycles end, as fractions of the path range, strictly between 0 and 1.

@@ -3,12 +3,17 @@
 #include "Penloom/document/layer/Layer.h"
 #include "Penloom/geometry/Units.h"
 
+#include <cmath>
+
 namespace penloom {
 using platform::Rect;
 
 namespace {
 
 constexpr int kGridSide = 3;
+/// Closer than this sits at the anchor. The margin keeps a move of exactly 0.05 mm a move, whatever the rounding of
+/// the offset it was added to.
+constexpr double kAnchorToleranceMM = 0.05 - 1e-9;
 
 /// The corner, edge middle or centre of a rectangle that an anchor names.
 platform::Point anchorPoint(PositionAnchor anchor, const Rect& rect) {
@@ -32,6 +37,18 @@ LayerOffset anchorOffset(PositionAnchor anchor, const Rect& contentBounds, const
 
 LayerOffset anchorOffset(PositionAnchor anchor, const Layer& layer, const Rect& drawableRect) {
     return anchorOffset(anchor, layer.contentBounds(drawableRect), layer.transform(), drawableRect);
+}
+
+std::optional<PositionAnchor> anchorOf(const Layer& layer, const Rect& drawableRect) {
+    using enum PositionAnchor;
+    const Rect bounds = layer.contentBounds(drawableRect);
+    const LayerOffset actual = layer.transform().offset;
+    for (const PositionAnchor anchor : {center, topLeft, top, topRight, left, right, bottomLeft, bottom, bottomRight}) {
+        const LayerOffset anchored = anchorOffset(anchor, bounds, layer.transform(), drawableRect);
+        if (std::abs(anchored.x - actual.x) < kAnchorToleranceMM && std::abs(anchored.y - actual.y) < kAnchorToleranceMM)
+            return anchor;
+    }
+    return std::nullopt;
 }
 
 }  // namespace penloom

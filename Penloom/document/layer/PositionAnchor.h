@@ -3,6 +3,8 @@
 #include "Penloom/document/layer/records/LayerTransform.h"
 #include "platform/base/EnumNames.h"
 
+#include <optional>
+
 namespace penloom {
 
 class Layer;
@@ -21,5 +23,9 @@ constexpr auto caseNames(PositionAnchor) {
 
 /// The same for a layer's content. A pattern has none until its first geometry has arrived.
 [[nodiscard]] LayerOffset anchorOffset(PositionAnchor anchor, const Layer& layer, const platform::Rect& drawableRect);
+
+/// The anchor at which the layer sits, within 0.05 mm in x and y; none when it sits at none. Content as large as the
+/// drawable area sits at several anchors at once; the centre then wins.
+[[nodiscard]] std::optional<PositionAnchor> anchorOf(const Layer& layer, const platform::Rect& drawableRect);
 
 }  // namespace penloom

@@ -7,22 +7,11 @@ namespace penloom {
 using platform::Rect;
 namespace {
 
-constexpr double kAnchorToleranceMM = 0.05;
-
-/// Content as large as the drawable area sits at several anchors at once; the centre then wins.
+/// Patterns are scaled with the area rather than kept at an anchor.
 std::optional<PositionAnchor> currentAnchor(const Layer& layer, const Rect& drawableRect) {
-    using enum PositionAnchor;
     if (layer.body().type() == LayerType::pattern)
         return std::nullopt;
-    const Rect bounds = layer.contentBounds(drawableRect);
-    const LayerOffset actual = layer.transform().offset;
-    for (const PositionAnchor anchor : {center, topLeft, top, topRight, left, right, bottomLeft, bottom, bottomRight}) {
-        const LayerOffset anchored = anchorOffset(anchor, bounds, layer.transform(), drawableRect);
-        if (std::abs(anchored.x - actual.x) < kAnchorToleranceMM &&
-            std::abs(anchored.y - actual.y) < kAnchorToleranceMM)
-            return anchor;
-    }
-    return std::nullopt;
+    return anchorOf(layer, drawableRect);
 }
 
 }  // namespace

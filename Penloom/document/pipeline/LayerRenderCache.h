@@ -30,6 +30,8 @@ public:
 
     /// The unstyled path; empty before the first delivery.
     [[nodiscard]] SharedPath enginePath(const LayerAttributes& layer, const platform::Rect& drawableRect);
+    /// Whether an unstyled path has been delivered.
+    [[nodiscard]] bool hasEnginePath() const noexcept { return enginePathMemo_.output() != nullptr; }
     /// As `computeRenderedPath`. The bare outline stands in until the first styled path arrives.
     [[nodiscard]] SharedPath renderedPath(const LayerAttributes& layer, const platform::Rect& drawableRect);
     /// The rendered path after `cutToVisible`.

@@ -1,8 +1,15 @@
 #include "Penloom/inspector/model/LengthControl.h"
 
 #include "platform/base/EnumNames.h"
+#include "platform/base/Rounding.h"
 
 namespace penloom {
+namespace {
+
+/// Far below any length a row shows, far above the conversion's rounding error.
+constexpr int kStoredDecimals = 9;
+
+}  // namespace
 
 NumberFormat lengthFormat(LengthUnit unit) {
     return {fractionDigits(unit), " " + std::string(platform::caseName(unit))};
@@ -12,5 +19,9 @@ LengthControl::LengthControl(platform::ClosedRange<double> rangeMM, LengthUnit u
     : unit_(unit), control_{.range = {fromMillimeters(rangeMM.lower, unit), fromMillimeters(rangeMM.upper, unit)},
                             .format = lengthFormat(unit),
                             .keepsNonZero = true} {}
+
+double LengthControl::stored(double shownValue) const {
+    return platform::roundedToDecimals(toMillimeters(shownValue, unit_), kStoredDecimals);
+}
 
 }  // namespace penloom

@@ -19,8 +19,9 @@ public:
 
     /// A stored length as the row shows it.
     [[nodiscard]] double shown(double millimeters) const { return fromMillimeters(millimeters, unit_); }
-    /// A value of the row as a stored length.
-    [[nodiscard]] double stored(double shownValue) const { return toMillimeters(shownValue, unit_); }
+    /// A value of the row as a stored length, without the noise of the conversion: 0.07 cm stores 0.7 mm, not
+    /// 0.7000000000000001.
+    [[nodiscard]] double stored(double shownValue) const;
 
 private:
     LengthUnit unit_;

@@ -32,9 +32,10 @@ std::optional<double> ParameterControlModel::typedValue(std::string_view text) c
     const auto number = parseTypedNumber(text);
     if (!number)
         return std::nullopt;
+    const platform::ClosedRange<double>& limits = entryRange.value_or(range);
     if (isInteger)
-        return range.clamp(std::round(*number));
-    return rounded(range.clamp(*number));
+        return limits.clamp(std::round(*number));
+    return rounded(limits.clamp(*number));
 }
 
 }  // namespace penloom

@@ -26,6 +26,8 @@ public:
     RenderStyleBinding(DocumentEditor& editor, DocumentSelection& selection);
 
     [[nodiscard]] std::vector<LayerPtr> selectedLayers() const;
+    /// The page's drawable area, in points.
+    [[nodiscard]] platform::Rect drawableRect() const { return editor_.document()->model().page.drawableRect(); }
     /// The first selected layer's render style; the default one with none selected.
     [[nodiscard]] RenderStyle style() const;
 

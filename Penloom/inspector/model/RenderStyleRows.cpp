@@ -167,9 +167,17 @@ std::optional<RecordRef> firstRecord(Style& style) {
     return found;
 }
 
-}  // namespace
+/// The rows declared in millimetres become length rows, which show, drag and take lengths in the display unit.
+ParameterDescriptors inDisplayUnit(ParameterDescriptors rows) {
+    for (ParameterDescriptor& row : rows) {
+        if (const auto* slider = std::get_if<ParameterDescriptor::DoubleSlider>(&row.control);
+            slider && slider->format == kMM)
+            row.control = ParameterDescriptor::Length{slider->label, slider->field, slider->range};
+    }
+    return rows;
+}
 
-ParameterDescriptors RenderStyleRows::rows(const RenderStyle& style, RenderStylePart part) {
+ParameterDescriptors partRows(const RenderStyle& style, RenderStylePart part) {
     switch (part) {
     case RenderStylePart::line:
         return lineRows(style.line.kind());
@@ -179,6 +187,12 @@ ParameterDescriptors RenderStyleRows::rows(const RenderStyle& style, RenderStyle
         return repeatRows(style.repeats.kind());
     }
     return {};
+}
+
+}  // namespace
+
+ParameterDescriptors RenderStyleRows::rows(const RenderStyle& style, RenderStylePart part) {
+    return inDisplayUnit(partRows(style, part));
 }
 
 std::optional<RecordRef> RenderStyleRows::record(RenderStyle& style, RenderStylePart part) {

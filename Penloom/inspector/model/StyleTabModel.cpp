@@ -1,5 +1,7 @@
 #include "Penloom/inspector/model/StyleTabModel.h"
 
+#include "Penloom/document/model/NewLayers.h"
+
 #include <algorithm>
 
 namespace penloom {
@@ -162,7 +164,33 @@ void StyleTabModel::resetTransform() {
     transform_.commit();
     transform_.capture(layers);
     for (const LayerPtr& layer : layers)
-        editor_.setTransform(layer, LayerTransform{});
+        editor_.setTransform(layer, LayerTransform{.offset = initialOffset(page(), layer->body())});
+    transform_.commit();
+}
+
+std::optional<PositionAnchor> StyleTabModel::currentAnchor() const {
+    const std::vector<LayerPtr> layers = selectedLayers();
+    if (layers.empty())
+        return std::nullopt;
+    const platform::Rect drawable = page().drawableRect();
+    const std::optional<PositionAnchor> first = anchorOf(*layers.front(), drawable);
+    const bool allAtFirst = std::all_of(layers.begin() + 1, layers.end(),
+                                        [&](const LayerPtr& layer) { return anchorOf(*layer, drawable) == first; });
+    return allAtFirst ? first : std::nullopt;
+}
+
+void StyleTabModel::align(PositionAnchor anchor) {
+    const std::vector<LayerPtr> layers = selectedLayers();
+    if (layers.empty())
+        return;
+    transform_.commit();
+    transform_.capture(layers);
+    const platform::Rect drawable = page().drawableRect();
+    for (const LayerPtr& layer : layers) {
+        LayerTransform transform = layer->transform();
+        transform.offset = anchorOffset(anchor, *layer, drawable);
+        editor_.setTransform(layer, transform);
+    }
     transform_.commit();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/document/layer/PositionAnchor.h"
 #include "Penloom/inspector/model/StyleEditSnapshot.h"
 #include "Penloom/inspector/model/TristateState.h"
 
@@ -64,8 +65,13 @@ public:
     [[nodiscard]] double transformValue(TransformField field) const;
     [[nodiscard]] bool isMixed(TransformField field) const;
     void setTransformValue(TransformField field, double value);
-    /// Every selected layer's transform becomes the identity, one step.
+    /// Every selected layer gets scale 1, rotation 0 and the offset a new layer of its kind starts at, one step.
     void resetTransform();
+    /// The anchor at which every selected layer sits; none when they sit at different ones, at none, or none is
+    /// selected.
+    [[nodiscard]] std::optional<PositionAnchor> currentAnchor() const;
+    /// Moves every selected layer, as its own bounds, scale and rotation give, against the anchor; one step.
+    void align(PositionAnchor anchor);
     void commitTransform();
     /// @}
 

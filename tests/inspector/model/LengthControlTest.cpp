@@ -22,6 +22,22 @@ TEST(LengthControlTest, ShowsInTheDisplayUnitAndStoresMillimetres) {
     EXPECT_EQ(millimetres.control().displayText(12.34), "12.3 mm");
 }
 
+TEST(LengthControlTest, TypedLengthsAreStoredWithoutConversionNoise) {
+    struct Case {
+        LengthUnit unit;
+        const char* typed;
+        double storedMM;
+    };
+    for (const Case& c : {Case{LengthUnit::centimeters, "0.07", 0.7}, Case{LengthUnit::centimeters, "0.29", 2.9},
+                          Case{LengthUnit::inches, "0.01", 0.254}, Case{LengthUnit::inches, "0.07", 1.778},
+                          Case{LengthUnit::millimeters, "0.3", 0.3}}) {
+        const LengthControl model({0, 300}, c.unit);
+        const auto typed = model.control().typedValue(c.typed);
+        ASSERT_TRUE(typed);
+        EXPECT_EQ(model.stored(*typed), c.storedMM) << c.typed << " " << platform::caseName(c.unit);
+    }
+}
+
 TEST(LengthControlTest, ASmallLengthIsNeverRoundedToZeroInAnyUnit) {
     for (const LengthUnit unit : {LengthUnit::millimeters, LengthUnit::centimeters, LengthUnit::inches}) {
         SCOPED_TRACE(platform::caseName(unit));

@@ -70,6 +70,39 @@ TEST(RenderStyleRowsTest, EveryKindWithParametersHasLabelledRowsOverItsRecord) {
     }
 }
 
+TEST(RenderStyleRowsTest, MillimetreParametersAreLengthRowsInTheDisplayUnit) {
+    struct Case {
+        RenderStyle style;
+        RenderStylePart part;
+        std::vector<std::string> lengthIds;
+    };
+    const auto line = [](LineKind kind) { return RenderStyle{.line = LineStyle::defaultStyle(kind)}; };
+    const auto fill = [](FillKind kind) { return RenderStyle{.fill = FillStyle::defaultStyle(kind)}; };
+    const Case cases[] = {
+        {line(LineKind::wobble), RenderStylePart::line, {"amount"}},
+        {line(LineKind::dotted), RenderStylePart::line, {"dotSize", "spacing"}},
+        {line(LineKind::tick), RenderStylePart::line, {"length", "spacing"}},
+        {fill(FillKind::concentric), RenderStylePart::fill, {"spacing"}},
+        {fill(FillKind::wobbleLines), RenderStylePart::fill, {"spacing", "wobbleAmount"}},
+        {fill(FillKind::crosshatch), RenderStylePart::fill, {"spacing"}},
+        {fill(FillKind::stipple), RenderStylePart::fill, {"dotSize"}},
+        {RenderStyle{.repeats = RepeatStyle::defaultStyle(RepeatKind::grid)}, RenderStylePart::repeats, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lengthIds;
+        for (const ParameterDescriptor& row : RenderStyleRows::rows(c.style, c.part)) {
+            if (const auto* length = std::get_if<ParameterDescriptor::Length>(&row.control)) {
+                lengthIds.push_back(row.id);
+                EXPECT_LT(length->rangeMM.lower, length->rangeMM.upper) << row.id;
+            }
+        }
+        EXPECT_EQ(lengthIds, c.lengthIds);
+    }
+    const RenderStyle tick = line(LineKind::tick);
+    const ParameterDescriptors tickRows = RenderStyleRows::rows(tick, RenderStylePart::line);
+    EXPECT_EQ(std::get<ParameterDescriptor::Length>(tickRows[1].control).rangeMM, (platform::ClosedRange<double>{0.1, 10}));
+}
+
 TEST(RenderStyleRowsTest, ARowWritesThroughTheBindingIntoLayersOfTheSameKind) {
     std::shared_ptr<PenloomDocument> document =
         PenloomDocument::create(test::modelWith({test::patternLayer(), test::textLayer()}));

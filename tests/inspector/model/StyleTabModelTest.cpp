@@ -133,7 +133,27 @@ TEST_F(StyleTabModelTest, NothingSelectedReadsZeroAndBlack) {
     EXPECT_EQ(model.color(), "#000000FF");
     model.setStrokeValue(StrokeField::width, 1);
     model.commitStroke();
+    EXPECT_EQ(model.currentAnchor(), std::nullopt);
+    model.align(PositionAnchor::topLeft);
+    model.resetTransform();
+    model.resetStroke(LayerStrokeStyle{});
     EXPECT_FALSE(undoManager.canUndo());
+}
+
+TEST_F(StyleTabModelTest, TheAnchorIsSharedOrNoneAndAligningTwiceRecordsOneStep) {
+    select({1, 2});
+    EXPECT_EQ(model.currentAnchor(), PositionAnchor::center);
+    model.align(PositionAnchor::top);
+    EXPECT_EQ(model.currentAnchor(), PositionAnchor::top);
+    model.align(PositionAnchor::top);
+    undoManager.undo();
+    EXPECT_EQ(model.currentAnchor(), PositionAnchor::center);
+    EXPECT_FALSE(undoManager.canUndo()) << "the second alignment changed nothing";
+
+    LayerTransform moved = layers[2]->transform();
+    moved.offset.y = 20;
+    editor.setTransform(layers[2], moved);
+    EXPECT_EQ(model.currentAnchor(), std::nullopt);
 }
 
 }  // namespace
