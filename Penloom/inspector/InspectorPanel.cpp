@@ -83,9 +83,11 @@ void InspectorPanel::selectTab(InspectorTab tab) {
         return;
     }
     selectedTab_ = tab;
-    // The old view may have sent the click that got here, so it goes once control has returned to the event loop.
+    // The old view may have sent the click that got here, so it goes once control has returned to the event loop;
+    // until then it stays the panel's, so that it goes with the panel at the latest, never outliving the document.
     if (QWidget* old = scroll_->takeWidget()) {
         old->hide();
+        old->setParent(this);
         old->deleteLater();
     }
     switch (tab) {

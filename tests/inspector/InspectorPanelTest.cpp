@@ -6,8 +6,10 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/inspector/PatternTab.h"
 #include "Penloom/inspector/StyleTab.h"
+#include "tests/support/MainLoop.h"
 #include "tests/support/document/SampleDocument.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QToolButton>
 
@@ -74,6 +76,23 @@ TEST_F(InspectorPanelTest, ALayerAddedInTheStripIsInspected) {
     EXPECT_EQ(selection.selectedLayerIDs(), std::set{added->id()});
     ASSERT_NE(panel.patternTab()->bodyEditor(), nullptr);
     EXPECT_EQ(panel.patternTab()->bodyEditor()->layer(), added);
+}
+
+TEST(InspectorPanelLifetimeTest, AReplacedTabGoesWithThePanelAndNeverOutlivesTheDocument) {
+    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(test::sampleModel());
+    platform::UndoManager undoManager;
+    auto editor = std::make_unique<DocumentEditor>(document, &undoManager);
+    DocumentSelection selection;
+    auto panel = std::make_unique<InspectorPanel>(*editor, selection);
+    panel->selectTab(InspectorTab::output);
+    panel->selectTab(InspectorTab::document);
+    // The layers finish their work later and tell the replaced tabs, which must be gone with the panel by then.
+    panel.reset();
+    editor.reset();
+    document.reset();
+    test::settle();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ constexpr std::string_view kFlow = "Inspector.Pattern.wavyLinesFlowLabel";
 constexpr std::string_view kOctaves = "Inspector.Pattern.wavyLinesOctavesLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class WavyLinesPatternSectionTest : public testing::Test {
+class WavyLinesSectionTest : public testing::Test {
 protected:
     [[nodiscard]] const WavyLinesConfig& lines() const {
         return dynamic_cast<const WavyLinesConfig&>(*layer->body().pattern()->config);
@@ -52,7 +52,7 @@ protected:
     WavyLinesPatternSection section{layer, editor, random};
 };
 
-TEST_F(WavyLinesPatternSectionTest, WorleyHidesTheOctavesRowAndKeepsItsValue) {
+TEST_F(WavyLinesSectionTest, WorleyHidesTheOctavesRowAndKeepsItsValue) {
     showStyle(NoiseStyle::perlin);
     const std::int64_t octaves = lines().octaves;
     EXPECT_EQ(test::shownRowIds(section.rows()).size(), 9u);
@@ -64,7 +64,7 @@ TEST_F(WavyLinesPatternSectionTest, WorleyHidesTheOctavesRowAndKeepsItsValue) {
     EXPECT_EQ(lines().octaves, octaves);
 }
 
-TEST_F(WavyLinesPatternSectionTest, TypedValuesAreClampedAndRoundedAndEachIsOneStep) {
+TEST_F(WavyLinesSectionTest, TypedValuesAreClampedAndRoundedAndEachIsOneStep) {
     const struct {
         std::string_view row;
         QString typed;
@@ -90,7 +90,7 @@ TEST_F(WavyLinesPatternSectionTest, TypedValuesAreClampedAndRoundedAndEachIsOneS
     }
 }
 
-TEST_F(WavyLinesPatternSectionTest, ASamplesDragStoresEveryRoundedValueAndIsOneStep) {
+TEST_F(WavyLinesSectionTest, ASamplesDragStoresEveryRoundedValueAndIsOneStep) {
     const WavyLinesConfig before = lines();
     ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kSamples);
     slider.setSliderDown(true);
@@ -102,7 +102,7 @@ TEST_F(WavyLinesPatternSectionTest, ASamplesDragStoresEveryRoundedValueAndIsOneS
     expectOneStepBackTo(before);
 }
 
-TEST_F(WavyLinesPatternSectionTest, AVariationDragStoresTheRoundedSeedInOneStep) {
+TEST_F(WavyLinesSectionTest, AVariationDragStoresTheRoundedSeedInOneStep) {
     for (const auto& [position, seed] : {std::pair{41.5, 42}, {41.49, 41}}) {
         const WavyLinesConfig before = lines();
         ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kVariation);
@@ -114,7 +114,7 @@ TEST_F(WavyLinesPatternSectionTest, AVariationDragStoresTheRoundedSeedInOneStep)
     }
 }
 
-TEST_F(WavyLinesPatternSectionTest, ANoiseChoiceIsOneStepOfItsOwn) {
+TEST_F(WavyLinesSectionTest, ANoiseChoiceIsOneStepOfItsOwn) {
     showStyle(NoiseStyle::perlin);
     const WavyLinesConfig before = lines();
     noisePicker().activated(static_cast<int>(NoiseStyle::ridged));
@@ -124,7 +124,7 @@ TEST_F(WavyLinesPatternSectionTest, ANoiseChoiceIsOneStepOfItsOwn) {
     EXPECT_FALSE(editor.isEditing());
 }
 
-TEST_F(WavyLinesPatternSectionTest, ResetKeepsTheChosenNoiseStyle) {
+TEST_F(WavyLinesSectionTest, ResetKeepsTheChosenNoiseStyle) {
     noisePicker().activated(static_cast<int>(NoiseStyle::ridged));
     test::enter(section.rows(), kFlow, "9");
     section.header().resetButton()->click();
@@ -134,14 +134,14 @@ TEST_F(WavyLinesPatternSectionTest, ResetKeepsTheChosenNoiseStyle) {
     EXPECT_EQ(lines(), expected);
 }
 
-TEST_F(WavyLinesPatternSectionTest, ShowsNothingForOtherBodies) {
+TEST_F(WavyLinesSectionTest, ShowsNothingForOtherBodies) {
     WavyLinesPatternSection text{document->model().layers[1], editor, random};
     EXPECT_FALSE(text.isShowingContent());
     DocumentEditor(document, nullptr).selectPattern(layer, PatternKind::truchet, 0);
     EXPECT_FALSE(section.isShowingContent());
 }
 
-TEST_F(WavyLinesPatternSectionTest, TheBodyEditorShowsTheSection) {
+TEST_F(WavyLinesSectionTest, TheBodyEditorShowsTheSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

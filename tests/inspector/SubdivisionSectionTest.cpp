@@ -26,9 +26,9 @@ constexpr std::string_view kBias = "Inspector.Pattern.subdivisionOrientationBias
 constexpr std::string_view kStop = "Inspector.Pattern.subdivisionStopChanceLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class SubdivisionPatternSectionTest : public testing::Test {
+class SubdivisionSectionTest : public testing::Test {
 protected:
-    SubdivisionPatternSectionTest() { AppSettings::setDisplayUnit(LengthUnit::millimeters); }
+    SubdivisionSectionTest() { AppSettings::setDisplayUnit(LengthUnit::millimeters); }
 
     [[nodiscard]] const SubdivisionConfig& cells() const {
         return dynamic_cast<const SubdivisionConfig&>(*layer->body().pattern()->config);
@@ -60,7 +60,7 @@ protected:
     SubdivisionPatternSection section{layer, editor, random};
 };
 
-TEST_F(SubdivisionPatternSectionTest, TheShapeShowsItsRowsAndHiddenRowsKeepTheirValues) {
+TEST_F(SubdivisionSectionTest, TheShapeShowsItsRowsAndHiddenRowsKeepTheirValues) {
     show(rectangle, plain);
     EXPECT_THAT(test::shownRowIds(section.rows()), testing::ElementsAre(kType, kMotif));
     EXPECT_THAT(test::shownRowIds(section.cutRows()), testing::ElementsAre(kBalance, kBias, kStop));
@@ -75,7 +75,7 @@ TEST_F(SubdivisionPatternSectionTest, TheShapeShowsItsRowsAndHiddenRowsKeepTheir
     EXPECT_EQ(cells(), before);
 }
 
-TEST_F(SubdivisionPatternSectionTest, AShapeThatCannotDrawTheMotifTurnsItPlainInTheSameStep) {
+TEST_F(SubdivisionSectionTest, AShapeThatCannotDrawTheMotifTurnsItPlainInTheSameStep) {
     show(rectangle, diagonal);
     const SubdivisionConfig before = cells();
     choose(kType, static_cast<int>(pinwheel));
@@ -89,7 +89,7 @@ TEST_F(SubdivisionPatternSectionTest, AShapeThatCannotDrawTheMotifTurnsItPlainIn
     EXPECT_EQ(motifs.currentIndex(), 1);
 }
 
-TEST_F(SubdivisionPatternSectionTest, TheMotifMenuWritesTheMotifAtItsPosition) {
+TEST_F(SubdivisionSectionTest, TheMotifMenuWritesTheMotifAtItsPosition) {
     show(triangle, plain);
     const SubdivisionConfig before = cells();
     choose(kMotif, 1);
@@ -97,7 +97,7 @@ TEST_F(SubdivisionPatternSectionTest, TheMotifMenuWritesTheMotifAtItsPosition) {
     expectOneStepBackTo(before);
 }
 
-TEST_F(SubdivisionPatternSectionTest, UndoOfAShapeRecordsNoFurtherStep) {
+TEST_F(SubdivisionSectionTest, UndoOfAShapeRecordsNoFurtherStep) {
     show(rectangle, plain);
     choose(kType, static_cast<int>(polygon));
     undoManager.undo();
@@ -106,7 +106,7 @@ TEST_F(SubdivisionPatternSectionTest, UndoOfAShapeRecordsNoFurtherStep) {
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(SubdivisionPatternSectionTest, TheSizesStayOrderedWithinTheirBoundsAndWriteOneEndEach) {
+TEST_F(SubdivisionSectionTest, TheSizesStayOrderedWithinTheirBoundsAndWriteOneEndEach) {
     const SubdivisionConfig before = cells();  // 6 mm to 40 mm
     EXPECT_EQ(section.sizes().minLengthRow()->control().slider().range(), (platform::ClosedRange<double>{2, 40}));
     EXPECT_EQ(section.sizes().maxLengthRow()->control().slider().range(), (platform::ClosedRange<double>{6, 200}));
@@ -128,7 +128,7 @@ TEST_F(SubdivisionPatternSectionTest, TheSizesStayOrderedWithinTheirBoundsAndWri
     }
 }
 
-TEST_F(SubdivisionPatternSectionTest, TheGapIsALengthInTheDisplayUnit) {
+TEST_F(SubdivisionSectionTest, TheGapIsALengthInTheDisplayUnit) {
     const SubdivisionConfig before = cells();
     test::enter(section.gap().control(), "12");
     EXPECT_DOUBLE_EQ(cells().gapMM, 10);
@@ -142,7 +142,7 @@ TEST_F(SubdivisionPatternSectionTest, TheGapIsALengthInTheDisplayUnit) {
     AppSettings::setDisplayUnit(LengthUnit::millimeters);
 }
 
-TEST_F(SubdivisionPatternSectionTest, DragsAreOneStepEach) {
+TEST_F(SubdivisionSectionTest, DragsAreOneStepEach) {
     const SubdivisionConfig before = cells();
     auto& stop = test::rowControl<ContinuousSlider>(section.cutRows(), kStop);
     stop.setSliderDown(true);
@@ -160,12 +160,12 @@ TEST_F(SubdivisionPatternSectionTest, DragsAreOneStepEach) {
     expectOneStepBackTo(before);
 }
 
-TEST_F(SubdivisionPatternSectionTest, ShowsNothingForAnotherBody) {
+TEST_F(SubdivisionSectionTest, ShowsNothingForAnotherBody) {
     SubdivisionPatternSection other(document->model().layers[1], editor, random);
     EXPECT_FALSE(other.isShowingContent());
 }
 
-TEST_F(SubdivisionPatternSectionTest, TheBodyEditorShowsTheSection) {
+TEST_F(SubdivisionSectionTest, TheBodyEditorShowsTheSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

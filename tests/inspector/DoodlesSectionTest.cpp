@@ -22,9 +22,9 @@ constexpr std::string_view kAngle = "Inspector.Pattern.doodleAngleLabel";
 constexpr std::string_view kSizeVariation = "Inspector.Pattern.doodleSizeVariationLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class DoodlesPatternSectionTest : public testing::Test {
+class DoodlesSectionTest : public testing::Test {
 protected:
-    DoodlesPatternSectionTest() {
+    DoodlesSectionTest() {
         // A split copy, whose class fields every edit must carry along.
         auto config = std::make_shared<DoodlesConfig>(doodles());
         config->splitClassCount = 3;
@@ -59,14 +59,14 @@ protected:
     DoodlesPatternSection section{layer, editor, random};
 };
 
-TEST_F(DoodlesPatternSectionTest, ShowsEveryRowWithOneDividerBeforeTheSizeVariation) {
+TEST_F(DoodlesSectionTest, ShowsEveryRowWithOneDividerBeforeTheSizeVariation) {
     EXPECT_EQ(test::shownRowIds(section.rows()),
               (std::vector<std::string>{std::string(kColumns), std::string(kRows), std::string(kDensity),
                                         std::string(kGap), std::string(kAngle), "sizeDivider",
                                         std::string(kSizeVariation), std::string(kVariation)}));
 }
 
-TEST_F(DoodlesPatternSectionTest, TypedValuesAreClampedAndRoundedInOneStepEach) {
+TEST_F(DoodlesSectionTest, TypedValuesAreClampedAndRoundedInOneStepEach) {
     const struct {
         std::string_view row;
         QString typed;
@@ -101,7 +101,7 @@ TEST_F(DoodlesPatternSectionTest, TypedValuesAreClampedAndRoundedInOneStepEach) 
     }
 }
 
-TEST_F(DoodlesPatternSectionTest, SlidersWriteTheirRowsSteps) {
+TEST_F(DoodlesSectionTest, SlidersWriteTheirRowsSteps) {
     const DoodlesConfig before = doodles();
     // 0.1 + 0.9 × 0.3217 = 0.38953, kept to hundredths.
     test::drag(number(kDensity).slider(), {1234, 3217});
@@ -116,14 +116,14 @@ TEST_F(DoodlesPatternSectionTest, SlidersWriteTheirRowsSteps) {
     expectOneStepBackTo(before);
 }
 
-TEST_F(DoodlesPatternSectionTest, TheVariationDragIsAStepOfItsOwn) {
+TEST_F(DoodlesSectionTest, TheVariationDragIsAStepOfItsOwn) {
     const DoodlesConfig before = doodles();
     test::drag(test::rowControl<ContinuousSlider>(section.rows(), kVariation), {10, 20});
     EXPECT_NE(doodles().seed, before.seed);
     expectOneStepBackTo(before);
 }
 
-TEST_F(DoodlesPatternSectionTest, TheBodyEditorShowsTheSection) {
+TEST_F(DoodlesSectionTest, TheBodyEditorShowsTheSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

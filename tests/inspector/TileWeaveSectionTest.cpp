@@ -21,7 +21,7 @@ constexpr std::string_view kRows = "Inspector.Pattern.tileWeaveRowsLabel";
 constexpr std::string_view kLines = "Inspector.Pattern.tileWeaveLinesLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class TileWeavePatternSectionTest : public testing::Test {
+class TileWeaveSectionTest : public testing::Test {
 protected:
     [[nodiscard]] const TileWeaveConfig& weave() const {
         return dynamic_cast<const TileWeaveConfig&>(*layer->body().pattern()->config);
@@ -47,7 +47,7 @@ protected:
     TileWeavePatternSection section{layer, editor, random};
 };
 
-TEST_F(TileWeavePatternSectionTest, ShowsTheSameFiveRowsForEveryStyle) {
+TEST_F(TileWeaveSectionTest, ShowsTheSameFiveRowsForEveryStyle) {
     const auto& menu = test::rowControl<QComboBox>(section.rows(), kStyle);
     const char* const names[] = {"Arcs", "Lines", "Waves", "Arcs and Lines", "Loops"};
     ASSERT_EQ(menu.count(), 5);
@@ -61,12 +61,12 @@ TEST_F(TileWeavePatternSectionTest, ShowsTheSameFiveRowsForEveryStyle) {
     }
 }
 
-TEST_F(TileWeavePatternSectionTest, ShowsNothingForAnotherBody) {
+TEST_F(TileWeaveSectionTest, ShowsNothingForAnotherBody) {
     TileWeavePatternSection other(document->model().layers[1], editor, random);
     EXPECT_FALSE(other.isShowingContent());
 }
 
-TEST_F(TileWeavePatternSectionTest, TypedCountsAreRoundedThenHeldToTheirRowsInOneStepEach) {
+TEST_F(TileWeaveSectionTest, TypedCountsAreRoundedThenHeldToTheirRowsInOneStepEach) {
     const struct {
         std::string_view row;
         QString typed;
@@ -88,7 +88,7 @@ TEST_F(TileWeavePatternSectionTest, TypedCountsAreRoundedThenHeldToTheirRowsInOn
     }
 }
 
-TEST_F(TileWeavePatternSectionTest, DragsWriteRoundedValuesAndAreOneStepEach) {
+TEST_F(TileWeaveSectionTest, DragsWriteRoundedValuesAndAreOneStepEach) {
     const TileWeaveConfig before = weave();
     auto& rows = test::rowControl<ContinuousSlider>(section.rows(), kRows);
     rows.setSliderDown(true);
@@ -107,7 +107,7 @@ TEST_F(TileWeavePatternSectionTest, DragsWriteRoundedValuesAndAreOneStepEach) {
     expectOneStepBackTo(before);
 }
 
-TEST_F(TileWeavePatternSectionTest, AStyleChoiceIsAStepOfItsOwn) {
+TEST_F(TileWeaveSectionTest, AStyleChoiceIsAStepOfItsOwn) {
     const TileWeaveConfig before = weave();
     chooseStyle(TileWeaveStyle::waves);
     EXPECT_EQ(weave().style, TileWeaveStyle::waves);
@@ -116,7 +116,7 @@ TEST_F(TileWeavePatternSectionTest, AStyleChoiceIsAStepOfItsOwn) {
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(TileWeavePatternSectionTest, ResetKeepsTheChosenStyle) {
+TEST_F(TileWeaveSectionTest, ResetKeepsTheChosenStyle) {
     const TileWeaveConfig preset = weave();
     chooseStyle(TileWeaveStyle::loops);
     test::enter(section.rows(), kColumns, "30");
@@ -126,7 +126,7 @@ TEST_F(TileWeavePatternSectionTest, ResetKeepsTheChosenStyle) {
     EXPECT_EQ(weave(), expected);
 }
 
-TEST_F(TileWeavePatternSectionTest, TheBodyEditorShowsTheSection) {
+TEST_F(TileWeaveSectionTest, TheBodyEditorShowsTheSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

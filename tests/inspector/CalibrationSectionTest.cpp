@@ -10,7 +10,7 @@
 namespace penloom {
 namespace {
 
-TEST(CalibrationInspectorSectionTest, NamesTheLayerTypeAndExplainsTheFigure) {
+TEST(CalibrationSectionTest, NamesTheLayerTypeAndExplainsTheFigure) {
     const CalibrationInspectorSection section;
     EXPECT_EQ(section.title().text().toStdString(), localizedString("Inspector.Tab.calibrationLabel"));
     EXPECT_EQ(section.info().text().toStdString(), localizedString("Inspector.Calibration.info"));
@@ -18,7 +18,7 @@ TEST(CalibrationInspectorSectionTest, NamesTheLayerTypeAndExplainsTheFigure) {
     EXPECT_TRUE(section.info().wordWrap());
 }
 
-TEST(CalibrationInspectorSectionTest, IsWhatThePatternTabShowsForACalibrationLayerAndEditsNothing) {
+TEST(CalibrationSectionTest, IsWhatThePatternTabShowsForACalibrationLayerAndEditsNothing) {
     std::shared_ptr<PenloomDocument> document =
         PenloomDocument::create(test::modelWith({test::calibrationLayer(), test::patternLayer()}));
     platform::UndoManager undoManager;

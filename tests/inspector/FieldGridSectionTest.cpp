@@ -26,7 +26,7 @@ constexpr std::string_view kOctaves = "Inspector.Pattern.fieldGridOctavesLabel";
 constexpr std::string_view kSize = "Inspector.Pattern.fieldGridMinSizeLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class FieldGridPatternSectionTest : public testing::Test {
+class FieldGridSectionTest : public testing::Test {
 protected:
     [[nodiscard]] const FieldGridConfig& grid() const {
         return dynamic_cast<const FieldGridConfig&>(*layer->body().pattern()->config);
@@ -65,7 +65,7 @@ protected:
     FieldGridPatternSection section{layer, editor, random};
 };
 
-TEST_F(FieldGridPatternSectionTest, TheRotateAndOctaveRowsFollowTheElementAndTheNoise) {
+TEST_F(FieldGridSectionTest, TheRotateAndOctaveRowsFollowTheElementAndTheNoise) {
     const std::vector<std::string> all = {std::string(kNoise),     std::string(kElement),  std::string(kRotate),
                                           std::string(kColumns),   std::string(kRows),     "gridDivider",
                                           std::string(kFrequency), std::string(kOctaves),  "sizeDivider",
@@ -81,7 +81,7 @@ TEST_F(FieldGridPatternSectionTest, TheRotateAndOctaveRowsFollowTheElementAndThe
     EXPECT_EQ(control<QComboBox>(kElement).itemText(6).toStdString(), displayName(ElementShape::line));
 }
 
-TEST_F(FieldGridPatternSectionTest, PickersAndTheToggleChangeOnlyTheirFieldInOneStepEach) {
+TEST_F(FieldGridSectionTest, PickersAndTheToggleChangeOnlyTheirFieldInOneStepEach) {
     show(NoiseStyle::worley, ElementShape::circle, true);
     const FieldGridConfig start = grid();
 
@@ -109,7 +109,7 @@ TEST_F(FieldGridPatternSectionTest, PickersAndTheToggleChangeOnlyTheirFieldInOne
     expectOneStepBackTo(start);
 }
 
-TEST_F(FieldGridPatternSectionTest, TypedNumbersAreClampedAndRounded) {
+TEST_F(FieldGridSectionTest, TypedNumbersAreClampedAndRounded) {
     const struct {
         std::string_view row;
         QString typed;
@@ -137,7 +137,7 @@ TEST_F(FieldGridPatternSectionTest, TypedNumbersAreClampedAndRounded) {
     }
 }
 
-TEST_F(FieldGridPatternSectionTest, TheFrequencySliderWritesTenths) {
+TEST_F(FieldGridSectionTest, TheFrequencySliderWritesTenths) {
     const FieldGridConfig before = grid();
     // 0.2 + 7.8 × 0.4321 = 3.57, kept to tenths.
     test::drag(control<ParameterControl>(kFrequency).slider(), {1000, 4321});
@@ -145,7 +145,7 @@ TEST_F(FieldGridPatternSectionTest, TheFrequencySliderWritesTenths) {
     expectOneStepBackTo(before);
 }
 
-TEST_F(FieldGridPatternSectionTest, TheSizesNeverCross) {
+TEST_F(FieldGridSectionTest, TheSizesNeverCross) {
     const struct {
         double minSize, maxSize;
         bool typesMinimum;
@@ -172,7 +172,7 @@ TEST_F(FieldGridPatternSectionTest, TheSizesNeverCross) {
     }
 }
 
-TEST_F(FieldGridPatternSectionTest, ACrossedStoredPairIsShownClampedAndKept) {
+TEST_F(FieldGridSectionTest, ACrossedStoredPairIsShownClampedAndKept) {
     showSizes(0.8, 0.2);
     auto& pair = control<MinMaxParameterControl>(kSize);
     EXPECT_EQ(pair.minRow()->text(), "0.20");
@@ -182,14 +182,14 @@ TEST_F(FieldGridPatternSectionTest, ACrossedStoredPairIsShownClampedAndKept) {
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(FieldGridPatternSectionTest, TheVariationDragIsOneStep) {
+TEST_F(FieldGridSectionTest, TheVariationDragIsOneStep) {
     const FieldGridConfig before = grid();
     test::drag(control<ContinuousSlider>(kVariation), {10, 20});
     EXPECT_NE(grid().seed, before.seed);
     expectOneStepBackTo(before);
 }
 
-TEST_F(FieldGridPatternSectionTest, TheBodyEditorShowsTheSection) {
+TEST_F(FieldGridSectionTest, TheBodyEditorShowsTheSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

@@ -17,7 +17,7 @@ constexpr std::string_view kCount = "Inspector.Pattern.countLabel";
 constexpr std::string_view kBaseX = "Inspector.Pattern.haltonBaseXLabel";
 constexpr std::string_view kBaseY = "Inspector.Pattern.haltonBaseYLabel";
 
-class HaltonPatternSectionTest : public testing::Test {
+class HaltonSectionTest : public testing::Test {
 protected:
     [[nodiscard]] const HaltonConfig& halton() const {
         return dynamic_cast<const HaltonConfig&>(*layer->body().pattern()->config);
@@ -32,12 +32,12 @@ protected:
     HaltonPatternSection section{layer, editor, random};
 };
 
-TEST_F(HaltonPatternSectionTest, ShowsTheCountAndBothBases) {
+TEST_F(HaltonSectionTest, ShowsTheCountAndBothBases) {
     EXPECT_EQ(test::shownRowIds(section.rows()),
               (std::vector<std::string>{std::string(kCount), std::string(kBaseX), std::string(kBaseY)}));
 }
 
-TEST_F(HaltonPatternSectionTest, ATypedBaseBecomesTheNearestPrime) {
+TEST_F(HaltonSectionTest, ATypedBaseBecomesTheNearestPrime) {
     const struct {
         QString typed;
         int stored;
@@ -56,7 +56,7 @@ TEST_F(HaltonPatternSectionTest, ATypedBaseBecomesTheNearestPrime) {
     EXPECT_EQ(halton().baseY, 5);
 }
 
-TEST_F(HaltonPatternSectionTest, ATypedCountIsClampedInOneStep) {
+TEST_F(HaltonSectionTest, ATypedCountIsClampedInOneStep) {
     const int before = halton().count;
     test::enter(section.rows(), kCount, "5");
     EXPECT_EQ(halton().count, 10);
@@ -69,7 +69,7 @@ TEST_F(HaltonPatternSectionTest, ATypedCountIsClampedInOneStep) {
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(HaltonPatternSectionTest, ABaseDragWritesOnlyPrimesAndIsOneStep) {
+TEST_F(HaltonSectionTest, ABaseDragWritesOnlyPrimesAndIsOneStep) {
     const HaltonConfig before = halton();
     ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kBaseX);
     slider.setSliderDown(true);
@@ -88,7 +88,7 @@ TEST_F(HaltonPatternSectionTest, ABaseDragWritesOnlyPrimesAndIsOneStep) {
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(HaltonPatternSectionTest, AnUnchangedEntryRecordsNothing) {
+TEST_F(HaltonSectionTest, AnUnchangedEntryRecordsNothing) {
     test::enter(section.rows(), kBaseY, QString::number(halton().baseY));
     QLineEdit& field = test::rowControl<ParameterControl>(section.rows(), kCount).field();
     test::sendFocus(field, QEvent::FocusIn);
@@ -96,7 +96,7 @@ TEST_F(HaltonPatternSectionTest, AnUnchangedEntryRecordsNothing) {
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(HaltonPatternSectionTest, TheBodyEditorShowsTheSectionAboveTheElementSection) {
+TEST_F(HaltonSectionTest, TheBodyEditorShowsTheSectionAboveTheElementSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

@@ -20,7 +20,7 @@ constexpr std::string_view kMode = "Inspector.Pattern.modeLabel";
 constexpr std::string_view kType = "Inspector.Pattern.crackPatternTypeLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class CrackPatternPatternSectionTest : public testing::Test {
+class CrackPatternSectionTest : public testing::Test {
 protected:
     [[nodiscard]] const CrackPatternConfig& cracks() const {
         return dynamic_cast<const CrackPatternConfig&>(*layer->body().pattern()->config);
@@ -59,7 +59,7 @@ protected:
     CrackPatternPatternSection section{layer, editor, random};
 };
 
-TEST_F(CrackPatternPatternSectionTest, TheModeSwitchConvertsTheDesignValuesInOneStep) {
+TEST_F(CrackPatternSectionTest, TheModeSwitchConvertsTheDesignValuesInOneStep) {
     showDesign(100, 0, 100, 100);
     const CrackPatternConfig design = cracks();
     control<SegmentedControl>(kMode).segment(1)->click();
@@ -80,7 +80,7 @@ TEST_F(CrackPatternPatternSectionTest, TheModeSwitchConvertsTheDesignValuesInOne
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(CrackPatternPatternSectionTest, ATypeChoiceIsOneStepAndItsUndoRecordsNothing) {
+TEST_F(CrackPatternSectionTest, ATypeChoiceIsOneStepAndItsUndoRecordsNothing) {
     const CrackPatternConfig before = cracks();
     control<QComboBox>(kType).activated(static_cast<int>(CrackPatternType::lichtenberg));
     EXPECT_EQ(cracks().type, CrackPatternType::lichtenberg);
@@ -95,7 +95,7 @@ TEST_F(CrackPatternPatternSectionTest, ATypeChoiceIsOneStepAndItsUndoRecordsNoth
     EXPECT_EQ(cracks().type, CrackPatternType::lichtenberg);
 }
 
-TEST_F(CrackPatternPatternSectionTest, AVariationDragIsOneStep) {
+TEST_F(CrackPatternSectionTest, AVariationDragIsOneStep) {
     const std::int64_t before = cracks().seed;
     ContinuousSlider& slider = control<ContinuousSlider>(kVariation);
     slider.setSliderDown(true);
@@ -109,7 +109,7 @@ TEST_F(CrackPatternPatternSectionTest, AVariationDragIsOneStep) {
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(CrackPatternPatternSectionTest, TheBodyEditorShowsTheSection) {
+TEST_F(CrackPatternSectionTest, TheBodyEditorShowsTheSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

@@ -20,7 +20,7 @@ constexpr std::string_view kSpacing = "Inspector.Pattern.moireSpacingLabel";
 constexpr std::string_view kRotation = "Inspector.Pattern.moireRotationLabel";
 constexpr std::string_view kOffset = "Inspector.Pattern.moireOffsetLabel";
 
-class MoirePatternSectionTest : public testing::Test {
+class MoireSectionTest : public testing::Test {
 protected:
     [[nodiscard]] const MoireConfig& moire() const {
         return dynamic_cast<const MoireConfig&>(*layer->body().pattern()->config);
@@ -44,7 +44,7 @@ protected:
     MoirePatternSection section{layer, editor, random};
 };
 
-TEST_F(MoirePatternSectionTest, EveryTypeShowsAllRowsAndListsTheTypesInOrder) {
+TEST_F(MoireSectionTest, EveryTypeShowsAllRowsAndListsTheTypesInOrder) {
     const std::vector<std::string> all = {std::string(kType), std::string(kLines), std::string(kSpacing),
                                           std::string(kRotation), std::string(kOffset)};
     for (const int type : {3, 0, 2, 1}) {
@@ -64,7 +64,7 @@ TEST_F(MoirePatternSectionTest, EveryTypeShowsAllRowsAndListsTheTypesInOrder) {
     }
 }
 
-TEST_F(MoirePatternSectionTest, AChoiceOfTypeIsOneStep) {
+TEST_F(MoireSectionTest, AChoiceOfTypeIsOneStep) {
     const MoireConfig before = moire();
     typeMenu().activated(static_cast<int>(MoirePatternType::radial));
     EXPECT_FALSE(editor.isEditing());
@@ -76,7 +76,7 @@ TEST_F(MoirePatternSectionTest, AChoiceOfTypeIsOneStep) {
     EXPECT_TRUE(undoManager.canRedo());
 }
 
-TEST_F(MoirePatternSectionTest, TypedValuesAreClampedAndRounded) {
+TEST_F(MoireSectionTest, TypedValuesAreClampedAndRounded) {
     const struct {
         std::string_view row;
         QString typed;
@@ -94,7 +94,7 @@ TEST_F(MoirePatternSectionTest, TypedValuesAreClampedAndRounded) {
     EXPECT_EQ(test::rowControl<ParameterControl>(section.rows(), kRotation).field().text(), "180.00°");
 }
 
-TEST_F(MoirePatternSectionTest, SlidersWriteTheStepsOfTheirFormatAndADragIsOneStep) {
+TEST_F(MoireSectionTest, SlidersWriteTheStepsOfTheirFormatAndADragIsOneStep) {
     const struct {
         std::string_view row;
         double position;
@@ -121,7 +121,7 @@ TEST_F(MoirePatternSectionTest, SlidersWriteTheStepsOfTheirFormatAndADragIsOneSt
     }
 }
 
-TEST_F(MoirePatternSectionTest, TheBodyEditorShowsTheSection) {
+TEST_F(MoireSectionTest, TheBodyEditorShowsTheSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

@@ -25,7 +25,7 @@ constexpr std::string_view kCells = "Inspector.Pattern.mazeCellCountLabel";
 constexpr std::string_view kSmooth = "Inspector.Pattern.mazeSmoothLinesLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class MazePatternSectionTest : public testing::Test {
+class MazeSectionTest : public testing::Test {
 protected:
     [[nodiscard]] const MazeConfig& maze() const {
         return dynamic_cast<const MazeConfig&>(*layer->body().pattern()->config);
@@ -54,7 +54,7 @@ protected:
     MazePatternSection section{layer, editor, random, &selection};
 };
 
-TEST_F(MazePatternSectionTest, TheRowsFollowTheGridAndTheRenderMode) {
+TEST_F(MazeSectionTest, TheRowsFollowTheGridAndTheRenderMode) {
     const struct {
         MazeType type;
         MazeRenderMode mode;
@@ -80,7 +80,7 @@ TEST_F(MazePatternSectionTest, TheRowsFollowTheGridAndTheRenderMode) {
     }
 }
 
-TEST_F(MazePatternSectionTest, LeavingTheStraightGridGivesUpRecursiveDivisionInTheSameStep) {
+TEST_F(MazeSectionTest, LeavingTheStraightGridGivesUpRecursiveDivisionInTheSameStep) {
     show(MazeType::straight, MazeAlgorithm::recursiveDivision, MazeRenderMode::walls);
     const MazeConfig before = maze();
     menu(kType).activated(static_cast<int>(MazeType::hex));
@@ -93,7 +93,7 @@ TEST_F(MazePatternSectionTest, LeavingTheStraightGridGivesUpRecursiveDivisionInT
     EXPECT_EQ(menu(kAlgorithm).currentText().toStdString(), displayName(MazeAlgorithm::recursiveDivision));
 }
 
-TEST_F(MazePatternSectionTest, AChoiceBeyondTheEndOfTheShortenedMenuChangesNothing) {
+TEST_F(MazeSectionTest, AChoiceBeyondTheEndOfTheShortenedMenuChangesNothing) {
     show(MazeType::hex, MazeAlgorithm::wilson, MazeRenderMode::walls);
     menu(kAlgorithm).activated(4);  // the place of "prim" in the straight grid's menu
     EXPECT_EQ(maze().algorithm, MazeAlgorithm::wilson);
@@ -103,7 +103,7 @@ TEST_F(MazePatternSectionTest, AChoiceBeyondTheEndOfTheShortenedMenuChangesNothi
     EXPECT_TRUE(undoManager.canUndo());
 }
 
-TEST_F(MazePatternSectionTest, TypedSizesAreClamped) {
+TEST_F(MazeSectionTest, TypedSizesAreClamped) {
     show(MazeType::straight, MazeAlgorithm::wilson, MazeRenderMode::walls);
     test::enter(section.rows(), kCells, "250");
     EXPECT_EQ(maze().cellCount, 200);
@@ -115,7 +115,7 @@ TEST_F(MazePatternSectionTest, TypedSizesAreClamped) {
     EXPECT_EQ(maze().cellCount, 200);
 }
 
-TEST_F(MazePatternSectionTest, TheToggleAndTheVariationAreEachOneStep) {
+TEST_F(MazeSectionTest, TheToggleAndTheVariationAreEachOneStep) {
     show(MazeType::straight, MazeAlgorithm::wilson, MazeRenderMode::solution);
     const MazeConfig before = maze();
     test::rowControl<QCheckBox>(section.rows(), kSmooth).click();
@@ -134,7 +134,7 @@ TEST_F(MazePatternSectionTest, TheToggleAndTheVariationAreEachOneStep) {
     EXPECT_EQ(maze(), before);
 }
 
-TEST_F(MazePatternSectionTest, TheButtonAddsTheSolutionLayerAfterTheMazeAndSelectsIt) {
+TEST_F(MazeSectionTest, TheButtonAddsTheSolutionLayerAfterTheMazeAndSelectsIt) {
     show(MazeType::hex, MazeAlgorithm::kruskal, MazeRenderMode::walls);
     section.addSolutionButton().click();
     ASSERT_EQ(document->model().layers.size(), 3u);
@@ -149,7 +149,7 @@ TEST_F(MazePatternSectionTest, TheButtonAddsTheSolutionLayerAfterTheMazeAndSelec
     EXPECT_EQ(document->model().layers.size(), 2u);
 }
 
-TEST_F(MazePatternSectionTest, TheBodyEditorShowsTheSectionWithTheWindowsSelection) {
+TEST_F(MazeSectionTest, TheBodyEditorShowsTheSectionWithTheWindowsSelection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random, &selection};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

@@ -22,7 +22,7 @@ constexpr std::string_view kCenterCircle = "Inspector.Pattern.sacredGeometryCent
 constexpr std::string_view kClip = "Inspector.Pattern.sacredGeometryClipToCircleLabel";
 constexpr std::string_view kConstruction = "Inspector.Pattern.sacredGeometryConstructionLinesLabel";
 
-class SacredGeometryPatternSectionTest : public testing::Test {
+class SacredGeometrySectionTest : public testing::Test {
 protected:
     [[nodiscard]] const SacredGeometryConfig& figure() const {
         return dynamic_cast<const SacredGeometryConfig&>(*layer->body().pattern()->config);
@@ -45,7 +45,7 @@ protected:
     SacredGeometryPatternSection section{layer, editor, random};
 };
 
-TEST_F(SacredGeometryPatternSectionTest, ShowsSevenRowsSymmetryFirst) {
+TEST_F(SacredGeometrySectionTest, ShowsSevenRowsSymmetryFirst) {
     EXPECT_THAT(test::shownRowIds(section.rows()), testing::ElementsAre(kSymmetry, kRings, kOverlap, kConnection, kCenterCircle, kClip, kConstruction));
     const auto& menu = test::rowControl<QComboBox>(section.rows(), kConnection);
     ASSERT_EQ(menu.count(), 4);
@@ -54,12 +54,12 @@ TEST_F(SacredGeometryPatternSectionTest, ShowsSevenRowsSymmetryFirst) {
         EXPECT_EQ(menu.itemText(i).toStdString(), names[i]);
 }
 
-TEST_F(SacredGeometryPatternSectionTest, ShowsNothingForAnotherBody) {
+TEST_F(SacredGeometrySectionTest, ShowsNothingForAnotherBody) {
     SacredGeometryPatternSection other(document->model().layers[1], editor, random);
     EXPECT_FALSE(other.isShowingContent());
 }
 
-TEST_F(SacredGeometryPatternSectionTest, TypedNumbersAreHeldToTheirRowsAndEachIsOneStep) {
+TEST_F(SacredGeometrySectionTest, TypedNumbersAreHeldToTheirRowsAndEachIsOneStep) {
     const struct {
         std::string_view row;
         QString typed;
@@ -86,7 +86,7 @@ TEST_F(SacredGeometryPatternSectionTest, TypedNumbersAreHeldToTheirRowsAndEachIs
     }
 }
 
-TEST_F(SacredGeometryPatternSectionTest, AnOverlapDragIsOneStep) {
+TEST_F(SacredGeometrySectionTest, AnOverlapDragIsOneStep) {
     const SacredGeometryConfig before = figure();
     auto& slider = test::rowControl<ContinuousSlider>(section.rows(), kOverlap);
     slider.setSliderDown(true);
@@ -97,7 +97,7 @@ TEST_F(SacredGeometryPatternSectionTest, AnOverlapDragIsOneStep) {
     expectOneStepBackTo(before);
 }
 
-TEST_F(SacredGeometryPatternSectionTest, ThePickerAndEachToggleChangeOnlyTheirFieldInOneStep) {
+TEST_F(SacredGeometrySectionTest, ThePickerAndEachToggleChangeOnlyTheirFieldInOneStep) {
     const auto choose = [this] {
         test::rowControl<QComboBox>(section.rows(), kConnection)
             .activated(static_cast<int>(SacredGeometryConnection::nearestNeighbors));
@@ -124,13 +124,13 @@ TEST_F(SacredGeometryPatternSectionTest, ThePickerAndEachToggleChangeOnlyTheirFi
     }
 }
 
-TEST_F(SacredGeometryPatternSectionTest, ChoosingTheShownConnectionRecordsNothing) {
+TEST_F(SacredGeometrySectionTest, ChoosingTheShownConnectionRecordsNothing) {
     test::rowControl<QComboBox>(section.rows(), kConnection).activated(static_cast<int>(figure().connectionRule));
     EXPECT_FALSE(editor.isEditing());
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(SacredGeometryPatternSectionTest, TheBodyEditorShowsTheSection) {
+TEST_F(SacredGeometrySectionTest, TheBodyEditorShowsTheSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

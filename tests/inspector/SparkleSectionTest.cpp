@@ -23,7 +23,7 @@ constexpr std::string_view kRings = "Inspector.Pattern.concentricRingsLabel";
 constexpr std::string_view kSizeVariation = "Inspector.Pattern.sparkleSizeVariationLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class SparklePatternSectionTest : public testing::Test {
+class SparkleSectionTest : public testing::Test {
 protected:
     [[nodiscard]] const SparkleConfig& sparkle() const {
         return dynamic_cast<const SparkleConfig&>(*layer->body().pattern()->config);
@@ -55,17 +55,17 @@ protected:
     SparklePatternSection section{layer, editor, random};
 };
 
-TEST_F(SparklePatternSectionTest, ShowsAllRowsInOrder) {
+TEST_F(SparkleSectionTest, ShowsAllRowsInOrder) {
     EXPECT_THAT(test::shownRowIds(section.rows()), testing::ElementsAre(kColumns, kRows, kDensity, kGap, "divider", kPoints, kSharpness, kRings,
                                         kSizeVariation, kVariation));
 }
 
-TEST_F(SparklePatternSectionTest, ShowsNothingForAnotherBody) {
+TEST_F(SparkleSectionTest, ShowsNothingForAnotherBody) {
     SparklePatternSection other(document->model().layers[1], editor, random);
     EXPECT_FALSE(other.isShowingContent());
 }
 
-TEST_F(SparklePatternSectionTest, TypedNumbersAreHeldToTheirRowsAndEachIsOneStep) {
+TEST_F(SparkleSectionTest, TypedNumbersAreHeldToTheirRowsAndEachIsOneStep) {
     const struct {
         std::string_view row;
         QString typed;
@@ -92,7 +92,7 @@ TEST_F(SparklePatternSectionTest, TypedNumbersAreHeldToTheirRowsAndEachIsOneStep
     }
 }
 
-TEST_F(SparklePatternSectionTest, ThePointsPairStaysOrderedAndWritesOneEndAtATime) {
+TEST_F(SparkleSectionTest, ThePointsPairStaysOrderedAndWritesOneEndAtATime) {
     setPoints(5, 6);
     EXPECT_EQ(points().minRow()->slider().range(), (platform::ClosedRange<double>{3, 6}));
     EXPECT_EQ(points().maxRow()->slider().range(), (platform::ClosedRange<double>{5, 8}));
@@ -109,7 +109,7 @@ TEST_F(SparklePatternSectionTest, ThePointsPairStaysOrderedAndWritesOneEndAtATim
     expectOneStepBackTo(before);
 }
 
-TEST_F(SparklePatternSectionTest, TheVariationSliderRoundsHalvesAwayFromZeroInOneStep) {
+TEST_F(SparkleSectionTest, TheVariationSliderRoundsHalvesAwayFromZeroInOneStep) {
     const SparkleConfig before = sparkle();
     auto& slider = test::rowControl<ContinuousSlider>(section.rows(), kVariation);
     EXPECT_EQ(slider.range(), (platform::ClosedRange<double>{0, 999999}));
@@ -122,7 +122,7 @@ TEST_F(SparklePatternSectionTest, TheVariationSliderRoundsHalvesAwayFromZeroInOn
     expectOneStepBackTo(before);
 }
 
-TEST_F(SparklePatternSectionTest, TheBodyEditorShowsTheSection) {
+TEST_F(SparkleSectionTest, TheBodyEditorShowsTheSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

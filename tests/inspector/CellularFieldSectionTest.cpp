@@ -27,7 +27,7 @@ constexpr std::string_view kEdgeKeep = "Inspector.Pattern.cellularFieldEdgeKeepL
 constexpr std::string_view kClip = "Inspector.Pattern.clipToBoundsLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class CellularFieldPatternSectionTest : public testing::Test {
+class CellularFieldSectionTest : public testing::Test {
 protected:
     [[nodiscard]] const CellularFieldConfig& field() const {
         return dynamic_cast<const CellularFieldConfig&>(*layer->body().pattern()->config);
@@ -70,7 +70,7 @@ protected:
     CellularFieldPatternSection section{layer, editor, random};
 };
 
-TEST_F(CellularFieldPatternSectionTest, ShowsTheRowsThatTheConfigurationAsksFor) {
+TEST_F(CellularFieldSectionTest, ShowsTheRowsThatTheConfigurationAsksFor) {
     show(CellularFieldType::voronoi, SeedDistribution::random, 0);
     EXPECT_EQ(shownRows(),
               (std::vector{kType, kDensity, kDistribution, kLloyd, kInset, kCorner, kEdgeKeep, kClip, kVariation}));
@@ -78,7 +78,7 @@ TEST_F(CellularFieldPatternSectionTest, ShowsTheRowsThatTheConfigurationAsksFor)
     EXPECT_EQ(shownRows(), (std::vector{kType, kDensity, kDistribution, kLloyd, kInset, kCorner}));
 }
 
-TEST_F(CellularFieldPatternSectionTest, TheInsetHidesTheEdgeKeepRowUntilItIsBackAtZero) {
+TEST_F(CellularFieldSectionTest, TheInsetHidesTheEdgeKeepRowUntilItIsBackAtZero) {
     show(CellularFieldType::voronoi, SeedDistribution::random, 0);
     const double keep = field().edgeKeepProbability;
     type(kInset, "0.01");
@@ -88,7 +88,7 @@ TEST_F(CellularFieldPatternSectionTest, TheInsetHidesTheEdgeKeepRowUntilItIsBack
     EXPECT_EQ(field().edgeKeepProbability, keep);
 }
 
-TEST_F(CellularFieldPatternSectionTest, PickersAndTheToggleKeepTheFieldsOfHiddenRows) {
+TEST_F(CellularFieldSectionTest, PickersAndTheToggleKeepTheFieldsOfHiddenRows) {
     show(CellularFieldType::voronoi, SeedDistribution::random, 0);
     const CellularFieldConfig before = field();
     control<QComboBox>(kType).activated(static_cast<int>(CellularFieldType::delaunay));
@@ -103,7 +103,7 @@ TEST_F(CellularFieldPatternSectionTest, PickersAndTheToggleKeepTheFieldsOfHidden
     EXPECT_EQ(field(), before);
 }
 
-TEST_F(CellularFieldPatternSectionTest, TypedCountsAreClampedAndRounded) {
+TEST_F(CellularFieldSectionTest, TypedCountsAreClampedAndRounded) {
     const struct {
         std::string_view row;
         QString typed;
@@ -121,7 +121,7 @@ TEST_F(CellularFieldPatternSectionTest, TypedCountsAreClampedAndRounded) {
     }
 }
 
-TEST_F(CellularFieldPatternSectionTest, ADensityDragIsOneStep) {
+TEST_F(CellularFieldSectionTest, ADensityDragIsOneStep) {
     const int before = field().density;
     ContinuousSlider& slider = control<ContinuousSlider>(kDensity);
     slider.setSliderDown(true);
@@ -135,7 +135,7 @@ TEST_F(CellularFieldPatternSectionTest, ADensityDragIsOneStep) {
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(CellularFieldPatternSectionTest, TheBodyEditorShowsTheSection) {
+TEST_F(CellularFieldSectionTest, TheBodyEditorShowsTheSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

@@ -29,7 +29,7 @@ constexpr std::string_view kOuter = "Inspector.Pattern.warpedGridFalloffOuterLab
 constexpr std::string_view kAngle = "Inspector.Pattern.warpedGridFalloffAngleLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class WarpedGridPatternSectionTest : public testing::Test {
+class WarpedGridSectionTest : public testing::Test {
 protected:
     [[nodiscard]] const WarpedGridConfig& grid() const {
         return dynamic_cast<const WarpedGridConfig&>(*layer->body().pattern()->config);
@@ -61,7 +61,7 @@ protected:
     WarpedGridPatternSection section{layer, editor, random};
 };
 
-TEST_F(WarpedGridPatternSectionTest, ChoosingContourReplacesWorleyInTheSameStep) {
+TEST_F(WarpedGridSectionTest, ChoosingContourReplacesWorleyInTheSameStep) {
     show(square, NoiseStyle::worley);
     const WarpedGridConfig before = grid();
     EXPECT_FALSE(isShown(kOctaves));
@@ -77,7 +77,7 @@ TEST_F(WarpedGridPatternSectionTest, ChoosingContourReplacesWorleyInTheSameStep)
     EXPECT_EQ(menu(kNoise).currentIndex(), static_cast<int>(NoiseStyle::worley));
 }
 
-TEST_F(WarpedGridPatternSectionTest, AStoredContourWithWorleyIsShownAsItIs) {
+TEST_F(WarpedGridSectionTest, AStoredContourWithWorleyIsShownAsItIs) {
     show(contour, NoiseStyle::worley);
     const WarpedGridConfig before = grid();
     WarpedGridPatternSection fresh{layer, editor, random};
@@ -88,14 +88,14 @@ TEST_F(WarpedGridPatternSectionTest, AStoredContourWithWorleyIsShownAsItIs) {
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(WarpedGridPatternSectionTest, TheNoiseMenuOfContourSelectsByItsOwnPositions) {
+TEST_F(WarpedGridSectionTest, TheNoiseMenuOfContourSelectsByItsOwnPositions) {
     show(contour, NoiseStyle::perlin);
     menu(kNoise).activated(2);
     EXPECT_EQ(grid().noiseStyle, NoiseStyle::billow);
     EXPECT_EQ(menu(kNoise).currentIndex(), 2);
 }
 
-TEST_F(WarpedGridPatternSectionTest, PickersAndTogglesAreOneStepEach) {
+TEST_F(WarpedGridSectionTest, PickersAndTogglesAreOneStepEach) {
     show(square, NoiseStyle::perlin);
     const WarpedGridConfig before = grid();
     menu(kWeave).activated(static_cast<int>(WarpedGridWeaveKind::plain));
@@ -114,7 +114,7 @@ TEST_F(WarpedGridPatternSectionTest, PickersAndTogglesAreOneStepEach) {
     expectOneStepBackTo(before);
 }
 
-TEST_F(WarpedGridPatternSectionTest, TypedValuesAreClampedToTheirRows) {
+TEST_F(WarpedGridSectionTest, TypedValuesAreClampedToTheirRows) {
     show(square, NoiseStyle::perlin, FalloffType::radial);
     test::enter(section.rows(), kCells, "500");
     EXPECT_EQ(grid().cellCount, 200);
@@ -126,7 +126,7 @@ TEST_F(WarpedGridPatternSectionTest, TypedValuesAreClampedToTheirRows) {
     EXPECT_EQ(test::rowControl<ParameterControl>(section.rows(), kAngle).field().text(), QString("12.3°"));
 }
 
-TEST_F(WarpedGridPatternSectionTest, AVariationDragStoresTheRoundedSeedInOneStep) {
+TEST_F(WarpedGridSectionTest, AVariationDragStoresTheRoundedSeedInOneStep) {
     for (const auto& [position, seed] : {std::pair{41.5, 42}, {41.49, 41}}) {
         const WarpedGridConfig before = grid();
         ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kVariation);
@@ -138,14 +138,14 @@ TEST_F(WarpedGridPatternSectionTest, AVariationDragStoresTheRoundedSeedInOneStep
     }
 }
 
-TEST_F(WarpedGridPatternSectionTest, ShowsNothingForOtherBodies) {
+TEST_F(WarpedGridSectionTest, ShowsNothingForOtherBodies) {
     WarpedGridPatternSection text{document->model().layers[1], editor, random};
     EXPECT_FALSE(text.isShowingContent());
     DocumentEditor(document, nullptr).selectPattern(layer, PatternKind::disorderedGrid, 0);
     EXPECT_FALSE(section.isShowingContent());
 }
 
-TEST_F(WarpedGridPatternSectionTest, TheBodyEditorShowsTheSection) {
+TEST_F(WarpedGridSectionTest, TheBodyEditorShowsTheSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

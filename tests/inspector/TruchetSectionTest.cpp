@@ -21,7 +21,7 @@ constexpr std::string_view kWidth = "Inspector.Pattern.truchetWidthLabel";
 constexpr std::string_view kHeight = "Inspector.Pattern.truchetHeightLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class TruchetPatternSectionTest : public testing::Test {
+class TruchetSectionTest : public testing::Test {
 protected:
     [[nodiscard]] const TruchetConfig& truchet() const {
         return dynamic_cast<const TruchetConfig&>(*layer->body().pattern()->config);
@@ -49,7 +49,7 @@ protected:
     TruchetPatternSection section{layer, editor, random};
 };
 
-TEST_F(TruchetPatternSectionTest, ShowsTheSameFiveRowsForEveryTileType) {
+TEST_F(TruchetSectionTest, ShowsTheSameFiveRowsForEveryTileType) {
     for (const TruchetTileType type : platform::allCases<TruchetTileType>()) {
         show([type](TruchetConfig& config) { config.tileType = type; });
         EXPECT_THAT(test::shownRowIds(section.rows()), testing::ElementsAre(std::string(kTileType), std::string(kGridSize), std::string(kWidth),
@@ -58,7 +58,7 @@ TEST_F(TruchetPatternSectionTest, ShowsTheSameFiveRowsForEveryTileType) {
     }
 }
 
-TEST_F(TruchetPatternSectionTest, TypedValuesAreClampedAndRoundedAndEachIsOneStep) {
+TEST_F(TruchetSectionTest, TypedValuesAreClampedAndRoundedAndEachIsOneStep) {
     const struct {
         std::string_view row;
         QString typed;
@@ -84,7 +84,7 @@ TEST_F(TruchetPatternSectionTest, TypedValuesAreClampedAndRoundedAndEachIsOneSte
     }
 }
 
-TEST_F(TruchetPatternSectionTest, AHeightDragStoresRoundedValuesAndIsOneStep) {
+TEST_F(TruchetSectionTest, AHeightDragStoresRoundedValuesAndIsOneStep) {
     const TruchetConfig before = truchet();
     ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kHeight);
     slider.setSliderDown(true);
@@ -97,7 +97,7 @@ TEST_F(TruchetPatternSectionTest, AHeightDragStoresRoundedValuesAndIsOneStep) {
     expectOneStepBackTo(before);
 }
 
-TEST_F(TruchetPatternSectionTest, ATileTypeChoiceIsOneStepOfItsOwn) {
+TEST_F(TruchetSectionTest, ATileTypeChoiceIsOneStepOfItsOwn) {
     const TruchetConfig before = truchet();
     test::rowControl<QComboBox>(section.rows(), kTileType).activated(static_cast<int>(TruchetTileType::hexagonal));
     EXPECT_EQ(truchet().tileType, TruchetTileType::hexagonal);
@@ -107,7 +107,7 @@ TEST_F(TruchetPatternSectionTest, ATileTypeChoiceIsOneStepOfItsOwn) {
     EXPECT_FALSE(editor.isEditing());
 }
 
-TEST_F(TruchetPatternSectionTest, AVariationDragStoresTheRoundedSeedInOneStep) {
+TEST_F(TruchetSectionTest, AVariationDragStoresTheRoundedSeedInOneStep) {
     const TruchetConfig before = truchet();
     ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kVariation);
     slider.setSliderDown(true);
@@ -118,7 +118,7 @@ TEST_F(TruchetPatternSectionTest, AVariationDragStoresTheRoundedSeedInOneStep) {
     expectOneStepBackTo(before);
 }
 
-TEST_F(TruchetPatternSectionTest, WritesKeepTheOrientationFilter) {
+TEST_F(TruchetSectionTest, WritesKeepTheOrientationFilter) {
     for (const std::optional<std::int64_t> filter : {std::optional<std::int64_t>(), std::optional<std::int64_t>(1)}) {
         show([filter](TruchetConfig& config) { config.orientationFilter = filter; });
         test::enter(section.rows(), kGridSize, "30");
@@ -128,7 +128,7 @@ TEST_F(TruchetPatternSectionTest, WritesKeepTheOrientationFilter) {
     }
 }
 
-TEST_F(TruchetPatternSectionTest, ResetKeepsTheChosenTileType) {
+TEST_F(TruchetSectionTest, ResetKeepsTheChosenTileType) {
     test::rowControl<QComboBox>(section.rows(), kTileType).activated(static_cast<int>(TruchetTileType::triangle));
     test::enter(section.rows(), kGridSize, "77");
     section.header().resetButton()->click();
@@ -140,14 +140,14 @@ TEST_F(TruchetPatternSectionTest, ResetKeepsTheChosenTileType) {
               std::to_string(expected.gridSize));
 }
 
-TEST_F(TruchetPatternSectionTest, ShowsNothingForOtherBodies) {
+TEST_F(TruchetSectionTest, ShowsNothingForOtherBodies) {
     TruchetPatternSection text{document->model().layers[1], editor, random};
     EXPECT_FALSE(text.isShowingContent());
     DocumentEditor(document, nullptr).selectPattern(layer, PatternKind::maze, 0);
     EXPECT_FALSE(section.isShowingContent());
 }
 
-TEST_F(TruchetPatternSectionTest, TheBodyEditorShowsTheSection) {
+TEST_F(TruchetSectionTest, TheBodyEditorShowsTheSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

@@ -27,9 +27,9 @@ constexpr std::string_view kDistribution = "Inspector.Pattern.contourFieldLevelD
 constexpr std::string_view kMinLength = "Inspector.Pattern.contourFieldMinLengthLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class ContourFieldPatternSectionTest : public testing::Test {
+class ContourFieldSectionTest : public testing::Test {
 protected:
-    ContourFieldPatternSectionTest() {
+    ContourFieldSectionTest() {
         auto config = std::make_shared<ContourFieldConfig>(contour());
         config->levelIndexRange = platform::ClosedRange<std::int64_t>{2, 5};
         DocumentEditor(document, nullptr).setPatternConfig(layer, config);
@@ -65,7 +65,7 @@ protected:
     ContourFieldPatternSection section{layer, editor, random};
 };
 
-TEST_F(ContourFieldPatternSectionTest, ShowsSevenRowsInDesignModeAndElevenInFormulaMode) {
+TEST_F(ContourFieldSectionTest, ShowsSevenRowsInDesignModeAndElevenInFormulaMode) {
     show(Source::perlin, ParameterMode::design);
     EXPECT_EQ(test::shownRowIds(section.rows()),
               (std::vector<std::string>{std::string(kMode), std::string(kSource), "perlinFrequency", "perlinOctaves",
@@ -76,7 +76,7 @@ TEST_F(ContourFieldPatternSectionTest, ShowsSevenRowsInDesignModeAndElevenInForm
               localizedString("Inspector.Pattern.contourFieldPerlinOctavesLabel"));
 }
 
-TEST_F(ContourFieldPatternSectionTest, TheSourcePickerSwapsTheSourceRowsAndKeepsTheirValues) {
+TEST_F(ContourFieldSectionTest, TheSourcePickerSwapsTheSourceRowsAndKeepsTheirValues) {
     show(Source::perlin, ParameterMode::design);
     auto config = std::make_shared<ContourFieldConfig>(contour());
     config->perlinFrequency = 2.5;
@@ -94,7 +94,7 @@ TEST_F(ContourFieldPatternSectionTest, TheSourcePickerSwapsTheSourceRowsAndKeeps
     EXPECT_EQ(control<ParameterControl>("perlinFrequency").text(), "2.50");
 }
 
-TEST_F(ContourFieldPatternSectionTest, TheModeSwitchWritesOnlyTheModeAndRetitlesTheQuantileOption) {
+TEST_F(ContourFieldSectionTest, TheModeSwitchWritesOnlyTheModeAndRetitlesTheQuantileOption) {
     show(Source::perlin, ParameterMode::formula);
     auto config = std::make_shared<ContourFieldConfig>(contour());
     config->levelDistribution = ContourLevelDistribution::quantile;
@@ -118,7 +118,7 @@ TEST_F(ContourFieldPatternSectionTest, TheModeSwitchWritesOnlyTheModeAndRetitles
     expectOneStepBackTo(formula);
 }
 
-TEST_F(ContourFieldPatternSectionTest, TypedCountsAreClampedAndEachEntryIsOneStep) {
+TEST_F(ContourFieldSectionTest, TypedCountsAreClampedAndEachEntryIsOneStep) {
     const struct {
         std::string_view row;
         QString typed;
@@ -141,14 +141,14 @@ TEST_F(ContourFieldPatternSectionTest, TypedCountsAreClampedAndEachEntryIsOneSte
     }
 }
 
-TEST_F(ContourFieldPatternSectionTest, TheLevelSliderDragsWholeNumbersInOneStep) {
+TEST_F(ContourFieldSectionTest, TheLevelSliderDragsWholeNumbersInOneStep) {
     const ContourFieldConfig before = contour();
     test::drag(control<ContinuousSlider>(kLevels), {2000, 4000, 5000});
     EXPECT_EQ(contour().levelCount, 31);
     expectOneStepBackTo(before);
 }
 
-TEST_F(ContourFieldPatternSectionTest, TheLengthRowsEditMillimetresInTheDisplayUnit) {
+TEST_F(ContourFieldSectionTest, TheLengthRowsEditMillimetresInTheDisplayUnit) {
     AppSettings::setDisplayUnit(LengthUnit::centimeters);
     show(Source::metaballs, ParameterMode::formula);
     const ContourFieldConfig before = contour();
@@ -161,14 +161,14 @@ TEST_F(ContourFieldPatternSectionTest, TheLengthRowsEditMillimetresInTheDisplayU
     AppSettings::setDisplayUnit(LengthUnit::millimeters);
 }
 
-TEST_F(ContourFieldPatternSectionTest, TheVariationDragIsOneStep) {
+TEST_F(ContourFieldSectionTest, TheVariationDragIsOneStep) {
     const ContourFieldConfig before = contour();
     test::drag(control<ContinuousSlider>(kVariation), {10, 20, 30});
     EXPECT_NE(contour().seed, before.seed);
     expectOneStepBackTo(before);
 }
 
-TEST_F(ContourFieldPatternSectionTest, TheBodyEditorShowsTheSection) {
+TEST_F(ContourFieldSectionTest, TheBodyEditorShowsTheSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

@@ -24,7 +24,7 @@ constexpr std::string_view kProjection = "Inspector.Pattern.attractorProjectionL
 constexpr std::string_view kA = "Inspector.Pattern.aLabel";
 constexpr std::string_view kD = "Inspector.Pattern.dLabel";
 
-class AttractorPatternSectionTest : public testing::Test {
+class AttractorSectionTest : public testing::Test {
 protected:
     [[nodiscard]] const AttractorConfig& attractor() const {
         return dynamic_cast<const AttractorConfig&>(*layer->body().pattern()->config);
@@ -60,7 +60,7 @@ protected:
     AttractorPatternSection section{layer, editor, random};
 };
 
-TEST_F(AttractorPatternSectionTest, TheRowsFollowTheModeAndTheSystem) {
+TEST_F(AttractorSectionTest, TheRowsFollowTheModeAndTheSystem) {
     const std::vector<std::string> head = {std::string(kMode), std::string(kSystem), std::string(kProjection)};
     const struct {
         AttractorType type;
@@ -90,7 +90,7 @@ TEST_F(AttractorPatternSectionTest, TheRowsFollowTheModeAndTheSystem) {
     }
 }
 
-TEST_F(AttractorPatternSectionTest, ChoosingASystemStartsItAfreshInOneStep) {
+TEST_F(AttractorSectionTest, ChoosingASystemStartsItAfreshInOneStep) {
     for (const ParameterMode mode : {ParameterMode::design, ParameterMode::formula}) {
         show(AttractorType::lorenz, mode);
         auto moved = std::make_shared<AttractorConfig>(attractor());
@@ -121,7 +121,7 @@ TEST_F(AttractorPatternSectionTest, ChoosingASystemStartsItAfreshInOneStep) {
     EXPECT_EQ(attractor().variation, 0);
 }
 
-TEST_F(AttractorPatternSectionTest, TheModeSwitchConvertsTheValuesInOneStep) {
+TEST_F(AttractorSectionTest, TheModeSwitchConvertsTheValuesInOneStep) {
     show(AttractorType::dadras, ParameterMode::design);
     const AttractorConfig design = attractor();
     control<SegmentedControl>(kMode).segment(1)->click();
@@ -140,7 +140,7 @@ TEST_F(AttractorPatternSectionTest, TheModeSwitchConvertsTheValuesInOneStep) {
     EXPECT_EQ(shownRows().back(), "Inspector.Pattern.variationLabel");
 }
 
-TEST_F(AttractorPatternSectionTest, TypedStepCountsAreClampedAndRounded) {
+TEST_F(AttractorSectionTest, TypedStepCountsAreClampedAndRounded) {
     show(AttractorType::lorenz, ParameterMode::design);
     const struct {
         QString typed;
@@ -154,7 +154,7 @@ TEST_F(AttractorPatternSectionTest, TypedStepCountsAreClampedAndRounded) {
     }
 }
 
-TEST_F(AttractorPatternSectionTest, TheProjectionPickerChangesOnlyTheProjection) {
+TEST_F(AttractorSectionTest, TheProjectionPickerChangesOnlyTheProjection) {
     show(AttractorType::aizawa, ParameterMode::formula);
     AttractorConfig expected = attractor();
     expected.projection = AttractorProjection::isometric;
@@ -163,7 +163,7 @@ TEST_F(AttractorPatternSectionTest, TheProjectionPickerChangesOnlyTheProjection)
     EXPECT_EQ(undoManager.undoActionName(), SectionFrame::kActionKey);
 }
 
-TEST_F(AttractorPatternSectionTest, TheBodyEditorShowsTheSection) {
+TEST_F(AttractorSectionTest, TheBodyEditorShowsTheSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

@@ -26,7 +26,7 @@ constexpr std::string_view kStepLength = "Inspector.Pattern.flowFieldStepLengthL
 constexpr std::string_view kNoiseScale = "Inspector.Pattern.flowFieldNoiseScaleLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class FlowFieldPatternSectionTest : public testing::Test {
+class FlowFieldSectionTest : public testing::Test {
 protected:
     [[nodiscard]] const FlowFieldConfig& flow() const {
         return dynamic_cast<const FlowFieldConfig&>(*layer->body().pattern()->config);
@@ -62,7 +62,7 @@ protected:
     FlowFieldPatternSection section{layer, editor, random};
 };
 
-TEST_F(FlowFieldPatternSectionTest, EachModeShowsItsOwnNumberRows) {
+TEST_F(FlowFieldSectionTest, EachModeShowsItsOwnNumberRows) {
     const auto expected = [](std::initializer_list<std::string_view> numbers) {
         std::vector<std::string> ids = {std::string(kMode), std::string(kType)};
         for (const std::string_view id : numbers)
@@ -77,7 +77,7 @@ TEST_F(FlowFieldPatternSectionTest, EachModeShowsItsOwnNumberRows) {
     EXPECT_EQ(control<QComboBox>(kType).count(), 6);
 }
 
-TEST_F(FlowFieldPatternSectionTest, SwitchingToFormulaCarriesTheDesignOverInOneStep) {
+TEST_F(FlowFieldSectionTest, SwitchingToFormulaCarriesTheDesignOverInOneStep) {
     show([](FlowFieldConfig& config) {
         config.parameterMode = ParameterMode::design;
         config.density = 3000;
@@ -100,7 +100,7 @@ TEST_F(FlowFieldPatternSectionTest, SwitchingToFormulaCarriesTheDesignOverInOneS
     expectOneStepBackTo(design);
 }
 
-TEST_F(FlowFieldPatternSectionTest, SwitchingToDesignCarriesTheFormulaOver) {
+TEST_F(FlowFieldSectionTest, SwitchingToDesignCarriesTheFormulaOver) {
     show([](FlowFieldConfig& config) {
         config.parameterMode = ParameterMode::formula;
         config.particleCount = 250;
@@ -126,7 +126,7 @@ TEST_F(FlowFieldPatternSectionTest, SwitchingToDesignCarriesTheFormulaOver) {
     EXPECT_FALSE(editor.isEditing());
 }
 
-TEST_F(FlowFieldPatternSectionTest, TheVariationSetsBothSeedsFromTheSeedShown) {
+TEST_F(FlowFieldSectionTest, TheVariationSetsBothSeedsFromTheSeedShown) {
     for (const ParameterMode mode : {ParameterMode::design, ParameterMode::formula}) {
         SCOPED_TRACE(platform::caseName(mode));
         show([mode](FlowFieldConfig& config) {
@@ -149,7 +149,7 @@ TEST_F(FlowFieldPatternSectionTest, TheVariationSetsBothSeedsFromTheSeedShown) {
     }
 }
 
-TEST_F(FlowFieldPatternSectionTest, TheTypeChangesOnlyTheTypeInEitherMode) {
+TEST_F(FlowFieldSectionTest, TheTypeChangesOnlyTheTypeInEitherMode) {
     for (const ParameterMode mode : {ParameterMode::design, ParameterMode::formula}) {
         show([mode](FlowFieldConfig& config) { config.parameterMode = mode; });
         const FlowFieldConfig before = flow();
@@ -163,7 +163,7 @@ TEST_F(FlowFieldPatternSectionTest, TheTypeChangesOnlyTheTypeInEitherMode) {
     }
 }
 
-TEST_F(FlowFieldPatternSectionTest, TypedNumbersAreClampedAndRounded) {
+TEST_F(FlowFieldSectionTest, TypedNumbersAreClampedAndRounded) {
     const struct {
         ParameterMode mode;
         std::string_view row;
@@ -201,7 +201,7 @@ TEST_F(FlowFieldPatternSectionTest, TypedNumbersAreClampedAndRounded) {
     }
 }
 
-TEST_F(FlowFieldPatternSectionTest, TheBodyEditorShowsTheSection) {
+TEST_F(FlowFieldSectionTest, TheBodyEditorShowsTheSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

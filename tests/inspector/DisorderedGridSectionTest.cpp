@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view kColumns = "Inspector.Pattern.disorderedGridColumnsLabel";
 constexpr std::string_view kFalloff = "Inspector.Pattern.warpedGridFalloffTypeLabel";
 
-class DisorderedGridPatternSectionTest : public testing::Test {
+class DisorderedGridSectionTest : public testing::Test {
 protected:
     [[nodiscard]] const DisorderedGridConfig& grid() const {
         return dynamic_cast<const DisorderedGridConfig&>(*layer->body().pattern()->config);
@@ -60,7 +60,7 @@ protected:
     DisorderedGridPatternSection section{layer, editor, random};
 };
 
-TEST_F(DisorderedGridPatternSectionTest, ShowsTheRowsOfTheChosenFalloffOnly) {
+TEST_F(DisorderedGridSectionTest, ShowsTheRowsOfTheChosenFalloffOnly) {
     const std::vector<std::string> head = {"Inspector.Pattern.elementShapeLabel",
                                            "Inspector.Pattern.concentricRingsLabel",
                                            std::string(kColumns),
@@ -93,7 +93,7 @@ TEST_F(DisorderedGridPatternSectionTest, ShowsTheRowsOfTheChosenFalloffOnly) {
     }
 }
 
-TEST_F(DisorderedGridPatternSectionTest, AFalloffPickIsOneStepThatKeepsEveryFalloffField) {
+TEST_F(DisorderedGridSectionTest, AFalloffPickIsOneStepThatKeepsEveryFalloffField) {
     setFalloff(FalloffType::radial);
     auto config = std::make_shared<DisorderedGridConfig>(grid());
     config->falloffInnerRadius = 0.8;
@@ -112,7 +112,7 @@ TEST_F(DisorderedGridPatternSectionTest, AFalloffPickIsOneStepThatKeepsEveryFall
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(DisorderedGridPatternSectionTest, TypedValuesAreClampedAndRoundedByTheirRow) {
+TEST_F(DisorderedGridSectionTest, TypedValuesAreClampedAndRoundedByTheirRow) {
     setFalloff(FalloffType::linear);
     const struct {
         std::string_view row;
@@ -140,7 +140,7 @@ TEST_F(DisorderedGridPatternSectionTest, TypedValuesAreClampedAndRoundedByTheirR
     }
 }
 
-TEST_F(DisorderedGridPatternSectionTest, AColumnsDragIsOneStep) {
+TEST_F(DisorderedGridSectionTest, AColumnsDragIsOneStep) {
     const int before = grid().columns;
     ContinuousSlider& slider = control<ContinuousSlider>(kColumns);
     slider.setSliderDown(true);
@@ -154,13 +154,13 @@ TEST_F(DisorderedGridPatternSectionTest, AColumnsDragIsOneStep) {
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(DisorderedGridPatternSectionTest, TheShapePickerWritesTheShape) {
+TEST_F(DisorderedGridSectionTest, TheShapePickerWritesTheShape) {
     control<QComboBox>("Inspector.Pattern.elementShapeLabel").activated(static_cast<int>(ElementShape::hexagon));
     EXPECT_EQ(grid().shape, ElementShape::hexagon);
     EXPECT_EQ(undoManager.undoActionName(), SectionFrame::kActionKey);
 }
 
-TEST_F(DisorderedGridPatternSectionTest, TheBodyEditorShowsTheSection) {
+TEST_F(DisorderedGridSectionTest, TheBodyEditorShowsTheSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

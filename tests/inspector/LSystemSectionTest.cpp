@@ -21,7 +21,7 @@ constexpr std::string_view kAngle = "Inspector.Pattern.phyllotaxisAngleLabel";
 constexpr std::string_view kSkew = "Inspector.Pattern.lSystemSkewLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class LSystemPatternSectionTest : public testing::Test {
+class LSystemSectionTest : public testing::Test {
 protected:
     [[nodiscard]] const LSystemConfig& lSystem() const {
         return dynamic_cast<const LSystemConfig&>(*layer->body().pattern()->config);
@@ -52,7 +52,7 @@ protected:
     LSystemPatternSection section{layer, editor, random};
 };
 
-TEST_F(LSystemPatternSectionTest, TheMenuHasTitledGroupsThatCannotBeChosen) {
+TEST_F(LSystemSectionTest, TheMenuHasTitledGroupsThatCannotBeChosen) {
     const QComboBox& menu = section.typeMenu();
     ASSERT_EQ(menu.count(), 14);
     const auto* entries = dynamic_cast<const QStandardItemModel*>(menu.model());
@@ -66,7 +66,7 @@ TEST_F(LSystemPatternSectionTest, TheMenuHasTitledGroupsThatCannotBeChosen) {
     EXPECT_EQ(menu.currentIndex(), menu.findData(static_cast<int>(lSystem().type), Qt::UserRole));
 }
 
-TEST_F(LSystemPatternSectionTest, ChoosingATypeStartsItsValuesAndShowsItsRowsInOneStep) {
+TEST_F(LSystemSectionTest, ChoosingATypeStartsItsValuesAndShowsItsRowsInOneStep) {
     show(dragonCurve, 12, 0, 0);
     const LSystemConfig before = lSystem();
     EXPECT_EQ(test::shownRowIds(section.rows()),
@@ -91,7 +91,7 @@ TEST_F(LSystemPatternSectionTest, ChoosingATypeStartsItsValuesAndShowsItsRowsInO
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(LSystemPatternSectionTest, HiddenRowsKeepTheirValues) {
+TEST_F(LSystemSectionTest, HiddenRowsKeepTheirValues) {
     show(fern, 5, 12.5, 77);
     EXPECT_EQ(range(kSkew), (platform::ClosedRange<double>{-30, 30}));
     choose(kochSnowflake);
@@ -106,7 +106,7 @@ TEST_F(LSystemPatternSectionTest, HiddenRowsKeepTheirValues) {
     EXPECT_EQ(lSystem().seed, 77);
 }
 
-TEST_F(LSystemPatternSectionTest, TypedIterationsAreClampedToTheTypesRange) {
+TEST_F(LSystemSectionTest, TypedIterationsAreClampedToTheTypesRange) {
     show(kochSnowflake, 4, 0, 0);
     const struct {
         QString typed;
@@ -121,7 +121,7 @@ TEST_F(LSystemPatternSectionTest, TypedIterationsAreClampedToTheTypesRange) {
     EXPECT_EQ(lSystem().iterations, 16);
 }
 
-TEST_F(LSystemPatternSectionTest, TheAngleShowsOneDecimalAndADegreeSign) {
+TEST_F(LSystemSectionTest, TheAngleShowsOneDecimalAndADegreeSign) {
     test::enter(section.rows(), kAngle, "200");
     EXPECT_EQ(lSystem().angle, 180);
     EXPECT_EQ(test::rowControl<ParameterControl>(section.rows(), kAngle).field().text(), "180.0°");
@@ -129,7 +129,7 @@ TEST_F(LSystemPatternSectionTest, TheAngleShowsOneDecimalAndADegreeSign) {
     EXPECT_DOUBLE_EQ(lSystem().angle, 33.3);
 }
 
-TEST_F(LSystemPatternSectionTest, TheVariationSliderWritesWholeSeedsInOneStep) {
+TEST_F(LSystemSectionTest, TheVariationSliderWritesWholeSeedsInOneStep) {
     show(pentadendrite, 3, 0, 0);
     const LSystemConfig before = lSystem();
     ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kVariation);
@@ -149,7 +149,7 @@ TEST_F(LSystemPatternSectionTest, TheVariationSliderWritesWholeSeedsInOneStep) {
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(LSystemPatternSectionTest, TheBodyEditorShowsTheSectionAndNothingForOtherLayers) {
+TEST_F(LSystemSectionTest, TheBodyEditorShowsTheSectionAndNothingForOtherLayers) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);

@@ -21,9 +21,9 @@
 namespace penloom {
 namespace {
 
-class RidgelinePatternSectionTest : public testing::Test {
+class RidgelineSectionTest : public testing::Test {
 protected:
-    RidgelinePatternSectionTest() {
+    RidgelineSectionTest() {
         section.chooseCSVFile = [this] { return chosen; };
         section.showImportError = [this](const QString& fileName, const QString& message) {
             errors.push_back((fileName + ": " + message).toStdString());
@@ -69,7 +69,7 @@ protected:
     std::vector<std::string> errors;
 };
 
-TEST_F(RidgelinePatternSectionTest, PickersAreOneStepEachAndTheCurrentChoiceRecordsNone) {
+TEST_F(RidgelineSectionTest, PickersAreOneStepEachAndTheCurrentChoiceRecordsNone) {
     ASSERT_EQ(ridgeline().source.kind, RidgelineSourceKind::noise);
     const RidgelineConfig before = ridgeline();
     choose("Inspector.Pattern.ridgelineProceduralTypeLabel", 1);
@@ -90,7 +90,7 @@ TEST_F(RidgelinePatternSectionTest, PickersAreOneStepEachAndTheCurrentChoiceReco
     EXPECT_EQ(ridgeline(), before);
 }
 
-TEST_F(RidgelinePatternSectionTest, TheTableBlockFollowsTheSourceAndAnImport) {
+TEST_F(RidgelineSectionTest, TheTableBlockFollowsTheSourceAndAnImport) {
     EXPECT_TRUE(section.tableBlock().isHidden());
     choose("Inspector.Pattern.ridgelineSourceLabel", 1);
     ASSERT_EQ(ridgeline().source.kind, RidgelineSourceKind::custom);
@@ -114,7 +114,7 @@ TEST_F(RidgelinePatternSectionTest, TheTableBlockFollowsTheSourceAndAnImport) {
     EXPECT_TRUE(section.tableBlock().isHidden());
 }
 
-TEST_F(RidgelinePatternSectionTest, AFailedImportNamesTheFileAndChangesNothing) {
+TEST_F(RidgelineSectionTest, AFailedImportNamesTheFileAndChangesNothing) {
     choose("Inspector.Pattern.ridgelineSourceLabel", 1);
     const RidgelineConfig before = ridgeline();
     chosen = file("notes.csv", "north,south\n");
@@ -128,7 +128,7 @@ TEST_F(RidgelinePatternSectionTest, AFailedImportNamesTheFileAndChangesNothing) 
     EXPECT_EQ(errors.size(), 1u);
 }
 
-TEST_F(RidgelinePatternSectionTest, TheExampleButtonImportsThePulsarTable) {
+TEST_F(RidgelineSectionTest, TheExampleButtonImportsThePulsarTable) {
     choose("Inspector.Pattern.ridgelineSourceLabel", 1);
     section.exampleButton().click();
     EXPECT_TRUE(errors.empty());
@@ -137,7 +137,7 @@ TEST_F(RidgelinePatternSectionTest, TheExampleButtonImportsThePulsarTable) {
     EXPECT_EQ(section.tableFileName().toolTip().toStdString(), RidgelineDataAsset::kPulsarFilename);
 }
 
-TEST_F(RidgelinePatternSectionTest, SlidersAndTheToggleCloseTheirOwnSteps) {
+TEST_F(RidgelineSectionTest, SlidersAndTheToggleCloseTheirOwnSteps) {
     const RidgelineConfig before = ridgeline();
     test::drag(control<QSlider>(section.geometryRows(), "Inspector.Pattern.ridgelineWidthFractionLabel"), {10, 20, 30});
     EXPECT_FALSE(editor.isEditing());

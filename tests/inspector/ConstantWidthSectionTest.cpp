@@ -17,7 +17,7 @@
 namespace penloom {
 namespace {
 
-class ConstantWidthPatternSectionTest : public testing::Test {
+class ConstantWidthSectionTest : public testing::Test {
 protected:
     [[nodiscard]] const ConstantWidthConfig& curve() const {
         return dynamic_cast<const ConstantWidthConfig&>(*layer->body().pattern()->config);
@@ -49,7 +49,7 @@ protected:
     test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
 };
 
-TEST_F(ConstantWidthPatternSectionTest, ShowsTheRowsThatTheTypeAndIterationsAskFor) {
+TEST_F(ConstantWidthSectionTest, ShowsTheRowsThatTheTypeAndIterationsAskFor) {
     setCurve(ConstantWidthType::reuleaux, 1);
     ConstantWidthPatternSection section(layer, editor, random);
     EXPECT_EQ(shownRows(section), (std::vector<std::string>{"Inspector.Pattern.constantWidthTypeLabel",
@@ -63,12 +63,12 @@ TEST_F(ConstantWidthPatternSectionTest, ShowsTheRowsThatTheTypeAndIterationsAskF
                                         "Inspector.Pattern.iterationsLabel", "Inspector.Pattern.decayLabel"}));
 }
 
-TEST_F(ConstantWidthPatternSectionTest, ShowsNothingForAnotherBody) {
+TEST_F(ConstantWidthSectionTest, ShowsNothingForAnotherBody) {
     ConstantWidthPatternSection section(document->model().layers[1], editor, random);
     EXPECT_FALSE(section.isShowingContent());
 }
 
-TEST_F(ConstantWidthPatternSectionTest, TheSidesSliderWritesWholeIndicesAndADragIsOneStep) {
+TEST_F(ConstantWidthSectionTest, TheSidesSliderWritesWholeIndicesAndADragIsOneStep) {
     ConstantWidthPatternSection section(layer, editor, random);
     SchemaRow& sides = row(section, "Inspector.Pattern.constantWidthSidesLabel");
     auto* slider = sides.findChild<ContinuousSlider*>();
@@ -94,7 +94,7 @@ TEST_F(ConstantWidthPatternSectionTest, TheSidesSliderWritesWholeIndicesAndADrag
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(ConstantWidthPatternSectionTest, TheTypePickerIsOneStepThatKeepsTheOtherFields) {
+TEST_F(ConstantWidthSectionTest, TheTypePickerIsOneStepThatKeepsTheOtherFields) {
     setCurve(ConstantWidthType::reuleaux, 1);
     ConstantWidthPatternSection section(layer, editor, random);
     const ConstantWidthConfig before = curve();
@@ -112,7 +112,7 @@ TEST_F(ConstantWidthPatternSectionTest, TheTypePickerIsOneStepThatKeepsTheOtherF
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(ConstantWidthPatternSectionTest, TypedIterationsAreClampedAndShowTheStoredDecay) {
+TEST_F(ConstantWidthSectionTest, TypedIterationsAreClampedAndShowTheStoredDecay) {
     setCurve(ConstantWidthType::reuleaux, 1);
     const double decay = curve().decay;
     ConstantWidthPatternSection section(layer, editor, random);
@@ -130,7 +130,7 @@ TEST_F(ConstantWidthPatternSectionTest, TypedIterationsAreClampedAndShowTheStore
     EXPECT_EQ(curve().iterations, 1);
 }
 
-TEST_F(ConstantWidthPatternSectionTest, TheBodyEditorShowsTheSection) {
+TEST_F(ConstantWidthSectionTest, TheBodyEditorShowsTheSection) {
     PatternEditProtocol protocol{editor};
     PatternBodyEditor view{layer, protocol, random};
     EXPECT_EQ(view.editorChoice(), KindEditorTable::Choice::dedicatedSection);
