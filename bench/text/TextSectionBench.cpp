@@ -49,7 +49,8 @@ void textSectionKeystroke(benchmark::State& state) {
     }
     model.commit();
 }
-BENCHMARK(textSectionKeystroke)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+// A fixed count: every iteration waits, untimed, for the measuring it started.
+BENCHMARK(textSectionKeystroke)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 /// The measuring that fits the box to a text, wherever it runs.
 void textSectionFitBox(benchmark::State& state) {
