@@ -16,8 +16,9 @@ class TextLayoutControls;
 class TextShapeControls;
 
 /// The pattern tab's editor of a text layer: the text and its stroke font, then the shape, layout and alignment
-/// groups. Typing writes at every keystroke (the box fitted to the text) and commits when the editor loses the focus;
-/// the font picker commits after its choice. The groups follow the document's changes in place.
+/// groups. Typing writes at every keystroke (the box fitted to the text once its measure in the background ends) and
+/// commits when the editor loses the focus; the font picker commits after its choice. The groups follow the document's
+/// changes in place.
 class TextSection : public QWidget {
 public:
     /// The protocol must outlive the section.

@@ -4,6 +4,7 @@
 #include "Penloom/inspector/TextLayoutControls.h"
 #include "Penloom/inspector/TextShapeControls.h"
 #include "tests/inspector/InspectorTestHelpers.h"
+#include "tests/support/MainLoop.h"
 #include "tests/support/document/SampleDocument.h"
 
 #include <QComboBox>
@@ -40,6 +41,27 @@ TEST_F(TextSectionTest, TypingAndLeavingTheEditorIsOneStep) {
     EXPECT_EQ(text(), before);
     EXPECT_FALSE(undoManager.canUndo());
     EXPECT_EQ(view.textEditor().toPlainText().toStdString(), before.text);
+}
+
+TEST_F(TextSectionTest, TheFittedBoxArrivesWithoutDisturbingTheTyping) {
+    const TextConfig before = text();
+    test::sendFocus(view.textEditor(), QEvent::FocusIn);
+    view.textEditor().selectAll();
+    QTest::keyClicks(&view.textEditor(), "Hi");
+    EXPECT_EQ(text().text, "Hi");
+    EXPECT_TRUE(view.model().isFitting());
+    test::settle();
+    EXPECT_EQ(text(), TextSectionModel::fitted(text(), view.model().pageLimitsMM(), true));
+    EXPECT_NE(text().wrapWidthMM, before.wrapWidthMM);
+    QTest::keyClicks(&view.textEditor(), " there");
+    EXPECT_EQ(view.textEditor().toPlainText().toStdString(), "Hi there");
+    EXPECT_EQ(text().text, "Hi there");
+    test::sendFocus(view.textEditor(), QEvent::FocusOut);
+    EXPECT_EQ(text(), TextSectionModel::fitted(text(), view.model().pageLimitsMM(), true));
+    ASSERT_TRUE(undoManager.canUndo());
+    undoManager.undo();
+    EXPECT_EQ(text(), before);
+    EXPECT_FALSE(undoManager.canUndo());
 }
 
 TEST_F(TextSectionTest, EnteringAndLeavingTheEditorWithoutTypingRecordsNoStep) {

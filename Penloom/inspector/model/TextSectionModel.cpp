@@ -1,6 +1,7 @@
 #include "Penloom/inspector/model/TextSectionModel.h"
 
 #include "Penloom/text/TextEngine.h"
+#include "platform/system/BackgroundWork.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,10 @@ TextSectionModel::TextSectionModel(LayerPtr layer, PatternEditProtocol& protocol
     : layer_(std::move(layer)), protocol_(protocol) {
     if (const TextConfig* text = layer_->body().text())
         captured_ = *text;
+}
+
+TextSectionModel::~TextSectionModel() {
+    cancelFit();
 }
 
 bool TextSectionModel::isShown() const {
@@ -65,10 +70,47 @@ TextConfig TextSectionModel::fitted(TextConfig config, platform::Size limitsMM, 
 void TextSectionModel::write(TextConfig next) {
     if (!isShown())
         return;
-    const TextConfig previous = config();
-    if (next.text != previous.text && !isCircular(next.textLayout))
-        next = fitted(std::move(next), pageLimitsMM(), true);
-    store(std::move(next));
+    const bool fits = !isCircular(next.textLayout) && (fit_ || next.text != config().text);
+    if (!fits)
+        cancelFit();
+    store(next);
+    if (fits)
+        startFit(std::move(next));
+}
+
+void TextSectionModel::startFit(TextConfig measured) {
+    cancelFit();
+    fit_ = PendingFit{.measured = std::make_shared<const TextConfig>(std::move(measured))};
+    platform::runInBackground(
+        fit_->token, [measured = fit_->measured, limits = pageLimitsMM()] { return fitted(*measured, limits, true); },
+        [this, measured = fit_->measured](const TextConfig& fit) {
+            fit_.reset();
+            applyFit(*measured, fit);
+        });
+}
+
+void TextSectionModel::applyFit(const TextConfig& measured, const TextConfig& fit) {
+    // A newer text, an undo or another editor has changed the layer since.
+    if (!isShown() || config() != measured || fit == measured)
+        return;
+    const bool wasEditing = protocol_.isEditing(*layer_);
+    store(fit);
+    if (!wasEditing)
+        protocol_.commitEdit(*layer_);
+}
+
+void TextSectionModel::finishFit() {
+    if (!fit_)
+        return;
+    const std::shared_ptr<const TextConfig> measured = fit_->measured;
+    cancelFit();
+    applyFit(*measured, fitted(*measured, pageLimitsMM(), true));
+}
+
+void TextSectionModel::cancelFit() {
+    if (fit_)
+        fit_->token.cancel();
+    fit_.reset();
 }
 
 void TextSectionModel::store(TextConfig next) {
@@ -78,12 +120,14 @@ void TextSectionModel::store(TextConfig next) {
 }
 
 void TextSectionModel::commit() {
+    finishFit();
     protocol_.commitEdit(*layer_);
 }
 
 void TextSectionModel::resetFont(const StrokeFontCatalog& catalog) {
     if (!isShown())
         return;
+    finishFit();
     TextConfig next = config();
     const std::optional<StrokeFontEntry> entry = catalog.defaultEntry();
     next.font = entry ? entry->identifier : preset().font;
@@ -94,6 +138,7 @@ void TextSectionModel::resetFont(const StrokeFontCatalog& catalog) {
 void TextSectionModel::resetShape() {
     if (!isShown())
         return;
+    finishFit();
     TextConfig next = config();
     next.textLayout = preset().textLayout;
     next.arcSweepDegrees = preset().arcSweepDegrees;
@@ -110,6 +155,8 @@ void TextSectionModel::resetShape() {
 void TextSectionModel::resetLayout(double fontHeightMM) {
     if (!isShown())
         return;
+    // The reset fits the box itself.
+    cancelFit();
     TextConfig next = config();
     next.sizeMM = fontHeightMM;
     next.letterSpacing = preset().letterSpacing;
@@ -123,6 +170,7 @@ void TextSectionModel::resetLayout(double fontHeightMM) {
 void TextSectionModel::resetAlignment() {
     if (!isShown())
         return;
+    finishFit();
     TextConfig next = config();
     next.horizontalAlignment = preset().horizontalAlignment;
     next.verticalAlignment = preset().verticalAlignment;

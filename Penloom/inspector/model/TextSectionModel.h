@@ -3,6 +3,10 @@
 #include "Penloom/inspector/model/PatternEditProtocol.h"
 #include "Penloom/text/TextConfig.h"
 #include "Penloom/text/catalog/StrokeFontCatalog.h"
+#include "platform/system/CancellationToken.h"
+
+#include <memory>
+#include <optional>
 
 namespace penloom {
 
@@ -11,11 +15,20 @@ namespace penloom {
 ///
 /// Writes go through the shared `PatternEditProtocol`, so each edit is one undo step named
 /// "Inspector.Pattern.patternLabel", none when nothing changed. Every control commits after its last write; a reset is
-/// one step of its own. Main thread only.
+/// one step of its own.
+///
+/// The box is measured on the task pool: a write stores the text at once, and the fitted box follows on the main queue
+/// into the same open edit, provided the layer still holds what was measured. A newer write supersedes the measuring;
+/// a commit or a reset first fits the box of a measuring still under way, so the step holds text and box together.
+/// Main thread only.
 class TextSectionModel {
 public:
     /// The protocol must outlive the model.
     TextSectionModel(LayerPtr layer, PatternEditProtocol& protocol);
+    /// Drops a measuring under way.
+    ~TextSectionModel();
+    TextSectionModel(const TextSectionModel&) = delete;
+    TextSectionModel& operator=(const TextSectionModel&) = delete;
 
     [[nodiscard]] const LayerPtr& layer() const noexcept { return layer_; }
     /// Whether the layer's body is a text, so that the section shows at all.
@@ -26,10 +39,13 @@ public:
     /// Font height, wrap mode, line spacing and the alignment group belong to straight and waving text.
     [[nodiscard]] bool showsLineRows() const { return !isCircular(layout()); }
 
-    /// Stores a configuration, opening an edit first. A changed text of straight or waving lines first fits the box.
+    /// Stores a configuration, opening an edit first. A changed text of straight or waving lines has its box fitted
+    /// once the measuring in the background ends, as does any write while that measuring is under way.
     void write(TextConfig next);
-    /// Closes the open edit into one undo step.
+    /// Closes the open edit into one undo step, fitting the box first when its measuring has not ended.
     void commit();
+    /// Whether a measuring of the box is under way.
+    [[nodiscard]] bool isFitting() const noexcept { return fit_.has_value(); }
 
     /// The catalogue's default font (the preset's when none is enabled). One step.
     void resetFont(const StrokeFontCatalog& catalog);
@@ -47,11 +63,24 @@ public:
     [[nodiscard]] static TextConfig fitted(TextConfig config, platform::Size limitsMM, bool widen);
 
 private:
+    /// A measuring of the box on the task pool, and the configuration that it measures.
+    struct PendingFit {
+        std::shared_ptr<const TextConfig> measured;
+        platform::CancellationToken token;
+    };
+
     void store(TextConfig next);
+    void startFit(TextConfig measured);
+    /// Stores the fitted box when the layer still holds what was measured; its own step when the edit has been closed.
+    void applyFit(const TextConfig& measured, const TextConfig& fit);
+    /// Fits the box of a measuring under way here and now.
+    void finishFit();
+    void cancelFit();
 
     LayerPtr layer_;
     PatternEditProtocol& protocol_;
     mutable TextConfig captured_;
+    std::optional<PendingFit> fit_;
 };
 
 }  // namespace penloom

@@ -1,6 +1,9 @@
 #include "Penloom/inspector/model/TextSectionModel.h"
 
 #include "Penloom/text/TextEngine.h"
+#include "platform/system/MainQueue.h"
+#include "platform/system/TaskPool.h"
+#include "tests/support/MainLoop.h"
 #include "tests/support/document/SampleDocument.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +16,11 @@ namespace {
 class TextSectionModelTest : public testing::Test {
 protected:
     const TextConfig& text() const { return *layer->body().text(); }
+    void type(std::string typed) {
+        TextConfig next = model.config();
+        next.text = std::move(typed);
+        model.write(next);
+    }
 
     std::shared_ptr<PenloomDocument> document = PenloomDocument::create(test::modelWith({test::textLayer()}));
     LayerPtr layer = document->model().layers[0];
@@ -28,12 +36,11 @@ bool isTenth(double value) {
 
 TEST_F(TextSectionModelTest, TypingIsOneStepThatUndoRestoresTheTextAndBox) {
     const TextConfig before = text();
-    for (const char* typed : {"a", "ab", "abc"}) {
-        TextConfig next = model.config();
-        next.text = typed;
-        model.write(next);
-    }
+    for (const char* typed : {"a", "ab", "abc"})
+        type(typed);
     EXPECT_EQ(text().text, "abc");
+    test::settle();
+    EXPECT_FALSE(model.isFitting());
     EXPECT_FALSE(undoManager.canUndo());
     model.commit();
     ASSERT_TRUE(undoManager.canUndo());
@@ -50,10 +57,14 @@ TEST_F(TextSectionModelTest, ACommitWithoutAChangeRecordsNoStep) {
     EXPECT_FALSE(undoManager.canUndo());
 }
 
-TEST_F(TextSectionModelTest, ATextEditOfStraightLinesFitsTheBoxToTheText) {
-    TextConfig next = model.config();
-    next.text = "Hi";
-    model.write(next);
+TEST_F(TextSectionModelTest, ATextEditOfStraightLinesFitsTheBoxOnceTheMeasureArrives) {
+    const TextConfig before = text();
+    type("Hi");
+    EXPECT_EQ(text().text, "Hi");
+    EXPECT_DOUBLE_EQ(text().wrapWidthMM, before.wrapWidthMM);
+    EXPECT_TRUE(model.isFitting());
+    test::settle();
+    EXPECT_FALSE(model.isFitting());
     const double width = TextEngine(text()).maxLineWidthMM();
     ASSERT_GT(width, 0);
     EXPECT_GE(text().wrapWidthMM, width);
@@ -67,6 +78,7 @@ TEST_F(TextSectionModelTest, AnEmptyTextKeepsTheWidthAndTakesOneLineOfHeight) {
     next.wrapWidthMM = 77;
     next.text = "";
     model.write(next);
+    test::settle();
     EXPECT_DOUBLE_EQ(text().wrapWidthMM, 77);
     EXPECT_DOUBLE_EQ(text().boxHeightMM, std::ceil(10 * text().sizeMM) / 10);
 }
@@ -76,7 +88,63 @@ TEST_F(TextSectionModelTest, AWidthHeldByThePageKeepsThePageWidth) {
     next.text = std::string(400, 'W');
     next.wrapMode = TextWrapMode::none;
     model.write(next);
+    test::settle();
     EXPECT_DOUBLE_EQ(text().wrapWidthMM, model.pageLimitsMM().width);
+}
+
+TEST_F(TextSectionModelTest, TheBoxFollowsTheLatestTextOnly) {
+    const TextConfig before = text();
+    type("A much longer line of text than the first");
+    // The first measure ends, but a keystroke supersedes it before the main thread takes its result.
+    platform::TaskPool::shared().waitUntilIdle();
+    type("Hi");
+    platform::MainQueue::drain();
+    EXPECT_EQ(text().text, "Hi");
+    EXPECT_DOUBLE_EQ(text().wrapWidthMM, before.wrapWidthMM);
+    EXPECT_DOUBLE_EQ(text().boxHeightMM, before.boxHeightMM);
+    test::settle();
+    EXPECT_EQ(text(), TextSectionModel::fitted(text(), model.pageLimitsMM(), true));
+    EXPECT_LT(text().wrapWidthMM, TextEngine(text()).maxLineWidthMM() + 0.1 + 1e-9);
+}
+
+TEST_F(TextSectionModelTest, AMeasureOfATextTheLayerNoLongerHoldsIsDropped) {
+    type("Hi");
+    TextConfig elsewhere = text();
+    elsewhere.text = "Changed by another editor";
+    elsewhere.wrapWidthMM = 55;
+    elsewhere.boxHeightMM = 33;
+    editor.setTextConfig(layer, elsewhere);
+    test::settle();
+    EXPECT_EQ(text(), elsewhere);
+}
+
+TEST_F(TextSectionModelTest, ACommitBeforeTheMeasureArrivesFitsTheBoxInTheSameStep) {
+    const TextConfig before = text();
+    type("Hi");
+    model.commit();
+    EXPECT_FALSE(model.isFitting());
+    const TextConfig after = text();
+    EXPECT_EQ(after.text, "Hi");
+    EXPECT_EQ(after, TextSectionModel::fitted(after, model.pageLimitsMM(), true));
+    EXPECT_NE(after.wrapWidthMM, before.wrapWidthMM);
+    test::settle();
+    EXPECT_EQ(text(), after);
+    ASSERT_TRUE(undoManager.canUndo());
+    undoManager.undo();
+    EXPECT_EQ(text(), before);
+    EXPECT_FALSE(undoManager.canUndo());
+    undoManager.redo();
+    EXPECT_EQ(text(), after);
+}
+
+TEST_F(TextSectionModelTest, AFontChosenWhileMeasuringIsMeasuredWithTheText) {
+    type("Hi");
+    TextConfig next = model.config();
+    next.sizeMM = 2 * next.sizeMM;
+    model.write(next);
+    test::settle();
+    EXPECT_EQ(text(), TextSectionModel::fitted(text(), model.pageLimitsMM(), true));
+    EXPECT_DOUBLE_EQ(text().boxHeightMM, std::ceil(10 * text().sizeMM) / 10);
 }
 
 TEST_F(TextSectionModelTest, NoFittingForCircularLayoutsOrOtherFields) {
@@ -87,6 +155,7 @@ TEST_F(TextSectionModelTest, NoFittingForCircularLayoutsOrOtherFields) {
     model.write(next);
     next.text = "Round";
     model.write(next);
+    test::settle();
     EXPECT_DOUBLE_EQ(text().wrapWidthMM, 123);
     EXPECT_DOUBLE_EQ(text().boxHeightMM, 45);
     EXPECT_FALSE(model.showsLineRows());
