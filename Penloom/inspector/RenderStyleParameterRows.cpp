@@ -19,16 +19,7 @@ RenderStyleParameterRows::RenderStyleParameterRows(RenderStyleBinding& binding, 
 }
 
 std::size_t RenderStyleParameterRows::kindIndex() const {
-    const RenderStyle style = binding_.style();
-    switch (part_) {
-    case RenderStylePart::line:
-        return static_cast<std::size_t>(style.line.kind());
-    case RenderStylePart::fill:
-        return static_cast<std::size_t>(style.fill.kind());
-    case RenderStylePart::repeats:
-        return static_cast<std::size_t>(style.repeats.kind());
-    }
-    return 0;
+    return penloom::kindIndex(binding_.style(), part_);
 }
 
 void RenderStyleParameterRows::refresh() {

@@ -36,19 +36,11 @@ protected:
         DocumentEditor(document, nullptr).setPatternConfig(layer, config);
     }
     [[nodiscard]] std::vector<std::string> shownRows() const {
-        std::vector<std::string> ids;
-        for (const SchemaRow* row : section.rows().rows())
-            if (!row->isHidden())
-                ids.push_back(row->descriptor().id);
-        return ids;
+        return test::shownRowIds(section.rows());
     }
     template <typename Control>
     [[nodiscard]] Control& control(std::string_view id) const {
-        SchemaRow* row = section.rows().row(id);
-        auto* found = row ? row->findChild<Control*>() : nullptr;
-        if (!found)
-            throw std::runtime_error("no control in row " + std::string(id));
-        return *found;
+        return test::rowControl<Control>(section.rows(), id);
     }
 
     std::shared_ptr<PenloomDocument> document = PenloomDocument::create(

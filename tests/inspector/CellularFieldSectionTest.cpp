@@ -49,11 +49,7 @@ protected:
     }
     template <typename Control>
     [[nodiscard]] Control& control(std::string_view id) const {
-        SchemaRow* row = section.rows().row(id);
-        auto* found = row ? row->findChild<Control*>() : nullptr;
-        if (!found)
-            throw std::runtime_error("no control in row " + std::string(id));
-        return *found;
+        return test::rowControl<Control>(section.rows(), id);
     }
     void type(std::string_view id, const QString& text) const {
         auto& entry = control<ParameterControl>(id).field();

@@ -30,11 +30,7 @@ protected:
         DocumentEditor(document, nullptr).setPatternConfig(layer, config);
     }
     [[nodiscard]] std::vector<std::string> shownRows() const {
-        std::vector<std::string> ids;
-        for (const SchemaRow* row : section.rows().rows())
-            if (!row->isHidden())
-                ids.push_back(row->descriptor().id);
-        return ids;
+        return test::shownRowIds(section.rows());
     }
     template <typename Control>
     [[nodiscard]] Control& control(std::string_view id) const {

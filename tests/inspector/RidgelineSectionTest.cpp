@@ -35,11 +35,7 @@ protected:
     }
     template <typename Control>
     [[nodiscard]] Control& control(const SchemaParameterView& view, std::string_view id) const {
-        SchemaRow* row = view.row(id);
-        auto* found = row ? row->findChild<Control*>() : nullptr;
-        if (!found)
-            throw std::runtime_error("no control in row " + std::string(id));
-        return *found;
+        return test::rowControl<Control>(view, id);
     }
     /// Chooses an entry of a picker of the source rows as a user would.
     void choose(std::string_view id, int index) const {

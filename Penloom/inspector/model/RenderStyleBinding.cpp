@@ -5,6 +5,17 @@
 namespace penloom {
 namespace {
 
+/// Gives `current` the default style of `kind` unless it has that kind; whether it changed.
+template <typename Style>
+bool chooseKind(Style& current, typename Style::Kind kind) {
+    if (current.kind() == kind)
+        return false;
+    current = Style::defaultStyle(kind);
+    return true;
+}
+
+}  // namespace
+
 std::size_t kindIndex(const RenderStyle& style, RenderStylePart part) {
     switch (part) {
     case RenderStylePart::line:
@@ -16,17 +27,6 @@ std::size_t kindIndex(const RenderStyle& style, RenderStylePart part) {
     }
     return 0;
 }
-
-/// Gives `current` the default style of `kind` unless it has that kind; whether it changed.
-template <typename Style>
-bool chooseKind(Style& current, typename Style::Kind kind) {
-    if (current.kind() == kind)
-        return false;
-    current = Style::defaultStyle(kind);
-    return true;
-}
-
-}  // namespace
 
 RenderStyleBinding::RenderStyleBinding(DocumentEditor& editor, DocumentSelection& selection)
     : editor_(editor), selection_(selection), snapshot_(editor, std::string(kActionKey)) {}

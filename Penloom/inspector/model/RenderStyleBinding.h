@@ -11,6 +11,9 @@ namespace penloom {
 /// The three parts of a render style that the editor picks and tunes separately.
 enum class RenderStylePart { line, fill, repeats };
 
+/// The position of the part's kind among the kinds of its case.
+[[nodiscard]] std::size_t kindIndex(const RenderStyle& style, RenderStylePart part);
+
 /// How the render-style editor reads and writes the selected layers' render styles.
 ///
 /// A row shows the first selected layer's part. A write changes only the edited part, and a parameter write only
