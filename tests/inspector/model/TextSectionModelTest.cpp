@@ -3,6 +3,7 @@
 #include "Penloom/text/TextEngine.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/TaskPool.h"
+#include "tests/support/HeldTaskPool.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/SampleDocument.h"
 
@@ -97,11 +98,15 @@ TEST_F(TextSectionModelTest, TheBoxFollowsTheLatestTextOnly) {
     type("A much longer line of text than the first");
     // The first measure ends, but a keystroke supersedes it before the main thread takes its result.
     platform::TaskPool::shared().waitUntilIdle();
-    type("Hi");
-    platform::MainQueue::drain();
-    EXPECT_EQ(text().text, "Hi");
-    EXPECT_DOUBLE_EQ(text().wrapWidthMM, before.wrapWidthMM);
-    EXPECT_DOUBLE_EQ(text().boxHeightMM, before.boxHeightMM);
+    {
+        // The second measure must not end before the main thread looks at the first.
+        const test::HeldTaskPool held;
+        type("Hi");
+        platform::MainQueue::drain();
+        EXPECT_EQ(text().text, "Hi");
+        EXPECT_DOUBLE_EQ(text().wrapWidthMM, before.wrapWidthMM);
+        EXPECT_DOUBLE_EQ(text().boxHeightMM, before.boxHeightMM);
+    }
     test::settle();
     EXPECT_EQ(text(), TextSectionModel::fitted(text(), model.pageLimitsMM(), true));
     EXPECT_LT(text().wrapWidthMM, TextEngine(text()).maxLineWidthMM() + 0.1 + 1e-9);

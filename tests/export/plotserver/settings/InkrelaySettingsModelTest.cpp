@@ -6,6 +6,7 @@
 #include "platform/system/InMemorySecretStore.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/TaskPool.h"
+#include "tests/support/HeldTaskPool.h"
 #include "tests/support/LockedSecretStore.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/plotserver/PlotServer.h"
@@ -107,9 +108,12 @@ TEST_F(InkrelaySettingsModelTest, AvailabilityFollowsTheSettings) {
     AppSettings::setInkrelayHostname("");
     platform::MainQueue::drain();
     platform::TaskPool::shared().waitUntilIdle();
-    server.configureApplication();
-    platform::MainQueue::drain();
-    EXPECT_FALSE(availability.isConfigured().value());
+    {
+        const test::HeldTaskPool held;
+        server.configureApplication();
+        platform::MainQueue::drain();
+        EXPECT_FALSE(availability.isConfigured().value());
+    }
     test::settle();
     EXPECT_TRUE(availability.isConfigured().value());
 }
