@@ -44,6 +44,9 @@ SharedPath LayerRenderCache::visiblePath(const LayerAttributes& layer, const Rec
 }
 
 Rect LayerRenderCache::contentBounds(const LayerAttributes& layer, const Rect& drawableRect) {
+    // A long text takes a while to measure, and every repaint of the selection asks again.
+    if (const TextConfig* text = layer.body.text())
+        return textBox_.value({*text, drawableRect}, [&] { return *contentBox(layer.body, drawableRect); });
     if (const auto box = contentBox(layer.body, drawableRect))
         return *box;
     const SharedPath path = untransformedPath(layer, drawableRect);

@@ -74,6 +74,7 @@ private:
     LastResult<std::tuple<SharedPath, platform::AffineTransform>, SharedPath> rendered_;
     LastResult<std::tuple<SharedPath, std::vector<LayerMask>, platform::Point, LayerPathRange>, SharedPath> visible_;
     LastResult<std::tuple<SharedPath, LayerPathRange, double>, platform::Rect> inkBounds_;
+    LastResult<std::tuple<TextConfig, platform::Rect>, platform::Rect> textBox_;
 };
 
 }  // namespace penloom
