@@ -115,6 +115,9 @@ void PenloomCanvas::drawLiftedLayer(QPainter& painter, const SharedStrokes& stro
         lift_.reset();
         return;
     }
+    // Until a picture without the layer arrives, the layer shows where it was, and once is enough.
+    if (pictures_.latest().holdsAnyOf(*lift_->strokes))
+        return;
     const AffineTransform moved = viewInverse->then(*startInverse)
                                       .then(lift_->layer->transform().matrix(drawable))
                                       .then(geometry.pageToView());

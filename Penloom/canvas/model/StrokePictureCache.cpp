@@ -3,6 +3,9 @@
 #include "Penloom/geometry/StrokeRasterizer.h"
 #include "platform/base/Conversion.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 namespace penloom {
 using namespace platform;
 namespace {
@@ -26,6 +29,16 @@ std::shared_ptr<const BitmapContext> drawPicture(const StrokeView& view, const C
 
 bool StrokeView::includes(const StrokeView& other) const noexcept {
     return strokes == other.strokes && scale == other.scale && area.contains(other.area);
+}
+
+bool StrokePicture::holdsAnyOf(const std::vector<DrawableStroke>& strokes) const {
+    if (!bitmap || !view.strokes || strokes.empty())
+        return false;
+    std::unordered_set<const platform::Path*> paths;
+    for (const DrawableStroke& stroke : strokes)
+        paths.insert(stroke.path.get());
+    return std::ranges::any_of(*view.strokes,
+                               [&paths](const DrawableStroke& stroke) { return paths.contains(stroke.path.get()); });
 }
 
 StrokePictureCache::StrokePictureCache()

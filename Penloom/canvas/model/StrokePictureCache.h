@@ -22,6 +22,9 @@ struct StrokeView {
 struct StrokePicture {
     StrokeView view;
     std::shared_ptr<const platform::BitmapContext> bitmap;  ///< Null when there is no picture.
+
+    /// Whether the picture shows any of `strokes`, which are known by their paths.
+    [[nodiscard]] bool holdsAnyOf(const std::vector<DrawableStroke>& strokes) const;
 };
 
 /// Keeps a picture of the strokes, so that a frame costs the same however many there are. Pictures are drawn in the

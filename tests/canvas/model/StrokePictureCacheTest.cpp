@@ -59,5 +59,19 @@ TEST_F(StrokePictureCacheTest, AStreamOfEditsStillDeliversPictures) {
     EXPECT_EQ(cache.latest().view.strokes, second);
 }
 
+TEST_F(StrokePictureCacheTest, APictureHoldsTheVeryPathsItWasDrawnFrom) {
+    platform::Path line;
+    line.moveTo({10, 10});
+    line.lineTo({90, 90});
+    const DrawableStroke drawn{.path = sharePath(line)};
+    const DrawableStroke copy{.path = sharePath(line)};
+    prepare(std::make_shared<const std::vector<DrawableStroke>>(std::vector{drawn}), 1);
+    test::settle();
+    EXPECT_TRUE(cache.latest().holdsAnyOf({copy, drawn}));
+    EXPECT_FALSE(cache.latest().holdsAnyOf({copy})) << "an equal path that went elsewhere";
+    EXPECT_FALSE(cache.latest().holdsAnyOf({}));
+    EXPECT_FALSE(StrokePicture{.view = cache.latest().view}.holdsAnyOf({drawn})) << "no picture was drawn";
+}
+
 }  // namespace
 }  // namespace penloom
