@@ -121,10 +121,7 @@ void PenloomCanvas::drawLiftedLayer(QPainter& painter, const SharedStrokes& stro
     const AffineTransform moved = viewInverse->then(*startInverse)
                                       .then(lift_->layer->transform().matrix(drawable))
                                       .then(geometry.pageToView());
-    painter.save();
-    painter.setTransform(orvane::toQt(moved), true);
-    drawStrokes(painter, lift_->strokes, liftedPictures_, scene_.model().page, geometry);
-    painter.restore();
+    drawStrokes(painter, lift_->strokes, liftedPictures_, scene_.model().page, geometry, moved);
 }
 
 // Painting starts computations, and nothing may be shown or hidden from inside a paint event: hence the queued notice.

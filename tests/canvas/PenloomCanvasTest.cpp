@@ -112,6 +112,18 @@ TEST_F(PenloomCanvasTest, ALiftedLayerMovesAsAPictureUntilItsNewStrokesHaveArriv
     EXPECT_FALSE(canvas.isLifting());
 }
 
+TEST_F(PenloomCanvasTest, ALiftedLayerKeepsToTheDrawableAreaWhereverItMoves) {
+    const LayerPtr red = model.layers[0];
+    settledFrame();
+    canvas.liftLayer(red);
+    settledFrame();
+    editor.setTransform(red, {.offset = {20, 0}});  // 56.69 points to the right, past the 28.35-point margin
+    const QImage image = frame();
+    EXPECT_EQ(at(image, {20, 400}), kPaper) << "in the margin";
+    EXPECT_EQ(at(image, {60, 400}), Qt::red);
+    EXPECT_TRUE(canvas.isLifting());
+}
+
 TEST_F(PenloomCanvasTest, HandlesShowForOneSelectedLayerAndGiveWayToASelectedMask) {
     const LayerPtr layer = std::make_shared<Layer>(test::svgLayer());
     editor.removeLayer(model.layers[0]);

@@ -34,8 +34,10 @@ QRegion drawPicture(QPainter& painter, const StrokePicture& picture, const Strok
     const QImage image(picture.bitmap->pixels(), picture.bitmap->width(), picture.bitmap->height(),
                        QImage::Format_ARGB32_Premultiplied);
     const Rect source = orvane::fromQt(QRectF(covered)).offset(view.area.x - place.x, view.area.y - place.y);
-    painter.setClipRegion(region);
+    painter.save();
+    painter.setClipRegion(region, Qt::IntersectClip);
     painter.drawImage(covered, image, toQt(scaled(source, 1 / stretch)));
+    painter.restore();
     return region - covered;
 }
 
@@ -47,7 +49,7 @@ void drawPictures(QPainter& painter, const StrokePictureCache& pictures, const S
 }  // namespace
 
 void drawStrokes(QPainter& painter, const SharedStrokes& strokes, StrokePictureCache& pictures,
-                 const DocumentProperties& page, const CanvasGeometry& geometry) {
+                 const DocumentProperties& page, const CanvasGeometry& geometry, const AffineTransform& placement) {
     // The paper's corner is put on a whole device pixel, so that a picture of the right scale is copied unblurred.
     const double ratio = painter.device()->devicePixelRatio();
     const Point corner = geometry.pageToView().apply({}) * ratio;
@@ -59,13 +61,23 @@ void drawStrokes(QPainter& painter, const SharedStrokes& strokes, StrokePictureC
     pictures.prepare(view, geometry.pageSize);
 
     const Rect paper = scaled(page.pageRect(), view.scale);
+    // The regions stay where the page is; the pictures move by the placement, in pixels.
+    const QTransform moved = toQt(AffineTransform::scaling(1 / ratio, 1 / ratio)
+                                      .then(placement)
+                                      .then(AffineTransform::scaling(ratio, ratio)));
+    const auto drawIn = [&](const QRegion& region) {
+        painter.save();
+        painter.setClipRegion(region);
+        painter.setTransform(moved, true);
+        drawPictures(painter, pictures, view, moved.inverted().mapRect(region.boundingRect()));
+        painter.restore();
+    };
     painter.save();
     painter.scale(1 / ratio, 1 / ratio);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    drawPictures(painter, pictures, view, pixelsOf(scaled(page.drawableRect(), view.scale), view));
+    drawIn(pixelsOf(scaled(page.drawableRect(), view.scale), view));
     painter.setOpacity(kGhostOpacity);
-    drawPictures(painter, pictures, view,
-                 QRegion(pixelsOf(paper.inset(-paper.width, -paper.height), view)) - pixelsOf(paper, view));
+    drawIn(QRegion(pixelsOf(paper.inset(-paper.width, -paper.height), view)) - pixelsOf(paper, view));
     painter.restore();
 }
 
