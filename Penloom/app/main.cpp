@@ -1,6 +1,7 @@
 #include "Penloom/app/CommandLine.h"
 #include "Penloom/app/MainQueueBridge.h"
 #include "Penloom/app/PenloomApp.h"
+#include "Penloom/widgets/IndicatorContrastStyle.h"
 #include "Penloom/widgets/LocalizedText.h"
 #include "Penloom/widgets/WheelGuard.h"
 #include "platform/system/Bundle.h"
@@ -32,6 +33,7 @@ int run(int argc, char** argv) {
     const std::vector<std::filesystem::path> documents = documentsOnCommandLine(argc, argv);
     QApplication application(argc, argv);
     describeApplication();
+    QApplication::setStyle(new IndicatorContrastStyle);
     WheelGuard wheelGuard;
     application.installEventFilter(&wheelGuard);
     const MainQueueBridge bridge;
