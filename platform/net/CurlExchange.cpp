@@ -35,6 +35,17 @@ std::string_view withoutBlanks(std::string_view text) {
     return text.substr(0, text.find_last_not_of(blanks) + 1);
 }
 
+/// Whether a host name lies under "invalid", which no name server may resolve.
+bool isUnderInvalid(std::string_view host) {
+    if (host.ends_with('.'))
+        host.remove_suffix(1);
+    constexpr std::string_view top = "invalid";
+    if (host.size() < top.size() || (host.size() > top.size() && host[host.size() - top.size() - 1] != '.'))
+        return false;
+    return std::ranges::equal(host.substr(host.size() - top.size()), top,
+                              [](char a, char b) { return (a | 0x20) == b; });
+}
+
 Kind kindOf(CURLcode code) {
     switch (code) {
     case CURLE_URL_MALFORMAT:
@@ -90,6 +101,9 @@ void CurlExchange::configureConnection() {
     const auto address = URLComponents::parse(request_.url);
     if (!address || !address->isHttp())
         throw HttpTransportError(Kind::invalidRequest);
+    // Such a name is known not to resolve, yet asking can wait long for a name server that does not answer.
+    if (isUnderInvalid(address->host))
+        throw HttpTransportError(Kind::noConnection);
 
     curl_easy_setopt(easy_.get(), CURLOPT_URL, request_.url.c_str());
     curl_easy_setopt(easy_.get(), CURLOPT_SSL_VERIFYPEER, 1L);

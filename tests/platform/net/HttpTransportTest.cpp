@@ -1,5 +1,6 @@
 #include "platform/net/HttpTransport.h"
 
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/net/LoopbackServer.h"
 #include "tests/support/net/RefusingPort.h"
 
@@ -114,6 +115,17 @@ TEST_F(HttpTransportTest, ReportsRefusedAndDroppedConnections) {
     EXPECT_EQ(failureOf({test::RefusingPort().url()}), Kind::noConnection);
     serveHalf("/dropped", false);
     EXPECT_EQ(failureOf({server.url("/dropped")}), Kind::connectionLost);
+}
+
+TEST_F(HttpTransportTest, NeverLooksUpANameUnderInvalid) {
+    // Through a proxy the name would reach the proxy instead of a name server.
+    const test::ScopedEnvironment everyHost("no_proxy", "");
+    const test::ScopedEnvironment proxy("http_proxy", server.url());
+    for (const std::string url : {"http://orvane.invalid/x", "http://a.b.INVALID./", "http://invalid/"})
+        EXPECT_EQ(failureOf({url}), Kind::noConnection) << url;
+    EXPECT_TRUE(server.requests().empty());
+    (void)transport.send({"http://invalid.example/"});
+    EXPECT_EQ(server.requests().size(), 1U) << "only the top of a name counts";
 }
 
 TEST_F(HttpTransportTest, RejectsAnUntrustedCertificate) {
