@@ -1,5 +1,6 @@
 #include "tests/app/WindowFixture.h"
 
+#include "Penloom/help/HelpState.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/SampleDocument.h"
 
@@ -24,7 +25,10 @@ Object& required(Object* object, const std::string& what) {
 }  // namespace
 
 WindowFixture::WindowFixture()
-    : document(PenloomDocument::create(modelWith({svgLayer(), textLayer()}))), window(&app.newDocument(document)) {}
+    : document(PenloomDocument::create(modelWith({svgLayer(), textLayer()}))), window(&app.newDocument(document)) {
+    // The help page is remembered for the whole process, as in the program.
+    HelpState::shared().selectedPage.set(std::nullopt);
+}
 
 void WindowFixture::pump() {
     for (int round = 0; round < 3; ++round) {

@@ -13,8 +13,6 @@ namespace {
 
 class HelpWindowTest : public test::WindowFixture {
 protected:
-    ~HelpWindowTest() override { HelpState::shared().selectedPage.set(std::nullopt); }
-
     HelpWindow& help() { return *app.appWindows().help(); }
     void closeHelp() {
         help().close();
