@@ -6,8 +6,11 @@
 #include "tests/support/net/LoopbackServer.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include <filesystem>
+#include <memory>
+#include <semaphore>
 #include <thread>
 
 namespace penloom {
@@ -106,7 +109,16 @@ TEST_F(UpdateBindingTest, TheFeedAddressIsAskedAtEveryCheck) {
 }
 
 TEST_F(UpdateBindingTest, AutomaticChecksRunWhileTheirSwitchIsOnAndSaySo) {
-    server.answer("/feed.json", 200, R"({"version": "999.0.0"})");
+    // Each answer waits for the test to have seen the check running; whatever still waits goes at the end.
+    struct Gate {
+        std::shared_ptr<std::counting_semaphore<>> answers = std::make_shared<std::counting_semaphore<>>(0);
+        ~Gate() { answers->release(8); }
+    } const gate;
+    const auto& answers = gate.answers;
+    server.handle("/feed.json", [answers](const httplib::Request&, httplib::Response& response) {
+        answers->acquire();
+        response.set_content(R"({"version": "999.0.0"})", "application/json");
+    });
     FeedUpdater feedUpdater(store, server.url("/feed.json"));
     Updater& updater = feedUpdater.feedUpdaterController().updater();
     const auto isChecking = [&updater] { return !updater.canCheckForUpdatesPublisher().value(); };
@@ -118,6 +130,7 @@ TEST_F(UpdateBindingTest, AutomaticChecksRunWhileTheirSwitchIsOnAndSaySo) {
     EXPECT_FALSE(isChecking());
     test::advanceTime(Updater::kFirstAutomaticCheckDelay);
     EXPECT_TRUE(isChecking());
+    answers->release();
     ASSERT_TRUE(test::runUntil([&] { return !outcomes.empty(); }));
     EXPECT_EQ(outcomes[0].kind, Kind::updateAvailable);
     EXPECT_FALSE(outcomes[0].isUserInitiated);
@@ -129,6 +142,7 @@ TEST_F(UpdateBindingTest, AutomaticChecksRunWhileTheirSwitchIsOnAndSaySo) {
     updater.setAutomaticallyChecksForUpdates(true);
     test::advanceTime(Updater::kAutomaticCheckInterval);
     EXPECT_TRUE(isChecking());
+    answers->release();
     ASSERT_TRUE(test::runUntil([&] { return outcomes.size() == 2; }));
     EXPECT_EQ(server.requests().size(), 2u);
 }
