@@ -39,6 +39,18 @@ void textFitWrapWidth(benchmark::State& state) {
 }
 BENCHMARK(textFitWrapWidth)->Unit(benchmark::kMillisecond);
 
+/// The box of a long text, as the canvas asks for it once per change.
+void textBlockSize(benchmark::State& state) {
+    TextConfig config = longText(TextLayout::straight);
+    while (config.text.size() < static_cast<std::size_t>(state.range(0)))
+        config.text += config.text;
+    config.text.resize(static_cast<std::size_t>(state.range(0)));
+    const TextEngine engine(config);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.blockSizeMM());
+}
+BENCHMARK(textBlockSize)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 void textLoadAllFontsCold(benchmark::State& state) {
     for (auto _ : state) {
         for (const BundledStrokeFont font : platform::allCases<BundledStrokeFont>()) {
