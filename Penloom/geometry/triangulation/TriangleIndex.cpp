@@ -82,9 +82,13 @@ std::size_t TriangleIndex::Level::cellOf(double offset) const noexcept {
     return cell > 0 ? std::size_t(std::min(cell, double(columns - 1))) : 0;
 }
 
-TriangleIndex::CellRange TriangleIndex::cellRange(const CachedTriangle& triangle) const noexcept {
+double TriangleIndex::reach(const CachedTriangle& triangle) const noexcept {
     // Widened a little: the circle's centre and radius are rounded, its containment test is exact.
-    const double r = triangle.radius * (1 + 1e-9) + hugeThreshold_ * 1e-12;
+    return triangle.radius * (1 + 1e-9) + hugeThreshold_ * 1e-12;
+}
+
+TriangleIndex::CellRange TriangleIndex::cellRange(const CachedTriangle& triangle) const noexcept {
+    const double r = reach(triangle);
     std::size_t index = 0;
     while (index + 1 < levels_.size() && levels_[index].cellSize < 2 * r)
         ++index;
@@ -147,10 +151,19 @@ void TriangleIndex::slotsWithCircumcircleContaining(double x, double y, std::vec
     for (const auto& [slot, triangle] : hugeList_)
         if (triangle.contains(x, y))
             slots.push_back(slot);
+    // A triangle of the grids is listed only where its widened circle reaches, so a point beyond that circle is
+    // passed over as its cells would pass it over, before the exact test.
+    const auto mayContain = [&](std::size_t slot) {
+        const CachedTriangle& triangle = storage_[slot];
+        const double dx = x - triangle.centerX;
+        const double dy = y - triangle.centerY;
+        const double r = reach(triangle);
+        return dx * dx + dy * dy <= r * r;
+    };
     for (const Level& level : levels_)
         for (const std::uint32_t slot :
              level.cells[level.cellOf(y - originY_) * level.columns + level.cellOf(x - originX_)])
-            if (occupied_[slot] && contains(slot))
+            if (occupied_[slot] && mayContain(slot) && contains(slot))
                 slots.push_back(slot);
 }
 

@@ -76,6 +76,8 @@ private:
         std::size_t level, minColumn, minRow, maxColumn, maxRow;
     };
 
+    /// The radius by which a triangle is registered: its circle's, widened for rounding.
+    [[nodiscard]] double reach(const CachedTriangle& triangle) const noexcept;
     [[nodiscard]] CellRange cellRange(const CachedTriangle& triangle) const noexcept;
     [[nodiscard]] bool isHuge(const CachedTriangle& triangle) const noexcept;
 
