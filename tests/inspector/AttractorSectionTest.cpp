@@ -7,6 +7,7 @@
 #include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/inspector/model/AttractorSectionRows.h"
 #include "Penloom/patterns/simulation/AttractorConfig.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -24,8 +25,10 @@ constexpr std::string_view kProjection = "Inspector.Pattern.attractorProjectionL
 constexpr std::string_view kA = "Inspector.Pattern.aLabel";
 constexpr std::string_view kD = "Inspector.Pattern.dLabel";
 
-class AttractorSectionTest : public testing::Test {
+class AttractorSectionTest : public test::DedicatedSectionFixture<AttractorPatternSection> {
 protected:
+    AttractorSectionTest() : DedicatedSectionFixture(PatternKind::attractor) {}
+
     [[nodiscard]] const AttractorConfig& attractor() const {
         return dynamic_cast<const AttractorConfig&>(*layer->body().pattern()->config);
     }
@@ -35,21 +38,6 @@ protected:
         config->projection = AttractorProjection::yz;
         DocumentEditor(document, nullptr).setPatternConfig(layer, config);
     }
-    [[nodiscard]] std::vector<std::string> shownRows() const {
-        return test::shownRowIds(section.rows());
-    }
-    template <typename Control>
-    [[nodiscard]] Control& control(std::string_view id) const {
-        return test::rowControl<Control>(section.rows(), id);
-    }
-
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
-        test::modelWith({{.body = LayerBody::preset(PatternKind::attractor)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    AttractorPatternSection section{layer, editor, random};
 };
 
 TEST_F(AttractorSectionTest, TheRowsFollowTheModeAndTheSystem) {

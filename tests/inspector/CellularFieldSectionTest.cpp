@@ -6,6 +6,7 @@
 #include "Penloom/inspector/SchemaParameterView.h"
 #include "Penloom/inspector/SchemaRow.h"
 #include "Penloom/patterns/grids/CellularFieldConfig.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -27,8 +28,10 @@ constexpr std::string_view kEdgeKeep = "Inspector.Pattern.cellularFieldEdgeKeepL
 constexpr std::string_view kClip = "Inspector.Pattern.clipToBoundsLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class CellularFieldSectionTest : public testing::Test {
+class CellularFieldSectionTest : public test::DedicatedSectionFixture<CellularFieldPatternSection> {
 protected:
+    CellularFieldSectionTest() : DedicatedSectionFixture(PatternKind::cellularField) {}
+
     [[nodiscard]] const CellularFieldConfig& field() const {
         return dynamic_cast<const CellularFieldConfig&>(*layer->body().pattern()->config);
     }
@@ -56,14 +59,6 @@ protected:
         test::typeInto(entry, text);
         QTest::keyClick(&entry, Qt::Key_Return);
     }
-
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
-        test::modelWith({{.body = LayerBody::preset(PatternKind::cellularField)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    CellularFieldPatternSection section{layer, editor, random};
 };
 
 TEST_F(CellularFieldSectionTest, ShowsTheRowsThatTheConfigurationAsksFor) {

@@ -7,6 +7,7 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -27,9 +28,9 @@ constexpr std::string_view kDistribution = "Inspector.Pattern.contourFieldLevelD
 constexpr std::string_view kMinLength = "Inspector.Pattern.contourFieldMinLengthLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class ContourFieldSectionTest : public testing::Test {
+class ContourFieldSectionTest : public test::DedicatedSectionFixture<ContourFieldPatternSection> {
 protected:
-    ContourFieldSectionTest() {
+    ContourFieldSectionTest() : DedicatedSectionFixture(PatternKind::contourField) {
         auto config = std::make_shared<ContourFieldConfig>(contour());
         config->levelIndexRange = platform::ClosedRange<std::int64_t>{2, 5};
         DocumentEditor(document, nullptr).setPatternConfig(layer, config);
@@ -55,14 +56,6 @@ protected:
         EXPECT_EQ(contour(), before);
         EXPECT_FALSE(undoManager.canUndo());
     }
-
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
-        test::modelWith({{.body = LayerBody::preset(PatternKind::contourField)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    ContourFieldPatternSection section{layer, editor, random};
 };
 
 TEST_F(ContourFieldSectionTest, ShowsSevenRowsInDesignModeAndElevenInFormulaMode) {

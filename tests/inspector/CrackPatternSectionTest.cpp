@@ -6,6 +6,7 @@
 #include "Penloom/inspector/SchemaRow.h"
 #include "Penloom/patterns/simulation/CrackPatternConfig.h"
 #include "Penloom/widgets/SegmentedControl.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -21,8 +22,10 @@ constexpr std::string_view kMode = "Inspector.Pattern.modeLabel";
 constexpr std::string_view kType = "Inspector.Pattern.crackPatternTypeLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class CrackPatternSectionTest : public testing::Test {
+class CrackPatternSectionTest : public test::DedicatedSectionFixture<CrackPatternPatternSection> {
 protected:
+    CrackPatternSectionTest() : DedicatedSectionFixture(PatternKind::crackPattern) {}
+
     [[nodiscard]] const CrackPatternConfig& cracks() const {
         return dynamic_cast<const CrackPatternConfig&>(*layer->body().pattern()->config);
     }
@@ -35,21 +38,6 @@ protected:
         config->forkAngle = forkAngle;
         DocumentEditor(document, nullptr).setPatternConfig(layer, config);
     }
-    [[nodiscard]] std::vector<std::string> shownRows() const {
-        return test::shownRowIds(section.rows());
-    }
-    template <typename Control>
-    [[nodiscard]] Control& control(std::string_view id) const {
-        return test::rowControl<Control>(section.rows(), id);
-    }
-
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
-        test::modelWith({{.body = LayerBody::preset(PatternKind::crackPattern)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    CrackPatternPatternSection section{layer, editor, random};
 };
 
 TEST_F(CrackPatternSectionTest, TheModeSwitchConvertsTheDesignValuesInOneStep) {

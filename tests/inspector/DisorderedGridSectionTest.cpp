@@ -6,6 +6,7 @@
 #include "Penloom/inspector/SchemaParameterView.h"
 #include "Penloom/inspector/SchemaRow.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -19,8 +20,10 @@ namespace {
 constexpr std::string_view kColumns = "Inspector.Pattern.disorderedGridColumnsLabel";
 constexpr std::string_view kFalloff = "Inspector.Pattern.warpedGridFalloffTypeLabel";
 
-class DisorderedGridSectionTest : public testing::Test {
+class DisorderedGridSectionTest : public test::DedicatedSectionFixture<DisorderedGridPatternSection> {
 protected:
+    DisorderedGridSectionTest() : DedicatedSectionFixture(PatternKind::disorderedGrid) {}
+
     [[nodiscard]] const DisorderedGridConfig& grid() const {
         return dynamic_cast<const DisorderedGridConfig&>(*layer->body().pattern()->config);
     }
@@ -46,14 +49,6 @@ protected:
         test::typeInto(field, text);
         QTest::keyClick(&field, Qt::Key_Return);
     }
-
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
-        test::modelWith({{.body = LayerBody::preset(PatternKind::disorderedGrid)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    DisorderedGridPatternSection section{layer, editor, random};
 };
 
 TEST_F(DisorderedGridSectionTest, ShowsTheRowsOfTheChosenFalloffOnly) {

@@ -3,6 +3,7 @@
 #include "Penloom/inspector/ContinuousSlider.h"
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -22,9 +23,9 @@ constexpr std::string_view kAngle = "Inspector.Pattern.doodleAngleLabel";
 constexpr std::string_view kSizeVariation = "Inspector.Pattern.doodleSizeVariationLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class DoodlesSectionTest : public testing::Test {
+class DoodlesSectionTest : public test::DedicatedSectionFixture<DoodlesPatternSection> {
 protected:
-    DoodlesSectionTest() {
+    DoodlesSectionTest() : DedicatedSectionFixture(PatternKind::doodles) {
         // A split copy, whose class fields every edit must carry along.
         auto config = std::make_shared<DoodlesConfig>(doodles());
         config->splitClassCount = 3;
@@ -49,14 +50,6 @@ protected:
         EXPECT_EQ(doodles(), before);
         EXPECT_FALSE(undoManager.canUndo());
     }
-
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
-        test::modelWith({{.body = LayerBody::preset(PatternKind::doodles)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    DoodlesPatternSection section{layer, editor, random};
 };
 
 TEST_F(DoodlesSectionTest, ShowsEveryRowWithOneDividerBeforeTheSizeVariation) {

@@ -5,6 +5,7 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/grids/FieldGridConfig.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -26,8 +27,10 @@ constexpr std::string_view kOctaves = "Inspector.Pattern.fieldGridOctavesLabel";
 constexpr std::string_view kSize = "Inspector.Pattern.fieldGridMinSizeLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class FieldGridSectionTest : public testing::Test {
+class FieldGridSectionTest : public test::DedicatedSectionFixture<FieldGridPatternSection> {
 protected:
+    FieldGridSectionTest() : DedicatedSectionFixture(PatternKind::fieldGrid) {}
+
     [[nodiscard]] const FieldGridConfig& grid() const {
         return dynamic_cast<const FieldGridConfig&>(*layer->body().pattern()->config);
     }
@@ -55,14 +58,6 @@ protected:
         EXPECT_EQ(grid(), before);
         EXPECT_FALSE(undoManager.canUndo());
     }
-
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
-        test::modelWith({{.body = LayerBody::preset(PatternKind::fieldGrid)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    FieldGridPatternSection section{layer, editor, random};
 };
 
 TEST_F(FieldGridSectionTest, TheRotateAndOctaveRowsFollowTheElementAndTheNoise) {

@@ -4,6 +4,7 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/patterns/fields/FlowFieldConfig.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -26,8 +27,10 @@ constexpr std::string_view kStepLength = "Inspector.Pattern.flowFieldStepLengthL
 constexpr std::string_view kNoiseScale = "Inspector.Pattern.flowFieldNoiseScaleLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class FlowFieldSectionTest : public testing::Test {
+class FlowFieldSectionTest : public test::DedicatedSectionFixture<FlowFieldPatternSection> {
 protected:
+    FlowFieldSectionTest() : DedicatedSectionFixture(PatternKind::flowField) {}
+
     [[nodiscard]] const FlowFieldConfig& flow() const {
         return dynamic_cast<const FlowFieldConfig&>(*layer->body().pattern()->config);
     }
@@ -52,14 +55,6 @@ protected:
         EXPECT_EQ(flow(), before);
         EXPECT_FALSE(undoManager.canUndo());
     }
-
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
-        test::modelWith({{.body = LayerBody::preset(PatternKind::flowField)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    FlowFieldPatternSection section{layer, editor, random};
 };
 
 TEST_F(FlowFieldSectionTest, EachModeShowsItsOwnNumberRows) {

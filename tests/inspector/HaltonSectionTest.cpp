@@ -4,6 +4,7 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/inspector/model/KindEditorTable.h"
 #include "Penloom/patterns/points/HaltonConfig.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -17,19 +18,13 @@ constexpr std::string_view kCount = "Inspector.Pattern.countLabel";
 constexpr std::string_view kBaseX = "Inspector.Pattern.haltonBaseXLabel";
 constexpr std::string_view kBaseY = "Inspector.Pattern.haltonBaseYLabel";
 
-class HaltonSectionTest : public testing::Test {
+class HaltonSectionTest : public test::DedicatedSectionFixture<HaltonPatternSection> {
 protected:
+    HaltonSectionTest() : DedicatedSectionFixture(PatternKind::halton) {}
+
     [[nodiscard]] const HaltonConfig& halton() const {
         return dynamic_cast<const HaltonConfig&>(*layer->body().pattern()->config);
     }
-
-    std::shared_ptr<PenloomDocument> document =
-        PenloomDocument::create(test::modelWith({{.body = LayerBody::preset(PatternKind::halton)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    HaltonPatternSection section{layer, editor, random};
 };
 
 TEST_F(HaltonSectionTest, ShowsTheCountAndBothBases) {

@@ -4,6 +4,7 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -21,8 +22,10 @@ constexpr std::string_view kAngle = "Inspector.Pattern.phyllotaxisAngleLabel";
 constexpr std::string_view kSkew = "Inspector.Pattern.lSystemSkewLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class LSystemSectionTest : public testing::Test {
+class LSystemSectionTest : public test::DedicatedSectionFixture<LSystemPatternSection> {
 protected:
+    LSystemSectionTest() : DedicatedSectionFixture(PatternKind::lSystem) {}
+
     [[nodiscard]] const LSystemConfig& lSystem() const {
         return dynamic_cast<const LSystemConfig&>(*layer->body().pattern()->config);
     }
@@ -42,14 +45,6 @@ protected:
     [[nodiscard]] platform::ClosedRange<double> range(std::string_view row) const {
         return test::rowControl<ContinuousSlider>(section.rows(), row).range();
     }
-
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
-        test::modelWith({{.body = LayerBody::preset(PatternKind::lSystem)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    LSystemPatternSection section{layer, editor, random};
 };
 
 TEST_F(LSystemSectionTest, TheMenuHasTitledGroupsThatCannotBeChosen) {

@@ -4,6 +4,7 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/multiline/MoireConfig.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -20,8 +21,10 @@ constexpr std::string_view kSpacing = "Inspector.Pattern.moireSpacingLabel";
 constexpr std::string_view kRotation = "Inspector.Pattern.moireRotationLabel";
 constexpr std::string_view kOffset = "Inspector.Pattern.moireOffsetLabel";
 
-class MoireSectionTest : public testing::Test {
+class MoireSectionTest : public test::DedicatedSectionFixture<MoirePatternSection> {
 protected:
+    MoireSectionTest() : DedicatedSectionFixture(PatternKind::moire) {}
+
     [[nodiscard]] const MoireConfig& moire() const {
         return dynamic_cast<const MoireConfig&>(*layer->body().pattern()->config);
     }
@@ -34,14 +37,6 @@ protected:
         return row == kRotation ? moire().rotation : moire().offset;
     }
     [[nodiscard]] QComboBox& typeMenu() const { return test::rowControl<QComboBox>(section.rows(), kType); }
-
-    std::shared_ptr<PenloomDocument> document =
-        PenloomDocument::create(test::modelWith({{.body = LayerBody::preset(PatternKind::moire)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    MoirePatternSection section{layer, editor, random};
 };
 
 TEST_F(MoireSectionTest, EveryTypeShowsAllRowsAndListsTheTypesInOrder) {

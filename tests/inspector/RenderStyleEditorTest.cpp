@@ -27,10 +27,7 @@ protected:
     DocumentSelection selection;
 
     void select(std::initializer_list<std::size_t> indices) {
-        std::set<platform::Uuid> ids;
-        for (std::size_t index : indices)
-            ids.insert(layers[index]->id());
-        selection.setSelectedLayerIDs(ids);
+        selection.setSelectedLayerIDs(test::layerIDs(layers, indices));
     }
     template <typename Control>
     [[nodiscard]] static Control& control(const RenderStyleSection& section, RenderStylePart part, std::size_t index) {

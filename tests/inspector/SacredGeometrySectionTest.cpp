@@ -3,6 +3,7 @@
 #include "Penloom/inspector/ContinuousSlider.h"
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/patterns/shapes/SacredGeometryConfig.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -22,8 +23,10 @@ constexpr std::string_view kCenterCircle = "Inspector.Pattern.sacredGeometryCent
 constexpr std::string_view kClip = "Inspector.Pattern.sacredGeometryClipToCircleLabel";
 constexpr std::string_view kConstruction = "Inspector.Pattern.sacredGeometryConstructionLinesLabel";
 
-class SacredGeometrySectionTest : public testing::Test {
+class SacredGeometrySectionTest : public test::DedicatedSectionFixture<SacredGeometryPatternSection> {
 protected:
+    SacredGeometrySectionTest() : DedicatedSectionFixture(PatternKind::sacredGeometry) {}
+
     [[nodiscard]] const SacredGeometryConfig& figure() const {
         return dynamic_cast<const SacredGeometryConfig&>(*layer->body().pattern()->config);
     }
@@ -35,14 +38,6 @@ protected:
         EXPECT_EQ(figure(), before);
         EXPECT_FALSE(undoManager.canUndo());
     }
-
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
-        test::modelWith({{.body = LayerBody::preset(PatternKind::sacredGeometry)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    SacredGeometryPatternSection section{layer, editor, random};
 };
 
 TEST_F(SacredGeometrySectionTest, ShowsSevenRowsSymmetryFirst) {

@@ -4,6 +4,7 @@
 #include "Penloom/inspector/MinMaxParameterControl.h"
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/patterns/points/SparkleConfig.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -23,8 +24,10 @@ constexpr std::string_view kRings = "Inspector.Pattern.concentricRingsLabel";
 constexpr std::string_view kSizeVariation = "Inspector.Pattern.sparkleSizeVariationLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class SparkleSectionTest : public testing::Test {
+class SparkleSectionTest : public test::DedicatedSectionFixture<SparklePatternSection> {
 protected:
+    SparkleSectionTest() : DedicatedSectionFixture(PatternKind::sparkle) {}
+
     [[nodiscard]] const SparkleConfig& sparkle() const {
         return dynamic_cast<const SparkleConfig&>(*layer->body().pattern()->config);
     }
@@ -45,14 +48,6 @@ protected:
         EXPECT_EQ(sparkle(), before);
         EXPECT_FALSE(undoManager.canUndo());
     }
-
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
-        test::modelWith({{.body = LayerBody::preset(PatternKind::sparkle)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    SparklePatternSection section{layer, editor, random};
 };
 
 TEST_F(SparkleSectionTest, ShowsAllRowsInOrder) {

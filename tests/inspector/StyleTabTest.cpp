@@ -35,10 +35,7 @@ protected:
     StyleTab tab{editor, selection};
 
     void select(std::initializer_list<std::size_t> indices) {
-        std::set<platform::Uuid> ids;
-        for (std::size_t index : indices)
-            ids.insert(layers[index]->id());
-        selection.setSelectedLayerIDs(ids);
+        selection.setSelectedLayerIDs(test::layerIDs(layers, indices));
     }
     void enter(QLineEdit& field, const QString& text) {
         test::typeInto(field, text);

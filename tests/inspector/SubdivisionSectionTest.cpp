@@ -6,6 +6,7 @@
 #include "Penloom/inspector/MinMaxParameterControl.h"
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/patterns/tilings/SubdivisionConfig.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -26,9 +27,9 @@ constexpr std::string_view kBias = "Inspector.Pattern.subdivisionOrientationBias
 constexpr std::string_view kStop = "Inspector.Pattern.subdivisionStopChanceLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class SubdivisionSectionTest : public testing::Test {
+class SubdivisionSectionTest : public test::DedicatedSectionFixture<SubdivisionPatternSection> {
 protected:
-    SubdivisionSectionTest() { AppSettings::setDisplayUnit(LengthUnit::millimeters); }
+    SubdivisionSectionTest() : DedicatedSectionFixture(PatternKind::subdivision) { AppSettings::setDisplayUnit(LengthUnit::millimeters); }
 
     [[nodiscard]] const SubdivisionConfig& cells() const {
         return dynamic_cast<const SubdivisionConfig&>(*layer->body().pattern()->config);
@@ -50,14 +51,6 @@ protected:
         EXPECT_EQ(cells(), before);
         EXPECT_FALSE(undoManager.canUndo());
     }
-
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
-        test::modelWith({{.body = LayerBody::preset(PatternKind::subdivision)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    SubdivisionPatternSection section{layer, editor, random};
 };
 
 TEST_F(SubdivisionSectionTest, TheShapeShowsItsRowsAndHiddenRowsKeepTheirValues) {

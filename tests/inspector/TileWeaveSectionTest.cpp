@@ -5,6 +5,7 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
 #include "Penloom/patterns/tilings/TileWeaveConfig.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -21,8 +22,10 @@ constexpr std::string_view kRows = "Inspector.Pattern.tileWeaveRowsLabel";
 constexpr std::string_view kLines = "Inspector.Pattern.tileWeaveLinesLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class TileWeaveSectionTest : public testing::Test {
+class TileWeaveSectionTest : public test::DedicatedSectionFixture<TileWeavePatternSection> {
 protected:
+    TileWeaveSectionTest() : DedicatedSectionFixture(PatternKind::tileWeave) {}
+
     [[nodiscard]] const TileWeaveConfig& weave() const {
         return dynamic_cast<const TileWeaveConfig&>(*layer->body().pattern()->config);
     }
@@ -37,14 +40,6 @@ protected:
         EXPECT_EQ(weave(), before);
         EXPECT_FALSE(undoManager.canUndo());
     }
-
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
-        test::modelWith({{.body = LayerBody::preset(PatternKind::tileWeave)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    TileWeavePatternSection section{layer, editor, random};
 };
 
 TEST_F(TileWeaveSectionTest, ShowsTheSameFiveRowsForEveryStyle) {

@@ -5,6 +5,7 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -21,8 +22,10 @@ constexpr std::string_view kWidth = "Inspector.Pattern.truchetWidthLabel";
 constexpr std::string_view kHeight = "Inspector.Pattern.truchetHeightLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class TruchetSectionTest : public testing::Test {
+class TruchetSectionTest : public test::DedicatedSectionFixture<TruchetPatternSection> {
 protected:
+    TruchetSectionTest() : DedicatedSectionFixture(PatternKind::truchet) {}
+
     [[nodiscard]] const TruchetConfig& truchet() const {
         return dynamic_cast<const TruchetConfig&>(*layer->body().pattern()->config);
     }
@@ -39,14 +42,6 @@ protected:
         EXPECT_EQ(truchet(), before);
         EXPECT_FALSE(undoManager.canUndo());
     }
-
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
-        test::modelWith({{.body = LayerBody::preset(PatternKind::truchet)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    TruchetPatternSection section{layer, editor, random};
 };
 
 TEST_F(TruchetSectionTest, ShowsTheSameFiveRowsForEveryTileType) {

@@ -4,6 +4,7 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/grids/WarpedGridConfig.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -29,8 +30,10 @@ constexpr std::string_view kOuter = "Inspector.Pattern.warpedGridFalloffOuterLab
 constexpr std::string_view kAngle = "Inspector.Pattern.warpedGridFalloffAngleLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class WarpedGridSectionTest : public testing::Test {
+class WarpedGridSectionTest : public test::DedicatedSectionFixture<WarpedGridPatternSection> {
 protected:
+    WarpedGridSectionTest() : DedicatedSectionFixture(PatternKind::warpedGrid) {}
+
     [[nodiscard]] const WarpedGridConfig& grid() const {
         return dynamic_cast<const WarpedGridConfig&>(*layer->body().pattern()->config);
     }
@@ -51,14 +54,6 @@ protected:
         EXPECT_EQ(grid(), before);
         EXPECT_FALSE(undoManager.canUndo());
     }
-
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
-        test::modelWith({{.body = LayerBody::preset(PatternKind::warpedGrid)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    WarpedGridPatternSection section{layer, editor, random};
 };
 
 TEST_F(WarpedGridSectionTest, ChoosingContourReplacesWorleyInTheSameStep) {

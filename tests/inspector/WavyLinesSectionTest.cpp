@@ -5,6 +5,7 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
 #include "Penloom/patterns/lines/WavyLinesConfig.h"
+#include "tests/inspector/DedicatedSectionFixture.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
@@ -24,8 +25,10 @@ constexpr std::string_view kFlow = "Inspector.Pattern.wavyLinesFlowLabel";
 constexpr std::string_view kOctaves = "Inspector.Pattern.wavyLinesOctavesLabel";
 constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
 
-class WavyLinesSectionTest : public testing::Test {
+class WavyLinesSectionTest : public test::DedicatedSectionFixture<WavyLinesPatternSection> {
 protected:
+    WavyLinesSectionTest() : DedicatedSectionFixture(PatternKind::wavyLines) {}
+
     [[nodiscard]] const WavyLinesConfig& lines() const {
         return dynamic_cast<const WavyLinesConfig&>(*layer->body().pattern()->config);
     }
@@ -42,14 +45,6 @@ protected:
         EXPECT_EQ(lines(), before);
         EXPECT_FALSE(undoManager.canUndo());
     }
-
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(
-        test::modelWith({{.body = LayerBody::preset(PatternKind::wavyLines)}, test::textLayer()}));
-    LayerPtr layer = document->model().layers[0];
-    platform::UndoManager undoManager;
-    DocumentEditor editor{document, &undoManager};
-    test::ScriptedRandomSource random = test::ScriptedRandomSource::at({});
-    WavyLinesPatternSection section{layer, editor, random};
 };
 
 TEST_F(WavyLinesSectionTest, WorleyHidesTheOctavesRowAndKeepsItsValue) {

@@ -18,10 +18,7 @@ protected:
         return result;
     }
     void select(std::initializer_list<std::size_t> indices) {
-        std::set<platform::Uuid> ids;
-        for (const std::size_t i : indices)
-            ids.insert(document->model().layers[i]->id());
-        selection.setSelectedLayerIDs(ids);
+        selection.setSelectedLayerIDs(test::layerIDs(document->model().layers, indices));
     }
 
     std::shared_ptr<PenloomDocument> document = PenloomDocument::create(test::sampleModel());

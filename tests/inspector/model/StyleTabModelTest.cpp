@@ -18,10 +18,7 @@ protected:
     StyleTabModel model{editor, selection};
 
     void select(std::initializer_list<std::size_t> indices) {
-        std::set<platform::Uuid> ids;
-        for (std::size_t index : indices)
-            ids.insert(layers[index]->id());
-        selection.setSelectedLayerIDs(ids);
+        selection.setSelectedLayerIDs(test::layerIDs(layers, indices));
         model.followSelection();
     }
 };

@@ -55,6 +55,14 @@ PenloomDocumentModel sampleModel() {
     return modelWith({rosette, title, draft, logo, calibration});
 }
 
+std::set<platform::Uuid> layerIDs(const std::vector<penloom::LayerPtr>& layers,
+                                  std::initializer_list<std::size_t> indices) {
+    std::set<platform::Uuid> ids;
+    for (const std::size_t index : indices)
+        ids.insert(layers.at(index)->id());
+    return ids;
+}
+
 void saveAndWait(PenloomDocument& document, const std::filesystem::path& path) {
     std::optional<std::string> failure = "The save has not ended.";
     document.save(path, DocumentThumbnail::pdfData, [&failure](const auto& outcome) { failure = outcome; });

@@ -2,6 +2,9 @@
 
 #include "Penloom/document/PenloomDocument.h"
 
+#include <initializer_list>
+#include <set>
+
 // Layers and documents for tests. Link `test_document`.
 namespace test {
 
@@ -19,6 +22,10 @@ extern const std::string_view kSampleSvg;
 /// That page with a layer of every type. In order: "Rosette" (a masked pattern), "Title & date" (a dashed text),
 /// "Draft" (a hidden pattern), "Logo" (`kSampleSvg`) and "Calibration".
 [[nodiscard]] penloom::PenloomDocumentModel sampleModel();
+
+/// The identities of the layers at these positions, for a selection.
+[[nodiscard]] std::set<platform::Uuid> layerIDs(const std::vector<penloom::LayerPtr>& layers,
+                                                std::initializer_list<std::size_t> indices);
 
 /// Saves and waits for it. Throws `platform::Error` with the failure's text.
 void saveAndWait(penloom::PenloomDocument& document, const std::filesystem::path& path);
