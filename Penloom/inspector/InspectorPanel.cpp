@@ -5,6 +5,7 @@
 #include "Penloom/inspector/PageTab.h"
 #include "Penloom/inspector/PatternTab.h"
 #include "Penloom/inspector/StyleTab.h"
+#include "Penloom/widgets/Divider.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>
@@ -14,17 +15,6 @@
 #include <QToolButton>
 
 namespace penloom {
-namespace {
-
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setForegroundRole(QPalette::Mid);
-    return line;
-}
-
-}  // namespace
 
 InspectorPanel::InspectorPanel(DocumentEditor& editor, DocumentSelection& selection, QWidget* parent)
     : QWidget(parent), editor_(editor), selection_(selection), strip_(new LayersStrip(editor, selection)),
@@ -34,7 +24,7 @@ InspectorPanel::InspectorPanel(DocumentEditor& editor, DocumentSelection& select
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(strip_);
-    column->addWidget(divider());
+    column->addWidget(horizontalDivider());
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(4, 0, 4, 0);
@@ -54,7 +44,7 @@ InspectorPanel::InspectorPanel(DocumentEditor& editor, DocumentSelection& select
         bar->addWidget(button);
     }
     column->addLayout(bar);
-    column->addWidget(divider());
+    column->addWidget(horizontalDivider());
 
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);

@@ -82,10 +82,7 @@ CustomFontSheet::CustomFontSheet(const QString& title, const CustomStrokeFont& i
     form->addRow(localizedText("Settings.OutputOptions.editFontCategoryLabel"), category_);
     form->addRow(localizedText("Settings.OutputOptions.editFontFileLabel"), fileRow);
 
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(localizedText("Settings.OutputOptions.editCancel"), QDialogButtonBox::RejectRole);
-    save_ = buttons->addButton(localizedText("Settings.OutputOptions.editSave"), QDialogButtonBox::AcceptRole);
-    save_->setDefault(true);
+    QDialogButtonBox* buttons = cancelAndSaveButtons(*this, save_, [this] { save(); });
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
@@ -105,8 +102,6 @@ CustomFontSheet::CustomFontSheet(const QString& title, const CustomStrokeFont& i
             draft_.category = kCategories[index];
     });
     connect(choose_, &QPushButton::clicked, this, [this] { chooseFontFile(); });
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { save(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     draft_.loadExistingFont();
     showState();
 }

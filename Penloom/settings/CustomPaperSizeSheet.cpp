@@ -49,10 +49,7 @@ CustomPaperSizeSheet::CustomPaperSizeSheet(const QString& title, const CustomPap
     form->addRow(localizedText("Settings.OutputOptions.editWidthLabel"), dimensionField(width_, draft_.unit()));
     form->addRow(localizedText("Settings.OutputOptions.editHeightLabel"), dimensionField(height_, draft_.unit()));
 
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(localizedText("Settings.OutputOptions.editCancel"), QDialogButtonBox::RejectRole);
-    save_ = buttons->addButton(localizedText("Settings.OutputOptions.editSave"), QDialogButtonBox::AcceptRole);
-    save_->setDefault(true);
+    QDialogButtonBox* buttons = cancelAndSaveButtons(*this, save_, [this] { save(); });
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
@@ -62,8 +59,6 @@ CustomPaperSizeSheet::CustomPaperSizeSheet(const QString& title, const CustomPap
 
     for (QLineEdit* field : {name_, width_, height_})
         connect(field, &QLineEdit::textEdited, this, [this] { edited(); });
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { save(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     edited();
 }
 

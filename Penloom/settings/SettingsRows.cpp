@@ -4,6 +4,8 @@
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -111,6 +113,16 @@ QLabel* secondaryLabel(const QString& text) {
     label->setWordWrap(true);
     label->setForegroundRole(QPalette::PlaceholderText);
     return label;
+}
+
+QDialogButtonBox* cancelAndSaveButtons(QDialog& sheet, QPushButton*& save, std::function<void()> onSave) {
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(localizedText("Settings.OutputOptions.editCancel"), QDialogButtonBox::RejectRole);
+    save = buttons->addButton(localizedText("Settings.OutputOptions.editSave"), QDialogButtonBox::AcceptRole);
+    save->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &sheet, std::move(onSave));
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &sheet, &QDialog::reject);
+    return buttons;
 }
 
 QLabel* errorLabel() {

@@ -4,6 +4,10 @@
 
 #include <QWidget>
 
+class QDialog;
+class QDialogButtonBox;
+class QPushButton;
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -78,6 +82,10 @@ private:
     std::vector<std::pair<std::string, bool>> keys_;
     std::vector<ToggleRow*> widgets_;
 };
+
+/// Cancel and Save for a sheet, Save the default: Save calls `onSave`, Cancel rejects the sheet. The Save button goes
+/// to `save`, for enabling.
+[[nodiscard]] QDialogButtonBox* cancelAndSaveButtons(QDialog& sheet, QPushButton*& save, std::function<void()> onSave);
 
 /// A bold label for the head of a group of rows.
 [[nodiscard]] QLabel* headlineLabel(const QString& text);

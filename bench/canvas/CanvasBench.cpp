@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <memory>
 
 namespace penloom {
 namespace {
@@ -18,22 +19,37 @@ using bench::kViewSize;
 using bench::millionSegmentDocument;
 using bench::startOffscreenApplication;
 
+/// The canvas of the million-segment drawing at the benchmark's pixel ratio, once its first picture has arrived.
+class SettledCanvas {
+public:
+    explicit SettledCanvas(const benchmark::State& state) {
+        startOffscreenApplication();
+        canvas_ = std::make_unique<PenloomCanvas>(millionSegmentDocument(), nullptr);
+        canvas_->resize(kViewSize);
+        frame_ = QImage(kViewSize * static_cast<int>(state.range(0)), QImage::Format_RGB32);
+        frame_.setDevicePixelRatio(static_cast<double>(state.range(0)));
+        canvas_->render(&frame_);
+        TaskPool::shared().waitUntilIdle();
+        MainQueue::drain();
+    }
+
+    /// Moves the viewport and draws a frame.
+    void draw(const Viewport& viewport) {
+        canvas_->setViewport(viewport);
+        canvas_->render(&frame_);
+    }
+
+private:
+    std::unique_ptr<PenloomCanvas> canvas_;
+    QImage frame_;
+};
+
 /// The main thread's time for one frame after each `move` of the viewport.
 void measureFrames(benchmark::State& state, const std::function<Viewport(double phase)>& move) {
-    startOffscreenApplication();
-    PenloomCanvas canvas(millionSegmentDocument(), nullptr);
-    canvas.resize(kViewSize);
-    QImage frame(kViewSize * static_cast<int>(state.range(0)), QImage::Format_RGB32);
-    frame.setDevicePixelRatio(static_cast<double>(state.range(0)));
-    canvas.render(&frame);
-    TaskPool::shared().waitUntilIdle();
-    MainQueue::drain();
-
+    SettledCanvas canvas(state);
     double phase = 0;
-    for (auto _ : state) {
-        canvas.setViewport(move(phase += 0.05));
-        canvas.render(&frame);
-    }
+    for (auto _ : state)
+        canvas.draw(move(phase += 0.05));
 }
 
 void CanvasPanFrame(benchmark::State& state) {
@@ -49,15 +65,7 @@ BENCHMARK(CanvasZoomFrame)->ArgName("pixelRatio")->Arg(1)->Arg(2)->Unit(benchmar
 /// A frame while the pool rebuilds pictures without pause, as after an edit of a heavy layer. Run it on the cores the
 /// goal names: `taskset -c 0-3 penloom-bench --benchmark_filter=CanvasFrameDuringRebuild`.
 void CanvasFrameDuringRebuild(benchmark::State& state) {
-    startOffscreenApplication();
-    PenloomCanvas canvas(millionSegmentDocument(), nullptr);
-    canvas.resize(kViewSize);
-    QImage frame(kViewSize * static_cast<int>(state.range(0)), QImage::Format_RGB32);
-    frame.setDevicePixelRatio(static_cast<double>(state.range(0)));
-    canvas.render(&frame);
-    TaskPool::shared().waitUntilIdle();
-    MainQueue::drain();
-
+    SettledCanvas canvas(state);
     const SharedStrokes strokes = CanvasScene(millionSegmentDocument()).strokes();
     std::atomic<bool> isRunning = true;
     std::function<void()> rebuild = [&] {
@@ -70,10 +78,8 @@ void CanvasFrameDuringRebuild(benchmark::State& state) {
         TaskPool::shared().submit(TaskPriority::userInitiated, rebuild);
 
     double phase = 0;
-    for (auto _ : state) {
-        canvas.setViewport({.pan = 80 * unitVector(phase += 0.05)});
-        canvas.render(&frame);
-    }
+    for (auto _ : state)
+        canvas.draw({.pan = 80 * unitVector(phase += 0.05)});
     isRunning = false;
     TaskPool::shared().waitUntilIdle();
 }

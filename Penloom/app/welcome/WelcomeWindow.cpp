@@ -6,6 +6,7 @@
 #include "Penloom/app/window/WindowMinSizeEnforcer.h"
 #include "Penloom/browser/PatternBrowserView.h"
 #include "Penloom/foundation/BundleInfo.h"
+#include "Penloom/widgets/Divider.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>
@@ -21,14 +22,6 @@ namespace {
 
 constexpr int kSideInset = 24;
 constexpr QSize kInitialSize(980, 820);
-
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setForegroundRole(QPalette::Mid);
-    return line;
-}
 
 /// A bar along the top or bottom edge, in the window's own colour.
 QWidget* bar(QLayout* content) {
@@ -86,7 +79,7 @@ WelcomeWindow::WelcomeWindow(WelcomeActions::Host host, QWidget* parent)
     newDocument_->setDefault(true);
     newDocument_->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText));
     column->addWidget(bar(header));
-    column->addWidget(divider());
+    column->addWidget(horizontalDivider());
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);
@@ -95,7 +88,7 @@ WelcomeWindow::WelcomeWindow(WelcomeActions::Host host, QWidget* parent)
     recentBox->setContentsMargins(kSideInset, 20, kSideInset, 16);
     recentBox->addWidget(recent_);
     body->addLayout(recentBox);
-    body->addWidget(divider());
+    body->addWidget(horizontalDivider());
     auto* presets = new QVBoxLayout;
     presets->setContentsMargins(0, 20, 0, 0);
     presets->setSpacing(12);
@@ -116,7 +109,7 @@ WelcomeWindow::WelcomeWindow(WelcomeActions::Host host, QWidget* parent)
     bodyView->setWidget(bodyContent);
     column->addWidget(bodyView, 1);
 
-    column->addWidget(divider());
+    column->addWidget(horizontalDivider());
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(kSideInset, 12, kSideInset, 12);
     footer->addWidget(dontShow_);
