@@ -46,6 +46,7 @@ PatternBrowserView::PatternBrowserView(OnSelect onSelect, QWidget* parent)
 
     search_ = new QLineEdit;
     search_->setPlaceholderText(localizedText("Pattern.Browser.searchPlaceholder"));
+    orvane::setSecondaryPlaceholder(*search_);
     search_->addAction(orvane::icon("search", orvane::colors::System::secondaryText(palette())),
                        QLineEdit::LeadingPosition);
     search_->setMaximumWidth(280);

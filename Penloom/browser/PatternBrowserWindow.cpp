@@ -1,10 +1,11 @@
 #include "Penloom/browser/PatternBrowserWindow.h"
 
+#include "OrvaneCore/ui/window/CloseShortcuts.h"
+#include "OrvaneCore/ui/window/ScreenFit.h"
 #include "Penloom/browser/PatternBrowserView.h"
 #include "Penloom/browser/model/PatternBrowserSession.h"
 #include "Penloom/widgets/LocalizedText.h"
 
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace penloom {
@@ -22,8 +23,8 @@ PatternBrowserWindow::PatternBrowserWindow(PatternBrowserSession& session, QWidg
         close();
     });
     column->addWidget(browser_);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    orvane::addCloseShortcuts(*this);
+    orvane::fitToScreen(*this);
 }
 
 }  // namespace penloom

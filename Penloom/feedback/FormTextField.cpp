@@ -1,6 +1,7 @@
 #include "Penloom/feedback/FormTextField.h"
 
 #include "OrvaneCore/ui/modifiers/LimitLengthModifier.h"
+#include "OrvaneCore/ui/style/PaletteColors.h"
 #include "OrvaneCore/ui/style/TextStyle.h"
 #include "Penloom/feedback/FormFieldHeader.h"
 
@@ -25,6 +26,7 @@ FormTextField::FormTextField(const QString& label, const QString& placeholder, c
     column->addWidget(header_);
 
     field_->setPlaceholderText(placeholder);
+    orvane::setSecondaryPlaceholder(*field_);
     field_->setClearButtonEnabled(false);
     orvane::limitLength(maxLength, *field_);
     connect(field_, &QLineEdit::textEdited, this, &FormTextField::textEdited);

@@ -3,6 +3,8 @@
 #include "OrvaneCore/ui/bridge/QtText.h"
 #include "OrvaneCore/ui/controls/Separator.h"
 #include "OrvaneCore/ui/toast/ToastModifier.h"
+#include "OrvaneCore/ui/window/CloseShortcuts.h"
+#include "OrvaneCore/ui/window/ScreenFit.h"
 #include "Penloom/feedback/FeedbackFooterView.h"
 #include "Penloom/feedback/FeedbackHeaderView.h"
 #include "Penloom/feedback/FormTextEditor.h"
@@ -13,6 +15,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -85,7 +88,13 @@ SubmitFeedbackWindow::SubmitFeedbackWindow(std::function<void()> openFAQ,
     emailField_->field().setInputMethodHints(Qt::ImhEmailCharactersOnly);
     fields->addWidget(emailField_);
     fields->addWidget(feedbackEditor_, 1);
-    column->addWidget(form, 1);
+    // On a screen too small for the whole form the fields scroll, and the footer's buttons stay in reach.
+    auto* formView = new QScrollArea;
+    formView->setFrameShape(QFrame::NoFrame);
+    formView->setWidgetResizable(true);
+    formView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    formView->setWidget(form);
+    column->addWidget(formView, 1);
 
     column->addWidget(orvane::makeSeparator());
     column->addWidget(withMargins(footer_, {kMargin, kMargin, kMargin, kMargin}));
@@ -108,9 +117,21 @@ SubmitFeedbackWindow::SubmitFeedbackWindow(std::function<void()> openFAQ,
     refresh();
 
     // The size of the design, or more where the desktop's fonts need it: the message editor keeps its least height.
-    const int contentHeight = column->hasHeightForWidth() ? column->totalHeightForWidth(kSize.width())
-                                                          : column->totalSizeHint().height();
-    setFixedSize(kSize.width(), std::max(kSize.height(), contentHeight));
+    // The scroll area hides the form's height from the column, so the form's own height counts instead of the area's.
+    const auto heightOf = [](QLayout& layout, int width) {
+        return layout.hasHeightForWidth() ? layout.totalHeightForWidth(width) : layout.totalSizeHint().height();
+    };
+    const int contentHeight =
+        heightOf(*column, kSize.width()) - formView->sizeHint().height() + heightOf(*fields, kSize.width());
+    // Less height where the screen has less: the form scrolls.
+    const int height = std::max(kSize.height(), contentHeight);
+    setFixedWidth(kSize.width());
+    setMaximumHeight(height);
+    resize(kSize.width(), height);
+    toast_->keepClearOf(*footer_);
+    // Escape leaves the form as it is, a draft for the next time, where Cancel clears it.
+    orvane::addCloseShortcuts(*this);
+    orvane::fitToScreen(*this);
     feedbackEditor_->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "OrvaneCore/ui/bridge/QtText.h"
 #include "OrvaneCore/ui/style/Icons.h"
+#include "OrvaneCore/ui/style/PaletteColors.h"
 #include "Penloom/inspector/model/InspectorTab.h"
 #include "Penloom/widgets/LocalizedText.h"
 
@@ -20,7 +21,8 @@ constexpr int kIconSide = 16;
 
 /// The type's icon, dimmed for a hidden layer, with a warning badge for a drawing whose file was not found.
 QPixmap rowIcon(const Layer& layer, const QPalette& palette, qreal scale) {
-    const QColor tint = palette.color(layer.isVisible() ? QPalette::WindowText : QPalette::PlaceholderText);
+    const QColor tint =
+        layer.isVisible() ? palette.color(QPalette::WindowText) : orvane::colors::System::secondaryText(palette);
     QPixmap pixmap = orvane::icon(symbolName(layer.body().type()), tint).pixmap(QSize(kIconSide, kIconSide), scale);
     if (const SVGAsset* drawing = layer.body().svg(); drawing && drawing->isMissing()) {
         QPainter painter(&pixmap);
@@ -42,6 +44,7 @@ LayerRow::LayerRow(LayerPtr layer, DocumentEditor& editor, QWidget* parent)
     icon_->setAlignment(Qt::AlignCenter);
     row->addWidget(icon_);
     name_->setTextFormat(Qt::PlainText);
+    orvane::setSecondaryPlaceholder(*name_);
     row->addWidget(name_, 1);
     field_->setFrame(false);
     field_->hide();

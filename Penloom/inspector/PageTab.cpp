@@ -7,6 +7,7 @@
 #include "Penloom/inspector/MarginField.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
 #include "Penloom/widgets/SegmentedControl.h"
+#include "Penloom/widgets/ColorSwatch.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QAbstractButton>
@@ -118,9 +119,7 @@ void PageTab::refresh() {
     }
     orientation_->setCurrentIndex(page.orientation == PageOrientation::landscape ? 1 : 0);
     const QColor paperColor = toQColor(page.color);
-    color_->setStyleSheet(QString("QPushButton { background: %1; border: 1px solid palette(mid); border-radius: 4px; "
-                                  "min-height: 18px; }")
-                              .arg(paperColor.name()));
+    showSwatch(*color_, paperColor);
     color_->setToolTip(orvane::toQt(page.color));
     for (MarginField* field : margins_) {
         if (unit != shownUnit_)

@@ -1,5 +1,6 @@
 #include "Penloom/inspector/PatternBodyEditor.h"
 
+#include "OrvaneCore/ui/style/PaletteColors.h"
 #include "Penloom/inspector/CityscapeEditor.h"
 #include "Penloom/inspector/DedicatedSectionFactory.h"
 #include "Penloom/inspector/ElementSection.h"
@@ -111,7 +112,7 @@ void PatternBodyEditor::rebuildIfNeeded() {
     case KindEditorTable::Choice::placeholder: {
         auto* row = new QLabel(localizedText(KindEditorTable::kPlaceholderKey));
         row->setWordWrap(true);
-        row->setForegroundRole(QPalette::PlaceholderText);
+        orvane::setSecondaryForeground(*row);
         row->setContentsMargins(16, 12, 16, 12);
         kindEditor_ = row;
         break;

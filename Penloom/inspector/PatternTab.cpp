@@ -1,5 +1,6 @@
 #include "Penloom/inspector/PatternTab.h"
 
+#include "OrvaneCore/ui/style/PaletteColors.h"
 #include "Penloom/inspector/CalibrationInspectorSection.h"
 #include "Penloom/inspector/PatternBodyEditor.h"
 #include "Penloom/inspector/SVGLayerSection.h"
@@ -27,7 +28,7 @@ PatternTab::PatternTab(DocumentEditor& editor, DocumentSelection& selection, QWi
         label->setWordWrap(true);
         placeholder->addWidget(label);
     }
-    description_->setForegroundRole(QPalette::PlaceholderText);
+    orvane::setSecondaryForeground(*description_);
     column->addWidget(placeholder_);
     column->addStretch(1);
     connections_.push_back(selection_.selectedLayerIDsChanged.connect([this] { follow(); }));

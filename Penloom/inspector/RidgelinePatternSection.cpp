@@ -1,6 +1,7 @@
 #include "Penloom/inspector/RidgelinePatternSection.h"
 
 #include "OrvaneCore/ui/bridge/QtText.h"
+#include "OrvaneCore/ui/style/PaletteColors.h"
 #include "Penloom/engines/multiline/RidgelineEngine.h"
 #include "Penloom/inspector/SchemaParameterView.h"
 #include "Penloom/inspector/WarningLabel.h"
@@ -62,12 +63,12 @@ void RidgelinePatternSection::build() {
     block->addWidget(tableWarning_);
     tableFileName_ = new QLabel;
     tableFileName_->setTextFormat(Qt::PlainText);
-    tableFileName_->setForegroundRole(QPalette::PlaceholderText);
+    orvane::setSecondaryForeground(*tableFileName_);
     tableFileName_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     block->addWidget(tableFileName_);
     tableShape_ = new QLabel;
     tableShape_->setTextFormat(Qt::PlainText);
-    tableShape_->setForegroundRole(QPalette::PlaceholderText);
+    orvane::setSecondaryForeground(*tableShape_);
     QFont small = tableShape_->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     tableShape_->setFont(small);

@@ -1,6 +1,7 @@
 #include "Penloom/inspector/SVGLayerSection.h"
 
 #include "OrvaneCore/ui/bridge/QtText.h"
+#include "OrvaneCore/ui/style/PaletteColors.h"
 #include "Penloom/inspector/WarningLabel.h"
 #include "Penloom/inspector/model/SVGReplacement.h"
 #include "Penloom/widgets/LocalizedText.h"
@@ -41,7 +42,7 @@ SVGLayerSection::SVGLayerSection(LayerPtr layer, PatternEditProtocol& protocol, 
 
     auto* fileRow = new QHBoxLayout;
     auto* caption = new QLabel(localizedText("Inspector.Layers.svgInspectorFilenameLabel"));
-    caption->setForegroundRole(QPalette::PlaceholderText);
+    orvane::setSecondaryForeground(*caption);
     fileRow->addWidget(caption);
     fileName_->setTextFormat(Qt::PlainText);
     fileName_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -5,6 +5,7 @@
 #include "Penloom/foundation/ColorText.h"
 #include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
+#include "Penloom/widgets/ColorSwatch.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>
@@ -79,9 +80,7 @@ void StrokeSection::refresh() {
     }
     row(StrokeField::gap).setVisible(model_.showsGap());
     const std::string color = model_.color();
-    color_->setStyleSheet(QString("QPushButton { background: %1; border: 1px solid palette(mid); border-radius: 4px; "
-                                  "min-height: 18px; }")
-                              .arg(toQColor(color).name()));
+    showSwatch(*color_, toQColor(color));
     color_->setToolTip(model_.isColorMixed() ? localizedText("Inspector.Style.mixedHint") : orvane::toQt(color));
 }
 

@@ -3,6 +3,7 @@
 #include "OrvaneCore/ui/style/Icons.h"
 #include "OrvaneCore/ui/style/PaletteColors.h"
 #include "OrvaneCore/ui/style/TextStyle.h"
+#include "OrvaneCore/ui/window/ScreenFit.h"
 #include "Penloom/sending/InkrelayLogoHeader.h"
 #include "Penloom/sending/IntegerSliderRow.h"
 #include "Penloom/widgets/LocalizedText.h"
@@ -66,7 +67,10 @@ InkrelaySendSheet::InkrelaySendSheet(std::shared_ptr<const PenloomDocument> docu
     : QDialog(parent), document_(std::move(document)), hostname_(hostname), onSend_(std::move(onSend)),
       model_(std::move(hostname), std::move(apiKey), exportResolutionMM) {
     setWindowTitle(localizedText("InkrelaySend.modalTitle"));
-    setFixedSize(kSheetSize);
+    // The design's size, less height where the screen has less: the body scrolls.
+    setFixedWidth(kSheetSize.width());
+    setMaximumHeight(kSheetSize.height());
+    resize(kSheetSize);
 
     // Only the page of the state is shown, so that the area scrolls only for a page that needs it.
     pages_ = {makeLoadingPage(), makeFailedPage(), makeLoadedPage()};
@@ -90,6 +94,7 @@ InkrelaySendSheet::InkrelaySendSheet(std::shared_ptr<const PenloomDocument> docu
     connections_.push_back(model_.changed.connect([this] { showState(); }));
     connections_.push_back(document_->changed.connect([this] { showOptions(); }));
     showState();
+    orvane::fitToScreen(*this);
 }
 
 InkrelaySendSheet::~InkrelaySendSheet() = default;

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QLabel;
 
 namespace orvane {
 class AppUpdateService;
@@ -10,8 +11,9 @@ class AppUpdateService;
 
 namespace penloom {
 
-/// The App update page of the settings window: the updater's automatic checks and downloads. The switches start as
-/// the service holds them when the page is built; each change is written to the service at once.
+/// The App update page of the settings window: the updater's automatic checks. The switch starts as the service holds
+/// it when the page is built; each change is written to the service at once. The program downloads no updates, so the
+/// downloads switch shows off and disabled, with a line that says why.
 class AppUpdateSettingsPage : public QWidget {
     Q_OBJECT
 
@@ -21,11 +23,13 @@ public:
 
     [[nodiscard]] QCheckBox* checksToggle() const noexcept { return checks_; }
     [[nodiscard]] QCheckBox* downloadsToggle() const noexcept { return downloads_; }
+    [[nodiscard]] QLabel* downloadsNote() const noexcept { return downloadsNote_; }
 
 private:
     orvane::AppUpdateService& updateService_;
     QCheckBox* checks_;
     QCheckBox* downloads_;
+    QLabel* downloadsNote_;
 };
 
 }  // namespace penloom

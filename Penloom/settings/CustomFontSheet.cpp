@@ -2,6 +2,7 @@
 
 #include "OrvaneCore/ui/bridge/QtGraphics.h"
 #include "OrvaneCore/ui/bridge/QtText.h"
+#include "OrvaneCore/ui/style/PaletteColors.h"
 #include "Penloom/settings/SettingsRows.h"
 #include "Penloom/settings/model/StrokeFontPreview.h"
 #include "Penloom/widgets/LocalizedText.h"
@@ -70,6 +71,7 @@ CustomFontSheet::CustomFontSheet(const QString& title, const CustomStrokeFont& i
     category_->setAccessibleName(localizedText("Settings.OutputOptions.editFontCategoryLabel"));
     fileLabel_->setTextInteractionFlags(Qt::NoTextInteraction);
     fileLabel_->setMinimumWidth(120);
+    orvane::setSecondaryPlaceholder(*fileLabel_);
     choose_->setAutoDefault(false);
 
     auto* fileRow = new QHBoxLayout;

@@ -1,6 +1,8 @@
 #include "Penloom/settings/CustomPaperSizeSheet.h"
 
 #include "OrvaneCore/ui/bridge/QtText.h"
+#include "OrvaneCore/ui/style/PaletteColors.h"
+#include "OrvaneCore/ui/window/ScreenFit.h"
 #include "Penloom/foundation/AppSettings.h"
 #include "Penloom/settings/SettingsRows.h"
 #include "Penloom/widgets/LocalizedText.h"
@@ -25,7 +27,7 @@ QWidget* dimensionField(QLineEdit* field, LengthUnit unit) {
     field->setAlignment(Qt::AlignTrailing);
     row->addWidget(field);
     auto* suffix = new QLabel(orvane::toQt(std::string(platform::caseName(unit))));
-    suffix->setForegroundRole(QPalette::PlaceholderText);
+    orvane::setSecondaryForeground(*suffix);
     row->addWidget(suffix);
     row->addStretch(1);
     return box;
@@ -60,6 +62,7 @@ CustomPaperSizeSheet::CustomPaperSizeSheet(const QString& title, const CustomPap
     for (QLineEdit* field : {name_, width_, height_})
         connect(field, &QLineEdit::textEdited, this, [this] { edited(); });
     edited();
+    orvane::fitToScreen(*this);
 }
 
 void CustomPaperSizeSheet::edited() {

@@ -13,6 +13,7 @@
 #include "Penloom/settings/SettingsRows.h"
 #include "Penloom/settings/model/OutputOptions.h"
 #include "Penloom/settings/model/PaperOptions.h"
+#include "Penloom/widgets/ColorSwatch.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>
@@ -62,6 +63,8 @@ QPushButton* makeColorButton() {
 }
 
 /// Fills a picker with texts in place, keeping it when they are the same, and chooses `current` without telling.
+constexpr int kPaperPickerCharacters = 24;
+
 void fill(QComboBox& picker, const std::vector<QString>& texts, int current) {
     const QSignalBlocker blocker(&picker);
     bool same = picker.count() == static_cast<int>(texts.size());
@@ -94,9 +97,7 @@ void showColor(QPushButton& button, const std::string& hex, const QColor& fallba
     const QColor shown = color ? QColor::fromRgbF(static_cast<float>(color->red), static_cast<float>(color->green),
                                                   static_cast<float>(color->blue))
                                : fallback;
-    button.setStyleSheet(QString("QPushButton { background: %1; border: 1px solid palette(mid); border-radius: 4px; "
-                                 "min-height: 18px; }")
-                             .arg(shown.name()));
+    showSwatch(button, shown);
     button.setToolTip(orvane::toQt(hex));
 }
 
@@ -127,6 +128,9 @@ PaperSegment::PaperSegment(QWidget* parent)
     auto* defaults = new QFormLayout;
     defaults->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     paper_->setAccessibleName(localizedText("Settings.OutputOptions.paperSizeLabel"));
+    // As wide as the form gives it, whatever the length of a name of the user's own, which it then cuts short.
+    paper_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    paper_->setMinimumContentsLength(kPaperPickerCharacters);
     defaults->addRow(localizedText("Settings.OutputOptions.paperSizeLabel"), paper_);
     for (const auto& [index, icon] : {std::pair{0, "portrait"}, std::pair{1, "landscape"}}) {
         auto* segment = qobject_cast<QToolButton*>(orientation_->segment(index));

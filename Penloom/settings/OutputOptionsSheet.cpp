@@ -1,5 +1,6 @@
 #include "Penloom/settings/OutputOptionsSheet.h"
 
+#include "OrvaneCore/ui/window/ScreenFit.h"
 #include "Penloom/foundation/AppSettings.h"
 #include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/settings/OutputOptionsSegments.h"
@@ -33,7 +34,8 @@ OutputOptionsSheet::OutputOptionsSheet(QWidget* parent)
                                     localizedText("Settings.OutputOptions.segmentFont")})),
       pages_(new QStackedWidget), paper_(new PaperSegment), stroke_(new StrokeSegment), fonts_(new FontSegment) {
     setWindowTitle(localizedText("Settings.OutputOptions.modalTitle"));
-    setMinimumSize(480, 520);
+    // Each segment scrolls, so the sheet may be as low as a small screen needs.
+    setMinimumSize(480, 320);
     resize(560, 680);
     for (QWidget* segment : std::initializer_list<QWidget*>{paper_, stroke_, fonts_})
         pages_->addWidget(scrolling(segment));
@@ -56,6 +58,7 @@ OutputOptionsSheet::OutputOptionsSheet(QWidget* parent)
     settingsConnection_ = AppSettings::appSettingsDidChange().connect(updateDone);
     updateDone();
     showSegment(0);
+    orvane::fitToScreen(*this);
 }
 
 OutputOptionsSheet::~OutputOptionsSheet() = default;

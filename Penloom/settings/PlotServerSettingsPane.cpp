@@ -1,5 +1,6 @@
 #include "Penloom/settings/PlotServerSettingsPane.h"
 
+#include "OrvaneCore/ui/style/PaletteColors.h"
 #include "Penloom/foundation/BundleInfo.h"
 #include "Penloom/foundation/Localization.h"
 #include "Penloom/sending/InkrelayLogoHeader.h"
@@ -30,7 +31,7 @@ QLabel* headline(std::string_view key) {
 QLabel* secondary(std::string_view key) {
     auto* label = new QLabel(text(key));
     label->setWordWrap(true);
-    label->setForegroundRole(QPalette::PlaceholderText);
+    orvane::setSecondaryForeground(*label);
     return label;
 }
 
@@ -42,6 +43,7 @@ PlotServerSettingsPane::PlotServerSettingsPane(RemoteAPIClient client, QWidget* 
 
     hostname_ = new QLineEdit(QString::fromStdString(model_.hostname()));
     hostname_->setPlaceholderText(text("Settings.Inkrelay.hostnamePlaceholder"));
+    orvane::setSecondaryPlaceholder(*hostname_);
     apiKey_ = new QLineEdit(QString::fromStdString(model_.apiKey()));
     apiKey_->setEchoMode(QLineEdit::Password);
     apiKey_->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhSensitiveData);

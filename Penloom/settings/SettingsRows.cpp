@@ -1,6 +1,8 @@
 #include "Penloom/settings/SettingsRows.h"
 
+#include "OrvaneCore/ui/style/PaletteColors.h"
 #include "Penloom/inspector/TristateCheckbox.h"
+#include "Penloom/widgets/ElidedLabel.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>
@@ -16,7 +18,7 @@ namespace penloom {
 
 ToggleRow::ToggleRow(const QString& text, bool indented, TristateState state, Actions actions, QWidget* parent)
     : QWidget(parent), checkbox_(new TristateCheckbox(state, [this] { run(&Actions::onToggle); })),
-      label_(new QLabel(text)), actions_(std::move(actions)) {
+      label_(new ElidedLabel(text)), actions_(std::move(actions)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(indented ? 24 : 0, 2, 0, 2);
     row->setSpacing(6);
@@ -27,8 +29,8 @@ ToggleRow::ToggleRow(const QString& text, bool indented, TristateState state, Ac
         font.setBold(true);
         label_->setFont(font);
     }
-    row->addWidget(label_, 0, Qt::AlignVCenter);
-    row->addStretch(1);
+    // A long name of the user's own is cut short rather than widening the sheet.
+    row->addWidget(label_, 1, Qt::AlignVCenter);
     if (actions_.onEdit) {
         edit_ = new QPushButton(localizedText("Settings.OutputOptions.editButton"));
         edit_->setAutoDefault(false);
@@ -111,13 +113,17 @@ QLabel* headlineLabel(const QString& text) {
 QLabel* secondaryLabel(const QString& text) {
     auto* label = new QLabel(text);
     label->setWordWrap(true);
-    label->setForegroundRole(QPalette::PlaceholderText);
+    orvane::setSecondaryForeground(*label);
     return label;
 }
 
 QDialogButtonBox* cancelAndSaveButtons(QDialog& sheet, QPushButton*& save, std::function<void()> onSave) {
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(localizedText("Settings.OutputOptions.editCancel"), QDialogButtonBox::RejectRole);
+    // Made the sheet's at once, so that Save is its default button; otherwise showing the sheet while Save is
+    // disabled (an empty name) would make Cancel the default, and Return would throw the entry away.
+    auto* buttons = new QDialogButtonBox(&sheet);
+    QPushButton* cancel =
+        buttons->addButton(localizedText("Settings.OutputOptions.editCancel"), QDialogButtonBox::RejectRole);
+    cancel->setAutoDefault(false);
     save = buttons->addButton(localizedText("Settings.OutputOptions.editSave"), QDialogButtonBox::AcceptRole);
     save->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &sheet, std::move(onSave));

@@ -15,7 +15,8 @@ class GeneralSettingsPage;
 class PlotServerSettingsPane;
 
 /// The settings window: the General, Plot server and App update pages. Every page stores its changes at once;
-/// closing the window saves nothing further.
+/// closing the window saves nothing further. The window takes the size of its content, within the screen, where
+/// a page too tall for it scrolls. Escape and Ctrl+W close it.
 class SettingsWindow : public QWidget {
     Q_OBJECT
 
@@ -36,8 +37,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitToContent();
+
     QTabWidget* tabs_;
     GeneralSettingsPage* general_;
     PlotServerSettingsPane* plotServer_;

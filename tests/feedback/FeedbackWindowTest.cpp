@@ -1,6 +1,7 @@
 #include "OrvaneCore/networking/APIError.h"
 #include "OrvaneCore/ui/style/PaletteColors.h"
 #include "OrvaneCore/ui/toast/ToastModifier.h"
+#include "OrvaneCore/ui/toast/ToastView.h"
 #include "Penloom/feedback/FeedbackFooterView.h"
 #include "Penloom/feedback/FeedbackHeaderView.h"
 #include "Penloom/feedback/FormFieldHeader.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVariantAnimation>
 #include <gmock/gmock.h>
 
 #include <latch>
@@ -54,7 +56,7 @@ protected:
 TEST_F(FeedbackWindowTest, TypingEditsTheModelAndEnablesSend) {
     const auto window = open();
     EXPECT_EQ(window->windowTitle().toStdString(), localizedString("Feedback.Header.title"));
-    EXPECT_EQ(window->size(), window->minimumSize());
+    EXPECT_EQ(window->size(), window->maximumSize());  // the design's size, where the screen has room for it
     EXPECT_GE(window->width(), 640);
     EXPECT_GE(window->height(), 520);
     EXPECT_EQ(window->nameField().field().text(), "Ada Lovelace");
@@ -145,6 +147,17 @@ TEST_F(FeedbackWindowTest, AFailureShowsItsNoticeAndKeepsTheMessage) {
     EXPECT_TRUE(isSendEnabled(*window));
     EXPECT_TRUE(window->footer().cancelButton().isEnabled());
     EXPECT_EQ(FeedbackCache(draft).load(), "The preview freezes on large files");
+
+    // The notice rests above the footer, leaving Cancel and Send free to press.
+    for (QVariantAnimation* slide : window->toast().findChildren<QVariantAnimation*>())
+        slide->setCurrentTime(slide->duration());
+    const auto* notice = window->findChild<orvane::ToastView*>();
+    ASSERT_NE(notice, nullptr);
+    for (const QWidget* button : {static_cast<QWidget*>(&window->footer().cancelButton()),
+                                  static_cast<QWidget*>(&sendButton(*window))}) {
+        const QRect area(button->mapTo(window.get(), QPoint()), button->size());
+        EXPECT_FALSE(notice->geometry().intersects(area));
+    }
 }
 
 TEST_F(FeedbackWindowTest, ClosingKeepsTheMessageAndCancelDropsIt) {
@@ -161,6 +174,21 @@ TEST_F(FeedbackWindowTest, ClosingKeepsTheMessageAndCancelDropsIt) {
     EXPECT_FALSE(std::filesystem::exists(draft));
     window = open();
     EXPECT_EQ(window->feedbackEditor().editor().toPlainText(), "");
+}
+
+TEST_F(FeedbackWindowTest, EscapeAndControlWCloseKeepingTheMessage) {
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL | Qt::Key_W)}) {
+        SCOPED_TRACE(QKeySequence(keys).toString().toStdString());
+        auto window = open();
+        QApplication::setActiveWindow(window.get());
+        QPlainTextEdit& editor = window->feedbackEditor().editor();
+        type(editor, "Half-written idea");
+        QTest::keyClick(&editor, keys.key(), keys.keyboardModifiers());
+        EXPECT_FALSE(window->isVisible());
+        window = open();
+        EXPECT_EQ(window->feedbackEditor().editor().toPlainText(), "Half-written idea");
+        window->footer().cancelButton().click();
+    }
 }
 
 TEST_F(FeedbackWindowTest, TheLinkOpensTheQuestionsAndEveryControlTakesFocus) {

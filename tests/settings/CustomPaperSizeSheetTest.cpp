@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gmock/gmock.h>
 
 namespace penloom {
@@ -91,6 +92,29 @@ TEST(CustomPaperSizeSheetTest, CancelHandsOverNothing) {
     QTest::keyClick(s.sheet.widthField(), Qt::Key_Escape);
     EXPECT_TRUE(s.saved.empty());
     EXPECT_FALSE(s.sheet.isVisible());
+}
+
+TEST(CustomPaperSizeSheetTest, ReturnSavesANewSizeOnceItIsValid) {
+    AppSettings::setDisplayUnit(LengthUnit::millimeters);
+    // A new size opens without a name, so Save starts disabled.
+    std::vector<CustomPaperSize> saved;
+    CustomPaperSize blank = kA4;
+    blank.name.clear();
+    CustomPaperSizeSheet sheet("New", blank, [&saved](const CustomPaperSize& size) { saved.push_back(size); });
+    sheet.show();
+    ASSERT_FALSE(sheet.saveButton()->isEnabled());
+    EXPECT_TRUE(sheet.saveButton()->isDefault());
+
+    sheet.nameField()->setFocus();
+    QTest::keyClick(sheet.nameField(), Qt::Key_Return);
+    EXPECT_TRUE(saved.empty());
+    EXPECT_TRUE(sheet.isVisible());
+
+    test::typeInto(*sheet.nameField(), "Sketchbook");
+    QTest::keyClick(sheet.nameField(), Qt::Key_Return);
+    ASSERT_EQ(saved.size(), 1U);
+    EXPECT_EQ(saved[0].name, "Sketchbook");
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
 }
 
 }  // namespace

@@ -5,10 +5,17 @@
 #include "Penloom/settings/AppUpdateSettingsPage.h"
 #include "Penloom/settings/GeneralSettingsPage.h"
 #include "Penloom/settings/OutputOptionsSheet.h"
+#include "Penloom/settings/PlotServerSettingsPane.h"
+#include "platform/system/InMemorySecretStore.h"
+#include "tests/support/LockedSecretStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -21,14 +28,34 @@ void choose(QComboBox& picker, int index) {
     Q_EMIT picker.activated(index);
 }
 
-TEST(SettingsWindowTest, OpensOnTheGeneralPageAtAFixedWidth) {
+TEST(SettingsWindowTest, OpensOnTheGeneralPageSizedToItsContent) {
     orvane::DummyUpdateService updates(true, true, false);
     SettingsWindow window(updates);
     window.show();
     EXPECT_EQ(window.currentTab(), SettingsWindow::Tab::output);
     EXPECT_EQ(window.tabs()->count(), 3);
-    EXPECT_EQ(window.width(), 640);
+    EXPECT_GE(window.width(), 640);
+    EXPECT_EQ(window.size(), window.sizeHint().expandedTo({640, 0}));
     EXPECT_EQ(window.windowTitle(), "Settings");
+}
+
+TEST(SettingsWindowTest, GrowsWithThePlotServerStatusSoThatItsHeaderStaysInView) {
+    platform::SecretStore::setShared(std::make_unique<test::LockedSecretStore>());
+    orvane::DummyUpdateService updates(true, true, false);
+    SettingsWindow window(updates);
+    window.show();
+    window.showTab(SettingsWindow::Tab::plotServer);
+    const int before = window.height();
+    QTest::keyClicks(window.plotServer().apiKeyField(), "k");
+    ASSERT_TRUE(window.plotServer().keyErrorLabel()->isVisible());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_GT(window.height(), before);
+    // The page needs no scrolling, so its header is in view.
+    const auto* page = qobject_cast<QScrollArea*>(window.tabs()->currentWidget());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->verticalScrollBar()->maximum(), 0);
+    platform::SecretStore::setShared(std::make_unique<platform::InMemorySecretStore>());
 }
 
 TEST(SettingsWindowTest, TheUnitAndResolutionAreStoredWhenPicked) {
@@ -73,7 +100,7 @@ TEST(SettingsWindowTest, TheButtonsOpenTheOutputOptionsAndThePlotServerPage) {
     EXPECT_EQ(window.currentTab(), SettingsWindow::Tab::plotServer);
 }
 
-TEST(SettingsWindowTest, TheUpdatePageWritesOnlyTheSwitchThatChanged) {
+TEST(SettingsWindowTest, TheUpdatePageWritesTheCheckSwitchAndOffersNoDownloads) {
     orvane::DummyUpdateService updates(true, false, true);
     SettingsWindow window(updates);
     window.show();
@@ -81,19 +108,19 @@ TEST(SettingsWindowTest, TheUpdatePageWritesOnlyTheSwitchThatChanged) {
     QCheckBox& checks = *window.appUpdate().checksToggle();
     QCheckBox& downloads = *window.appUpdate().downloadsToggle();
     EXPECT_FALSE(checks.isChecked());
-    EXPECT_TRUE(downloads.isChecked());
+    // Nothing downloads updates, so the switch says so instead of promising it; the stored value stays.
+    EXPECT_FALSE(downloads.isChecked());
     EXPECT_FALSE(downloads.isEnabled());
+    EXPECT_TRUE(window.appUpdate().downloadsNote()->isVisible());
+    EXPECT_THAT(window.appUpdate().downloadsNote()->text().toStdString(),
+                testing::HasSubstr("does not download updates"));
 
     checks.click();
     EXPECT_TRUE(updates.automaticallyChecksForUpdates());
-    EXPECT_TRUE(downloads.isEnabled());
-    downloads.click();
-    EXPECT_FALSE(updates.automaticallyDownloadsUpdates());
+    EXPECT_FALSE(downloads.isEnabled());
     checks.click();
     EXPECT_FALSE(updates.automaticallyChecksForUpdates());
-    EXPECT_FALSE(downloads.isEnabled());
-    EXPECT_FALSE(downloads.isChecked());
-    EXPECT_FALSE(updates.automaticallyDownloadsUpdates());
+    EXPECT_TRUE(updates.automaticallyDownloadsUpdates());
 }
 
 }  // namespace

@@ -78,15 +78,20 @@ QLayout* DocumentationView::makeToolbar() {
 QLineEdit* DocumentationView::makeSearchField() {
     auto* field = new QLineEdit;
     field->setPlaceholderText(toQt(configuration_.searchConfiguration->prompt));
+    setSecondaryPlaceholder(*field);
     field->setAccessibleName(field->placeholderText());
     field->setClearButtonEnabled(true);
     field->addAction(icon("search"), QLineEdit::LeadingPosition);
     field->setFixedWidth(kSearchFieldWidth);
     field->setTextMargins(0, kSearchFieldPadding, 0, kSearchFieldPadding);
-    new QShortcut(QKeySequence::Cancel, field, field, &QLineEdit::clear, Qt::WidgetShortcut);
+    // Escape clears a search; in an empty field it is left to the window, which closes on it.
+    auto* clear = new QShortcut(QKeySequence::Cancel, field, field, &QLineEdit::clear, Qt::WidgetShortcut);
+    clear->setEnabled(false);
 
-    connect(field, &QLineEdit::textChanged, this,
-            [this](const QString& text) { browser_.searchText.set(text.toStdString()); });
+    connect(field, &QLineEdit::textChanged, this, [this, clear](const QString& text) {
+        clear->setEnabled(!text.isEmpty());
+        browser_.searchText.set(text.toStdString());
+    });
     connections_.push_back(browser_.searchText.onChange([field](const std::string& text) {
         if (field->text().toStdString() != text)
             field->setText(toQt(text));

@@ -17,6 +17,10 @@ namespace orvane {
 /// The colour to draw among those of `palette`: `resolved(colors::Result::error, palette())`.
 [[nodiscard]] QColor resolved(const DynamicColor& color, const QPalette& palette);
 
+/// The contrast ratio of two opaque colours after the accessibility guidelines: 1 for equal luminance, 21 for black on
+/// white.
+[[nodiscard]] double contrastRatio(const QColor& a, const QColor& b);
+
 /// The colour with its alpha multiplied by `opacity`.
 [[nodiscard]] QColor withOpacity(QColor color, double opacity);
 
@@ -28,6 +32,8 @@ void followPalette(QWidget& widget, QPalette::ColorRole role, std::function<QCol
 void setForeground(QWidget& widget, const DynamicColor& color);
 /// Gives a label the dimmed text colour.
 void setSecondaryForeground(QWidget& widget);
+/// Gives a text field's placeholder the dimmed text colour.
+void setSecondaryPlaceholder(QWidget& field);
 /// Paints a colour that follows the appearance behind the widget and its children.
 void setBackground(QWidget& widget, const DynamicColor& color);
 
@@ -37,7 +43,9 @@ namespace colors::System {
 [[nodiscard]] QColor secondaryBackground(const QPalette& palette);  ///< Of lists and fields.
 [[nodiscard]] QColor groupedBackground(const QPalette& palette);    ///< Around grouped content.
 [[nodiscard]] QColor accent(const QPalette& palette);               ///< The same in an inactive window.
-[[nodiscard]] QColor secondaryText(const QPalette& palette);        ///< Dimmed text.
+/// Dimmed text: opaque, between the text and window colours, and at least 4.5:1 against both the window and the
+/// field background.
+[[nodiscard]] QColor secondaryText(const QPalette& palette);
 [[nodiscard]] QColor separator(const QPalette& palette);            ///< Hairlines.
 }  // namespace colors::System
 

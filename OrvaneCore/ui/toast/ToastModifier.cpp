@@ -71,9 +71,25 @@ void ToastModifier::setViewModel(std::optional<ToastViewModel> viewModel) {
     }
 }
 
-bool ToastModifier::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::Resize && !view_->isHidden())
+void ToastModifier::keepClearOf(QWidget& control) {
+    clearOf_.emplace_back(&control);
+    control.installEventFilter(this);
+    if (!view_->isHidden())
         place();
+}
+
+bool ToastModifier::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (!view_->isHidden())
+            place();
+        break;
+    default:
+        break;
+    }
     return false;
 }
 
@@ -106,10 +122,30 @@ void ToastModifier::slideTo(double presence) {
     transition_.start();
 }
 
-void ToastModifier::place() {
+int ToastModifier::floorFor(int left, int right) const {
+    int floor = host_.height();
+    for (const QPointer<QWidget>& control : clearOf_) {
+        if (!control || !control->isVisibleTo(&host_))
+            continue;
+        const QRect area(control->mapTo(&host_, QPoint()), control->size());
+        if (area.left() <= right && area.right() >= left)
+            floor = std::min(floor, area.top());
+    }
+    return floor;
+}
+
+QRect ToastModifier::restingGeometry() const {
     const QSize size = view_->sizeWithin(host_.width() - 2 * spacing300);
-    const int rise = qRound(presence_ * (size.height() + spacing300));
-    view_->setGeometry({QPoint((host_.width() - size.width()) / 2, host_.height() - rise), size});
+    const int left = (host_.width() - size.width()) / 2;
+    const int floor = floorFor(left, left + size.width() - 1);
+    return {QPoint(left, floor - spacing300 - size.height()), size};
+}
+
+void ToastModifier::place() {
+    const QRect rest = restingGeometry();
+    const int floor = rest.bottom() + 1 + spacing300;
+    const int rise = qRound(presence_ * (rest.height() + spacing300));
+    view_->setGeometry({QPoint(rest.left(), floor - rise), rest.size()});
     view_->setOpacity(std::clamp(presence_, 0.0, 1.0));
 }
 

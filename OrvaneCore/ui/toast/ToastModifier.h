@@ -3,9 +3,11 @@
 #include "OrvaneCore/utilities/ToastViewModel.h"
 #include "platform/system/Timer.h"
 
+#include <QPointer>
 #include <QVariantAnimation>
 
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -13,7 +15,8 @@ namespace orvane {
 
 class ToastView;
 
-/// Shows one toast at a time over the bottom of a widget. The widget owns it.
+/// Shows one toast at a time over the bottom of a widget, above the controls that it is to keep clear of. The widget
+/// owns it.
 class ToastModifier : public QObject {
     Q_OBJECT
 
@@ -27,6 +30,11 @@ public:
     [[nodiscard]] const std::optional<ToastViewModel>& viewModel() const noexcept { return viewModel_; }
     /// Shows a toast, or clears it. One that replaces another changes in place and keeps the time that was left.
     void setViewModel(std::optional<ToastViewModel> viewModel);
+    /// Keeps the toast above `control`, a descendant of the host, while `control` is shown: the toast comes to rest
+    /// above its top edge where the two would share columns.
+    void keepClearOf(QWidget& control);
+    /// Where the toast comes to rest, in the host's coordinates.
+    [[nodiscard]] QRect restingGeometry() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,11 +44,14 @@ private:
     void dismiss();
     void slideTo(double presence);
     void place();
+    /// The lowest edge that the toast may reach between the columns `left` and `right` of the host.
+    [[nodiscard]] int floorFor(int left, int right) const;
 
     QWidget& host_;
     ToastView* view_;
     DismissAction onDismissAction_;
     std::optional<ToastViewModel> viewModel_;
+    std::vector<QPointer<QWidget>> clearOf_;
     platform::Timer dismissTask_;
     QVariantAnimation transition_{this};
     double presence_ = 0;  ///< 0 below the bottom edge, 1 in place; the spring overshoots both.

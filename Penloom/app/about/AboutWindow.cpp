@@ -2,6 +2,8 @@
 
 #include "OrvaneCore/ui/bridge/QtText.h"
 #include "OrvaneCore/ui/style/TextStyle.h"
+#include "OrvaneCore/ui/window/CloseShortcuts.h"
+#include "OrvaneCore/ui/window/ScreenFit.h"
 #include "Penloom/foundation/Localization.h"
 
 #include <QApplication>
@@ -80,6 +82,8 @@ AboutWindow::AboutWindow(std::function<void()> openAcknowledgments, AboutViewMod
 
     // The content never changes, so the window keeps the size it needs, at least the minimum.
     setFixedSize(sizeHint().expandedTo(kMinimumSize));
+    orvane::addCloseShortcuts(*this);
+    orvane::fitToScreen(*this);
 }
 
 }  // namespace penloom

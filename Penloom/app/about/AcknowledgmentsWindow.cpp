@@ -2,6 +2,8 @@
 
 #include "OrvaneCore/ui/bridge/QtText.h"
 #include "OrvaneCore/ui/documentation/MarkdownView.h"
+#include "OrvaneCore/ui/window/CloseShortcuts.h"
+#include "OrvaneCore/ui/window/ScreenFit.h"
 #include "Penloom/app/BundleURLProvider.h"
 #include "Penloom/foundation/BundleInfo.h"
 #include "Penloom/foundation/Localization.h"
@@ -43,6 +45,8 @@ AcknowledgmentsWindow::AcknowledgmentsWindow(QWidget* parent) : QWidget(parent, 
     layout->setContentsMargins({});
     layout->addWidget(documentation_);
     resize(kDefaultSize);
+    orvane::addCloseShortcuts(*this);
+    orvane::fitToScreen(*this);
 }
 
 }  // namespace penloom

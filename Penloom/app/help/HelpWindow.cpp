@@ -3,6 +3,8 @@
 #include "OrvaneCore/ui/bridge/QtText.h"
 #include "OrvaneCore/ui/documentation/MarkdownView.h"
 #include "OrvaneCore/ui/markdown/MarkdownLabel.h"
+#include "OrvaneCore/ui/window/CloseShortcuts.h"
+#include "OrvaneCore/ui/window/ScreenFit.h"
 #include "Penloom/app/BundleURLProvider.h"
 #include "Penloom/foundation/BundleInfo.h"
 #include "Penloom/foundation/Localization.h"
@@ -47,6 +49,8 @@ HelpWindow::HelpWindow(HelpState& state, QWidget* parent)
     layout->setContentsMargins({});
     layout->addWidget(documentation_);
     resize(kDefaultSize);
+    orvane::addCloseShortcuts(*this);
+    orvane::fitToScreen(*this);
 
     // The initial value is taken on showing; only later requests move an open window.
     requests_ = state_.selectedPage.onChange([this](const std::optional<HelpPage>& page) {

@@ -1,6 +1,8 @@
 #include "Penloom/app/welcome/WelcomeWindow.h"
 
 #include "OrvaneCore/ui/style/TextStyle.h"
+#include "OrvaneCore/ui/window/CloseShortcuts.h"
+#include "OrvaneCore/ui/window/ScreenFit.h"
 #include "Penloom/app/dialogs/PackageDialog.h"
 #include "Penloom/app/welcome/RecentFilesSection.h"
 #include "Penloom/app/window/WindowMinSizeEnforcer.h"
@@ -14,7 +16,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShortcut>
 
 namespace penloom {
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kSideInset = 24;
 constexpr QSize kInitialSize(980, 820);
+constexpr int kBrowserMinimumHeight = 200;
 
 /// A bar along the top or bottom edge, in the window's own colour.
 QWidget* bar(QLayout* content) {
@@ -100,14 +102,10 @@ WelcomeWindow::WelcomeWindow(WelcomeActions::Host host, QWidget* parent)
     browserBox->addWidget(browser_);
     presets->addLayout(browserBox, 1);
     body->addLayout(presets, 1);
-    // A screen too small for the whole body (a small one at 2x) scrolls it rather than crushing it.
-    auto* bodyView = new QScrollArea;
-    bodyView->setFrameShape(QFrame::NoFrame);
-    bodyView->setWidgetResizable(true);
-    auto* bodyContent = new QWidget;
-    bodyContent->setLayout(body);
-    bodyView->setWidget(bodyContent);
-    column->addWidget(bodyView, 1);
+    // The presets scroll on their own; on a small screen (a small one at 2×) they give up height rather than the
+    // body scrolling around them, so there is one scroll bar.
+    browser_->setMinimumHeight(kBrowserMinimumHeight);
+    column->addLayout(body, 1);
 
     column->addWidget(horizontalDivider());
     auto* footer = new QHBoxLayout;
@@ -122,8 +120,8 @@ WelcomeWindow::WelcomeWindow(WelcomeActions::Host host, QWidget* parent)
     connect(newDocument_, &QPushButton::clicked, this, [this] { actions_.createNewDocument(); });
     auto* newShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     connect(newShortcut, &QShortcut::activated, newDocument_, &QPushButton::click);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    orvane::addCloseShortcuts(*this);
+    orvane::fitToScreen(*this);
     newDocument_->setFocus();
 }
 

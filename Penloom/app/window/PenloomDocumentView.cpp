@@ -27,13 +27,25 @@ PenloomDocumentView::PenloomDocumentView(DocumentSession& session, ExportActions
       sendingBadge_(new CanvasStatusBadge(localizedText("Inspector.Document.inkrelaySending"), canvas_)),
       wireframeHintBadge_(new CanvasHintBadge(localizedText("Canvas.wireframeRotationHint"), "rotate-3d", canvas_)),
       messageBanner_(new RemoteMessageBanner(canvas_)),
-      toasts_(&orvane::toast(*this, [this](const orvane::ToastViewModel& toast) {
+      // Over the canvas, not the inspector's controls.
+      toasts_(&orvane::toast(*canvas_, [this](const orvane::ToastViewModel& toast) {
           if (remoteMessages_)
               remoteMessages_->toastDismissed(toast);
       })) {
     columns_->setContentsMargins({});
     columns_->setSpacing(0);
-    columns_->addWidget(canvas_, 1);
+    // The message takes its own room above the canvas, so that it never hides the page or its handles.
+    auto* canvasColumn = new QVBoxLayout;
+    canvasColumn->setContentsMargins({});
+    canvasColumn->setSpacing(0);
+    bannerStrip_ = new QWidget;
+    auto* bannerRow = new QHBoxLayout(bannerStrip_);
+    bannerRow->setContentsMargins(QMargins() + orvane::spacing150);
+    bannerRow->addWidget(messageBanner_, 0, Qt::AlignHCenter);
+    bannerStrip_->hide();
+    canvasColumn->addWidget(bannerStrip_);
+    canvasColumn->addWidget(canvas_, 1);
+    columns_->addLayout(canvasColumn, 1);
     new WindowMinSizeEnforcer(kMinimumSize, this);
     auto* overlay = new CanvasInteractionOverlay(*canvas_, session.editor(), session.selection());
     new ViewportNavigator(*canvas_, [overlay](platform::Point delta, bool shiftHeld) {
@@ -76,12 +88,12 @@ void PenloomDocumentView::showRemoteNotices(RemoteMessageViewModel& viewModel) {
 void PenloomDocumentView::showRemoteMessage() {
     const auto& message = remoteMessages_->displayRemoteMessage();
     messageBanner_->setPresentation(message ? std::optional(RemoteMessagePresentation::of(*message)) : std::nullopt);
+    bannerStrip_->setVisible(message.has_value());
 }
 
 void PenloomDocumentView::layOutBadges() {
     auto* overlay = new QVBoxLayout(canvas_);
     overlay->setContentsMargins(QMargins() + orvane::spacing150);
-    overlay->addWidget(messageBanner_, 0, Qt::AlignHCenter | Qt::AlignTop);
     overlay->addStretch();
     auto* row = new QHBoxLayout;
     overlay->addLayout(row);
@@ -91,6 +103,9 @@ void PenloomDocumentView::layOutBadges() {
         row->addWidget(badge, 0, Qt::AlignBottom);
     row->addStretch();
     row->addWidget(wireframeHintBadge_, 0, Qt::AlignBottom);
+    for (QWidget* badge : std::initializer_list<QWidget*>{renderingBadge_, savingBadge_, exportingBadge_,
+                                                         sendingBadge_, wireframeHintBadge_})
+        toasts_->keepClearOf(*badge);
 }
 
 void PenloomDocumentView::followSends() {

@@ -48,6 +48,7 @@ private:
     CanvasBadge* sendingBadge_;
     CanvasBadge* wireframeHintBadge_;
     RemoteMessageBanner* messageBanner_;
+    QWidget* bannerStrip_ = nullptr;  ///< The room above the canvas that the message takes while it shows.
     orvane::ToastModifier* toasts_;
     RemoteMessageViewModel* remoteMessages_ = nullptr;
     std::vector<platform::Connection> connections_;

@@ -1,8 +1,9 @@
 #include "Penloom/app/window/WindowMinSizeEnforcer.h"
 
+#include "OrvaneCore/ui/window/ScreenFit.h"
+
 #include <QLayout>
 #include <QMainWindow>
-#include <QScreen>
 
 namespace penloom {
 
@@ -18,8 +19,8 @@ void WindowMinSizeEnforcer::showEvent(QShowEvent*) {
     const QSize chrome =
         mainWindow && mainWindow->menuWidget() ? QSize(0, mainWindow->menuWidget()->sizeHint().height()) : QSize();
     // Neither the window nor its minimum may exceed the screen, or its foot is out of reach: at 2× a 1600 × 1000 pixel
-    // screen has room for 800 × 500. The frame is known once a window manager has framed the window.
-    const QSize room = top.screen()->availableSize() - (top.frameGeometry().size() - top.size());
+    // screen has room for 800 × 500.
+    const QSize room = orvane::roomOnScreen(top);
     content->setMinimumSize(minSize_.boundedTo(room - chrome));
     if (QLayout* layout = top.layout())
         layout->activate();

@@ -123,5 +123,28 @@ TEST_F(ToastModifierTest, TheStyleAndTheAppearancePickTheColour) {
     EXPECT_EQ(fill(Style::warning), QColor(0xFFB34D));
 }
 
+TEST_F(ToastModifierTest, ComesToRestAboveTheControlsItKeepsClearOf) {
+    auto* footer = new QWidget(host.get());
+    footer->setGeometry(0, 340, 600, 60);  // the whole width, as a form's buttons
+    auto* corner = new QWidget(host.get());
+    corner->setGeometry(560, 300, 40, 100);  // a badge off to the side
+    footer->show();
+    corner->show();
+    toasts.keepClearOf(*footer);
+    toasts.keepClearOf(*corner);
+    show("a", 1000);
+    finishTransition();
+    const QRect rest = toasts.restingGeometry();
+    EXPECT_EQ(view.geometry(), rest);
+    EXPECT_FALSE(rest.intersects(footer->geometry()));
+    EXPECT_LE(rest.bottom(), footer->y());
+
+    // Without the footer it rests at the foot of the host, the badge at the side not in its way.
+    footer->hide();
+    EXPECT_FALSE(toasts.restingGeometry().intersects(corner->geometry()));
+    EXPECT_GT(toasts.restingGeometry().bottom(), footer->y());
+    EXPECT_EQ(view.geometry(), toasts.restingGeometry());
+}
+
 }  // namespace
 }  // namespace orvane
