@@ -191,9 +191,13 @@ void PenloomApp::protectUnsavedWork(QSessionManager& manager) {
 
 void PenloomApp::showUpdateOutcome(const Updater::CheckOutcome& outcome) {
     using Kind = Updater::CheckOutcome::Kind;
-    // An automatic check speaks up only when there is something to get.
-    if (!outcome.isUserInitiated && outcome.kind != Kind::updateAvailable)
+    // An automatic check speaks up only when there is something to get, and then by the new-version toast, which
+    // interrupts nothing; a tap on it asks for the check that answers with an alert.
+    if (!outcome.isUserInitiated) {
+        if (outcome.kind == Kind::updateAvailable && !outcome.version.empty())
+            remoteMessageViewModel_.announceVersion(outcome.version);
         return;
+    }
     QWidget* parent = QApplication::activeWindow();
     switch (outcome.kind) {
     case Kind::upToDate:

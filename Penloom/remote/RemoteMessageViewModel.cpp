@@ -74,6 +74,12 @@ void RemoteMessageViewModel::setNewAppVersionToastViewModel(std::optional<orvane
     newAppVersionToastViewModelChanged.emit();
 }
 
+void RemoteMessageViewModel::announceVersion(const std::string& version) {
+    if (toast_ || environment_.displayed.newAppVersions.isDisplayed(version))
+        return;
+    setNewAppVersionToastViewModel(newAppVersionToast(version, [this] { updateApp.emit(); }));
+}
+
 void RemoteMessageViewModel::dismissMessage() {
     if (!message_ || !message_->display.isDismissable.value_or(true))
         return;

@@ -53,6 +53,9 @@ public:
         return toast_;
     }
     void setNewAppVersionToastViewModel(std::optional<orvane::ToastViewModel> toast);
+    /// An automatic check found release `version`: its toast, unless that release was announced before or the toast
+    /// of another shows.
+    void announceVersion(const std::string& version);
 
     /// The user closed the message: a dismissable one is recorded as shown, so it is not offered again.
     void dismissMessage();
