@@ -143,8 +143,9 @@ void AppSettings::setInkrelayAPIKey(const std::optional<std::string>& key) {
     appSettingsDidChange().emit();
 }
 
+// The key is optional: a server may need none, and a desktop without a keyring cannot keep one.
 bool AppSettings::isInkrelayConfigured() {
-    return !inkrelayHostname().empty() && inkrelayAPIKey().has_value();
+    return !inkrelayHostname().empty();
 }
 
 std::optional<InkrelaySpeedDefaults> AppSettings::inkrelaySpeedDefaults() {

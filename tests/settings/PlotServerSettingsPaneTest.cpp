@@ -46,7 +46,8 @@ TEST(PlotServerSettingsPaneTest, ARefusingKeyringIsReportedInThePane) {
     pane.show();
     QTest::keyClicks(pane.apiKeyField(), "k");
     EXPECT_TRUE(pane.keyErrorLabel()->isVisible());
-    EXPECT_EQ(pane.keyErrorLabel()->text(), "The API key could not be saved. The keyring is locked.");
+    EXPECT_THAT(pane.keyErrorLabel()->text().toStdString(), testing::StartsWith("The API key could not be saved: keeping it needs a keyring"));
+    EXPECT_THAT(pane.keyErrorLabel()->text().toStdString(), testing::EndsWith("The keyring is locked."));
 
     platform::SecretStore::setShared(std::make_unique<platform::InMemorySecretStore>());
     QTest::keyClicks(pane.apiKeyField(), "ey");

@@ -63,7 +63,10 @@ HTTPMethod InkrelayAPIRouter::method() const {
 }
 
 platform::HttpHeaders InkrelayAPIRouter::headers() const {
-    platform::HttpHeaders headers{{"X-API-Key", apiKey_}};
+    // A server that needs no key gets no key header, rather than an empty one.
+    platform::HttpHeaders headers;
+    if (!apiKey_.empty())
+        headers.emplace("X-API-Key", apiKey_);
     setHeader(headers, HTTPHeaderField::accept, ContentType::json);
     if (form_)
         setHeader(headers, HTTPHeaderField::contentType, "multipart/form-data; boundary=" + form_->boundary);

@@ -26,9 +26,9 @@ void InkrelaySender::send(const PenloomDocumentModel& model, const std::string& 
                                 overrides};
     // A locked keyring blocks until the user has answered its prompt.
     const auto readKey = [] { return trimmedNonEmpty(AppSettings::inkrelayAPIKey().value_or("")); };
+    // No key is sent when none is stored, for a server that needs none.
     platform::runInBackground(lifetime_, readKey, [this, upload](const std::optional<std::string>& apiKey) {
-        if (apiKey)
-            start(upload, *apiKey);
+        start(upload, apiKey.value_or(""));
     });
 }
 

@@ -17,8 +17,9 @@ InkrelaySettingsModel::InkrelaySettingsModel(RemoteAPIClient client)
     : client_(std::move(client)), hostname_(AppSettings::inkrelayHostname()),
       apiKey_(AppSettings::inkrelayAPIKey().value_or("")) {}
 
+// A server may need no key, and a desktop without a keyring can keep none.
 bool InkrelaySettingsModel::canTestConnection() const {
-    return !trimmed(hostname_).empty() && !trimmed(apiKey_).empty();
+    return !trimmed(hostname_).empty();
 }
 
 void InkrelaySettingsModel::hostnameChanged(std::string hostname) {
@@ -33,7 +34,11 @@ void InkrelaySettingsModel::apiKeyChanged(std::string apiKey) {
         AppSettings::setInkrelayAPIKey(apiKey_);
         keyStorageError_.reset();
     } catch (const platform::Error& error) {
-        keyStorageError_ = localizedFormat("Settings.Inkrelay.errorKeyNotSavedFormat%@", std::string(error.what()));
+        // Without a keyring there is no key to remove; only one to keep needs it. The address stays stored either way.
+        if (trimmed(apiKey_).empty())
+            keyStorageError_.reset();
+        else
+            keyStorageError_ = localizedFormat("Settings.Inkrelay.errorKeyNotSavedFormat%@", std::string(error.what()));
     }
     noteEdit();
 }
@@ -60,7 +65,7 @@ void InkrelaySettingsModel::testConnection() {
 }
 
 void InkrelaySettingsModel::refreshSpeedDefaultsIfNeeded() const {
-    if (didChangeConfig_ && !keyStorageError_ && canTestConnection())
+    if (didChangeConfig_ && canTestConnection())
         refreshInkrelaySpeedDefaults(hostname_, std::string(trimmed(apiKey_)));
 }
 

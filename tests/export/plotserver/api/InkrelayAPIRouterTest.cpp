@@ -54,6 +54,10 @@ TEST(InkrelayAPIRouterTest, RequestsCarryTheirHeadersBodyAndTimeout) {
     expected.body = "parts";
     expected.idleTimeout = std::chrono::seconds(30);
     EXPECT_EQ(requestOf(Router::submitJob("plotter", "key", {"parts", "edge"})), expected);
+
+    // A server that needs no key gets no key header, rather than an empty one.
+    expected.headers.erase("X-API-Key");
+    EXPECT_EQ(requestOf(Router::submitJob("plotter", "", {"parts", "edge"})), expected);
 }
 
 TEST(InkrelayAPIRouterTest, AnswersNeedAllTheirRequiredKeys) {

@@ -45,8 +45,10 @@ TEST_F(InkrelaySettingsModelTest, EditsAreStoredAsTypedTestedTrimmedAndHideTheRe
 
     model.apiKeyChanged("");
     EXPECT_EQ(model.connectionState(), State{});
-    EXPECT_FALSE(model.canTestConnection());
+    EXPECT_TRUE(model.canTestConnection());  // a server may need no key
     EXPECT_EQ(AppSettings::inkrelayAPIKey(), std::nullopt);
+    model.hostnameChanged("  ");
+    EXPECT_FALSE(model.canTestConnection());
 }
 
 TEST_F(InkrelaySettingsModelTest, EachFailureOfTheTestHasItsText) {
@@ -67,27 +69,49 @@ TEST_F(InkrelaySettingsModelTest, EachFailureOfTheTestHasItsText) {
     EXPECT_EQ(tested(model), failure("“my plotter” is not a valid host name or address."));
 }
 
+constexpr const char* kKeyringMessage =
+    "The API key could not be saved: keeping it needs a keyring (a Secret Service on the desktop). The address and "
+    "the other settings are kept, and a server that needs no key works without one. The keyring is locked.";
+
+TEST_F(InkrelaySettingsModelTest, WithoutAKeyringTheAddressIsKeptAndAServerWithoutAKeyCanBeUsed) {
+    platform::SecretStore::setShared(std::make_unique<test::LockedSecretStore>());
+    AppSettings::setInkrelayHostname("");
+    InkrelaySettingsModel model;
+    EXPECT_FALSE(AppSettings::isInkrelayConfigured());
+    model.hostnameChanged(server.http().url());
+    EXPECT_EQ(AppSettings::inkrelayHostname(), server.http().url());
+    EXPECT_TRUE(AppSettings::isInkrelayConfigured());  // so the send command shows
+    EXPECT_TRUE(model.canTestConnection());
+    // Clearing a key that no keyring holds is no failure; only keeping one needs the keyring.
+    model.apiKeyChanged("");
+    EXPECT_EQ(model.keyStorageError(), std::nullopt);
+    model.apiKeyChanged("s3cret");
+    EXPECT_EQ(model.keyStorageError(), kKeyringMessage);
+    EXPECT_EQ(AppSettings::inkrelayHostname(), server.http().url());
+}
+
 TEST_F(InkrelaySettingsModelTest, RefusedKeyIsReportedUntilOneIsStored) {
     platform::SecretStore::setShared(std::make_unique<test::LockedSecretStore>());
     InkrelaySettingsModel model;
     model.apiKeyChanged(PlotServer::kAPIKey);
     EXPECT_EQ(tested(model).kind, State::Kind::success);
-    EXPECT_EQ(model.keyStorageError(), "The API key could not be saved. The keyring is locked.");
+    EXPECT_EQ(model.keyStorageError(), kKeyringMessage);
 
     platform::SecretStore::setShared(std::make_unique<platform::InMemorySecretStore>());
     model.apiKeyChanged(PlotServer::kAPIKey);
     EXPECT_EQ(model.keyStorageError(), std::nullopt);
 }
 
-TEST_F(InkrelaySettingsModelTest, ClosingFetchesSpeedsOnlyAfterAnEditThatLeavesAKey) {
+TEST_F(InkrelaySettingsModelTest, ClosingFetchesSpeedsOnlyAfterAnEdit) {
     InkrelaySettingsModel().refreshSpeedDefaultsIfNeeded();
+    // Without a key too, for a server that needs none; this one refuses it and the keyed answer counts.
     for (const char* key : {"", PlotServer::kAPIKey}) {
         InkrelaySettingsModel model;
         model.apiKeyChanged(key);
         model.refreshSpeedDefaultsIfNeeded();
+        test::settle();
     }
-    test::settle();
-    EXPECT_EQ(server.http().requests().size(), 1u);
+    EXPECT_EQ(server.http().requests().size(), 2u);
     EXPECT_EQ(AppSettings::inkrelaySpeedDefaults(), (InkrelaySpeedDefaults{25, 200, 50}));
 }
 
