@@ -14,7 +14,7 @@ struct Work {
 };
 
 // Most texts are the copyright files of the Debian packages that the program links, with the full text of the
-// licence that they refer to appended.
+// licence that they refer to appended; those of Qt, Poppler and zlib are the licence texts under a short header.
 constexpr Work kWorks[] = {
     {"Qt", "Qt 6 (LGPL 3)", {}, {}},
     {"CmarkGfm", "cmark-gfm (BSD 2-Clause)", {}, {}},
@@ -28,6 +28,8 @@ constexpr Work kWorks[] = {
     {"Libxml2", "libxml2 (MIT)", {}, {}},
     {"NlohmannJson", "JSON for Modern C++ (MIT)", {}, {}},
     {"OpenSSL", "OpenSSL (Apache 2.0)", {}, {}},
+    {"Poppler", "Poppler (GPL 3)", {}, {}},
+    {"Zlib", "zlib (zlib License)", {}, {}},
     {"HersheyFonts", "Hershey Fonts", {}, {}},
     {"MIT", "Hershey Text (MIT)", "2014", "James T"},
     {"EMSFonts", "EMS Fonts (SIL OFL)", {}, {}},

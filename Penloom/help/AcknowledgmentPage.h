@@ -22,6 +22,8 @@ enum class AcknowledgmentPage {
     libxml2,
     nlohmannJson,
     openSSL,
+    poppler,
+    zlib,
     hersheyFonts,
     hersheyText,
     emsFonts,
@@ -29,8 +31,8 @@ enum class AcknowledgmentPage {
 
 constexpr auto caseNames(AcknowledgmentPage) {
     return platform::nameTable("qt", "markdownRenderer", "cairo", "curl", "fmt", "glib", "icu", "libnoise",
-                               "libsecret", "libxml2", "nlohmannJson", "openSSL", "hersheyFonts", "hersheyText",
-                               "emsFonts");
+                               "libsecret", "libxml2", "nlohmannJson", "openSSL", "poppler", "zlib", "hersheyFonts",
+                               "hersheyText", "emsFonts");
 }
 
 /// The page as the documentation browser shows it: a plain text file in resources/licenses, set in a monospaced font,

@@ -88,8 +88,8 @@ void addGettingStarted(Rows& rows) {
     rows.label("newDocumentButton", "Welcome.newDocumentButton");
     rows.label("patternBrowser", "Pattern.Browser.title");
     rows.label("patternTab", "Inspector.Tab.patternLabel");
-    rows.label("outputTab", "Inspector.Tab.outputLabel");
     rows.label("pageTab", "Inspector.Tab.pageLabel");
+    rows.label("exportHeader", "Inspector.Document.exportHeader");
     rows.label("exportSVGButton", "Inspector.Document.exportSVGButton");
     rows.labels("Inspector.Layers.", {"addLayer", "addPatternLayer", "addTextLayer", "addSVGLayer",
                                       "addCalibrationLayer"});
@@ -157,6 +157,7 @@ void addLayers(Rows& rows) {
     rows.label("layersTitle", "Help.Index.layers");
     rows.label("textTab", "Inspector.Tab.textLabel");
     rows.label("outputTab", "Inspector.Tab.outputLabel");
+    rows.label("exportHeader", "Inspector.Document.exportHeader");
     rows.label("transformHeader", "Inspector.Style.transformHeader");
     rows.labels("Inspector.Layers.", {"addLayer", "addPatternLayer", "addTextLayer", "addSVGLayer",
                                       "addCalibrationLayer", "duplicateLayer", "deleteLayer"});
@@ -164,6 +165,10 @@ void addLayers(Rows& rows) {
 
 void addPatterns(Rows& rows, const std::optional<orvane::Locale>& locale) {
     rows.label("patternsTitle", "Help.Index.patterns");
+    rows.label("patternTab", "Inspector.Tab.patternLabel");
+    rows.label("outputTab", "Inspector.Tab.outputLabel");
+    rows.label("patternBrowser", "Pattern.Browser.title");
+    rows.label("browsePatternsMenu", "Pattern.Browser.menuItem");
     rows.value("patternCount", std::to_string(platform::allCases<PatternKind>().size()));
     rows.label("familyCurves", "Pattern.MathFamily.curves");
     rows.label("familyShapes", "Pattern.MathFamily.shapes");
@@ -193,7 +198,8 @@ void addExporting(Rows& rows) {
     rows.label("inkrelayTitle", "Settings.Inkrelay.modalTitle");
     rows.label("settingsTitle", "Settings.Navigation.title");
     rows.label("outputTab", "Inspector.Tab.outputLabel");
-    rows.labels("Inspector.Document.", {"exportSVGButton", "exportPDFButton", "printButton", "sendToInkrelayButton"});
+    rows.labels("Inspector.Document.",
+                {"exportHeader", "exportSVGButton", "exportPDFButton", "printButton", "sendToInkrelayButton"});
 }
 
 void addSettings(Rows& rows) {
@@ -236,6 +242,7 @@ void addSettingsAppUpdate(Rows& rows) {
     rows.label("settingsAppUpdateSection", "Settings.AppUpdate.title");
     rows.label("automaticallyChecksForUpdates", "Settings.AppUpdate.automaticallyChecksForUpdatesToggle");
     rows.label("automaticallyDownloadsUpdates", "Settings.AppUpdate.automaticallyDownloadsUpdatesToggle");
+    rows.label("checkForUpdatesMenu", "Menu.App.checkForAppUpdate");
 }
 
 // The program is installed and removed by the system's package manager, so this page names no uninstaller.

@@ -18,7 +18,7 @@ TEST(LengthUnitTest, ConvertsAndFormatsInEachUnit) {
         const char* shown;
     };
     for (const Case& c :
-         {Case{"mm", "Millimeters", "63.5 mm"}, {"cm", "Centimeters", "6.35 cm"}, {"in", "Inches", "2.50 in"}}) {
+         {Case{"mm", "Millimetres", "63.5 mm"}, {"cm", "Centimetres", "6.35 cm"}, {"in", "Inches", "2.50 in"}}) {
         const LengthUnit unit = platform::caseNamed<LengthUnit>(c.stored).value();
         const double value = fromMillimeters(63.5, unit);
         EXPECT_EQ(orvane::fillPlaceholders(formatSpecifier(unit), {value}), c.shown);

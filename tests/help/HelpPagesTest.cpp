@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <sstream>
 
 namespace penloom {
 namespace {
@@ -50,6 +51,26 @@ TEST(HelpPagesTest, EveryPageLoadsWithEveryPlaceholderFilled) {
         EXPECT_THAT(placeholders(text), ElementsAreArray(std::vector<std::string>{}));
         // A key without a text would show the key itself.
         EXPECT_THAT(text, Not(testing::ContainsRegex(R"((Inspector|Settings|Help|Pattern|Menu)\.[A-Za-z]+\.)")));
+    }
+}
+
+// The export commands are in the window's Export menu and the File menu; no tab of the inspector holds them.
+TEST(HelpPagesTest, ExportIsFoundInTheMenusNotOnATab) {
+    const std::string exportSVG = localizedString("Inspector.Document.exportSVGButton");
+    const std::string outputTab = "**" + localizedString("Inspector.Tab.outputLabel") + "** tab";
+    const std::string exportMenu = "**" + localizedString("Inspector.Document.exportHeader") + "** menu";
+    for (const HelpPage page : platform::allCases<HelpPage>()) {
+        SCOPED_TRACE(platform::caseName(page));
+        const std::string text = loaded(page);
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(exportSVG) != std::string::npos) {
+                EXPECT_THAT(line, Not(HasSubstr(outputTab)));
+            }
+        }
+        if (text.find(exportSVG) != std::string::npos) {
+            EXPECT_THAT(text, HasSubstr(exportMenu));
+        }
     }
 }
 
@@ -101,12 +122,12 @@ TEST(HelpPagesTest, OnlyThePatternsPageHasRowsForEveryKind) {
     for (const PatternKind kind : platform::allCases<PatternKind>())
         kindRows += mathEncyclopediaURL(kind) ? 5 : 4;
     const auto patterns = replacements(HelpPage::patterns);
-    EXPECT_EQ(patterns.size(), 23 + kindRows);
+    EXPECT_EQ(patterns.size(), 27 + kindRows);
     EXPECT_EQ(patterns.at("{mazeName}"), localizedName(PatternKind::maze));
     EXPECT_EQ(patterns.at("{mazeWikipedia}"), encyclopediaURL(PatternKind::maze, "en"));
     const std::map<HelpPage, std::size_t> sizes = {
-        {HelpPage::gettingStarted, 15}, {HelpPage::inspector, 94}, {HelpPage::layers, 12}, {HelpPage::exporting, 9},
-        {HelpPage::settings, 58}, {HelpPage::settingsAppUpdate, 5}, {HelpPage::frequentlyAskedQuestions, 11}};
+        {HelpPage::gettingStarted, 15}, {HelpPage::inspector, 94}, {HelpPage::layers, 13}, {HelpPage::exporting, 10},
+        {HelpPage::settings, 58}, {HelpPage::settingsAppUpdate, 6}, {HelpPage::frequentlyAskedQuestions, 11}};
     for (const auto& [page, size] : sizes) {
         const auto table = replacements(page);
         EXPECT_EQ(table.size(), size) << platform::caseName(page);

@@ -59,6 +59,10 @@ TEST_F(DoodlesSectionTest, ShowsEveryRowWithOneDividerBeforeTheSizeVariation) {
                                         std::string(kSizeVariation), std::string(kVariation)}));
 }
 
+TEST_F(DoodlesSectionTest, TheAngleShowsItsDegrees) {
+    EXPECT_EQ(number(kAngle).field().text(), QString::number(doodles().angle) + "°");
+}
+
 TEST_F(DoodlesSectionTest, TypedValuesAreClampedAndRoundedInOneStepEach) {
     const struct {
         std::string_view row;

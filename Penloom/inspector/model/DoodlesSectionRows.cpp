@@ -10,7 +10,7 @@ namespace {
 
 using Config = DoodlesConfig;
 const NumberFormat kHundredths{2};
-const NumberFormat kWholeDegrees{0};
+const NumberFormat kWholeDegrees{0, "°"};
 
 constexpr auto real = [](auto field) { return SectionFields<Config>::real(field); };
 constexpr auto whole = [](auto field) { return SectionFields<Config>::whole(field); };

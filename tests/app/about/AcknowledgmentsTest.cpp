@@ -42,6 +42,27 @@ TEST(AcknowledgmentsTest, EveryWorkHasItsLicenceInAMonospacedPage) {
     EXPECT_EQ(platform::caseNamed<AcknowledgmentPage>("Qt"), std::nullopt);
 }
 
+TEST(AcknowledgmentsTest, TheGPLLibrariesAndZlibShowTheirLicenceTextsNotAPackagingFile) {
+    struct Case {
+        AcknowledgmentPage page;
+        const char* licence;
+    };
+    const Case cases[] = {
+        {AcknowledgmentPage::qt, "GNU LESSER GENERAL PUBLIC LICENSE"},
+        {AcknowledgmentPage::poppler, "GNU GENERAL PUBLIC LICENSE"},
+        {AcknowledgmentPage::zlib, "Permission is granted to anyone to use this software"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(platform::caseName(c.page));
+        orvane::DocumentationPageViewModel model(documentationPage(c.page), std::make_shared<Licenses>());
+        model.loadContent();
+        const std::string& text = model.content().value();
+        EXPECT_THAT(text, HasSubstr(c.licence));
+        EXPECT_THAT(text, Not(HasSubstr("copyright-format")));
+        EXPECT_THAT(text, Not(HasSubstr("Files-Excluded")));
+    }
+}
+
 TEST(AcknowledgmentsTest, TheGenericMITTextGetsItsYearAndHolders) {
     orvane::DocumentationPageViewModel model(documentationPage(AcknowledgmentPage::hersheyText),
                                              std::make_shared<Licenses>());
@@ -63,7 +84,7 @@ TEST_F(AcknowledgmentsWindowTest, OpensOnThePlaceholderWithoutSearch) {
 
     window.documentation().selectedPage().set("hersheyFonts");
     pump();
-    EXPECT_EQ(window.documentation().windowTitle(), "Hershey Fonts License");
+    EXPECT_EQ(window.documentation().windowTitle(), "Hershey Fonts Licence");
 }
 
 }  // namespace
