@@ -75,7 +75,7 @@ TEST_F(ExportCommandsTest, ClosingDuringAnExportAsksWhetherToStopIt) {
     EXPECT_TRUE(app.windows().empty());
 }
 
-TEST_F(ExportCommandsTest, SendIsOfferedOnlyWithAHostnameAndAKey) {
+TEST_F(ExportCommandsTest, SendIsOfferedOnlyWithAHostnameWithOrWithoutAKey) {
     const auto expectOffered = [this](bool isOffered) {
         pump();
         for (const QAction* item : {&command(kSend), &buttonItem(kSend)}) {
@@ -83,8 +83,10 @@ TEST_F(ExportCommandsTest, SendIsOfferedOnlyWithAHostnameAndAKey) {
             EXPECT_EQ(item->isEnabled(), isOffered);
         }
     };
-    AppSettings::setInkrelayHostname("plotter");
     expectOffered(false);
+    // A server may need no key, and a desktop without a keyring keeps none.
+    AppSettings::setInkrelayHostname("plotter");
+    expectOffered(true);
     AppSettings::setInkrelayAPIKey("key");
     expectOffered(true);
     AppSettings::setInkrelayHostname("");

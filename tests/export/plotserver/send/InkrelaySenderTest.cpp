@@ -126,15 +126,21 @@ TEST_F(InkrelaySenderTest, EmptyCustomLandscapePageGoesWithTheServersDefaults) {
                                                        .dump());
 }
 
-TEST_F(InkrelaySenderTest, BlankHostnameOrKeyDoesNothing) {
+TEST_F(InkrelaySenderTest, ABlankHostnameDoesNothingAndABlankKeySendsNone) {
     AppSettings::setInkrelayHostname(" ");
-    send();
-    server.configureApplication();
-    AppSettings::setInkrelayAPIKey(" \n");
     send();
     EXPECT_EQ(startedCount, 0);
     EXPECT_TRUE(toasts.empty());
     EXPECT_TRUE(server.http().requests().empty());
+
+    // For a server that needs no key; this one wants one and refuses the job.
+    server.configureApplication();
+    AppSettings::setInkrelayAPIKey(" \n");
+    EXPECT_EQ(failure(), "Inkrelay did not accept the API key.");
+    EXPECT_EQ(startedCount, 1);
+    ASSERT_FALSE(server.http().requests().empty());
+    for (const auto& request : server.http().requests())
+        EXPECT_FALSE(request.headers.contains("X-API-Key")) << request.target;
 }
 
 TEST_F(InkrelaySenderTest, EachBadAnswerHasItsText) {
