@@ -27,6 +27,8 @@ constexpr std::string_view kSideLabels[] = {"Inspector.Document.marginTopLabel",
                                             "Inspector.Document.marginLeftLabel",
                                             "Inspector.Document.marginRightLabel"};
 
+constexpr int kPaperPickerCharacters = 12;
+
 QColor toQColor(const std::string& text) {
     const platform::Color color = colorFromHex(text).value_or(platform::Color::white());
     return QColor::fromRgbF(static_cast<float>(color.red), static_cast<float>(color.green),
@@ -52,6 +54,10 @@ PageTab::PageTab(DocumentEditor& editor, QWidget* parent)
                                                   [this] { resetPaper(); }));
     auto* paper = new QFormLayout;
     paper->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    // As wide as the inspector gives it, whatever the length of a paper name of the user's own, which it then cuts
+    // short: a wider picker would push the tab past the inspector's edge.
+    paperSize_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    paperSize_->setMinimumContentsLength(kPaperPickerCharacters);
     paper->addRow(localizedText("Inspector.Document.pageSizeLabel"), paperSize_);
     orientation_->segment(0)->setIcon(orvane::icon("portrait"));
     orientation_->segment(1)->setIcon(orvane::icon("landscape"));

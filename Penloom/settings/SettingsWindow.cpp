@@ -35,6 +35,14 @@ public:
         const QSize content = widget()->sizeHint();
         return {content.width() + verticalScrollBar()->sizeHint().width(), content.height()};
     }
+
+protected:
+    // The layouts above keep the last size hint until they are told that it changed.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
 };
 
 }  // namespace
@@ -71,8 +79,12 @@ SettingsWindow::Tab SettingsWindow::currentTab() const {
 }
 
 void SettingsWindow::fitToContent() {
-    if (QLayout* column = layout())
+    // A page's new size hint climbs to this window a layer per round of events; it is asked for at once instead.
+    tabs_->updateGeometry();
+    if (QLayout* column = layout()) {
+        column->invalidate();
         column->activate();
+    }
     const QSize wanted = sizeHint().expandedTo({kPreferredWidth, 0});
     resize(wanted.boundedTo(orvane::roomOnScreen(*this)));
 }
