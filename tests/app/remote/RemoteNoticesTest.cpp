@@ -67,6 +67,23 @@ TEST_F(RemoteNoticesTest, AMessageShowsOverTheCanvasUntilDismissed) {
     EXPECT_EQ(shownToast()->id, "99.0.0");
 }
 
+TEST_F(RemoteNoticesTest, AMessageTakesItsOwnRoomAboveTheCanvas) {
+    const QWidget& canvas = window->view().canvas();
+    const int canvasHeight = canvas.height();
+    remote.updateDisplayedData(RemoteConfig::decode(kConfig));
+    pump();
+    ASSERT_TRUE(banner.isVisible());
+    // Nothing of the page or its handles is under the message.
+    const QRect message(banner.mapTo(window, QPoint()), banner.size());
+    const QRect drawing(canvas.mapTo(window, QPoint()), canvas.size());
+    EXPECT_FALSE(message.intersects(drawing));
+    EXPECT_LT(canvas.height(), canvasHeight);
+
+    banner.findChild<orvane::SymbolButton*>()->click();
+    pump();
+    EXPECT_EQ(canvas.height(), canvasHeight);
+}
+
 TEST_F(RemoteNoticesTest, AMessageThatMayNotBeDismissedHasNoCloseButton) {
     remote.updateDisplayedData(RemoteConfig::decode(
         R"({"messages": [{"id": 3, "display": {"type": "updateSystem", "isDismissable": false},
