@@ -3,6 +3,7 @@
 #include "OrvaneCore/ui/bridge/QtGraphics.h"
 #include "OrvaneCore/ui/bridge/QtText.h"
 #include "OrvaneCore/ui/style/PaletteColors.h"
+#include "OrvaneCore/ui/window/ScreenFit.h"
 #include "Penloom/settings/SettingsRows.h"
 #include "Penloom/settings/model/StrokeFontPreview.h"
 #include "Penloom/widgets/LocalizedText.h"
@@ -106,6 +107,7 @@ CustomFontSheet::CustomFontSheet(const QString& title, const CustomStrokeFont& i
     connect(choose_, &QPushButton::clicked, this, [this] { chooseFontFile(); });
     draft_.loadExistingFont();
     showState();
+    orvane::fitToScreen(*this);
 }
 
 void CustomFontSheet::chooseFontFile() {
