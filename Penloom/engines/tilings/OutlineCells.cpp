@@ -218,9 +218,14 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
             const std::vector<std::size_t>& around = leaving[static_cast<std::size_t>(target(half))];
             half = around[(place[half ^ 1] + around.size() - 1) % around.size()];
         }
-        TilePolygon cell = simplified(std::move(ids), vertices, tolerance);
         // The outside of the drawing runs the other way round.
-        if (cell.size() >= 3 && TessellationGeometry::doubleSignedArea(cell) > tolerance * tolerance)
+        double area = 0;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            area += cross(vertices[ids[i]], vertices[ids[(i + 1) % ids.size()]]);
+        if (!(area > tolerance * tolerance))
+            continue;
+        TilePolygon cell = simplified(std::move(ids), vertices, tolerance);
+        if (cell.size() >= 3)
             result.push_back(std::move(cell));
     }
     return result;
