@@ -94,14 +94,15 @@ void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double to
     for (const Segment& segment : segments)
         totalLength += distance(vertices[segment.start], vertices[segment.end]);
     const double side = std::max(2 * totalLength / static_cast<double>(segments.size()), 4 * tolerance);
-    const auto box = [&](const Segment& segment) {
-        const Point a = vertices[segment.start], b = vertices[segment.end];
-        return std::pair{cellOf({std::min(a.x, b.x) - tolerance, std::min(a.y, b.y) - tolerance}, side),
-                         cellOf({std::max(a.x, b.x) + tolerance, std::max(a.y, b.y) + tolerance}, side)};
-    };
+    // The first and last grid cells of each segment's box.
+    std::vector<std::pair<PointKey, PointKey>> boxes;
+    boxes.reserve(segments.size());
     std::unordered_map<PointKey, std::vector<std::size_t>, PointKeyHash> grid;
     for (std::size_t i = 0; i < segments.size(); ++i) {
-        const auto [low, high] = box(segments[i]);
+        const Point a = vertices[segments[i].start], b = vertices[segments[i].end];
+        const PointKey low = cellOf({std::min(a.x, b.x) - tolerance, std::min(a.y, b.y) - tolerance}, side);
+        const PointKey high = cellOf({std::max(a.x, b.x) + tolerance, std::max(a.y, b.y) + tolerance}, side);
+        boxes.emplace_back(low, high);
         for (std::int64_t x = low.x; x <= high.x; ++x)
             for (std::int64_t y = low.y; y <= high.y; ++y)
                 grid[{x, y}].push_back(i);
@@ -111,15 +112,11 @@ void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double to
             return;
         for (std::size_t m = 0; m < members.size(); ++m) {
             for (std::size_t n = m + 1; n < members.size(); ++n) {
-                Segment& p = segments[members[m]];
-                Segment& q = segments[members[n]];
-                const auto [lowP, highP] = box(p);
-                const auto [lowQ, highQ] = box(q);
+                const auto& [lowP, highP] = boxes[members[m]];
+                const auto& [lowQ, highQ] = boxes[members[n]];
                 if (std::max(lowP.x, lowQ.x) != cell.x || std::max(lowP.y, lowQ.y) != cell.y)
                     continue;
-                if (std::min(highP.x, highQ.x) < cell.x || std::min(highP.y, highQ.y) < cell.y)
-                    continue;
-                meet(p, q, vertices, tolerance);
+                meet(segments[members[m]], segments[members[n]], vertices, tolerance);
             }
         }
     }
