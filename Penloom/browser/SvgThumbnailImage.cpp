@@ -1,22 +1,18 @@
 #include "Penloom/browser/SvgThumbnailImage.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "Penloom/browser/model/ThumbnailFile.h"
 
 namespace penloom {
 
 ThumbnailLoader SvgThumbnailImage::loader() {
     return [](const std::filesystem::path& file) -> std::shared_ptr<const ThumbnailImage> {
-        QSvgRenderer renderer(QString::fromStdString(file.string()));
-        if (!renderer.isValid())
+        const auto picture = ThumbnailFile::picture(file, kSide);
+        if (!picture)
             return nullptr;
-        QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(0, 0, kSide, kSide));
-        painter.end();
-        return std::make_shared<SvgThumbnailImage>(std::move(image));
+        // The bitmap's pixels are premultiplied ARGB32, row after row; the copy outlives it.
+        QImage image(picture->pixels(), picture->width(), picture->height(), picture->width() * 4,
+                     QImage::Format_ARGB32_Premultiplied);
+        return std::make_shared<SvgThumbnailImage>(image.copy());
     };
 }
 

@@ -14,7 +14,7 @@ public:
     explicit SvgThumbnailImage(QImage image) : image_(std::move(image)) {}
     [[nodiscard]] const QImage& image() const noexcept { return image_; }
 
-    /// Reads SVG files on any thread; none for a file that is missing or not a drawing.
+    /// Reads thumbnail files on any thread; none for a file that is missing or not a drawing.
     [[nodiscard]] static ThumbnailLoader loader();
 
 private:

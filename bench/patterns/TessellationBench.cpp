@@ -18,6 +18,8 @@ BENCHMARK_CAPTURE(tessellation, hatTile, TessellationType::hatTile, 24, 5)->Unit
 BENCHMARK_CAPTURE(tessellation, truncatedTrihexagonal, TessellationType::truncatedTrihexagonal, 8, 3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(tessellation, penroseP3, TessellationType::penroseP3, 16, 5)->Unit(benchmark::kMillisecond);
+// Stars with a gap: their outlines are cut into cells first.
+BENCHMARK_CAPTURE(tessellation, stellatedWithGap, TessellationType::stellated, 5, 0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace penloom

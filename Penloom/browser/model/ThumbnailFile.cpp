@@ -1,14 +1,18 @@
 #include "Penloom/browser/model/ThumbnailFile.h"
 
 #include "Penloom/geometry/PathFlattening.h"
+#include "Penloom/geometry/StrokeRasterizer.h"
 #include "Penloom/geometry/clipping/RectangleClipping.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "Penloom/svg/SVGAsset.h"
+#include "Penloom/svg/SVGLimits.h"
 #include "platform/system/CancellationToken.h"
 #include "platform/system/Files.h"
 
 #include <fmt/format.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -126,6 +130,49 @@ std::string ThumbnailFile::svgDocument(std::span<const Polyline> polylines) {
 
 void ThumbnailFile::render(const PatternConfig& config, const std::filesystem::path& file) {
     platform::writeFileAtomically(file, svgDocument(drawing(config)));
+}
+
+std::unique_ptr<platform::BitmapContext> ThumbnailFile::picture(const std::filesystem::path& file, int side) {
+    std::string data;
+    try {
+        data = platform::readFile(file, svg::kMaxFileBytes);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    return pictureOfData(data, side);
+}
+
+std::unique_ptr<platform::BitmapContext> ThumbnailFile::pictureOfData(std::string_view svg, int side) {
+    SVGDrawing drawing;
+    try {
+        drawing = SVGAsset::parseStrokes(svg);
+    } catch (const SVGParseError& error) {
+        // A preset that draws nothing still has its white page.
+        if (error.kind() != SVGParseError::Kind::noStrokableContent)
+            return nullptr;
+    }
+    side = std::max(side, 1);
+    auto image = std::make_unique<platform::BitmapContext>(side, side);
+    image->fill({0, 0, static_cast<double>(side), static_cast<double>(side)}, platform::Color::white());
+
+    const double pageSide = std::max(drawing.widthMM, drawing.heightMM);
+    const double scale = pageSide > 0 ? side / pageSide : side / kPageMM;
+    std::vector<DrawableStroke> strokes;
+    strokes.reserve(drawing.strokes.size());
+    for (ParsedStroke& stroke : drawing.strokes)
+        strokes.push_back({sharePath(std::move(stroke.path)),
+                           {.width = stroke.widthMM,
+                            .color = stroke.color,
+                            .cap = stroke.lineCap,
+                            .dash = std::move(stroke.dashPatternMM)}});
+    // A smaller page sits in the middle of the square.
+    const platform::Point origin{(drawing.widthMM * scale - side) / 2, (drawing.heightMM * scale - side) / 2};
+    // Thumbnails are drawn side by side on the workers already, so each takes one band.
+    platform::BitmapContext ink(side, side);
+    rasterizeStrokes(strokes, scale, pageSide > 0 ? origin : platform::Point{}, ink,
+                     platform::CancellationToken::never(), {.bandCount = 1});
+    image->drawImage(ink, {0, 0, static_cast<double>(side), static_cast<double>(side)});
+    return image;
 }
 
 }  // namespace penloom

@@ -3,9 +3,11 @@
 #include "Penloom/geometry/Polyline.h"
 #include "Penloom/patterns/catalog/PatternKind.h"
 #include "Penloom/patterns/config/PatternConfig.h"
+#include "platform/graphics/BitmapContext.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +39,12 @@ public:
     [[nodiscard]] static std::string svgDocument(std::span<const Polyline> polylines);
     /// Draws the preset and writes its file atomically. Throws `platform::FileError`.
     static void render(const PatternConfig& config, const std::filesystem::path& file);
+
+    /// A file's page fitted into a white square of `side` pixels, its strokes inked by the canvas's rasteriser, which
+    /// draws every path whole however many points it has. None for a file that is missing or not a drawing.
+    [[nodiscard]] static std::unique_ptr<platform::BitmapContext> picture(const std::filesystem::path& file, int side);
+    /// The same of a file's text.
+    [[nodiscard]] static std::unique_ptr<platform::BitmapContext> pictureOfData(std::string_view svg, int side);
 };
 
 }  // namespace penloom

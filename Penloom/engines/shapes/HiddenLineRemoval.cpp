@@ -13,6 +13,8 @@ constexpr double kZeroComponent = 1e-12;
 constexpr double kTowardsViewer = 0.001;    ///< How far a sample moves towards the viewer before its ray starts.
 constexpr double kLoopClosure = 1e-9;
 constexpr int kBisectionSteps = 10;
+constexpr int kEdgeBisectionSteps = 20;
+constexpr double kShortestRunShare = 0.1;  ///< Of the sample spacing.  ///< Places where a line becomes hidden to a millionth of the sample spacing.
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -25,9 +27,9 @@ Vector3 cornerOf(int index, int sides, double radius) {
     return {radius * std::cos(angle), radius * std::sin(angle), 0};
 }
 
-/// Appends `run` to `out` when it is a line, and empties it.
-void emit(Polyline3& run, std::vector<Polyline3>& out) {
-    if (run.size() >= 2)
+/// Appends `run` to `out` when it is a line longer than `shortest`, and empties it.
+void emit(Polyline3& run, std::vector<Polyline3>& out, double shortest) {
+    if (run.size() >= 2 && polylineLength3(run) > shortest)
         out.push_back(std::move(run));
     run.clear();
 }
@@ -238,7 +240,22 @@ Polyline3 HiddenLineRemoval::resample(const Polyline3& polyline, double maxSegme
 
 std::vector<Polyline3> HiddenLineRemoval::visibleRuns(std::span<const Polyline3> polylines, Vector3 viewDirection,
                                                       double maxSegmentLength, const OcclusionTest& isOccluded,
-                                                      const platform::CancellationToken& cancellation) {
+                                                      const platform::CancellationToken& cancellation,
+                                                      const SurfaceProjection& onSurface) {
+    const auto isVisible = [&](Vector3 point) {
+        return onSurface ? !isOccluded(onSurface(point), viewDirection)
+                         : !isOccluded(point + viewDirection * kTowardsViewer, viewDirection);
+    };
+    // The place between a visible and a hidden point where the line goes from one to the other.
+    const auto edgeBetween = [&](Vector3 seen, Vector3 hidden) {
+        for (int step = 0; step < kEdgeBisectionSteps; ++step) {
+            const Vector3 middle = (seen + hidden) * 0.5;
+            (isVisible(middle) ? seen : hidden) = middle;
+        }
+        return seen;
+    };
+    // Shorter runs are nothing but the ends of hidden lines that meet a seen corner.
+    const double shortest = maxSegmentLength * kShortestRunShare;
     std::vector<Polyline3> out;
     for (const Polyline3& polyline : polylines) {
         if (cancellation.isCancelled())
@@ -252,7 +269,7 @@ std::vector<Polyline3> HiddenLineRemoval::visibleRuns(std::span<const Polyline3>
         const std::size_t count = samples.size();
         std::vector<bool> visible(count);
         for (std::size_t i = 0; i < count; ++i)
-            visible[i] = !isOccluded(samples[i] + viewDirection * kTowardsViewer, viewDirection);
+            visible[i] = isVisible(samples[i]);
 
         std::size_t start = 0;
         if (closed) {
@@ -264,15 +281,24 @@ std::vector<Polyline3> HiddenLineRemoval::visibleRuns(std::span<const Polyline3>
             }
             start = static_cast<std::size_t>(firstHidden - visible.begin());
         }
+        // A loop is walked from its first hidden sample round to it again, an open line from end to end.
+        const std::size_t steps = closed ? count + 1 : count;
         Polyline3 run;
-        for (std::size_t j = 0; j < count; ++j) {
+        for (std::size_t j = 0; j < steps; ++j) {
             const std::size_t i = (start + j) % count;
-            if (visible[i])
+            if (j > 0) {
+                const std::size_t before = (start + j - 1) % count;
+                if (visible[before] && !visible[i]) {
+                    run.push_back(edgeBetween(samples[before], samples[i]));
+                    emit(run, out, shortest);
+                } else if (!visible[before] && visible[i]) {
+                    run.push_back(edgeBetween(samples[i], samples[before]));
+                }
+            }
+            if (visible[i] && j < count)
                 run.push_back(samples[i]);
-            else
-                emit(run, out);
         }
-        emit(run, out);
+        emit(run, out, shortest);
     }
     return out;
 }

@@ -32,10 +32,14 @@ struct ConvexPolyhedronShape {
 };
 
 /// Leaves out the parts of a solid's lines that the solid hides from a viewer far along the view direction: each
-/// line is resampled densely and each sample is tested with a ray towards the viewer.
+/// line is resampled densely, each sample is tested with a ray towards the viewer, and where a line goes from seen to
+/// hidden the place is found between its two samples.
 struct HiddenLineRemoval {
-    /// Whether a ray (origin already moved towards the viewer, unit direction) meets the solid.
+    /// Whether a ray (origin on the solid's surface or moved towards the viewer, unit direction) meets the solid.
     using OcclusionTest = std::function<bool(Vector3 origin, Vector3 direction)>;
+    /// The point of a curved solid's surface that a point of one of its lines stands for: the lines are chords, which
+    /// run just inside the surface, and a ray from inside would always meet it.
+    using SurfaceProjection = std::function<Vector3(Vector3 point)>;
 
     /// The spacing of the samples, in model units.
     static constexpr double kSampleSpacing = 0.01;
@@ -52,11 +56,13 @@ struct HiddenLineRemoval {
 
     /// The polyline with points added so that no segment is `maxSegmentLength` or longer.
     [[nodiscard]] static Polyline3 resample(const Polyline3& polyline, double maxSegmentLength);
-    /// The runs of visible samples of every polyline, in order; a loop's visible stretch across its seam stays one
-    /// run. Empty when cancelled.
+    /// The runs of visible samples of every polyline, in order, each reaching to where its line becomes hidden; a
+    /// loop's visible stretch across its seam stays one run. With `onSurface`, a sample's ray starts at its point of
+    /// the surface; without, at the sample moved a little towards the viewer. Empty when cancelled.
     [[nodiscard]] static std::vector<Polyline3> visibleRuns(std::span<const Polyline3> polylines, Vector3 viewDirection,
                                                             double maxSegmentLength, const OcclusionTest& isOccluded,
-                                                            const platform::CancellationToken& cancellation);
+                                                            const platform::CancellationToken& cancellation,
+                                                            const SurfaceProjection& onSurface = {});
 };
 
 }  // namespace penloom

@@ -55,13 +55,24 @@ Polyline3 polygonLoop(int sides, double radius, double z) {
     });
 }
 
-/// The model as built, or its visible runs when it is seen from `view`.
+/// The model as built, or its visible runs when it is seen from `view`. A curved solid's lines are tested at their
+/// points of its surface.
 template <typename Occludes>
 std::vector<Polyline3> seenFrom(std::vector<Polyline3> model, WireframeSolids::View view, Occludes occludes,
-                                const platform::CancellationToken& cancellation) {
+                                const platform::CancellationToken& cancellation,
+                                const HiddenLineRemoval::SurfaceProjection& onSurface = {}) {
     if (!view)
         return model;
-    return HiddenLineRemoval::visibleRuns(model, *view, HiddenLineRemoval::kSampleSpacing, occludes, cancellation);
+    return HiddenLineRemoval::visibleRuns(model, *view, HiddenLineRemoval::kSampleSpacing, occludes, cancellation,
+                                          onSurface);
+}
+
+/// The point at distance `radius` from the z axis with the same angle and height; the point itself on the axis.
+Vector3 atDistanceFromAxis(Vector3 point, double radius) {
+    const double reach = std::hypot(point.x, point.y);
+    if (!(reach > 0))
+        return point;
+    return {point.x * radius / reach, point.y * radius / reach, point.z};
 }
 
 PolyhedronData buildPolyhedron(PolyhedronShape shape) {
@@ -147,7 +158,7 @@ std::vector<Polyline3> WireframeSolids::sphere(std::int64_t latitudes, std::int6
     return seenFrom(
         std::move(model), view,
         [](Vector3 origin, Vector3 direction) { return HiddenLineRemoval::sphereOccludes(origin, direction, 1); },
-        cancellation);
+        cancellation, [](Vector3 point) { return length(point) > 0 ? point * (1 / length(point)) : point; });
 }
 
 std::vector<Polyline3> WireframeSolids::torus(std::int64_t rings, std::int64_t sections, double tubeRatio, View view,
@@ -173,7 +184,13 @@ std::vector<Polyline3> WireframeSolids::torus(std::int64_t rings, std::int64_t s
         [r](Vector3 origin, Vector3 direction) {
             return HiddenLineRemoval::torusHit(origin, direction, 1, r).has_value();
         },
-        cancellation);
+        cancellation,
+        [r](Vector3 point) {
+            // The nearest point of the tube: out from the ring's centre line by the tube's radius.
+            const Vector3 centre = atDistanceFromAxis({point.x, point.y, 0}, 1);
+            const Vector3 out = point - centre;
+            return length(out) > 0 ? centre + out * (r / length(out)) : point;
+        });
 }
 
 std::vector<Polyline3> WireframeSolids::pyramid(std::int64_t segments, double heightRatio, std::int64_t subdivisions,
@@ -220,7 +237,11 @@ std::vector<Polyline3> WireframeSolids::cone(std::int64_t meridians, double heig
         [height](Vector3 origin, Vector3 direction) {
             return HiddenLineRemoval::coneOccludes(origin, direction, 1, height);
         },
-        cancellation);
+        cancellation,
+        [height](Vector3 point) {
+            point.z = std::clamp(point.z, 0.0, height);
+            return atDistanceFromAxis(point, 1 - point.z / height);
+        });
 }
 
 std::vector<Polyline3> WireframeSolids::cylinder(std::int64_t meridians, double heightRatio,
@@ -247,7 +268,11 @@ std::vector<Polyline3> WireframeSolids::cylinder(std::int64_t meridians, double 
         [height](Vector3 origin, Vector3 direction) {
             return HiddenLineRemoval::cylinderHit(origin, direction, 1, 0, height).has_value();
         },
-        cancellation);
+        cancellation,
+        [height](Vector3 point) {
+            point.z = std::clamp(point.z, 0.0, height);
+            return atDistanceFromAxis(point, 1);
+        });
 }
 
 std::vector<Polyline3> WireframeSolids::prism(std::int64_t segments, double heightRatio, std::int64_t subdivisions,

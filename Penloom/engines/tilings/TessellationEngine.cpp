@@ -4,6 +4,7 @@
 #include "Penloom/engines/tilings/AperiodicTessellationGenerator.h"
 #include "Penloom/engines/tilings/CubeWeaveTessellation.h"
 #include "Penloom/engines/tilings/HatTiling.h"
+#include "Penloom/engines/tilings/OutlineCells.h"
 #include "Penloom/engines/tilings/PentagonalTessellationGenerator.h"
 #include "Penloom/engines/tilings/RegularTessellationGenerator.h"
 #include "Penloom/engines/tilings/StarTessellationGenerator.h"
@@ -19,6 +20,9 @@ namespace {
 
 using platform::Point;
 using Tiles = std::vector<TilePolygon>;
+
+/// Of the tile size: points of two outlines that lie closer meet.
+constexpr double kCellTolerance = 1e-7;
 namespace regular = RegularTessellationGenerator;
 namespace star = StarTessellationGenerator;
 
@@ -83,7 +87,11 @@ std::optional<TilePolygon> withGap(const TilePolygon& polygon, double halfGap) {
         // Vertices move along their radii; halfGap / cos(π/n) of that moves every edge in by halfGap, so that
         // regular tiles leave the same gap as the others.
         const double n = double(polygon.size());
-        return TessellationGeometry::shrinkTowardCentroid(polygon, halfGap / std::cos(std::numbers::pi / n));
+        const double shift = halfGap / std::cos(std::numbers::pi / n);
+        // A gap as wide as the tile leaves nothing of it, not a dot at its centre.
+        if (shift >= d0)
+            return std::nullopt;
+        return TessellationGeometry::shrinkTowardCentroid(polygon, shift);
     }
     TilePolygon inset = TessellationGeometry::insetByEdges(polygon, halfGap);
     if (!TessellationGeometry::keepsOrientation(polygon, inset))
@@ -192,7 +200,11 @@ platform::Path TessellationEngine::generatePath(const platform::Rect& rect,
         return finiteOrEmpty(CubeWeaveTessellation::path(rect, area, tile, angle, cancellation));
     }
     const double halfGap = std::max(gapMM, 0.0) * 72 / 25.4 * 0.5;
-    const Tiles polygons = tilePolygons(area, tile, cancellation);
+    Tiles polygons = tilePolygons(area, tile, cancellation);
+    // Stars reach over their neighbours, so that no inset of one keeps it off the next: the gap opens between the
+    // cells that their outlines enclose, the star's core and the pieces where points meet.
+    if (type == TessellationType::stellated && halfGap > 0)
+        polygons = OutlineCells::cells(polygons, tile * kCellTolerance, cancellation);
     if (cancellation.isCancelled())
         return {};
     return finiteOrEmpty(drawTiles(polygons, rect, halfGap, rect.center(), angle));

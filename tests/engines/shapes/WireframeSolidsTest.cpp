@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -159,16 +160,24 @@ TEST(WireframeSolidsTest, OnlyAViewFromTheSideAddsTheOutlinesOfConeAndCylinder) 
 
     // Seen along the axis, neither solid gains a line: what is drawn is the visible part of the plain model.
     const Vector3 axial{0, 0, 1};
-    const auto plainRuns = [&](const std::vector<Polyline3>& model, const HiddenLineRemoval::OcclusionTest& test) {
-        return HiddenLineRemoval::visibleRuns(model, axial, HiddenLineRemoval::kSampleSpacing, test, never());
+    const auto plainRuns = [&](const std::vector<Polyline3>& model, const HiddenLineRemoval::OcclusionTest& test,
+                               double radiusAtTop) {
+        // Points of the lines go out to the surface, which runs from radius 1 at z = 0 to `radiusAtTop` at z = 1.
+        const auto onSurface = [radiusAtTop](Vector3 p) {
+            const double radius = 1 + (radiusAtTop - 1) * std::clamp(p.z, 0.0, 1.0);
+            const double reach = std::hypot(p.x, p.y);
+            return reach > 0 ? Vector3{p.x * radius / reach, p.y * radius / reach, std::clamp(p.z, 0.0, 1.0)} : p;
+        };
+        return HiddenLineRemoval::visibleRuns(model, axial, HiddenLineRemoval::kSampleSpacing, test, never(),
+                                              onSurface);
     };
     EXPECT_EQ(WireframeSolids::cylinder(8, 1, 0, axial, never()),
-              plainRuns(WireframeSolids::cylinder(8, 1, 0, std::nullopt, never()), [](Vector3 o, Vector3 d) {
-                  return HiddenLineRemoval::cylinderHit(o, d, 1, 0, 1).has_value();
-              }));
+              plainRuns(
+                  WireframeSolids::cylinder(8, 1, 0, std::nullopt, never()),
+                  [](Vector3 o, Vector3 d) { return HiddenLineRemoval::cylinderHit(o, d, 1, 0, 1).has_value(); }, 1));
     EXPECT_EQ(WireframeSolids::cone(8, 1, 0, axial, never()),
               plainRuns(WireframeSolids::cone(8, 1, 0, std::nullopt, never()),
-                        [](Vector3 o, Vector3 d) { return HiddenLineRemoval::coneOccludes(o, d, 1, 1); }));
+                        [](Vector3 o, Vector3 d) { return HiddenLineRemoval::coneOccludes(o, d, 1, 1); }, 0));
     // With hidden lines kept, the cone has its generators only.
     EXPECT_THAT(WireframeSolids::cone(8, 1, 0, std::nullopt, never()), SizeIs(1 + 8));
 

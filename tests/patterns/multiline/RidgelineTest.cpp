@@ -2,6 +2,7 @@
 #include "Penloom/engines/multiline/RidgelineEngine.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/multiline/RidgelineConfig.h"
+#include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "tests/support/PatternHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 
@@ -76,6 +77,24 @@ TEST(RidgelineTest, LaysRowsOutCentredAndCompressesATallStack) {
                 EXPECT_NEAR(lines[k][s].y, baseY - a * scale * grid[r][s], 1e-9);
                 EXPECT_NEAR(lines[k][s].x, (600 - c.usedWidth) / 2 + c.usedWidth * static_cast<double>(s) / 4, 1e-9);
             }
+        }
+    }
+}
+
+// The canvas and the export cut a drawing to the drawable area, and a ridgeline lays itself out: its peaks must stay
+// inside on an upright and on a turned page.
+TEST(RidgelineTest, EveryPresetStaysInsideTheDrawableArea) {
+    const Rect upright = test::kA4Drawable;
+    const Rect turned{upright.x, upright.y, upright.height, upright.width};
+    int index = 0;
+    for (const PatternConfigPtr& preset : PatternConfigCodingRegistry::presets(PatternKind::ridgeline)) {
+        SCOPED_TRACE("preset " + std::to_string(index++));
+        for (const Rect& drawable : {upright, turned}) {
+            const Rect box = test::draw(*preset, drawable).boundingBox();
+            EXPECT_TRUE(drawable.contains(box))
+                << "drawn from " << millimetersFromPoints(box.minY() - drawable.minY()) << " to "
+                << millimetersFromPoints(box.maxY() - drawable.minY()) << " mm down an area "
+                << millimetersFromPoints(drawable.height) << " mm high";
         }
     }
 }

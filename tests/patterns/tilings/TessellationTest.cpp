@@ -1,6 +1,7 @@
 #include "Penloom/engines/tilings/AperiodicTessellationGenerator.h"
 #include "Penloom/engines/tilings/CubeWeaveTessellation.h"
 #include "Penloom/engines/tilings/HatTiling.h"
+#include "Penloom/engines/tilings/OutlineCells.h"
 #include "Penloom/engines/tilings/RegularTessellationGenerator.h"
 #include "Penloom/engines/tilings/TessellationEngine.h"
 #include "Penloom/engines/tilings/TessellationGeometry.h"
@@ -12,7 +13,9 @@
 #include "tests/support/PatternHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace penloom {
@@ -139,6 +142,99 @@ TEST(TessellationTest, GapsAreTheWidthAskedForBetweenRegularAndIrregularTiles) {
             EXPECT_NEAR(area(tile), c.area, 1e-6);
         }
         EXPECT_GT(inside, 20u);
+    }
+}
+
+/// The least distance between two tile outlines, zero where they cross or touch.
+double clearance(const Points& a, const Points& b) {
+    const auto segmentGap = [](Point p, Point q, Point r, Point s) {
+        const auto side = [](Point o, Point u, Point v) { return cross(u - o, v - o); };
+        if (side(p, q, r) * side(p, q, s) < 0 && side(r, s, p) * side(r, s, q) < 0)
+            return 0.0;
+        const auto toSegment = [](Point x, Point u, Point v) {
+            const Point along = v - u;
+            const double t = std::clamp(dot(x - u, along) / dot(along, along), 0.0, 1.0);
+            return length(u + along * t - x);
+        };
+        return std::min({toSegment(p, r, s), toSegment(q, r, s), toSegment(r, p, q), toSegment(s, p, q)});
+    };
+    double least = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j)
+            if (a[i] != a[(i + 1) % a.size()] && b[j] != b[(j + 1) % b.size()])
+                least = std::min(least, segmentGap(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()]));
+    return least;
+}
+
+TEST(OutlineCellsTest, OverlappingOutlinesGiveEachPieceOnce) {
+    struct Case {
+        const char* name;
+        std::vector<TilePolygon> outlines;
+        std::vector<double> areas;  ///< Of the cells, in ascending order.
+    };
+    const double h = std::sqrt(3.0);
+    const Case cases[] = {
+        {"two overlapping squares, one listed clockwise",
+         {{{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {{1, 1}, {1, 3}, {3, 3}, {3, 1}}},
+         {1, 3, 3}},
+        {"a six-pointed star of two triangles", {{{0, 0}, {6, 0}, {3, 3 * h}}, {{0, 2 * h}, {3, -h}, {6, 2 * h}}},
+         {h, h, h, h, h, h, 6 * h}},
+        {"two squares sharing an edge and a square on their common corner",
+         {{{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {{2, 0}, {4, 0}, {4, 2}, {2, 2}}, {{1, 1}, {3, 1}, {3, 3}, {1, 3}}},
+         {1, 1, 2, 3, 3}},
+        {"one square's edge lying along part of another's", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{1, 4}, {3, 4}, {3, 6}, {1, 6}}},
+         {4, 16}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto cells = OutlineCells::cells(c.outlines, 1e-9, platform::CancellationToken::never());
+        std::vector<double> areas;
+        for (const TilePolygon& cell : cells) {
+            EXPECT_GT(TessellationGeometry::doubleSignedArea(cell), 0) << "counter-clockwise";
+            areas.push_back(TessellationGeometry::doubleSignedArea(cell) / 2);
+        }
+        std::ranges::sort(areas);
+        ASSERT_EQ(areas.size(), c.areas.size());
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            EXPECT_NEAR(areas[i], c.areas[i], 1e-9);
+    }
+    EXPECT_TRUE(OutlineCells::cells(cases[0].outlines, 1e-9, cancelledToken()).empty());
+}
+
+TEST(TessellationTest, StellatedTilesWithAGapKeepItFromEveryNeighbour) {
+    const platform::Rect frame{0, 0, 700, 500};
+    for (const StellationBase base : platform::allCases<StellationBase>()) {
+        for (const double amount : {0.4, 1.0}) {
+            for (const double gapMM : {1.0, 3.0, 8.0}) {
+                SCOPED_TRACE(std::string(platform::caseName(base)) + " stellated by " + std::to_string(amount) +
+                             " with a gap of " + std::to_string(gapMM) + " mm");
+                TessellationEngine stellated = engine(TessellationType::stellated, 25, 15, gapMM);
+                stellated.stellationBase = base;
+                stellated.stellationAmount = amount;
+                // Tiles cut by the frame are left out: a concave tile's cut joins its pieces along the frame.
+                std::vector<Points> tiles;
+                std::vector<platform::Rect> boxes;
+                const double gap = pointsFromMillimeters(gapMM);
+                for (Points& tile : subpathVertices(draw(stellated, frame))) {
+                    const auto [minX, maxX] = std::ranges::minmax(tile, {}, &Point::x);
+                    const auto [minY, maxY] = std::ranges::minmax(tile, {}, &Point::y);
+                    const platform::Rect box = platform::Rect::spanning({minX.x, minY.y}, {maxX.x, maxY.y});
+                    if (!frame.inset(1e-6, 1e-6).contains(box))
+                        continue;
+                    // Each outline ends on its first point.
+                    tile.pop_back();
+                    tiles.push_back(std::move(tile));
+                    boxes.push_back(box.inset(-gap, -gap));
+                }
+                EXPECT_GT(tiles.size(), 20u);
+                int crowded = 0;
+                for (std::size_t i = 0; i < tiles.size(); ++i)
+                    for (std::size_t j = i + 1; j < tiles.size(); ++j)
+                        if (boxes[i].intersects(boxes[j]) && clearance(tiles[i], tiles[j]) < gap * (1 - 1e-9))
+                            ++crowded;
+                EXPECT_EQ(crowded, 0) << "pairs of tiles closer than the gap";
+            }
+        }
     }
 }
 

@@ -1,0 +1,231 @@
+#include "Penloom/engines/tilings/OutlineCells.h"
+
+#include "Penloom/engines/tilings/PointKey.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <unordered_map>
+
+namespace penloom::OutlineCells {
+namespace {
+
+using platform::Point;
+
+/// The points of the drawing, each once: a point within the tolerance of a known one is that one.
+class Vertices {
+public:
+    explicit Vertices(double tolerance) : tolerance_(tolerance), scale_(1 / (2 * tolerance)) {}
+
+    int at(Point point) {
+        const PointKey key = PointKey::of(point, scale_);
+        for (std::int64_t dx = -1; dx <= 1; ++dx) {
+            for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                const auto found = cells_.find({key.x + dx, key.y + dy});
+                if (found == cells_.end())
+                    continue;
+                for (const int id : found->second)
+                    if (distance(points_[static_cast<std::size_t>(id)], point) <= tolerance_)
+                        return id;
+            }
+        }
+        points_.push_back(point);
+        const int id = static_cast<int>(points_.size() - 1);
+        cells_[key].push_back(id);
+        return id;
+    }
+
+    [[nodiscard]] Point operator[](int id) const { return points_[static_cast<std::size_t>(id)]; }
+    [[nodiscard]] std::size_t size() const { return points_.size(); }
+
+private:
+    double tolerance_;
+    double scale_;
+    std::vector<Point> points_;
+    std::unordered_map<PointKey, std::vector<int>, PointKeyHash> cells_;
+};
+
+struct Segment {
+    int start = 0;
+    int end = 0;
+    std::vector<std::pair<double, int>> cuts;  ///< Where other segments meet it: the share of its length, the point.
+};
+
+/// Records where two segments meet: a crossing, an end on the other's inside, or a stretch in common.
+void meet(Segment& p, Segment& q, Vertices& vertices, double tolerance) {
+    const Point p1 = vertices[p.start], p2 = vertices[p.end];
+    const Point q1 = vertices[q.start], q2 = vertices[q.end];
+    const Point r = p2 - p1, s = q2 - q1;
+    const double lengthP = length(r), lengthQ = length(s);
+    const double slackP = tolerance / lengthP, slackQ = tolerance / lengthQ;
+    const auto cut = [](Segment& segment, double share, int id, double slack) {
+        if (share > slack && share < 1 - slack && id != segment.start && id != segment.end)
+            segment.cuts.emplace_back(share, id);
+    };
+    const double turn = cross(r, s);
+    if (std::abs(turn) > 1e-9 * lengthP * lengthQ) {
+        const double t = cross(q1 - p1, s) / turn;
+        const double u = cross(q1 - p1, r) / turn;
+        if (t < -slackP || t > 1 + slackP || u < -slackQ || u > 1 + slackQ)
+            return;
+        const int id = vertices.at(p1 + r * t);
+        cut(p, t, id, slackP);
+        cut(q, u, id, slackQ);
+        return;
+    }
+    // Parallel: only a common line gives a common stretch, cut at the ends that lie inside the other.
+    if (std::abs(cross(q1 - p1, r)) / lengthP > tolerance)
+        return;
+    for (const int id : {q.start, q.end})
+        cut(p, dot(vertices[id] - p1, r) / (lengthP * lengthP), id, slackP);
+    for (const int id : {p.start, p.end})
+        cut(q, dot(vertices[id] - q1, s) / (lengthQ * lengthQ), id, slackQ);
+}
+
+/// The cell of a segment's point in a grid of `side`.
+PointKey cellOf(Point point, double side) {
+    return PointKey::of({std::floor(point.x / side), std::floor(point.y / side)}, 1);
+}
+
+/// Cuts every segment where another meets it, each pair met once: in the first grid cell that both boxes share.
+void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double tolerance,
+                   const platform::CancellationToken& cancellation) {
+    double totalLength = 0;
+    for (const Segment& segment : segments)
+        totalLength += distance(vertices[segment.start], vertices[segment.end]);
+    const double side = std::max(2 * totalLength / static_cast<double>(segments.size()), 4 * tolerance);
+    // The first and last grid cells of each segment's box.
+    std::vector<std::pair<PointKey, PointKey>> boxes;
+    boxes.reserve(segments.size());
+    std::unordered_map<PointKey, std::vector<std::size_t>, PointKeyHash> grid;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const Point a = vertices[segments[i].start], b = vertices[segments[i].end];
+        const PointKey low = cellOf({std::min(a.x, b.x) - tolerance, std::min(a.y, b.y) - tolerance}, side);
+        const PointKey high = cellOf({std::max(a.x, b.x) + tolerance, std::max(a.y, b.y) + tolerance}, side);
+        boxes.emplace_back(low, high);
+        for (std::int64_t x = low.x; x <= high.x; ++x)
+            for (std::int64_t y = low.y; y <= high.y; ++y)
+                grid[{x, y}].push_back(i);
+    }
+    for (const auto& [cell, members] : grid) {
+        if (cancellation.isCancelled())
+            return;
+        for (std::size_t m = 0; m < members.size(); ++m) {
+            for (std::size_t n = m + 1; n < members.size(); ++n) {
+                const auto& [lowP, highP] = boxes[members[m]];
+                const auto& [lowQ, highQ] = boxes[members[n]];
+                if (std::max(lowP.x, lowQ.x) != cell.x || std::max(lowP.y, lowQ.y) != cell.y)
+                    continue;
+                meet(segments[members[m]], segments[members[n]], vertices, tolerance);
+            }
+        }
+    }
+}
+
+/// A face's corners without the back-and-forth of a loose end and without points on straight stretches.
+TilePolygon simplified(std::vector<int> ids, const Vertices& vertices, double tolerance) {
+    bool changed = true;
+    while (changed && ids.size() >= 3) {
+        changed = false;
+        for (std::size_t i = 0; i < ids.size() && ids.size() >= 3; ++i) {
+            const std::size_t before = (i + ids.size() - 1) % ids.size();
+            const std::size_t after = (i + 1) % ids.size();
+            const Point a = vertices[ids[before]], b = vertices[ids[i]], c = vertices[ids[after]];
+            const bool doublesBack = ids[before] == ids[after];
+            const bool straight = std::abs(cross(b - a, c - b)) <= tolerance * distance(a, c) && dot(b - a, c - b) > 0;
+            if (doublesBack || straight) {
+                ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
+                changed = true;
+            }
+        }
+    }
+    TilePolygon polygon;
+    polygon.reserve(ids.size());
+    for (const int id : ids)
+        polygon.push_back(vertices[id]);
+    return polygon;
+}
+
+}  // namespace
+
+std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tolerance,
+                               const platform::CancellationToken& cancellation) {
+    Vertices vertices(tolerance);
+    std::vector<Segment> segments;
+    for (const TilePolygon& outline : outlines) {
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const int start = vertices.at(outline[i]);
+            const int end = vertices.at(outline[(i + 1) % outline.size()]);
+            if (start != end)
+                segments.push_back({start, end, {}});
+        }
+    }
+    if (segments.empty())
+        return {};
+    cutAtMeetings(segments, vertices, tolerance, cancellation);
+    if (cancellation.isCancelled())
+        return {};
+
+    // The pieces between the cuts, each once, as two opposite half-edges 2k and 2k + 1.
+    std::vector<std::pair<int, int>> edges;
+    for (Segment& segment : segments) {
+        std::ranges::sort(segment.cuts);
+        int from = segment.start;
+        for (const auto& cut : segment.cuts) {
+            if (cut.second != from)
+                edges.emplace_back(std::min(from, cut.second), std::max(from, cut.second));
+            from = cut.second;
+        }
+        if (from != segment.end)
+            edges.emplace_back(std::min(from, segment.end), std::max(from, segment.end));
+    }
+    std::ranges::sort(edges);
+    edges.erase(std::ranges::unique(edges).begin(), edges.end());
+    const auto origin = [&](std::size_t half) { return half % 2 == 0 ? edges[half / 2].first : edges[half / 2].second; };
+    const auto target = [&](std::size_t half) { return half % 2 == 0 ? edges[half / 2].second : edges[half / 2].first; };
+
+    // Each point's half-edges by angle, and where each half-edge stands among those of its origin.
+    std::vector<std::vector<std::size_t>> leaving(vertices.size());
+    for (std::size_t half = 0; half < 2 * edges.size(); ++half)
+        leaving[static_cast<std::size_t>(origin(half))].push_back(half);
+    std::vector<std::size_t> place(2 * edges.size());
+    for (std::vector<std::size_t>& around : leaving) {
+        const auto angle = [&](std::size_t half) {
+            const Point step = vertices[target(half)] - vertices[origin(half)];
+            return std::atan2(step.y, step.x);
+        };
+        std::ranges::sort(around, {}, angle);
+        for (std::size_t i = 0; i < around.size(); ++i)
+            place[around[i]] = i;
+    }
+
+    // A face lies to the left of its half-edges: from each, turn onto the next one clockwise from the way back.
+    std::vector<TilePolygon> result;
+    std::vector<bool> walked(2 * edges.size());
+    for (std::size_t first = 0; first < walked.size(); ++first) {
+        if (walked[first])
+            continue;
+        if (cancellation.isCancelled())
+            return {};
+        std::vector<int> ids;
+        std::size_t half = first;
+        while (!walked[half]) {
+            walked[half] = true;
+            ids.push_back(origin(half));
+            const std::vector<std::size_t>& around = leaving[static_cast<std::size_t>(target(half))];
+            half = around[(place[half ^ 1] + around.size() - 1) % around.size()];
+        }
+        // The outside of the drawing runs the other way round.
+        double area = 0;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            area += cross(vertices[ids[i]], vertices[ids[(i + 1) % ids.size()]]);
+        if (!(area > tolerance * tolerance))
+            continue;
+        TilePolygon cell = simplified(std::move(ids), vertices, tolerance);
+        if (cell.size() >= 3)
+            result.push_back(std::move(cell));
+    }
+    return result;
+}
+
+}  // namespace penloom::OutlineCells
