@@ -1,5 +1,6 @@
 #include "Penloom/engines/simulation/DifferentialGrowthEngine.h"
 
+#include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/SeededGenerator.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@ using Group = DifferentialGrowthEngine::Group;
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 constexpr double kPi = std::numbers::pi;
 constexpr std::int64_t kMaxGridSide = 512;
+/// Groups of more nodes have their forces computed on several threads.
+constexpr std::size_t kLeastParallelGroup = 256;
 
 double atLeast(double value, double minimum) {
     return value > minimum ? value : minimum;
@@ -393,8 +396,15 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
             if (n < 3)
                 continue;
             force.assign(n, Point{});
-            for (std::size_t i = 0; i < n; ++i)
-                force[i] = nodeForce(i, group, static_cast<std::int64_t>(g), grid, forces);
+            // Each node's force reads only the grid and the unmoved group, so runs of nodes are computed apart.
+            const auto computeForces = [&](std::size_t, std::size_t first, std::size_t last) {
+                for (std::size_t i = first; i < last; ++i)
+                    force[i] = nodeForce(i, group, static_cast<std::int64_t>(g), grid, forces);
+            };
+            if (n > kLeastParallelGroup)
+                ChunkedRange::of(n, 1, 1).forEach(computeForces);
+            else
+                computeForces(0, 0, n);
             for (std::size_t i = 0; i < n; ++i) {
                 if (group.pinnedIndices.contains(static_cast<std::int64_t>(i)))
                     continue;
