@@ -18,6 +18,7 @@ namespace {
 constexpr int kMinGridResolution = 4;
 constexpr int kSmoothingPasses = 2;
 constexpr std::size_t kLeastRowsPerChunk = 8;
+constexpr int kSamplesPerCancellationCheck = 128;
 
 /// Columns and rows: `resolution` cells along the longer side, at least 4 along the shorter.
 std::pair<int, int> gridSize(const platform::Rect& rect, int resolution) {
@@ -38,15 +39,15 @@ std::vector<double> QuasicrystalEngine::fieldValues(int columns, int rows,
     const double scale = std::max(columns, rows) * 0.5;
     const auto width = static_cast<std::size_t>(columns) + 1;
     std::vector<double> values(width * (static_cast<std::size_t>(rows) + 1));
-    // Rows are independent, so runs of them are summed apart; each row polls, as one holds up to 64 000 cosines.
+    // Rows are independent, so runs of them are summed apart. A row holds up to 64 000 cosines, so parts of it poll.
     ChunkedRange::of(static_cast<std::size_t>(rows) + 1, kLeastRowsPerChunk)
         .forEach([&](std::size_t, std::size_t first, std::size_t last) {
             for (std::size_t j = first; j < last; ++j) {
-                if (cancellation.isCancelled())
-                    return;
                 const double y = (static_cast<int>(j) - rows * 0.5) / scale;
                 double* row = values.data() + j * width;
                 for (int i = 0; i <= columns; ++i) {
+                    if (i % kSamplesPerCancellationCheck == 0 && cancellation.isCancelled())
+                        return;
                     const double x = (i - columns * 0.5) / scale;
                     double sum = 0;
                     for (const platform::Point direction : directions)
@@ -125,9 +126,12 @@ platform::Path QuasicrystalEngine::generatePath(const platform::Rect& rect,
     if (cancellation.isCancelled())
         return {};
     platform::Path path;
-    for (const std::vector<Polyline>& contours : contoursOfLevel)
+    for (const std::vector<Polyline>& contours : contoursOfLevel) {
+        if (cancellation.isCancelled())
+            return {};
         for (const Polyline& contour : contours)
             appendContourPolyline(contour, path);
+    }
     return finiteOrEmpty(std::move(path));
 }
 
