@@ -106,9 +106,11 @@ struct SpatialGrid {
         }
     }
 
-    [[nodiscard]] std::span<const GridEntry> cell(std::int64_t column, std::int64_t row) const {
-        const auto index = static_cast<std::size_t>(row * columns + column);
-        return std::span(entries).subspan(cellStarts[index], cellStarts[index + 1] - cellStarts[index]);
+    /// The entries of the cells `first` to `last` of a row, which lie one after another in cell order.
+    [[nodiscard]] std::span<const GridEntry> cells(std::int64_t row, std::int64_t first, std::int64_t last) const {
+        const auto start = cellStarts[static_cast<std::size_t>(row * columns + first)];
+        const auto end = cellStarts[static_cast<std::size_t>(row * columns + last) + 1];
+        return std::span(entries).subspan(start, end - start);
     }
 
 private:
@@ -139,21 +141,22 @@ Point nodeForce(std::size_t i, const Group& group, std::int64_t groupIndex, cons
     const std::int64_t row = std::max<std::int64_t>(
         std::min(cellIndex((p.y - grid.originY) / grid.cellSize, INT32_MIN, INT32_MAX), grid.rows - 1), 0);
     const double radiusSquared = forces.radius * forces.radius;
+    const std::int64_t firstColumn = std::max<std::int64_t>(column - 1, 0);
+    const std::int64_t lastColumn = std::min(column + 1, grid.columns - 1);
     for (std::int64_t r = std::max<std::int64_t>(row - 1, 0); r <= std::min(row + 1, grid.rows - 1); ++r) {
-        for (std::int64_t c = std::max<std::int64_t>(column - 1, 0); c <= std::min(column + 1, grid.columns - 1); ++c) {
-            for (const GridEntry& entry : grid.cell(c, r)) {
-                if (entry.groupIndex == groupIndex) {
-                    const auto j = static_cast<std::size_t>(entry.nodeIndex);
-                    if (j == i || j == prev || j == next)
-                        continue;
-                }
-                const Point delta = p - entry.position;
-                const double d2 = delta.x * delta.x + delta.y * delta.y;
-                if (d2 > 0 && d2 < radiusSquared) {
-                    const double d = std::sqrt(d2);
-                    force = force + delta * (forces.repulsionWeight * ((forces.radius - d) * (1 / forces.radius)) / d);
-                }
+        // Most entries lie beyond the radius, so the distance is tested before whose neighbour an entry is.
+        for (const GridEntry& entry : grid.cells(r, firstColumn, lastColumn)) {
+            const Point delta = p - entry.position;
+            const double d2 = delta.x * delta.x + delta.y * delta.y;
+            if (!(d2 > 0 && d2 < radiusSquared))
+                continue;
+            if (entry.groupIndex == groupIndex) {
+                const auto j = static_cast<std::size_t>(entry.nodeIndex);
+                if (j == i || j == prev || j == next)
+                    continue;
             }
+            const double d = std::sqrt(d2);
+            force = force + delta * (forces.repulsionWeight * ((forces.radius - d) * (1 / forces.radius)) / d);
         }
     }
     const platform::Rect& w = forces.walls;
