@@ -17,8 +17,9 @@ using Group = DifferentialGrowthEngine::Group;
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 constexpr double kPi = std::numbers::pi;
 constexpr std::int64_t kMaxGridSide = 512;
-/// Groups of more nodes have their forces computed on several threads.
-constexpr std::size_t kLeastParallelGroup = 256;
+/// Growths of more nodes have their forces computed on several threads.
+constexpr std::size_t kLeastParallelNodes = 256;
+constexpr std::size_t kLeastNodesPerChunk = 128;
 
 double atLeast(double value, double minimum) {
     return value > minimum ? value : minimum;
@@ -388,31 +389,42 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     if (groups.empty())
         return {};
     std::vector<Point> force;
+    std::vector<std::size_t> firstNode;  ///< Of each group in `force`, and the end.
     SpatialGrid grid;
     for (std::int64_t k = 0; k < iterations; ++k) {
         if (k % 8 == 0 && cancellation.isCancelled())
             return growthPath(groups, rect);
         grid.rebuild(groups, forces.radius);
+        // A node's force reads only the grid and its own group, which has not moved yet when its turn comes, so the
+        // forces of all groups are computed before any group moves, in runs of nodes on several threads.
+        firstNode.assign(1, 0);
+        for (const Group& group : groups)
+            firstNode.push_back(firstNode.back() + group.nodes.size());
+        force.assign(firstNode.back(), Point{});
+        const auto computeForces = [&](std::size_t, std::size_t first, std::size_t last) {
+            auto g = static_cast<std::size_t>(std::ranges::upper_bound(firstNode, first) - firstNode.begin()) - 1;
+            for (std::size_t node = first; node < last; ++node) {
+                while (node >= firstNode[g + 1])
+                    ++g;
+                if (groups[g].nodes.size() >= 3)
+                    force[node] = nodeForce(node - firstNode[g], groups[g], static_cast<std::int64_t>(g), grid, forces);
+            }
+        };
+        if (firstNode.back() > kLeastParallelNodes)
+            ChunkedRange::of(firstNode.back(), kLeastNodesPerChunk).forEach(computeForces);
+        else
+            computeForces(0, 0, firstNode.back());
         for (std::size_t g = 0; g < groups.size(); ++g) {
             Group& group = groups[g];
             const std::size_t n = group.nodes.size();
             if (n < 3)
                 continue;
-            force.assign(n, Point{});
-            // Each node's force reads only the grid and the unmoved group, so runs of nodes are computed apart.
-            const auto computeForces = [&](std::size_t, std::size_t first, std::size_t last) {
-                for (std::size_t i = first; i < last; ++i)
-                    force[i] = nodeForce(i, group, static_cast<std::int64_t>(g), grid, forces);
-            };
-            if (n > kLeastParallelGroup)
-                ChunkedRange::of(n, 1, 1).forEach(computeForces);
-            else
-                computeForces(0, 0, n);
+            const Point* groupForce = force.data() + firstNode[g];
             for (std::size_t i = 0; i < n; ++i) {
                 if (group.pinnedIndices.contains(static_cast<std::int64_t>(i)))
                     continue;
-                const double m = length(force[i]);
-                group.nodes[i] = group.nodes[i] + (m > maxStep ? force[i] * (maxStep / m) : force[i]);
+                const double m = length(groupForce[i]);
+                group.nodes[i] = group.nodes[i] + (m > maxStep ? groupForce[i] * (maxStep / m) : groupForce[i]);
             }
         }
         std::int64_t total = 0;
