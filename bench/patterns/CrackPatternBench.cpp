@@ -33,5 +33,23 @@ void crackPatternLichtenbergAtCap(benchmark::State& state) {
 }
 BENCHMARK(crackPatternLichtenbergAtCap)->Unit(benchmark::kMillisecond);
 
+// Beyond the sliders, as a document can hold them: field tips that look all round and may turn all the way back.
+void crackPatternTurningBack(benchmark::State& state) {
+    CrackPatternConfig config;
+    config.parameterMode = ParameterMode::formula;
+    config.fovDegrees = 360;
+    config.maxTurnDegrees = 180;
+    benchmarkOnA4(state, config);
+}
+BENCHMARK(crackPatternTurningBack)->Unit(benchmark::kMillisecond);
+
+// A straightness far below its slider, which opens the cone and the turn alike.
+void crackPatternFarBelowStraight(benchmark::State& state) {
+    CrackPatternConfig config;
+    config.straightness = -1e12;
+    benchmarkOnA4(state, config);
+}
+BENCHMARK(crackPatternFarBelowStraight)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace penloom

@@ -1,5 +1,9 @@
 #include "Penloom/patterns/multiline/QuasicrystalConfig.h"
+#include "Penloom/engines/multiline/QuasicrystalEngine.h"
 #include "bench/patterns/PatternBench.h"
+
+#include <chrono>
+#include <thread>
 
 namespace penloom {
 namespace {
@@ -18,6 +22,29 @@ void quasicrystalTwelveWaves(benchmark::State& state) {
     benchmarkOnA4(state, config);
 }
 BENCHMARK(quasicrystalTwelveWaves)->Unit(benchmark::kMillisecond);
+
+/// At every cap, cancelled after `range(0)` ms: the time from the cancel to the engine's return.
+void quasicrystalCancelAtCaps(benchmark::State& state) {
+    QuasicrystalEngine engine;
+    engine.symmetry = QuasicrystalEngine::kMaxSymmetry;
+    engine.contourLevels = QuasicrystalEngine::kMaxContourLevels;
+    engine.gridResolution = QuasicrystalEngine::kMaxGridResolution;
+    constexpr platform::Rect kDrawable{0, 0, pointsFromMillimeters(190), pointsFromMillimeters(277)};
+    for (auto _ : state) {
+        platform::CancellationToken token;
+        std::chrono::steady_clock::time_point returned;
+        std::thread drawing([&] {
+            benchmark::DoNotOptimize(engine.generatePath(kDrawable, token).elementCount());
+            returned = std::chrono::steady_clock::now();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+        const auto cancelled = std::chrono::steady_clock::now();
+        token.cancel();
+        drawing.join();
+        state.SetIterationTime(std::chrono::duration<double>(std::max(returned, cancelled) - cancelled).count());
+    }
+}
+BENCHMARK(quasicrystalCancelAtCaps)->Arg(50)->Arg(400)->Arg(1000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace penloom

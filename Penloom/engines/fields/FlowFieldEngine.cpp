@@ -1,5 +1,6 @@
 #include "Penloom/engines/fields/FlowFieldEngine.h"
 
+#include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/FinitePath.h"
 #include "Penloom/engines/SeededGenerator.h"
 #include "Penloom/engines/fields/Noise.h"
@@ -21,6 +22,14 @@ using platform::Rect;
 constexpr int kOctaves = 4;
 constexpr double kCurlOffset = 0.001;
 constexpr std::uint64_t kNegativeBit = 0x20000;
+constexpr std::size_t kLeastParticlesPerChunk = 16;
+constexpr std::size_t kParticlesPerCancellationCheck = 8;
+
+/// `value` rounded to single precision. Out of line, because inlined into the curl field the optimiser of GCC 12 at
+/// -O2 and above dropped some of these roundings, so that release builds drew other curls than debug builds.
+[[gnu::noinline]] double singlePrecision(double value) {
+    return static_cast<float>(value);
+}
 
 /// A vortex (strength) or a charge (±1) at a point.
 struct Source {
@@ -86,7 +95,7 @@ public:
 private:
     /// The noise at the single-precision position, as the field's single-precision value.
     [[nodiscard]] double sample(double a, double b) const {
-        const Point position{static_cast<float>(a), static_cast<float>(b)};
+        const Point position{singlePrecision(a), singlePrecision(b)};
         return static_cast<float>(noise_(position));
     }
 
@@ -137,16 +146,25 @@ platform::Path FlowFieldEngine::generatePath(const platform::Rect& rect,
     const double step = stepLength * std::min(rect.width, rect.height) / 300;
     const Field field(*this, rect, makeSources(type, noiseScale, rect, generator));
 
-    platform::Path path;
-    int started = 0;
-    for (int j = 0; j < rows && started < particleCount; ++j) {
-        if (cancellation.isCancelled())
-            return {};
-        for (int i = 0; i < columns && started < particleCount; ++i, ++started) {
+    // The starts take the generator's draws in order; the particles then trace apart in runs, joined in order.
+    std::vector<Point> starts;
+    starts.reserve(static_cast<std::size_t>(particleCount));
+    for (int j = 0; j < rows && static_cast<int>(starts.size()) < particleCount; ++j) {
+        for (int i = 0; i < columns && static_cast<int>(starts.size()) < particleCount; ++i) {
             const double jx = generator.nextDoubleInClosed(-jitter, jitter);
             const double jy = generator.nextDoubleInClosed(-jitter, jitter);
-            Point point{(cellWidth * (i + 0.5) + rect.minX()) + jx, (cellHeight * (j + 0.5) + rect.minY()) + jy};
-            path.moveTo(point);
+            starts.push_back({(cellWidth * (i + 0.5) + rect.minX()) + jx, (cellHeight * (j + 0.5) + rect.minY()) + jy});
+        }
+    }
+    const ChunkedRange range = ChunkedRange::of(starts.size(), kLeastParticlesPerChunk);
+    std::vector<platform::Path> parts(range.chunks);
+    range.forEach([&](std::size_t chunk, std::size_t first, std::size_t last) {
+        platform::Path& part = parts[chunk];
+        for (std::size_t n = first; n < last; ++n) {
+            if ((n - first) % kParticlesPerCancellationCheck == 0 && cancellation.isCancelled())
+                return;
+            Point point = starts[n];
+            part.moveTo(point);
             // The step that would leave the rectangle is not drawn.
             for (int k = 0; k < stepCount; ++k) {
                 const double theta = field.angle(point);
@@ -156,10 +174,15 @@ platform::Path FlowFieldEngine::generatePath(const platform::Rect& rect,
                 point.y += step * std::sin(theta);
                 if (point.y < rect.minY() || point.y > rect.maxY())
                     break;
-                path.lineTo(point);
+                part.lineTo(point);
             }
         }
-    }
+    });
+    if (cancellation.isCancelled())
+        return {};
+    platform::Path path;
+    for (const platform::Path& part : parts)
+        path.addPath(part);
     return finiteOrEmpty(std::move(path));
 }
 

@@ -1,5 +1,6 @@
 #include "Penloom/engines/lines/GuillocheEngine.h"
 
+#include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/FinitePath.h"
 #include "Penloom/geometry/Polyline.h"
 #include "Penloom/geometry/clipping/RectangleClipping.h"
@@ -17,6 +18,7 @@ using platform::Point;
 
 /// The extent of a rosette is sampled at least this often per turn.
 constexpr int kMinExtentSamples = 360;
+constexpr std::size_t kLeastLinesPerChunk = 2;
 
 }  // namespace
 
@@ -63,20 +65,28 @@ void GuillocheEngine::drawRosette(platform::Path& path, const platform::Rect& re
     const double scale = std::min(rect.width, rect.height) * 0.5 / extent;
     const Point center = rect.center();
 
-    for (int i = 0; i < lineCount; ++i) {
-        if (cancellation.isCancelled())
-            return;
-        const double phase = phaseAdvance * i * kPi / 180;
-        for (int k = 0; k <= totalSteps; ++k) {
-            const double theta = k * kTwoPi / totalSteps;
-            const double share = oscAmp * (0.5 * std::sin(phase + oscFreq * theta) + 0.5);
-            const double innerAt = inner(theta);
-            const double radius = innerAt + share * (outer(theta) - innerAt);
-            const Point point{center.x + scale * (std::cos(theta) * radius),
-                              center.y + scale * (std::sin(theta) * radius)};
-            k == 0 ? path.moveTo(point) : path.lineTo(point);
+    // The loops are drawn apart in runs and joined in order.
+    const ChunkedRange range = ChunkedRange::of(static_cast<std::size_t>(lineCount), kLeastLinesPerChunk);
+    std::vector<platform::Path> parts(range.chunks);
+    range.forEach([&](std::size_t chunk, std::size_t first, std::size_t last) {
+        platform::Path& part = parts[chunk];
+        for (auto i = static_cast<int>(first); i < static_cast<int>(last); ++i) {
+            if (cancellation.isCancelled())
+                return;
+            const double phase = phaseAdvance * i * kPi / 180;
+            for (int k = 0; k <= totalSteps; ++k) {
+                const double theta = k * kTwoPi / totalSteps;
+                const double share = oscAmp * (0.5 * std::sin(phase + oscFreq * theta) + 0.5);
+                const double innerAt = inner(theta);
+                const double radius = innerAt + share * (outer(theta) - innerAt);
+                const Point point{center.x + scale * (std::cos(theta) * radius),
+                                  center.y + scale * (std::sin(theta) * radius)};
+                k == 0 ? part.moveTo(point) : part.lineTo(point);
+            }
         }
-    }
+    });
+    for (const platform::Path& part : parts)
+        path.addPath(part);
 }
 
 void GuillocheEngine::drawFamily(platform::Path& path, const platform::Rect& rect, double angleDegrees,
@@ -90,26 +100,35 @@ void GuillocheEngine::drawFamily(platform::Path& path, const platform::Rect& rec
     const double cosine = std::cos(angleDegrees * kPi / 180);
     const Point center = rect.center();
 
-    Polyline line;
-    line.reserve(static_cast<std::size_t>(totalSteps) + 1);
-    for (int i = 0; i < lineCount; ++i) {
-        if (cancellation.isCancelled())
-            return;
-        const double offset = spacing * (i + 0.5) - band * 0.5;
-        const double phase = phaseDegrees * kPi / 180 + phaseAdvance * i * kPi / 180;
-        line.clear();
-        for (int k = 0; k <= totalSteps; ++k) {
-            const double tau = static_cast<double>(k) / totalSteps;
-            const double along = diagonal * tau - diagonal * 0.5;
-            const double across = offset + amplitude * std::sin(phase + 2 * oscFreq * kPi * tau);
-            line.push_back({center.x + (cosine * along - sine * across), center.y + (sine * along + cosine * across)});
+    // The lines are drawn apart in runs and joined in order.
+    const ChunkedRange range = ChunkedRange::of(static_cast<std::size_t>(lineCount), kLeastLinesPerChunk);
+    std::vector<platform::Path> parts(range.chunks);
+    range.forEach([&](std::size_t chunk, std::size_t first, std::size_t last) {
+        platform::Path& part = parts[chunk];
+        Polyline line;
+        line.reserve(static_cast<std::size_t>(totalSteps) + 1);
+        for (auto i = static_cast<int>(first); i < static_cast<int>(last); ++i) {
+            if (cancellation.isCancelled())
+                return;
+            const double offset = spacing * (i + 0.5) - band * 0.5;
+            const double phase = phaseDegrees * kPi / 180 + phaseAdvance * i * kPi / 180;
+            line.clear();
+            for (int k = 0; k <= totalSteps; ++k) {
+                const double tau = static_cast<double>(k) / totalSteps;
+                const double along = diagonal * tau - diagonal * 0.5;
+                const double across = offset + amplitude * std::sin(phase + 2 * oscFreq * kPi * tau);
+                line.push_back(
+                    {center.x + (cosine * along - sine * across), center.y + (sine * along + cosine * across)});
+            }
+            for (const Polyline& piece : clipPolyline(line, rect)) {
+                part.moveTo(piece.front());
+                for (std::size_t k = 1; k < piece.size(); ++k)
+                    part.lineTo(piece[k]);
+            }
         }
-        for (const Polyline& piece : clipPolyline(line, rect)) {
-            path.moveTo(piece.front());
-            for (std::size_t k = 1; k < piece.size(); ++k)
-                path.lineTo(piece[k]);
-        }
-    }
+    });
+    for (const platform::Path& part : parts)
+        path.addPath(part);
 }
 
 }  // namespace penloom

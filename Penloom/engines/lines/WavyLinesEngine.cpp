@@ -1,5 +1,6 @@
 #include "Penloom/engines/lines/WavyLinesEngine.h"
 
+#include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/FinitePath.h"
 #include "Penloom/geometry/Units.h"
 #include "platform/graphics/AffineTransform.h"
@@ -16,7 +17,8 @@ using platform::Rect;
 namespace {
 
 constexpr double kLeastFlow = 0.0001;
-constexpr int kLinesPerCancellationCheck = 1024;
+constexpr int kLinesPerCancellationCheck = 16;
+constexpr std::size_t kLeastLinesPerChunk = 4;
 
 }  // namespace
 
@@ -56,31 +58,42 @@ Path WavyLinesEngine::generatePath(const Rect& rect, const platform::Cancellatio
     const std::vector<double> kernel = smoothingKernel(samples);
     const int reach = static_cast<int>(kernel.size() / 2);
 
+    // Lines are drawn apart in runs and joined in order.
+    const ChunkedRange range = ChunkedRange::of(static_cast<std::size_t>(lines), kLeastLinesPerChunk);
+    std::vector<Path> parts(range.chunks);
+    range.forEach([&](std::size_t chunk, std::size_t first, std::size_t last) {
+        Path& part = parts[chunk];
+        part.reserve((last - first) * static_cast<std::size_t>(samples));
+        std::vector<double> displacement(samples);
+        for (auto j = static_cast<int>(first); j < static_cast<int>(last); ++j) {
+            if ((j - static_cast<int>(first)) % kLinesPerCancellationCheck == 0 && cancellation.isCancelled())
+                return;
+            const auto row = static_cast<float>(static_cast<double>(j) / lines * rowStep);
+            for (int i = 0; i < samples; ++i) {
+                const auto along = static_cast<float>(frequency * (static_cast<double>(i) / (samples - 1)));
+                const auto v = static_cast<float>(noise({along, row}));
+                // Values outside −1...1 are held to it, so no point strays further than `amp` from its line.
+                displacement[i] = v >= 1 ? amp : v >= -1 ? amp * v : -amp;
+            }
+            const double y = y0 + spacing * j;
+            for (int i = 0; i < samples; ++i) {
+                double offset = 0;
+                for (int m = -reach; m <= reach; ++m)
+                    offset += displacement[std::clamp(i + m, 0, samples - 1)] * kernel[m + reach];
+                const platform::Point p{rect.minX() + static_cast<double>(i) / (samples - 1) * rect.width, y + offset};
+                if (i == 0)
+                    part.moveTo(p);
+                else
+                    part.lineTo(p);
+            }
+        }
+    });
     Path path;
     path.reserve(static_cast<std::size_t>(lines) * samples);
-    std::vector<double> displacement(samples);
-    for (int j = 0; j < lines; ++j) {
-        if (j % kLinesPerCancellationCheck == 0 && cancellation.isCancelled())
-            return finiteOrEmpty(std::move(path));
-        const auto row = static_cast<float>(static_cast<double>(j) / lines * rowStep);
-        for (int i = 0; i < samples; ++i) {
-            const auto along = static_cast<float>(frequency * (static_cast<double>(i) / (samples - 1)));
-            const auto v = static_cast<float>(noise({along, row}));
-            // Values outside −1...1 are held to it, so no point strays further than `amp` from its line.
-            displacement[i] = v >= 1 ? amp : v >= -1 ? amp * v : -amp;
-        }
-        const double y = y0 + spacing * j;
-        for (int i = 0; i < samples; ++i) {
-            double offset = 0;
-            for (int m = -reach; m <= reach; ++m)
-                offset += displacement[std::clamp(i + m, 0, samples - 1)] * kernel[m + reach];
-            const platform::Point p{rect.minX() + static_cast<double>(i) / (samples - 1) * rect.width, y + offset};
-            if (i == 0)
-                path.moveTo(p);
-            else
-                path.lineTo(p);
-        }
-    }
+    for (const Path& part : parts)
+        path.addPath(part);
+    if (cancellation.isCancelled())
+        return {};
     const Rect box = path.boundingBox();
     if (!(box.width > 0) || !(box.height > 0))
         return finiteOrEmpty(std::move(path));

@@ -1,5 +1,6 @@
 #include "Penloom/engines/multiline/QuasicrystalEngine.h"
 
+#include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/FinitePath.h"
 #include "Penloom/engines/ValueRange.h"
 #include "Penloom/geometry/CornerCutting.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kMinGridResolution = 4;
 constexpr int kSmoothingPasses = 2;
+constexpr std::size_t kLeastRowsPerChunk = 8;
+constexpr int kSamplesPerCancellationCheck = 128;
 
 /// Columns and rows: `resolution` cells along the longer side, at least 4 along the shorter.
 std::pair<int, int> gridSize(const platform::Rect& rect, int resolution) {
@@ -27,24 +30,34 @@ std::pair<int, int> gridSize(const platform::Rect& rect, int resolution) {
 
 }  // namespace
 
-std::vector<double> QuasicrystalEngine::fieldValues(int columns, int rows) const {
+std::vector<double> QuasicrystalEngine::fieldValues(int columns, int rows,
+                                                    const platform::CancellationToken& cancellation) const {
     const int waves = std::clamp(symmetry, 1, kMaxSymmetry);
     std::vector<platform::Point> directions;
     for (int k = 0; k < waves; ++k)
         directions.push_back({std::cos(k * std::numbers::pi / waves), std::sin(k * std::numbers::pi / waves)});
     const double scale = std::max(columns, rows) * 0.5;
-    std::vector<double> values;
-    values.reserve(static_cast<std::size_t>(columns + 1) * static_cast<std::size_t>(rows + 1));
-    for (int j = 0; j <= rows; ++j) {
-        const double y = (j - rows * 0.5) / scale;
-        for (int i = 0; i <= columns; ++i) {
-            const double x = (i - columns * 0.5) / scale;
-            double sum = 0;
-            for (const platform::Point direction : directions)
-                sum += std::cos(phase + frequency * (x * direction.x + y * direction.y));
-            values.push_back(sum);
-        }
-    }
+    const auto width = static_cast<std::size_t>(columns) + 1;
+    std::vector<double> values(width * (static_cast<std::size_t>(rows) + 1));
+    // Rows are independent, so runs of them are summed apart. A row holds up to 64 000 cosines, so parts of it poll.
+    ChunkedRange::of(static_cast<std::size_t>(rows) + 1, kLeastRowsPerChunk)
+        .forEach([&](std::size_t, std::size_t first, std::size_t last) {
+            for (std::size_t j = first; j < last; ++j) {
+                const double y = (static_cast<int>(j) - rows * 0.5) / scale;
+                double* row = values.data() + j * width;
+                for (int i = 0; i <= columns; ++i) {
+                    if (i % kSamplesPerCancellationCheck == 0 && cancellation.isCancelled())
+                        return;
+                    const double x = (i - columns * 0.5) / scale;
+                    double sum = 0;
+                    for (const platform::Point direction : directions)
+                        sum += std::cos(phase + frequency * (x * direction.x + y * direction.y));
+                    row[i] = sum;
+                }
+            }
+        });
+    if (cancellation.isCancelled())
+        return {};
     return values;
 }
 
@@ -81,8 +94,8 @@ platform::Path QuasicrystalEngine::generatePath(const platform::Rect& rect,
         !rect.isFinite() || cancellation.isCancelled())
         return {};
     const auto [columns, rows] = gridSize(rect, std::min(gridResolution, kMaxGridResolution));
-    const std::vector<double> field = fieldValues(columns, rows);
-    if (cancellation.isCancelled())
+    const std::vector<double> field = fieldValues(columns, rows, cancellation);
+    if (field.empty())
         return {};
     const auto range = valueRange(field);
     if (!(range.lower < range.upper))
@@ -91,19 +104,33 @@ platform::Path QuasicrystalEngine::generatePath(const platform::Rect& rect,
     const double minimumLength = pointsFromMillimeters(minPolylineLengthMM);
     const double tolerance = pointsFromMillimeters(simplifyToleranceMM);
     const SampleGrid grid{field, static_cast<std::size_t>(columns), static_cast<std::size_t>(rows), rect};
-    platform::Path path;
-    for (const double level : selectedLevels(levelValues(range.lower, range.upper))) {
-        std::vector<Polyline> contours = MarchingSquares::isolines(grid, level, cancellation);
-        if (cancellation.isCancelled())
-            break;
-        for (Polyline& contour : contours) {
-            contour = cutCorners(std::move(contour), kSmoothingPasses);
-            if (tolerance > 0 && contour.size() >= 3)
-                contour = simplifyPolyline(contour, tolerance);
-            if (minimumLength > 0 && (contour.size() < 2 || polylineLength(contour) < minimumLength))
-                continue;
-            appendContourPolyline(contour, path);
+    // Levels are traced apart and their contours drawn in level order.
+    const std::vector<double> levels = selectedLevels(levelValues(range.lower, range.upper));
+    std::vector<std::vector<Polyline>> contoursOfLevel(levels.size());
+    ChunkedRange::of(levels.size(), 1).forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t level = first; level < last; ++level) {
+            std::vector<Polyline> contours = MarchingSquares::isolines(grid, levels[level], cancellation);
+            std::vector<Polyline>& kept = contoursOfLevel[level];
+            for (Polyline& contour : contours) {
+                if (cancellation.isCancelled())
+                    return;
+                contour = cutCorners(std::move(contour), kSmoothingPasses);
+                if (tolerance > 0 && contour.size() >= 3)
+                    contour = simplifyPolyline(contour, tolerance);
+                if (minimumLength > 0 && (contour.size() < 2 || polylineLength(contour) < minimumLength))
+                    continue;
+                kept.push_back(std::move(contour));
+            }
         }
+    });
+    if (cancellation.isCancelled())
+        return {};
+    platform::Path path;
+    for (const std::vector<Polyline>& contours : contoursOfLevel) {
+        if (cancellation.isCancelled())
+            return {};
+        for (const Polyline& contour : contours)
+            appendContourPolyline(contour, path);
     }
     return finiteOrEmpty(std::move(path));
 }

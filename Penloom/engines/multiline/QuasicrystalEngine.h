@@ -24,8 +24,9 @@ struct QuasicrystalEngine final : PatternEngine, QuasicrystalParameters {
     [[nodiscard]] platform::Path generatePath(const platform::Rect& rect,
                                               const platform::CancellationToken& cancellation) const override;
 
-    /// The field at the (columns + 1) × (rows + 1) grid points, row by row.
-    [[nodiscard]] std::vector<double> fieldValues(int columns, int rows) const;
+    /// The field at the (columns + 1) × (rows + 1) grid points, row by row; empty once cancelled.
+    [[nodiscard]] std::vector<double> fieldValues(
+        int columns, int rows, const platform::CancellationToken& cancellation = platform::CancellationToken::never()) const;
     /// The `contourLevels` levels between the two values, avoiding 5 % of the span at either end.
     [[nodiscard]] std::vector<double> levelValues(double minimum, double maximum) const;
     /// The levels whose indices lie in `levelIndexRange`, in order.

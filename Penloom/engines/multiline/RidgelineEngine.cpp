@@ -1,5 +1,6 @@
 #include "Penloom/engines/multiline/RidgelineEngine.h"
 
+#include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/SeededGenerator.h"
 #include "Penloom/engines/multiline/RidgelineHorizon.h"
 #include "Penloom/geometry/Units.h"
@@ -29,6 +30,19 @@ const HeightGrid& pulsarRows() {
     return rows;
 }
 
+/// Fills each row of `grid` with `fill(index, row)`; rows are independent, so runs of them are filled apart.
+template <typename Fill>
+void forEachRow(HeightGrid& grid, const CancellationToken& cancellation, const Fill& fill) {
+    constexpr std::size_t kLeastRowsPerChunk = 4;
+    ChunkedRange::of(grid.size(), kLeastRowsPerChunk).forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t r = first; r < last; ++r) {
+            if (cancellation.isCancelled())
+                return;
+            fill(r, grid[r]);
+        }
+    });
+}
+
 /// Sample `s` of `n` as a fraction of the width.
 double fractionOf(std::int64_t s, std::int64_t n) {
     return static_cast<double>(s) / static_cast<double>(n - 1);
@@ -43,20 +57,17 @@ HeightGrid RidgelineEngine::noiseRows(NoiseStyle style, const CancellationToken&
                                        persistence);
     const auto scale = static_cast<float>(horizontalScale);
     const auto rowStep = static_cast<float>((1 - rowCorrelation) * horizontalScale);
-    HeightGrid grid;
-    grid.reserve(static_cast<std::size_t>(rowCount));
-    for (std::int64_t r = 0; r < rowCount; ++r) {
-        if (cancellation.isCancelled())
-            return {};
-        std::vector<double>& row = grid.emplace_back(static_cast<std::size_t>(sampleCount));
+    HeightGrid grid(static_cast<std::size_t>(rowCount));
+    forEachRow(grid, cancellation, [&](std::size_t r, std::vector<double>& row) {
+        row.resize(static_cast<std::size_t>(sampleCount));
         // Positions in single precision, as the noise library of the first drawings took them.
         const float y = static_cast<float>(r) * rowStep;
         for (std::int64_t s = 0; s < sampleCount; ++s) {
             const float x = static_cast<float>(fractionOf(s, sampleCount)) * scale;
             row[static_cast<std::size_t>(s)] = 0.5 + 0.5 * noise({x, y});
         }
-    }
-    return grid;
+    });
+    return cancellation.isCancelled() ? HeightGrid{} : grid;
 }
 
 HeightGrid RidgelineEngine::pulseRows(const CancellationToken& cancellation) const {
@@ -73,20 +84,17 @@ HeightGrid RidgelineEngine::pulseRows(const CancellationToken& cancellation) con
     }
     const double width = std::max(pulseWidth, 0.005);
     const double k = std::max(1 - rowCorrelation, 0.0);
-    std::vector<Pulse> moved(pulses.size());
-    HeightGrid grid;
-    grid.reserve(static_cast<std::size_t>(rowCount));
-    for (std::int64_t r = 0; r < rowCount; ++r) {
-        if (cancellation.isCancelled())
-            return {};
+    HeightGrid grid(static_cast<std::size_t>(rowCount));
+    forEachRow(grid, cancellation, [&](std::size_t r, std::vector<double>& row) {
         // Each row draws from its own generator; the arithmetic wraps like the generator's.
         SeededGenerator rowGenerator(stateOfSeed + 1 + static_cast<std::uint64_t>(r));
+        std::vector<Pulse> moved(pulses.size());
         for (std::size_t i = 0; i < pulses.size(); ++i) {
             const double dp = rowGenerator.nextDoubleInClosed(-0.06, 0.06);
             const double da = rowGenerator.nextDoubleInClosed(-0.35, 0.35);
             moved[i] = {pulses[i].position + k * dp, pulses[i].baseAmplitude * (1 + k * da)};
         }
-        std::vector<double>& row = grid.emplace_back(static_cast<std::size_t>(sampleCount));
+        row.resize(static_cast<std::size_t>(sampleCount));
         for (std::int64_t s = 0; s < sampleCount; ++s) {
             const double x = fractionOf(s, sampleCount);
             double value = 0;
@@ -96,20 +104,17 @@ HeightGrid RidgelineEngine::pulseRows(const CancellationToken& cancellation) con
             }
             row[static_cast<std::size_t>(s)] = value;
         }
-    }
-    return normalizedHeightGrid(std::move(grid));
+    });
+    return cancellation.isCancelled() ? HeightGrid{} : normalizedHeightGrid(std::move(grid));
 }
 
 HeightGrid RidgelineEngine::waveRows(const CancellationToken& cancellation) const {
     const double omega = std::max(waveFrequency, 0.1) * 2 * std::numbers::pi;
     const std::int64_t harmonics = std::max<std::int64_t>(waveHarmonics, 1);
-    HeightGrid grid;
-    grid.reserve(static_cast<std::size_t>(rowCount));
-    for (std::int64_t r = 0; r < rowCount; ++r) {
-        if (cancellation.isCancelled())
-            return {};
+    HeightGrid grid(static_cast<std::size_t>(rowCount));
+    forEachRow(grid, cancellation, [&](std::size_t r, std::vector<double>& row) {
         const double phi = (1 - rowCorrelation) * 0.25 * std::numbers::pi * static_cast<double>(r);
-        std::vector<double>& row = grid.emplace_back(static_cast<std::size_t>(sampleCount));
+        row.resize(static_cast<std::size_t>(sampleCount));
         for (std::int64_t s = 0; s < sampleCount; ++s) {
             const double x = fractionOf(s, sampleCount);
             double value = std::sin(phi + omega * x);
@@ -119,8 +124,8 @@ HeightGrid RidgelineEngine::waveRows(const CancellationToken& cancellation) cons
             }
             row[static_cast<std::size_t>(s)] = value;
         }
-    }
-    return normalizedHeightGrid(std::move(grid));
+    });
+    return cancellation.isCancelled() ? HeightGrid{} : normalizedHeightGrid(std::move(grid));
 }
 
 HeightGrid RidgelineEngine::randomWalkRows(const CancellationToken& cancellation) const {

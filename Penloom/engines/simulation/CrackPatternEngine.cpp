@@ -119,13 +119,18 @@ public:
             while (head.stepsTaken < growth.stepLimit) {
                 if (++attempts % 1024 == 0 && cancellation.isCancelled())
                     return std::nullopt;
-                if (attempts > CrackPatternEngine::kMaxSteps)
+                if (attempts > CrackPatternEngine::kMaxSteps || work(growth) > CrackPatternEngine::kMaxWork)
                     return path;
                 if (!step(growth, head, path))
                     break;
             }
         }
         return path;
+    }
+
+    /// The drawn segments and the sources looked at so far.
+    static std::size_t work(const Growth& growth) noexcept {
+        return growth.segments.testedCount() + (growth.sources ? growth.sources->visitedCount() : 0);
     }
 
 private:

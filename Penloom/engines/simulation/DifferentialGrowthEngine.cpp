@@ -1,5 +1,6 @@
 #include "Penloom/engines/simulation/DifferentialGrowthEngine.h"
 
+#include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/SeededGenerator.h"
 
 #include <algorithm>
@@ -16,6 +17,9 @@ using Group = DifferentialGrowthEngine::Group;
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 constexpr double kPi = std::numbers::pi;
 constexpr std::int64_t kMaxGridSide = 512;
+/// Growths of more nodes have their forces computed on several threads.
+constexpr std::size_t kLeastParallelNodes = 256;
+constexpr std::size_t kLeastNodesPerChunk = 128;
 
 double atLeast(double value, double minimum) {
     return value > minimum ? value : minimum;
@@ -103,9 +107,11 @@ struct SpatialGrid {
         }
     }
 
-    [[nodiscard]] std::span<const GridEntry> cell(std::int64_t column, std::int64_t row) const {
-        const auto index = static_cast<std::size_t>(row * columns + column);
-        return std::span(entries).subspan(cellStarts[index], cellStarts[index + 1] - cellStarts[index]);
+    /// The entries of the cells `first` to `last` of a row, which lie one after another in cell order.
+    [[nodiscard]] std::span<const GridEntry> cells(std::int64_t row, std::int64_t first, std::int64_t last) const {
+        const auto start = cellStarts[static_cast<std::size_t>(row * columns + first)];
+        const auto end = cellStarts[static_cast<std::size_t>(row * columns + last) + 1];
+        return std::span(entries).subspan(start, end - start);
     }
 
 private:
@@ -136,21 +142,22 @@ Point nodeForce(std::size_t i, const Group& group, std::int64_t groupIndex, cons
     const std::int64_t row = std::max<std::int64_t>(
         std::min(cellIndex((p.y - grid.originY) / grid.cellSize, INT32_MIN, INT32_MAX), grid.rows - 1), 0);
     const double radiusSquared = forces.radius * forces.radius;
+    const std::int64_t firstColumn = std::max<std::int64_t>(column - 1, 0);
+    const std::int64_t lastColumn = std::min(column + 1, grid.columns - 1);
     for (std::int64_t r = std::max<std::int64_t>(row - 1, 0); r <= std::min(row + 1, grid.rows - 1); ++r) {
-        for (std::int64_t c = std::max<std::int64_t>(column - 1, 0); c <= std::min(column + 1, grid.columns - 1); ++c) {
-            for (const GridEntry& entry : grid.cell(c, r)) {
-                if (entry.groupIndex == groupIndex) {
-                    const auto j = static_cast<std::size_t>(entry.nodeIndex);
-                    if (j == i || j == prev || j == next)
-                        continue;
-                }
-                const Point delta = p - entry.position;
-                const double d2 = delta.x * delta.x + delta.y * delta.y;
-                if (d2 > 0 && d2 < radiusSquared) {
-                    const double d = std::sqrt(d2);
-                    force = force + delta * (forces.repulsionWeight * ((forces.radius - d) * (1 / forces.radius)) / d);
-                }
+        // Most entries lie beyond the radius, so the distance is tested before whose neighbour an entry is.
+        for (const GridEntry& entry : grid.cells(r, firstColumn, lastColumn)) {
+            const Point delta = p - entry.position;
+            const double d2 = delta.x * delta.x + delta.y * delta.y;
+            if (!(d2 > 0 && d2 < radiusSquared))
+                continue;
+            if (entry.groupIndex == groupIndex) {
+                const auto j = static_cast<std::size_t>(entry.nodeIndex);
+                if (j == i || j == prev || j == next)
+                    continue;
             }
+            const double d = std::sqrt(d2);
+            force = force + delta * (forces.repulsionWeight * ((forces.radius - d) * (1 / forces.radius)) / d);
         }
     }
     const platform::Rect& w = forces.walls;
@@ -382,24 +389,42 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     if (groups.empty())
         return {};
     std::vector<Point> force;
+    std::vector<std::size_t> firstNode;  ///< Of each group in `force`, and the end.
     SpatialGrid grid;
     for (std::int64_t k = 0; k < iterations; ++k) {
         if (k % 8 == 0 && cancellation.isCancelled())
             return growthPath(groups, rect);
         grid.rebuild(groups, forces.radius);
+        // A node's force reads only the grid and its own group, which has not moved yet when its turn comes, so the
+        // forces of all groups are computed before any group moves, in runs of nodes on several threads.
+        firstNode.assign(1, 0);
+        for (const Group& group : groups)
+            firstNode.push_back(firstNode.back() + group.nodes.size());
+        force.assign(firstNode.back(), Point{});
+        const auto computeForces = [&](std::size_t, std::size_t first, std::size_t last) {
+            auto g = static_cast<std::size_t>(std::ranges::upper_bound(firstNode, first) - firstNode.begin()) - 1;
+            for (std::size_t node = first; node < last; ++node) {
+                while (node >= firstNode[g + 1])
+                    ++g;
+                if (groups[g].nodes.size() >= 3)
+                    force[node] = nodeForce(node - firstNode[g], groups[g], static_cast<std::int64_t>(g), grid, forces);
+            }
+        };
+        if (firstNode.back() > kLeastParallelNodes)
+            ChunkedRange::of(firstNode.back(), kLeastNodesPerChunk).forEach(computeForces);
+        else
+            computeForces(0, 0, firstNode.back());
         for (std::size_t g = 0; g < groups.size(); ++g) {
             Group& group = groups[g];
             const std::size_t n = group.nodes.size();
             if (n < 3)
                 continue;
-            force.assign(n, Point{});
-            for (std::size_t i = 0; i < n; ++i)
-                force[i] = nodeForce(i, group, static_cast<std::int64_t>(g), grid, forces);
+            const Point* groupForce = force.data() + firstNode[g];
             for (std::size_t i = 0; i < n; ++i) {
                 if (group.pinnedIndices.contains(static_cast<std::int64_t>(i)))
                     continue;
-                const double m = length(force[i]);
-                group.nodes[i] = group.nodes[i] + (m > maxStep ? force[i] * (maxStep / m) : force[i]);
+                const double m = length(groupForce[i]);
+                group.nodes[i] = group.nodes[i] + (m > maxStep ? groupForce[i] * (maxStep / m) : groupForce[i]);
             }
         }
         std::int64_t total = 0;

@@ -48,6 +48,7 @@ std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
             if (examinedAt_[index] == query)
                 continue;
             examinedAt_[index] = query;
+            ++tested_;
             const auto& [p, q] = segments_[index];
             const Point e = q - p;
             const double denom = d.x * e.y - d.y * e.x;

@@ -22,6 +22,9 @@ public:
     /// The crossing with a drawn segment nearest to `a`; touching near either segment's ends is no crossing.
     [[nodiscard]] std::optional<platform::Point> firstHit(platform::Point a, platform::Point b) const;
 
+    /// The drawn segments that `firstHit` has tested so far, a measure of the work done.
+    [[nodiscard]] std::size_t testedCount() const noexcept { return tested_; }
+
     [[nodiscard]] const BucketGrid& layout() const noexcept { return grid_; }
     [[nodiscard]] const std::vector<Segment>& segments() const noexcept { return segments_; }
 
@@ -31,6 +34,7 @@ private:
     std::vector<std::vector<std::size_t>> cells_;
     mutable std::vector<std::size_t> examinedAt_;  ///< Per segment, the query that last tested it, plus one.
     mutable std::size_t queries_ = 0;
+    mutable std::size_t tested_ = 0;
 };
 
 }  // namespace penloom

@@ -35,7 +35,9 @@ std::optional<double> SourceGrid::attractionAngle(Point p, double heading, doubl
     int count = 0;
     for (std::int64_t j = range.j0; j <= range.j1; ++j) {
         for (std::int64_t i = range.i0; i <= range.i1; ++i) {
-            for (const std::size_t k : cells_[std::size_t(j * grid_.columns + i)]) {
+            const std::vector<std::size_t>& cell = cells_[std::size_t(j * grid_.columns + i)];
+            visited_ += cell.size();
+            for (const std::size_t k : cell) {
                 if (!alive_[k])
                     continue;
                 const Point v = positions_[k] - p;
@@ -59,13 +61,16 @@ void SourceGrid::consume(Point p, double radius) {
     if (range.isEmpty())
         return;
     for (std::int64_t j = range.j0; j <= range.j1; ++j)
-        for (std::int64_t i = range.i0; i <= range.i1; ++i)
-            for (const std::size_t k : cells_[std::size_t(j * grid_.columns + i)])
+        for (std::int64_t i = range.i0; i <= range.i1; ++i) {
+            const std::vector<std::size_t>& cell = cells_[std::size_t(j * grid_.columns + i)];
+            visited_ += cell.size();
+            for (const std::size_t k : cell)
                 if (alive_[k]) {
                     const Point v = positions_[k] - p;
                     if (v.x * v.x + v.y * v.y <= radius * radius)
                         alive_[k] = false;
                 }
+        }
 }
 
 }  // namespace penloom

@@ -20,6 +20,8 @@ public:
     void consume(platform::Point p, double radius);
 
     [[nodiscard]] const std::vector<bool>& alive() const noexcept { return alive_; }
+    /// The sources that `attractionAngle` and `consume` have looked at so far, a measure of the work done.
+    [[nodiscard]] std::size_t visitedCount() const noexcept { return visited_; }
 
 private:
     struct CellRange {
@@ -32,6 +34,7 @@ private:
     std::vector<bool> alive_;
     BucketGrid grid_;
     std::vector<std::vector<std::size_t>> cells_;
+    mutable std::size_t visited_ = 0;
 };
 
 }  // namespace penloom

@@ -123,6 +123,15 @@ TEST(QuasicrystalEngineTest, DegenerateOrCancelledFieldsDrawNothing) {
     EXPECT_TRUE(smallEngine().generatePath(test::kA4Drawable, test::cancelledToken()).isEmpty());
 }
 
+TEST(QuasicrystalEngineTest, ACancelledFieldStopsBeforeItsFirstRow) {
+    QuasicrystalEngine engine = smallEngine();
+    engine.symmetry = QuasicrystalEngine::kMaxSymmetry;
+    constexpr int kSide = QuasicrystalEngine::kMaxGridResolution;
+    // The field at the caps is 64 million cosines; a cancelled one is none.
+    EXPECT_THAT(engine.fieldValues(kSide, kSide, test::cancelledToken()), IsEmpty());
+    EXPECT_EQ(engine.fieldValues(6, 3, platform::CancellationToken()), engine.fieldValues(6, 3));
+}
+
 TEST(QuasicrystalEngineTest, CountsFromADocumentAreCapped) {
     constexpr platform::Rect kSquare{0, 0, 100, 100};
     QuasicrystalEngine engine = smallEngine();

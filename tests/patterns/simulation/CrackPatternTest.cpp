@@ -172,6 +172,24 @@ TEST(CrackPatternTest, CountsFromADocumentAreCapped) {
     EXPECT_FALSE(test::draw(config).isEmpty());
 }
 
+// Tips that may turn all the way back retrace their own steps, piling segments into the same cells; the work they
+// cause is bounded, so these drawings finish.
+TEST(CrackPatternTest, TipsThatTurnBackOnThemselvesStayWithinTheWorkBudget) {
+    std::vector<CrackPatternConfig> configs;
+    for (const double fov : {359.0, 360.0, 361.0}) {
+        CrackPatternConfig& config = configs.emplace_back();
+        config.parameterMode = ParameterMode::formula;
+        config.fovDegrees = fov;
+        config.maxTurnDegrees = 180;
+    }
+    for (const double straightness : {-1e12, 1e12}) {
+        CrackPatternConfig& config = configs.emplace_back();
+        config.straightness = straightness;
+    }
+    for (const CrackPatternConfig& config : configs)
+        EXPECT_TRUE(test::isFinite(test::draw(config))) << config.fovDegrees << " " << config.straightness;
+}
+
 TEST(CrackPatternTest, TheDesignKnobsMapOntoTheFormulaSet) {
     const struct {
         int density;

@@ -1,0 +1,36 @@
+#include "Penloom/engines/ChunkedRange.h"
+
+#include "platform/system/Processors.h"
+#include "platform/system/TaskPool.h"
+
+#include <algorithm>
+
+namespace penloom {
+
+ChunkedRange ChunkedRange::of(std::size_t count, std::size_t leastPerChunk, std::size_t chunksPerProcessor) {
+    const std::size_t processors = platform::usableProcessorCount();
+    if (processors <= 1 || count == 0)
+        return {count, 1};
+    const std::size_t bySize = count / std::max<std::size_t>(leastPerChunk, 1);
+    return {count, std::clamp<std::size_t>(bySize, 1, processors * std::max<std::size_t>(chunksPerProcessor, 1))};
+}
+
+std::size_t ChunkedRange::first(std::size_t chunk) const noexcept {
+    const std::size_t length = (count + chunks - 1) / chunks;
+    return std::min(count, chunk * length);
+}
+
+std::size_t ChunkedRange::last(std::size_t chunk) const noexcept {
+    return chunk + 1 >= chunks ? count : first(chunk + 1);
+}
+
+void ChunkedRange::forEach(const std::function<void(std::size_t, std::size_t, std::size_t)>& work) const {
+    if (chunks <= 1) {
+        work(0, 0, count);
+        return;
+    }
+    platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, chunks,
+                                              [&](std::size_t chunk) { work(chunk, first(chunk), last(chunk)); });
+}
+
+}  // namespace penloom

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace penloom {
+
+/// Indices 0 ..< `count` cut into `chunks` consecutive runs of nearly equal length, for work spread over the task
+/// pool. Work that keeps each run's results apart and joins them in run order gives the same result on any number of
+/// threads.
+struct ChunkedRange {
+    std::size_t count = 0;
+    std::size_t chunks = 1;
+
+    /// Runs of at least `leastPerChunk` indices, at most `chunksPerProcessor` for each processor the process may use,
+    /// and one run (run on the calling thread) when there is a single processor.
+    [[nodiscard]] static ChunkedRange of(std::size_t count, std::size_t leastPerChunk,
+                                         std::size_t chunksPerProcessor = 4);
+
+    /// The first index of a run, and the one after its last.
+    [[nodiscard]] std::size_t first(std::size_t chunk) const noexcept;
+    [[nodiscard]] std::size_t last(std::size_t chunk) const noexcept;
+
+    /// Calls `work(chunk, first, last)` for every run, on this thread and on whichever workers of the shared task pool
+    /// are free, and returns when all calls have. Passes on an exception from any of them.
+    void forEach(const std::function<void(std::size_t chunk, std::size_t first, std::size_t last)>& work) const;
+};
+
+}  // namespace penloom

@@ -1,0 +1,62 @@
+#include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "bench/patterns/PatternBench.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+
+namespace penloom {
+namespace {
+
+/// The one preset to draw, for a profiler: `PENLOOM_PRESET`, its index in the file.
+std::optional<std::size_t> onlyPreset() {
+    const char* text = std::getenv("PENLOOM_PRESET");
+    return text != nullptr ? std::optional(static_cast<std::size_t>(std::atoll(text))) : std::nullopt;
+}
+
+/// Every preset of a kind, each drawn as `benchmarkOnA4` draws it. Counters: the median time of each preset in
+/// milliseconds (`#0` is the default, which `defaultPreset` times too), the slowest median and its index.
+void presets(benchmark::State& state, PatternKind kind) {
+    constexpr platform::Rect kDrawable{0, 0, pointsFromMillimeters(190), pointsFromMillimeters(277)};
+    const std::vector<PatternConfigPtr>& all = PatternConfigCodingRegistry::presets(kind);
+    const std::optional<std::size_t> only = onlyPreset();
+    std::vector<std::vector<double>> times(all.size());
+    for (auto _ : state) {
+        for (std::size_t index = 0; index < all.size(); ++index) {
+            if (only && index != *only)
+                continue;
+            const auto began = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(
+                all[index]->makeEngine()->generatePath(kDrawable, platform::CancellationToken::never()).elementCount());
+            times[index].push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+        }
+    }
+    double worst = 0;
+    std::size_t worstIndex = 0;
+    for (std::size_t index = 0; index < times.size(); ++index) {
+        std::vector<double>& runs = times[index];
+        if (runs.empty())
+            continue;
+        std::ranges::nth_element(runs, runs.begin() + static_cast<std::ptrdiff_t>(runs.size() / 2));
+        const double median = runs[runs.size() / 2];
+        state.counters["#" + std::to_string(index)] = median;
+        if (median > worst)
+            worst = median, worstIndex = index;
+    }
+    state.counters["worstMs"] = worst;
+    state.counters["worstPreset"] = static_cast<double>(worstIndex);
+}
+
+/// One case for each kind: `presets/<kind>`.
+[[maybe_unused]] const bool registered = [] {
+    for (const PatternKind kind : PatternConfigCodingRegistry::availableKinds()) {
+        const std::string name = std::string("presets/").append(platform::caseName(kind));
+        benchmark::RegisterBenchmark(name.c_str(), presets, kind)->Unit(benchmark::kMillisecond)->Iterations(9);
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace penloom
