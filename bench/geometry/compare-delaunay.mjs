@@ -83,7 +83,9 @@ function timeDelaunator(coordinates) {
 
 function timePenloom(program, benchmark) {
   const options = [`--benchmark_filter=^${benchmark}$`, `--benchmark_repetitions=${runs}`, "--benchmark_format=json"];
-  const { benchmarks } = JSON.parse(execFileSync(program, options, { maxBuffer: 1 << 26 }));
+  // A counter that is zero in every run gives a coefficient of variation of NaN, which JSON lacks.
+  const output = execFileSync(program, options, { maxBuffer: 1 << 26 }).toString().replace(/\bNaN\b/g, "null");
+  const { benchmarks } = JSON.parse(output);
   const iterations = benchmarks.filter((run) => run.run_type === "iteration");
   return { time: median(iterations.map((run) => run.cpu_time)), triangles: iterations[0].triangles };
 }

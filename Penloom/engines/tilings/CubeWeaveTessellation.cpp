@@ -1,6 +1,7 @@
 #include "Penloom/engines/tilings/CubeWeaveTessellation.h"
 
 #include "Penloom/engines/tilings/TilingLattice.h"
+#include "platform/system/TaskPool.h"
 
 #include <algorithm>
 #include <array>
@@ -164,7 +165,6 @@ public:
         columns_ = minX <= maxX ? count(maxX - minX) : 1;
         rows_ = minY <= maxY ? count(maxY - minY) : 1;
         cells_.resize(columns_ * rows_);
-        seen_.assign(occluders.size(), std::numeric_limits<std::size_t>::max());
         for (std::size_t id = 0; id < occluders.size(); ++id) {
             const Occluder& o = occluders[id];
             if (!isFinite(o.minX, o.maxX, o.minY, o.maxY)) {
@@ -195,17 +195,16 @@ public:
                 result.push_back(*it);
             return;
         }
-        ++query_;
         const auto take = [&](const std::vector<std::size_t>& ids) {
             for (auto it = std::ranges::lower_bound(ids, first); it != ids.end() && *it < end; ++it)
-                if (std::exchange(seen_[*it], query_) != query_)
-                    result.push_back(*it);
+                result.push_back(*it);
         };
         take(everywhere_);
         for (std::size_t row = minRow; row <= maxRow; ++row)
             for (std::size_t column = minColumn; column <= maxColumn; ++column)
                 take(cells_[row * columns_ + column]);
         std::ranges::sort(result);
+        result.erase(std::unique(result.begin(), result.end()), result.end());
     }
 
 private:
@@ -223,8 +222,6 @@ private:
     std::size_t columns_ = 1, rows_ = 1;
     std::vector<std::vector<std::size_t>> cells_;
     std::vector<std::size_t> everywhere_;
-    mutable std::vector<std::size_t> seen_;
-    mutable std::size_t query_ = 0;
 };
 
 }  // namespace
@@ -299,48 +296,58 @@ platform::Path path(const platform::Rect& rect, const platform::Rect& area, doub
         }
     }
     const OccluderGrid grid(occluders, t);
-    std::vector<std::size_t> candidates;
-    std::vector<Segment> segments, next;
-    for (std::size_t row = 0; row < rowStarts.size(); ++row) {
-        if (cancellation.isCancelled())
-            return path;
-        const std::size_t end = row + 1 < rowStarts.size() ? rowStarts[row + 1] : occluders.size();
-        // A piece is covered by the earlier pieces of its row and of the two rows before.
-        const std::size_t windowStart = rowStarts[row >= 2 ? row - 2 : 0];
-        for (std::size_t id = rowStarts[row]; id < end; ++id) {
-            const TilePolygon& turned = occluders[id].polygon;
-            const std::size_t n = turned.size();
-            for (std::size_t k = drawsOuterCap[id] ? 0 : 1; k < n; ++k) {
-                const Point a = turned[k], b = turned[(k + 1) % n];
-                segments.assign({{a, b}});
-                const double minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
-                const double minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
-                grid.candidates(minX, maxX, minY, maxY, windowStart, id, candidates);
-                for (const std::size_t other : candidates) {
-                    const Occluder& occluder = occluders[other];
-                    if (maxX < occluder.minX || occluder.maxX < minX || maxY < occluder.minY || occluder.maxY < minY)
-                        continue;
-                    next.clear();
-                    for (const auto& [from, to] : segments) {
-                        if (isClearOf(from, to, occluder)) {
-                            const Point d = to - from;
-                            next.emplace_back(from + d * 0.0, from + d * 1.0);
-                        } else {
-                            appendVisibleParts(from, to, occluder.polygon, next);
+    // The rows are independent of each other, so they are drawn side by side and joined in order.
+    std::vector<platform::Path> rowPaths(rowStarts.size());
+    std::vector<char> drawn(rowStarts.size(), 0);
+    platform::TaskPool::shared().forEachIndex(
+        platform::TaskPriority::userInitiated, rowStarts.size(), [&](std::size_t row) {
+            if (cancellation.isCancelled())
+                return;
+            std::vector<std::size_t> candidates;
+            std::vector<Segment> segments, next;
+            platform::Path& rowPath = rowPaths[row];
+            const std::size_t end = row + 1 < rowStarts.size() ? rowStarts[row + 1] : occluders.size();
+            // A piece is covered by the earlier pieces of its row and of the two rows before.
+            const std::size_t windowStart = rowStarts[row >= 2 ? row - 2 : 0];
+            for (std::size_t id = rowStarts[row]; id < end; ++id) {
+                const TilePolygon& turned = occluders[id].polygon;
+                const std::size_t n = turned.size();
+                for (std::size_t k = drawsOuterCap[id] ? 0 : 1; k < n; ++k) {
+                    const Point a = turned[k], b = turned[(k + 1) % n];
+                    segments.assign({{a, b}});
+                    const double minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
+                    const double minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
+                    grid.candidates(minX, maxX, minY, maxY, windowStart, id, candidates);
+                    for (const std::size_t other : candidates) {
+                        const Occluder& occluder = occluders[other];
+                        if (maxX < occluder.minX || occluder.maxX < minX || maxY < occluder.minY ||
+                            occluder.maxY < minY)
+                            continue;
+                        next.clear();
+                        for (const auto& [from, to] : segments) {
+                            if (isClearOf(from, to, occluder)) {
+                                const Point d = to - from;
+                                next.emplace_back(from + d * 0.0, from + d * 1.0);
+                            } else {
+                                appendVisibleParts(from, to, occluder.polygon, next);
+                            }
                         }
+                        std::swap(segments, next);
+                        if (segments.empty())
+                            break;
                     }
-                    std::swap(segments, next);
-                    if (segments.empty())
-                        break;
+                    for (const Segment& segment : segments)
+                        if (const auto inside = clipSegment(segment, rect)) {
+                            rowPath.moveTo(inside->first);
+                            rowPath.lineTo(inside->second);
+                        }
                 }
-                for (const Segment& segment : segments)
-                    if (const auto inside = clipSegment(segment, rect)) {
-                        path.moveTo(inside->first);
-                        path.lineTo(inside->second);
-                    }
             }
-        }
-    }
+            drawn[row] = 1;
+        });
+    // Once cancelled, the rows drawn before the first that was not.
+    for (std::size_t row = 0; row < rowPaths.size() && drawn[row]; ++row)
+        path.addPath(rowPaths[row]);
     return path;
 }
 
