@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -149,15 +150,38 @@ Expansion<2 * M * K> operator*(const Expansion<M>& e, const Expansion<K>& f) noe
     return totals[current];
 }
 
+/// Whether each value is a whole number of at most `bits` bits, so that sums and products of a few of them are
+/// exact in double precision.
+template <typename... Values>
+bool areSmallWholeNumbers(int bits, Values... values) noexcept {
+    const double limit = std::ldexp(1.0, bits);
+    return ((std::abs(values) <= limit && values == std::trunc(values)) && ...);
+}
+
 }  // namespace
 
 int exactOrientation(platform::Point a, platform::Point b, platform::Point c) noexcept {
+    // Points of a grid of whole numbers: the estimate was exact.
+    if (const double acx = a.x - c.x, acy = a.y - c.y, bcx = b.x - c.x, bcy = b.y - c.y;
+        areSmallWholeNumbers(25, acx, acy, bcx, bcy)) {
+        const double determinant = acx * bcy - acy * bcx;
+        return determinant > 0 ? 1 : (determinant < 0 ? -1 : 0);
+    }
     const Expansion<2> acx = difference(a.x, c.x), acy = difference(a.y, c.y);
     const Expansion<2> bcx = difference(b.x, c.x), bcy = difference(b.y, c.y);
     return (acx * bcy + -(acy * bcx)).sign();
 }
 
 int exactInCircle(platform::Point a, platform::Point b, platform::Point c, platform::Point d) noexcept {
+    if (const double adx = a.x - d.x, ady = a.y - d.y, bdx = b.x - d.x, bdy = b.y - d.y, cdx = c.x - d.x,
+        cdy = c.y - d.y;
+        areSmallWholeNumbers(12, adx, ady, bdx, bdy, cdx, cdy)) {
+        // Lifts and crosses below 2^25, their products below 2^50 and the sum below 2^52: exact.
+        const double determinant = (adx * adx + ady * ady) * (bdx * cdy - cdx * bdy) +
+                                   (bdx * bdx + bdy * bdy) * (cdx * ady - adx * cdy) +
+                                   (cdx * cdx + cdy * cdy) * (adx * bdy - bdx * ady);
+        return determinant > 0 ? 1 : (determinant < 0 ? -1 : 0);
+    }
     const Expansion<2> adx = difference(a.x, d.x), ady = difference(a.y, d.y);
     const Expansion<2> bdx = difference(b.x, d.x), bdy = difference(b.y, d.y);
     const Expansion<2> cdx = difference(c.x, d.x), cdy = difference(c.y, d.y);

@@ -35,7 +35,8 @@ TEST(PredicatesTest, SignsAgreeWithIntegerArithmeticAlsoNearZero) {
         // Points on one line or one circle of whole numbers, nudged by one unit at times: the double estimate cannot
         // decide these, the exact stage must.
         const auto coordinate = [&] { return double(words() % 2001) - 1000; };
-        const Point a{coordinate() * 0x1p20, coordinate() * 0x1p20};
+        const double spread = trial % 4 == 1 ? 1 : 0x1p20;
+        const Point a{coordinate() * spread, coordinate() * spread};
         const Point direction{coordinate(), coordinate()};
         const auto nudge = [&] { return double(int(words() % 3) - 1); };
         const Point b = a + direction * double(words() % 16 + 1) + Point{nudge(), nudge()};
@@ -46,8 +47,10 @@ TEST(PredicatesTest, SignsAgreeWithIntegerArithmeticAlsoNearZero) {
         // (±3, ±4), (±4, ±3), (±5, 0), (0, ±5) lie on one circle of radius 5, scaled and moved.
         static constexpr std::array<Point, 12> kCircle{{{3, 4},  {4, 3},  {5, 0},  {4, -3}, {3, -4},  {0, -5},
                                                         {-3, -4}, {-4, -3}, {-5, 0}, {-4, 3}, {-3, 4}, {0, 5}}};
-        const double radius = double(words() % 60000 + 1);
-        const Point centre{coordinate() * 100, coordinate() * 100};
+        // Now and then small enough that the double estimate is exact.
+        const bool small = trial % 4 == 1;
+        const double radius = double(words() % (small ? 300 : 60000) + 1);
+        const Point centre = Point{coordinate(), coordinate()} * (small ? 1 : 100);
         std::array<Point, 4> p;
         for (Point& point : p)
             point = centre + kCircle[words() % kCircle.size()] * radius + Point{nudge(), nudge()} * double(trial % 3 == 0);
