@@ -295,11 +295,13 @@ private:
     }
 
     /// From the last triangle made, across any edge that has the point strictly beyond it, until a triangle holds
-    /// the point or one at infinity is reached. In a Delaunay triangulation this walk never goes round in a circle.
+    /// the point or one at infinity is reached. In a Delaunay triangulation this walk never goes round in a circle;
+    /// coordinates so large that their products overflow could make it, so it ends after as many steps as there are
+    /// triangles.
     [[nodiscard]] std::int32_t locate(Point p) noexcept {
         std::int32_t triangle = last_;
         std::int32_t entry = -1;
-        for (;;) {
+        for (std::size_t step = 0; step <= alive_.size(); ++step) {
             if (isInfinite(triangle))
                 return triangle;
             const std::int32_t base = 3 * triangle;
@@ -320,6 +322,7 @@ private:
             entry = twins_[std::size_t(exit)];
             triangle = entry / 3;
         }
+        return triangle;
     }
 
     /// Whether the point lies beyond the hull edge a → b of the triangle (a, b, infinity), or on its inside.
