@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <random>
@@ -239,6 +240,20 @@ TEST(DelaunayTriangulationTest, LargeDegenerateSetsAreTriangulated) {
         const auto triangles = triangulate(grid);
         EXPECT_EQ(triangles.size(), std::size_t(2 * 199 * 199));
         expectExactDelaunay(grid, triangles);
+    }
+}
+
+TEST(DelaunayTriangulationTest, CoordinatesWhoseProductsOverflowEndTheWork) {
+    // Nothing is promised of the triangles, but the work ends and each index is one of the points'.
+    std::mt19937_64 words(4);
+    constexpr std::array kHuge{1e300, -1e300, 1e154, -1e154, std::numeric_limits<double>::max(), 1e-300};
+    for (int round = 0; round < 20; ++round) {
+        Points points;
+        for (int i = 0; i < 300; ++i)
+            points.push_back(words() % 10 ? Point{double(words() % 400), double(words() % 300)}
+                                          : Point{kHuge[words() % kHuge.size()], kHuge[words() % kHuge.size()]});
+        for (const DelaunayTriangle& t : triangulate(points))
+            EXPECT_TRUE(t.vertexA >= 0 && t.vertexA < t.vertexB && t.vertexB < t.vertexC && t.vertexC < 300);
     }
 }
 
