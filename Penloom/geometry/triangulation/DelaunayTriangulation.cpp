@@ -88,17 +88,19 @@ InsertionPoints insertionPoints(std::span<const Point> points) {
     InsertionPoints result;
     if (finite == 0)
         return result;
-    const double span = std::max(maxX - minX, maxY - minY);
-    const double scale = span > 0 && std::isfinite(span) ? 65535 / span : 0;
-    const auto cell = [&](double offset) {
-        return std::uint32_t(std::clamp(offset * scale, 0.0, 65535.0));
+    // Halved, so that the span of the largest doubles stays finite.
+    const double span = std::max(maxX / 2 - minX / 2, maxY / 2 - minY / 2);
+    const double scale = span > 0 ? 65535 / span : 0;
+    const auto cell = [&](double coordinate, double least) {
+        const double position = (coordinate / 2 - least / 2) * scale;
+        return position > 0 ? std::uint32_t(std::min(position, 65535.0)) : 0;
     };
     std::vector<std::uint64_t> keys;
     keys.reserve(finite);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Point point = points[i];
         if (std::isfinite(point.x) && std::isfinite(point.y))
-            keys.push_back(std::uint64_t(hilbertIndex(cell(point.x - minX), cell(point.y - minY))) << 32 | i);
+            keys.push_back(std::uint64_t(hilbertIndex(cell(point.x, minX), cell(point.y, minY))) << 32 | i);
     }
     radixSort(keys);
 
