@@ -12,7 +12,13 @@
 namespace penloom {
 namespace {
 
-// compare-delaunay.mjs triangulates the same points; change both together.
+// compare-delaunay.mjs triangulates the same points; change both together. Its medians of CPU time on 4 cores
+// (taskset -c 0-3, Release, a loaded machine), ours against delaunator 5.1:
+//   100k uniform          83 ms against   81 ms      1M uniform              0.88 s against 1.31 s
+//   10k collinear        2.1 ms against   18 ms      10k on a circle          15 ms against  4.8 ms
+//   grid row by row      0.88 s against 0.83 s      grid shuffled           1.35 s against 2.03 s
+// Before the spatially sorted insertion: 100k uniform 0.83 s, 10k collinear 24.9 s, the grid row by row over
+// 15 minutes.
 constexpr double kSide = 1000;
 
 /// Points from a 32-bit linear congruential generator, which the script repeats exactly.
