@@ -305,7 +305,7 @@ platform::Path path(const platform::Rect& rect, const platform::Rect& area, doub
                 return;
             std::vector<std::size_t> candidates;
             std::vector<Segment> segments, next;
-            platform::Path& rowPath = rowPaths[row];
+            platform::Path rowPath;  // built apart, as neighbouring rows' paths share cache lines
             const std::size_t end = row + 1 < rowStarts.size() ? rowStarts[row + 1] : occluders.size();
             // A piece is covered by the earlier pieces of its row and of the two rows before.
             const std::size_t windowStart = rowStarts[row >= 2 ? row - 2 : 0];
@@ -343,6 +343,7 @@ platform::Path path(const platform::Rect& rect, const platform::Rect& area, doub
                         }
                 }
             }
+            rowPaths[row] = std::move(rowPath);
             drawn[row] = 1;
         });
     // Once cancelled, the rows drawn before the first that was not.
