@@ -18,6 +18,9 @@ namespace {
 constexpr int kDecimals = 4;
 /// Deflate's fastest level: the pages are mostly digits, which every level packs to about the same size.
 constexpr int kCompressionLevel = 1;
+/// For the page's drawing, codes for single bytes only: its digits repeat too seldom for the search for repeats to
+/// pay (it takes half the time and saves less than a tenth of the size). Images keep the search.
+constexpr int kTextStrategy = Z_HUFFMAN_ONLY;
 constexpr std::size_t kBytesPerPoint = 20;
 /// How much of a stream is compressed on one thread.
 constexpr std::size_t kPieceBytes = 1 << 20;
@@ -48,7 +51,7 @@ bool isDrawableDash(const std::vector<double>& dash) {
 }
 
 /// One zlib stream, its pieces packed side by side: each starts afresh and ends on a byte, so they join up.
-std::string deflated(std::string_view data) {
+std::string deflated(std::string_view data, int strategy = Z_DEFAULT_STRATEGY) {
     std::vector<std::string_view> pieces;
     for (std::size_t first = 0; first < data.size(); first += kPieceBytes)
         pieces.push_back(data.substr(first, kPieceBytes));
@@ -57,7 +60,7 @@ std::string deflated(std::string_view data) {
     TaskPool::shared().forEachIndex(TaskPriority::userInitiated, packed.size(), [&](std::size_t index) {
         const std::string_view piece = pieces.empty() ? std::string_view() : pieces[index];
         z_stream stream{};
-        if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, -MAX_WBITS, 8, strategy) != Z_OK)
             throw Error("The PDF page could not be compressed.");
         std::string& out = packed[index];
         out.resize(deflateBound(&stream, static_cast<uLong>(piece.size())) + 16);
@@ -225,7 +228,7 @@ std::string PdfPageWriter::finish() {
     page += " >> >> >>";
     objects.add(page);
 
-    const std::string stream = deflated(content_);
+    const std::string stream = deflated(content_, kTextStrategy);
     objects.add("<< /Length " + std::to_string(stream.size()) + " /Filter /FlateDecode >>\nstream\n" + stream +
                 "\nendstream");
 
@@ -304,7 +307,11 @@ void PdfPageWriter::setOpacity(double alpha) {
 void PdfPageWriter::appendNumber(double value) {
     const std::size_t start = content_.size();
     appendFixed(content_, value, kDecimals);
-    if (content_.find('.', start) == std::string::npos)
+    // The point, if any, is among the last few characters.
+    std::size_t point = content_.size();
+    while (point > start && content_[point - 1] != '.')
+        --point;
+    if (point == start)
         return;
     // Trailing zeros say nothing; "-0" is zero.
     while (content_.back() == '0')

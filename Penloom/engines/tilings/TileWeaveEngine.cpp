@@ -20,6 +20,10 @@ struct Tile {
     double minY;
     double s;
     std::int64_t strokes;
+    const platform::CancellationToken& cancellation;
+
+    /// Whether to stop before stroke i: the token is polled every 64 strokes, as a tile may hold 200,000.
+    [[nodiscard]] bool stopsAt(std::int64_t i) const { return i % 64 == 0 && cancellation.isCancelled(); }
 
     [[nodiscard]] double maxX() const { return minX + s; }
     [[nodiscard]] double maxY() const { return minY + s; }
@@ -45,7 +49,7 @@ void addCornerArcs(Path& path, const Tile& tile, int k, Radius radius) {
     constexpr int kSteps = 24;
     const Point corner = tile.corner(k);
     const double a0 = k * pi / 2;
-    for (std::int64_t i = 1; i <= tile.strokes; ++i) {
+    for (std::int64_t i = 1; i <= tile.strokes && !tile.stopsAt(i); ++i) {
         const double rho = radius(i);
         path.moveTo(corner + rho * Point{std::cos(a0), std::sin(a0)});
         for (int j = 1; j <= kSteps; ++j) {
@@ -64,7 +68,7 @@ void addLineBundle(Path& path, const Tile& tile, int orientation) {
         addSegment(path, {minX, minY}, {maxX, maxY});
     else if (orientation == 3)
         addSegment(path, {maxX, minY}, {minX, maxY});
-    for (std::int64_t i = 1; i <= tile.strokes; ++i) {
+    for (std::int64_t i = 1; i <= tile.strokes && !tile.stopsAt(i); ++i) {
         const double t = tile.t(i);
         switch (orientation) {
         case 0:
@@ -88,7 +92,7 @@ void addLineBundle(Path& path, const Tile& tile, int orientation) {
 void addWaves(Path& path, const Tile& tile, bool vertical) {
     constexpr int kSteps = 48;
     const double amplitude = 0.45 * tile.s / static_cast<double>(tile.strokes + 1);
-    for (std::int64_t i = 1; i <= tile.strokes; ++i) {
+    for (std::int64_t i = 1; i <= tile.strokes && !tile.stopsAt(i); ++i) {
         const double t = tile.t(i);
         for (int j = 0; j <= kSteps; ++j) {
             const double u = static_cast<double>(j) / kSteps;
@@ -108,7 +112,7 @@ void addLinesFromArc(Path& path, const Tile& tile, int k, bool vertical) {
     const bool cornerAtMaxX = centre.x < corner.x;
     const bool cornerAtMaxY = centre.y < corner.y;
     const double radius = tile.s * static_cast<double>(tile.strokes) / static_cast<double>(tile.strokes + 1);
-    for (std::int64_t i = 1; i <= tile.strokes; ++i) {
+    for (std::int64_t i = 1; i <= tile.strokes && !tile.stopsAt(i); ++i) {
         const double t = tile.t(i);
         if (vertical) {
             const double x = tile.minX + t;
@@ -149,9 +153,10 @@ platform::Path TileWeaveEngine::generatePath(const platform::Rect& rect,
     Path path;
     for (std::int64_t r = 0; r < down; ++r) {
         for (std::int64_t c = 0; c < across; ++c) {
-            if ((r * across + c) % 1024 == 0 && cancellation.isCancelled())
+            if (cancellation.isCancelled())
                 return path;
-            const Tile tile{x0 + s * static_cast<double>(c), y0 + s * static_cast<double>(r), s, strokes};
+            const Tile tile{x0 + s * static_cast<double>(c), y0 + s * static_cast<double>(r), s, strokes,
+                            cancellation};
             const auto ownRadius = [&](std::int64_t i) { return tile.t(i); };
             switch (style) {
             case TileWeaveStyle::arcs: {

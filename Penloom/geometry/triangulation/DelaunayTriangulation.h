@@ -9,11 +9,18 @@
 
 namespace penloom {
 
-/// Incremental Delaunay triangulation (Bowyer–Watson) from one large triangle around a rectangle.
+/// Incremental Delaunay triangulation (Bowyer–Watson) with exact predicates.
+///
+/// The points are inserted in rounds of growing size, chosen by a hash of their indices, each round along a Hilbert
+/// curve, and each is found by walking from the triangle made last; the hull is closed by triangles with one vertex
+/// at infinity. Points on one circle are decided as if each point's lift onto the paraboloid were raised by an
+/// infinitesimal that grows with its index (see `perturbedInCircle`), so the triangles are the same whatever the
+/// order of insertion: those of inserting the points one by one in index order, where a point on a circle counts
+/// as outside it.
 struct DelaunayTriangulation {
-    /// The triangles between the points, with indices into `points`. A point that no circumcircle strictly contains
-    /// when it is inserted (one at the place of an earlier point, say) is a vertex of none; so are points that are not
-    /// finite. Empty for fewer than three points, a rectangle without extent, or once cancelled.
+    /// The triangles between the points, with indices into `points`, each with its vertices in ascending order, the
+    /// list sorted. A point at the place of an earlier point is a vertex of none; so are points that are not finite.
+    /// Empty for fewer than three points, points all on one line, a rectangle without extent, or once cancelled.
     [[nodiscard]] static std::vector<DelaunayTriangle> triangulate(std::span<const platform::Point> points,
                                                                    const platform::Rect& rect,
                                                                    const platform::CancellationToken& cancellation);

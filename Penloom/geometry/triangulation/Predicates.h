@@ -2,18 +2,71 @@
 
 #include "platform/graphics/Point.h"
 
+#include <cmath>
+#include <cstdint>
+
 namespace penloom {
 
-// Geometric signs that the triangulation decides by. Each is computed in double precision and, when the result is
-// too close to zero for its rounding error, again in 113-bit precision, in which the differences and products of
-// page coordinates are exact; so points on one line or one circle come out as exactly that.
+// Geometric signs that the triangulation decides by. Each is computed in double precision and, only when the result
+// is too close to zero for its rounding error, again exactly in expansion arithmetic (sums of non-overlapping
+// doubles); so points on one line or one circle come out as exactly that.
+
+namespace predicates {
+
+constexpr double kEpsilon = 0x1p-53;
+constexpr double kOrientationBound = (3 + 16 * kEpsilon) * kEpsilon;
+constexpr double kCircleBound = (10 + 96 * kEpsilon) * kEpsilon;
+
+[[nodiscard]] int exactOrientation(platform::Point a, platform::Point b, platform::Point c) noexcept;
+[[nodiscard]] int exactInCircle(platform::Point a, platform::Point b, platform::Point c, platform::Point d) noexcept;
+/// The sign that `perturbedInCircle` gives four points on one circle.
+[[nodiscard]] int cocircularSign(platform::Point a, std::int32_t aIndex, platform::Point b, std::int32_t bIndex,
+                                 platform::Point c, std::int32_t cIndex, platform::Point d, std::int32_t dIndex) noexcept;
+
+}  // namespace predicates
 
 /// Positive when a, b, c turn counter-clockwise (from the x axis towards the y axis), negative when clockwise, zero
 /// when they lie on one line.
-[[nodiscard]] int orientation(platform::Point a, platform::Point b, platform::Point c) noexcept;
+[[nodiscard]] inline int orientation(platform::Point a, platform::Point b, platform::Point c) noexcept {
+    const double left = (a.x - c.x) * (b.y - c.y);
+    const double right = (a.y - c.y) * (b.x - c.x);
+    const double determinant = left - right;
+    if (std::abs(determinant) > predicates::kOrientationBound * (std::abs(left) + std::abs(right)))
+        return determinant > 0 ? 1 : -1;
+    return predicates::exactOrientation(a, b, c);
+}
 
 /// Positive when `d` lies inside the circle through a, b and c, negative outside, zero on it; for a, b, c turning
 /// counter-clockwise (the sign flips for clockwise ones).
-[[nodiscard]] int inCircle(platform::Point a, platform::Point b, platform::Point c, platform::Point d) noexcept;
+[[nodiscard]] inline int inCircle(platform::Point a, platform::Point b, platform::Point c, platform::Point d) noexcept {
+    const double adx = a.x - d.x, ady = a.y - d.y;
+    const double bdx = b.x - d.x, bdy = b.y - d.y;
+    const double cdx = c.x - d.x, cdy = c.y - d.y;
+    const double bdxcdy = bdx * cdy, cdxbdy = cdx * bdy;
+    const double cdxady = cdx * ady, adxcdy = adx * cdy;
+    const double adxbdy = adx * bdy, bdxady = bdx * ady;
+    const double aLift = adx * adx + ady * ady;
+    const double bLift = bdx * bdx + bdy * bdy;
+    const double cLift = cdx * cdx + cdy * cdy;
+    const double determinant = aLift * (bdxcdy - cdxbdy) + bLift * (cdxady - adxcdy) + cLift * (adxbdy - bdxady);
+    const double permanent = (std::abs(bdxcdy) + std::abs(cdxbdy)) * aLift +
+                             (std::abs(cdxady) + std::abs(adxcdy)) * bLift +
+                             (std::abs(adxbdy) + std::abs(bdxady)) * cLift;
+    if (std::abs(determinant) > predicates::kCircleBound * permanent)
+        return determinant > 0 ? 1 : -1;
+    return predicates::exactInCircle(a, b, c, d);
+}
+
+/// `inCircle` for a, b, c turning counter-clockwise, with a point on the circle decided as if every point's lift onto
+/// the paraboloid were raised by an infinitesimal that grows with its index, each far above those of all lower
+/// indices. A point of higher index than a, b and c that lies on their circle thus counts as outside. Zero only
+/// when all four points lie on one line.
+[[nodiscard]] inline int perturbedInCircle(platform::Point a, std::int32_t aIndex, platform::Point b,
+                                           std::int32_t bIndex, platform::Point c, std::int32_t cIndex,
+                                           platform::Point d, std::int32_t dIndex) noexcept {
+    if (const int sign = inCircle(a, b, c, d); sign != 0)
+        return sign;
+    return predicates::cocircularSign(a, aIndex, b, bIndex, c, cIndex, d, dIndex);
+}
 
 }  // namespace penloom

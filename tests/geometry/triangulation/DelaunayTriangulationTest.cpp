@@ -1,14 +1,19 @@
 #include "Penloom/geometry/triangulation/DelaunayTriangulation.h"
 #include "Penloom/geometry/PolygonOperations.h"
-#include "Penloom/geometry/triangulation/TriangleIndex.h"
+#include "Penloom/geometry/triangulation/Predicates.h"
 #include "tests/support/PathHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <numbers>
 #include <random>
+#include <ranges>
+#include <set>
 
 namespace penloom {
 namespace {
@@ -42,6 +47,74 @@ void expectDelaunay(const Points& points, const std::vector<DelaunayTriangle>& t
         area += triangleArea(points, t);
     }
     EXPECT_NEAR(area, std::abs(signedPolygonArea(convexHull(points))), 1e-6 * kArea.width * kArea.height);
+}
+
+/// The number of distinct points on the boundary of their convex hull, those inside its edges included.
+std::size_t hullBoundaryCount(Points points) {
+    std::ranges::sort(points, [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    const auto chain = [](const auto& ordered) {
+        Points hull;
+        for (const Point p : ordered) {
+            while (hull.size() >= 2 && orientation(hull[hull.size() - 2], hull.back(), p) < 0)
+                hull.pop_back();
+            hull.push_back(p);
+        }
+        return hull.size();
+    };
+    return chain(points) + chain(points | std::views::reverse) - 2;
+}
+
+/// Checks by exact predicates that the triangles are the Delaunay triangulation of the points with ties broken by
+/// `perturbedInCircle`: each vertex list ascending and the list sorted; every distinct point (its first index) a
+/// vertex; no two triangles on the same side of an edge, and as many triangles as a triangulation of the hull has,
+/// so they tile the hull; every edge between two triangles locally Delaunay, which makes the whole triangulation
+/// Delaunay. With `everyPoint`, also no point inside any circumcircle, tried point by point.
+void expectExactDelaunay(const Points& points, const std::vector<DelaunayTriangle>& triangles,
+                         bool everyPoint = false) {
+    ASSERT_TRUE(std::ranges::is_sorted(triangles, {}, [](const DelaunayTriangle& t) {
+        return std::tuple{t.vertexA, t.vertexB, t.vertexC};
+    }));
+    std::map<std::pair<double, double>, std::int32_t> firstIndex;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        firstIndex.emplace(std::pair{points[i].x + 0.0, points[i].y + 0.0}, std::int32_t(i));
+    std::set<std::int32_t> used;
+    // Directed edges of the triangles turned counter-clockwise, with the vertex opposite.
+    std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> edges;
+    for (const DelaunayTriangle& t : triangles) {
+        ASSERT_TRUE(t.vertexA >= 0 && t.vertexA < t.vertexB && t.vertexB < t.vertexC &&
+                    t.vertexC < std::int32_t(points.size()));
+        std::array v{t.vertexA, t.vertexB, t.vertexC};
+        const auto at = [&](std::int32_t i) { return points[std::size_t(i)]; };
+        const int turn = orientation(at(v[0]), at(v[1]), at(v[2]));
+        ASSERT_NE(turn, 0);
+        if (turn < 0)
+            std::swap(v[1], v[2]);
+        for (int k = 0; k < 3; ++k)
+            ASSERT_TRUE(edges.emplace(std::pair{v[k], v[(k + 1) % 3]}, v[(k + 2) % 3]).second);
+        used.insert(v.begin(), v.end());
+        if (!everyPoint)
+            continue;
+        for (const auto& [place, index] : firstIndex) {
+            if (index != v[0] && index != v[1] && index != v[2]) {
+                ASSERT_LT(perturbedInCircle(at(v[0]), v[0], at(v[1]), v[1], at(v[2]), v[2], at(index), index), 0);
+            }
+        }
+    }
+    std::set<std::int32_t> distinct;
+    for (const auto& [place, index] : firstIndex)
+        distinct.insert(index);
+    EXPECT_EQ(used, distinct);
+    EXPECT_EQ(triangles.size(), 2 * distinct.size() - hullBoundaryCount(points) - 2);
+    for (const auto& [edge, opposite] : edges) {
+        const auto twin = edges.find({edge.second, edge.first});
+        if (twin == edges.end())
+            continue;
+        const auto at = [&](std::int32_t i) { return points[std::size_t(i)]; };
+        EXPECT_LT(perturbedInCircle(at(edge.first), edge.first, at(edge.second), edge.second, at(opposite), opposite,
+                                    at(twin->second), twin->second),
+                  0);
+    }
 }
 
 TEST(DelaunayTriangulationTest, CircumcentresAreEquidistantAndFlatTrianglesGiveTheirCentroid) {
@@ -93,6 +166,97 @@ TEST(DelaunayTriangulationTest, DegenerateInputsStayValid) {
     EXPECT_THAT(triangulate(collinear), testing::IsEmpty());
 }
 
+TEST(DelaunayTriangulationTest, TheTrianglesAreExactlyDelaunayWithTiesBrokenByIndex) {
+    std::mt19937_64 words(11);
+    std::uniform_real_distribution<double> x(0, kArea.width);
+    std::uniform_real_distribution<double> y(0, kArea.height);
+    Points random;
+    for (int i = 0; i < 300; ++i)
+        random.push_back({x(words), y(words)});
+    Points lattice;  // small whole numbers: many points on one line or one circle, and repeats
+    for (int i = 0; i < 300; ++i)
+        lattice.push_back({double(words() % 9) * 7, double(words() % 9) * 5});
+    Points clamped;  // as relaxation leaves them: on the border, in the corners
+    for (int i = 0; i < 300; ++i)
+        clamped.push_back({std::clamp(x(words) * 1.5 - 100, 0.0, kArea.width),
+                           std::clamp(y(words) * 1.5 - 75, 0.0, kArea.height)});
+    Points fineGrid;  // steps that are not whole, so that rounding decides which points are on one circle
+    for (int i = 0; i < 15; ++i)
+        for (int j = 0; j < 12; ++j)
+            fineGrid.push_back({i * 0.3 + 0.1, j * 0.7 / 3});
+    std::ranges::shuffle(fineGrid, words);
+    Points circle;
+    for (int k = 0; k < 40; ++k)
+        circle.push_back({200 + 100 * std::cos(k * std::numbers::pi / 20), 150 + 100 * std::sin(k * std::numbers::pi / 20)});
+    const struct {
+        const char* name;
+        Points points;
+    } cases[] = {{"random", random}, {"lattice", lattice}, {"clamped", clamped}, {"fine grid", fineGrid},
+                 {"circle", circle}};
+    for (const auto& [name, points] : cases) {
+        SCOPED_TRACE(name);
+        expectExactDelaunay(points, triangulate(points), true);
+    }
+}
+
+TEST(DelaunayTriangulationTest, FourPointsOnACircleAreSplitAsInsertingThemInIndexOrder) {
+    // The last point lies on the circle of the first three, so it counts as outside it: the triangle (0, 1, 2) stays.
+    EXPECT_THAT(triangulate({{100, 100}, {200, 100}, {200, 200}, {100, 200}}),
+                testing::ElementsAre(DelaunayTriangle{0, 1, 2}, DelaunayTriangle{0, 2, 3}));
+    EXPECT_THAT(triangulate({{100, 200}, {100, 100}, {200, 100}, {200, 200}}),
+                testing::ElementsAre(DelaunayTriangle{0, 1, 2}, DelaunayTriangle{0, 2, 3}));
+    EXPECT_THAT(triangulate({{200, 200}, {100, 100}, {200, 100}, {100, 200}}),
+                testing::ElementsAre(DelaunayTriangle{0, 1, 2}, DelaunayTriangle{0, 1, 3}));
+}
+
+TEST(DelaunayTriangulationTest, LargeDegenerateSetsAreTriangulated) {
+    // Each would take minutes if an insertion looked at all triangles.
+    constexpr int kCount = 10'000;
+    Points collinear;
+    for (int i = 0; i < kCount; ++i)
+        collinear.push_back({i * 0.03125, i * 0.015625});  // exactly on one line
+    EXPECT_THAT(triangulate(collinear), testing::IsEmpty());
+    Points fan = collinear;
+    fan.push_back({100, 250});
+    const auto fanTriangles = triangulate(fan);
+    EXPECT_EQ(fanTriangles.size(), std::size_t(kCount - 1));
+    expectExactDelaunay(fan, fanTriangles);
+
+    Points circle;
+    for (int k = 0; k < kCount; ++k)
+        circle.push_back({200 + 140 * std::cos(k * 2 * std::numbers::pi / kCount),
+                          150 + 140 * std::sin(k * 2 * std::numbers::pi / kCount)});
+    const auto circleTriangles = triangulate(circle);
+    EXPECT_EQ(circleTriangles.size(), std::size_t(kCount - 2));
+    expectExactDelaunay(circle, circleTriangles);
+
+    Points rows;
+    for (int row = 0; row < 200; ++row)
+        for (int column = 0; column < 200; ++column)
+            rows.push_back({column * 1.5, row * 1.5});
+    Points shuffled = rows;
+    std::ranges::shuffle(shuffled, std::mt19937_64(3));
+    for (const Points& grid : {rows, shuffled}) {
+        const auto triangles = triangulate(grid);
+        EXPECT_EQ(triangles.size(), std::size_t(2 * 199 * 199));
+        expectExactDelaunay(grid, triangles);
+    }
+}
+
+TEST(DelaunayTriangulationTest, CoordinatesWhoseProductsOverflowEndTheWork) {
+    // Nothing is promised of the triangles, but the work ends and each index is one of the points'.
+    std::mt19937_64 words(4);
+    constexpr std::array kHuge{1e300, -1e300, 1e154, -1e154, std::numeric_limits<double>::max(), 1e-300};
+    for (int round = 0; round < 20; ++round) {
+        Points points;
+        for (int i = 0; i < 300; ++i)
+            points.push_back(words() % 10 ? Point{double(words() % 400), double(words() % 300)}
+                                          : Point{kHuge[words() % kHuge.size()], kHuge[words() % kHuge.size()]});
+        for (const DelaunayTriangle& t : triangulate(points))
+            EXPECT_TRUE(t.vertexA >= 0 && t.vertexA < t.vertexB && t.vertexB < t.vertexC && t.vertexC < 300);
+    }
+}
+
 TEST(DelaunayTriangulationTest, ARepeatedPointIsAVertexOfNoTriangle) {
     const Points points{{10, 10}, {200, 30}, {90, 250}, {200, 30}, {300, 200}};
     for (const DelaunayTriangle& t : triangulate(points))
@@ -110,21 +274,6 @@ TEST(DelaunayTriangulationTest, CancellingGivesNoTriangles) {
     for (int i = 0; i < 3000; ++i)
         points.push_back({std::fmod(i * 37.1, 400), std::fmod(i * 13.7, 300)});
     EXPECT_THAT(DelaunayTriangulation::triangulate(points, kArea, test::cancelledToken()), testing::IsEmpty());
-}
-
-TEST(DelaunayTriangulationTest, TheIndexFindsTrianglesByTheirCircles) {
-    const Points points{{100, 100}, {300, 100}, {200, 250}};
-    TriangleIndex index(kArea, 3);
-    const std::size_t slot = index.insert(index.cached({0, 1, 2}, points));
-    std::vector<std::size_t> found;
-    index.slotsWithCircumcircleContaining(200, 150, found);
-    EXPECT_THAT(found, testing::ElementsAre(slot));
-    index.slotsWithCircumcircleContaining(100, 100, found);  // on the circle: not inside
-    EXPECT_THAT(found, testing::IsEmpty());
-    index.remove(slot);
-    index.slotsWithCircumcircleContaining(200, 150, found);
-    EXPECT_THAT(found, testing::IsEmpty());
-    EXPECT_EQ(index.insert(index.cached({0, 1, 2}, points)), slot);  // the freed slot is reused
 }
 
 }  // namespace

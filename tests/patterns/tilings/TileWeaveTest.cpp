@@ -6,8 +6,10 @@
 #include "tests/support/PatternHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 
+#include <chrono>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 namespace penloom {
 namespace {
@@ -198,6 +200,23 @@ TEST(TileWeaveTest, CountsAreCappedAndDegenerateOrCancelledDrawsNothing) {
     const platform::Path capped = test::draw(huge);
     EXPECT_LE(capped.subpathCount(), std::size_t(2 * TileWeaveEngine::kMaxStrokes + 600));
     EXPECT_EQ(test::pathDigest(capped), test::pathDigest(test::draw(weave(TileWeaveStyle::lines, 200, 3, 333))));
+}
+
+TEST(TileWeaveTest, ACancelIsHeardWithinOneTileOfManyStrokes) {
+    // One tile of 200,000 waves and 32 × 32 tiles of 195: the drawings at the caps. Cancelled while it draws, the
+    // engine stops with part of it, long before the whole (which takes seconds here).
+    for (const auto& [columns, lineCount] : {std::pair{1, 1'000'000}, {32, 1'000'000}}) {
+        const auto engine = weave(TileWeaveStyle::waves, columns, columns, lineCount).makeEngine();
+        const std::size_t whole = test::draw(*engine, {0, 0, 500, 500}).subpathCount();
+        platform::CancellationToken token;
+        std::thread canceller([token]() mutable {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            token.cancel();
+        });
+        const platform::Path part = engine->generatePath({0, 0, 500, 500}, token);
+        canceller.join();
+        EXPECT_LT(part.subpathCount(), whole / 2) << columns;
+    }
 }
 
 TEST(TileWeaveTest, SameSeedSameDrawing) {
