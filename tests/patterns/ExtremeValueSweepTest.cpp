@@ -94,9 +94,13 @@ std::vector<JsonValue> extremeValues() {
             JsonValue(std::numeric_limits<std::int32_t>::min())};
 }
 
-/// The number at `key` of a configuration's document form, or in each element of the list there.
+/// The number at `key` of a configuration's document form, or in each element of the list there; none when the key
+/// is absent (half of a range, or a reversed one, reads as no range at all).
 std::vector<double> numbersAt(const JsonValue& json, const std::string& key) {
-    const JsonReader member = JsonReader(json).at(key);
+    const std::optional<JsonReader> found = JsonReader(json).find(key);
+    if (!found)
+        return {};
+    const JsonReader member = *found;
     if (member.type() == JsonReader::Type::number)
         return {member.as<double>()};
     std::vector<double> numbers;
@@ -107,39 +111,55 @@ std::vector<double> numbersAt(const JsonValue& json, const std::string& key) {
 
 class ExtremeValueSweepTest : public testing::TestWithParam<PatternKind> {};
 
-/// The modes a kind's documents can be in, each as the default preset's document form.
-std::vector<JsonValue> documentsInEachMode(PatternKind kind) {
-    const JsonValue json = encodePatternConfig(*Registry::config(kind));
-    if (!JsonReader(json).find("parameterMode"))
-        return {json};
+/// A kind's presets, each in every mode that the kind's documents can be in, in document form.
+std::vector<JsonValue> presetsInEachMode(PatternKind kind) {
     std::vector<JsonValue> documents;
-    for (const ParameterMode mode : platform::allCases<ParameterMode>()) {
-        JsonValue inMode = json;
-        inMode.set("parameterMode", mode);
-        documents.push_back(inMode);
+    for (const PatternConfigPtr& preset : Registry::presets(kind)) {
+        const JsonValue json = encodePatternConfig(*preset);
+        if (!JsonReader(json).find("parameterMode")) {
+            documents.push_back(json);
+            continue;
+        }
+        for (const ParameterMode mode : platform::allCases<ParameterMode>()) {
+            JsonValue inMode = json;
+            inMode.set("parameterMode", mode);
+            documents.push_back(inMode);
+        }
     }
     return documents;
 }
 
-/// Whether the document's values are partly derived on saving: a design-mode document that writes formula values
-/// writes those that its design knobs stand for, whatever it read.
-bool derivesValuesOnSaving(const JsonValue& json) {
-    const auto mode = JsonReader(json).find("parameterMode");
-    return mode && mode->as<ParameterMode>() == ParameterMode::design;
+/// Whether the document's values are partly derived on saving: a configuration in design mode (as read: a
+/// Lissajous figure always is) that writes formula values writes those that its design knobs stand for, whatever it
+/// read.
+bool derivesValuesOnSaving(const JsonValue& stored, const PatternConfig& config) {
+    return JsonReader(stored).find("parameterMode") && config.parameterMode == ParameterMode::design;
 }
 
 // NaN and infinity have no JSON text, so no document holds them: the reader never lets them through. A save keeps
 // what was stored, unless the mode derives the key from others: then it writes what it writes for any stored value,
 // and at least saving again changes nothing.
 TEST_P(ExtremeValueSweepTest, EveryNumericKeyDrawsFiniteWithinBoundsAndIsSavedAsStored) {
-    for (const JsonValue& json : documentsInEachMode(GetParam())) {
+    // Each key and value is tried once in each mode, on the presets in turn: every variant a preset is in meets
+    // some of the values, at the cost of one preset.
+    const std::vector<JsonValue> documents = presetsInEachMode(GetParam());
+    const std::size_t modeCount = documents.size() / Registry::presets(GetParam()).size();
+    const std::vector<JsonValue> values = extremeValues();
+    for (std::size_t document = 0; document < documents.size(); ++document) {
+        const JsonValue& json = documents[document];
+        const std::size_t preset = document / modeCount;
         const JsonValue unchanged = encodePatternConfig(*decodePatternConfig(GetParam(), JsonReader(json)));
+        std::size_t keyIndex = 0;
         for (const auto& [key, member] : JsonReader(json).members()) {
             const bool isList = member.type() == JsonReader::Type::array && !member.elements().empty() &&
                                 member.elements().front().type() == JsonReader::Type::number;
             if (member.type() != JsonReader::Type::number && !isList)
                 continue;
-            for (const JsonValue& extreme : extremeValues()) {
+            ++keyIndex;
+            for (std::size_t valueIndex = 0; valueIndex < values.size(); ++valueIndex) {
+                if ((keyIndex + valueIndex) % Registry::presets(GetParam()).size() != preset)
+                    continue;
+                const JsonValue& extreme = values[valueIndex];
                 SCOPED_TRACE(json.dump().substr(0, 80) + "… with " + key + " = " + extreme.dump());
                 JsonValue edited = json;
                 if (isList) {
@@ -161,9 +181,9 @@ TEST_P(ExtremeValueSweepTest, EveryNumericKeyDrawsFiniteWithinBoundsAndIsSavedAs
                 const JsonValue saved = encodePatternConfig(*config);
                 const PatternConfigPtr reopened = decodePatternConfig(GetParam(), JsonReader(saved));
                 EXPECT_EQ(encodePatternConfig(*reopened).dump(), saved.dump()) << "saving again changed the document";
-                if (!derivesValuesOnSaving(stored)) {
+                if (!derivesValuesOnSaving(stored, *config)) {
                     EXPECT_THAT(numbersAt(saved, key),
-                                testing::AnyOf(numbersAt(stored, key), numbersAt(unchanged, key)))
+                                testing::AnyOf(numbersAt(stored, key), numbersAt(unchanged, key), testing::IsEmpty()))
                         << "the save changed the stored value";
                 }
 
