@@ -32,7 +32,7 @@ constexpr platform::Rect kPage{0, 0, 120, 90};
 /// How much more than at the start a drawing may hold in memory.
 constexpr std::int64_t kMemoryBudgetBytes = std::int64_t{1536} << 20;
 /// After this the drawing is cancelled: what it gave by then is checked all the same.
-constexpr auto kDrawingBudget = 250ms;
+constexpr auto kDrawingBudget = 100ms;
 
 std::int64_t residentBytes() {
     std::ifstream statm("/proc/self/statm");
