@@ -6,6 +6,7 @@
 #include "Penloom/inspector/PatternKindMenu.h"
 #include "Penloom/inspector/model/AddLayer.h"
 #include "Penloom/inspector/model/FileBytes.h"
+#include "Penloom/svg/SVGLimits.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QAbstractSpinBox>
@@ -196,7 +197,7 @@ void LayersStrip::importSVGLayer() {
 
 void LayersStrip::importSVGFile(const std::filesystem::path& file) {
     std::string failure;
-    std::optional<std::string> bytes = readFileBytes(file, failure);
+    std::optional<std::string> bytes = readFileBytes(file, svg::kMaxFileBytes, failure);
     if (!bytes) {
         showImportError(orvane::toQt(AddLayer::readFailure(failure).message));
         return;

@@ -33,7 +33,9 @@ RidgelinePatternSection::RidgelinePatternSection(LayerPtr layer, PatternEditProt
     build();
 }
 
-RidgelinePatternSection::~RidgelinePatternSection() = default;
+RidgelinePatternSection::~RidgelinePatternSection() {
+    imports_.cancel();
+}
 
 void RidgelinePatternSection::build() {
     chooseCSVFile = [this]() -> std::optional<std::filesystem::path> {
@@ -139,7 +141,8 @@ void RidgelinePatternSection::importCSVFile() {
 }
 
 void RidgelinePatternSection::importCSVFile(const std::filesystem::path& file) {
-    report(RidgelineDataImport::importFile(frame(), file), file);
+    RidgelineDataImport::importFileInBackground(
+        frame(), file, imports_, [this, file](const std::optional<std::string>& failure) { report(failure, file); });
 }
 
 void RidgelinePatternSection::report(const std::optional<std::string>& failure, const std::filesystem::path& file) {

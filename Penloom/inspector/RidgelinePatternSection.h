@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Penloom/inspector/PatternSection.h"
+#include "platform/system/CancellationToken.h"
 
 #include <filesystem>
 #include <functional>
@@ -30,7 +31,8 @@ public:
 
     /// The example data set that the program ships, fitted to the page.
     void importExampleData();
-    /// The file that `chooseCSVFile` gives.
+    /// The file that `chooseCSVFile` gives, read and parsed in the background; the table arrives later as its own
+    /// undo step, or the failure is shown then.
     void importCSVFile();
     void importCSVFile(const std::filesystem::path& file);
 
@@ -62,6 +64,7 @@ private:
     QPushButton* csvButton_ = nullptr;
     SchemaParameterView* geometryRows_ = nullptr;
     QString fileName_;
+    platform::CancellationToken imports_;  ///< Cancelled with the section: a table read for it is dropped.
 };
 
 }  // namespace penloom

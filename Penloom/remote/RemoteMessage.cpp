@@ -1,6 +1,6 @@
 #include "Penloom/remote/RemoteMessage.h"
 
-#include "platform/net/URLComponents.h"
+#include "Penloom/remote/OpenableLink.h"
 
 namespace penloom {
 namespace {
@@ -48,9 +48,10 @@ RemoteMessage RemoteMessage::fromJson(const JsonReader& json) {
         message.content.urlButtonTitle = readTexts(*titles);
     if (const auto url = content.find("urlButtonURL")) {
         const auto text = url->as<std::string>();
-        if (!platform::URLComponents::parse(text))
+        if (!hasURLScheme(text))
             url->fail("must be an absolute URL");
-        message.content.urlButtonURL = text;
+        // A link that the program does not open (mailto:, javascript:, file:) drops that link, not the message.
+        message.content.urlButtonURL = openableLink(text);
     }
     message.content.sfSymbolName = content.optional<std::string>("sfSymbolName");
 

@@ -1,7 +1,7 @@
 #include "Penloom/remote/RemoteMessagePresentation.h"
 
 #include "Penloom/foundation/Localization.h"
-#include "platform/net/URLComponents.h"
+#include "Penloom/remote/OpenableLink.h"
 
 namespace penloom {
 namespace {
@@ -28,11 +28,6 @@ std::string_view symbolOf(RemoteMessageType type) {
     return "info";
 }
 
-bool isWebAddress(const std::string& url) {
-    const auto components = platform::URLComponents::parse(url);
-    return components && components->isHttp() && !components->host.empty();
-}
-
 }  // namespace
 
 std::string textInLanguage(const std::map<std::string, std::string>& texts, const std::vector<std::string>& languages) {
@@ -52,10 +47,11 @@ RemoteMessagePresentation RemoteMessagePresentation::of(const RemoteMessage& mes
                                            .body = textInLanguage(content.body, languages),
                                            .symbolName = std::string(symbolOf(message.display.type)),
                                            .isDismissable = message.display.isDismissable.value_or(true)};
-    if (content.urlButtonTitle && content.urlButtonURL && isWebAddress(*content.urlButtonURL)) {
+    const std::optional<std::string> link = content.urlButtonURL ? openableLink(*content.urlButtonURL) : std::nullopt;
+    if (content.urlButtonTitle && link) {
         if (std::string title = textInLanguage(*content.urlButtonTitle, languages); !title.empty()) {
             presentation.buttonTitle = std::move(title);
-            presentation.buttonURL = content.urlButtonURL;
+            presentation.buttonURL = link;
         }
     }
     return presentation;

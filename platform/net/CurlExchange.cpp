@@ -217,14 +217,27 @@ void CurlExchange::checkTimeouts(TimePoint start) {
     if (std::exchange(uploadedBytes_, uploaded) != uploaded)
         lastActivity_ = now;
     if (now - lastActivity_ > request_.idleTimeout || (request_.totalTimeout && now - start > *request_.totalTimeout))
-        throw HttpTransportError(Kind::timedOut);
+        throw lostExchange(Kind::timedOut);
+}
+
+bool CurlExchange::isRequestSent() const {
+    long headBytes = 0;
+    curl_off_t bodyBytes = 0;
+    curl_easy_getinfo(easy_.get(), CURLINFO_REQUEST_SIZE, &headBytes);
+    curl_easy_getinfo(easy_.get(), CURLINFO_SIZE_UPLOAD_T, &bodyBytes);
+    const std::size_t expected = request_.body ? request_.body->size() : 0;
+    return headBytes > 0 && bodyBytes >= 0 && static_cast<std::size_t>(bodyBytes) >= expected;
+}
+
+HttpTransportError CurlExchange::lostExchange(Kind kind) const {
+    return HttpTransportError(kind, (kind == Kind::timedOut || kind == Kind::connectionLost) && isRequestSent());
 }
 
 CURLcode CurlExchange::transfer(TimePoint start) {
     while (!cancellation_.isCancelled()) {
         int count = 0;
         if (curl_multi_perform(multi_.get(), &count) != CURLM_OK)
-            throw HttpTransportError(Kind::connectionLost);
+            throw lostExchange(Kind::connectionLost);
         if (const CURLMsg* done = curl_multi_info_read(multi_.get(), &count))
             return done->data.result;
         checkTimeouts(start);
@@ -240,9 +253,9 @@ std::optional<HttpResponseHead> CurlExchange::run(TimePoint start) {
     if (isRedirected_)
         return head_;
     if (result != CURLE_OK)
-        throw HttpTransportError(kindOf(result));
+        throw lostExchange(kindOf(result));
     if (!isHeadComplete_)
-        throw HttpTransportError(Kind::connectionLost);
+        throw lostExchange(Kind::connectionLost);
     return std::nullopt;
 }
 

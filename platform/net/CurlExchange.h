@@ -33,6 +33,8 @@ private:
     void receiveChunk(std::string_view chunk);
     void finishHead();
     void checkTimeouts(TimePoint start);
+    [[nodiscard]] bool isRequestSent() const;
+    [[nodiscard]] HttpTransportError lostExchange(HttpTransportError::Kind kind) const;
     CURLcode transfer(TimePoint start);
 
     const HttpRequest& request_;

@@ -30,6 +30,7 @@ const char* describe(HttpTransportError::Kind kind) {
 
 }  // namespace
 
-HttpTransportError::HttpTransportError(Kind kind) : Error(describe(kind)), kind_(kind) {}
+HttpTransportError::HttpTransportError(Kind kind, bool wasRequestSent)
+    : Error(describe(kind)), kind_(kind), wasRequestSent_(wasRequestSent) {}
 
 }  // namespace platform

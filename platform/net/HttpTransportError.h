@@ -19,13 +19,18 @@ public:
         invalidResponse,  ///< The answer is not HTTP, or redirects to an address that is not.
     };
 
-    explicit HttpTransportError(Kind kind);
+    /// `wasRequestSent`: the whole request had gone out when the exchange failed.
+    explicit HttpTransportError(Kind kind, bool wasRequestSent = false);
 
     /// What went wrong.
     [[nodiscard]] Kind kind() const noexcept { return kind_; }
+    /// Whether the whole request had been sent when the connection was lost or timed out: the server may have acted
+    /// on it, so sending it again may do the work twice.
+    [[nodiscard]] bool wasRequestSent() const noexcept { return wasRequestSent_; }
 
 private:
     Kind kind_;
+    bool wasRequestSent_;
 };
 
 }  // namespace platform

@@ -7,8 +7,6 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 16 << 20;
-
 void warn(std::string_view problem, const Error& error) {
     SystemLog::write({SystemLog::Level::warning, "Settings", std::string(problem) + " " + error.what()});
 }
@@ -53,9 +51,14 @@ void UserDefaults::update(std::string_view key, const std::optional<JsonValue>& 
         // Change only this key in the file: another running instance may have written others.
         JsonValue stored = load().value_or(values_);
         assign(stored, key, value);
-        const std::string text = stored.dump(JsonValue::Layout::pretty);
+        std::string text = stored.dump(JsonValue::Layout::pretty);
+        // The indentation can more than double a file of many short values, past what the next start reads.
+        if (text.size() > kMaxFileBytes)
+            text = stored.dump(JsonValue::Layout::compact);
         assign(values_, key, value);
         try {
+            if (text.size() > kMaxFileBytes)
+                throw FileError(file_, "written", std::make_error_code(std::errc::file_too_large));
             createDirectories(file_.parent_path());
             writeFileAtomically(file_, text);
         } catch (const FileError& error) {

@@ -10,6 +10,9 @@ namespace platform {
 /// Settings by key, kept in one JSON file. Any value with a JSON form can be stored. Callable from any thread.
 class UserDefaults {
 public:
+    /// The largest file read, and so the largest written: a file is never written that would not be read back.
+    static constexpr std::size_t kMaxFileBytes = 16 << 20;
+
     /// Emitted with the key, on the writing thread, after a value has changed.
     Signal<const std::string&> changed;
 
@@ -29,7 +32,8 @@ public:
         }
     }
 
-    /// Stores a value. When the file cannot be written that is logged, and the value lasts for this run. A value that
+    /// Stores a value. When the file cannot be written, or would be too large to read back, that is logged, and the
+    /// value lasts for this run. A value that
     /// has no JSON text (NaN, infinity) throws `JsonError` and changes nothing.
     void set(std::string_view key, const JsonValue& value);
     void remove(std::string_view key);

@@ -2,11 +2,13 @@
 
 #include "Penloom/inspector/SchemaParameterView.h"
 #include "Penloom/inspector/SchemaRow.h"
-#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/inspector/WarningLabel.h"
 #include "Penloom/patterns/multiline/RidgelineConfig.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "platform/system/TemporaryDirectory.h"
 #include "tests/inspector/InspectorTestHelpers.h"
+#include "tests/support/HeldTaskPool.h"
+#include "tests/support/MainLoop.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/document/SampleDocument.h"
 
@@ -98,6 +100,7 @@ TEST_F(RidgelineSectionTest, TheTableBlockFollowsTheSourceAndAnImport) {
 
     chosen = file("dunes.csv", "1,2,3\n4,5,6\n");
     section.csvButton().click();
+    test::settle();
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(ridgeline().source.asset.originalFilename, "dunes.csv");
     EXPECT_TRUE(section.tableWarning().isHidden());
@@ -115,13 +118,44 @@ TEST_F(RidgelineSectionTest, AFailedImportNamesTheFileAndChangesNothing) {
     const RidgelineConfig before = ridgeline();
     chosen = file("notes.csv", "north,south\n");
     section.csvButton().click();
+    test::settle();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "notes.csv: " + localizedString("Inspector.Pattern.ridgelineImportParseFailed"));
     EXPECT_EQ(ridgeline(), before);
 
     chosen.reset();
     section.csvButton().click();
+    test::settle();
     EXPECT_EQ(errors.size(), 1u);
+}
+
+// The window goes on while a table is read and parsed; a section that goes meanwhile takes no table.
+TEST_F(RidgelineSectionTest, ATableIsReadAwayFromTheWindow) {
+    choose("Inspector.Pattern.ridgelineSourceLabel", 1);
+    const RidgelineConfig before = ridgeline();
+    chosen = file("dunes.csv", "1,2,3\n4,5,6\n");
+    {
+        const test::HeldTaskPool held;
+        section.csvButton().click();
+        EXPECT_EQ(ridgeline(), before);
+    }
+    test::settle();
+    EXPECT_EQ(ridgeline().source.asset.originalFilename, "dunes.csv");
+
+    const RidgelineConfig imported = ridgeline();
+    {
+        auto gone = std::make_unique<RidgelinePatternSection>(layer, editor, random);
+        gone->showImportError = [this](const QString&, const QString& message) {
+            errors.push_back(message.toStdString());
+        };
+        const test::HeldTaskPool held;
+        gone->importCSVFile(file("notes.csv", "north,south\n"));
+        gone->importCSVFile(file("hills.csv", "1,2\n3,4\n"));
+        gone.reset();
+    }
+    test::settle();
+    EXPECT_EQ(ridgeline(), imported);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(RidgelineSectionTest, TheExampleButtonImportsThePulsarTable) {

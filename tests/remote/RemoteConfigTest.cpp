@@ -40,6 +40,28 @@ TEST(RemoteConfigTest, AnyBadMemberFailsTheWholeDocument) {
     }
 }
 
+// A link that the program does not open costs that link alone, never the other messages, toggles and addresses.
+TEST(RemoteConfigTest, ALinkThatIsNotOpenedIsDroppedAlone) {
+    for (const char* link : {"mailto:news@example.org", "javascript:alert(1)", "file:///etc/passwd", "smb://h/s",
+                             "https://example.com/?q=<script>"}) {
+        SCOPED_TRACE(link);
+        const RemoteConfig config = RemoteConfig::decode(
+            R"({"featureToggles": {"feedback": {"value": true}}, "urls": {"feedbackAPI": "https://example.org/api"},
+                "messages": [{"id": 1, "content": {"title": {"en": "T"}, "body": {"en": "B"},
+                                                   "urlButtonTitle": {"en": "Read"}, "urlButtonURL": )" +
+            platform::JsonValue(link).dump() + R"(}, "display": {"type": "alert"}},
+                             {"id": 2, "content": {"title": {"en": "U"}, "body": {"en": "C"},
+                                                   "urlButtonURL": "https://example.org/"}, "display": {"type": "alert"}}]})");
+        ASSERT_TRUE(config.messages && config.urls && config.featureToggles);
+        ASSERT_EQ(config.messages->size(), 2U);
+        EXPECT_EQ((*config.messages)[0].content.urlButtonURL, std::nullopt);
+        EXPECT_EQ((*config.messages)[0].content.title.at("en"), "T");
+        EXPECT_EQ((*config.messages)[1].content.urlButtonURL, "https://example.org/");
+        EXPECT_EQ(config.urls->feedbackAPI, "https://example.org/api");
+        EXPECT_TRUE(config.featureToggles->contains("feedback"));
+    }
+}
+
 TEST(RemoteConfigTest, ToggleValueFallsBackToTheLocalDefault) {
     struct Case {
         const char* toggles;

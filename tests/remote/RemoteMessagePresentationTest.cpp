@@ -50,6 +50,34 @@ TEST(RemoteMessagePresentationTest, OffersTheLinkOnlyForAWebAddressWithATitle) {
     }
 }
 
+// Only a link that opening takes gets a button: the strict parse of the opening and the lenient one of the network
+// library once disagreed about the last three.
+TEST(RemoteMessagePresentationTest, OffersNoButtonForALinkThatWouldNotOpen) {
+    for (const char* link : {"mailto:news@example.org", "javascript:alert(1)", "file:///etc/passwd", "smb://host/share",
+                             "https://user@example.org/", "https://example.com/?q=<script>", "https://a..b/",
+                             "https://example.com\\@evil.com", "https://example.com/a b", "https://example.com/%zz",
+                             "https://example.com/#a#b", "https:example.com", "https://-a.example/"}) {
+        SCOPED_TRACE(link);
+        const auto presentation = RemoteMessagePresentation::of(
+            decoded(
+                R"({"title": {"en": "T"}, "body": {"en": "B"}, "urlButtonTitle": {"en": "Read"}, "urlButtonURL": )" +
+                platform::JsonValue(link).dump() + "}"),
+            {"en"});
+        EXPECT_EQ(presentation.buttonURL, std::nullopt);
+        EXPECT_EQ(presentation.buttonTitle, std::nullopt);
+    }
+    for (const char* link :
+         {"https://example.org/news?a=1&b=%C3%A9#top", "http://127.0.0.1:8080/x", "HTTPS://Example.ORG"}) {
+        SCOPED_TRACE(link);
+        const auto presentation = RemoteMessagePresentation::of(
+            decoded(
+                R"({"title": {"en": "T"}, "body": {"en": "B"}, "urlButtonTitle": {"en": "Read"}, "urlButtonURL": ")" +
+                std::string(link) + R"("})"),
+            {"en"});
+        EXPECT_EQ(presentation.buttonURL, link);
+    }
+}
+
 TEST(RemoteMessagePresentationTest, OnlyAnExplicitFalseKeepsTheMessage) {
     const std::string content = R"({"title": {"en": "T"}, "body": {"en": "B"}})";
     EXPECT_TRUE(RemoteMessagePresentation::of(decoded(content), {}).isDismissable);

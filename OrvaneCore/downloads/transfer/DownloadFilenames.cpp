@@ -22,22 +22,30 @@ bool isSafeComponent(std::string_view name) {
     return name != "." && name != ".." && name.find('\0') == name.npos;
 }
 
-/// `name` shortened to what the file system takes, keeping its extension.
-std::string fittingName(std::string name) {
-    if (name.size() <= kMaxNameBytes)
-        return name;
-    const std::size_t dot = name.rfind('.');
-    const bool hasExtension = dot != name.npos && dot > 0 && name.size() - dot <= kMaxExtensionBytes;
-    const std::string extension = hasExtension ? name.substr(dot) : "";
-    const std::string_view stem = std::string_view(name).substr(0, hasExtension ? dot : name.size());
-    return std::string(platform::utf8Prefix(stem, kMaxNameBytes - extension.size())) + extension;
+/// `name` shortened to what the file system takes, keeping its extension; none when it is, or the shortening leaves,
+/// an empty, "." or ".." part: a stem of mostly continuation bytes is cut back to its first bytes.
+std::optional<std::string> fittingName(std::string_view name) {
+    std::string fitted(name);
+    if (name.size() > kMaxNameBytes) {
+        const std::size_t dot = name.rfind('.');
+        const bool hasExtension = dot != name.npos && dot > 0 && name.size() - dot <= kMaxExtensionBytes;
+        const std::string_view extension = hasExtension ? name.substr(dot) : "";
+        const std::string_view stem = name.substr(0, hasExtension ? dot : name.size());
+        fitted = std::string(platform::utf8Prefix(stem, kMaxNameBytes - extension.size())) + std::string(extension);
+    }
+    if (fitted.empty() || !isSafeComponent(fitted))
+        return std::nullopt;
+    return fitted;
 }
 
 std::optional<std::string> plainFilename(std::string_view text) {
     const std::string_view name = text.substr(text.rfind('/') + 1);
-    if (!isSafeComponent(name) || isReservedFilename(name))
+    if (!isSafeComponent(name))
         return std::nullopt;
-    return nilIfEmpty(fittingName(platform::validUtf8(name)));
+    std::optional<std::string> fitted = fittingName(platform::validUtf8(name));
+    if (!fitted || isReservedFilename(*fitted))
+        return std::nullopt;
+    return fitted;
 }
 
 std::optional<std::string_view> textAfter(std::string_view text, std::string_view marker) {
@@ -63,11 +71,14 @@ std::optional<std::string> requestedFilename(const DownloadManifest& manifest) {
     for (const std::string_view component : split(*manifest.filename, '/')) {
         if (!isSafeComponent(component))
             return std::nullopt;
-        if (!component.empty())
-            path /= fittingName(std::string(component));
+        if (component.empty())
+            continue;
+        // A folder of a reserved name would stand where the service keeps that file.
+        const std::optional<std::string> fitted = fittingName(component);
+        if (!fitted || isReservedFilename(*fitted))
+            return std::nullopt;
+        path /= *fitted;
     }
-    if (isReservedFilename(path.filename().string()))
-        return std::nullopt;
     return nilIfEmpty(path.string());
 }
 

@@ -12,8 +12,8 @@ namespace orvane {
 /// and the temporary names of files being replaced.
 [[nodiscard]] bool isReservedFilename(std::string_view name);
 
-/// The request's own file name as a relative path; none when it is absent, empty, has a "." or ".."
-/// part, or ends in a reserved name.
+/// The request's own file name as a relative path; none when it is absent, empty, or has a "." or ".." part or a
+/// reserved name, also once a part is shortened.
 [[nodiscard]] std::optional<std::string> requestedFilename(const DownloadManifest& manifest);
 
 /// The plain file name in a response's "Content-Disposition", if it has a usable one.

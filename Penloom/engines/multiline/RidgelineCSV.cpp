@@ -7,6 +7,8 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
+#include <utility>
 
 namespace penloom {
 namespace {
@@ -66,20 +68,19 @@ bool isUTF8(std::string_view bytes) {
     return true;
 }
 
-/// The non-empty lines; LF, CR LF and a lone CR each end one.
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
+/// Calls `visit` with each non-empty line in order; LF, CR LF and a lone CR each end one.
+template <typename Visit>
+void forEachLine(std::string_view text, Visit visit) {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != '\n' && text[i] != '\r')
             continue;
         if (i > start)
-            lines.push_back(text.substr(start, i - start));
+            visit(text.substr(start, i - start));
         if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
-    return lines;
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -108,14 +109,30 @@ std::vector<std::string_view> fields(std::string_view line) {
     return result;
 }
 
-/// The finite numbers of a line in field order; other fields ("inf", "nan", words) are passed over.
-std::vector<double> parseCSVLine(std::string_view line) {
-    std::vector<double> numbers;
+/// Appends the finite numbers of a line in field order to `numbers`; other fields ("inf", "nan", words) are passed
+/// over. Gives how many it appended.
+std::size_t appendNumbers(std::string_view line, std::vector<double>& numbers) {
+    std::size_t count = 0;
     for (const std::string_view field : fields(line))
-        if (const auto number = platform::parseNumber(field))
+        if (const auto number = platform::parseNumber(field)) {
             numbers.push_back(*number);
-    return numbers;
+            ++count;
+        }
+    return count;
 }
+
+/// The numbers of the lines that hold any, one after the other, with where each line's numbers end.
+struct NumberLines {
+    std::vector<double> numbers;
+    std::vector<std::size_t> ends;
+    bool allTriplets = true;  ///< Every line holds exactly three numbers.
+
+    [[nodiscard]] std::size_t size() const { return ends.size(); }
+    [[nodiscard]] std::span<const double> line(std::size_t i) const {
+        const std::size_t begin = i == 0 ? 0 : ends[i - 1];
+        return std::span(numbers).subspan(begin, ends[i] - begin);
+    }
+};
 
 /// A column-title line: one of its fields is not a number.
 bool isHeaderLine(std::string_view line) {
@@ -124,12 +141,13 @@ bool isHeaderLine(std::string_view line) {
 
 /// The long format: one cell per line as (a, b, value). None unless every line has three numbers and they fill a
 /// grid of at least 2 × 2.
-std::optional<HeightGrid> parseTripletGrid(const std::vector<std::vector<double>>& lines) {
-    if (lines.empty() || std::ranges::any_of(lines, [](const auto& numbers) { return numbers.size() != 3; }))
+std::optional<HeightGrid> parseTripletGrid(const NumberLines& lines) {
+    if (lines.size() == 0 || !lines.allTriplets)
         return std::nullopt;
     std::map<double, std::size_t> a;
     std::map<double, std::size_t> b;
-    for (const auto& numbers : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::span<const double> numbers = lines.line(i);
         a.emplace(numbers[0], 0);
         b.emplace(numbers[1], 0);
     }
@@ -147,7 +165,8 @@ std::optional<HeightGrid> parseTripletGrid(const std::vector<std::vector<double>
     const std::size_t rowCount = rowsFollowA ? a.size() : b.size();
     const std::size_t columnCount = rowsFollowA ? b.size() : a.size();
     HeightGrid grid(rowCount, std::vector<double>(columnCount, std::numeric_limits<double>::quiet_NaN()));
-    for (const auto& numbers : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::span<const double> numbers = lines.line(i);
         const std::size_t ia = a.at(numbers[0]);
         const std::size_t ib = b.at(numbers[1]);
         (rowsFollowA ? grid[ia][ib] : grid[ib][ia]) = numbers[2];
@@ -170,33 +189,43 @@ HeightGrid parseRidgelineCSV(std::string_view bytes) {
     // A byte order mark would otherwise make the first line a header.
     if (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
-    std::vector<std::string_view> lines = splitLines(bytes);
-    if (!lines.empty() && isHeaderLine(lines.front()))
-        lines.erase(lines.begin());
-    if (lines.empty())
+    // The numbers are kept flat and only while a grid within the cell limit can still come of them: one cell per
+    // line in the long format, one per number in a table. What the file costs is bounded by that limit.
+    NumberLines lines;
+    bool first = true;
+    bool anyLine = false;
+    forEachLine(bytes, [&](std::string_view line) {
+        if (std::exchange(first, false) && isHeaderLine(line))
+            return;
+        anyLine = true;
+        const std::size_t count = appendNumbers(line, lines.numbers);
+        lines.allTriplets = lines.allTriplets && count == 3;
+        if (lines.numbers.size() > (lines.allTriplets ? 3 * kMaxRidgelineCells : kMaxRidgelineCells))
+            throw RidgelineCSVParseError(Kind::tooLarge);
+        if (count > 0)
+            lines.ends.push_back(lines.numbers.size());
+    });
+    if (!anyLine)
         throw RidgelineCSVParseError(Kind::emptyFile);
 
-    std::vector<std::vector<double>> numbers;
-    numbers.reserve(lines.size());
-    for (const std::string_view line : lines)
-        numbers.push_back(parseCSVLine(line));
-    if (auto grid = parseTripletGrid(numbers)) {
+    if (auto grid = parseTripletGrid(lines)) {
         if (grid->size() * grid->front().size() > kMaxRidgelineCells)
             throw RidgelineCSVParseError(Kind::tooLarge);
         return normalizedHeightGrid(std::move(*grid));
     }
 
-    HeightGrid rows;
-    for (auto& line : numbers)
-        if (!line.empty())
-            rows.push_back(std::move(line));
-    if (rows.empty())
+    if (lines.size() == 0)
         throw RidgelineCSVParseError(Kind::noNumericData);
-    const std::size_t length = rows.front().size();
-    if (std::ranges::any_of(rows, [length](const auto& row) { return row.size() != length; }))
-        throw RidgelineCSVParseError(Kind::inconsistentShape);
-    if (rows.size() > kMaxRidgelineCells / length)
+    const std::size_t length = lines.line(0).size();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines.line(i).size() != length)
+            throw RidgelineCSVParseError(Kind::inconsistentShape);
+    if (lines.numbers.size() > kMaxRidgelineCells)
         throw RidgelineCSVParseError(Kind::tooLarge);
+    HeightGrid rows;
+    rows.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        rows.emplace_back(lines.line(i).begin(), lines.line(i).end());
     return normalizedHeightGrid(std::move(rows));
 }
 
@@ -212,10 +241,12 @@ HeightGrid normalizedHeightGrid(HeightGrid grid) {
         }
     if (!(lowest < highest))
         return grid;
-    const double span = highest - lowest;
+    // In halves: the span of values near the largest doubles of both signs would overflow. Halving is exact above
+    // the subnormals, so ordinary tables scale as before.
+    const double halfSpan = highest / 2 - lowest / 2;
     for (auto& row : grid)
         for (double& value : row)
-            value = (value - lowest) / span;
+            value = (value / 2 - lowest / 2) / halfSpan;
     return grid;
 }
 

@@ -75,7 +75,7 @@ void GeometricPackingEngine::drawApollonian(platform::Path& path, const platform
 
     std::vector<Circle> circles = initialCircles(radius, center, apollonianStart);
     const std::vector<Circle> start = circles;
-    const int depth = std::clamp(apollonianDepth - 1, 0, kMaxApollonianDepth - 1);
+    const int depth = std::clamp(apollonianDepth, 1, kMaxApollonianDepth) - 1;
     for (std::size_t i = 0; i < start.size(); ++i) {
         std::vector<Circle> others;
         for (std::size_t j = 0; j < start.size(); ++j)

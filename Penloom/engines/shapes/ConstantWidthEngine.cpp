@@ -13,6 +13,8 @@ namespace {
 using platform::Point;
 
 constexpr double kPi = std::numbers::pi;
+/// Past this the outline's own arithmetic (vertex distances, squares of coordinates) can overflow.
+constexpr double kLargestScale = 1e150;
 
 /// An angle brought into (−π, π].
 double wrapped(double angle) {
@@ -53,6 +55,9 @@ platform::Path ConstantWidthEngine::generatePath(const platform::Rect& rect,
         if (cancellation.isCancelled())
             return {};
         const double scale = 100 * std::pow(decay, static_cast<double>(i));
+        // A decay far from 1 soon overflows the scale; the later outlines would only be larger still.
+        if (!(std::abs(scale) <= kLargestScale))
+            break;
         if (type == ConstantWidthType::wankel)
             addWankelOutline(path, scale);
         else

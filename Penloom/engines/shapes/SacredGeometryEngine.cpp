@@ -16,6 +16,9 @@ using platform::Point;
 
 constexpr double kNeighbourDistance = 1.15;  ///< In lattice steps.
 constexpr int kClipSamples = 72;
+/// Beyond this many lattice steps a circle's radius no longer changes the drawing, while the step, and so the
+/// neighbour grid's cells, shrinks towards nothing.
+constexpr double kLargestOverlap = 1e4;
 
 Point unit(double angle) {
     return {std::cos(angle), std::sin(angle)};
@@ -103,8 +106,9 @@ platform::Path SacredGeometryEngine::generatePath(const platform::Rect& rect,
     if (!(boundingRadius > 0))
         return {};
     const Point c = rect.center();
-    const double step = boundingRadius / (std::max(overlap, 1.0) + outer);
-    const double radius = overlap * step;
+    const double spread = std::isnan(overlap) ? 0 : std::min(overlap, kLargestOverlap);
+    const double step = boundingRadius / (std::max(spread, 1.0) + outer);
+    const double radius = spread * step;
 
     const std::vector<Point> centres = latticeCentres(c, step, ringCount, sym, centerCircle);
     const auto centreCount = static_cast<long>(centres.size());

@@ -54,7 +54,7 @@ double twiceSignedArea(const Polygon& polygon) {
 class Splitter {
 public:
     Splitter(const SubdivisionParameters& parameters, SeededGenerator& generator)
-        : p_(parameters), generator_(generator) {}
+        : p_(parameters), balance_(unitBalance(parameters.splitBalance)), generator_(generator) {}
 
     /// The children of `cell`, or none when it cannot be split. `forced` cuts a too-big cell across its long side.
     Children split(const Polygon& cell, bool forced) {
@@ -74,6 +74,10 @@ public:
     }
 
 private:
+    /// The balance held to 0…1: beyond 1 a cut leaves its cell, and a child outgrowing its parent never stops
+    /// splitting.
+    static double unitBalance(double balance) { return std::isnan(balance) ? 0 : std::clamp(balance, 0.0, 1.0); }
+
     /// Across the longer side, or a random direction unless the bias wins. True for a vertical cut.
     bool cutsVertically(const Box& box, bool forced) {
         if (forced)
@@ -83,7 +87,7 @@ private:
         return generator_.nextBool();
     }
 
-    double cutFraction() { return 0.5 + 0.4 * p_.splitBalance * generator_.nextDouble(-1, 1); }
+    double cutFraction() { return 0.5 + 0.4 * balance_ * generator_.nextDouble(-1, 1); }
 
     Children rectangle(const Polygon& cell, bool forced) {
         const Box b = boundsOf(cell);
@@ -145,7 +149,7 @@ private:
                 axis = b.height() <= b.width() ? Point{1, 0} : Point{0, 1};
             else
                 axis = generator_.nextBool() ? Point{1, 0} : Point{0, 1};
-            tilt = 0.5 * p_.splitBalance * generator_.nextDouble(-1, 1);
+            tilt = 0.5 * balance_ * generator_.nextDouble(-1, 1);
         }
         const Point normal{axis.x * std::cos(tilt) - axis.y * std::sin(tilt),
                            axis.x * std::sin(tilt) + axis.y * std::cos(tilt)};
@@ -155,7 +159,7 @@ private:
             lowest = std::min(lowest, dot(normal, p));
             highest = std::max(highest, dot(normal, p));
         }
-        const double offset = (highest - lowest) * 0.4 * p_.splitBalance * generator_.nextDouble(-1, 1);
+        const double offset = (highest - lowest) * 0.4 * balance_ * generator_.nextDouble(-1, 1);
         const Point through = meanOf(cell) + normal * offset;
         Polygon first;
         Polygon second;
@@ -210,6 +214,7 @@ private:
     static double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
 
     const SubdivisionParameters& p_;
+    double balance_;
     SeededGenerator& generator_;
 };
 

@@ -41,6 +41,9 @@ std::string sendErrorMessage(const std::exception& error, const std::string& hos
     const APIError* failure = apiError(error);
     if (failure && failure->statusCode() == HTTPStatusCode(HTTPStatusCode::http400BadRequest))
         return localizedString("Inspector.Document.inkrelaySendErrorBadRequest");
+    // The server may have the job: sending it again could plot it twice.
+    if (const auto* lost = dynamic_cast<const platform::HttpTransportError*>(&error); lost && lost->wasRequestSent())
+        return localizedFormat("Inspector.Document.inkrelaySendErrorNoAnswerFormat%@", hostname);
     return message(error, hostname, "Inspector.Document.inkrelaySendErrorGeneric");
 }
 

@@ -1,19 +1,17 @@
 #include "Penloom/inspector/model/FileBytes.h"
 
-#include <cerrno>
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include "platform/system/Files.h"
 
 namespace penloom {
 
-std::optional<std::string> readFileBytes(const std::filesystem::path& file, std::string& failure) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    if (in && bytes << in.rdbuf())
-        return std::move(bytes).str();
-    failure = std::error_code(errno, std::generic_category()).message();
-    return std::nullopt;
+std::optional<std::string> readFileBytes(const std::filesystem::path& file, std::size_t maxBytes,
+                                         std::string& failure) {
+    try {
+        return platform::readFile(file, maxBytes);
+    } catch (const platform::FileError& error) {
+        failure = error.cause() == std::errc::invalid_argument ? "Not a regular file" : error.cause().message();
+        return std::nullopt;
+    }
 }
 
 }  // namespace penloom

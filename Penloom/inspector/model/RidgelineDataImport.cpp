@@ -5,6 +5,7 @@
 #include "Penloom/foundation/Localization.h"
 #include "Penloom/inspector/model/FileBytes.h"
 #include "Penloom/patterns/multiline/RidgelineConfig.h"
+#include "platform/system/BackgroundWork.h"
 #include "platform/system/Bundle.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ std::optional<std::string> RidgelineDataImport::importExample(SectionFrame& fram
     if (!file)
         return parseFailure();
     std::string failure;
-    std::optional<std::string> bytes = readFileBytes(*file, failure);
+    std::optional<std::string> bytes = readFileBytes(*file, kMaxRidgelineCSVBytes, failure);
     if (!bytes)
         return parseFailure();
     std::optional<RidgelineDataAsset> asset = parsed(std::string(RidgelineDataAsset::kPulsarFilename), std::move(*bytes));
@@ -54,17 +55,39 @@ std::optional<std::string> RidgelineDataImport::importExample(SectionFrame& fram
     return std::nullopt;
 }
 
-std::optional<std::string> RidgelineDataImport::importFile(SectionFrame& frame, const std::filesystem::path& file) {
+std::variant<RidgelineDataAsset, std::string> RidgelineDataImport::load(const std::filesystem::path& file) {
     std::string failure;
-    std::optional<std::string> bytes = readFileBytes(file, failure);
+    std::optional<std::string> bytes = readFileBytes(file, kMaxRidgelineCSVBytes, failure);
     if (!bytes)
         return orvane::replacingInOnePass(localizedString("Inspector.Pattern.ridgelineImportReadFailed"),
                                           {{"%@", failure}});
     std::optional<RidgelineDataAsset> asset = parsed(file.filename().string(), std::move(*bytes));
     if (!asset)
         return parseFailure();
-    store(frame, std::move(*asset), false);
+    return std::move(*asset);
+}
+
+std::optional<std::string> RidgelineDataImport::importFile(SectionFrame& frame, const std::filesystem::path& file) {
+    std::variant<RidgelineDataAsset, std::string> loaded = load(file);
+    if (auto* failure = std::get_if<std::string>(&loaded))
+        return std::move(*failure);
+    store(frame, std::get<RidgelineDataAsset>(std::move(loaded)), false);
     return std::nullopt;
+}
+
+void RidgelineDataImport::importFileInBackground(SectionFrame& frame, const std::filesystem::path& file,
+                                                 const platform::CancellationToken& token,
+                                                 std::function<void(const std::optional<std::string>&)> done) {
+    platform::runInBackground(
+        token, [file] { return std::make_shared<std::variant<RidgelineDataAsset, std::string>>(load(file)); },
+        [&frame, done = std::move(done)](const std::shared_ptr<std::variant<RidgelineDataAsset, std::string>>& loaded) {
+            if (const auto* failure = std::get_if<std::string>(loaded.get())) {
+                done(*failure);
+                return;
+            }
+            store(frame, std::get<RidgelineDataAsset>(std::move(*loaded)), false);
+            done(std::nullopt);
+        });
 }
 
 void RidgelineDataImport::store(SectionFrame& frame, RidgelineDataAsset asset, bool fitsToPage) {

@@ -4,11 +4,14 @@
 #include "Penloom/inspector/model/SectionFrame.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace platform {
 class Bundle;
+class CancellationToken;
 }
 
 namespace penloom {
@@ -32,6 +35,15 @@ public:
     static std::optional<std::string> importExample(SectionFrame& frame, const platform::Bundle& bundle);
     /// Replaces only the source with the file's table.
     static std::optional<std::string> importFile(SectionFrame& frame, const std::filesystem::path& file);
+    /// The same with the file read and parsed on the shared task pool: a large table never holds up the window. The
+    /// table is stored and `done` called with the failure or none on the main thread, unless `token` has been
+    /// cancelled by then.
+    static void importFileInBackground(SectionFrame& frame, const std::filesystem::path& file,
+                                       const platform::CancellationToken& token,
+                                       std::function<void(const std::optional<std::string>&)> done);
+
+    /// The file's table, or the text to show when there is none. Callable on any thread.
+    [[nodiscard]] static std::variant<RidgelineDataAsset, std::string> load(const std::filesystem::path& file);
 
 private:
     static void store(SectionFrame& frame, RidgelineDataAsset asset, bool fitsToPage);

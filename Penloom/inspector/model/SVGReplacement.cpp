@@ -1,6 +1,7 @@
 #include "Penloom/inspector/model/SVGReplacement.h"
 
 #include "Penloom/inspector/model/FileBytes.h"
+#include "Penloom/svg/SVGLimits.h"
 
 namespace penloom {
 
@@ -9,7 +10,7 @@ std::optional<AddLayer::ImportFailure> SVGReplacement::replace(PatternEditProtoc
     if (!layer->body().svg())
         return std::nullopt;
     std::string failure;
-    std::optional<std::string> bytes = readFileBytes(file, failure);
+    std::optional<std::string> bytes = readFileBytes(file, svg::kMaxFileBytes, failure);
     if (!bytes)
         return AddLayer::readFailure(failure);
     return replace(protocol, layer, file.filename().string(), std::move(*bytes));

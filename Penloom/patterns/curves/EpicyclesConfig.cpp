@@ -115,8 +115,11 @@ void EpicyclesConfig::syncDesignFromFormula() {
     base = frequencyKnob(first.frequency);
     complexity = frequencyKnob(std::abs(second.frequency));
     detail = frequencyKnob(std::abs(formulaCircles[2].frequency));
-    depth = first.radius > 0 ? std::min(second.radius / first.radius, 1.0) : kDepthWithoutFirstRadius;
-    twist = second.phase;
+    // The design set squares a radius over the first and doubles a phase: taken within bounds, both stay finite.
+    const double firstRadius = kStoredRadiusBounds.clamp(first.radius);
+    depth = firstRadius > 0 ? std::min(kStoredRadiusBounds.clamp(second.radius) / firstRadius, 1.0)
+                            : kDepthWithoutFirstRadius;
+    twist = kStoredPhaseBounds.clamp(second.phase);
 }
 
 ParameterSchema EpicyclesConfig::schema() const {
@@ -138,11 +141,6 @@ void EpicyclesConfig::codeFields(RecordCoder& coder) {
         for (Circle& circle : formulaCircles) {
             if (coder.isReading() || number <= std::max(circleCount, kDesignCircleCount))
                 codeCircle(coder, circle, number);
-            // The design set squares a radius over the first and doubles a phase; held so, both stay finite.
-            if (coder.isReading()) {
-                circle.radius = kStoredRadiusBounds.clamp(circle.radius);
-                circle.phase = kStoredPhaseBounds.clamp(circle.phase);
-            }
             ++number;
         }
     });

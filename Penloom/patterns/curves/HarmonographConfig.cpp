@@ -24,7 +24,8 @@ constexpr double kFrequencyPerDrift = 0.1;
 constexpr double kDampingPerDecay = 0.01;
 constexpr double kDecayPerDamping = 100;
 constexpr platform::ClosedRange<double> kPassesRange{1, 200};
-/// What a document's dampings read as at most, far beyond the form row's 0...0.1.
+/// What a document's damping counts as at most when the design set is derived from it, far beyond the form row's
+/// 0...0.1: scaled into a decay, it stays finite. The stored value is kept as it is.
 constexpr platform::ClosedRange<double> kStoredDampingBounds{-1e6, 1e6};
 constexpr double kStepsPerFrequency = 30;
 constexpr double kMaxSegments = 200'000;
@@ -189,7 +190,7 @@ void HarmonographConfig::syncDesignFromFormula() {
     shapeIndex = shapeIndexFor(formulaX1.frequency, formulaY1.frequency);
     drift = std::clamp((formulaX1.frequency - shape().xRatio) / kFrequencyPerDrift, 0.0, 1.0);
     morph = formulaY1.phase / kPi;
-    decay = kDecayPerDamping * formulaX1.damping;
+    decay = kDecayPerDamping * kStoredDampingBounds.clamp(formulaX1.damping);
     offset = formulaX2.frequency - shape().xRatio;
     blend = std::min(formulaX2.amplitude / kFirstAmplitude, 1.0);
     passes = kPassesRange.clamp(formulaDuration / (kTwoPi * shape().yRatio));
@@ -213,9 +214,6 @@ void HarmonographConfig::codeFields(RecordCoder& coder) {
         kFormulaParameters.code(coder, *this, {"harmonographType"});
         for (const Wave& wave : kWaves) {
             kOscillationParameters.code(coder, this->*wave.field, wave.name);
-            // The design set scales the damping into a decay; held so, it stays finite.
-            if (coder.isReading())
-                (this->*wave.field).damping = kStoredDampingBounds.clamp((this->*wave.field).damping);
         }
         kFormulaParameters.code(coder, *this, {"duration"});
     });

@@ -6,6 +6,8 @@
 #include "Penloom/patterns/schema/ParameterSchema.h"
 #include "Penloom/patterns/shapes/NestedShapeDraws.h"
 
+#include <algorithm>
+
 namespace penloom {
 namespace {
 
@@ -65,7 +67,8 @@ void SuperellipseConfig::syncFormulaFromDesign() {
 
 void SuperellipseConfig::syncDesignFromFormula() {
     shape = formulaExponent;
-    proportion = formulaSemiAxisB > 0 ? formulaSemiAxisA / formulaSemiAxisB : 1.0;
+    // Held to the knob's range: the axes of a far larger ratio round to zero on saving and read back as another.
+    proportion = formulaSemiAxisB > 0 ? std::clamp(formulaSemiAxisA / formulaSemiAxisB, 0.2, 5.0) : 1.0;
 }
 
 ParameterSchema SuperellipseConfig::schema() const {

@@ -87,7 +87,8 @@ void SuperformulaConfig::syncDesignFromFormula() {
     symmetry = std::max<std::int64_t>(1, platform::saturatingCast<std::int64_t>(std::round(formulaM)));
     pointiness = formulaN1;
     roundness = (formulaN2 + formulaN3) * 0.5;
-    stretch = formulaA > 0 && formulaB > 0 ? formulaA / formulaB : 1.0;
+    // Held to the knob's range: the axes of a far larger ratio round to zero on saving and read back as another.
+    stretch = formulaA > 0 && formulaB > 0 ? std::clamp(formulaA / formulaB, 0.1, 5.0) : 1.0;
 }
 
 ParameterSchema SuperformulaConfig::schema() const {

@@ -39,7 +39,11 @@ TEST(RidgelineCSVTest, ReadsRowsOfNumbersScaledToTheUnitRange) {
         {"non-numbers and non-finite fields skipped", "1,2,3\n4,inf,5,x,nan,6", {{0, 0.2, 0.4}, {0.6, 0.8, 1}}},
         {"lines without numbers skipped", "1,2\n--\n3,4", {{0, 1.0 / 3}, {2.0 / 3, 1}}},
         {"equal values unscaled", "7,7\n7,7", {{7, 7}, {7, 7}}},
-        {"byte order mark", "\xEF\xBB\xBF" "1,2\n3,4", {{0, 1.0 / 3}, {2.0 / 3, 1}}},
+        {"byte order mark",
+         "\xEF\xBB\xBF"
+         "1,2\n3,4",
+         {{0, 1.0 / 3}, {2.0 / 3, 1}}},
+        {"a span beyond the largest double", "1e308,-1e308\n0,1.7e308", {{1 / 1.35, 0}, {0.5 / 1.35, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,6 +102,16 @@ TEST(RidgelineCSVTest, BoundsTheGridBeforeAllocatingIt) {
     for (int i = 0; i < 1000; ++i)
         rows += row;
     EXPECT_EQ(failureOf(rows), Kind::tooLarge);
+
+    // One number to a line past the cell limit, and more long-format lines than there may be cells.
+    std::string singles;
+    for (std::size_t i = 0; i <= kMaxRidgelineCells; ++i)
+        singles += "7\n";
+    EXPECT_EQ(failureOf(singles), Kind::tooLarge);
+    std::string triplets;
+    for (std::size_t i = 0; i <= kMaxRidgelineCells; ++i)
+        triplets += "1,2,3\n";
+    EXPECT_EQ(failureOf(triplets), Kind::tooLarge);
 }
 
 TEST(RidgelineCSVTest, ClipsRowsAgainstTheHorizon) {

@@ -2,6 +2,7 @@
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PatternHelpers.h"
 
+#include <climits>
 #include <cmath>
 
 namespace penloom {
@@ -93,6 +94,16 @@ TEST(ApollonianGasketTest, TheRankFilterAlwaysKeepsTheOuterCircle) {
     EXPECT_EQ(largest.size() - 1, inner - static_cast<std::size_t>(std::ceil(0.9 * (inner - 1))));
     EXPECT_EQ(circlesOf(test::draw(gasket(ApollonianStart::symmetric, 6, 0.5), kArea)).size(), 4u);
     EXPECT_TRUE(test::draw(gasket(ApollonianStart::symmetric, 6), {0, 0, 0, 100}).isEmpty());
+}
+
+// Depths below 1 draw the first generation; the lowest integer once wrapped round to the deepest gasket.
+TEST(ApollonianGasketTest, DepthsFromADocumentAreHeldToTheirRange) {
+    const platform::Path firstGeneration = test::draw(gasket(ApollonianStart::symmetric, 1), kArea);
+    for (const int depth : {0, -1, -2147483647, INT_MIN}) {
+        EXPECT_TRUE(test::draw(gasket(ApollonianStart::symmetric, depth), kArea) == firstGeneration) << depth;
+    }
+    EXPECT_TRUE(test::draw(gasket(ApollonianStart::symmetric, INT_MAX), kArea) ==
+                test::draw(gasket(ApollonianStart::symmetric, 8), kArea));
 }
 
 }  // namespace

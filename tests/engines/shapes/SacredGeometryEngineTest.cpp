@@ -101,6 +101,20 @@ TEST(SacredGeometryEngineTest, CountsFromADocumentAreBounded) {
     EXPECT_TRUE(test::draw(engine, kArea).isEmpty());
 }
 
+// A huge overlap shrinks the lattice step towards nothing; the neighbour grid once divided by it into integers.
+TEST(SacredGeometryEngineTest, AHugeOverlapDrawsTheLargestCircles) {
+    SacredGeometryEngine large = seedOfLife(SacredGeometryConnection::nearestNeighbors);
+    large.rings = 3;
+    large.overlap = 1e4;
+    for (const double overlap : {1e12, 1e300, test::kInfinity}) {
+        SacredGeometryEngine huge = large;
+        huge.overlap = overlap;
+        const platform::Path path = test::draw(huge, kArea);
+        EXPECT_TRUE(test::isFinite(path)) << overlap;
+        EXPECT_TRUE(path == test::draw(large, kArea)) << overlap;
+    }
+}
+
 TEST(SacredGeometryEngineTest, DegenerateOrCancelledFiguresDrawNothing) {
     SacredGeometryEngine negative = seedOfLife(SacredGeometryConnection::none);
     negative.rings = -3;

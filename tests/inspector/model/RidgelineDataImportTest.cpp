@@ -1,5 +1,6 @@
 #include "Penloom/inspector/model/RidgelineDataImport.h"
 
+#include "Penloom/engines/multiline/RidgelineCSV.h"
 #include "Penloom/foundation/Localization.h"
 #include "Penloom/patterns/multiline/RidgelineConfig.h"
 #include "platform/system/Bundle.h"
@@ -8,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
+
+#include <sys/stat.h>
 
 namespace penloom {
 namespace {
@@ -126,6 +130,28 @@ TEST_F(RidgelineDataImportTest, AFileThatCannotBeReadOrParsedChangesNothing) {
     EXPECT_NE(*unreadable, parseFailed);
 
     EXPECT_EQ(RidgelineDataImport::importExample(frame, platform::Bundle(folder.path())), parseFailed);
+    EXPECT_EQ(ridgeline(), before);
+    EXPECT_FALSE(undoManager.canUndo());
+}
+
+// What is not a regular file is never opened for reading (a pipe would wait for a writer for ever, a device never
+// ends), and a file past the limit is refused by its size before a byte of it is read.
+TEST_F(RidgelineDataImportTest, OnlyARegularFileWithinTheLimitIsRead) {
+    const RidgelineConfig before = ridgeline();
+    const std::string parseFailed = localizedString("Inspector.Pattern.ridgelineImportParseFailed");
+    errno = ENOENT;
+    EXPECT_EQ(RidgelineDataImport::importFile(frame, file("empty.csv", "")), parseFailed);
+
+    const std::filesystem::path pipe = folder.path() / "pipe.csv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path large = file("large.csv", "1,2\n");
+    std::filesystem::resize_file(large, kMaxRidgelineCSVBytes + 1);
+    for (const std::filesystem::path& refused : {pipe, std::filesystem::path("/dev/zero"), folder.path(), large}) {
+        const std::optional<std::string> failure = RidgelineDataImport::importFile(frame, refused);
+        ASSERT_TRUE(failure) << refused;
+        EXPECT_NE(*failure, parseFailed) << refused;
+        EXPECT_EQ(failure->find("No such file"), std::string::npos) << *failure;
+    }
     EXPECT_EQ(ridgeline(), before);
     EXPECT_FALSE(undoManager.canUndo());
 }

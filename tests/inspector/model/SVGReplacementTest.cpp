@@ -1,10 +1,12 @@
 #include "Penloom/inspector/model/SVGReplacement.h"
 
 #include "Penloom/foundation/Localization.h"
+#include "platform/system/TemporaryDirectory.h"
 #include "tests/support/document/SampleDocument.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 
 namespace penloom {
@@ -73,6 +75,18 @@ TEST_F(SVGReplacementTest, AFileThatCannotBeReadSaysWhy) {
         SVGReplacement::replace(protocol, layer, std::filesystem::temp_directory_path() / "penloom-no-such-file.svg");
     ASSERT_TRUE(failure);
     EXPECT_NE(failure->message.find("No such file"), std::string::npos) << failure->message;
+    EXPECT_FALSE(undoManager.canUndo());
+}
+
+// An empty file reads as empty, so the importer says what is wrong with it rather than a stale system error.
+TEST_F(SVGReplacementTest, AnEmptyFileGetsTheImportersOwnMessage) {
+    const platform::TemporaryDirectory folder;
+    const auto file = folder.path() / "empty.svg";
+    std::ofstream(file, std::ios::binary).flush();
+    errno = ENOENT;
+    const auto failure = SVGReplacement::replace(protocol, layer, file);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->message, localizedString("Inspector.Layers.svgImportParseFailed"));
     EXPECT_FALSE(undoManager.canUndo());
 }
 

@@ -82,6 +82,23 @@ TEST(ConstantWidthTest, NestedOutlinesShrinkByTheDecay) {
     EXPECT_NEAR(widthAlong(outlines[2], 0) / widthAlong(outlines[0], 0), 0.64, 1e-9);
 }
 
+// A decay far from 1 overflows the scale of the later outlines: they are left out, never drawn at infinity.
+TEST(ConstantWidthTest, OutlinesBeyondAnyScaleAreLeftOut) {
+    for (const double decay : {1e300, -1e300, 1e200, 1e-300}) {
+        for (const ConstantWidthType type : platform::allCases<ConstantWidthType>()) {
+            ConstantWidthParameters parameters;
+            parameters.type = type;
+            parameters.smoothing = 0.3;
+            parameters.iterations = 4;
+            parameters.decay = decay;
+            const platform::Path path = test::draw(ConstantWidthEngine(parameters), kArea);
+            EXPECT_TRUE(test::isFinite(path)) << decay;
+            EXPECT_FALSE(path.isEmpty()) << decay;
+            EXPECT_LE(test::subpathVertices(path).size(), decay < 1 ? 4u : 1u) << decay;
+        }
+    }
+}
+
 TEST(ConstantWidthTest, CornersFollowTheirType) {
     const auto drawn = [](ConstantWidthType type, double smoothing, std::int64_t sides = 5) {
         ConstantWidthParameters parameters;

@@ -169,6 +169,32 @@ TEST(SubdivisionTest, CellsAreCappedAndDegenerateOrCancelledDrawsNothing) {
     EXPECT_TRUE(test::draw(cells(SubdivisionShape::rectangle, 5, 10, 0.2, 40)).isEmpty());
 }
 
+// The slider gives 0…1; beyond 1 a cut leaves its cell, and a triangle whose child outgrows it never stops splitting.
+TEST(SubdivisionTest, ABalanceFromADocumentIsHeldToTheSlidersRange) {
+    constexpr platform::Rect kArea{0, 0, 300, 200};
+    const struct {
+        double stored;
+        double drawnAs;
+    } cases[] = {{1.5, 1}, {10, 1}, {1e300, 1}, {-0.5, 0}, {-1e300, 0}};
+    for (const SubdivisionShape shape : platform::allCases<SubdivisionShape>()) {
+        for (const auto& [stored, drawnAs] : cases) {
+            SCOPED_TRACE(std::string(platform::caseName(shape)) + " " + std::to_string(stored));
+            SubdivisionConfig config = cells(shape, 3, 20);
+            config.splitBalance = stored;
+            SubdivisionConfig held = config;
+            held.splitBalance = drawnAs;
+            const platform::Path path = test::draw(config, kArea);
+            EXPECT_TRUE(path == test::draw(held, kArea));
+            EXPECT_FALSE(path.isEmpty());
+            const platform::Rect box = path.boundingBox();
+            EXPECT_GE(box.x, kArea.x - 1e-9);
+            EXPECT_GE(box.y, kArea.y - 1e-9);
+            EXPECT_LE(box.x + box.width, kArea.x + kArea.width + 1e-9);
+            EXPECT_LE(box.y + box.height, kArea.y + kArea.height + 1e-9);
+        }
+    }
+}
+
 TEST(SubdivisionTest, SameSeedSameDrawing) {
     const auto digest = [](std::int64_t seed) {
         return test::pathDigest(

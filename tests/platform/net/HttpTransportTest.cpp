@@ -142,6 +142,24 @@ TEST_F(HttpTransportTest, TimesOutWhenTheServerFallsSilent) {
     EXPECT_EQ(failureOf({.url = server.url("/silent"), .idleTimeout = 1h, .totalTimeout = 50ms}), Kind::timedOut);
 }
 
+// Whether the server may have acted on a request that brought no answer.
+TEST_F(HttpTransportTest, TellsWhetherTheWholeRequestWentOut) {
+    server.neverAnswer("/silent");
+    const auto sentWhole = [](const HttpRequest& request) {
+        try {
+            (void)HttpTransport().send(request);
+        } catch (const HttpTransportError& error) {
+            return error.wasRequestSent();
+        }
+        ADD_FAILURE() << "no failure";
+        return false;
+    };
+    const std::string body = binaryData(300'000);
+    EXPECT_TRUE(sentWhole({.url = server.url("/silent"), .method = "POST", .body = body, .idleTimeout = 2s}));
+    EXPECT_TRUE(sentWhole({.url = server.url("/silent"), .idleTimeout = 50ms}));
+    EXPECT_FALSE(sentWhole({.url = test::RefusingPort().url(), .method = "POST", .body = body}));
+}
+
 TEST_F(HttpTransportTest, CancelsMidTransferAndSendsNothingOnceCancelled) {
     serveHalf("/stalled", true);
     CancellationToken cancellation;

@@ -75,5 +75,30 @@ TEST_F(UserDefaultsTest, AFailedWriteKeepsTheFileAndTheValueForThisRun) {
     EXPECT_THAT(log.text(), testing::HasSubstr("not saved"));
 }
 
+// What is written must be read back at the next start: a file of many short values that the indentation would take
+// past the read limit is written compactly, and one past the limit even so is not written over the last good one.
+TEST_F(UserDefaultsTest, NeverWritesAFileItWouldNotReadBack) {
+    std::string many = "{";
+    for (int i = 0; many.size() < UserDefaults::kMaxFileBytes * 2 / 5; ++i)
+        many += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":[1,2,3,4,5,6,7,8]";
+    many += "}";
+    ASSERT_GT(JsonValue::parse(many).dump(JsonValue::Layout::pretty).size(), UserDefaults::kMaxFileBytes);
+    createDirectories(file.parent_path());
+    writeFileAtomically(file, many);
+
+    UserDefaults(file).set("extra", 1);
+    const UserDefaults reopened(file);
+    EXPECT_EQ(reopened.get<int>("extra"), 1);
+    EXPECT_EQ(reopened.get<JsonValue>("k0"), JsonValue::parse("[1,2,3,4,5,6,7,8]"));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt"));
+
+    UserDefaults defaults(file);
+    defaults.set("huge", std::string(UserDefaults::kMaxFileBytes, 'x'));
+    EXPECT_EQ(defaults.get<std::string>("huge")->size(), UserDefaults::kMaxFileBytes);
+    EXPECT_THAT(log.text(), testing::HasSubstr("not saved"));
+    EXPECT_EQ(UserDefaults(file).get<int>("extra"), 1);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt"));
+}
+
 }  // namespace
 }  // namespace platform

@@ -137,6 +137,28 @@ TEST(DownloadFilenamesTest, ShortensOverLongNamesToWhatTheFileSystemTakesKeeping
     }
 }
 
+// Shortening cuts a stem of continuation bytes back to its first bytes: what is left is checked again.
+TEST(DownloadFilenamesTest, AShortenedNameIsCheckedAgain) {
+    const std::string continuations(300, '\x80');
+    const struct {
+        const char* name;
+        std::string part;
+    } cases[] = {
+        {"to two dots", "." + continuations + "."},
+        {"to one dot", continuations + "."},
+        {"to nothing", continuations},
+        {"to the record of names", ".download-manifestx" + continuations + ".json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DownloadPlan::from({"http://h/u", c.part + "/evil.txt"}, {}).finalFilename, "u");
+        EXPECT_EQ(DownloadPlan::from({"http://h/u", "sub/" + c.part}, {}).finalFilename, "u");
+        const std::optional<std::string> served =
+            contentDispositionFilename({{"Content-Disposition", "filename=" + c.part}});
+        EXPECT_TRUE(!served || (*served != "." && *served != ".." && !isReservedFilename(*served))) << *served;
+    }
+}
+
 TEST(DownloadPlanTest, ContinuesOnlyAPartialFileThatMatchesItsRecord) {
     using enum DownloadResumePolicy;
     const platform::TemporaryDirectory folder;

@@ -165,14 +165,20 @@ TEST_F(InkrelaySenderTest, EachBadAnswerHasItsText) {
     }
 }
 
-TEST_F(InkrelaySenderTest, DroppedSilentAndRefusedConnectionsAreUnreachable) {
+// A server that took the whole job may plot it even though no answer came: sending again could plot it twice.
+TEST_F(InkrelaySenderTest, AJobSentWholeWithoutAnAnswerMayHaveArrived) {
+    const std::string mayHaveArrived =
+        localizedFormat("Inspector.Document.inkrelaySendErrorNoAnswerFormat%@", server.http().url());
+    EXPECT_NE(mayHaveArrived, unreachable(server.http().url()));
     server.dropConnection(PlotServer::kJobsPath);
-    EXPECT_EQ(failure(), unreachable(server.http().url()));
+    EXPECT_EQ(failure(), mayHaveArrived);
 
     server.http().neverAnswer(PlotServer::kJobsPath);
     makeSender(PlotServer::impatientClient());
-    EXPECT_EQ(failure(), unreachable(server.http().url()));
+    EXPECT_EQ(failure(), mayHaveArrived);
+}
 
+TEST_F(InkrelaySenderTest, RefusedConnectionsAreUnreachable) {
     const test::RefusingPort port;
     AppSettings::setInkrelayHostname(" " + port.url() + " ");
     EXPECT_EQ(failure(), unreachable(port.url()));
