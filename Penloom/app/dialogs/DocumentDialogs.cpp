@@ -45,6 +45,16 @@ void DocumentDialogs::askToOverwriteChangedPackage(const std::string& displayNam
     alert.open();
 }
 
+void DocumentDialogs::askToReplace(const std::string& fileName, std::function<void(bool)> answer) {
+    QMessageBox& alert = makeAlert(&window_, QMessageBox::Warning, localizedFormat("Document.Replace.question%@", fileName),
+                                   localizedString("Document.Replace.detail"));
+    const QPushButton* replace = alert.addButton(localizedText("Document.Replace.button"), QMessageBox::AcceptRole);
+    alert.setDefaultButton(alert.addButton(QMessageBox::Cancel));
+    QObject::connect(&alert, &QDialog::finished, &window_,
+                     [&alert, replace, answer = std::move(answer)] { answer(alert.clickedButton() == replace); });
+    alert.open();
+}
+
 void DocumentDialogs::chooseExportFile(ExportFileType type, const std::string& proposedName,
                                        std::function<void(const fs::path&)> chosen) {
     const QString suffix = toQt(platform::caseName(type));

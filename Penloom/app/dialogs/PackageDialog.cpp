@@ -1,6 +1,5 @@
 #include "Penloom/app/dialogs/PackageDialog.h"
 
-#include "Penloom/app/dialogs/Alerts.h"
 #include "Penloom/document/session/PackagePaths.h"
 #include "Penloom/document/session/RecentDocuments.h"
 #include "Penloom/widgets/LocalizedText.h"
@@ -82,19 +81,7 @@ void PackageDialog::restoreSaveLabel() {
 }
 
 void PackageDialog::choose(const fs::path& path) {
-    if (std::error_code error; acceptMode() == AcceptOpen || !fs::exists(path, error))
-        return finishWith(path);
-
-    QMessageBox& alert =
-        makeAlert(this, QMessageBox::Warning, localizedFormat("Document.Replace.question%@", path.filename().string()),
-                  localizedString("Document.Replace.detail"));
-    const QPushButton* replace = alert.addButton(localizedText("Document.Replace.button"), QMessageBox::AcceptRole);
-    alert.setDefaultButton(alert.addButton(QMessageBox::Cancel));
-    connect(&alert, &QDialog::finished, this, [this, &alert, replace, path] {
-        if (alert.clickedButton() == replace)
-            finishWith(path);
-    });
-    alert.open();
+    finishWith(path);
 }
 
 void PackageDialog::finishWith(const fs::path& path) {

@@ -16,7 +16,8 @@ public:
 
     /// Asks for a package, or for the "document.json" in one.
     static void askToOpen(QWidget* parent, Answer answer);
-    /// Asks where to save. The answer has the package suffix, and the user has agreed to replace what is there.
+    /// Asks where to save. The answer has the package suffix; whether to replace what is there is asked afterwards, once
+    /// the place is known to be free of other windows.
     static void askToSave(QWidget* parent, const std::filesystem::path& proposal, Answer answer);
 
     /// Where dialogs start without a better idea: beside the most recent document, else among the user's documents.

@@ -20,6 +20,7 @@ public:
     std::optional<fs::path> location;
     SaveChoice choice = SaveChoice::cancel;
     bool overwrites = false;
+    bool replaces = true;
     std::vector<std::string> questions;
     std::vector<std::string> errors;
 
@@ -35,6 +36,10 @@ public:
     void askToOverwriteChangedPackage(const std::string& displayName, std::function<void(bool)> answer) override {
         questions.push_back("overwrite " + displayName);
         answer(overwrites);
+    }
+    void askToReplace(const std::string& fileName, std::function<void(bool)> answer) override {
+        questions.push_back("replace " + fileName);
+        answer(replaces);
     }
     void showError(const std::string& summary, const std::string&) override { errors.push_back(summary); }
 };
@@ -113,6 +118,39 @@ TEST_F(DocumentSessionTest, ClosingAsksOnlyAboutChangesAndFollowsTheAnswer) {
         EXPECT_EQ(outcome([&](auto done) { session.confirmClose(done); }), c.closes);
     }
     EXPECT_FALSE(session.isModified()) << "the last answer saved";
+}
+
+// A place that another window keeps is refused before anything is asked about replacing what is there.
+TEST_F(DocumentSessionTest, ASaveAsOntoAnotherWindowsPackageIsRefusedBeforeAskingToReplaceIt) {
+    presenter.location = folder.path() / "Art.penloom";
+    ASSERT_EQ(outcome([&](auto done) { session.save(done); }), true);
+    ScriptedPresenter otherPresenter;
+    DocumentSession other{PenloomDocument::create(test::modelWith({test::svgLayer("Theirs")})), std::nullopt,
+                          otherPresenter};
+    otherPresenter.location = folder.path() / "Art.penloom";
+    EXPECT_EQ(outcome([&](auto done) { other.saveAs(done); }), false);
+    EXPECT_THAT(otherPresenter.questions, ElementsAre("where Untitled.penloom"));
+    EXPECT_EQ(otherPresenter.errors.size(), 1U);
+
+}
+
+TEST_F(DocumentSessionTest, ASaveAsOntoAStoredPackageReplacesItOnlyOnceTheUserAgrees) {
+    {
+        ScriptedPresenter otherPresenter;
+        DocumentSession other{PenloomDocument::create(test::modelWith({test::svgLayer("Theirs")})), std::nullopt,
+                              otherPresenter};
+        otherPresenter.location = folder.path() / "Old.penloom";
+        ASSERT_EQ(outcome([&](auto done) { other.save(done); }), true);
+    }
+    presenter.location = folder.path() / "Old.penloom";
+    presenter.replaces = false;
+    EXPECT_EQ(outcome([&](auto done) { session.saveAs(done); }), false);
+    EXPECT_THAT(presenter.questions, ElementsAre("where Untitled.penloom", "replace Old.penloom"));
+    EXPECT_EQ(session.path(), std::nullopt);
+    presenter.replaces = true;
+    EXPECT_EQ(outcome([&](auto done) { session.saveAs(done); }), true);
+    EXPECT_EQ(session.path(), folder.path() / "Old.penloom");
+    EXPECT_TRUE(presenter.errors.empty());
 }
 
 TEST_F(DocumentSessionTest, ASaveAsOntoADocumentOpenInAnotherSessionIsRefused) {
