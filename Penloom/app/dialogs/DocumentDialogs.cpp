@@ -14,8 +14,9 @@ namespace fs = std::filesystem;
 using orvane::toQt;
 
 void DocumentDialogs::chooseSaveLocation(const std::string& proposedName,
+                                         std::function<bool(const fs::path&)> isRefused,
                                          std::function<void(const std::optional<fs::path>&)> answer) {
-    PackageDialog::askToSave(&window_, documentFolder() / proposedName, std::move(answer));
+    PackageDialog::askToSave(&window_, documentFolder() / proposedName, std::move(isRefused), std::move(answer));
 }
 
 void DocumentDialogs::askToSaveChanges(const std::string& displayName, std::function<void(SaveChoice)> answer) {
@@ -42,16 +43,6 @@ void DocumentDialogs::askToOverwriteChangedPackage(const std::string& displayNam
     alert.setDefaultButton(alert.addButton(QMessageBox::Cancel));
     QObject::connect(&alert, &QDialog::finished, &window_,
                      [&alert, overwrite, answer = std::move(answer)] { answer(alert.clickedButton() == overwrite); });
-    alert.open();
-}
-
-void DocumentDialogs::askToReplace(const std::string& fileName, std::function<void(bool)> answer) {
-    QMessageBox& alert = makeAlert(&window_, QMessageBox::Warning, localizedFormat("Document.Replace.question%@", fileName),
-                                   localizedString("Document.Replace.detail"));
-    const QPushButton* replace = alert.addButton(localizedText("Document.Replace.button"), QMessageBox::AcceptRole);
-    alert.setDefaultButton(alert.addButton(QMessageBox::Cancel));
-    QObject::connect(&alert, &QDialog::finished, &window_,
-                     [&alert, replace, answer = std::move(answer)] { answer(alert.clickedButton() == replace); });
     alert.open();
 }
 

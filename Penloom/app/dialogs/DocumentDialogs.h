@@ -17,10 +17,10 @@ public:
         : window_(window), documentPath_(std::move(documentPath)) {}
 
     void chooseSaveLocation(const std::string& proposedName,
+                            std::function<bool(const std::filesystem::path&)> isRefused,
                             std::function<void(const std::optional<std::filesystem::path>&)> answer) override;
     void askToSaveChanges(const std::string& displayName, std::function<void(SaveChoice)> answer) override;
     void askToOverwriteChangedPackage(const std::string& displayName, std::function<void(bool)> answer) override;
-    void askToReplace(const std::string& fileName, std::function<void(bool)> answer) override;
     void chooseExportFile(ExportFileType type, const std::string& proposedName,
                           std::function<void(const std::filesystem::path&)> chosen) override;
     void choosePrinter(std::shared_ptr<const ExportSnapshot> snapshot, const std::string& jobName,

@@ -1,5 +1,6 @@
 #include "Penloom/app/dialogs/PackageDialog.h"
 
+#include "Penloom/app/dialogs/Alerts.h"
 #include "Penloom/document/session/PackagePaths.h"
 #include "Penloom/document/session/RecentDocuments.h"
 #include "Penloom/widgets/LocalizedText.h"
@@ -31,8 +32,10 @@ void PackageDialog::askToOpen(QWidget* parent, Answer answer) {
     dialog->open();
 }
 
-void PackageDialog::askToSave(QWidget* parent, const fs::path& proposal, Answer answer) {
+void PackageDialog::askToSave(QWidget* parent, const fs::path& proposal, std::function<bool(const fs::path&)> isRefused,
+                              Answer answer) {
     auto* dialog = new PackageDialog(parent, AcceptSave, proposal.parent_path(), std::move(answer));
+    dialog->isRefused_ = std::move(isRefused);
     dialog->setWindowTitle(localizedText("Document.Save.title"));
     dialog->setNameFilter(localizedText("Document.typeName") + " (*.penloom)");
     connect(dialog->findChild<QLineEdit*>(), &QLineEdit::textChanged, dialog, &PackageDialog::restoreSaveLabel,
@@ -81,7 +84,20 @@ void PackageDialog::restoreSaveLabel() {
 }
 
 void PackageDialog::choose(const fs::path& path) {
-    finishWith(path);
+    // A refused place is refused before the user is asked to replace what is there.
+    if (std::error_code error; acceptMode() == AcceptOpen || !fs::exists(path, error) || (isRefused_ && isRefused_(path)))
+        return finishWith(path);
+
+    QMessageBox& alert =
+        makeAlert(this, QMessageBox::Warning, localizedFormat("Document.Replace.question%@", path.filename().string()),
+                  localizedString("Document.Replace.detail"));
+    const QPushButton* replace = alert.addButton(localizedText("Document.Replace.button"), QMessageBox::AcceptRole);
+    alert.setDefaultButton(alert.addButton(QMessageBox::Cancel));
+    connect(&alert, &QDialog::finished, this, [this, &alert, replace, path] {
+        if (alert.clickedButton() == replace)
+            finishWith(path);
+    });
+    alert.open();
 }
 
 void PackageDialog::finishWith(const fs::path& path) {

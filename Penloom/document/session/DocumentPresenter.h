@@ -15,16 +15,15 @@ class DocumentPresenter {
 public:
     virtual ~DocumentPresenter() = default;
 
-    /// Answers with none when the user cancels; a place where something is already stored is answered without asking
-    /// about it (`askToReplace` does).
+    /// Answers with none when the user cancels. A place that `isRefused` refuses is answered at once, before anything
+    /// is asked about replacing what is stored there.
     virtual void chooseSaveLocation(const std::string& proposedName,
+                                    std::function<bool(const std::filesystem::path&)> isRefused,
                                     std::function<void(const std::optional<std::filesystem::path>&)> answer) = 0;
     virtual void askToSaveChanges(const std::string& displayName, std::function<void(SaveChoice)> answer) = 0;
     /// Asks whether to save over the package, which has been written by somebody else since it was read or saved
     /// here. Answers true to overwrite it.
     virtual void askToOverwriteChangedPackage(const std::string& displayName, std::function<void(bool)> answer) = 0;
-    /// Asks whether to replace what is stored at the chosen place, named `fileName`. Answers true to replace it.
-    virtual void askToReplace(const std::string& fileName, std::function<void(bool)> answer) = 0;
     /// `summary` says what has failed and `reason` why.
     virtual void showError(const std::string& summary, const std::string& reason) = 0;
 };

@@ -65,25 +65,17 @@ void DocumentSession::save(Completion completion) {
 }
 
 void DocumentSession::saveAs(Completion completion) {
-    presenter_.chooseSaveLocation(withPackageExtension(displayName()), [this, completion = std::move(completion)](
+    const auto isRefused = [this, lifetime = lifetime_](const fs::path& place) {
+        return !lifetime.isCancelled() && isTakenByAnotherSession(resolvedPackagePath(place));
+    };
+    presenter_.chooseSaveLocation(withPackageExtension(displayName()), isRefused, [this, completion = std::move(completion)](
                                                                            const std::optional<fs::path>& chosen) {
         const auto path = chosen ? std::optional(resolvedPackagePath(*chosen)) : std::nullopt;
-        if (path && isTakenByAnotherSession(*path)) {
+        if (path && isTakenByAnotherSession(*path))
             presenter_.showError(localizedFormat("Document.Error.save%@", path->filename().string()),
                                  localizedString("Document.Error.openElsewhere"));
-        } else if (std::error_code error; path && fs::exists(*path, error)) {
-            return presenter_.askToReplace(path->filename().string(), [this, path = *path, completion,
-                                                                       lifetime = lifetime_](bool replaces) {
-                if (lifetime.isCancelled())
-                    return;
-                if (replaces)
-                    write(path, completion);
-                else if (completion)
-                    completion(false);
-            });
-        } else if (path) {
+        else if (path)
             return write(*path, completion);
-        }
         if (completion)
             completion(false);
     });

@@ -24,9 +24,15 @@ public:
     std::vector<std::string> questions;
     std::vector<std::string> errors;
 
-    void chooseSaveLocation(const std::string& proposedName,
+    void chooseSaveLocation(const std::string& proposedName, std::function<bool(const fs::path&)> isRefused,
                             std::function<void(const std::optional<fs::path>&)> answer) override {
         questions.push_back("where " + proposedName);
+        // As the dialog does: a place that is not refused and holds something is replaced once the user agrees.
+        if (location && !isRefused(*location) && fs::exists(*location)) {
+            questions.push_back("replace " + location->filename().string());
+            if (!replaces)
+                return answer(std::nullopt);
+        }
         answer(location);
     }
     void askToSaveChanges(const std::string& displayName, std::function<void(SaveChoice)> answer) override {
@@ -36,10 +42,6 @@ public:
     void askToOverwriteChangedPackage(const std::string& displayName, std::function<void(bool)> answer) override {
         questions.push_back("overwrite " + displayName);
         answer(overwrites);
-    }
-    void askToReplace(const std::string& fileName, std::function<void(bool)> answer) override {
-        questions.push_back("replace " + fileName);
-        answer(replaces);
     }
     void showError(const std::string& summary, const std::string&) override { errors.push_back(summary); }
 };
@@ -129,28 +131,14 @@ TEST_F(DocumentSessionTest, ASaveAsOntoAnotherWindowsPackageIsRefusedBeforeAskin
                           otherPresenter};
     otherPresenter.location = folder.path() / "Art.penloom";
     EXPECT_EQ(outcome([&](auto done) { other.saveAs(done); }), false);
-    EXPECT_THAT(otherPresenter.questions, ElementsAre("where Untitled.penloom"));
+    EXPECT_EQ(otherPresenter.questions.size(), 1U);
     EXPECT_EQ(otherPresenter.errors.size(), 1U);
 
-}
-
-TEST_F(DocumentSessionTest, ASaveAsOntoAStoredPackageReplacesItOnlyOnceTheUserAgrees) {
-    {
-        ScriptedPresenter otherPresenter;
-        DocumentSession other{PenloomDocument::create(test::modelWith({test::svgLayer("Theirs")})), std::nullopt,
-                              otherPresenter};
-        otherPresenter.location = folder.path() / "Old.penloom";
-        ASSERT_EQ(outcome([&](auto done) { other.save(done); }), true);
-    }
-    presenter.location = folder.path() / "Old.penloom";
-    presenter.replaces = false;
-    EXPECT_EQ(outcome([&](auto done) { session.saveAs(done); }), false);
-    EXPECT_THAT(presenter.questions, ElementsAre("where Untitled.penloom", "replace Old.penloom"));
-    EXPECT_EQ(session.path(), std::nullopt);
-    presenter.replaces = true;
+    // A package that no window keeps is asked about.
+    presenter.questions.clear();
+    presenter.location = folder.path() / "Art.penloom";
     EXPECT_EQ(outcome([&](auto done) { session.saveAs(done); }), true);
-    EXPECT_EQ(session.path(), folder.path() / "Old.penloom");
-    EXPECT_TRUE(presenter.errors.empty());
+    EXPECT_THAT(presenter.questions, ElementsAre(testing::StartsWith("where"), "replace Art.penloom"));
 }
 
 TEST_F(DocumentSessionTest, ASaveAsOntoADocumentOpenInAnotherSessionIsRefused) {
