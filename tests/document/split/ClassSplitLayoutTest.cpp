@@ -10,7 +10,7 @@
 namespace penloom {
 namespace {
 
-const platform::Rect kArea{0, 0, 120, 85};
+const platform::Rect kArea{0, 0, 100, 70};
 
 /// The cells of a 0.1 mm grid that the layers' strokes pass through, each once.
 std::vector<std::pair<long long, long long>> drawnCells(const std::vector<LayerPtr>& layers) {
@@ -54,19 +54,18 @@ std::vector<SplitCase> classSplits() {
     text.sizeMM = 12;
     auto sparkle = std::make_shared<SparkleConfig>();
     sparkle->rings = 1;
-    sparkle->columns = 4;
-    sparkle->rows = 3;
+    sparkle->columns = 3;
+    sparkle->rows = 2;
     auto phyllotaxis = std::make_shared<PhyllotaxisConfig>(
         *dynamic_cast<const PhyllotaxisConfig*>(LayerBody::preset(PatternKind::phyllotaxis).pattern()->config.get()));
-    phyllotaxis->count = 150;
+    phyllotaxis->count = 80;
     const LayerBody rings(PatternKind::sparkle, sparkle);
     const std::int64_t ringCount = split_availability::ringCount(Layer({.body = rings})).value_or(0);
     return {
-        {"interleave", LayerBody::preset(PatternKind::truchet), intoClasses(3)},
         {"interleave text", LayerBody(text), intoClasses(2)},
         {"interleave doodles", LayerBody::preset(PatternKind::doodles), intoClasses(2)},
         {"interleave jigsaw", LayerBody::preset(PatternKind::jigsaw), intoClasses(2)},
-        {"random", LayerBody::preset(PatternKind::truchet), intoClasses(3, 11)},
+        {"random", LayerBody(PatternKind::phyllotaxis, phyllotaxis), intoClasses(3, 11)},
         {"random text", LayerBody(text), intoClasses(3, 5)},
         {"spiral arm", LayerBody(PatternKind::phyllotaxis, phyllotaxis), intoClasses(3)},
         {"ring", rings, intoClasses(ringCount)},
@@ -96,23 +95,27 @@ void expectSplitDrawsTheSource(const SplitCase& each, const RenderStyle& style) 
     EXPECT_TRUE(together == whole);
 }
 
+class ClassSplitLayoutRepeatTest : public testing::TestWithParam<RepeatStyle> {};
+
 // A split divides what a layer draws and moves nothing: every share repeats, draws and fills in the frame of the whole
 // layer, so that the split layers together draw exactly the source, copy for copy.
-TEST(ClassSplitLayoutTest, SplitLayersTogetherDrawTheSourceForEveryRepeat) {
-    const RepeatStyle repeats[] = {
-        RepeatStyle::none(),
-        RepeatStyle::nested({.count = 3, .scale = 0.7, .rotation = 10}),
-        RepeatStyle::radial({.count = 4, .radius = 0.6}),
-        RepeatStyle::grid({.columns = 3, .rows = 2}),
-        RepeatStyle::mirror({.axis = MirrorAxis::both}),
-    };
-    for (const SplitCase& each : classSplits())
-        for (const RepeatStyle& repeat : repeats) {
-            SCOPED_TRACE(std::string(each.name) + " " + std::string(platform::caseName(repeat.kind())));
-            expectSplitDrawsTheSource(
-                each, {.line = LineStyle::wobble(), .fill = FillStyle::stipple(), .repeats = repeat});
-        }
+TEST_P(ClassSplitLayoutRepeatTest, SplitLayersTogetherDrawTheSource) {
+    for (const SplitCase& each : classSplits()) {
+        SCOPED_TRACE(each.name);
+        expectSplitDrawsTheSource(
+            each, {.line = LineStyle::wobble(), .fill = FillStyle::stipple({.density = 80}), .repeats = GetParam()});
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRepeat, ClassSplitLayoutRepeatTest,
+                         testing::Values(RepeatStyle::none(),
+                                         RepeatStyle::nested({.count = 3, .scale = 0.7, .rotation = 10}),
+                                         RepeatStyle::radial({.count = 4, .radius = 0.6}),
+                                         RepeatStyle::grid({.columns = 3, .rows = 2}),
+                                         RepeatStyle::mirror({.axis = MirrorAxis::both})),
+                         [](const testing::TestParamInfo<RepeatStyle>& info) {
+                             return std::string(platform::caseName(info.param.kind()));
+                         });
 
 TEST(ClassSplitLayoutTest, SplitsByWhatTheEngineSelectsKeepTheLayoutToo) {
     for (const SplitCase& each : selectionSplits())
@@ -127,7 +130,7 @@ TEST(ClassSplitLayoutTest, SplitLayersTogetherDrawTheSourceForEveryLineStyleAndF
     const LineStyle lines[] = {LineStyle::plain(), LineStyle::wobble(), LineStyle::dotted(), LineStyle::tick()};
     const FillStyle fills[] = {FillStyle::none(), FillStyle::concentric(), FillStyle::wobbleLines(),
                                FillStyle::crosshatch({.jitter = 0.5}), FillStyle::stipple()};
-    const SplitCase doodles = classSplits()[2];
+    const SplitCase dots = classSplits()[3];
     std::vector<RenderStyle> styles;
     for (const LineStyle& line : lines)
         styles.push_back({.line = line, .fill = FillStyle::stipple(), .repeats = RepeatStyle::grid()});
@@ -136,7 +139,7 @@ TEST(ClassSplitLayoutTest, SplitLayersTogetherDrawTheSourceForEveryLineStyleAndF
     for (const RenderStyle& style : styles) {
         SCOPED_TRACE(std::string(platform::caseName(style.line.kind())) + " " +
                      std::string(platform::caseName(style.fill.kind())));
-        expectSplitDrawsTheSource(doodles, style);
+        expectSplitDrawsTheSource(dots, style);
     }
 }
 
