@@ -3,6 +3,7 @@
 #include "OrvaneCore/ui/bridge/QtText.h"
 #include "OrvaneCore/ui/style/TextStyle.h"
 #include "Penloom/foundation/AppSettings.h"
+#include "Penloom/widgets/FieldShortcuts.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -102,6 +103,8 @@ void MarginField::step(int clicks) {
 
 bool MarginField::eventFilter(QObject* watched, QEvent* event) {
     if (watched == field_) {
+        if (leavesUndoToWindow(event, entry_.isEdited()))
+            return true;
         if (event->type() == QEvent::FocusOut)
             commitText(FieldEntry::Trigger::focusLoss);
         if (event->type() == QEvent::KeyPress && !entry_.isEdited()) {

@@ -4,6 +4,7 @@
 #include "OrvaneCore/ui/style/PaletteColors.h"
 #include "OrvaneCore/ui/style/TextStyle.h"
 #include "Penloom/inspector/ContinuousSlider.h"
+#include "Penloom/widgets/FieldShortcuts.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -119,6 +120,8 @@ void ParameterControl::commitText(FieldEntry::Trigger trigger) {
 
 bool ParameterControl::eventFilter(QObject* watched, QEvent* event) {
     if (watched == field_) {
+        if (leavesUndoToWindow(event, entry_.isEdited()))
+            return true;
         switch (event->type()) {
         case QEvent::FocusIn: followFocus(); break;
         case QEvent::FocusOut:

@@ -19,7 +19,7 @@ TextLayoutControls::TextLayoutControls(TextSectionModel& model, QWidget* parent)
 }
 
 void TextLayoutControls::refresh() {
-    if (builtLineRows_ != model_.showsLineRows()) {
+    if (builtLineRows_ != model_.showsLineRows() || builtFontHeight_ != model_.showsFontHeight()) {
         build();
         return;
     }
@@ -44,13 +44,14 @@ void TextLayoutControls::build() {
     rows->setContentsMargins(0, 0, 0, 0);
     const bool showsLineRows = model_.showsLineRows();
     builtLineRows_ = showsLineRows;
+    builtFontHeight_ = model_.showsFontHeight();
     wrapMode_ = horizontal_ = vertical_ = nullptr;
     alignmentHeader_ = nullptr;
 
     layoutHeader_ = new ResettableSectionHeader(localizedText("Inspector.Pattern.textLayoutSectionHeader"), {},
                                                 [this] { model_.resetLayout(AppSettings::defaultFontHeightMM()); });
     rows->addWidget(layoutHeader_);
-    if (showsLineRows)
+    if (model_.showsFontHeight())
         rows->addWidget(
             text_rows::length(model_, "Inspector.Pattern.textFontHeightLabel", &TextConfig::sizeMM, {1, 200}));
     rows->addWidget(text_rows::length(model_, "Inspector.Pattern.textWidthLabel", &TextConfig::wrapWidthMM, {5, 500}));

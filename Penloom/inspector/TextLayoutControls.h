@@ -45,6 +45,7 @@ private:
     SegmentedControl* horizontal_ = nullptr;
     SegmentedControl* vertical_ = nullptr;
     std::optional<bool> builtLineRows_;
+    std::optional<bool> builtFontHeight_;
 };
 
 }  // namespace penloom

@@ -1,5 +1,8 @@
 #include "Penloom/styles/RenderStyle.h"
 
+#include "Penloom/geometry/SubpathSelection.h"
+#include "Penloom/styles/StrokeAttribution.h"
+
 namespace penloom {
 
 using platform::JsonValue;
@@ -12,6 +15,28 @@ Path RenderStyle::apply(Path path, bool decorationOnly, bool wholePath,
     if (decorationOnly)
         return fillStrokes;
     Path strokes = line.apply(std::move(repeated), cancellation);
+    strokes.addPath(fillStrokes);
+    return strokes;
+}
+
+Path RenderStyle::applyToShare(const Path& figure, const std::vector<bool>& kept, bool decorationOnly, bool wholePath,
+                               const platform::CancellationToken& cancellation) const {
+    const Path repeated = repeats.apply(figure, cancellation);
+    // Every copy holds the figure's subpaths in their order.
+    const std::size_t count = std::max<std::size_t>(kept.size(), 1);
+    std::vector<bool> keptCopies;
+    keptCopies.reserve(repeated.subpathCount());
+    for (std::size_t i = 0; i < repeated.subpathCount(); ++i)
+        keptCopies.push_back(i % count < kept.size() && kept[i % count]);
+    Path fillStrokes;
+    if (fill.kind() != FillKind::none)
+        fillStrokes = strokesOfKeptOutlines(fill.fillPath(repeated, wholePath, cancellation), repeated, keptCopies,
+                                            cancellation);
+    if (decorationOnly)
+        return fillStrokes;
+    Path strokes = line.kind() == LineKind::plain
+                       ? keepingSubpaths(repeated, [&keptCopies](std::size_t i) { return keptCopies[i]; })
+                       : strokesOfKeptOutlines(line.apply(repeated, cancellation), repeated, keptCopies, cancellation);
     strokes.addPath(fillStrokes);
     return strokes;
 }

@@ -20,6 +20,13 @@ struct RenderStyle {
     apply(platform::Path path, bool decorationOnly, bool wholePath,
           const platform::CancellationToken& cancellation = platform::CancellationToken::never()) const;
 
+    /// As `apply` to the whole `figure`, keeping only what comes of its subpaths marked in `kept` (one mark per
+    /// subpath): the copies of those subpaths and the line and fill strokes that go with them. So every share of a
+    /// figure is repeated, drawn and filled in the frame of the whole, and the shares together draw what it draws.
+    [[nodiscard]] platform::Path
+    applyToShare(const platform::Path& figure, const std::vector<bool>& kept, bool decorationOnly, bool wholePath,
+                 const platform::CancellationToken& cancellation = platform::CancellationToken::never()) const;
+
     void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.
     [[nodiscard]] platform::JsonValue toJson() const;
     [[nodiscard]] static RenderStyle fromJson(const platform::JsonReader& json);

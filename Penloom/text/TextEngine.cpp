@@ -32,6 +32,11 @@ platform::Path layOut(const TextConfig& config, const StrokeFont& font, const pl
 
 }  // namespace
 
+std::optional<platform::Size> TextEngine::arcBoxSizeMM() const {
+    const auto font = config_.textLayout == TextLayout::arc ? fontToSet(config_) : nullptr;
+    return font ? penloom::arcBoxSizeMM(config_, *font) : std::nullopt;
+}
+
 platform::Path TextEngine::generatePath(const platform::Rect& rect, const platform::CancellationToken&) const {
     const auto font = fontToSet(config_);
     if (!font)

@@ -24,6 +24,9 @@ public:
     /// The block that the text is set in: the configuration's box, grown to hold straight or waving lines.
     [[nodiscard]] platform::Size blockSizeMM() const;
 
+    /// The box in which an arc layout draws its glyphs at the font height; none for other layouts or no text.
+    [[nodiscard]] std::optional<platform::Size> arcBoxSizeMM() const;
+
     /// The wrap width at which the text is no taller than `maxHeightMM`: its own if that will do or a limit is not
     /// positive, `maxWidthMM` if nothing will, else about the narrowest between the two.
     [[nodiscard]] static double fittingWrapWidth(TextConfig config, double maxHeightMM, double maxWidthMM);

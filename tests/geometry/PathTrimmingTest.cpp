@@ -1,7 +1,11 @@
 #include "Penloom/geometry/PathTrimming.h"
 
+#include "Penloom/geometry/PathFlattening.h"
+#include "Penloom/geometry/Polyline.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace penloom {
@@ -65,6 +69,27 @@ TEST(PathTrimmingTest, CurvesAreHalvedUntilFlat) {
     EXPECT_NEAR(distance(half.back(), {-100, 0}), 0, 1e-9);
     for (std::size_t i = 1; i < half.size(); ++i)
         EXPECT_NEAR(length(lerp(half[i - 1], half[i], 0.5)), 100, 0.5);
+}
+
+// A range is drawn as finely as the whole path: small dots keep their curves instead of turning into squares.
+TEST(PathTrimmingTest, RangesKeepTheCurvesOfTheWholePath) {
+    Path dots;
+    for (int i = 0; i < 20; ++i)
+        dots.addEllipse({i * 10.0, 0, 2, 2});
+    const auto drawnLength = [](const Path& path) {
+        double total = 0;
+        for (const Polyline& line : flattenPath(path, 1e-5))
+            total += polylineLength(line);
+        return total;
+    };
+    const Path part = trimPath(dots, 0.25, 0.75);
+    EXPECT_NEAR(drawnLength(part), drawnLength(dots) / 2, 1e-6);
+
+    const Path cut = trimPath(circle(), 0.1, 0.3);
+    EXPECT_TRUE(std::ranges::count(cut.verbs(), platform::PathVerb::cubic) > 0);
+    for (const Point point : {cut.points().front(), cut.points().back()})
+        EXPECT_NEAR(length(point), 100, 0.03);  // as far as the four cubics are from the circle
+    EXPECT_NEAR(drawnLength(cut), 0.2 * drawnLength(circle()), 0.05);
 }
 
 TEST(PathTrimmingTest, SubdivisionIsBounded) {

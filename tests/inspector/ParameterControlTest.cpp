@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QTest>
+
 namespace penloom {
 namespace {
 
@@ -37,6 +42,42 @@ TEST_F(ParameterControlTest, ReturnCommitsOnceEvenWhenTheFieldIsLeftAfterwards) 
     EXPECT_EQ(writes, std::vector<double>{7.3});
     EXPECT_EQ(commits, 1);
     EXPECT_EQ(row.text(), "7.3");
+}
+
+// Once a value has been entered, Ctrl+Z and Ctrl+Shift+Z reach the window's Undo and Redo; while text is being typed,
+// the field undoes the typing first.
+TEST_F(ParameterControlTest, UndoKeysGoToTheWindowUnlessTextIsBeingTyped) {
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    ParameterControl& row = makeControl({.range = {0, 10}, .format = {1}});
+    column->addWidget(control.release());
+    int undos = 0;
+    int redos = 0;
+    auto* undo = new QAction(&window);
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QObject::connect(undo, &QAction::triggered, [&undos] { ++undos; });
+    auto* redo = new QAction(&window);
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    QObject::connect(redo, &QAction::triggered, [&redos] { ++redos; });
+    window.addActions({undo, redo});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    row.field().setFocus();
+
+    test::typeInto(row.field(), "7");
+    QTest::keyClick(&row.field(), Qt::Key_Return);
+    ASSERT_TRUE(row.field().hasFocus());
+    QTest::keyClick(&row.field(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(undos, 1);
+    QTest::keyClick(&row.field(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(redos, 1);
+
+    QTest::keyClick(&row.field(), Qt::Key_9);
+    ASSERT_NE(row.text(), "7.0");
+    QTest::keyClick(&row.field(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(undos, 1);
+    EXPECT_EQ(row.text(), "7.0");
 }
 
 TEST_F(ParameterControlTest, TabbingThroughWritesNothingAndUnusableTextFallsBack) {

@@ -14,8 +14,9 @@ namespace fs = std::filesystem;
 using orvane::toQt;
 
 void DocumentDialogs::chooseSaveLocation(const std::string& proposedName,
+                                         std::function<bool(const fs::path&)> isRefused,
                                          std::function<void(const std::optional<fs::path>&)> answer) {
-    PackageDialog::askToSave(&window_, documentFolder() / proposedName, std::move(answer));
+    PackageDialog::askToSave(&window_, documentFolder() / proposedName, std::move(isRefused), std::move(answer));
 }
 
 void DocumentDialogs::askToSaveChanges(const std::string& displayName, std::function<void(SaveChoice)> answer) {

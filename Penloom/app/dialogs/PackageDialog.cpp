@@ -32,8 +32,10 @@ void PackageDialog::askToOpen(QWidget* parent, Answer answer) {
     dialog->open();
 }
 
-void PackageDialog::askToSave(QWidget* parent, const fs::path& proposal, Answer answer) {
+void PackageDialog::askToSave(QWidget* parent, const fs::path& proposal, std::function<bool(const fs::path&)> isRefused,
+                              Answer answer) {
     auto* dialog = new PackageDialog(parent, AcceptSave, proposal.parent_path(), std::move(answer));
+    dialog->isRefused_ = std::move(isRefused);
     dialog->setWindowTitle(localizedText("Document.Save.title"));
     dialog->setNameFilter(localizedText("Document.typeName") + " (*.penloom)");
     connect(dialog->findChild<QLineEdit*>(), &QLineEdit::textChanged, dialog, &PackageDialog::restoreSaveLabel,
@@ -82,7 +84,8 @@ void PackageDialog::restoreSaveLabel() {
 }
 
 void PackageDialog::choose(const fs::path& path) {
-    if (std::error_code error; acceptMode() == AcceptOpen || !fs::exists(path, error))
+    // A refused place is refused before the user is asked to replace what is there.
+    if (std::error_code error; acceptMode() == AcceptOpen || !fs::exists(path, error) || (isRefused_ && isRefused_(path)))
         return finishWith(path);
 
     QMessageBox& alert =

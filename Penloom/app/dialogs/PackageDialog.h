@@ -16,8 +16,10 @@ public:
 
     /// Asks for a package, or for the "document.json" in one.
     static void askToOpen(QWidget* parent, Answer answer);
-    /// Asks where to save. The answer has the package suffix, and the user has agreed to replace what is there.
-    static void askToSave(QWidget* parent, const std::filesystem::path& proposal, Answer answer);
+    /// Asks where to save. The answer has the package suffix, and the user has agreed to replace what is there; a
+    /// place that `isRefused` refuses is answered without that question.
+    static void askToSave(QWidget* parent, const std::filesystem::path& proposal,
+                          std::function<bool(const std::filesystem::path&)> isRefused, Answer answer);
 
     /// Where dialogs start without a better idea: beside the most recent document, else among the user's documents.
     [[nodiscard]] static std::filesystem::path defaultFolder();
@@ -33,6 +35,7 @@ private:
     void finishWith(const std::filesystem::path& path);
 
     std::optional<std::filesystem::path> choice_;
+    std::function<bool(const std::filesystem::path&)> isRefused_;
 };
 
 }  // namespace penloom

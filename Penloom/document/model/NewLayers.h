@@ -12,4 +12,8 @@ namespace penloom {
 /// The calibration figure starts in the bottom left corner of the drawable area, everything else at its centre.
 [[nodiscard]] LayerOffset initialOffset(const DocumentProperties& page, const LayerBody& body);
 
+/// The same for a whole layer: a pattern that its engine does not fit to the drawable area is drawn once, and placed
+/// so that the bounds of its ink sit at the centre, as its scale and rotation leave it.
+[[nodiscard]] LayerOffset initialOffset(const DocumentProperties& page, const LayerAttributes& layer);
+
 }  // namespace penloom

@@ -1,6 +1,7 @@
 #include "Penloom/document/pipeline/StyleStage.h"
 
 #include "Penloom/engines/PathFitting.h"
+#include "Penloom/geometry/SubpathSelection.h"
 #include "platform/graphics/Angle.h"
 
 namespace penloom {
@@ -13,6 +14,26 @@ namespace {
 platform::AffineTransform bakeAbout(const LayerBakedShape& shape, platform::Point centre) {
     const auto turn = platform::AffineTransform::rotation(platform::toRadians(shape.rotationDegrees));
     return turn.scaled(shape.scale, shape.scale).about(centre);
+}
+
+/// Whether the render style places anything by the path it is given: a repeat, a line style or a fill.
+bool stylesByFrame(const LayerStyling& styling) {
+    return !(styling.renderStyle == RenderStyle{});
+}
+
+/// A share styled as the whole figure is, keeping its own strokes; none when the share is not made of the figure's
+/// subpaths. The figure is baked about its own centre first.
+std::optional<Path> styledAsShare(const Path& part, const Path& figure, const LayerBody& body,
+                                  const LayerStyling& styling, const CancellationToken& cancellation) {
+    if (!stylesByFrame(styling))
+        return std::nullopt;
+    const std::optional<std::vector<bool>> kept = subpathsOfPart(part, figure);
+    if (!kept)
+        return std::nullopt;
+    const bool decorationOnly = styling.renderPart == LayerRenderPart::decoration;
+    const bool wholePath = body.type() == LayerType::text;
+    return styling.renderStyle.applyToShare(styling.bakedShape.apply(figure), *kept, decorationOnly, wholePath,
+                                            cancellation);
 }
 
 }  // namespace
@@ -33,7 +54,8 @@ Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyl
                        const CancellationToken& cancellation) {
     if (styling.isIdentity())
         return enginePath;
-    const bool placesByFigure = source.body.scalesToFit() || !styling.bakedShape.isIdentity();
+    const bool placesByFigure =
+        source.body.scalesToFit() || !styling.bakedShape.isIdentity() || stylesByFrame(styling);
     if (!source.selectsPartOfFigure() || !placesByFigure)
         return styleWithinFigure(std::move(enginePath), nullptr, source.body, source.rect, styling, cancellation);
     const Path figure = computeEnginePath(source.wholeFigure(), cancellation);
@@ -47,6 +69,9 @@ Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, con
     const LayerBakedShape& shape = styling.bakedShape;
     const LayerStyling unbaked{.renderStyle = styling.renderStyle, .renderPart = styling.renderPart};
     if (!body.scalesToFit()) {
+        if (figure)
+            if (std::optional<Path> share = styledAsShare(part, *figure, body, styling, cancellation))
+                return std::move(*share);
         if (shape.isIdentity() || !figure)
             return styling.apply(std::move(part), body, cancellation);
         // A share turns and scales about the whole figure's centre, as the figure does.
@@ -61,7 +86,10 @@ Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, con
         bounds = full.apply(*figure, body, cancellation).boundingBox();
     else if (styling.renderPart == LayerRenderPart::decoration)
         bounds = full.apply(part, body, cancellation).boundingBox();
-    Path styled = unbaked.apply(std::move(part), body, cancellation);
+    std::optional<Path> share;
+    if (figure)
+        share = styledAsShare(part, *figure, body, unbaked, cancellation);
+    Path styled = share ? std::move(*share) : unbaked.apply(std::move(part), body, cancellation);
     if (!figure && styling.renderPart == LayerRenderPart::full)
         bounds = styled.boundingBox();
     Path fitted = fitPath(std::move(styled), bounds, rect);

@@ -15,8 +15,10 @@ class DocumentPresenter {
 public:
     virtual ~DocumentPresenter() = default;
 
-    /// Answers with none when the user cancels.
+    /// Answers with none when the user cancels. A place that `isRefused` refuses is answered at once, before anything
+    /// is asked about replacing what is stored there.
     virtual void chooseSaveLocation(const std::string& proposedName,
+                                    std::function<bool(const std::filesystem::path&)> isRefused,
                                     std::function<void(const std::optional<std::filesystem::path>&)> answer) = 0;
     virtual void askToSaveChanges(const std::string& displayName, std::function<void(SaveChoice)> answer) = 0;
     /// Asks whether to save over the package, which has been written by somebody else since it was read or saved

@@ -65,7 +65,10 @@ void DocumentSession::save(Completion completion) {
 }
 
 void DocumentSession::saveAs(Completion completion) {
-    presenter_.chooseSaveLocation(withPackageExtension(displayName()), [this, completion = std::move(completion)](
+    const auto isRefused = [this, lifetime = lifetime_](const fs::path& place) {
+        return !lifetime.isCancelled() && isTakenByAnotherSession(resolvedPackagePath(place));
+    };
+    presenter_.chooseSaveLocation(withPackageExtension(displayName()), isRefused, [this, completion = std::move(completion)](
                                                                            const std::optional<fs::path>& chosen) {
         const auto path = chosen ? std::optional(resolvedPackagePath(*chosen)) : std::nullopt;
         if (path && isTakenByAnotherSession(*path))

@@ -41,7 +41,8 @@ public:
     /// package has been written by somebody else since this session read or wrote it, asks before overwriting it.
     void save(Completion completion = {});
     /// The same at a place that the user chooses, which then becomes the document's. A place where another session
-    /// keeps its document is refused, and the user told: two sessions would otherwise save over each other.
+    /// keeps its document is refused, and the user told before being asked to replace it: two sessions would otherwise
+    /// save over each other.
     void saveAs(Completion completion = {});
     /// Finds out whether the document may be closed: waits for running saves, then offers to save what has changed.
     void confirmClose(Completion completion);

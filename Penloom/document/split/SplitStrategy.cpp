@@ -1,6 +1,7 @@
 #include "Penloom/document/split/SplitStrategy.h"
 
 #include "Penloom/engines/shapes/CityscapeEngine.h"
+#include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"
 #include "Penloom/patterns/points/SparkleConfig.h"
@@ -71,6 +72,26 @@ std::vector<CityscapeElement> cityscapeElements(const Layer& layer) {
     return city ? CityscapeEngine::elementGroups(*city) : std::vector<CityscapeElement>{};
 }
 
+std::optional<HeldClass> heldClass(const Layer& layer) {
+    const auto of = [](std::optional<std::int64_t> cycle,
+                       std::optional<std::uint64_t> seed) -> std::optional<HeldClass> {
+        if (!cycle || *cycle < 2)
+            return std::nullopt;
+        return HeldClass{.cycle = *cycle, .seed = seed};
+    };
+    if (const auto& selection = layer.interleaveSelection())
+        return of(selection->cycleLength, selection->randomSeed);
+    if (const TextConfig* text = layer.body().text())
+        return of(text->splitClassCount, text->splitRandomSeed);
+    if (isKind(layer, PatternKind::doodles))
+        if (const auto* doodles = patternConfig<DoodlesConfig>(layer))
+            return of(doodles->splitClassCount, doodles->splitRandomSeed);
+    if (isKind(layer, PatternKind::jigsaw))
+        if (const auto* jigsaw = patternConfig<JigsawConfig>(layer))
+            return of(jigsaw->splitClassCount, jigsaw->splitRandomSeed);
+    return std::nullopt;
+}
+
 std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths, std::int64_t lSystemMaxDepth) {
     using enum SplitStrategy;
     std::vector<SplitStrategy> offered{none, byPosition};
@@ -80,9 +101,14 @@ std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredS
     if (style.fill.kind() != FillKind::none && layer.renderPart() == LayerRenderPart::full)
         offered.push_back(moveFill);
     const std::int64_t n = subpathCount(layer, measuredSubpaths);
+    // A held class is dealt again only in turn, and only when it was dealt in turn.
+    const std::optional<HeldClass> held = heldClass(layer);
+    const bool dealsInTurn = !held || !held->seed;
     if (n >= 2) {
-        offered.push_back(isKind(layer, PatternKind::phyllotaxis) ? bySpiralArm : interleave);
-        offered.push_back(random);
+        if (dealsInTurn)
+            offered.push_back(isKind(layer, PatternKind::phyllotaxis) ? bySpiralArm : interleave);
+        if (!held)
+            offered.push_back(random);
     }
     if (!layer.sectionBoundaryFractions().empty())
         offered.push_back(bySection);
@@ -105,7 +131,7 @@ std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredS
         offered.push_back(byGeneration);
     if (cityscapeElements(layer).size() >= 2)
         offered.push_back(byCityscapeElement);
-    if (const auto rings = ringCount(layer); rings && *rings >= 2 && n >= *rings)
+    if (const auto rings = ringCount(layer); rings && *rings >= 2 && n >= *rings && dealsInTurn)
         offered.push_back(byRing);
     return offered;
 }

@@ -48,7 +48,16 @@ namespace split_availability {
 [[nodiscard]] std::optional<std::int64_t> ringCount(const Layer& layer);
 /// The element classes that a cityscape drawing all of them holds, in drawing order, `all` left out.
 [[nodiscard]] std::vector<CityscapeElement> cityscapeElements(const Layer& layer);
-/// The offered strategies, `none` and `byPosition` first, then the others in a fixed order; never one twice.
+/// The deal of a class split that a share already holds: by its interleave selection, or by the doodle, piece or
+/// character classes of its configuration.
+struct HeldClass {
+    std::int64_t cycle = 0;
+    std::optional<std::uint64_t> seed;
+};
+/// None when the layer holds no class of two or more.
+[[nodiscard]] std::optional<HeldClass> heldClass(const Layer& layer);
+/// The offered strategies, `none` and `byPosition` first, then the others in a fixed order; never one twice. A class
+/// split is offered where it can deal the held class again: in turn when that was dealt in turn, never at random.
 [[nodiscard]] std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths,
                                                     std::int64_t lSystemMaxDepth);
 

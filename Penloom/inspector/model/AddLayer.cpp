@@ -50,7 +50,7 @@ LayerAttributes AddLayer::patternLayer(PatternKind kind, std::int64_t presetInde
     LayerBody body = LayerBody::preset(kind, presetIndex);
     LayerAttributes layer = newLayer(uniqueName(localizedName(kind), model), std::move(body));
     layer.presetIndex = presetIndex;
-    // Engines centre their drawing in the drawable area, so the centre anchor is the zero offset.
+    layer.transform.offset = initialOffset(model.page, layer);
     return layer;
 }
 

@@ -18,11 +18,11 @@ void PatternEditProtocol::captureSnapshot(const LayerPtr& layer) {
     editNumber_ = editor_.editCount();
 }
 
-void PatternEditProtocol::commitEdit(const Layer& layer) {
+void PatternEditProtocol::commitEdit(const Layer& layer, std::string_view actionKey) {
     if (!isEditing(layer))
         return;
     editedLayer_.reset();
-    editor_.commit(std::string(kActionKey));
+    editor_.commit(std::string(actionKey));
 }
 
 PatternConfigPtr PatternEditProtocol::configOfType(const Layer& layer, const std::type_info& type) {

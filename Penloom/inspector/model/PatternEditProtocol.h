@@ -34,7 +34,9 @@ public:
     /// Opens an edit of the layer when none of it is open, committing another layer's open edit first.
     void captureSnapshot(const LayerPtr& layer);
     /// Closes the layer's open edit into one step; does nothing when the open edit is not the layer's.
-    void commitEdit(const Layer& layer);
+    void commitEdit(const Layer& layer) { commitEdit(layer, kActionKey); }
+    /// As `commitEdit`, naming the step by `actionKey`.
+    void commitEdit(const Layer& layer, std::string_view actionKey);
     /// Stores a configuration in the layer's pattern body, opening an edit first. Dropped when the body holds a
     /// configuration of another type (a late write from an editor built before a kind change) or is no pattern.
     void setConfig(const LayerPtr& layer, PatternConfigPtr config);

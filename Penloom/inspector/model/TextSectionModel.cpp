@@ -47,6 +47,14 @@ platform::Size TextSectionModel::pageLimitsMM() const {
 }
 
 TextConfig TextSectionModel::fitted(TextConfig config, platform::Size limitsMM, bool widen) {
+    if (config.textLayout == TextLayout::arc) {
+        if (const std::optional<platform::Size> box = TextEngine(config).arcBoxSizeMM()) {
+            const auto within = [](double side, double limit) { return limit > 0 ? std::min(side, limit) : side; };
+            config.wrapWidthMM = roundedUpToTenth(within(box->width, limitsMM.width));
+            config.boxHeightMM = roundedUpToTenth(within(box->height, limitsMM.height));
+        }
+        return config;
+    }
     const double widest = TextEngine(config).maxLineWidthMM();
     if (widest > 0)
         config.wrapWidthMM = roundedUpToTenth(std::max(1.0, std::min(widest, config.wrapWidthMM)));
@@ -70,10 +78,14 @@ TextConfig TextSectionModel::fitted(TextConfig config, platform::Size limitsMM, 
 void TextSectionModel::write(TextConfig next) {
     if (!isShown())
         return;
-    const bool fits = !isCircular(next.textLayout) && (fit_ || next.text != config().text);
+    const TextConfig current = config();
+    const bool fits = !isCircular(next.textLayout) && (fit_ || next.text != current.text);
     if (!fits)
         cancelFit();
-    store(next);
+    const bool keepsBox = next.wrapWidthMM == current.wrapWidthMM && next.boxHeightMM == current.boxHeightMM;
+    const bool fitsArc = next.textLayout == TextLayout::arc && keepsBox &&
+                         (current.textLayout != TextLayout::arc || next.sizeMM != current.sizeMM);
+    store(fitsArc ? fitted(next, pageLimitsMM(), false) : next);
     if (fits)
         startFit(std::move(next));
 }
@@ -96,7 +108,7 @@ void TextSectionModel::applyFit(const TextConfig& measured, const TextConfig& fi
     const bool wasEditing = protocol_.isEditing(*layer_);
     store(fit);
     if (!wasEditing)
-        protocol_.commitEdit(*layer_);
+        protocol_.commitEdit(*layer_, editActionKey(editStart_, config()));
 }
 
 void TextSectionModel::finishFit() {
@@ -113,7 +125,20 @@ void TextSectionModel::cancelFit() {
     fit_.reset();
 }
 
+std::string_view TextSectionModel::editActionKey(const TextConfig& before, const TextConfig& after) {
+    if (before.text != after.text)
+        return "Undo.changeText";
+    if (before.font != after.font)
+        return "Undo.changeTextFont";
+    TextConfig sameBox = after;
+    sameBox.wrapWidthMM = before.wrapWidthMM;
+    sameBox.boxHeightMM = before.boxHeightMM;
+    return sameBox == before ? "Undo.changeTextBox" : "Undo.changeTextLayout";
+}
+
 void TextSectionModel::store(TextConfig next) {
+    if (!protocol_.isEditing(*layer_))
+        editStart_ = config();
     protocol_.captureSnapshot(layer_);
     captured_ = next;
     protocol_.editor().setTextConfig(layer_, std::move(next));
@@ -121,7 +146,7 @@ void TextSectionModel::store(TextConfig next) {
 
 void TextSectionModel::commit() {
     finishFit();
-    protocol_.commitEdit(*layer_);
+    protocol_.commitEdit(*layer_, editActionKey(editStart_, config()));
 }
 
 void TextSectionModel::resetFont(const StrokeFontCatalog& catalog) {

@@ -13,9 +13,8 @@ namespace penloom {
 /// What the text layer's section decides: the configuration its controls read, how a write fits the text box to the
 /// text, which rows each layout shows, and the resets of its four groups.
 ///
-/// Writes go through the shared `PatternEditProtocol`, so each edit is one undo step named
-/// "Inspector.Pattern.patternLabel", none when nothing changed. Every control commits after its last write; a reset is
-/// one step of its own.
+/// Writes go through the shared `PatternEditProtocol`, so each edit is one undo step, none when nothing changed, named
+/// after what it changed (`editActionKey`). Every control commits after its last write; a reset is one step of its own.
 ///
 /// The box is measured on the task pool: a write stores the text at once, and the fitted box follows on the main queue
 /// into the same open edit, provided the layer still holds what was measured. A newer write supersedes the measuring;
@@ -38,9 +37,13 @@ public:
     [[nodiscard]] TextLayout layout() const { return config().textLayout; }
     /// Font height, wrap mode, line spacing and the alignment group belong to straight and waving text.
     [[nodiscard]] bool showsLineRows() const { return !isCircular(layout()); }
+    /// The font height belongs to every layout but the spiral, which fills its box.
+    [[nodiscard]] bool showsFontHeight() const { return showsLineRows() || layout() == TextLayout::arc; }
 
     /// Stores a configuration, opening an edit first. A changed text of straight or waving lines has its box fitted
-    /// once the measuring in the background ends, as does any write while that measuring is under way.
+    /// once the measuring in the background ends, as does any write while that measuring is under way. A switch to
+    /// the arc layout, or a new font height of an arc, has its box fitted at once, so that the glyphs keep the font
+    /// height; a write that sets the box itself keeps it.
     void write(TextConfig next);
     /// Closes the open edit into one undo step, fitting the box first when its measuring has not ended.
     void commit();
@@ -56,10 +59,15 @@ public:
     /// The preset's alignments. One step.
     void resetAlignment();
 
+    /// The name of a step from `before` to `after`: "Undo.changeText" when the text changed, else
+    /// "Undo.changeTextFont" for the font, "Undo.changeTextBox" when only the box changed, else "Undo.changeTextLayout".
+    [[nodiscard]] static std::string_view editActionKey(const TextConfig& before, const TextConfig& after);
+
     /// The drawable area of the document's page, in millimetres.
     [[nodiscard]] platform::Size pageLimitsMM() const;
     /// The box fitted to the text against the page limits; `widen` also lets the width grow to the widest paragraph
-    /// (after a text edit). Widths and heights are rounded up to a tenth of a millimetre.
+    /// (after a text edit). An arc's box is the one that draws it at its font height, as far as the page allows.
+    /// Widths and heights are rounded up to a tenth of a millimetre.
     [[nodiscard]] static TextConfig fitted(TextConfig config, platform::Size limitsMM, bool widen);
 
 private:
@@ -80,6 +88,7 @@ private:
     LayerPtr layer_;
     PatternEditProtocol& protocol_;
     mutable TextConfig captured_;
+    TextConfig editStart_;  ///< What the layer held when the open edit began.
     std::optional<PendingFit> fit_;
 };
 

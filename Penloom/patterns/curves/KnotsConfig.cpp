@@ -35,7 +35,7 @@ bool isLissajous(const Config& config) {
 // Documents list all seventeen keys in this order, both sets as they stand.
 const ParameterTable<Config> kParameters{
     parameter("knotType", &Config::knotType, "Inspector.Pattern.knotTypeLabel"),
-    parameter("torusKnotStyle", &Config::torusKnotStyle, "Inspector.Pattern.torusKnotStyleLabel", Menu{},
+    parameter("torusKnotStyle", &Config::torusKnotStyle, "Inspector.Pattern.styleMenuLabel", Menu{},
               VisibleWhen{[](const Config& config) { return isTorus(config) && !config.isFormulaMode(); }}),
     parameter("torusTubeRatio", &Config::torusTubeRatio, kTwoDecimals, kTubeRatioLabel, Range{0.05, 1.5}, kTwoDigits,
               ParameterSet::design, VisibleWhen{isTorus}),

@@ -39,7 +39,7 @@ int roundedWhole(double value) {
 
 // Documents hold the formula values under their names without the prefix; the knobs are derived from them.
 const ParameterTable<Config> kParameters{
-    parameter("type", &Config::type, "Inspector.Pattern.spiralTypeLabel"),
+    parameter("type", &Config::type, "Inspector.Pattern.guillocheTypeLabel"),
     parameter("crossAngle", &Config::crossAngle, Decimals{1}, "Inspector.Pattern.guillocheCrossAngleLabel",
               Range{10, 170}, kDegrees, VisibleWhen{isLattice}),
     parameter("phaseOffset2", &Config::phaseOffset2, Decimals{1}, "Inspector.Pattern.guillochePhaseOffset2Label",

@@ -28,19 +28,40 @@ platform::Rect ringBounds(double innerRadius, double outerRadius, double sweep) 
     return bounds.rect();
 }
 
+/// The arc in units of the radius of its baseline.
+struct ArcFigure {
+    double sweep;
+    double radiiPerFontUnit;
+    platform::Rect bounds;
+
+    ArcFigure(const TextConfig& config, const StrokeFont& font, const CurvedLine& line)
+        : sweep(platform::toRadians(std::max(config.arcSweepDegrees, kMinSweepDegrees))),
+          radiiPerFontUnit(sweep / line.width()),
+          bounds(ringBounds(std::max(0.0, 1 - std::abs(font.descent) * radiiPerFontUnit),
+                            1 + font.ascent * radiiPerFontUnit, sweep)) {}
+};
+
 }  // namespace
+
+std::optional<platform::Size> arcBoxSizeMM(const TextConfig& config, const StrokeFont& font) {
+    const CurvedLine line(config, font);
+    if (!(line.width() > 0) || !(font.unitsPerEm > 0))
+        return std::nullopt;
+    const ArcFigure figure(config, font, line);
+    // Glyphs are drawn at radiiPerFontUnit radii per font unit; one em is the font height.
+    const double radiusMM = config.sizeMM / font.unitsPerEm / figure.radiiPerFontUnit;
+    return platform::Size{figure.bounds.width * radiusMM, figure.bounds.height * radiusMM};
+}
 
 platform::Path arcPath(const TextConfig& config, const StrokeFont& font, const platform::Rect& rect) {
     const CurvedLine line(config, font);
     if (!(line.width() > 0))
         return {};
 
-    // The figure's unit is the radius of the baseline.
-    const double sweep = platform::toRadians(std::max(config.arcSweepDegrees, kMinSweepDegrees));
-    const double radiiPerFontUnit = sweep / line.width();
-    const double innerRadius = std::max(0.0, 1 - std::abs(font.descent) * radiiPerFontUnit);
-    const double outerRadius = 1 + font.ascent * radiiPerFontUnit;
-    const auto fit = line.fit(ringBounds(innerRadius, outerRadius, sweep), rect);
+    const ArcFigure figure(config, font, line);
+    const double sweep = figure.sweep;
+    const double radiiPerFontUnit = figure.radiiPerFontUnit;
+    const auto fit = line.fit(figure.bounds, rect);
     if (!fit)
         return {};
 

@@ -20,12 +20,19 @@ public:
     std::optional<fs::path> location;
     SaveChoice choice = SaveChoice::cancel;
     bool overwrites = false;
+    bool replaces = true;
     std::vector<std::string> questions;
     std::vector<std::string> errors;
 
-    void chooseSaveLocation(const std::string& proposedName,
+    void chooseSaveLocation(const std::string& proposedName, std::function<bool(const fs::path&)> isRefused,
                             std::function<void(const std::optional<fs::path>&)> answer) override {
         questions.push_back("where " + proposedName);
+        // As the dialog does: a place that is not refused and holds something is replaced once the user agrees.
+        if (location && !isRefused(*location) && fs::exists(*location)) {
+            questions.push_back("replace " + location->filename().string());
+            if (!replaces)
+                return answer(std::nullopt);
+        }
         answer(location);
     }
     void askToSaveChanges(const std::string& displayName, std::function<void(SaveChoice)> answer) override {
@@ -113,6 +120,25 @@ TEST_F(DocumentSessionTest, ClosingAsksOnlyAboutChangesAndFollowsTheAnswer) {
         EXPECT_EQ(outcome([&](auto done) { session.confirmClose(done); }), c.closes);
     }
     EXPECT_FALSE(session.isModified()) << "the last answer saved";
+}
+
+// A place that another window keeps is refused before anything is asked about replacing what is there.
+TEST_F(DocumentSessionTest, ASaveAsOntoAnotherWindowsPackageIsRefusedBeforeAskingToReplaceIt) {
+    presenter.location = folder.path() / "Art.penloom";
+    ASSERT_EQ(outcome([&](auto done) { session.save(done); }), true);
+    ScriptedPresenter otherPresenter;
+    DocumentSession other{PenloomDocument::create(test::modelWith({test::svgLayer("Theirs")})), std::nullopt,
+                          otherPresenter};
+    otherPresenter.location = folder.path() / "Art.penloom";
+    EXPECT_EQ(outcome([&](auto done) { other.saveAs(done); }), false);
+    EXPECT_EQ(otherPresenter.questions.size(), 1U);
+    EXPECT_EQ(otherPresenter.errors.size(), 1U);
+
+    // A package that no window keeps is asked about.
+    presenter.questions.clear();
+    presenter.location = folder.path() / "Art.penloom";
+    EXPECT_EQ(outcome([&](auto done) { session.saveAs(done); }), true);
+    EXPECT_THAT(presenter.questions, ElementsAre(testing::StartsWith("where"), "replace Art.penloom"));
 }
 
 TEST_F(DocumentSessionTest, ASaveAsOntoADocumentOpenInAnotherSessionIsRefused) {

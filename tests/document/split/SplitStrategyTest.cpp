@@ -10,6 +10,7 @@
 #include "Penloom/patterns/tilings/TruchetConfig.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/LayerFixtures.h"
+#include "tests/support/document/SplitDocument.h"
 
 #include <gmock/gmock.h>
 
@@ -134,6 +135,55 @@ TEST(SplitStrategyTest, EachStrategyIsOfferedWhereItApplies) {
     for (const auto& each : cases) {
         const Layer layer(each.layer);
         EXPECT_EQ(strategies(layer, each.measured, each.depth), each.offered) << each.name;
+    }
+}
+
+// A share of a class split is dealt again only as the splitter can: in turn when it was dealt in turn, never at random.
+TEST(SplitStrategyTest, AShareOffersOnlyTheClassSplitsThatChangeIt) {
+    test::settle();
+    const LayerInterleaveSelection inTurn{.cycleLength = 2, .residue = 1};
+    const LayerInterleaveSelection drawn{.cycleLength = 2, .residue = 1, .randomSeed = 7};
+    TextConfig text;
+    text.text = "PEN LOOM";
+    TextConfig heldText = text;
+    heldText.splitClassCount = 2;
+    TextConfig drawnText = heldText;
+    drawnText.splitRandomSeed = 3;
+    auto sparkle = std::make_shared<SparkleConfig>();
+    sparkle->rings = 3;
+    const struct {
+        const char* name;
+        LayerAttributes layer;
+        std::int64_t measured;
+        Strategies offered;
+    } cases[] = {
+        {"in turn", {.body = LayerBody::calibration(), .interleaveSelection = inTurn}, 6, {none, byPosition, interleave}},
+        {"drawn", {.body = LayerBody::calibration(), .interleaveSelection = drawn}, 6, {none, byPosition}},
+        {"text in turn", {.body = LayerBody(heldText)}, 0, {none, byPosition, interleave}},
+        {"text drawn", {.body = LayerBody(drawnText)}, 0, {none, byPosition}},
+        {"spiral arms drawn",
+         {.body = LayerBody::preset(PatternKind::phyllotaxis), .interleaveSelection = drawn},
+         500,
+         {none, byPosition}},
+        {"rings in turn",
+         {.body = LayerBody(PatternKind::sparkle, sparkle), .interleaveSelection = inTurn},
+         8,
+         {none, byPosition, interleave, byRing}},
+        {"rings drawn", {.body = LayerBody(PatternKind::sparkle, sparkle), .interleaveSelection = drawn}, 8, {none, byPosition}},
+    };
+    for (const auto& each : cases) {
+        const Layer layer(each.layer);
+        EXPECT_EQ(strategies(layer, each.measured, 0), each.offered) << each.name;
+        // What is offered splits, and what is not would not.
+        for (const bool seeded : {false, true}) {
+            test::SplitDocument split(each.layer);
+            const SplitStrategy strategy = seeded ? random : (each.measured == 500 ? bySpiralArm : interleave);
+            const bool offered = std::ranges::find(each.offered, strategy) != each.offered.end();
+            EXPECT_EQ(split.splitter->splitIntoClasses(split.source, 2, seeded ? std::optional<std::uint64_t>(5)
+                                                                               : std::nullopt),
+                      offered)
+                << each.name << (seeded ? " at random" : " in turn");
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "Penloom/foundation/AppSettings.h"
 #include "Penloom/patterns/registry/LastUsedPattern.h"
+#include "Penloom/document/layer/PositionAnchor.h"
+#include "tests/support/document/LayerFixtures.h"
 #include "tests/support/document/SampleDocument.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,18 @@ TEST_F(AddLayerTest, PatternLayersAreNamedUniquelyAppendedSelectedAndUndone) {
     EXPECT_EQ(selection.selectedLayerIDs(), std::set{second->id()});  // undo leaves the selection
     undoManager.redo();
     EXPECT_EQ(document->model().layers.back(), second);
+}
+
+// A pattern that its engine does not fit to the drawable area starts with its drawing at the centre anchor.
+TEST_F(AddLayerTest, APatternLayerStartsAtTheCentreAnchor) {
+    const platform::Rect drawable = document->model().page.drawableRect();
+    for (const PatternKind kind : {PatternKind::cityscape, PatternKind::geometricPacking, PatternKind::hyperbolicTiling,
+                                   PatternKind::moire, PatternKind::prescription, PatternKind::ridgeline,
+                                   PatternKind::tessellation, PatternKind::spiral}) {
+        const LayerPtr layer = AddLayer::add(editor, selection, AddLayer::patternLayer(kind, 0, document->model()));
+        test::settledPath(*layer, drawable);
+        EXPECT_EQ(anchorOf(*layer, drawable), PositionAnchor::center) << platform::caseName(kind);
+    }
 }
 
 TEST_F(AddLayerTest, CalibrationLayersGoAfterTheLeadingCalibrationLayersInRed) {

@@ -1,5 +1,6 @@
 #include "Penloom/inspector/model/TextSectionModel.h"
 
+#include "Penloom/foundation/Localization.h"
 #include "Penloom/text/TextEngine.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/TaskPool.h"
@@ -171,6 +172,32 @@ TEST_F(TextSectionModelTest, NoFittingForCircularLayoutsOrOtherFields) {
     EXPECT_TRUE(model.showsLineRows());
 }
 
+// A straight text switched to the arc keeps its font height: the box grows to the arc that draws it at that size.
+TEST_F(TextSectionModelTest, SwitchingToTheArcKeepsTheFontHeight) {
+    TextConfig straight = model.config();
+    straight.text = "PEN LOOM";
+    straight.sizeMM = 12;
+    straight.boxHeightMM = 12;
+    model.write(straight);
+    model.commit();
+    test::settle();
+    TextConfig arc = model.config();
+    arc.textLayout = TextLayout::arc;
+    model.write(arc);
+    model.commit();
+    EXPECT_TRUE(model.showsFontHeight());
+    const std::optional<platform::Size> box = TextEngine(text()).arcBoxSizeMM();
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(text().boxHeightMM, box->height, 0.1);
+    EXPECT_NEAR(text().wrapWidthMM, box->width, 0.1);
+    EXPECT_GT(text().boxHeightMM, 12);
+
+    TextConfig larger = text();
+    larger.sizeMM = 24;
+    model.write(larger);
+    EXPECT_NEAR(text().boxHeightMM, 2 * box->height, 0.2);
+}
+
 TEST_F(TextSectionModelTest, ResetShapeRestoresOnlyTheShapeAsOneStep) {
     TextConfig next = model.config();
     next.textLayout = TextLayout::spiral;
@@ -211,6 +238,29 @@ TEST_F(TextSectionModelTest, ResetFontTakesTheCatalogsDefaultOrThePresetsFont) {
     ASSERT_TRUE(catalog.defaultEntry());
     EXPECT_EQ(text().font, catalog.defaultEntry()->identifier);
     EXPECT_EQ(text().font, TextConfig::presets().front().font);
+}
+
+// The Edit menu names each text edit after what it changes.
+TEST_F(TextSectionModelTest, EachStepIsNamedAfterWhatItChanged) {
+    const auto edit = [this](auto change) {
+        TextConfig next = model.config();
+        change(next);
+        model.write(next);
+        model.commit();
+        return undoManager.undoActionName();
+    };
+    EXPECT_EQ(edit([](TextConfig& c) { c.text = "Named"; }), "Undo.changeText");
+    EXPECT_EQ(edit([](TextConfig& c) { c.font = StrokeFontIdentifier::custom(platform::Uuid::random()); }),
+              "Undo.changeTextFont");
+    EXPECT_EQ(edit([](TextConfig& c) { c.textLayout = TextLayout::wave; }), "Undo.changeTextLayout");
+    EXPECT_EQ(edit([](TextConfig& c) { c.sizeMM = 20; }), "Undo.changeTextLayout");
+    EXPECT_EQ(edit([](TextConfig& c) { c.boxHeightMM = 80; }), "Undo.changeTextBox");
+    model.resetFont(StrokeFontCatalog({}, {}, {}));
+    EXPECT_EQ(undoManager.undoActionName(), "Undo.changeTextFont");
+    EXPECT_EQ(edit([](TextConfig& c) { c.horizontalAlignment = TextHorizontalAlignment::leading; }),
+              "Undo.changeTextLayout");
+    for (const char* key : {"Undo.changeText", "Undo.changeTextFont", "Undo.changeTextLayout", "Undo.changeTextBox"})
+        EXPECT_NE(localizedStringInLanguage(key, "en"), key);
 }
 
 TEST_F(TextSectionModelTest, AWriteToALayerThatIsNoLongerTextChangesNothing) {

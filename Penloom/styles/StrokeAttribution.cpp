@@ -1,0 +1,240 @@
+#include "Penloom/styles/StrokeAttribution.h"
+
+#include "Penloom/geometry/Segment.h"
+#include "Penloom/geometry/SubpathSelection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace penloom {
+
+using platform::Path;
+using platform::PathVerb;
+using platform::Point;
+using platform::Rect;
+
+namespace {
+
+constexpr int kCurveSteps = 8;
+constexpr std::size_t kSamplesPerStroke = 5;
+constexpr std::size_t kMaxCellsPerSide = 1024;
+
+struct OutlinePiece {
+    Segment segment;
+    std::size_t subpath;
+};
+
+/// Calls `visit(subpath, point)` for the vertices of the path, curves taken at a few steps, with the index of the
+/// subpath that each belongs to.
+void forEachVertex(const Path& path, auto visit) {
+    std::size_t subpath = 0;
+    Point start;
+    Point current;
+    for (const platform::PathElement element : path) {
+        const auto& p = element.points;
+        switch (element.verb) {
+        case PathVerb::move:
+            current = start = p[0];
+            visit(subpath++, current, true);
+            continue;
+        case PathVerb::line:
+            current = p[0];
+            break;
+        case PathVerb::quad:
+            for (int i = 1; i < kCurveSteps; ++i) {
+                const double t = static_cast<double>(i) / kCurveSteps;
+                visit(subpath - 1, lerp(lerp(current, p[0], t), lerp(p[0], p[1], t), t), false);
+            }
+            current = p[1];
+            break;
+        case PathVerb::cubic:
+            for (int i = 1; i < kCurveSteps; ++i) {
+                const double t = static_cast<double>(i) / kCurveSteps;
+                const Point a = lerp(current, p[0], t);
+                const Point b = lerp(p[0], p[1], t);
+                const Point c = lerp(p[1], p[2], t);
+                visit(subpath - 1, lerp(lerp(a, b, t), lerp(b, c, t), t), false);
+            }
+            current = p[2];
+            break;
+        case PathVerb::close:
+            current = start;
+            break;
+        }
+        visit(subpath - 1, current, false);
+    }
+}
+
+/// The outline's straight pieces, bucketed on a grid for finding the nearest.
+class OutlineGrid {
+public:
+    explicit OutlineGrid(const Path& outline) {
+        Point last;
+        forEachVertex(outline, [&](std::size_t subpath, Point point, bool starts) {
+            if (!starts && point.isFinite() && last.isFinite())
+                pieces_.push_back({{last, point}, subpath});
+            if (starts && point.isFinite())
+                pieces_.push_back({{point, point}, subpath});
+            last = point;
+        });
+        if (pieces_.empty())
+            return;
+        Point low = pieces_.front().segment.start;
+        Point high = low;
+        for (const OutlinePiece& piece : pieces_)
+            for (const Point end : {piece.segment.start, piece.segment.end}) {
+                low = {std::min(low.x, end.x), std::min(low.y, end.y)};
+                high = {std::max(high.x, end.x), std::max(high.y, end.y)};
+            }
+        origin_ = low;
+        const Rect bounds{low.x, low.y, high.x - low.x, high.y - low.y};
+        const double side = std::max(bounds.width, bounds.height);
+        const auto perSide = static_cast<double>(std::clamp<std::size_t>(
+            static_cast<std::size_t>(std::sqrt(static_cast<double>(pieces_.size()))) + 1, 1, kMaxCellsPerSide));
+        cellSize_ = side > 0 ? side / perSide : 1;
+        columns_ = static_cast<std::size_t>(bounds.width / cellSize_) + 1;
+        rows_ = static_cast<std::size_t>(bounds.height / cellSize_) + 1;
+        cells_.resize(columns_ * rows_);
+        for (std::size_t i = 0; i < pieces_.size(); ++i) {
+            const Segment& s = pieces_[i].segment;
+            // A long piece is filed along its length, in steps of a cell.
+            const double steps = std::ceil(distance(s.start, s.end) / cellSize_);
+            const auto count = static_cast<std::size_t>(std::min(steps, 4.0 * kMaxCellsPerSide)) + 1;
+            std::size_t lastCell = cells_.size();
+            for (std::size_t k = 0; k <= count; ++k) {
+                const std::size_t cell = cellOf(lerp(s.start, s.end, static_cast<double>(k) / count));
+                for (const std::size_t neighbour : {cell, lastCell})
+                    if (neighbour < cells_.size() && (cells_[neighbour].empty() || cells_[neighbour].back() != i))
+                        cells_[neighbour].push_back(i);
+                lastCell = cell;
+            }
+        }
+    }
+
+    [[nodiscard]] bool isEmpty() const { return pieces_.empty(); }
+
+    /// The subpath nearest `point`, the first of equally near ones; its distance.
+    [[nodiscard]] std::pair<std::size_t, double> nearest(Point point) const {
+        const auto [column, row] = cellPosition(point);
+        std::pair<std::size_t, double> best{std::numeric_limits<std::size_t>::max(),
+                                            std::numeric_limits<double>::infinity()};
+        const std::size_t reach = std::max(columns_, rows_);
+        for (std::size_t ring = 0; ring <= reach; ++ring) {
+            if (ring >= 1 && best.second < static_cast<double>(ring - 1) * cellSize_)
+                break;
+            forEachCellOfRing(column, row, ring, [&](std::size_t cell) {
+                for (const std::size_t i : cells_[cell]) {
+                    const double d = distanceToSegment(point, pieces_[i].segment);
+                    if (d < best.second || (d == best.second && pieces_[i].subpath < best.first))
+                        best = {pieces_[i].subpath, d};
+                }
+            });
+        }
+        return best;
+    }
+
+    /// The distance from `point` to subpath `subpath`.
+    [[nodiscard]] double distanceTo(Point point, std::size_t subpath) const {
+        double best = std::numeric_limits<double>::infinity();
+        const auto [first, last] =
+            std::ranges::equal_range(pieces_, subpath, std::less{}, [](const OutlinePiece& p) { return p.subpath; });
+        for (auto it = first; it != last; ++it)
+            best = std::min(best, distanceToSegment(point, it->segment));
+        return best;
+    }
+
+private:
+    [[nodiscard]] std::pair<std::size_t, std::size_t> cellPosition(Point point) const {
+        const auto clampedIndex = [this](double v, std::size_t count) {
+            const double index = std::floor(v / cellSize_);
+            return static_cast<std::size_t>(std::clamp(std::isnan(index) ? 0.0 : index, 0.0,
+                                                       static_cast<double>(count - 1)));
+        };
+        return {clampedIndex(point.x - origin_.x, columns_), clampedIndex(point.y - origin_.y, rows_)};
+    }
+    [[nodiscard]] std::size_t cellOf(Point point) const {
+        const auto [column, row] = cellPosition(point);
+        return row * columns_ + column;
+    }
+    void forEachCellOfRing(std::size_t column, std::size_t row, std::size_t ring, auto visit) const {
+        const auto c = static_cast<std::ptrdiff_t>(column);
+        const auto r = static_cast<std::ptrdiff_t>(row);
+        const auto k = static_cast<std::ptrdiff_t>(ring);
+        for (std::ptrdiff_t y = r - k; y <= r + k; ++y) {
+            if (y < 0 || y >= static_cast<std::ptrdiff_t>(rows_))
+                continue;
+            const bool edgeRow = y == r - k || y == r + k;
+            for (std::ptrdiff_t x = c - k; x <= c + k; x += edgeRow || k == 0 ? 1 : 2 * k)
+                if (x >= 0 && x < static_cast<std::ptrdiff_t>(columns_))
+                    visit(static_cast<std::size_t>(y) * columns_ + static_cast<std::size_t>(x));
+        }
+    }
+
+    std::vector<OutlinePiece> pieces_;  ///< In subpath order.
+    std::vector<std::vector<std::size_t>> cells_;
+    Point origin_;
+    double cellSize_ = 1;
+    std::size_t columns_ = 1;
+    std::size_t rows_ = 1;
+};
+
+/// A few points spread along each subpath of the strokes.
+std::vector<std::vector<Point>> strokeSamples(const Path& strokes) {
+    std::vector<std::vector<Point>> vertices;
+    forEachVertex(strokes, [&](std::size_t subpath, Point point, bool) {
+        if (subpath >= vertices.size())
+            vertices.resize(subpath + 1);
+        if (point.isFinite())
+            vertices[subpath].push_back(point);
+    });
+    for (std::vector<Point>& each : vertices) {
+        if (each.size() <= kSamplesPerStroke)
+            continue;
+        std::vector<Point> spread;
+        for (std::size_t k = 0; k < kSamplesPerStroke; ++k)
+            spread.push_back(each[k * (each.size() - 1) / (kSamplesPerStroke - 1)]);
+        each = std::move(spread);
+    }
+    return vertices;
+}
+
+}  // namespace
+
+Path strokesOfKeptOutlines(const Path& strokes, const Path& outline, const std::vector<bool>& kept,
+                           const platform::CancellationToken& cancellation) {
+    const OutlineGrid grid(outline);
+    if (grid.isEmpty())
+        return {};
+    const std::vector<std::vector<Point>> samples = strokeSamples(strokes);
+    std::vector<bool> keeps(samples.size(), false);
+    for (std::size_t stroke = 0; stroke < samples.size(); ++stroke) {
+        if (cancellation.isCancelled())
+            return {};
+        // The candidates are the subpaths nearest each sample; of several, the one nearest them all together.
+        std::vector<std::size_t> candidates;
+        for (const Point point : samples[stroke])
+            if (const std::size_t near = grid.nearest(point).first; std::ranges::find(candidates, near) == candidates.end())
+                candidates.push_back(near);
+        if (candidates.empty())
+            continue;
+        std::size_t chosen = candidates.front();
+        if (candidates.size() > 1) {
+            std::ranges::sort(candidates);
+            double least = std::numeric_limits<double>::infinity();
+            for (const std::size_t candidate : candidates) {
+                double total = 0;
+                for (const Point point : samples[stroke])
+                    total += grid.distanceTo(point, candidate);
+                if (total < least) {
+                    least = total;
+                    chosen = candidate;
+                }
+            }
+        }
+        keeps[stroke] = chosen < kept.size() && kept[chosen];
+    }
+    return keepingSubpaths(strokes, [&keeps](std::size_t i) { return i < keeps.size() && keeps[i]; });
+}
+
+}  // namespace penloom

@@ -1,0 +1,166 @@
+#include "Penloom/document/split/SplitStrategy.h"
+#include "Penloom/geometry/PathFlattening.h"
+#include "Penloom/patterns/points/PhyllotaxisConfig.h"
+#include "Penloom/patterns/points/SparkleConfig.h"
+#include "tests/support/document/SplitDocument.h"
+
+#include <cmath>
+#include <functional>
+
+namespace penloom {
+namespace {
+
+const platform::Rect kArea{0, 0, 100, 70};
+
+/// The cells of a 0.1 mm grid that the layers' strokes pass through, each once.
+std::vector<std::pair<long long, long long>> drawnCells(const std::vector<LayerPtr>& layers) {
+    constexpr double kCellMM = 0.1;
+    std::vector<std::pair<long long, long long>> cells;
+    const auto cellOf = [](platform::Point mm) {
+        return std::pair{static_cast<long long>(std::floor(mm.x / kCellMM)),
+                         static_cast<long long>(std::floor(mm.y / kCellMM))};
+    };
+    for (const LayerPtr& layer : layers)
+        for (const Polyline& line : flattenPath(test::settledPath(*layer, kArea), kCellMM / 10)) {
+            cells.push_back(cellOf(line.front()));
+            for (std::size_t i = 1; i < line.size(); ++i) {
+                const double steps = std::ceil(distance(line[i - 1], line[i]) / (kCellMM / 2));
+                for (double k = 1; k <= steps; ++k)
+                    cells.push_back(cellOf(lerp(line[i - 1], line[i], k / steps)));
+            }
+        }
+    std::ranges::sort(cells);
+    cells.erase(std::ranges::unique(cells).begin(), cells.end());
+    return cells;
+}
+
+using Split = std::function<bool(LayerSplitter&, const LayerPtr&)>;
+
+Split intoClasses(std::int64_t count, std::optional<std::uint64_t> seed = std::nullopt) {
+    return [=](LayerSplitter& splitter, const LayerPtr& source) {
+        return splitter.splitIntoClasses(source, count, seed);
+    };
+}
+
+struct SplitCase {
+    const char* name;
+    LayerBody body;
+    Split split;
+};
+
+std::vector<SplitCase> classSplits() {
+    TextConfig text;
+    text.text = "PEN LOOM";
+    text.sizeMM = 12;
+    auto sparkle = std::make_shared<SparkleConfig>();
+    sparkle->rings = 1;
+    sparkle->columns = 3;
+    sparkle->rows = 2;
+    auto phyllotaxis = std::make_shared<PhyllotaxisConfig>(
+        *dynamic_cast<const PhyllotaxisConfig*>(LayerBody::preset(PatternKind::phyllotaxis).pattern()->config.get()));
+    phyllotaxis->count = 80;
+    const LayerBody rings(PatternKind::sparkle, sparkle);
+    const std::int64_t ringCount = split_availability::ringCount(Layer({.body = rings})).value_or(0);
+    return {
+        {"interleave text", LayerBody(text), intoClasses(2)},
+        {"interleave doodles", LayerBody::preset(PatternKind::doodles), intoClasses(2)},
+        {"interleave jigsaw", LayerBody::preset(PatternKind::jigsaw), intoClasses(2)},
+        {"random", LayerBody(PatternKind::phyllotaxis, phyllotaxis), intoClasses(3, 11)},
+        {"random text", LayerBody(text), intoClasses(3, 5)},
+        {"spiral arm", LayerBody(PatternKind::phyllotaxis, phyllotaxis), intoClasses(3)},
+        {"ring", rings, intoClasses(ringCount)},
+    };
+}
+
+/// Splits by what the pattern's engine selects.
+std::vector<SplitCase> selectionSplits() {
+    return {
+        {"tile orientation", LayerBody::preset(PatternKind::truchet),
+         [](LayerSplitter& splitter, const LayerPtr& source) { return splitter.splitByTileOrientation(source); }},
+        {"cityscape element", LayerBody::preset(PatternKind::cityscape),
+         [](LayerSplitter& splitter, const LayerPtr& source) { return splitter.splitByCityscapeElement(source); }},
+    };
+}
+
+/// Splits a layer of `body` drawn in `style` and compares what the split layers draw together with the source.
+void expectSplitDrawsTheSource(const SplitCase& each, const RenderStyle& style) {
+    test::SplitDocument split({.name = "Figure", .body = each.body, .renderStyle = style});
+    const auto whole = drawnCells({split.source});
+    ASSERT_FALSE(whole.empty());
+    ASSERT_TRUE(each.split(*split.splitter, split.source));
+    const std::vector<LayerPtr> layers = split.splitLayers();
+    ASSERT_GE(layers.size(), 2u);
+    const auto together = drawnCells(layers);
+    EXPECT_EQ(together.size(), whole.size());
+    EXPECT_TRUE(together == whole);
+}
+
+class ClassSplitLayoutRepeatTest : public testing::TestWithParam<RepeatStyle> {};
+
+// A split divides what a layer draws and moves nothing: every share repeats, draws and fills in the frame of the whole
+// layer, so that the split layers together draw exactly the source, copy for copy.
+TEST_P(ClassSplitLayoutRepeatTest, SplitLayersTogetherDrawTheSource) {
+    for (const SplitCase& each : classSplits()) {
+        SCOPED_TRACE(each.name);
+        expectSplitDrawsTheSource(
+            each, {.line = LineStyle::wobble(), .fill = FillStyle::stipple({.density = 80}), .repeats = GetParam()});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRepeat, ClassSplitLayoutRepeatTest,
+                         testing::Values(RepeatStyle::none(),
+                                         RepeatStyle::nested({.count = 3, .scale = 0.7, .rotation = 10}),
+                                         RepeatStyle::radial({.count = 4, .radius = 0.6}),
+                                         RepeatStyle::grid({.columns = 3, .rows = 2}),
+                                         RepeatStyle::mirror({.axis = MirrorAxis::both})),
+                         [](const testing::TestParamInfo<RepeatStyle>& info) {
+                             return std::string(platform::caseName(info.param.kind()));
+                         });
+
+TEST(ClassSplitLayoutTest, SplitsByWhatTheEngineSelectsKeepTheLayoutToo) {
+    for (const SplitCase& each : selectionSplits())
+        for (const RepeatStyle& repeat : {RepeatStyle::grid()}) {
+            SCOPED_TRACE(std::string(each.name) + " " + std::string(platform::caseName(repeat.kind())));
+            expectSplitDrawsTheSource(
+                each, {.line = LineStyle::wobble(), .fill = FillStyle::stipple(), .repeats = repeat});
+        }
+}
+
+TEST(ClassSplitLayoutTest, SplitLayersTogetherDrawTheSourceForEveryLineStyleAndFill) {
+    const LineStyle lines[] = {LineStyle::plain(), LineStyle::wobble(), LineStyle::dotted(), LineStyle::tick()};
+    const FillStyle fills[] = {FillStyle::none(), FillStyle::concentric(), FillStyle::wobbleLines(),
+                               FillStyle::crosshatch({.jitter = 0.5}), FillStyle::stipple()};
+    const SplitCase dots = classSplits()[3];
+    std::vector<RenderStyle> styles;
+    for (const LineStyle& line : lines)
+        styles.push_back({.line = line, .fill = FillStyle::stipple(), .repeats = RepeatStyle::grid()});
+    for (const FillStyle& fill : fills)
+        styles.push_back({.line = LineStyle::wobble(), .fill = fill, .repeats = RepeatStyle::grid()});
+    for (const RenderStyle& style : styles) {
+        SCOPED_TRACE(std::string(platform::caseName(style.line.kind())) + " " +
+                     std::string(platform::caseName(style.fill.kind())));
+        expectSplitDrawsTheSource(dots, style);
+    }
+}
+
+// The letters of a text in a grid of copies stay where they were, each layer drawing its own in every copy.
+TEST(ClassSplitLayoutTest, TextInAGridKeepsItsLetters) {
+    TextConfig text;
+    text.text = "PEN LOOM";
+    text.sizeMM = 12;
+    const RenderStyle grid{.repeats = RepeatStyle::grid({.columns = 3, .rows = 2})};
+    test::SplitDocument split({.name = "Title", .body = LayerBody(text), .renderStyle = grid});
+    const auto whole = drawnCells({split.source});
+    ASSERT_TRUE(split.splitter->splitIntoClasses(split.source, 2, std::nullopt));
+    const std::vector<LayerPtr> layers = split.splitLayers();
+    ASSERT_EQ(layers.size(), 2u);
+    for (const LayerPtr& layer : layers) {
+        const auto own = drawnCells({layer});
+        EXPECT_FALSE(own.empty());
+        EXPECT_TRUE(std::ranges::includes(whole, own)) << layer->name();
+    }
+    EXPECT_TRUE(drawnCells(layers) == whole);
+}
+
+}  // namespace
+}  // namespace penloom
