@@ -6,32 +6,102 @@
 #include <cmath>
 #include <numeric>
 #include <unordered_map>
+#include <utility>
 
 namespace penloom::OutlineCells {
 namespace {
 
 using platform::Point;
 
+/// The first and last point of each grid cell that holds any, in a table open to linear probing.
+class GridCells {
+public:
+    /// The first point of the cell, −1 when it holds none.
+    [[nodiscard]] int first(PointKey key) const {
+        if (slots_.empty())
+            return -1;
+        for (std::size_t i = indexOf(key);; i = (i + 1) & mask_) {
+            const Slot& slot = slots_[i];
+            if (slot.first < 0 || slot.key == key)
+                return slot.first;
+        }
+    }
+
+    /// Makes `id` the cell's last point; gives the one that was last before, −1 when it held none.
+    int append(PointKey key, int id) {
+        if (2 * (used_ + 1) > slots_.size())
+            grow();
+        for (std::size_t i = indexOf(key);; i = (i + 1) & mask_) {
+            Slot& slot = slots_[i];
+            if (slot.first < 0) {
+                slot = {key, id, id};
+                ++used_;
+                return -1;
+            }
+            if (slot.key == key)
+                return std::exchange(slot.last, id);
+        }
+    }
+
+private:
+    struct Slot {
+        PointKey key;
+        int first = -1;
+        int last = -1;
+    };
+
+    [[nodiscard]] std::size_t indexOf(PointKey key) const {
+        return static_cast<std::size_t>((PointKeyHash()(key) * 0x9E3779B97F4A7C15ULL) >> 17) & mask_;
+    }
+
+    void grow() {
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(64, 2 * slots_.size())));
+        mask_ = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.first < 0)
+                continue;
+            std::size_t i = indexOf(slot.key);
+            while (slots_[i].first >= 0)
+                i = (i + 1) & mask_;
+            slots_[i] = slot;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    std::size_t used_ = 0;
+};
+
 /// The points of the drawing, each once: a point within the tolerance of a known one is that one.
 class Vertices {
 public:
-    explicit Vertices(double tolerance) : tolerance_(tolerance), scale_(1 / (2 * tolerance)) {}
+    explicit Vertices(double tolerance)
+        : tolerance_(tolerance), toleranceSquared_(tolerance * tolerance), scale_(1 / (2 * tolerance)) {}
 
     int at(Point point) {
         const PointKey key = PointKey::of(point, scale_);
+        // A point within the tolerance lies less than half a cell away: a neighbouring cell is looked in only on the
+        // side of the cell's centre where the point lies, or on both when the point is about at the centre.
+        const double u = point.x * scale_ - static_cast<double>(key.x);
+        const double v = point.y * scale_ - static_cast<double>(key.y);
+        const bool near = std::abs(point.x * scale_) < kExactRange && std::abs(point.y * scale_) < kExactRange;
         for (std::int64_t dx = -1; dx <= 1; ++dx) {
+            if (near && ((dx < 0 && u > kCellSlack) || (dx > 0 && u < -kCellSlack)))
+                continue;
             for (std::int64_t dy = -1; dy <= 1; ++dy) {
-                const auto found = cells_.find({key.x + dx, key.y + dy});
-                if (found == cells_.end())
+                if (near && ((dy < 0 && v > kCellSlack) || (dy > 0 && v < -kCellSlack)))
                     continue;
-                for (const int id : found->second)
-                    if (distance(points_[static_cast<std::size_t>(id)], point) <= tolerance_)
+                for (int id = cells_.first({key.x + dx, key.y + dy}); id >= 0; id = next_[static_cast<std::size_t>(id)])
+                    if (within(points_[static_cast<std::size_t>(id)], point))
                         return id;
             }
         }
         points_.push_back(point);
+        next_.push_back(-1);
         const int id = static_cast<int>(points_.size() - 1);
-        cells_[key].push_back(id);
+        const int last = cells_.append(key, id);
+        if (last >= 0)
+            next_[static_cast<std::size_t>(last)] = id;
         return id;
     }
 
@@ -39,10 +109,30 @@ public:
     [[nodiscard]] std::size_t size() const { return points_.size(); }
 
 private:
+    /// Of a cell, in the grid's units: beyond rounding, far below the half cell that the tolerance spans.
+    static constexpr double kCellSlack = 1e-4;
+    /// Coordinates in the grid's units below which their rounding stays far below the slack.
+    static constexpr double kExactRange = 1e10;
+    /// Of the squared tolerance: squared distances this near it are decided by the distance itself.
+    static constexpr double kSquareSlack = 1e-9;
+
+    /// Whether `a` and `b` are within the tolerance, as `distance` tells, mostly without its square root.
+    [[nodiscard]] bool within(Point a, Point b) const {
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double square = dx * dx + dy * dy;
+        if (square < toleranceSquared_ * (1 - kSquareSlack))
+            return true;
+        if (square > toleranceSquared_ * (1 + kSquareSlack))
+            return false;
+        return distance(a, b) <= tolerance_;
+    }
+
     double tolerance_;
+    double toleranceSquared_;
     double scale_;
     std::vector<Point> points_;
-    std::unordered_map<PointKey, std::vector<int>, PointKeyHash> cells_;
+    std::vector<int> next_;  ///< The point after each in its cell, in the order they came; −1 for the last.
+    GridCells cells_;
 };
 
 struct Segment {
@@ -52,11 +142,11 @@ struct Segment {
 };
 
 /// Records where two segments meet: a crossing, an end on the other's inside, or a stretch in common.
-void meet(Segment& p, Segment& q, Vertices& vertices, double tolerance) {
+/// `lengthP` and `lengthQ` are the segments' lengths.
+void meet(Segment& p, Segment& q, double lengthP, double lengthQ, Vertices& vertices, double tolerance) {
     const Point p1 = vertices[p.start], p2 = vertices[p.end];
     const Point q1 = vertices[q.start], q2 = vertices[q.end];
     const Point r = p2 - p1, s = q2 - q1;
-    const double lengthP = length(r), lengthQ = length(s);
     const double slackP = tolerance / lengthP, slackQ = tolerance / lengthQ;
     const auto cut = [](Segment& segment, double share, int id, double slack) {
         if (share > slack && share < 1 - slack && id != segment.start && id != segment.end)
@@ -91,8 +181,12 @@ PointKey cellOf(Point point, double side) {
 void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double tolerance,
                    const platform::CancellationToken& cancellation) {
     double totalLength = 0;
-    for (const Segment& segment : segments)
-        totalLength += distance(vertices[segment.start], vertices[segment.end]);
+    std::vector<double> lengths;
+    lengths.reserve(segments.size());
+    for (const Segment& segment : segments) {
+        lengths.push_back(length(vertices[segment.end] - vertices[segment.start]));
+        totalLength += lengths.back();
+    }
     const double side = std::max(2 * totalLength / static_cast<double>(segments.size()), 4 * tolerance);
     // The first and last grid cells of each segment's box.
     std::vector<std::pair<PointKey, PointKey>> boxes;
@@ -116,7 +210,8 @@ void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double to
                 const auto& [lowQ, highQ] = boxes[members[n]];
                 if (std::max(lowP.x, lowQ.x) != cell.x || std::max(lowP.y, lowQ.y) != cell.y)
                     continue;
-                meet(segments[members[m]], segments[members[n]], vertices, tolerance);
+                meet(segments[members[m]], segments[members[n]], lengths[members[m]], lengths[members[n]], vertices,
+                     tolerance);
             }
         }
     }
@@ -152,13 +247,18 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
                                const platform::CancellationToken& cancellation) {
     Vertices vertices(tolerance);
     std::vector<Segment> segments;
+    std::vector<int> ids;
     for (const TilePolygon& outline : outlines) {
-        for (std::size_t i = 0; i < outline.size(); ++i) {
-            const int start = vertices.at(outline[i]);
-            const int end = vertices.at(outline[(i + 1) % outline.size()]);
-            if (start != end)
-                segments.push_back({start, end, {}});
-        }
+        // A point looked up again at once is the same one; the first corner is looked up again at the end, when
+        // others may have come near it.
+        ids.clear();
+        for (const Point corner : outline)
+            ids.push_back(vertices.at(corner));
+        if (!outline.empty())
+            ids.push_back(vertices.at(outline.front()));
+        for (std::size_t i = 0; i + 1 < ids.size(); ++i)
+            if (ids[i] != ids[i + 1])
+                segments.push_back({ids[i], ids[i + 1], {}});
     }
     if (segments.empty())
         return {};
@@ -189,14 +289,18 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
     for (std::size_t half = 0; half < 2 * edges.size(); ++half)
         leaving[static_cast<std::size_t>(origin(half))].push_back(half);
     std::vector<std::size_t> place(2 * edges.size());
+    std::vector<std::pair<double, std::size_t>> byAngle;
     for (std::vector<std::size_t>& around : leaving) {
-        const auto angle = [&](std::size_t half) {
+        byAngle.clear();
+        for (const std::size_t half : around) {
             const Point step = vertices[target(half)] - vertices[origin(half)];
-            return std::atan2(step.y, step.x);
-        };
-        std::ranges::sort(around, {}, angle);
-        for (std::size_t i = 0; i < around.size(); ++i)
+            byAngle.emplace_back(std::atan2(step.y, step.x), half);
+        }
+        std::ranges::sort(byAngle, {}, &std::pair<double, std::size_t>::first);
+        for (std::size_t i = 0; i < around.size(); ++i) {
+            around[i] = byAngle[i].second;
             place[around[i]] = i;
+        }
     }
 
     // A face lies to the left of its half-edges: from each, turn onto the next one clockwise from the way back.
