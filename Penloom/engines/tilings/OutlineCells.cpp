@@ -1,6 +1,7 @@
 #include "Penloom/engines/tilings/OutlineCells.h"
 
 #include "Penloom/engines/tilings/PointKey.h"
+#include "platform/system/TaskPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,9 @@ namespace penloom::OutlineCells {
 namespace {
 
 using platform::Point;
+
+/// The runs of grid cells whose meetings are found apart, a few for each worker.
+constexpr std::size_t kMeetingRuns = 64;
 
 /// The first and last point of each grid cell that holds any, in a table open to linear probing.
 class GridCells {
@@ -141,35 +145,64 @@ struct Segment {
     std::vector<std::pair<double, int>> cuts;  ///< Where other segments meet it: the share of its length, the point.
 };
 
-/// Records where two segments meet: a crossing, an end on the other's inside, or a stretch in common.
-/// `lengthP` and `lengthQ` are the segments' lengths.
-void meet(Segment& p, Segment& q, double lengthP, double lengthQ, Vertices& vertices, double tolerance) {
+/// A cut of a segment at a point: the share of its length, the slack of its ends.
+bool cutsInside(const Segment& segment, double share, int id, double slack) {
+    return share > slack && share < 1 - slack && id != segment.start && id != segment.end;
+}
+
+/// Where segments meet, found apart from the points: a crossing's point is known only once it is looked up.
+struct Meetings {
+    struct Crossing {
+        std::size_t p = 0;
+        std::size_t q = 0;
+        Point at;
+        double t = 0;
+        double u = 0;
+        double slackP = 0;
+        double slackQ = 0;
+    };
+    struct Cut {
+        std::size_t segment = 0;
+        double share = 0;
+        int id = 0;
+    };
+    std::vector<Crossing> crossings;  ///< In the order their points are looked up.
+    std::vector<Cut> cuts;            ///< At points already known; segments sort their cuts.
+};
+
+/// Records where segments `p` and `q` meet: a crossing, an end on the other's inside, or a stretch in common.
+/// `lengths` are the segments' lengths.
+void meet(std::span<const Segment> segments, std::size_t pIndex, std::size_t qIndex, std::span<const double> lengths,
+          const Vertices& vertices, double tolerance, Meetings& out) {
+    const Segment& p = segments[pIndex];
+    const Segment& q = segments[qIndex];
+    const double lengthP = lengths[pIndex], lengthQ = lengths[qIndex];
     const Point p1 = vertices[p.start], p2 = vertices[p.end];
     const Point q1 = vertices[q.start], q2 = vertices[q.end];
     const Point r = p2 - p1, s = q2 - q1;
     const double slackP = tolerance / lengthP, slackQ = tolerance / lengthQ;
-    const auto cut = [](Segment& segment, double share, int id, double slack) {
-        if (share > slack && share < 1 - slack && id != segment.start && id != segment.end)
-            segment.cuts.emplace_back(share, id);
-    };
     const double turn = cross(r, s);
     if (std::abs(turn) > 1e-9 * lengthP * lengthQ) {
         const double t = cross(q1 - p1, s) / turn;
         const double u = cross(q1 - p1, r) / turn;
         if (t < -slackP || t > 1 + slackP || u < -slackQ || u > 1 + slackQ)
             return;
-        const int id = vertices.at(p1 + r * t);
-        cut(p, t, id, slackP);
-        cut(q, u, id, slackQ);
+        out.crossings.push_back({pIndex, qIndex, p1 + r * t, t, u, slackP, slackQ});
         return;
     }
     // Parallel: only a common line gives a common stretch, cut at the ends that lie inside the other.
     if (std::abs(cross(q1 - p1, r)) / lengthP > tolerance)
         return;
-    for (const int id : {q.start, q.end})
-        cut(p, dot(vertices[id] - p1, r) / (lengthP * lengthP), id, slackP);
-    for (const int id : {p.start, p.end})
-        cut(q, dot(vertices[id] - q1, s) / (lengthQ * lengthQ), id, slackQ);
+    for (const int id : {q.start, q.end}) {
+        const double share = dot(vertices[id] - p1, r) / (lengthP * lengthP);
+        if (cutsInside(p, share, id, slackP))
+            out.cuts.push_back({pIndex, share, id});
+    }
+    for (const int id : {p.start, p.end}) {
+        const double share = dot(vertices[id] - q1, s) / (lengthQ * lengthQ);
+        if (cutsInside(q, share, id, slackQ))
+            out.cuts.push_back({qIndex, share, id});
+    }
 }
 
 /// The cell of a segment's point in a grid of `side`.
@@ -201,19 +234,43 @@ void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double to
             for (std::int64_t y = low.y; y <= high.y; ++y)
                 grid[{x, y}].push_back(i);
     }
-    for (const auto& [cell, members] : grid) {
-        if (cancellation.isCancelled())
-            return;
-        for (std::size_t m = 0; m < members.size(); ++m) {
-            for (std::size_t n = m + 1; n < members.size(); ++n) {
+    // The meetings are found on the pool's workers, a run of cells each; the crossings' points are then looked up in
+    // the order of the cells, which numbers them as one pass would.
+    std::vector<const std::pair<const PointKey, std::vector<std::size_t>>*> cells;
+    cells.reserve(grid.size());
+    for (const auto& entry : grid)
+        cells.push_back(&entry);
+    const std::size_t runCount = std::min<std::size_t>(kMeetingRuns, cells.size());
+    std::vector<Meetings> meetings(runCount);
+    platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, runCount, [&](std::size_t run) {
+        const std::size_t begin = cells.size() * run / runCount, end = cells.size() * (run + 1) / runCount;
+        for (std::size_t c = begin; c < end; ++c) {
+            if (cancellation.isCancelled())
+                return;
+            const auto& [cell, members] = *cells[c];
+            for (std::size_t m = 0; m < members.size(); ++m) {
                 const auto& [lowP, highP] = boxes[members[m]];
-                const auto& [lowQ, highQ] = boxes[members[n]];
-                if (std::max(lowP.x, lowQ.x) != cell.x || std::max(lowP.y, lowQ.y) != cell.y)
-                    continue;
-                meet(segments[members[m]], segments[members[n]], lengths[members[m]], lengths[members[n]], vertices,
-                     tolerance);
+                for (std::size_t n = m + 1; n < members.size(); ++n) {
+                    const auto& [lowQ, highQ] = boxes[members[n]];
+                    if (std::max(lowP.x, lowQ.x) != cell.x || std::max(lowP.y, lowQ.y) != cell.y)
+                        continue;
+                    meet(segments, members[m], members[n], lengths, vertices, tolerance, meetings[run]);
+                }
             }
         }
+    });
+    if (cancellation.isCancelled())
+        return;
+    for (const Meetings& found : meetings) {
+        for (const Meetings::Crossing& crossing : found.crossings) {
+            const int id = vertices.at(crossing.at);
+            if (cutsInside(segments[crossing.p], crossing.t, id, crossing.slackP))
+                segments[crossing.p].cuts.emplace_back(crossing.t, id);
+            if (cutsInside(segments[crossing.q], crossing.u, id, crossing.slackQ))
+                segments[crossing.q].cuts.emplace_back(crossing.u, id);
+        }
+        for (const Meetings::Cut& cut : found.cuts)
+            segments[cut.segment].cuts.emplace_back(cut.share, cut.id);
     }
 }
 
