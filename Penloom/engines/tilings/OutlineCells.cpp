@@ -341,22 +341,34 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
     const auto origin = [&](std::size_t half) { return half % 2 == 0 ? edges[half / 2].first : edges[half / 2].second; };
     const auto target = [&](std::size_t half) { return half % 2 == 0 ? edges[half / 2].second : edges[half / 2].first; };
 
-    // Each point's half-edges by angle, and where each half-edge stands among those of its origin.
-    std::vector<std::vector<std::size_t>> leaving(vertices.size());
+    // Each point's half-edges by angle, and where each half-edge stands among those of its origin: the half-edges
+    // leaving point v are leaving[firstLeaving[v]] up to leaving[firstLeaving[v + 1]].
+    std::vector<std::size_t> firstLeaving(vertices.size() + 1);
     for (std::size_t half = 0; half < 2 * edges.size(); ++half)
-        leaving[static_cast<std::size_t>(origin(half))].push_back(half);
+        ++firstLeaving[static_cast<std::size_t>(origin(half)) + 1];
+    std::partial_sum(firstLeaving.begin(), firstLeaving.end(), firstLeaving.begin());
+    std::vector<std::size_t> leaving(2 * edges.size());
+    {
+        std::vector<std::size_t> filled(firstLeaving.begin(), firstLeaving.end() - 1);
+        for (std::size_t half = 0; half < 2 * edges.size(); ++half)
+            leaving[filled[static_cast<std::size_t>(origin(half))]++] = half;
+    }
+    const auto around = [&](std::size_t point) {
+        return std::span(leaving).subspan(firstLeaving[point], firstLeaving[point + 1] - firstLeaving[point]);
+    };
     std::vector<std::size_t> place(2 * edges.size());
     std::vector<std::pair<double, std::size_t>> byAngle;
-    for (std::vector<std::size_t>& around : leaving) {
+    for (std::size_t point = 0; point < vertices.size(); ++point) {
+        const std::span<std::size_t> halves = around(point);
         byAngle.clear();
-        for (const std::size_t half : around) {
+        for (const std::size_t half : halves) {
             const Point step = vertices[target(half)] - vertices[origin(half)];
             byAngle.emplace_back(std::atan2(step.y, step.x), half);
         }
         std::ranges::sort(byAngle, {}, &std::pair<double, std::size_t>::first);
-        for (std::size_t i = 0; i < around.size(); ++i) {
-            around[i] = byAngle[i].second;
-            place[around[i]] = i;
+        for (std::size_t i = 0; i < halves.size(); ++i) {
+            halves[i] = byAngle[i].second;
+            place[halves[i]] = i;
         }
     }
 
@@ -373,8 +385,8 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
         while (!walked[half]) {
             walked[half] = true;
             ids.push_back(origin(half));
-            const std::vector<std::size_t>& around = leaving[static_cast<std::size_t>(target(half))];
-            half = around[(place[half ^ 1] + around.size() - 1) % around.size()];
+            const std::span<const std::size_t> next = around(static_cast<std::size_t>(target(half)));
+            half = next[(place[half ^ 1] + next.size() - 1) % next.size()];
         }
         // The outside of the drawing runs the other way round.
         double area = 0;
