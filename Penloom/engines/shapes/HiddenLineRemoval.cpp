@@ -204,16 +204,16 @@ std::optional<double> HiddenLineRemoval::torusHit(Vector3 o, Vector3 d, double m
     // the skipped samples far enough from the surface that their computed values have the sign of the true ones.
     const double speed = std::sqrt(a);
     const double margin = kSkipMargin * bound;
-    const auto safeReach = [&](double s) {
-        const Vector3 p = o + d * s;
-        const double ring = std::hypot(p.x, p.y) - majorRadius;
-        return s + (std::abs(std::sqrt(p.z * p.z + ring * ring) - minorRadius) - margin) / speed;
+    // How far from the sample at `s`, whose value is `value`, the samples keep its side.
+    const auto safeReach = [&](double s, double value) {
+        const double centreDistance = std::sqrt(std::max(value + minorRadius * minorRadius, 0.0));
+        return s + (std::abs(centreDistance - minorRadius) - margin) / speed;
     };
     const double step = minorRadius * 0.0625;
     double low = 0;
     double high = 0;
     double valueAtT = f(t);
-    double safeUntil = safeReach(t);
+    double safeUntil = safeReach(t, valueAtT);
     bool valueIsAtT = true;
     for (;;) {
         const double next = std::min(t + step, far);
@@ -235,7 +235,7 @@ std::optional<double> HiddenLineRemoval::torusHit(Vector3 o, Vector3 d, double m
         t = next;
         valueAtT = valueAtNext;
         valueIsAtT = true;
-        safeUntil = safeReach(next);
+        safeUntil = safeReach(next, valueAtNext);
         if (!(next < far))
             return std::nullopt;
     }
