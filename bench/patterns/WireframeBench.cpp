@@ -1,6 +1,9 @@
 #include "Penloom/engines/shapes/WireframeSolids.h"
 #include "Penloom/patterns/shapes/WireframeConfig.h"
+#include "Penloom/patterns/registry/PatternConfigTypes.h"
+#include "Penloom/patterns/registry/PresetFile.h"
 #include "bench/patterns/PatternBench.h"
+
 
 namespace penloom {
 namespace {
@@ -31,6 +34,30 @@ void wireframeTorusAtCap(benchmark::State& state) {
     benchmarkOnA4(state, config);
 }
 BENCHMARK(wireframeTorusAtCap)->Unit(benchmark::kMillisecond);
+
+// The heaviest corner of what Randomise draws for a torus: most rings and sections, the thinnest and the thickest tube.
+void wireframeTorusRandomiseHeaviest(benchmark::State& state, double tubeRatio) {
+    WireframeConfig config = torusPreset();
+    config.torusRings = 32;
+    config.torusSections = 20;
+    config.torusTubeRatio = tubeRatio;
+    benchmarkOnA4(state, config);
+}
+BENCHMARK_CAPTURE(wireframeTorusRandomiseHeaviest, thin, 0.18)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wireframeTorusRandomiseHeaviest, thick, 0.4)->Unit(benchmark::kMillisecond);
+
+/// The shipped presets, read when first timed: the registries they are decoded with are not ready before `main`.
+void wireframePreset(benchmark::State& state) {
+    const auto index = static_cast<std::size_t>(state.range(0));
+    static const std::vector<PatternConfigPtr> presets =
+        loadPresets(*findPatternConfigType(PatternKind::wireframe), platform::Bundle::main());
+    if (index >= presets.size()) {
+        state.SkipWithError("no such preset");
+        return;
+    }
+    benchmarkOnA4(state, *presets[index]);
+}
+BENCHMARK(wireframePreset)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace penloom

@@ -1,6 +1,9 @@
 #include "Penloom/engines/shapes/HiddenLineRemoval.h"
 
+#include "platform/system/TaskPool.h"
+
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -13,6 +16,7 @@ constexpr double kZeroComponent = 1e-12;
 constexpr double kTowardsViewer = 0.001;    ///< How far a sample moves towards the viewer before its ray starts.
 constexpr double kLoopClosure = 1e-9;
 constexpr int kBisectionSteps = 10;
+constexpr double kSkipMargin = 1e-9;      ///< Of a torus's bounding radius: samples this near its surface are evaluated.
 constexpr int kEdgeBisectionSteps = 20;
 constexpr double kShortestRunShare = 0.1;  ///< Of the sample spacing.  ///< Places where a line becomes hidden to a millionth of the sample spacing.
 
@@ -195,17 +199,43 @@ std::optional<double> HiddenLineRemoval::torusHit(Vector3 o, Vector3 d, double m
         const double ring = std::hypot(p.x, p.y) - majorRadius;
         return p.z * p.z + ring * ring - minorRadius * minorRadius;
     };
+    // The march's samples that lie nearer to a sample than its distance from the surface share its side of the
+    // surface, so they cannot hold a change of sign: they are stepped over without being evaluated. The margin keeps
+    // the skipped samples far enough from the surface that their computed values have the sign of the true ones.
+    const double speed = std::sqrt(a);
+    const double margin = kSkipMargin * bound;
+    // How far from the sample at `s`, whose value is `value`, the samples keep its side.
+    const auto safeReach = [&](double s, double value) {
+        const double centreDistance = std::sqrt(std::max(value + minorRadius * minorRadius, 0.0));
+        return s + (std::abs(centreDistance - minorRadius) - margin) / speed;
+    };
     const double step = minorRadius * 0.0625;
     double low = 0;
     double high = 0;
+    double valueAtT = f(t);
+    double safeUntil = safeReach(t, valueAtT);
+    bool valueIsAtT = true;
     for (;;) {
         const double next = std::min(t + step, far);
-        if (f(t) * f(next) <= 0) {
+        if (next < safeUntil) {
+            t = next;
+            valueIsAtT = false;
+            if (!(next < far))
+                return std::nullopt;
+            continue;
+        }
+        if (!valueIsAtT)
+            valueAtT = f(t);
+        const double valueAtNext = f(next);
+        if (valueAtT * valueAtNext <= 0) {
             low = t;
             high = next;
             break;
         }
         t = next;
+        valueAtT = valueAtNext;
+        valueIsAtT = true;
+        safeUntil = safeReach(next, valueAtNext);
         if (!(next < far))
             return std::nullopt;
     }
@@ -256,50 +286,58 @@ std::vector<Polyline3> HiddenLineRemoval::visibleRuns(std::span<const Polyline3>
     };
     // Shorter runs are nothing but the ends of hidden lines that meet a seen corner.
     const double shortest = maxSegmentLength * kShortestRunShare;
-    std::vector<Polyline3> out;
-    for (const Polyline3& polyline : polylines) {
-        if (cancellation.isCancelled())
-            return {};
-        Polyline3 samples = resample(polyline, maxSegmentLength);
-        if (samples.size() < 2)
-            continue;
-        const bool closed = length(samples.front() - samples.back()) < kLoopClosure;
-        if (closed)
-            samples.pop_back();
-        const std::size_t count = samples.size();
-        std::vector<bool> visible(count);
-        for (std::size_t i = 0; i < count; ++i)
-            visible[i] = isVisible(samples[i]);
+    // Each line's runs apart, on the pool's workers; they are put together in the lines' order.
+    std::vector<std::vector<Polyline3>> runsOfLine(polylines.size());
+    platform::TaskPool::shared().forEachIndex(
+        platform::TaskPriority::userInitiated, polylines.size(), [&](std::size_t line) {
+            if (cancellation.isCancelled())
+                return;
+            std::vector<Polyline3>& out = runsOfLine[line];
+            Polyline3 samples = resample(polylines[line], maxSegmentLength);
+            if (samples.size() < 2)
+                return;
+            const bool closed = length(samples.front() - samples.back()) < kLoopClosure;
+            if (closed)
+                samples.pop_back();
+            const std::size_t count = samples.size();
+            std::vector<bool> visible(count);
+            for (std::size_t i = 0; i < count; ++i)
+                visible[i] = isVisible(samples[i]);
 
-        std::size_t start = 0;
-        if (closed) {
-            const auto firstHidden = std::ranges::find(visible, false);
-            if (firstHidden == visible.end()) {
-                samples.push_back(samples.front());
-                out.push_back(std::move(samples));
-                continue;
-            }
-            start = static_cast<std::size_t>(firstHidden - visible.begin());
-        }
-        // A loop is walked from its first hidden sample round to it again, an open line from end to end.
-        const std::size_t steps = closed ? count + 1 : count;
-        Polyline3 run;
-        for (std::size_t j = 0; j < steps; ++j) {
-            const std::size_t i = (start + j) % count;
-            if (j > 0) {
-                const std::size_t before = (start + j - 1) % count;
-                if (visible[before] && !visible[i]) {
-                    run.push_back(edgeBetween(samples[before], samples[i]));
-                    emit(run, out, shortest);
-                } else if (!visible[before] && visible[i]) {
-                    run.push_back(edgeBetween(samples[i], samples[before]));
+            std::size_t start = 0;
+            if (closed) {
+                const auto firstHidden = std::ranges::find(visible, false);
+                if (firstHidden == visible.end()) {
+                    samples.push_back(samples.front());
+                    out.push_back(std::move(samples));
+                    return;
                 }
+                start = static_cast<std::size_t>(firstHidden - visible.begin());
             }
-            if (visible[i] && j < count)
-                run.push_back(samples[i]);
-        }
-        emit(run, out, shortest);
-    }
+            // A loop is walked from its first hidden sample round to it again, an open line from end to end.
+            const std::size_t steps = closed ? count + 1 : count;
+            Polyline3 run;
+            for (std::size_t j = 0; j < steps; ++j) {
+                const std::size_t i = (start + j) % count;
+                if (j > 0) {
+                    const std::size_t before = (start + j - 1) % count;
+                    if (visible[before] && !visible[i]) {
+                        run.push_back(edgeBetween(samples[before], samples[i]));
+                        emit(run, out, shortest);
+                    } else if (!visible[before] && visible[i]) {
+                        run.push_back(edgeBetween(samples[i], samples[before]));
+                    }
+                }
+                if (visible[i] && j < count)
+                    run.push_back(samples[i]);
+            }
+            emit(run, out, shortest);
+        });
+    if (cancellation.isCancelled())
+        return {};
+    std::vector<Polyline3> out;
+    for (std::vector<Polyline3>& runs : runsOfLine)
+        std::ranges::move(runs, std::back_inserter(out));
     return out;
 }
 

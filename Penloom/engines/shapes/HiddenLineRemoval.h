@@ -58,7 +58,8 @@ struct HiddenLineRemoval {
     [[nodiscard]] static Polyline3 resample(const Polyline3& polyline, double maxSegmentLength);
     /// The runs of visible samples of every polyline, in order, each reaching to where its line becomes hidden; a
     /// loop's visible stretch across its seam stays one run. With `onSurface`, a sample's ray starts at its point of
-    /// the surface; without, at the sample moved a little towards the viewer. Empty when cancelled.
+    /// the surface; without, at the sample moved a little towards the viewer. The lines are tested on the task pool's
+    /// workers at once, so `isOccluded` and `onSurface` are called from several threads. Empty when cancelled.
     [[nodiscard]] static std::vector<Polyline3> visibleRuns(std::span<const Polyline3> polylines, Vector3 viewDirection,
                                                             double maxSegmentLength, const OcclusionTest& isOccluded,
                                                             const platform::CancellationToken& cancellation,

@@ -1,37 +1,111 @@
 #include "Penloom/engines/tilings/OutlineCells.h"
 
 #include "Penloom/engines/tilings/PointKey.h"
+#include "platform/system/TaskPool.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <unordered_map>
+#include <utility>
 
 namespace penloom::OutlineCells {
 namespace {
 
 using platform::Point;
 
+/// The runs of grid cells whose meetings are found apart, a few for each worker.
+constexpr std::size_t kMeetingRuns = 64;
+
+/// The first and last point of each grid cell that holds any, in a table open to linear probing.
+class GridCells {
+public:
+    /// The first point of the cell, −1 when it holds none.
+    [[nodiscard]] int first(PointKey key) const {
+        if (slots_.empty())
+            return -1;
+        for (std::size_t i = indexOf(key);; i = (i + 1) & mask_) {
+            const Slot& slot = slots_[i];
+            if (slot.first < 0 || slot.key == key)
+                return slot.first;
+        }
+    }
+
+    /// Makes `id` the cell's last point; gives the one that was last before, −1 when it held none.
+    int append(PointKey key, int id) {
+        if (2 * (used_ + 1) > slots_.size())
+            grow();
+        for (std::size_t i = indexOf(key);; i = (i + 1) & mask_) {
+            Slot& slot = slots_[i];
+            if (slot.first < 0) {
+                slot = {key, id, id};
+                ++used_;
+                return -1;
+            }
+            if (slot.key == key)
+                return std::exchange(slot.last, id);
+        }
+    }
+
+private:
+    struct Slot {
+        PointKey key;
+        int first = -1;
+        int last = -1;
+    };
+
+    [[nodiscard]] std::size_t indexOf(PointKey key) const {
+        return static_cast<std::size_t>((PointKeyHash()(key) * 0x9E3779B97F4A7C15ULL) >> 17) & mask_;
+    }
+
+    void grow() {
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(64, 2 * slots_.size())));
+        mask_ = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.first < 0)
+                continue;
+            std::size_t i = indexOf(slot.key);
+            while (slots_[i].first >= 0)
+                i = (i + 1) & mask_;
+            slots_[i] = slot;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    std::size_t used_ = 0;
+};
+
 /// The points of the drawing, each once: a point within the tolerance of a known one is that one.
 class Vertices {
 public:
-    explicit Vertices(double tolerance) : tolerance_(tolerance), scale_(1 / (2 * tolerance)) {}
+    explicit Vertices(double tolerance)
+        : tolerance_(tolerance), toleranceSquared_(tolerance * tolerance), scale_(1 / (2 * tolerance)) {}
 
     int at(Point point) {
         const PointKey key = PointKey::of(point, scale_);
+        // A point within the tolerance lies less than half a cell away: a neighbouring cell is looked in only on the
+        // side of the cell's centre where the point lies, or on both when the point is about at the centre.
+        const double u = point.x * scale_ - static_cast<double>(key.x);
+        const double v = point.y * scale_ - static_cast<double>(key.y);
+        const bool near = std::abs(point.x * scale_) < kExactRange && std::abs(point.y * scale_) < kExactRange;
         for (std::int64_t dx = -1; dx <= 1; ++dx) {
+            if (near && ((dx < 0 && u > kCellSlack) || (dx > 0 && u < -kCellSlack)))
+                continue;
             for (std::int64_t dy = -1; dy <= 1; ++dy) {
-                const auto found = cells_.find({key.x + dx, key.y + dy});
-                if (found == cells_.end())
+                if (near && ((dy < 0 && v > kCellSlack) || (dy > 0 && v < -kCellSlack)))
                     continue;
-                for (const int id : found->second)
-                    if (distance(points_[static_cast<std::size_t>(id)], point) <= tolerance_)
+                for (int id = cells_.first({key.x + dx, key.y + dy}); id >= 0; id = next_[static_cast<std::size_t>(id)])
+                    if (within(points_[static_cast<std::size_t>(id)], point))
                         return id;
             }
         }
         points_.push_back(point);
+        next_.push_back(-1);
         const int id = static_cast<int>(points_.size() - 1);
-        cells_[key].push_back(id);
+        const int last = cells_.append(key, id);
+        if (last >= 0)
+            next_[static_cast<std::size_t>(last)] = id;
         return id;
     }
 
@@ -39,10 +113,30 @@ public:
     [[nodiscard]] std::size_t size() const { return points_.size(); }
 
 private:
+    /// Of a cell, in the grid's units: beyond rounding, far below the half cell that the tolerance spans.
+    static constexpr double kCellSlack = 1e-4;
+    /// Coordinates in the grid's units below which their rounding stays far below the slack.
+    static constexpr double kExactRange = 1e10;
+    /// Of the squared tolerance: squared distances this near it are decided by the distance itself.
+    static constexpr double kSquareSlack = 1e-9;
+
+    /// Whether `a` and `b` are within the tolerance, as `distance` tells, mostly without its square root.
+    [[nodiscard]] bool within(Point a, Point b) const {
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double square = dx * dx + dy * dy;
+        if (square < toleranceSquared_ * (1 - kSquareSlack))
+            return true;
+        if (square > toleranceSquared_ * (1 + kSquareSlack))
+            return false;
+        return distance(a, b) <= tolerance_;
+    }
+
     double tolerance_;
+    double toleranceSquared_;
     double scale_;
     std::vector<Point> points_;
-    std::unordered_map<PointKey, std::vector<int>, PointKeyHash> cells_;
+    std::vector<int> next_;  ///< The point after each in its cell, in the order they came; −1 for the last.
+    GridCells cells_;
 };
 
 struct Segment {
@@ -51,35 +145,64 @@ struct Segment {
     std::vector<std::pair<double, int>> cuts;  ///< Where other segments meet it: the share of its length, the point.
 };
 
-/// Records where two segments meet: a crossing, an end on the other's inside, or a stretch in common.
-void meet(Segment& p, Segment& q, Vertices& vertices, double tolerance) {
+/// A cut of a segment at a point: the share of its length, the slack of its ends.
+bool cutsInside(const Segment& segment, double share, int id, double slack) {
+    return share > slack && share < 1 - slack && id != segment.start && id != segment.end;
+}
+
+/// Where segments meet, found apart from the points: a crossing's point is known only once it is looked up.
+struct Meetings {
+    struct Crossing {
+        std::size_t p = 0;
+        std::size_t q = 0;
+        Point at;
+        double t = 0;
+        double u = 0;
+        double slackP = 0;
+        double slackQ = 0;
+    };
+    struct Cut {
+        std::size_t segment = 0;
+        double share = 0;
+        int id = 0;
+    };
+    std::vector<Crossing> crossings;  ///< In the order their points are looked up.
+    std::vector<Cut> cuts;            ///< At points already known; segments sort their cuts.
+};
+
+/// Records where segments `p` and `q` meet: a crossing, an end on the other's inside, or a stretch in common.
+/// `lengths` are the segments' lengths.
+void meet(std::span<const Segment> segments, std::size_t pIndex, std::size_t qIndex, std::span<const double> lengths,
+          const Vertices& vertices, double tolerance, Meetings& out) {
+    const Segment& p = segments[pIndex];
+    const Segment& q = segments[qIndex];
+    const double lengthP = lengths[pIndex], lengthQ = lengths[qIndex];
     const Point p1 = vertices[p.start], p2 = vertices[p.end];
     const Point q1 = vertices[q.start], q2 = vertices[q.end];
     const Point r = p2 - p1, s = q2 - q1;
-    const double lengthP = length(r), lengthQ = length(s);
     const double slackP = tolerance / lengthP, slackQ = tolerance / lengthQ;
-    const auto cut = [](Segment& segment, double share, int id, double slack) {
-        if (share > slack && share < 1 - slack && id != segment.start && id != segment.end)
-            segment.cuts.emplace_back(share, id);
-    };
     const double turn = cross(r, s);
     if (std::abs(turn) > 1e-9 * lengthP * lengthQ) {
         const double t = cross(q1 - p1, s) / turn;
         const double u = cross(q1 - p1, r) / turn;
         if (t < -slackP || t > 1 + slackP || u < -slackQ || u > 1 + slackQ)
             return;
-        const int id = vertices.at(p1 + r * t);
-        cut(p, t, id, slackP);
-        cut(q, u, id, slackQ);
+        out.crossings.push_back({pIndex, qIndex, p1 + r * t, t, u, slackP, slackQ});
         return;
     }
     // Parallel: only a common line gives a common stretch, cut at the ends that lie inside the other.
     if (std::abs(cross(q1 - p1, r)) / lengthP > tolerance)
         return;
-    for (const int id : {q.start, q.end})
-        cut(p, dot(vertices[id] - p1, r) / (lengthP * lengthP), id, slackP);
-    for (const int id : {p.start, p.end})
-        cut(q, dot(vertices[id] - q1, s) / (lengthQ * lengthQ), id, slackQ);
+    for (const int id : {q.start, q.end}) {
+        const double share = dot(vertices[id] - p1, r) / (lengthP * lengthP);
+        if (cutsInside(p, share, id, slackP))
+            out.cuts.push_back({pIndex, share, id});
+    }
+    for (const int id : {p.start, p.end}) {
+        const double share = dot(vertices[id] - q1, s) / (lengthQ * lengthQ);
+        if (cutsInside(q, share, id, slackQ))
+            out.cuts.push_back({qIndex, share, id});
+    }
 }
 
 /// The cell of a segment's point in a grid of `side`.
@@ -91,8 +214,12 @@ PointKey cellOf(Point point, double side) {
 void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double tolerance,
                    const platform::CancellationToken& cancellation) {
     double totalLength = 0;
-    for (const Segment& segment : segments)
-        totalLength += distance(vertices[segment.start], vertices[segment.end]);
+    std::vector<double> lengths;
+    lengths.reserve(segments.size());
+    for (const Segment& segment : segments) {
+        lengths.push_back(length(vertices[segment.end] - vertices[segment.start]));
+        totalLength += lengths.back();
+    }
     const double side = std::max(2 * totalLength / static_cast<double>(segments.size()), 4 * tolerance);
     // The first and last grid cells of each segment's box.
     std::vector<std::pair<PointKey, PointKey>> boxes;
@@ -107,18 +234,43 @@ void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double to
             for (std::int64_t y = low.y; y <= high.y; ++y)
                 grid[{x, y}].push_back(i);
     }
-    for (const auto& [cell, members] : grid) {
-        if (cancellation.isCancelled())
-            return;
-        for (std::size_t m = 0; m < members.size(); ++m) {
-            for (std::size_t n = m + 1; n < members.size(); ++n) {
+    // The meetings are found on the pool's workers, a run of cells each; the crossings' points are then looked up in
+    // the order of the cells, which numbers them as one pass would.
+    std::vector<const std::pair<const PointKey, std::vector<std::size_t>>*> cells;
+    cells.reserve(grid.size());
+    for (const auto& entry : grid)
+        cells.push_back(&entry);
+    const std::size_t runCount = std::min<std::size_t>(kMeetingRuns, cells.size());
+    std::vector<Meetings> meetings(runCount);
+    platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, runCount, [&](std::size_t run) {
+        const std::size_t begin = cells.size() * run / runCount, end = cells.size() * (run + 1) / runCount;
+        for (std::size_t c = begin; c < end; ++c) {
+            if (cancellation.isCancelled())
+                return;
+            const auto& [cell, members] = *cells[c];
+            for (std::size_t m = 0; m < members.size(); ++m) {
                 const auto& [lowP, highP] = boxes[members[m]];
-                const auto& [lowQ, highQ] = boxes[members[n]];
-                if (std::max(lowP.x, lowQ.x) != cell.x || std::max(lowP.y, lowQ.y) != cell.y)
-                    continue;
-                meet(segments[members[m]], segments[members[n]], vertices, tolerance);
+                for (std::size_t n = m + 1; n < members.size(); ++n) {
+                    const auto& [lowQ, highQ] = boxes[members[n]];
+                    if (std::max(lowP.x, lowQ.x) != cell.x || std::max(lowP.y, lowQ.y) != cell.y)
+                        continue;
+                    meet(segments, members[m], members[n], lengths, vertices, tolerance, meetings[run]);
+                }
             }
         }
+    });
+    if (cancellation.isCancelled())
+        return;
+    for (const Meetings& found : meetings) {
+        for (const Meetings::Crossing& crossing : found.crossings) {
+            const int id = vertices.at(crossing.at);
+            if (cutsInside(segments[crossing.p], crossing.t, id, crossing.slackP))
+                segments[crossing.p].cuts.emplace_back(crossing.t, id);
+            if (cutsInside(segments[crossing.q], crossing.u, id, crossing.slackQ))
+                segments[crossing.q].cuts.emplace_back(crossing.u, id);
+        }
+        for (const Meetings::Cut& cut : found.cuts)
+            segments[cut.segment].cuts.emplace_back(cut.share, cut.id);
     }
 }
 
@@ -152,13 +304,18 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
                                const platform::CancellationToken& cancellation) {
     Vertices vertices(tolerance);
     std::vector<Segment> segments;
+    std::vector<int> ids;
     for (const TilePolygon& outline : outlines) {
-        for (std::size_t i = 0; i < outline.size(); ++i) {
-            const int start = vertices.at(outline[i]);
-            const int end = vertices.at(outline[(i + 1) % outline.size()]);
-            if (start != end)
-                segments.push_back({start, end, {}});
-        }
+        // A point looked up again at once is the same one; the first corner is looked up again at the end, when
+        // others may have come near it.
+        ids.clear();
+        for (const Point corner : outline)
+            ids.push_back(vertices.at(corner));
+        if (!outline.empty())
+            ids.push_back(vertices.at(outline.front()));
+        for (std::size_t i = 0; i + 1 < ids.size(); ++i)
+            if (ids[i] != ids[i + 1])
+                segments.push_back({ids[i], ids[i + 1], {}});
     }
     if (segments.empty())
         return {};
@@ -184,19 +341,35 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
     const auto origin = [&](std::size_t half) { return half % 2 == 0 ? edges[half / 2].first : edges[half / 2].second; };
     const auto target = [&](std::size_t half) { return half % 2 == 0 ? edges[half / 2].second : edges[half / 2].first; };
 
-    // Each point's half-edges by angle, and where each half-edge stands among those of its origin.
-    std::vector<std::vector<std::size_t>> leaving(vertices.size());
+    // Each point's half-edges by angle, and where each half-edge stands among those of its origin: the half-edges
+    // leaving point v are leaving[firstLeaving[v]] up to leaving[firstLeaving[v + 1]].
+    std::vector<std::size_t> firstLeaving(vertices.size() + 1);
     for (std::size_t half = 0; half < 2 * edges.size(); ++half)
-        leaving[static_cast<std::size_t>(origin(half))].push_back(half);
+        ++firstLeaving[static_cast<std::size_t>(origin(half)) + 1];
+    std::partial_sum(firstLeaving.begin(), firstLeaving.end(), firstLeaving.begin());
+    std::vector<std::size_t> leaving(2 * edges.size());
+    {
+        std::vector<std::size_t> filled(firstLeaving.begin(), firstLeaving.end() - 1);
+        for (std::size_t half = 0; half < 2 * edges.size(); ++half)
+            leaving[filled[static_cast<std::size_t>(origin(half))]++] = half;
+    }
+    const auto around = [&](std::size_t point) {
+        return std::span(leaving).subspan(firstLeaving[point], firstLeaving[point + 1] - firstLeaving[point]);
+    };
     std::vector<std::size_t> place(2 * edges.size());
-    for (std::vector<std::size_t>& around : leaving) {
-        const auto angle = [&](std::size_t half) {
+    std::vector<std::pair<double, std::size_t>> byAngle;
+    for (std::size_t point = 0; point < vertices.size(); ++point) {
+        const std::span<std::size_t> halves = around(point);
+        byAngle.clear();
+        for (const std::size_t half : halves) {
             const Point step = vertices[target(half)] - vertices[origin(half)];
-            return std::atan2(step.y, step.x);
-        };
-        std::ranges::sort(around, {}, angle);
-        for (std::size_t i = 0; i < around.size(); ++i)
-            place[around[i]] = i;
+            byAngle.emplace_back(std::atan2(step.y, step.x), half);
+        }
+        std::ranges::sort(byAngle, {}, &std::pair<double, std::size_t>::first);
+        for (std::size_t i = 0; i < halves.size(); ++i) {
+            halves[i] = byAngle[i].second;
+            place[halves[i]] = i;
+        }
     }
 
     // A face lies to the left of its half-edges: from each, turn onto the next one clockwise from the way back.
@@ -212,8 +385,8 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
         while (!walked[half]) {
             walked[half] = true;
             ids.push_back(origin(half));
-            const std::vector<std::size_t>& around = leaving[static_cast<std::size_t>(target(half))];
-            half = around[(place[half ^ 1] + around.size() - 1) % around.size()];
+            const std::span<const std::size_t> next = around(static_cast<std::size_t>(target(half)));
+            half = next[(place[half ^ 1] + next.size() - 1) % next.size()];
         }
         // The outside of the drawing runs the other way round.
         double area = 0;

@@ -3,8 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <random>
 
 namespace penloom {
 namespace {
@@ -116,6 +119,84 @@ TEST(HiddenLineRemovalTest, AnalyticSolidsHideWhatLiesBehindThem) {
         EXPECT_EQ(hidden, expected) << name;
     EXPECT_NEAR(*HiddenLineRemoval::torusHit({1, 0, -2}, up, 1, 0.3), 1.7, 0.3 * 0.0625 / 1000);
     EXPECT_NEAR(*HiddenLineRemoval::cylinderHit({0, 0, -1}, up, 1, 0, 2), 1, 1e-12);
+}
+
+/// The torus march that evaluates every sample: a sign change between two neighbours, then bisection.
+std::optional<double> torusHitByFullMarch(Vector3 o, Vector3 d, double majorRadius, double minorRadius) {
+    const double bound = majorRadius + minorRadius;
+    const double a = dot(d, d);
+    const double b = 2 * dot(o, d);
+    const double c = dot(o, o) - bound * bound;
+    const double discriminant = b * b - 4 * a * c;
+    if (discriminant < 0)
+        return std::nullopt;
+    const double far = (std::sqrt(discriminant) - b) / (2 * a);
+    if (far < 0.0001)
+        return std::nullopt;
+    double t = std::max((-b - std::sqrt(discriminant)) / (2 * a), 0.0001);
+    if (!(t < far))
+        return std::nullopt;
+    const auto f = [&](double s) {
+        const Vector3 p = o + d * s;
+        const double ring = std::hypot(p.x, p.y) - majorRadius;
+        return p.z * p.z + ring * ring - minorRadius * minorRadius;
+    };
+    const double step = minorRadius * 0.0625;
+    double low = 0;
+    double high = 0;
+    for (;;) {
+        const double next = std::min(t + step, far);
+        if (f(t) * f(next) <= 0) {
+            low = t;
+            high = next;
+            break;
+        }
+        t = next;
+        if (!(next < far))
+            return std::nullopt;
+    }
+    for (int i = 0; i < 10; ++i) {
+        const double middle = (low + high) / 2;
+        if (f(low) * f(middle) <= 0)
+            high = middle;
+        else
+            low = middle;
+    }
+    return (low + high) / 2;
+}
+
+TEST(HiddenLineRemovalTest, TheTorusMarchSkipsOnlySamplesThatCannotChangeSign) {
+    // Rays from points of the surface, as the wireframe casts them, from anywhere near the torus, and rays that graze
+    // the tube: each gives exactly what evaluating every sample gives.
+    std::mt19937_64 random(58);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    const auto direction = [&] {
+        for (;;) {
+            const Vector3 v{unit(random), unit(random), unit(random)};
+            if (length(v) > 0.1 && length(v) <= 1)
+                return normalized(v);
+        }
+    };
+    int hits = 0;
+    for (const double tube : {0.05, 0.18, 0.32, 0.4}) {
+        for (int i = 0; i < 20000; ++i) {
+            const double around = unit(random) * std::numbers::pi;
+            const double across = unit(random) * std::numbers::pi;
+            const Vector3 onSurface{(1 + tube * std::cos(across)) * std::cos(around),
+                                    (1 + tube * std::cos(across)) * std::sin(around), tube * std::sin(across)};
+            const Vector3 anywhere{unit(random) * 2, unit(random) * 2, unit(random)};
+            const Vector3 d = direction();
+            // Just beside the surface point, moved across the ray, so that the ray brushes the tube.
+            const Vector3 grazing = onSurface - d * 3 + normalized(cross(d, onSurface)) * (unit(random) * 1e-6);
+            for (const Vector3 origin : {onSurface, anywhere, grazing}) {
+                const auto expected = torusHitByFullMarch(origin, d, 1, tube);
+                ASSERT_EQ(HiddenLineRemoval::torusHit(origin, d, 1, tube), expected)
+                    << tube << " " << origin.x << " " << origin.y << " " << origin.z;
+                hits += expected.has_value();
+            }
+        }
+    }
+    EXPECT_GT(hits, 40000);
 }
 
 }  // namespace
