@@ -6,6 +6,8 @@
 #include "platform/system/TaskPool.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <mutex>
 #include <utility>
 
@@ -19,6 +21,8 @@ constexpr std::size_t kRunLength = 256;
 /// Points closer than this many pixels to the one before add nothing to the picture.
 constexpr double kSmallestStep = 0.5;
 constexpr int kMaxCurveSteps = 1024;
+/// Solid round lines up to this many pixels wide are inked by `ThinStroker`, tens of times faster than by stroking.
+constexpr double kThinWidth = 8;
 
 StrokeStyle inPixels(StrokeStyle style, double scale) {
     style.width *= scale;
@@ -124,13 +128,189 @@ private:
     Path path_;
 };
 
+
+/// Whether `ThinStroker` can ink a style in pixels: solid, round and narrow.
+bool isThin(const StrokeStyle& style) {
+    return style.dash.empty() && style.cap == LineCap::round && style.join == LineJoin::round &&
+           style.width >= 0 && style.width <= kThinWidth;
+}
+
+/// Premultiplied ARGB32 pixels of one band and the coverage of the stroke being inked. A round line is the union of
+/// the discs along it, so each pixel takes the largest coverage of any segment near it, which joins, caps and crossings
+/// of the same stroke need no further care; finished strokes are laid over the pixels in turn.
+class ThinBand {
+public:
+    ThinBand(int width, int height, std::optional<Rect> clip)
+        : width_(width), height_(height), clip_(clip),
+          pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)),
+          coverage_(pixels_.size()), spans_(static_cast<std::size_t>(height), Span{width, -1}) {}
+
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    [[nodiscard]] const std::uint32_t* row(int y) const { return pixels_.data() + std::ptrdiff_t{y} * width_; }
+
+    void begin(const StrokeStyle& style) {
+        halfWidth_ = style.width / 2;
+        reach_ = halfWidth_ + 0.5;
+        color_ = style.color;
+    }
+
+    void segment(Point a, Point b) {
+        // Most segments of a band's walk lie above or below it.
+        if ((a.y < -reach_ && b.y < -reach_) || (a.y > height_ + reach_ && b.y > height_ + reach_))
+            return;
+        if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+            return;
+        const double top = std::max(std::floor(std::min(a.y, b.y) - reach_ - 0.5), 0.0);
+        const double bottom = std::min(std::ceil(std::max(a.y, b.y) + reach_ - 0.5), height_ - 1.0);
+        if (top > bottom || std::max(a.x, b.x) + reach_ < 0 || std::min(a.x, b.x) - reach_ > width_)
+            return;
+        const Point along = b - a;
+        const double lengthSquared = dot(along, along);
+        const double inverse = lengthSquared > 0 ? 1 / lengthSquared : 0;
+        for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y) {
+            const double centreY = y + 0.5;
+            // Only the part of the segment within the reach of the row's centres can ink it.
+            double from = 0;
+            double to = 1;
+            if (along.y != 0) {
+                from = (centreY - reach_ - a.y) / along.y;
+                to = (centreY + reach_ - a.y) / along.y;
+                if (from > to)
+                    std::swap(from, to);
+                from = std::max(from, 0.0);
+                to = std::min(to, 1.0);
+                if (from > to)
+                    continue;
+            } else if (std::abs(a.y - centreY) > reach_) {
+                continue;
+            }
+            const double x0 = a.x + from * along.x;
+            const double x1 = a.x + to * along.x;
+            const double left = std::max(std::ceil(std::min(x0, x1) - reach_ - 0.5), 0.0);
+            const double right = std::min(std::floor(std::max(x0, x1) + reach_ - 0.5), width_ - 1.0);
+            if (left > right)
+                continue;
+            float* coverage = coverage_.data() + std::ptrdiff_t{y} * width_;
+            Span& span = spans_[static_cast<std::size_t>(y)];
+            span.left = std::min(span.left, static_cast<int>(left));
+            span.right = std::max(span.right, static_cast<int>(right));
+            for (int x = static_cast<int>(left); x <= static_cast<int>(right); ++x) {
+                const Point offset = Point{x + 0.5, centreY} - a;
+                const double t = std::clamp(dot(offset, along) * inverse, 0.0, 1.0);
+                const Point away = offset - along * t;
+                const double distanceSquared = dot(away, away);
+                if (distanceSquared >= reach_ * reach_)
+                    continue;
+                const double d = std::sqrt(distanceSquared);
+                // The share of the pixel's width that the line covers across it.
+                const auto covered =
+                    static_cast<float>(std::min(halfWidth_, d + 0.5) - std::max(-halfWidth_, d - 0.5));
+                coverage[x] = std::max(coverage[x], covered);
+            }
+        }
+    }
+
+    /// Lays the stroke's ink over the pixels and clears its coverage.
+    void end() {
+        for (int y = 0; y < height_; ++y) {
+            Span& span = spans_[static_cast<std::size_t>(y)];
+            if (span.left > span.right)
+                continue;
+            const double rowShare = clip_ ? share(y, clip_->minY(), clip_->maxY()) : 1;
+            float* coverage = coverage_.data() + std::ptrdiff_t{y} * width_;
+            std::uint32_t* pixels = pixels_.data() + std::ptrdiff_t{y} * width_;
+            for (int x = span.left; x <= span.right; ++x) {
+                const double covered = std::exchange(coverage[x], 0.0F);
+                if (covered <= 0)
+                    continue;
+                const double alpha =
+                    std::min(covered, 1.0) * color_.alpha * rowShare * (clip_ ? share(x, clip_->minX(), clip_->maxX()) : 1);
+                if (alpha > 0)
+                    pixels[x] = over(pixels[x], alpha);
+            }
+            span = {width_, -1};
+        }
+    }
+
+private:
+    struct Span {
+        int left, right;
+    };
+
+    /// How much of the pixel `index` lies between `from` and `to`.
+    static double share(int index, double from, double to) {
+        return std::clamp(std::min(index + 1.0, to) - std::max(static_cast<double>(index), from), 0.0, 1.0);
+    }
+
+    [[nodiscard]] std::uint32_t over(std::uint32_t pixel, double alpha) const {
+        const double keep = 1 - alpha;
+        const auto blend = [&](int shift, double ink) {
+            const double value = ink * alpha * 255 + static_cast<double>(pixel >> shift & 0xFF) * keep;
+            return static_cast<std::uint32_t>(std::min(value + 0.5, 255.0)) << shift;
+        };
+        return blend(24, 1) | blend(16, color_.red) | blend(8, color_.green) | blend(0, color_.blue);
+    }
+
+    int width_;
+    int height_;
+    std::optional<Rect> clip_;  ///< In the band's pixels.
+    std::vector<std::uint32_t> pixels_;
+    std::vector<float> coverage_;
+    std::vector<Span> spans_;  ///< The columns of each row that the stroke may have inked.
+    double halfWidth_ = 0;
+    double reach_ = 0;  ///< Pixel centres farther than this from a segment get none of its ink.
+    Color color_;
+};
+
+/// Follows one path, in pixels, and inks its segments into a `ThinBand` as `RunStroker` strokes them.
+class ThinStroker {
+public:
+    explicit ThinStroker(ThinBand& band) : band_(band) {}
+
+    void moveTo(Point point) {
+        finish();
+        start_ = pen_ = point;
+    }
+
+    void lineTo(Point point) {
+        const Point step = point - pen_;
+        if (dot(step, step) < kSmallestStep * kSmallestStep)
+            skipped_ = point;
+        else
+            advanceTo(point);
+    }
+
+    void close() {
+        advanceTo(start_);
+        moveTo(start_);
+    }
+
+    void finish() {
+        if (skipped_)
+            advanceTo(*skipped_);
+    }
+
+private:
+    void advanceTo(Point point) {
+        skipped_.reset();
+        band_.segment(std::exchange(pen_, point), point);
+    }
+
+    ThinBand& band_;
+    Point start_;
+    Point pen_;
+    std::optional<Point> skipped_;
+};
+
 /// Enough steps to keep the chords within about a tenth of a pixel of the curve.
 int curveSteps(Point start, const PathElement& curve, double scale) {
     const double size = (distance(start, curve.points.front()) + polylineLength(curve.points)) * scale;
     return std::clamp(saturatingCast<int>(std::sqrt(size) * 1.5), 2, kMaxCurveSteps);
 }
 
-void trace(const Path& path, double scale, Point origin, RunStroker& stroker, const CancellationToken& cancellation) {
+template <class Stroker>
+void trace(const Path& path, double scale, Point origin, Stroker& stroker, const CancellationToken& cancellation) {
     const auto pixel = [&](Point point) { return point * scale - origin; };
     Point start;
     Point current;
@@ -180,6 +360,24 @@ void inkBand(std::span<const DrawableStroke> strokes, std::span<const Rect> boun
     }
 }
 
+/// As `inkBand`, for strokes that are all thin.
+void inkThinBand(std::span<const DrawableStroke> strokes, std::span<const Rect> bounds, double scale, Point origin,
+                 ThinBand& band, const CancellationToken& cancellation) {
+    const Rect area{origin.x / scale, origin.y / scale, band.width() / scale, band.height() / scale};
+    for (std::size_t index = 0; index < strokes.size(); ++index) {
+        if (cancellation.isCancelled())
+            return;
+        const DrawableStroke& stroke = strokes[index];
+        const double reach = stroke.style.width + 1 / scale;
+        if (std::isfinite(reach) && bounds[index].isFinite() && !bounds[index].inset(-reach, -reach).intersects(area))
+            continue;
+        band.begin(inPixels(stroke.style, scale));
+        ThinStroker stroker(band);
+        trace(*stroke.path, scale, origin, stroker, cancellation);
+        band.end();
+    }
+}
+
 }  // namespace
 
 void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Point origin, BitmapContext& bitmap,
@@ -191,11 +389,26 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
     bounds.reserve(strokes.size());
     for (const DrawableStroke& stroke : strokes)
         bounds.push_back(stroke.path->controlPointBounds());
+    const bool allThin =
+        std::ranges::all_of(strokes, [scale](const DrawableStroke& stroke) { return isThin(inPixels(stroke.style, scale)); });
     std::mutex bitmapMutex;
     TaskPool::shared().forEachIndex(TaskPriority::userInitiated, bandCount, [&](std::size_t index) {
         const int top = static_cast<int>(index) * bandHeight;
         if (top >= bitmap.height() || cancellation.isCancelled())
             return;
+        if (allThin) {
+            std::optional<Rect> clip;
+            if (options.clip)
+                clip = Rect{options.clip->x * scale - origin.x, options.clip->y * scale - origin.y - top,
+                            options.clip->width * scale, options.clip->height * scale}
+                           .standardized();
+            ThinBand band(bitmap.width(), std::min(bandHeight, bitmap.height() - top), clip);
+            inkThinBand(strokes, bounds, scale, origin + Point{0, static_cast<double>(top)}, band, cancellation);
+            const std::lock_guard lock(bitmapMutex);
+            for (int row = 0; row < band.height(); ++row)
+                bitmap.setRow(top + row, band.row(row));
+            return;
+        }
         BitmapContext band(bitmap.width(), std::min(bandHeight, bitmap.height() - top));
         const Point bandOrigin = origin + Point{0, static_cast<double>(top)};
         if (const auto& clip = options.clip)
