@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -21,8 +22,11 @@ constexpr std::size_t kRunLength = 256;
 /// Points closer than this many pixels to the one before add nothing to the picture.
 constexpr double kSmallestStep = 0.5;
 constexpr int kMaxCurveSteps = 1024;
-/// Solid round lines up to this many pixels wide are inked by `ThinStroker`, tens of times faster than by stroking.
+/// Solid lines up to this many pixels wide are inked by `ThinStroker`, several times faster than by stroking.
 constexpr double kThinWidth = 8;
+/// The round corner next to a flat end shows past it by up to half the width less a segment, which is invisible
+/// only for narrower lines.
+constexpr double kThinWidthWithFlatEnds = 2;
 
 StrokeStyle inPixels(StrokeStyle style, double scale) {
     style.width *= scale;
@@ -129,15 +133,18 @@ private:
 };
 
 
-/// Whether `ThinStroker` can ink a style in pixels: solid, round and narrow.
+/// Whether `ThinStroker` can ink a style in pixels: solid, narrow, with round corners and round or flat ends.
 bool isThin(const StrokeStyle& style) {
-    return style.dash.empty() && style.cap == LineCap::round && style.join == LineJoin::round &&
-           style.width >= 0 && style.width <= kThinWidth;
+    const double widest = style.cap == LineCap::round ? kThinWidth
+                          : style.cap == LineCap::butt ? kThinWidthWithFlatEnds
+                                                       : -1;
+    return style.dash.empty() && style.join == LineJoin::round && style.width >= 0 && style.width <= widest;
 }
 
 /// Premultiplied ARGB32 pixels of one band and the coverage of the stroke being inked. A round line is the union of
-/// the discs along it, so each pixel takes the largest coverage of any segment near it, which joins, caps and crossings
-/// of the same stroke need no further care; finished strokes are laid over the pixels in turn.
+/// the discs along it, so each pixel takes the largest coverage of any segment near it, which joins, round caps and
+/// crossings of the same stroke need no further care; a flat cap cuts the coverage across the line's end. Finished
+/// strokes are laid over the pixels in turn.
 class ThinBand {
 public:
     ThinBand(int width, int height, std::optional<Rect> clip)
@@ -153,9 +160,11 @@ public:
         halfWidth_ = style.width / 2;
         reach_ = halfWidth_ + 0.5;
         color_ = style.color;
+        hasFlatEnds_ = style.cap == LineCap::butt;
     }
 
-    void segment(Point a, Point b) {
+    /// `startsSubpath` and `endsSubpath` tell where the segment's ends take the cap rather than a round corner.
+    void segment(Point a, Point b, bool startsSubpath, bool endsSubpath) {
         // Most segments of a band's walk lie above or below it.
         if ((a.y < -reach_ && b.y < -reach_) || (a.y > height_ + reach_ && b.y > height_ + reach_))
             return;
@@ -168,6 +177,13 @@ public:
         const Point along = b - a;
         const double lengthSquared = dot(along, along);
         const double inverse = lengthSquared > 0 ? 1 / lengthSquared : 0;
+        const bool flatStart = hasFlatEnds_ && startsSubpath;
+        const bool flatEnd = hasFlatEnds_ && endsSubpath;
+        // A flat-ended line of no length shows nothing.
+        if ((flatStart || flatEnd) && !(lengthSquared > 0))
+            return;
+        const double segmentLength = std::sqrt(lengthSquared);
+        const Point direction = along * (segmentLength > 0 ? 1 / segmentLength : 0);
         for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y) {
             const double centreY = y + 0.5;
             // Only the part of the segment within the reach of the row's centres can ink it.
@@ -197,15 +213,33 @@ public:
             span.right = std::max(span.right, static_cast<int>(right));
             for (int x = static_cast<int>(left); x <= static_cast<int>(right); ++x) {
                 const Point offset = Point{x + 0.5, centreY} - a;
-                const double t = std::clamp(dot(offset, along) * inverse, 0.0, 1.0);
-                const Point away = offset - along * t;
-                const double distanceSquared = dot(away, away);
+                double lengthwise = 1;
+                double distanceSquared = 0;
+                if (flatStart || flatEnd) {
+                    // Along the line from `a`, and across it.
+                    const double ahead = dot(offset, direction);
+                    const double across = offset.x * direction.y - offset.y * direction.x;
+                    constexpr double kNoEnd = std::numeric_limits<double>::infinity();
+                    lengthwise = std::clamp(std::min(ahead + 0.5, flatEnd ? segmentLength : kNoEnd) -
+                                                std::max(ahead - 0.5, flatStart ? 0.0 : -kNoEnd),
+                                            0.0, 1.0);
+                    if (!(lengthwise > 0))
+                        continue;
+                    const double beyond = ahead < 0 && !flatStart                 ? ahead
+                                          : ahead > segmentLength && !flatEnd ? ahead - segmentLength
+                                                                              : 0;
+                    distanceSquared = across * across + beyond * beyond;
+                } else {
+                    const double t = std::clamp(dot(offset, along) * inverse, 0.0, 1.0);
+                    const Point away = offset - along * t;
+                    distanceSquared = dot(away, away);
+                }
                 if (distanceSquared >= reach_ * reach_)
                     continue;
                 const double d = std::sqrt(distanceSquared);
-                // The share of the pixel's width that the line covers across it.
-                const auto covered =
-                    static_cast<float>(std::min(halfWidth_, d + 0.5) - std::max(-halfWidth_, d - 0.5));
+                // The share of the pixel that the line covers across it, and along it at a flat end.
+                const auto covered = static_cast<float>(
+                    (std::min(halfWidth_, d + 0.5) - std::max(-halfWidth_, d - 0.5)) * lengthwise);
                 coverage[x] = std::max(coverage[x], covered);
             }
         }
@@ -261,9 +295,11 @@ private:
     double halfWidth_ = 0;
     double reach_ = 0;  ///< Pixel centres farther than this from a segment get none of its ink.
     Color color_;
+    bool hasFlatEnds_ = false;
 };
 
-/// Follows one path, in pixels, and inks its segments into a `ThinBand` as `RunStroker` strokes them.
+/// Follows one path, in pixels, and inks its segments into a `ThinBand` as `RunStroker` strokes them. Each segment
+/// waits for the next, which tells whether it ends the subpath.
 class ThinStroker {
 public:
     explicit ThinStroker(ThinBand& band) : band_(band) {}
@@ -271,6 +307,7 @@ public:
     void moveTo(Point point) {
         finish();
         start_ = pen_ = point;
+        second_.reset();
     }
 
     void lineTo(Point point) {
@@ -283,24 +320,45 @@ public:
 
     void close() {
         advanceTo(start_);
+        // Going over the first segment again turns the two ends into a corner.
+        if (second_)
+            advanceTo(*second_);
         moveTo(start_);
     }
 
     void finish() {
         if (skipped_)
             advanceTo(*skipped_);
+        inkWaiting(true);
     }
 
 private:
+    struct WaitingSegment {
+        Point start, end;
+        bool startsSubpath;
+    };
+
     void advanceTo(Point point) {
         skipped_.reset();
-        band_.segment(std::exchange(pen_, point), point);
+        const bool startsSubpath = !second_;
+        if (!second_)
+            second_ = point;
+        inkWaiting(false);
+        waiting_ = {std::exchange(pen_, point), point, startsSubpath};
+    }
+
+    void inkWaiting(bool endsSubpath) {
+        if (waiting_)
+            band_.segment(waiting_->start, waiting_->end, waiting_->startsSubpath, endsSubpath);
+        waiting_.reset();
     }
 
     ThinBand& band_;
     Point start_;
+    std::optional<Point> second_;
     Point pen_;
     std::optional<Point> skipped_;
+    std::optional<WaitingSegment> waiting_;
 };
 
 /// Enough steps to keep the chords within about a tenth of a pixel of the curve.

@@ -26,7 +26,8 @@ void GuillochePictureRebuild(benchmark::State& state) {
         MainQueue::drain();
         path = layer.renderedPath(drawable);
     }
-    const std::vector<DrawableStroke> strokes{{path, StrokeStyle{}}};
+    // The canvas's pen.
+    const std::vector<DrawableStroke> strokes{{path, {.width = layer.stroke().widthPt(), .cap = LineCap::butt}}};
     constexpr int kWidth = 1280;
     constexpr int kHeight = 720;
     for (auto _ : state) {
@@ -34,6 +35,7 @@ void GuillochePictureRebuild(benchmark::State& state) {
         rasterizeStrokes(strokes, kHeight / 842.0, {}, bitmap, CancellationToken::never());
     }
     state.counters["segments"] = static_cast<double>(path->elementCount());
+    state.counters["widthPx"] = layer.stroke().widthPt() * kHeight / 842.0;
 }
 BENCHMARK(GuillochePictureRebuild)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -67,7 +67,7 @@ double meanDifference(const BitmapContext& a, const BitmapContext& b) {
     return inked > 0 ? sum / inked : 0;
 }
 
-TEST(StrokeRasterizerTest, ThinRoundLinesLookLikeStrokes) {
+TEST(StrokeRasterizerTest, ThinLinesLookLikeStrokes) {
     const Path crossing = test::pathThrough({{{10, 10}, {90, 80}, {20, 85}, {60, 5}}});
     const struct {
         const char* name;
@@ -80,6 +80,10 @@ TEST(StrokeRasterizerTest, ThinRoundLinesLookLikeStrokes) {
         {"translucent", crossing, {.width = 2, .color = {0.2, 0.4, 0.9, 0.5}}},
         {"corners and curves", closedShapes(), {.width = 3}},
         {"a dot", test::pathThrough({{{50, 50}, {50.1, 50}}}), {.width = 5}},
+        {"flat ends", crossing, {.width = 1.3, .cap = LineCap::butt}},
+        {"flat ends of a pixel", spiral(), {.width = 0.7, .cap = LineCap::butt}},
+        {"flat closed corners", closedShapes(), {.width = 1.2, .cap = LineCap::butt}},
+        {"no dot with flat ends", test::pathThrough({{{50, 50}, {50.1, 50}}}), {.width = 1.3, .cap = LineCap::butt}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
