@@ -5,6 +5,7 @@
 #include "platform/graphics/Angle.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <optional>
 
@@ -73,45 +74,58 @@ public:
         if (!Rect{0, 0, area_.width, area_.height}.contains(offset))
             return false;
         const Point point = area_.origin() + offset;
-        const int column = cellAt(offset.x);
-        const int row = cellAt(offset.y);
-        // Nearest cells first: most candidates that fail are too close to a point there.
-        for (const CellOffset cell : kNeighbourhood) {
-            const int x = column + cell.x;
-            const int y = row + cell.y;
-            if (x >= 0 && x < columns_ && y >= 0 && y < rows_)
-                if (const int other = cells_[y * columns_ + x]; other != kNoPoint && isTooClose(points_[other], point))
-                    return false;
-        }
-        return true;
+        const int* centre = cells_.data() + cellIndex(cellAt(offset.x), cellAt(offset.y));
+        // Nearest cells first: most candidates that fail are too close to a point there. Cells beyond the edges are
+        // empty, so that none needs a bounds check.
+        return std::ranges::none_of(neighbourhood_, [&](std::ptrdiff_t cell) {
+            return isTooClose(positions_[static_cast<std::size_t>(centre[cell])], point);
+        });
     }
 
     /// Returns the offset of the point as it was stored, which may differ by rounding.
     Point add(Point offset) {
         const int column = std::min(cellAt(offset.x), columns_ - 1);
         const int row = std::min(cellAt(offset.y), rows_ - 1);
-        cells_[row * columns_ + column] = static_cast<int>(points_.size());
-        return points_.emplace_back(area_.origin() + offset) - area_.origin();
+        cells_[cellIndex(column, row)] = static_cast<int>(positions_.size());
+        positions_.push_back(points_.emplace_back(area_.origin() + offset));
+        return points_.back() - area_.origin();
     }
 
     [[nodiscard]] std::vector<Point> take() && { return std::move(points_); }
 
 private:
-    static constexpr int kNoPoint = -1;
+    /// The cells of the neighbourhood reach this far beyond the grid, and one more at the far edges, where a
+    /// position can round up to the next cell.
+    static constexpr int kMargin = 2;
 
     SpacedPoints(const Rect& area, double minDistance, double cell, int columns, int rows)
         : area_(area), minDistance_(minDistance), cell_(cell), columns_(columns), rows_(rows),
-          cells_(static_cast<std::size_t>(columns * rows), kNoPoint) {}
+          stride_(columns + 2 * kMargin + 1),
+          cells_(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(rows + 2 * kMargin + 1), 0),
+          positions_{kNowhere} {
+        std::ranges::transform(kNeighbourhood, neighbourhood_.begin(),
+                               [this](CellOffset cell) { return std::ptrdiff_t{cell.y} * stride_ + cell.x; });
+    }
 
     [[nodiscard]] int cellAt(double offset) const { return platform::saturatingCast<int>(offset / cell_); }
+    [[nodiscard]] std::size_t cellIndex(int column, int row) const {
+        return static_cast<std::size_t>(row + kMargin) * static_cast<std::size_t>(stride_) +
+               static_cast<std::size_t>(column + kMargin);
+    }
     [[nodiscard]] bool isTooClose(Point a, Point b) const { return dot(a - b, a - b) < minDistance_ * minDistance_; }
+
+    /// Stands for the point of an empty cell: far from all, yet its squared distances stay finite.
+    static constexpr Point kNowhere{1e150, 1e150};
 
     Rect area_;
     double minDistance_;
     double cell_;
     int columns_;
     int rows_;
-    std::vector<int> cells_;  ///< Row by row, the index of each cell's point.
+    int stride_;
+    std::vector<int> cells_;  ///< Row by row with a margin, the index in `positions_` of each cell's point.
+    std::vector<Point> positions_;  ///< `kNowhere`, then the points.
+    std::array<std::ptrdiff_t, std::size(kNeighbourhood)> neighbourhood_{};
     std::vector<Point> points_;
 };
 

@@ -6,6 +6,9 @@
 #include "platform/system/TaskPool.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -19,6 +22,11 @@ constexpr std::size_t kRunLength = 256;
 /// Points closer than this many pixels to the one before add nothing to the picture.
 constexpr double kSmallestStep = 0.5;
 constexpr int kMaxCurveSteps = 1024;
+/// Solid lines up to this many pixels wide are inked by `ThinStroker`, several times faster than by stroking.
+constexpr double kThinWidth = 8;
+/// The round corner next to a flat end shows past it by up to half the width less a segment, which is invisible
+/// only for narrower lines.
+constexpr double kThinWidthWithFlatEnds = 2;
 
 StrokeStyle inPixels(StrokeStyle style, double scale) {
     style.width *= scale;
@@ -124,13 +132,243 @@ private:
     Path path_;
 };
 
+
+/// Whether `ThinStroker` can ink a style in pixels: solid, narrow, with round corners and round or flat ends.
+bool isThin(const StrokeStyle& style) {
+    const double widest = style.cap == LineCap::round ? kThinWidth
+                          : style.cap == LineCap::butt ? kThinWidthWithFlatEnds
+                                                       : -1;
+    return style.dash.empty() && style.join == LineJoin::round && style.width >= 0 && style.width <= widest;
+}
+
+/// Premultiplied ARGB32 pixels of one band and the coverage of the stroke being inked. A round line is the union of
+/// the discs along it, so each pixel takes the largest coverage of any segment near it, which joins, round caps and
+/// crossings of the same stroke need no further care; a flat cap cuts the coverage across the line's end. Finished
+/// strokes are laid over the pixels in turn.
+class ThinBand {
+public:
+    ThinBand(int width, int height, std::optional<Rect> clip)
+        : width_(width), height_(height), clip_(clip),
+          pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)),
+          coverage_(pixels_.size()), spans_(static_cast<std::size_t>(height), Span{width, -1}) {}
+
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    [[nodiscard]] const std::uint32_t* row(int y) const { return pixels_.data() + std::ptrdiff_t{y} * width_; }
+
+    void begin(const StrokeStyle& style) {
+        halfWidth_ = style.width / 2;
+        reach_ = halfWidth_ + 0.5;
+        color_ = style.color;
+        hasFlatEnds_ = style.cap == LineCap::butt;
+    }
+
+    /// `startsSubpath` and `endsSubpath` tell where the segment's ends take the cap rather than a round corner.
+    void segment(Point a, Point b, bool startsSubpath, bool endsSubpath) {
+        // Most segments of a band's walk lie above or below it.
+        if ((a.y < -reach_ && b.y < -reach_) || (a.y > height_ + reach_ && b.y > height_ + reach_))
+            return;
+        if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+            return;
+        const double top = std::max(std::floor(std::min(a.y, b.y) - reach_ - 0.5), 0.0);
+        const double bottom = std::min(std::ceil(std::max(a.y, b.y) + reach_ - 0.5), height_ - 1.0);
+        if (top > bottom || std::max(a.x, b.x) + reach_ < 0 || std::min(a.x, b.x) - reach_ > width_)
+            return;
+        const Point along = b - a;
+        const double lengthSquared = dot(along, along);
+        const double inverse = lengthSquared > 0 ? 1 / lengthSquared : 0;
+        const bool flatStart = hasFlatEnds_ && startsSubpath;
+        const bool flatEnd = hasFlatEnds_ && endsSubpath;
+        // A flat-ended line of no length shows nothing.
+        if ((flatStart || flatEnd) && !(lengthSquared > 0))
+            return;
+        const double segmentLength = std::sqrt(lengthSquared);
+        const Point direction = along * (segmentLength > 0 ? 1 / segmentLength : 0);
+        for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y) {
+            const double centreY = y + 0.5;
+            // Only the part of the segment within the reach of the row's centres can ink it.
+            double from = 0;
+            double to = 1;
+            if (along.y != 0) {
+                from = (centreY - reach_ - a.y) / along.y;
+                to = (centreY + reach_ - a.y) / along.y;
+                if (from > to)
+                    std::swap(from, to);
+                from = std::max(from, 0.0);
+                to = std::min(to, 1.0);
+                if (from > to)
+                    continue;
+            } else if (std::abs(a.y - centreY) > reach_) {
+                continue;
+            }
+            const double x0 = a.x + from * along.x;
+            const double x1 = a.x + to * along.x;
+            const double left = std::max(std::ceil(std::min(x0, x1) - reach_ - 0.5), 0.0);
+            const double right = std::min(std::floor(std::max(x0, x1) + reach_ - 0.5), width_ - 1.0);
+            if (left > right)
+                continue;
+            float* coverage = coverage_.data() + std::ptrdiff_t{y} * width_;
+            Span& span = spans_[static_cast<std::size_t>(y)];
+            span.left = std::min(span.left, static_cast<int>(left));
+            span.right = std::max(span.right, static_cast<int>(right));
+            for (int x = static_cast<int>(left); x <= static_cast<int>(right); ++x) {
+                const Point offset = Point{x + 0.5, centreY} - a;
+                double lengthwise = 1;
+                double distanceSquared = 0;
+                if (flatStart || flatEnd) {
+                    // Along the line from `a`, and across it.
+                    const double ahead = dot(offset, direction);
+                    const double across = offset.x * direction.y - offset.y * direction.x;
+                    constexpr double kNoEnd = std::numeric_limits<double>::infinity();
+                    lengthwise = std::clamp(std::min(ahead + 0.5, flatEnd ? segmentLength : kNoEnd) -
+                                                std::max(ahead - 0.5, flatStart ? 0.0 : -kNoEnd),
+                                            0.0, 1.0);
+                    if (!(lengthwise > 0))
+                        continue;
+                    const double beyond = ahead < 0 && !flatStart                 ? ahead
+                                          : ahead > segmentLength && !flatEnd ? ahead - segmentLength
+                                                                              : 0;
+                    distanceSquared = across * across + beyond * beyond;
+                } else {
+                    const double t = std::clamp(dot(offset, along) * inverse, 0.0, 1.0);
+                    const Point away = offset - along * t;
+                    distanceSquared = dot(away, away);
+                }
+                if (distanceSquared >= reach_ * reach_)
+                    continue;
+                const double d = std::sqrt(distanceSquared);
+                // The share of the pixel that the line covers across it, and along it at a flat end.
+                const auto covered = static_cast<float>(
+                    (std::min(halfWidth_, d + 0.5) - std::max(-halfWidth_, d - 0.5)) * lengthwise);
+                coverage[x] = std::max(coverage[x], covered);
+            }
+        }
+    }
+
+    /// Lays the stroke's ink over the pixels and clears its coverage.
+    void end() {
+        for (int y = 0; y < height_; ++y) {
+            Span& span = spans_[static_cast<std::size_t>(y)];
+            if (span.left > span.right)
+                continue;
+            const double rowShare = clip_ ? share(y, clip_->minY(), clip_->maxY()) : 1;
+            float* coverage = coverage_.data() + std::ptrdiff_t{y} * width_;
+            std::uint32_t* pixels = pixels_.data() + std::ptrdiff_t{y} * width_;
+            for (int x = span.left; x <= span.right; ++x) {
+                const double covered = std::exchange(coverage[x], 0.0F);
+                if (covered <= 0)
+                    continue;
+                const double alpha =
+                    std::min(covered, 1.0) * color_.alpha * rowShare * (clip_ ? share(x, clip_->minX(), clip_->maxX()) : 1);
+                if (alpha > 0)
+                    pixels[x] = over(pixels[x], alpha);
+            }
+            span = {width_, -1};
+        }
+    }
+
+private:
+    struct Span {
+        int left, right;
+    };
+
+    /// How much of the pixel `index` lies between `from` and `to`.
+    static double share(int index, double from, double to) {
+        return std::clamp(std::min(index + 1.0, to) - std::max(static_cast<double>(index), from), 0.0, 1.0);
+    }
+
+    [[nodiscard]] std::uint32_t over(std::uint32_t pixel, double alpha) const {
+        const double keep = 1 - alpha;
+        const auto blend = [&](int shift, double ink) {
+            const double value = ink * alpha * 255 + static_cast<double>(pixel >> shift & 0xFF) * keep;
+            return static_cast<std::uint32_t>(std::min(value + 0.5, 255.0)) << shift;
+        };
+        return blend(24, 1) | blend(16, color_.red) | blend(8, color_.green) | blend(0, color_.blue);
+    }
+
+    int width_;
+    int height_;
+    std::optional<Rect> clip_;  ///< In the band's pixels.
+    std::vector<std::uint32_t> pixels_;
+    std::vector<float> coverage_;
+    std::vector<Span> spans_;  ///< The columns of each row that the stroke may have inked.
+    double halfWidth_ = 0;
+    double reach_ = 0;  ///< Pixel centres farther than this from a segment get none of its ink.
+    Color color_;
+    bool hasFlatEnds_ = false;
+};
+
+/// Follows one path, in pixels, and inks its segments into a `ThinBand` as `RunStroker` strokes them. Each segment
+/// waits for the next, which tells whether it ends the subpath.
+class ThinStroker {
+public:
+    explicit ThinStroker(ThinBand& band) : band_(band) {}
+
+    void moveTo(Point point) {
+        finish();
+        start_ = pen_ = point;
+        second_.reset();
+    }
+
+    void lineTo(Point point) {
+        const Point step = point - pen_;
+        if (dot(step, step) < kSmallestStep * kSmallestStep)
+            skipped_ = point;
+        else
+            advanceTo(point);
+    }
+
+    void close() {
+        advanceTo(start_);
+        // Going over the first segment again turns the two ends into a corner.
+        if (second_)
+            advanceTo(*second_);
+        moveTo(start_);
+    }
+
+    void finish() {
+        if (skipped_)
+            advanceTo(*skipped_);
+        inkWaiting(true);
+    }
+
+private:
+    struct WaitingSegment {
+        Point start, end;
+        bool startsSubpath;
+    };
+
+    void advanceTo(Point point) {
+        skipped_.reset();
+        const bool startsSubpath = !second_;
+        if (!second_)
+            second_ = point;
+        inkWaiting(false);
+        waiting_ = {std::exchange(pen_, point), point, startsSubpath};
+    }
+
+    void inkWaiting(bool endsSubpath) {
+        if (waiting_)
+            band_.segment(waiting_->start, waiting_->end, waiting_->startsSubpath, endsSubpath);
+        waiting_.reset();
+    }
+
+    ThinBand& band_;
+    Point start_;
+    std::optional<Point> second_;
+    Point pen_;
+    std::optional<Point> skipped_;
+    std::optional<WaitingSegment> waiting_;
+};
+
 /// Enough steps to keep the chords within about a tenth of a pixel of the curve.
 int curveSteps(Point start, const PathElement& curve, double scale) {
     const double size = (distance(start, curve.points.front()) + polylineLength(curve.points)) * scale;
     return std::clamp(saturatingCast<int>(std::sqrt(size) * 1.5), 2, kMaxCurveSteps);
 }
 
-void trace(const Path& path, double scale, Point origin, RunStroker& stroker, const CancellationToken& cancellation) {
+template <class Stroker>
+void trace(const Path& path, double scale, Point origin, Stroker& stroker, const CancellationToken& cancellation) {
     const auto pixel = [&](Point point) { return point * scale - origin; };
     Point start;
     Point current;
@@ -180,6 +418,24 @@ void inkBand(std::span<const DrawableStroke> strokes, std::span<const Rect> boun
     }
 }
 
+/// As `inkBand`, for strokes that are all thin.
+void inkThinBand(std::span<const DrawableStroke> strokes, std::span<const Rect> bounds, double scale, Point origin,
+                 ThinBand& band, const CancellationToken& cancellation) {
+    const Rect area{origin.x / scale, origin.y / scale, band.width() / scale, band.height() / scale};
+    for (std::size_t index = 0; index < strokes.size(); ++index) {
+        if (cancellation.isCancelled())
+            return;
+        const DrawableStroke& stroke = strokes[index];
+        const double reach = stroke.style.width + 1 / scale;
+        if (std::isfinite(reach) && bounds[index].isFinite() && !bounds[index].inset(-reach, -reach).intersects(area))
+            continue;
+        band.begin(inPixels(stroke.style, scale));
+        ThinStroker stroker(band);
+        trace(*stroke.path, scale, origin, stroker, cancellation);
+        band.end();
+    }
+}
+
 }  // namespace
 
 void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Point origin, BitmapContext& bitmap,
@@ -191,11 +447,26 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
     bounds.reserve(strokes.size());
     for (const DrawableStroke& stroke : strokes)
         bounds.push_back(stroke.path->controlPointBounds());
+    const bool allThin =
+        std::ranges::all_of(strokes, [scale](const DrawableStroke& stroke) { return isThin(inPixels(stroke.style, scale)); });
     std::mutex bitmapMutex;
     TaskPool::shared().forEachIndex(TaskPriority::userInitiated, bandCount, [&](std::size_t index) {
         const int top = static_cast<int>(index) * bandHeight;
         if (top >= bitmap.height() || cancellation.isCancelled())
             return;
+        if (allThin) {
+            std::optional<Rect> clip;
+            if (options.clip)
+                clip = Rect{options.clip->x * scale - origin.x, options.clip->y * scale - origin.y - top,
+                            options.clip->width * scale, options.clip->height * scale}
+                           .standardized();
+            ThinBand band(bitmap.width(), std::min(bandHeight, bitmap.height() - top), clip);
+            inkThinBand(strokes, bounds, scale, origin + Point{0, static_cast<double>(top)}, band, cancellation);
+            const std::lock_guard lock(bitmapMutex);
+            for (int row = 0; row < band.height(); ++row)
+                bitmap.setRow(top + row, band.row(row));
+            return;
+        }
         BitmapContext band(bitmap.width(), std::min(bandHeight, bitmap.height() - top));
         const Point bandOrigin = origin + Point{0, static_cast<double>(top)};
         if (const auto& clip = options.clip)

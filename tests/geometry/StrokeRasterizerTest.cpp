@@ -54,24 +54,78 @@ TEST(StrokeRasterizerTest, RunsLookLikeOneStrokeOfTheWholePath) {
     }
 }
 
-TEST(StrokeRasterizerTest, ManyBandsAndAClipLookLikeOneClippedStroke) {
-    // Short strokes all over the page, each in a band or two, and wide ones that reach into bands they do not cross.
-    std::vector<DrawableStroke> strokes;
-    for (int i = 0; i < 40; ++i) {
-        const Point start{static_cast<double>(i * 37 % 90), static_cast<double>(i * 53 % 100) - 5};
-        strokes.push_back({sharePath(test::pathThrough({{start, start + Point{8, 3}}})),
-                           {.width = i % 5 == 0 ? 12.0 : 2.0, .cap = LineCap::round}});
-    }
-    const Rect clip{8, 12, 70, 60};
-    BitmapContext expected(kSide, kSide);
-    expected.concatenate(AffineTransform::scaling(1.25, 1.25));
-    expected.clip(clip);
-    for (const DrawableStroke& stroke : strokes)
-        expected.stroke(*stroke.path, stroke.style);
-    for (const std::size_t bands : {1, 7, 40}) {
+/// The mean difference of the alpha over the pixels that either bitmap inks.
+double meanDifference(const BitmapContext& a, const BitmapContext& b) {
+    double sum = 0;
+    int inked = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            if (a.pixel(x, y).alpha > 0 || b.pixel(x, y).alpha > 0) {
+                sum += std::abs(a.pixel(x, y).alpha - b.pixel(x, y).alpha);
+                ++inked;
+            }
+    return inked > 0 ? sum / inked : 0;
+}
+
+TEST(StrokeRasterizerTest, ThinLinesLookLikeStrokes) {
+    const Path crossing = test::pathThrough({{{10, 10}, {90, 80}, {20, 85}, {60, 5}}});
+    const struct {
+        const char* name;
+        Path path;
+        StrokeStyle style;
+    } cases[] = {
+        {"hairline", spiral(), {.width = 0.4}},
+        {"a pixel", spiral(), {.width = 0.7}},
+        {"wide", spiral(), {.width = 4}},
+        {"translucent", crossing, {.width = 2, .color = {0.2, 0.4, 0.9, 0.5}}},
+        {"corners and curves", closedShapes(), {.width = 3}},
+        {"a dot", test::pathThrough({{{50, 50}, {50.1, 50}}}), {.width = 5}},
+        {"flat ends", crossing, {.width = 1.3, .cap = LineCap::butt}},
+        {"flat ends of a pixel", spiral(), {.width = 0.7, .cap = LineCap::butt}},
+        {"flat closed corners", closedShapes(), {.width = 1.2, .cap = LineCap::butt}},
+        {"no dot with flat ends", test::pathThrough({{{50, 50}, {50.1, 50}}}), {.width = 1.3, .cap = LineCap::butt}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BitmapContext expected(kSide, kSide);
+        expected.concatenate(AffineTransform::translation(-15, -10).scaled(1.5, 1.5));
+        expected.stroke(c.path, c.style);
         BitmapContext actual(kSide, kSide);
-        rasterizeStrokes(strokes, 1.25, {}, actual, CancellationToken::never(), {.clip = clip, .bandCount = bands});
-        EXPECT_LT(largestDifference(actual, expected), 0.3) << bands;
+        rasterizeStrokes({{{sharePath(c.path), c.style}}}, 1.5, {15, 10}, actual, CancellationToken::never());
+        EXPECT_LT(largestDifference(actual, expected), 0.25);
+        EXPECT_LT(meanDifference(actual, expected), 0.03);
+        EXPECT_NEAR(actual.pixel(60, 60).red, expected.pixel(60, 60).red, 0.02);
+    }
+}
+
+TEST(StrokeRasterizerTest, ManyBandsAndAClipLookLikeOneClippedStroke) {
+    // Short strokes all over the page, each in a band or two, and wide ones that reach into bands they do not cross;
+    // thin ones only take the quicker way.
+    const struct {
+        double wideWidth;
+        double tolerance;
+    } cases[] = {{12, 0.3}, {4, 0.35}};
+    for (const auto [wideWidth, tolerance] : cases) {
+        SCOPED_TRACE(wideWidth);
+        std::vector<DrawableStroke> strokes;
+        for (int i = 0; i < 40; ++i) {
+            const Point start{static_cast<double>(i * 37 % 90), static_cast<double>(i * 53 % 100) - 5};
+            strokes.push_back({sharePath(test::pathThrough({{start, start + Point{8, 3}}})),
+                               {.width = i % 5 == 0 ? wideWidth : 2.0, .cap = LineCap::round}});
+        }
+        const Rect clip{8.3, 12, 70, 60.6};
+        BitmapContext expected(kSide, kSide);
+        expected.concatenate(AffineTransform::scaling(1.25, 1.25));
+        expected.clip(clip);
+        for (const DrawableStroke& stroke : strokes)
+            expected.stroke(*stroke.path, stroke.style);
+        for (const std::size_t bands : {1, 7, 40}) {
+            BitmapContext actual(kSide, kSide);
+            rasterizeStrokes(strokes, 1.25, {}, actual, CancellationToken::never(),
+                             {.clip = clip, .bandCount = bands});
+            EXPECT_LT(largestDifference(actual, expected), tolerance) << bands;
+            EXPECT_LT(meanDifference(actual, expected), 0.03) << bands;
+        }
     }
 }
 

@@ -345,10 +345,20 @@ void DifferentialGrowthEngine::resampleGroup(Group& group, bool allowInsertion, 
         }
     }
 
+    const double max2 = maxEdge * maxEdge;
+    // Mostly no edge is too short or too long, and the group stays as it is.
+    if (removedCount == 0) {
+        const std::size_t edges = !allowInsertion ? 0 : group.closed ? n : n - 1;
+        bool isTooLong = false;
+        for (std::size_t i = 0; i < edges && !isTooLong; ++i)
+            isTooLong = squared(nodes[(i + 1) % n] - nodes[i]) > max2;
+        if (!isTooLong)
+            return;
+    }
+
     std::vector<Point> rebuilt;
     rebuilt.reserve(n + n / 2);
     std::set<std::int64_t> pinned;
-    const double max2 = maxEdge * maxEdge;
     for (std::size_t i = 0; i < n; ++i) {
         if (removed[i])
             continue;
@@ -388,7 +398,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     std::vector<Group> groups = makeSeedGroups(random, rect);
     if (groups.empty())
         return {};
-    std::vector<Point> force;
+    std::vector<Point> moved;
     std::vector<std::size_t> firstNode;  ///< Of each group in `force`, and the end.
     SpatialGrid grid;
     for (std::int64_t k = 0; k < iterations; ++k) {
@@ -396,37 +406,36 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
             return growthPath(groups, rect);
         grid.rebuild(groups, forces.radius);
         // A node's force reads only the grid and its own group, which has not moved yet when its turn comes, so the
-        // forces of all groups are computed before any group moves, in runs of nodes on several threads.
+        // forces of all groups are computed before any group moves, in runs of nodes on several threads; each node's
+        // new place goes to a buffer meanwhile.
         firstNode.assign(1, 0);
         for (const Group& group : groups)
             firstNode.push_back(firstNode.back() + group.nodes.size());
-        force.assign(firstNode.back(), Point{});
-        const auto computeForces = [&](std::size_t, std::size_t first, std::size_t last) {
+        moved.resize(firstNode.back());
+        const auto moveNodes = [&](std::size_t, std::size_t first, std::size_t last) {
             auto g = static_cast<std::size_t>(std::ranges::upper_bound(firstNode, first) - firstNode.begin()) - 1;
             for (std::size_t node = first; node < last; ++node) {
                 while (node >= firstNode[g + 1])
                     ++g;
-                if (groups[g].nodes.size() >= 3)
-                    force[node] = nodeForce(node - firstNode[g], groups[g], static_cast<std::int64_t>(g), grid, forces);
+                const Group& group = groups[g];
+                const std::size_t i = node - firstNode[g];
+                const Point p = group.nodes[i];
+                if (group.nodes.size() < 3 || group.pinnedIndices.contains(static_cast<std::int64_t>(i))) {
+                    moved[node] = p;
+                    continue;
+                }
+                const Point f = nodeForce(i, group, static_cast<std::int64_t>(g), grid, forces);
+                const double m = length(f);
+                moved[node] = p + (m > maxStep ? f * (maxStep / m) : f);
             }
         };
         if (firstNode.back() > kLeastParallelNodes)
-            ChunkedRange::of(firstNode.back(), kLeastNodesPerChunk).forEach(computeForces);
+            ChunkedRange::of(firstNode.back(), kLeastNodesPerChunk).forEach(moveNodes);
         else
-            computeForces(0, 0, firstNode.back());
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            Group& group = groups[g];
-            const std::size_t n = group.nodes.size();
-            if (n < 3)
-                continue;
-            const Point* groupForce = force.data() + firstNode[g];
-            for (std::size_t i = 0; i < n; ++i) {
-                if (group.pinnedIndices.contains(static_cast<std::int64_t>(i)))
-                    continue;
-                const double m = length(groupForce[i]);
-                group.nodes[i] = group.nodes[i] + (m > maxStep ? groupForce[i] * (maxStep / m) : groupForce[i]);
-            }
-        }
+            moveNodes(0, 0, firstNode.back());
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            std::copy(moved.begin() + static_cast<std::ptrdiff_t>(firstNode[g]),
+                      moved.begin() + static_cast<std::ptrdiff_t>(firstNode[g + 1]), groups[g].nodes.begin());
         std::int64_t total = 0;
         for (const Group& group : groups)
             total += static_cast<std::int64_t>(group.nodes.size());

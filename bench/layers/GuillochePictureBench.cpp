@@ -1,0 +1,43 @@
+#include "Penloom/document/layer/Layer.h"
+#include "Penloom/geometry/StrokeRasterizer.h"
+#include "Penloom/patterns/lines/GuillocheConfig.h"
+#include "platform/system/MainQueue.h"
+#include "platform/system/TaskPool.h"
+
+#include <benchmark/benchmark.h>
+
+namespace penloom {
+namespace {
+using namespace platform;
+
+class GuillocheLayer : public Layer {
+public:
+    GuillocheLayer() : Layer(LayerAttributes{}) { setBody({PatternKind::guilloche, GuillocheConfig{}.clone()}); }
+};
+
+/// The canvas's picture of the default guilloche with the page fitted to a 1280 × 720 window, which a dragged slider
+/// asks for after each drawing.
+void GuillochePictureRebuild(benchmark::State& state) {
+    const Rect drawable{28, 28, 539, 785};
+    const GuillocheLayer layer;
+    SharedPath path = layer.renderedPath(drawable);
+    while (path->isEmpty()) {
+        TaskPool::shared().waitUntilIdle();
+        MainQueue::drain();
+        path = layer.renderedPath(drawable);
+    }
+    // The canvas's pen.
+    const std::vector<DrawableStroke> strokes{{path, {.width = layer.stroke().widthPt(), .cap = LineCap::butt}}};
+    constexpr int kWidth = 1280;
+    constexpr int kHeight = 720;
+    for (auto _ : state) {
+        BitmapContext bitmap(kWidth, kHeight);
+        rasterizeStrokes(strokes, kHeight / 842.0, {}, bitmap, CancellationToken::never());
+    }
+    state.counters["segments"] = static_cast<double>(path->elementCount());
+    state.counters["widthPx"] = layer.stroke().widthPt() * kHeight / 842.0;
+}
+BENCHMARK(GuillochePictureRebuild)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace penloom
