@@ -86,7 +86,7 @@ endfunction()
 # penloom_fuzzer(<name> <library>...): fuzz/<name>_fuzzer.cpp, seeded from fuzz/corpus/<name>/.
 function(penloom_fuzzer name)
     add_executable(${name}_fuzzer ${name}_fuzzer.cpp)
-    target_link_libraries(${name}_fuzzer PRIVATE ${ARGN})
+    target_link_libraries(${name}_fuzzer PRIVATE ${ARGN} fuzz_artifacts)
     target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
     add_dependencies(${name}_fuzzer penloom_resources)
     add_dependencies(fuzzers ${name}_fuzzer)
