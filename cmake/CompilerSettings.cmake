@@ -7,6 +7,15 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 add_compile_options(-Wall -Wextra -Wpedantic -ffp-contract=off)
 # Designated initialisers leave out the members whose defaults they want.
 add_compile_options(-Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang's own warnings of style, which GCC (the release build) has no counterpart of; the warnings that both
+    # compilers know stay errors in the sanitizer build.
+    add_compile_options(-Wno-unused-lambda-capture -Wno-potentially-evaluated-expression
+                        -Wno-defaulted-function-deleted -Wno-unused-private-field -Wno-unused-const-variable
+                        -Wno-self-assign-overloaded -Wno-self-move -Wno-unqualified-std-cast-call
+                        -Wno-overloaded-virtual -Wno-inconsistent-missing-override -Wno-ambiguous-reversed-operator
+                        -Wno-mismatched-tags -Wno-missing-braces -Wno-bitwise-instead-of-logical)
+endif()
 
 if(PENLOOM_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

@@ -9,6 +9,17 @@
 #include <csignal>
 #include <cstdio>
 
+#if defined(__SANITIZE_ADDRESS__)  // GCC
+#define PENLOOM_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)  // clang
+#if __has_feature(address_sanitizer)
+#define PENLOOM_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+/// Set by the sanitizers' runtime when one is linked in; a fuzzer registers its crash report through it.
+extern "C" [[gnu::weak]] void __sanitizer_set_death_callback(void (*callback)());
+
 namespace penloom::extensions {
 using platform::Error;
 namespace {
@@ -16,14 +27,25 @@ namespace {
 constexpr int kWorkThrew = 3;  ///< Exit status of a child whose output is an error text.
 
 void limitMemory() {
-#ifndef __SANITIZE_ADDRESS__  // the sanitizer has mapped terabytes already
+#ifndef PENLOOM_ADDRESS_SANITIZER  // the sanitizer has mapped terabytes already
     constexpr rlim_t kMaxBytes = rlim_t{2} << 30;
     const rlimit limit{kMaxBytes, kMaxBytes};
     ::setrlimit(RLIMIT_DATA, &limit);
 #endif
 }
 
+/// The child's failures are answers to the parent, so the handlers inherited from it must not take them for its own:
+/// a fuzzer's, for one, would record the input as a crash, and its alarm handler would outlive the time limit.
+void dropInheritedHandlers() {
+    for (const int signal :
+         {SIGALRM, SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGINT, SIGTERM, SIGXFSZ, SIGUSR1, SIGUSR2})
+        std::signal(signal, SIG_DFL);
+    if (__sanitizer_set_death_callback)
+        __sanitizer_set_death_callback(nullptr);
+}
+
 [[noreturn]] void runChild(int pipe, std::chrono::seconds timeLimit, const std::function<std::string()>& work) {
+    dropInheritedHandlers();
     ::alarm(static_cast<unsigned>(timeLimit.count()));
     limitMemory();
     std::string output;

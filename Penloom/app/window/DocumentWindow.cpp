@@ -4,6 +4,7 @@
 #include "Penloom/app/commands/ExportCommands.h"
 #include "Penloom/app/commands/UndoCommands.h"
 #include "Penloom/canvas/navigation/ZoomCommands.h"
+#include "Penloom/export/writers/DocumentThumbnail.h"
 #include "Penloom/foundation/AppSettings.h"
 #include "Penloom/inspector/InspectorPanel.h"
 #include "Penloom/remote/FeatureToggleManager.h"
@@ -17,7 +18,8 @@ namespace penloom {
 
 DocumentWindow::DocumentWindow(std::shared_ptr<PenloomDocument> document, std::optional<std::filesystem::path> path,
                                orvane::AppUpdateService* updateService)
-    : dialogs_(*this, [this] { return session_.path(); }), session_(document, std::move(path), dialogs_),
+    : dialogs_(*this, [this] { return session_.path(); }),
+      session_(document, std::move(path), dialogs_, DocumentThumbnail::pdfData),
       exportActions_(
           document, [this] { return session_.displayName(); }, dialogs_),
       view_(new PenloomDocumentView(session_, exportActions_)),
@@ -104,8 +106,9 @@ void DocumentWindow::buildMenus(orvane::AppUpdateService* updateService) {
     AppCommands::addWelcomeCommands(windowMenu, [this] { Q_EMIT welcomeRequested(); });
 
     QMenu& help = *menuBar()->addMenu(localizedText("Menu.Help.title"));
-    AppCommands::addHelpCommands(help, FeatureToggleManager::shared(), [this] { Q_EMIT helpRequested(); },
-                                 [this] { Q_EMIT feedbackRequested(); });
+    AppCommands::addHelpCommands(
+        help, FeatureToggleManager::shared(), [this] { Q_EMIT helpRequested(); },
+        [this] { Q_EMIT feedbackRequested(); });
     help.addSeparator();
     AppCommands::addAboutCommands(help, [this] { Q_EMIT aboutRequested(); });
 }

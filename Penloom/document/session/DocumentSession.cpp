@@ -2,7 +2,6 @@
 
 #include "Penloom/document/session/PackagePaths.h"
 #include "Penloom/document/session/RecentDocuments.h"
-#include "Penloom/export/writers/DocumentThumbnail.h"
 #include "Penloom/foundation/Localization.h"
 
 #include <algorithm>
@@ -20,9 +19,10 @@ std::vector<const DocumentSession*>& liveSessions() {
 }  // namespace
 
 DocumentSession::DocumentSession(std::shared_ptr<PenloomDocument> document, std::optional<fs::path> path,
-                                 DocumentPresenter& presenter)
+                                 DocumentPresenter& presenter, ThumbnailDrawing drawThumbnail)
     : document_(std::move(document)), path_(std::move(path)), destination_(path_), presenter_(presenter),
-      savedContent_(currentContent()), documentConnection_(document_->changed.connect([this] { changed.emit(); })) {
+      drawThumbnail_(std::move(drawThumbnail)), savedContent_(currentContent()),
+      documentConnection_(document_->changed.connect([this] { changed.emit(); })) {
     selection_.selectFirstLayer(document_->model().layers);
     if (path_) {
         knownStamp_ = PackageStamp::of(*path_);
@@ -126,16 +126,17 @@ bool DocumentSession::wasChangedElsewhere(const fs::path& path) const {
 
 void DocumentSession::write(const fs::path& path, Completion completion) {
     const auto content = std::make_shared<Content>();
-    document_->save(path, DocumentThumbnail::pdfData, [this, path, content, completion = std::move(completion),
-                           lifetime = lifetime_](const std::optional<std::string>& failure) {
-        if (lifetime.isCancelled())
-            return;
-        didWrite(path, std::move(*content), failure);
-        const Completion waiting = isSaving() ? nullptr : std::exchange(afterSaves_, nullptr);
-        for (const Completion& each : {completion, waiting})
-            if (each)
-                each(!failure);
-    });
+    document_->save(path, drawThumbnail_,
+                    [this, path, content, completion = std::move(completion),
+                     lifetime = lifetime_](const std::optional<std::string>& failure) {
+                        if (lifetime.isCancelled())
+                            return;
+                        didWrite(path, std::move(*content), failure);
+                        const Completion waiting = isSaving() ? nullptr : std::exchange(afterSaves_, nullptr);
+                        for (const Completion& each : {completion, waiting})
+                            if (each)
+                                each(!failure);
+                    });
     *content = currentContent();  // only now: starting a save may give assets new identities
     destination_ = path;
     ++runningSaves_;

@@ -3,6 +3,7 @@
 #include "Penloom/document/edit/DocumentEditor.h"
 #include "Penloom/document/session/DocumentPresenter.h"
 #include "Penloom/document/session/PackageStamp.h"
+#include "Penloom/document/snapshot/PenloomDocumentSnapshot.h"
 
 namespace penloom {
 
@@ -16,9 +17,10 @@ public:
     /// Emitted when the name, `isModified` or `isSaving` may have changed.
     platform::Signal<> changed;
 
-    /// `path` is the package that the document was read from; none for a new one.
+    /// `path` is the package that the document was read from; none for a new one. `drawThumbnail` draws the picture
+    /// that each save puts in the package, on the saving thread.
     DocumentSession(std::shared_ptr<PenloomDocument> document, std::optional<std::filesystem::path> path,
-                    DocumentPresenter& presenter);
+                    DocumentPresenter& presenter, ThumbnailDrawing drawThumbnail);
     DocumentSession(const DocumentSession&) = delete;
     DocumentSession& operator=(const DocumentSession&) = delete;
     ~DocumentSession();
@@ -66,6 +68,7 @@ private:
     std::optional<std::filesystem::path> path_;
     std::optional<std::filesystem::path> destination_;  ///< Where a plain save goes; ahead of `path_` while saving.
     DocumentPresenter& presenter_;
+    ThumbnailDrawing drawThumbnail_;
     platform::UndoManager undoManager_;
     DocumentEditor editor_{document_, &undoManager_};
     DocumentSelection selection_;

@@ -2,6 +2,7 @@
 
 #include "Penloom/document/session/PackagePaths.h"
 #include "Penloom/document/session/RecentDocuments.h"
+#include "platform/system/Files.h"
 #include "platform/system/TemporaryDirectory.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/SampleDocument.h"
@@ -60,7 +61,9 @@ protected:
 
     platform::TemporaryDirectory folder;
     ScriptedPresenter presenter;
-    DocumentSession session{PenloomDocument::create(test::sampleModel()), std::nullopt, presenter};
+    /// Stands in for the writers' thumbnail, which the application gives its sessions.
+    ThumbnailDrawing drawThumbnail = [](const ExportSnapshot&) { return std::string("%PDF-1.4 stand-in"); };
+    DocumentSession session{PenloomDocument::create(test::sampleModel()), std::nullopt, presenter, drawThumbnail};
 };
 
 TEST_F(DocumentSessionTest, EditsThroughTheEditorAreUndoneInTheSessionsHistoryAndCompareByValue) {
@@ -93,6 +96,12 @@ TEST_F(DocumentSessionTest, TheFirstSaveAsksForAPlaceAndTheNextGoesThereAtOnce) 
     EXPECT_EQ(outcome([&](auto done) { session.save(done); }), true);
     EXPECT_EQ(presenter.questions.size(), 1U);
     EXPECT_EQ(PenloomDocument::open(*session.path())->model().layers[0]->name(), "Again");
+}
+
+TEST_F(DocumentSessionTest, ASavePutsTheThumbnailThatTheSessionWasGivenInThePackage) {
+    presenter.location = folder.path() / "Art.penloom";
+    ASSERT_EQ(outcome([&](auto done) { session.save(done); }), true);
+    EXPECT_EQ(platform::readFile(*session.path() / "thumbnail.pdf", 1 << 10), "%PDF-1.4 stand-in");
 }
 
 TEST_F(DocumentSessionTest, ACancelledOrFailedSaveKeepsTheChanges) {
@@ -147,7 +156,7 @@ TEST_F(DocumentSessionTest, ASaveAsOntoADocumentOpenInAnotherSessionIsRefused) {
     {
         ScriptedPresenter otherPresenter;
         DocumentSession other{PenloomDocument::create(test::modelWith({test::svgLayer("Theirs")})), std::nullopt,
-                              otherPresenter};
+                              otherPresenter, drawThumbnail};
         otherPresenter.location = folder.path() / "Art.penloom";
         std::optional<bool> saved;
         other.saveAs([&](bool done) { saved = done; });
@@ -162,7 +171,7 @@ TEST_F(DocumentSessionTest, ASaveAsOntoADocumentOpenInAnotherSessionIsRefused) {
         // Saving as itself is no conflict.
         EXPECT_EQ(outcome([&](auto done) { session.saveAs(done); }), true);
     }
-    const DocumentSession reopened{PenloomDocument::open(*session.path()), *session.path(), presenter};
+    const DocumentSession reopened{PenloomDocument::open(*session.path()), *session.path(), presenter, drawThumbnail};
     EXPECT_TRUE(presenter.errors.empty());
 }
 

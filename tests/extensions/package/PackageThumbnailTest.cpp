@@ -84,5 +84,16 @@ TEST(IsolationTest, ACrashOrAHangIsAnError) {
     EXPECT_THAT([] { return runIsolated(1s, [] { return std::to_string(::pause()); }); }, endsWith("too long"));
 }
 
+TEST(IsolationTest, TheChildEndsWithoutTheParentsSignalHandlers) {
+    // Like a fuzzer's, one takes the child's crash for the parent's and one outlives the time limit.
+    const auto previousAbort = std::signal(SIGABRT, [](int) { ::_exit(EXIT_SUCCESS); });
+    const auto previousAlarm = std::signal(SIGALRM, [](int) {});
+    const auto endsWith = [](const char* text) { return testing::ThrowsMessage<Error>(testing::HasSubstr(text)); };
+    EXPECT_THAT([] { return runIsolated(60s, []() -> std::string { std::abort(); }); }, endsWith("could not be drawn"));
+    EXPECT_THAT([] { return runIsolated(1s, [] { return std::to_string(::pause()); }); }, endsWith("too long"));
+    std::signal(SIGABRT, previousAbort);
+    std::signal(SIGALRM, previousAlarm);
+}
+
 }  // namespace
 }  // namespace penloom::extensions
