@@ -57,8 +57,9 @@ void ElementSection::reset() {
 void ElementSection::randomize() {
     if (!model_ || !isShowingContent())
         return;
-    frame().binding().edit([&](RecordRef record) { model_->randomize(record, random()); });
-    frame().commit();
+    frame().randomize(random(), [&](PatternConfig& config, RandomSource& source) {
+        model_->randomize(RecordRef(config), source);
+    });
 }
 
 }  // namespace penloom

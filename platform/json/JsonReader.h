@@ -123,4 +123,12 @@ template <typename T>
     return JsonReader(root).as<T>();
 }
 
+/// `value` as a file keeps it: what writing it and reading it back give, each number rounded and held to its bounds
+/// as its record writes it. Throws `JsonError` for a value that would not read back.
+template <typename T>
+[[nodiscard]] T storedForm(const T& value) {
+    const JsonValue written(value);
+    return JsonReader(written).as<T>();
+}
+
 }  // namespace platform

@@ -117,7 +117,7 @@ TEST_F(FlowFieldSectionTest, SwitchingToDesignCarriesTheFormulaOver) {
     // What undo brings back is shown without another conversion.
     undoManager.undo();
     EXPECT_EQ(flow().parameterMode, ParameterMode::design);
-    EXPECT_EQ(flow().stepLength, 7.25);
+    EXPECT_EQ(flow().stepLength, 2.0);  // in design mode the layer keeps what its document keeps: the derived value
     EXPECT_FALSE(editor.isEditing());
 }
 
@@ -127,7 +127,8 @@ TEST_F(FlowFieldSectionTest, TheVariationSetsBothSeedsFromTheSeedShown) {
         show([mode](FlowFieldConfig& config) {
             config.parameterMode = mode;
             config.seed = 400'000;
-            config.formulaSeed = 9;
+            // In formula mode the document keeps the formula seed, from which the shown one comes.
+            config.formulaSeed = mode == ParameterMode::formula ? 400'000 : 9;
         });
         const FlowFieldConfig before = flow();
         ContinuousSlider& slider = control<ContinuousSlider>(kVariation);

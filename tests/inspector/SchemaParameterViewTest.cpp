@@ -85,13 +85,13 @@ TEST_F(SchemaParameterViewTest, UndoAndRedoOfAToggleRecordNothingNew) {
     QCheckBox& toggle = child<QCheckBox>(0);
     ASSERT_TRUE(toggle.isChecked());
     toggle.click();
-    EXPECT_EQ(trochoid().petalShape, 0.1);
+    EXPECT_NEAR(trochoid().petalShape, 0.1, 1e-4);  // the knob comes back from the formula values kept
     undoManager.undo();
     EXPECT_TRUE(toggle.isChecked());
     ASSERT_TRUE(undoManager.canRedo());
     undoManager.redo();
     EXPECT_FALSE(toggle.isChecked());
-    EXPECT_EQ(trochoid().petalShape, 0.1);
+    EXPECT_NEAR(trochoid().petalShape, 0.1, 1e-4);  // the knob comes back from the formula values kept
     undoManager.undo();
     EXPECT_FALSE(undoManager.canUndo());
 }
@@ -149,6 +149,8 @@ TEST_F(SchemaParameterViewTest, ALengthRowShowsTheDisplayUnitAndWritesOnlyEdits)
     const FieldBinding<double> offsetMM = FieldBinding<double>::of<TrochoidConfig>(&TrochoidConfig::formulaPenOffset);
     const auto setOffset = [this](double millimeters) {
         auto config = std::make_shared<TrochoidConfig>(trochoid());
+        // In formula mode, where the document keeps the offset rather than deriving it.
+        config->parameterMode = ParameterMode::formula;
         config->formulaPenOffset = millimeters;
         DocumentEditor(document, nullptr).setPatternConfig(layer, config);
     };
@@ -157,10 +159,10 @@ TEST_F(SchemaParameterViewTest, ALengthRowShowsTheDisplayUnitAndWritesOnlyEdits)
         double storedMM;
         QString shown;
     } cases[] = {
-        {LengthUnit::millimeters, 12.34, "12.3 mm"},
-        {LengthUnit::centimeters, 12.34, "1.23 cm"},
+        {LengthUnit::millimeters, 12.3, "12.3 mm"},
+        {LengthUnit::centimeters, 12.3, "1.23 cm"},
         {LengthUnit::inches, 25.4, "1.00 in"},
-        {LengthUnit::inches, 0.06, "0.00 in"},
+        {LengthUnit::inches, 0.1, "0.00 in"},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.shown.toStdString());
@@ -182,36 +184,38 @@ TEST_F(SchemaParameterViewTest, ALengthRowShowsTheDisplayUnitAndWritesOnlyEdits)
     AppSettings::setDisplayUnit(LengthUnit::inches);
     ParameterControl& control =
         test::rowControl<LengthParameterControl>(*view, "Inspector.Pattern.startAngleLabel").control();
-    test::enter(control, "0.001");
-    EXPECT_NEAR(trochoid().formulaPenOffset, 0.0254, 1e-9);
+    test::enter(control, "0.004");
+    EXPECT_NEAR(trochoid().formulaPenOffset, 0.1, 1e-9);  // 0.1016 mm, to the tenth that the document keeps
     test::enter(control, "1");
     EXPECT_NEAR(trochoid().formulaPenOffset, 25.4, 1e-9);
     undoManager.undo();
     undoManager.undo();
-    EXPECT_EQ(trochoid().formulaPenOffset, 0.06);
+    EXPECT_EQ(trochoid().formulaPenOffset, 0.1);
     EXPECT_FALSE(undoManager.canUndo());
 
     // The row follows a change of the unit in place.
     AppSettings::setDisplayUnit(LengthUnit::millimeters);
     QApplication::processEvents();
     EXPECT_EQ(control.text(), "0.1 mm");
-    EXPECT_EQ(trochoid().formulaPenOffset, 0.06);
+    EXPECT_EQ(trochoid().formulaPenOffset, 0.1);
 }
 
 TEST_F(SchemaParameterViewTest, ANumberPairKeepsItsMinimumBelowItsMaximum) {
     const auto setPair = [this](double low, double high) {
+        // Two values that the document keeps in formula mode.
         auto config = std::make_shared<TrochoidConfig>(trochoid());
-        config->petalShape = low;
+        config->parameterMode = ParameterMode::formula;
+        config->completeness = low;
         config->formulaPenOffset = high;
         DocumentEditor(document, nullptr).setPatternConfig(layer, config);
     };
     setPair(0.2, 0.4);
     makeView({rows::minMax("Inspector.Pattern.startAngleLabel", "Inspector.Pattern.baseLabel",
-                           FieldBinding<double>::of<TrochoidConfig>(&TrochoidConfig::petalShape),
+                           FieldBinding<double>::of<TrochoidConfig>(&TrochoidConfig::completeness),
                            FieldBinding<double>::of<TrochoidConfig>(&TrochoidConfig::formulaPenOffset), {0, 1}, {2})});
     auto& pair = test::rowControl<MinMaxParameterControl>(*view, "Inspector.Pattern.startAngleLabel");
     test::enter(*pair.minRow(), "0.7");
-    EXPECT_EQ(trochoid().petalShape, 0.4);
+    EXPECT_EQ(trochoid().completeness, 0.4);
     test::enter(*pair.maxRow(), "0.1");
     EXPECT_EQ(trochoid().formulaPenOffset, 0.4);
     test::enter(*pair.maxRow(), "1.5");
@@ -220,7 +224,7 @@ TEST_F(SchemaParameterViewTest, ANumberPairKeepsItsMinimumBelowItsMaximum) {
     undoManager.undo();
     EXPECT_EQ(trochoid().formulaPenOffset, 0.4);
     undoManager.undo();
-    EXPECT_EQ(trochoid().petalShape, 0.2);
+    EXPECT_EQ(trochoid().completeness, 0.2);
     EXPECT_FALSE(undoManager.canUndo());
 }
 

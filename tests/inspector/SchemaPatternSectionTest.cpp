@@ -47,7 +47,7 @@ TEST_F(SchemaPatternSectionTest, EveryDragOfATrochoidRowIsOneUndoStep) {
     ASSERT_NE(shape, nullptr);
     const double before = trochoid().petalShape;
     test::drag(shape->findChild<ParameterControl*>()->slider(), {1000, 2000, 3000, 4000, 5000});
-    EXPECT_EQ(trochoid().petalShape, 0.5);
+    EXPECT_NEAR(trochoid().petalShape, 0.5, 1e-4);  // back from the formula values that the document keeps
     EXPECT_EQ(shape->findChild<ParameterControl*>()->text(), "0.50");
     undoManager.undo();
     EXPECT_EQ(trochoid().petalShape, before);
@@ -65,7 +65,7 @@ TEST_F(SchemaPatternSectionTest, ASwitchOfModeConvertsTheValuesAndIsOneStep) {
     TrochoidConfig expected = original;
     expected.parameterMode = ParameterMode::formula;
     expected.syncFormulaFromDesign();
-    EXPECT_EQ(trochoid(), expected);
+    EXPECT_EQ(trochoid(), expected.storedCopy());
     EXPECT_EQ(section.activeRows().row("petalShape"), nullptr);
     EXPECT_EQ(section.modeSwitch()->currentIndex(), 1);
 

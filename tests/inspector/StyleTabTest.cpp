@@ -127,7 +127,8 @@ TEST_F(StyleTabTest, TheAnchorPickerAlignsEachLayerByItsOwnBoundsAsOneStep) {
     QTest::mouseClick(&picker, Qt::LeftButton, {}, PositionAnchorPicker::cellRect(PositionAnchor::bottomRight).center());
     const platform::Rect drawable = document->model().page.drawableRect();
     for (const std::size_t index : {1u, 2u})
-        EXPECT_EQ(layers[index]->transform().offset, anchorOffset(PositionAnchor::bottomRight, *layers[index], drawable));
+        EXPECT_EQ(layers[index]->transform().offset,
+                  anchorOffset(PositionAnchor::bottomRight, *layers[index], drawable).stored());
     EXPECT_NE(layers[1]->transform().offset, layers[2]->transform().offset);
     EXPECT_EQ(picker.model().selected, PositionAnchor::bottomRight);
     EXPECT_EQ(undoManager.undoActionName(), "Inspector.Style.transformHeader");

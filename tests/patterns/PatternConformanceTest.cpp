@@ -2,7 +2,7 @@
 
 #include "Penloom/patterns/catalog/PatternSearch.h"
 #include "Penloom/patterns/config/ConfigEdits.h"
-#include "Penloom/patterns/config/RandomSource.h"
+#include "Penloom/patterns/config/SeededRandomSource.h"
 #include "Penloom/patterns/registry/PatternConfigCoding.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "Penloom/patterns/registry/PatternConfigTypes.h"
@@ -26,6 +26,14 @@ using namespace testing;
 constexpr std::size_t kMinPresetCount = 4;
 constexpr std::uint64_t kRandomisedConfigurationCount = 100;
 constexpr std::uint64_t kDrawnRandomisedCount = 10;  ///< Of those, how many are drawn after both openings.
+constexpr std::uint64_t kDrawnRoundTripCount = 3;    ///< In each mode, how many are drawn before saving and after.
+constexpr std::uint64_t kNonEmptyDrawCount = 100;
+constexpr double kDrawingToleranceMM = 1e-9;
+/// A small page for comparing drawings: equal records draw the same, so the size only has to show it.
+constexpr platform::Rect kSmallPage{0, 0, pointsFromMillimeters(60), pointsFromMillimeters(80)};
+/// A postcard inside margins of 10 mm: large enough for every kind to show what it draws, small enough to be quick.
+constexpr platform::Rect kPostcard{pointsFromMillimeters(10), pointsFromMillimeters(10), pointsFromMillimeters(128),
+                                   pointsFromMillimeters(80)};
 
 /// How many option labels each kind offers to the search.
 std::size_t expectedSearchTermCount(PatternKind kind) {
@@ -51,16 +59,6 @@ std::size_t expectedSearchTermCount(PatternKind kind) {
     };
     return counts.contains(kind) ? counts.at(kind) : 0;
 }
-
-/// The same endless script for the same seed.
-class RepeatableRandomSource final : public RandomSource {
-public:
-    explicit RepeatableRandomSource(std::uint64_t seed) : words_(seed) {}
-    std::uint64_t nextWord() override { return words_(); }
-
-private:
-    std::mt19937_64 words_;
-};
 
 /// Matches a text for the user; a key that lacks its text does not match.
 Matcher<std::string> isDisplayText() {
@@ -146,6 +144,27 @@ protected:
         }
     }
 
+    /// Saves `shown` and opens it again: the reopened configuration is the one shown, and it draws the same (`draws`
+    /// draws both to show it); saving it again writes the same bytes.
+    static void expectReopensAsDrawn(const PatternConfig& shown, bool draws) {
+        const JsonValue first = encodePatternConfig(shown);
+        const PatternConfigPtr reopened = decode(first);
+        EXPECT_EQ(encodePatternConfig(*reopened).dump(), first.dump());
+        EXPECT_TRUE(Registry::isEqual(shown, *inModeOf(*reopened, shown))) << "it reopens as another drawing: "
+                                                                            << first.dump();
+        if (draws) {
+            EXPECT_TRUE(test::sameDrawing(test::draw(*reopened, kSmallPage), test::draw(shown, kSmallPage),
+                                          pointsFromMillimeters(kDrawingToleranceMM)));
+        }
+    }
+
+    /// `reopened` in the mode of `shown`: a kind with one set keeps no mode, which then only chooses the form's rows.
+    static PatternConfigPtr inModeOf(const PatternConfig& reopened, const PatternConfig& shown) {
+        auto result = reopened.clone();
+        result->parameterMode = shown.parameterMode;
+        return result;
+    }
+
     static void expectDraws(const platform::Path& path) {
         EXPECT_FALSE(path.boundingBox().isEmpty());
         EXPECT_TRUE(test::isFinite(path));
@@ -197,11 +216,47 @@ TEST_P(PatternConformanceTest, SavingAReopenedDrawingAgainChangesNothing) {
     const auto presets = Registry::presets(GetParam());
     for (std::uint64_t seed = 1; seed <= kRandomisedConfigurationCount; ++seed) {
         SCOPED_TRACE("randomised with seed " + std::to_string(seed));
-        RepeatableRandomSource random(seed);
+        SeededRandomSource random(seed);
         // Drawing every one would take minutes for the slowest engines; equal records draw the same.
         expectStableSaves(*randomized(*presets[seed % presets.size()], random), seed <= kDrawnRandomisedCount);
         if (::testing::Test::HasFailure())
             return;
+    }
+}
+
+// What the user saw is what reopens: a randomised drawing, in either mode, reopens as it was drawn, and its second save
+// writes the bytes of the first.
+TEST_P(PatternConformanceTest, ARandomisedDrawingReopensAsItWasDrawn) {
+    const auto presets = Registry::presets(GetParam());
+    for (const ParameterMode mode : platform::allCases<ParameterMode>()) {
+        for (std::uint64_t seed = 1; seed <= kRandomisedConfigurationCount; ++seed) {
+            SCOPED_TRACE("randomised in " + std::string(platform::caseName(mode)) + " mode with seed " +
+                         std::to_string(seed));
+            SeededRandomSource random(seed);
+            const PatternConfigPtr shown =
+                randomized(*switchedToMode(*presets[seed % presets.size()], mode), random);
+            expectReopensAsDrawn(*shown, seed <= kDrawnRoundTripCount);
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+    forEachPreset([](const PatternConfig& preset) { expectReopensAsDrawn(preset, true); });
+}
+
+// tools/randomise-sweep does the same for a thousand draws on A4.
+TEST_P(PatternConformanceTest, RandomisingNeverDrawsNothing) {
+    const auto presets = Registry::presets(GetParam());
+    for (std::uint64_t seed = 1; seed <= kNonEmptyDrawCount; ++seed) {
+        const PatternConfig& preset = *presets[seed % presets.size()];
+        // Every other draw starts from the other mode.
+        const ParameterMode mode = seed % 2 == 0     ? preset.parameterMode
+                                   : preset.isFormulaMode() ? ParameterMode::design
+                                                            : ParameterMode::formula;
+        SeededRandomSource random(seed);
+        const PatternConfigPtr drawn = randomized(*switchedToMode(preset, mode), random);
+        EXPECT_FALSE(test::draw(*drawn, kPostcard).boundingBox().isEmpty())
+            << "seed " << seed << " in " << platform::caseName(mode) << " mode draws nothing: "
+            << drawn->toJson().dump();
     }
 }
 
@@ -237,7 +292,7 @@ TEST_P(PatternConformanceTest, ExtremeNumbersAreRefusedOrHandled) {
 TEST_P(PatternConformanceTest, RandomisingDependsOnlyOnTheSource) {
     forEachPreset([](const PatternConfig& preset) {
         const auto randomizedWith = [&](std::uint64_t seed) {
-            RepeatableRandomSource random(seed);
+            SeededRandomSource random(seed);
             return randomized(preset, random);
         };
         const PatternConfigPtr result = randomizedWith(1);

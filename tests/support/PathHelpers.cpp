@@ -4,6 +4,7 @@
 #include "platform/graphics/CubicBezier.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -103,6 +104,22 @@ platform::CancellationToken cancelledToken() {
     platform::CancellationToken token;
     token.cancel();
     return token;
+}
+
+testing::AssertionResult sameDrawing(const platform::Path& actual, const platform::Path& expected, double tolerance) {
+    if (!std::ranges::equal(actual.verbs(), expected.verbs()))
+        return testing::AssertionFailure() << "the elements differ: " << actual.elementCount() << " drawn, "
+                                           << expected.elementCount() << " expected";
+    const auto points = actual.points();
+    const auto expectedPoints = expected.points();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!(std::abs(points[i].x - expectedPoints[i].x) <= tolerance &&
+              std::abs(points[i].y - expectedPoints[i].y) <= tolerance))
+            return testing::AssertionFailure() << "point " << i << " is (" << points[i].x << ", " << points[i].y
+                                               << "), expected (" << expectedPoints[i].x << ", "
+                                               << expectedPoints[i].y << ")";
+    }
+    return testing::AssertionSuccess();
 }
 
 testing::Matcher<const Points&> polylineNear(const Points& expected, double tolerance) {

@@ -40,6 +40,10 @@ bool isFinite(const platform::Path& path);
 /// A hash of the verbs and of the coordinates rounded to multiples of `grain`, for pinning a whole drawing.
 std::uint64_t pathDigest(const platform::Path& path, double grain = 1e-4);
 
+/// Succeeds for paths of the same elements in the same order whose points differ by at most `tolerance` in each
+/// coordinate; fails naming the first difference. Cheap enough for drawings of a million points.
+testing::AssertionResult sameDrawing(const platform::Path& actual, const platform::Path& expected, double tolerance);
+
 /// A token that is cancelled already.
 platform::CancellationToken cancelledToken();
 

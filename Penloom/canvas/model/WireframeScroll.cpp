@@ -28,15 +28,20 @@ void WireframeScroll::rotate(double deltaX, double deltaY, bool shiftHeld) {
         editor_.beginEdit("Undo.rotateWireframe");
         layer_ = layer;
         editCount_ = editor_.editCount();
+        azimuthDegrees_ = wireframe->azimuthDegrees;
+        elevationDegrees_ = wireframe->elevationDegrees;
     }
 
-    auto turned = std::make_shared<WireframeConfig>(*wireframe);
+    // The turn adds up the events' exact angles: the layer keeps them rounded, and small steps would round away.
     if (shiftHeld) {
-        turned->azimuthDegrees = wrappedViewAngle(turned->azimuthDegrees + deltaY * kDegreesPerUnit);
+        azimuthDegrees_ = wrappedViewAngle(azimuthDegrees_ + deltaY * kDegreesPerUnit);
     } else {
-        turned->azimuthDegrees = wrappedViewAngle(turned->azimuthDegrees + deltaX * kDegreesPerUnit);
-        turned->elevationDegrees = wrappedViewAngle(turned->elevationDegrees + deltaY * kDegreesPerUnit);
+        azimuthDegrees_ = wrappedViewAngle(azimuthDegrees_ + deltaX * kDegreesPerUnit);
+        elevationDegrees_ = wrappedViewAngle(elevationDegrees_ + deltaY * kDegreesPerUnit);
     }
+    auto turned = std::make_shared<WireframeConfig>(*wireframe);
+    turned->azimuthDegrees = azimuthDegrees_;
+    turned->elevationDegrees = elevationDegrees_;
     editor_.setPatternConfig(layer, std::move(turned));
     commitTimer_.start(kCommitDelay, [this] { commitPendingTurn(); });
 }

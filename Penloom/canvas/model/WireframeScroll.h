@@ -35,6 +35,8 @@ private:
     const DocumentSelection& selection_;
     LayerPtr layer_;  ///< The layer of the running turn.
     std::uint64_t editCount_ = 0;
+    double azimuthDegrees_ = 0;  ///< The running turn's angles, before the layer rounds them.
+    double elevationDegrees_ = 0;
     platform::Timer commitTimer_;
 };
 

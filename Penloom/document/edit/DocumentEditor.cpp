@@ -87,9 +87,14 @@ void DocumentEditor::change(std::string actionKey, const LayerPtr& layer, Value 
     Value before = std::invoke(getter, *layer);
     if (!differs(before, value))
         return;
-    perform(
+    // Compared as the layer keeps it: a value that rounds to the stored one changes nothing.
+    std::invoke(setter, *layer, std::move(value));
+    Value after = std::invoke(getter, *layer);
+    if (!differs(before, after))
+        return;
+    applied(
         std::move(actionKey),
-        [layer, value = std::move(value)](PenloomDocument&) { std::invoke(setter, *layer, value); },
+        [layer, after = std::move(after)](PenloomDocument&) { std::invoke(setter, *layer, after); },
         [layer, before = std::move(before)](PenloomDocument&) { std::invoke(setter, *layer, before); });
 }
 
@@ -198,6 +203,8 @@ void DocumentEditor::setPreviewSplit(const LayerPtr& layer, std::optional<LayerS
 
 void DocumentEditor::insertLayer(LayerPtr layer, std::size_t index, std::string actionKey) {
     index = clamped(index, model().layers.size());
+    // A new layer, an import or a split's part holds its values as the document keeps them, as every setter does.
+    layer->restore(LayerAttributes(layer->attributes()));
     perform(
         std::move(actionKey),
         [layer, index](PenloomDocument& document) {

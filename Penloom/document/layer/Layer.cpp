@@ -10,6 +10,25 @@ using platform::Path;
 using platform::Point;
 using platform::Rect;
 
+namespace {
+
+/// `value` as a document keeps it, or as it is when it would not read back (a NaN, which saving refuses).
+template <typename Value>
+Value stored(const Value& value) {
+    try {
+        return platform::storedForm(value);
+    } catch (const platform::JsonError&) {
+        return value;
+    }
+}
+
+template <typename Value>
+std::optional<Value> stored(const std::optional<Value>& value) {
+    return value ? std::optional(stored(*value)) : std::nullopt;
+}
+
+}  // namespace
+
 Layer::Layer(LayerAttributes attributes)
     : attributes_(std::move(attributes)), cache_(std::make_unique<LayerRenderCache>([this](MemoChange change) {
           cacheDidChange(change == MemoChange::output);
@@ -46,23 +65,23 @@ void Layer::setPresetIndex(std::int64_t index) {
 }
 
 void Layer::setStroke(LayerStrokeStyle stroke) {
-    assign(attributes_.stroke, std::move(stroke), LayerChange::stroke);
+    assign(attributes_.stroke, stored(stroke), LayerChange::stroke);
 }
 
 void Layer::setTransform(LayerTransform transform) {
-    assign(attributes_.transform, transform, LayerChange::transform);
+    assign(attributes_.transform, stored(transform), LayerChange::transform);
 }
 
 void Layer::setRenderStyle(RenderStyle style) {
-    assign(attributes_.renderStyle, std::move(style), LayerChange::renderStyle);
+    assign(attributes_.renderStyle, stored(style), LayerChange::renderStyle);
 }
 
 void Layer::setPlotterSpeed(std::optional<LayerPlotterSpeed> speed) {
-    assign(attributes_.plotterSpeed, speed, LayerChange::plotterSpeed);
+    assign(attributes_.plotterSpeed, stored(speed), LayerChange::plotterSpeed);
 }
 
 void Layer::setNegativeMasks(std::vector<LayerMask> masks) {
-    assign(attributes_.negativeMasks, std::move(masks), LayerChange::negativeMasks);
+    assign(attributes_.negativeMasks, stored(masks), LayerChange::negativeMasks);
 }
 
 void Layer::setPathRange(LayerPathRange range) {
@@ -74,11 +93,11 @@ void Layer::setRenderPart(LayerRenderPart part) {
 }
 
 void Layer::setBakedShape(LayerBakedShape shape) {
-    assign(attributes_.bakedShape, shape, LayerChange::bakedShape);
+    assign(attributes_.bakedShape, stored(shape), LayerChange::bakedShape);
 }
 
 void Layer::setInterleaveSelection(std::optional<LayerInterleaveSelection> selection) {
-    assign(attributes_.interleaveSelection, selection, LayerChange::interleaveSelection);
+    assign(attributes_.interleaveSelection, stored(selection), LayerChange::interleaveSelection);
 }
 
 void Layer::setBody(LayerBody body) {

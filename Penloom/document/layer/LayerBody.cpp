@@ -11,6 +11,27 @@
 namespace penloom {
 namespace {
 
+/// `config` as a document keeps it; the same pointer when it is kept so already, when it would not read back, or when
+/// it belongs to no kind, which no document can hold.
+PatternConfigPtr inStoredForm(PatternConfigPtr config) {
+    if (!config || !findPatternConfigType(*config))
+        return config;
+    try {
+        PatternConfigPtr stored = config->storedForm();
+        return stored->equals(*config) ? config : stored;
+    } catch (const platform::JsonError&) {
+        return config;
+    }
+}
+
+TextConfig inStoredForm(const TextConfig& text) {
+    try {
+        return text.storedCopy();
+    } catch (const platform::JsonError&) {
+        return text;
+    }
+}
+
 PatternBody withMatchingKind(PatternKind kind, PatternConfigPtr config) {
     const PatternConfigType* type = findPatternConfigType(*config);
     return {type ? type->kind : kind, std::move(config)};
@@ -22,7 +43,10 @@ bool PatternBody::operator==(const PatternBody& other) const {
     return kind == other.kind && (config == other.config || config->equals(*other.config));
 }
 
-LayerBody::LayerBody(PatternKind kind, PatternConfigPtr config) : content_(withMatchingKind(kind, std::move(config))) {}
+LayerBody::LayerBody(PatternKind kind, PatternConfigPtr config)
+    : content_(withMatchingKind(kind, inStoredForm(std::move(config)))) {}
+
+LayerBody::LayerBody(const TextConfig& text) : content_(inStoredForm(text)) {}
 
 LayerBody LayerBody::preset(PatternKind kind, std::int64_t presetIndex) {
     return {kind, PatternConfigCodingRegistry::config(kind, presetIndex)};
@@ -67,10 +91,15 @@ void LayerBody::code(RecordCoder& coder) {
         coder.fieldWith(
             "parameters", [&] { return encodePatternConfig(*body.config); },
             [&](const platform::JsonReader& json) {
-                body = withMatchingKind(body.kind, decodePatternConfig(body.kind, json));
+                body = withMatchingKind(body.kind, inStoredForm(decodePatternConfig(body.kind, json)));
             });
     };
-    std::visit(platform::Overloaded{codePattern, [&](TextConfig& config) { coder.field("text", config); },
+    const auto codeText = [&](TextConfig& config) {
+        coder.field("text", config);
+        if (coder.isReading())
+            config = inStoredForm(config);
+    };
+    std::visit(platform::Overloaded{codePattern, codeText,
                                     [&](SVGAsset& drawing) { coder.field("svg", drawing); },
                                     [&](CalibrationConfig& config) { coder.field("calibration", config); }},
                content);

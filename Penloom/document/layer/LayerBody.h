@@ -31,8 +31,10 @@ struct PatternBody {
 class LayerBody {
 public:
     /// A configuration that belongs to another kind brings that kind with it, or the layer could not be read back.
+    /// A body holds its configuration as a document keeps it (`PatternConfig::storedForm`), so that what it draws is
+    /// what the saved document draws again.
     LayerBody(PatternKind kind, PatternConfigPtr config);
-    LayerBody(TextConfig text) : content_(std::move(text)) {}
+    LayerBody(const TextConfig& text);
     LayerBody(SVGAsset drawing) : content_(std::move(drawing)) {}
 
     /// A kind's built-in preset; its first for an index it does not have. Throws `PatternUnavailableError`.

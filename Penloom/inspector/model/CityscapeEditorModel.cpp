@@ -78,12 +78,11 @@ void CityscapeEditorModel::resetGroup(PatternEditProtocol& protocol, const Layer
 
 void CityscapeEditorModel::randomizeGroup(PatternEditProtocol& protocol, const LayerPtr& layer, RandomSource& random,
                                           CityscapeElement element) {
-    const std::shared_ptr<const CityscapeConfig> current = cityscapeOf(*layer);
-    if (!current)
+    if (!cityscapeOf(*layer))
         return;
-    auto changed = std::make_shared<CityscapeConfig>(*current);
-    changed->randomize(random, element);
-    store(protocol, layer, std::move(changed));
+    protocol.randomizeConfig(layer, random, [element](PatternConfig& config, RandomSource& source) {
+        dynamic_cast<CityscapeConfig&>(config).randomize(source, element);
+    });
 }
 
 }  // namespace penloom

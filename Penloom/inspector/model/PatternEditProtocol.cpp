@@ -1,5 +1,6 @@
 #include "Penloom/inspector/model/PatternEditProtocol.h"
 
+#include "Penloom/patterns/config/ConfigEdits.h"
 #include "Penloom/patterns/config/RandomSource.h"
 
 namespace penloom {
@@ -43,29 +44,21 @@ void PatternEditProtocol::resetToPreset(const LayerPtr& layer) {
     const PatternBody* pattern = layer->body().pattern();
     if (!pattern || !pattern->config)
         return;
-    std::shared_ptr<PatternConfig> preset =
-        LayerBody::preset(pattern->kind, layer->presetIndex()).pattern()->config->clone();
-    preset->adoptVariant(*pattern->config);
-    if (pattern->config->isFormulaMode()) {
-        preset->parameterMode = ParameterMode::formula;
-        preset->syncFormulaFromDesign();
-    }
+    PatternConfigPtr preset = penloom::resetToPreset(
+        *pattern->config, *LayerBody::preset(pattern->kind, layer->presetIndex()).pattern()->config);
     // The edit is open before the write, so that the step's undo brings back the configuration replaced here.
     captureSnapshot(layer);
     setConfig(layer, std::move(preset));
     commitEdit(*layer);
 }
 
-void PatternEditProtocol::randomizeConfig(const LayerPtr& layer, RandomSource& random) {
+void PatternEditProtocol::randomizeConfig(const LayerPtr& layer, RandomSource& random, const RandomDraw& draw) {
     const PatternBody* pattern = layer->body().pattern();
     if (!pattern || !pattern->config)
         return;
-    std::shared_ptr<PatternConfig> copy = pattern->config->clone();
-    copy->randomize(random);
-    if (copy->isFormulaMode())
-        copy->syncFormulaFromDesign();
+    PatternConfigPtr drawn = randomized(*pattern->config, random, draw);
     captureSnapshot(layer);
-    setConfig(layer, std::move(copy));
+    setConfig(layer, std::move(drawn));
     commitEdit(*layer);
 }
 

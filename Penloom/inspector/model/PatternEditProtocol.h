@@ -2,6 +2,7 @@
 
 #include "Penloom/document/edit/DocumentEditor.h"
 #include "Penloom/inspector/model/ConfigBinding.h"
+#include "Penloom/patterns/config/ConfigEdits.h"
 
 #include <optional>
 
@@ -44,8 +45,9 @@ public:
     /// The built-in preset at the layer's preset index, taking over the variant of the configuration that it replaces
     /// and its formula mode (then with formula values derived from the design values). One step with any pending edit.
     void resetToPreset(const LayerPtr& layer);
-    /// New random parameters; in formula mode the formula values follow. One step with any pending edit.
-    void randomizeConfig(const LayerPtr& layer, RandomSource& random);
+    /// New random parameters, or those that `draw` draws (see `randomized`); in formula mode they are carried into
+    /// the formula values. One step with any pending edit.
+    void randomizeConfig(const LayerPtr& layer, RandomSource& random, const RandomDraw& draw = {});
 
     /// The layer's configuration when it is of `type`; null otherwise.
     [[nodiscard]] static PatternConfigPtr configOfType(const Layer& layer, const std::type_info& type);

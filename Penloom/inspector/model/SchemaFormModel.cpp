@@ -1,6 +1,6 @@
 #include "Penloom/inspector/model/SchemaFormModel.h"
 
-#include "Penloom/patterns/config/PatternConfig.h"
+#include "Penloom/patterns/config/ConfigEdits.h"
 
 namespace penloom {
 
@@ -32,15 +32,7 @@ const ParameterDescriptors& SchemaFormModel::activeDescriptors(const ParameterSc
 }
 
 PatternConfigPtr SchemaFormModel::switchedMode(const PatternConfig& config, ParameterMode mode) {
-    std::shared_ptr<PatternConfig> copy = config.clone();
-    if (copy->parameterMode == mode)
-        return copy;
-    copy->parameterMode = mode;
-    if (mode == ParameterMode::formula)
-        copy->syncFormulaFromDesign();
-    else
-        copy->syncDesignFromFormula();
-    return copy;
+    return switchedToMode(config, mode);
 }
 
 }  // namespace penloom

@@ -47,9 +47,9 @@ void SectionFrame::reset() {
         protocol_.resetToPreset(layer_);
 }
 
-void SectionFrame::randomize(RandomSource& random) {
+void SectionFrame::randomize(RandomSource& random, const RandomDraw& draw) {
     if (isShown())
-        protocol_.randomizeConfig(layer_, random);
+        protocol_.randomizeConfig(layer_, random, draw);
 }
 
 }  // namespace penloom

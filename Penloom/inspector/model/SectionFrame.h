@@ -52,8 +52,8 @@ public:
     /// The built-in preset at the layer's preset index, taking over the variant of the configuration it replaces and
     /// its formula mode (then with formula values derived from the design values). One undo step.
     void reset();
-    /// New random parameters; formula values follow the design values in formula mode. One undo step.
-    void randomize(RandomSource& random);
+    /// New random parameters, or those that `draw` draws; see `PatternEditProtocol::randomizeConfig`. One undo step.
+    void randomize(RandomSource& random, const RandomDraw& draw = {});
 
 private:
     LayerPtr layer_;

@@ -1,5 +1,7 @@
 #include "Penloom/patterns/config/ConfigEdits.h"
 
+#include "platform/json/JsonError.h"
+
 namespace penloom {
 
 PatternConfigPtr switchedToMode(const PatternConfig& config, ParameterMode mode) {
@@ -14,12 +16,20 @@ PatternConfigPtr switchedToMode(const PatternConfig& config, ParameterMode mode)
     return result;
 }
 
-PatternConfigPtr randomized(const PatternConfig& config, RandomSource& random) {
+PatternConfigPtr randomized(const PatternConfig& config, RandomSource& random, const RandomDraw& draw) {
     auto result = config.clone();
-    result->randomize(random);
+    if (draw)
+        draw(*result, random);
+    else
+        result->randomize(random);
     if (result->isFormulaMode())
         result->syncFormulaFromRandomizedDesign();
-    return result;
+    // A drawn value keeps only the digits of its key, or the reopened document would draw something else.
+    try {
+        return result->storedForm();
+    } catch (const platform::JsonError&) {
+        return result;
+    }
 }
 
 PatternConfigPtr resetToPreset(const PatternConfig& current, const PatternConfig& preset) {

@@ -32,6 +32,9 @@ public:
     [[nodiscard]] virtual bool equals(const PatternConfig& other) const = 0;
     /// The object that documents and preset files hold. It carries no type tag.
     [[nodiscard]] virtual platform::JsonValue toJson() const = 0;
+    /// The configuration as a document keeps it: what saving and opening it again give back, every number on the
+    /// step that its key stores. Throws `JsonError` for one that would not read back.
+    [[nodiscard]] virtual std::unique_ptr<PatternConfig> storedForm() const = 0;
 
     /// A new engine for the active parameter set. Draws no random numbers and cannot fail.
     [[nodiscard]] virtual std::unique_ptr<PatternEngine> makeEngine() const = 0;

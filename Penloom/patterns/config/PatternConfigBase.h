@@ -36,6 +36,22 @@ public:
 
     [[nodiscard]] std::unique_ptr<PatternConfig> clone() const final { return std::make_unique<Config>(self()); }
 
+    /// This configuration as a document keeps it; see `storedForm`.
+    [[nodiscard]] Config storedCopy() const {
+        const platform::JsonValue json = toJson();
+        const platform::JsonReader reader(json);
+        Config result = fromJson(reader);
+        // A kind with one set keeps no mode, which then only chooses the rows that its form shows.
+        if (!reader.find("parameterMode"))
+            result.parameterMode = parameterMode;
+        static_cast<PatternConfigBase&>(result).keepUnstoredContent(self());
+        return result;
+    }
+
+    [[nodiscard]] std::unique_ptr<PatternConfig> storedForm() const final {
+        return std::make_unique<Config>(storedCopy());
+    }
+
     [[nodiscard]] bool equals(const PatternConfig& other) const final {
         static_assert(std::is_same_v<decltype(&Config::operator==), bool (Config::*)(const Config&) const>,
                       "a configuration declares its own operator==");
@@ -55,14 +71,9 @@ protected:
     /// Names each stored key with its field. Writing runs it on a copy, so it may change fields in either direction.
     virtual void codeFields(RecordCoder& coder) = 0;
 
-    /// Rounds every field to the step that its document keeps, as saving and opening would, so that values set in
-    /// memory (by randomising, say) draw what their saved document draws again.
-    void snapToStoredSteps() {
-        const platform::JsonValue stored = toJson();
-        const platform::JsonReader reader(stored);
-        RecordCoder coder(reader);
-        codeFields(coder);
-    }
+    /// Takes from `original` what a document keeps beside the record (an imported table's bytes), which reading the
+    /// record does not give back.
+    virtual void keepUnstoredContent(const Config& /*original*/) {}
 
     /// Copies the fields that choose a variant of the figure; they outlast a reset to the preset.
     virtual void copyVariant(const Config& /*other*/) {}

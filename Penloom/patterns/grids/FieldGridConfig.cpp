@@ -43,8 +43,6 @@ void FieldGridConfig::randomize(RandomSource& random) {
     maxSize = random.real(0.6, 1.0);
     rotate = element != ElementShape::circle && random.boolean();
     seed = random.seed();
-    // A drawn value keeps only the digits of its key, or the reopened document would draw something else.
-    snapToStoredSteps();
 }
 
 ParameterSchema FieldGridConfig::schema() const {

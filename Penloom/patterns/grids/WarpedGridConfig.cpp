@@ -54,8 +54,6 @@ void WarpedGridConfig::randomize(RandomSource& random) {
     spokes = random.integer(12, 48);
     gapRatio = random.real(0.08, 0.25);
     iterations = random.integer(1, 6);
-    // A drawn value keeps only the digits of its key, or the reopened document would draw something else.
-    snapToStoredSteps();
 }
 
 ParameterSchema WarpedGridConfig::schema() const {

@@ -37,8 +37,6 @@ void WavyLinesConfig::randomize(RandomSource& random) {
     flow = random.real(2, 9);
     octaves = random.integer(2, 5);
     seed = random.seed();
-    // A drawn value keeps only the digits of its key, or the reopened document would draw something else.
-    snapToStoredSteps();
 }
 
 ParameterSchema WavyLinesConfig::schema() const {

@@ -5,6 +5,8 @@
 #include "Penloom/patterns/config/RandomSource.h"
 #include "Penloom/patterns/schema/ParameterSchema.h"
 
+#include <algorithm>
+
 namespace penloom {
 namespace {
 
@@ -35,7 +37,9 @@ std::unique_ptr<PatternEngine> QuasicrystalConfig::makeEngine() const {
 void QuasicrystalConfig::randomize(RandomSource& random) {
     symmetry = random.integer(3, 9);
     frequency = random.real(8, 30);
-    contourLevels = random.integer(1, 18);
+    // A split keeps a range of level indices; enough levels are drawn for it to hold one at least.
+    const int fewest = levelIndexRange ? std::clamp(levelIndexRange->lower + 1, 1, 24) : 1;
+    contourLevels = random.integer(fewest, std::max(fewest, 18));
     seed = random.integer(0, 999);
 }
 

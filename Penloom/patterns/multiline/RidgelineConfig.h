@@ -29,6 +29,11 @@ public:
 private:
     void codeFields(RecordCoder& coder) override;
     void copyVariant(const RidgelineConfig& other) override { source = other.source; }
+    /// The imported table's bytes, and a table kept while another source is chosen.
+    void keepUnstoredContent(const RidgelineConfig& original) override {
+        if (source.kind != RidgelineSourceKind::custom || source.asset == original.source.asset)
+            source.asset = original.source.asset;
+    }
 };
 
 }  // namespace penloom

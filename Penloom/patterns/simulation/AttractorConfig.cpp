@@ -15,6 +15,9 @@ namespace {
 using Config = AttractorConfig;
 
 constexpr int kCoefficientDecimals = 4;
+constexpr int kMaxCoefficientDraws = 8;
+/// Where a draw is tried; the figure is fitted to the page, so any size shows whether it draws.
+constexpr platform::Rect kTrialRect{0, 0, 100, 100};
 constexpr int kVariationDecimals = 2;
 
 // Both sets are written in both modes; the dedicated section shows them, so no row is declared.
@@ -112,11 +115,21 @@ void AttractorConfig::randomize(RandomSource& random) {
         return;
     }
     const std::array<double, 4> canonical = canonicalCoefficients(type);
-    a = snappedCoefficient(canonical[0] + random.real(-0.3, 0.3));
-    b = snappedCoefficient(canonical[1] + random.real(-0.3, 0.3));
-    c = snappedCoefficient(canonical[2] + random.real(-0.3, 0.3));
-    d = snappedCoefficient(canonical[3] + random.real(-0.3, 0.3));
-    iterations = base + random.integer(-1000, 2000);
+    // Some coefficients near the canonical ones send the orbit off to infinity, which draws nothing: those are drawn
+    // again, and after a few misses the canonical ones are kept.
+    for (int attempt = 0; attempt < kMaxCoefficientDraws; ++attempt) {
+        a = snappedCoefficient(canonical[0] + random.real(-0.3, 0.3));
+        b = snappedCoefficient(canonical[1] + random.real(-0.3, 0.3));
+        c = snappedCoefficient(canonical[2] + random.real(-0.3, 0.3));
+        d = snappedCoefficient(canonical[3] + random.real(-0.3, 0.3));
+        iterations = base + random.integer(-1000, 2000);
+        if (!makeEngine()->generatePath(kTrialRect, platform::CancellationToken::never()).boundingBox().isEmpty())
+            return;
+    }
+    a = canonical[0];
+    b = canonical[1];
+    c = canonical[2];
+    d = canonical[3];
 }
 
 void AttractorConfig::syncFormulaFromDesign() {

@@ -7,6 +7,8 @@
 #include "Penloom/patterns/schema/ParameterSchema.h"
 #include "platform/base/Rounding.h"
 
+#include <algorithm>
+
 namespace penloom {
 namespace {
 
@@ -46,7 +48,10 @@ std::unique_ptr<PatternEngine> ContourFieldConfig::makeEngine() const {
 
 void ContourFieldConfig::randomize(RandomSource& random) {
     seed = random.seed();
-    levelCount = random.integer(8, 32);
+    // A split keeps a range of level indices; enough levels are drawn for it to hold one at least.
+    const auto fewest = static_cast<int>(
+        levelIndexRange ? std::clamp<std::int64_t>(levelIndexRange->lower + 1, 8, 64) : 8);
+    levelCount = random.integer(fewest, std::max(fewest, 32));
     if (isPerlin(source)) {
         perlinFrequency = stored(random.real(1.5, 6.0));
         perlinOctaves = random.integer(1, 5);

@@ -108,7 +108,9 @@ void TessellationConfig::randomize(RandomSource& random) {
     if (type != cubeWeave)
         rotation = newRotation;
     tileSizeMM = platform::roundedToDecimals(random.real(8, 40), 1);
-    gapMM = platform::roundedToDecimals(random.real(0, 3), 1);
+    // A gap of an eighth of the tile erases every hat and every slender star at once; their draw stays below it.
+    const bool hasFineTiles = type == hatTile || type == starPolygon;
+    gapMM = platform::roundedToDecimals(random.real(0, hasFineTiles ? std::min(3.0, 0.11 * tileSizeMM) : 3), 1);
     if (type == starPolygon)
         starRatio = platform::roundedToDecimals(random.real(0.3, 0.7), 2);
     else if (type == stellated)

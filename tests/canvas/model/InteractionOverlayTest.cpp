@@ -69,7 +69,8 @@ TEST_F(InteractionOverlayTest, EachDragIsItsOwnStepFromItsOwnStart) {
     dragFrom(view(box().center), view(box().center) + Point{20 * scale, 0});
     const LayerOffset afterFirst = doc.layer()->transform().offset;
     dragFrom(view(box().center), view(box().center) + Point{0, 30 * scale});
-    EXPECT_NEAR(doc.layer()->transform().offset.y - afterFirst.y, 30 * 25.4 / 72, 1e-9);
+    // Within the hundredth of a millimetre that the document keeps.
+    EXPECT_NEAR(doc.layer()->transform().offset.y - afterFirst.y, 30 * 25.4 / 72, 0.01);
     EXPECT_EQ(doc.undoManager.undoActionName(), "Undo.resetTransform");
     doc.undoManager.undo();
     EXPECT_EQ(doc.layer()->transform().offset, afterFirst);

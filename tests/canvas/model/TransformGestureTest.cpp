@@ -1,6 +1,7 @@
 #include "Penloom/canvas/model/TransformGesture.h"
 
 #include "Penloom/text/TextEngine.h"
+#include "platform/base/Rounding.h"
 #include "tests/canvas/model/GestureTestDocument.h"
 
 namespace penloom {
@@ -30,7 +31,8 @@ TEST_F(TransformGestureTest, MoveIsInPageMillimetresWhateverTheLayersScaleAndRot
     for (const double scale : {2.0, 1.0}) {
         doc.editor.setTransform(layer, {.scale = 3, .rotation = 40, .offset = {5, 5}});
         drag(layer, Handle::body, {{0, 0}, {30, 7}, {100, 0}}, scale);
-        EXPECT_NEAR(layer->transform().offset.x, 5 + 35.2778 / scale, 1e-3);
+        // 100 view points, in millimetres as the document keeps them.
+        EXPECT_DOUBLE_EQ(layer->transform().offset.x, platform::roundedToDecimals(5 + 100 * 25.4 / 72 / scale, 2));
         EXPECT_NEAR(layer->transform().offset.y, 5, 1e-9);
         EXPECT_EQ(layer->transform().scale, 3);
         EXPECT_EQ(layer->transform().rotation, 40);
@@ -144,6 +146,26 @@ TEST_F(TransformGestureTest, OneDragIsOneStepBackToTheWholeStartTransform) {
     doc.undoManager.undo();
     EXPECT_EQ(layer->transform(), start);
     EXPECT_EQ(doc.undoManager.undoActionName(), "Undo.changeTransform");
+}
+
+// A gesture leaves what the file keeps, so that the reopened document places the layer where it was shown.
+TEST_F(TransformGestureTest, EveryGestureLeavesWhatTheSavedDocumentReopens) {
+    struct Case {
+        std::size_t layer;
+        Handle handle;
+        int edge;
+    };
+    for (const Case c : {Case{0, Handle::body, 0}, {0, Handle::corner, 0}, {0, Handle::rotation, 0},
+                         {1, Handle::body, 0}, {1, Handle::corner, 0}, {1, Handle::edge, 1}, {1, Handle::edge, 2},
+                         {1, Handle::rotation, 0}}) {
+        SCOPED_TRACE(testing::Message() << "layer " << c.layer << ", handle " << static_cast<int>(c.handle)
+                                        << ", edge " << c.edge);
+        const LayerPtr layer = doc.layer(c.layer);
+        drag(layer, c.handle, {{517.123456, 311.987654}, {533.314159, 298.271828}, {561.161803, 287.141421}},
+             1.3333333, c.edge);
+        const platform::JsonValue saved = platform::JsonValue::parse(layer->attributes().toJson().dump());
+        EXPECT_TRUE(LayerAttributes::fromJson(platform::JsonReader(saved)).isIdentical(layer->attributes()));
+    }
 }
 
 }  // namespace

@@ -107,5 +107,15 @@ TEST_F(WireframeScrollTest, AnotherEditClosesThePendingTurnAsItsOwnStep) {
     EXPECT_EQ(doc.undoManager.undoActionName(), "Undo.rotateWireframe");
 }
 
+// The layer keeps whole degrees, as its document does; steps smaller than that still add up to a turn.
+TEST_F(WireframeScrollTest, SmallStepsAddUpWhileTheLayerKeepsWhatItsDocumentKeeps) {
+    for (int i = 0; i < 10; ++i)
+        scroll.rotate(0.3, -0.3, false);
+    EXPECT_EQ(wireframeOf(doc.layer()).azimuthDegrees, 172);  // 170 + 1.5, rounded
+    EXPECT_EQ(wireframeOf(doc.layer()).elevationDegrees, -177);
+    scroll.rotate(0.3, 0, false);
+    EXPECT_EQ(wireframeOf(doc.layer()).azimuthDegrees, 172);  // 171.65
+}
+
 }  // namespace
 }  // namespace penloom

@@ -109,8 +109,9 @@ TEST_F(DocumentEditorTest, EachEditIsAnnouncedOnceAndUndoneAndRedoneAsOneNamedSt
         {"Undo.moveLayer", {}, [](auto& e, auto& l) { e.moveLayer(l, 3); }},
         {"Undo.changePaperSize", {}, [](auto& e, auto&) { e.setPaperSize(PaperSize::custom("", 300, 300)); }},
         // The calibration figure keeps its place relative to the drawable area.
-        {"Undo.changeOrientation", {transform}, [](auto& e, auto&) { e.setOrientation(PageOrientation::landscape); }},
-        {"Undo.changeMargins", {transform}, [](auto& e, auto&) { e.setMargins(DocumentMargins::uniform(30)); }},
+        // The first layer sits at the centre, where a change of the drawable area leaves it.
+        {"Undo.changeOrientation", {}, [](auto& e, auto&) { e.setOrientation(PageOrientation::landscape); }},
+        {"Undo.changeMargins", {}, [](auto& e, auto&) { e.setMargins(DocumentMargins::uniform(30)); }},
         {"Undo.changeBackground", {}, [](auto& e, auto&) { e.setBackground("#ABCDEF"); }},
     };
     for (const Case& c : cases) {

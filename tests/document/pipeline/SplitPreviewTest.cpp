@@ -132,9 +132,10 @@ TEST(SplitPreviewTest, ADoodlesLayerGivesEachClassItsOwnDoodles) {
 TEST(SplitPreviewTest, TheOldClassesShowUntilThoseOfAnEditArrive) {
     test::EditableLayer layer({.body = FixedPattern(test::rungs(4)).body()});
     const auto before = settledClasses(layer, {2});
+    // 10 pt to the right, to the hundredth of a millimetre that the layer keeps.
     layer.setTransform(kTenPointsRight);
     EXPECT_EQ(*layer.splitPreviewPaths({2}, kArea), before);
-    EXPECT_THAT(settledClasses(layer, {2}).at(0).boundingBox(), rectNear({10, 0, 10, 2}));
+    EXPECT_THAT(settledClasses(layer, {2}).at(0).boundingBox(), rectNear({pointsFromMillimeters(3.53), 0, 10, 2}));
 }
 
 TEST(SplitPreviewTest, ByPositionShowsTheRestOfThePath) {

@@ -54,7 +54,7 @@ CityscapeConfig unlikeThePreset() {
     config.windowMix.diversity += 0.01;
     config.hatching.angle += 1;
     config.elementFilter = CityscapeElement::roofs;
-    return config;
+    return config.storedCopy();
 }
 
 TEST(CityscapeEditorModelTest, ResettingAGroupTakesOnlyItsFieldsFromThePreset) {

@@ -3,6 +3,7 @@
 #include "Penloom/engines/multiline/RidgelineCSV.h"
 #include "Penloom/foundation/Localization.h"
 #include "Penloom/patterns/multiline/RidgelineConfig.h"
+#include "platform/base/Rounding.h"
 #include "platform/system/Bundle.h"
 #include "platform/system/TemporaryDirectory.h"
 #include "tests/support/document/SampleDocument.h"
@@ -80,9 +81,10 @@ TEST_F(RidgelineDataImportTest, TheExampleIsFittedToThePageAndUndoneWithItsScale
         EXPECT_EQ(ridgeline().source.kind, RidgelineSourceKind::custom);
         EXPECT_EQ(ridgeline().source.asset.originalFilename, RidgelineDataAsset::kPulsarFilename);
         EXPECT_FALSE(ridgeline().source.asset.rows().empty());
-        EXPECT_NEAR(ridgeline().amplitudeMM, 20.16, 1e-9);
-        EXPECT_NEAR(ridgeline().rowSpacingMM, 1.71, 1e-9);
-        EXPECT_NEAR(ridgeline().widthFraction, page.widthFraction, 1e-9);
+        // 20.16, 1.71 and the fraction, as the document keeps them.
+        EXPECT_NEAR(ridgeline().amplitudeMM, 20.2, 1e-9);
+        EXPECT_NEAR(ridgeline().rowSpacingMM, 1.7, 1e-9);
+        EXPECT_NEAR(ridgeline().widthFraction, platform::roundedToDecimals(page.widthFraction, 2), 1e-9);
         EXPECT_TRUE(ridgeline().occlusion);
         EXPECT_DOUBLE_EQ(layer->transform().scale, 0.75);
 

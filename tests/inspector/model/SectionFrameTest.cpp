@@ -11,6 +11,9 @@
 namespace penloom {
 namespace {
 
+/// A knob comes back from the formula values that the document keeps, which round it in their last digits.
+constexpr double kKnobTolerance = 1e-4;
+
 class SectionFrameTest : public testing::Test {
 protected:
     [[nodiscard]] const TrochoidConfig& trochoid() const {
@@ -40,13 +43,13 @@ TEST_F(SectionFrameTest, ADragOfManyWritesIsOneUndoStep) {
         setPetalShape(value);
     EXPECT_TRUE(editor.isEditing());
     frame.commit();
-    EXPECT_EQ(trochoid().petalShape, 0.5);
+    EXPECT_NEAR(trochoid().petalShape, 0.5, kKnobTolerance);
     EXPECT_EQ(undoManager.undoActionName(), SectionFrame::kActionKey);
     undoManager.undo();
     EXPECT_EQ(trochoid().petalShape, before);
     EXPECT_FALSE(undoManager.canUndo());
     undoManager.redo();
-    EXPECT_EQ(trochoid().petalShape, 0.5);
+    EXPECT_NEAR(trochoid().petalShape, 0.5, kKnobTolerance);
 }
 
 TEST_F(SectionFrameTest, AnUndoDuringADragFirstClosesTheDrag) {
@@ -63,7 +66,7 @@ TEST_F(SectionFrameTest, AnUndoDuringADragFirstClosesTheDrag) {
     EXPECT_EQ(trochoid().petalShape, before);
     EXPECT_FALSE(undoManager.canUndo());
     undoManager.redo();
-    EXPECT_EQ(trochoid().petalShape, 0.4);
+    EXPECT_NEAR(trochoid().petalShape, 0.4, kKnobTolerance);
 }
 
 TEST_F(SectionFrameTest, ACommitWithoutAChangeRecordsNoStep) {
@@ -112,7 +115,7 @@ TEST_F(SectionFrameTest, ResetKeepsFormulaModeAndDerivesFormulaValues) {
     TrochoidConfig expected = dynamic_cast<const TrochoidConfig&>(*LayerBody::preset(PatternKind::trochoid).pattern()->config);
     expected.parameterMode = ParameterMode::formula;
     expected.syncFormulaFromDesign();
-    EXPECT_EQ(trochoid(), expected);
+    EXPECT_EQ(trochoid(), expected.storedCopy());
 }
 
 }  // namespace

@@ -57,7 +57,9 @@ TEST(PatternConfigTest, SwitchingModeCarriesTheFigureOver) {
 
 TEST(PatternConfigTest, RandomisingReachesTheFormulaSetOnlyInFormulaMode) {
     auto random = ScriptedRandomSource::at({1, 0, 0, 0, 0, 1, 0, 0, 0, 0});
-    EXPECT_EQ(asTrochoid(randomized(TrochoidConfig{}, random)).formulaFixedRadius, 300);
+    // In design mode the formula values are what the drawn knobs stand for, as the document keeps them.
+    const TrochoidConfig design = asTrochoid(randomized(TrochoidConfig{}, random));
+    EXPECT_EQ(design.formulaFixedRadius, asTrochoid(switchedToMode(design, ParameterMode::formula)).formulaFixedRadius);
     EXPECT_EQ(asTrochoid(randomized(inFormulaMode(300), random)).formulaFixedRadius, 1000);
 }
 

@@ -69,7 +69,7 @@ TEST(FlowFieldTest, RandomisingDrawsTheActiveSetAndOneSeedForBoth) {
     EXPECT_EQ(result.stepCount, 40);
     EXPECT_EQ(result.stepLength, 4);
     EXPECT_EQ(result.noiseScale, 8);
-    EXPECT_EQ(result.density, formula.density);
+    EXPECT_EQ(result.density, 500);  // the knobs follow the formula values, as the document keeps them
 }
 
 TEST(FlowFieldTest, TheEngineGetsBoundedCountsWhileTheDocumentKeepsItsOwn) {

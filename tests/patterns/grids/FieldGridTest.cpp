@@ -1,3 +1,4 @@
+#include "Penloom/patterns/config/ConfigEdits.h"
 #include "Penloom/engines/fields/Noise.h"
 #include "Penloom/engines/grids/FieldGridEngine.h"
 #include "Penloom/patterns/grids/FieldGridConfig.h"
@@ -216,7 +217,8 @@ TEST(FieldGridTest, RandomisingKeepsTheVariantAndNeverTurnsCircles) {
 TEST(FieldGridTest, RandomisedValuesDrawWhatTheirDocumentDraws) {
     FieldGridConfig config = smallGrid(ElementShape::square);
     auto random = test::ScriptedRandomSource::at({0.137, 0.274, 0.411, 0.548, 0.685, 0.822, 0.959, 0.096});
-    config.randomize(random);
+    // Through the one randomising edit, which keeps what the document keeps.
+    config = dynamic_cast<const FieldGridConfig&>(*randomized(config, random));
     const FieldGridConfig reopened = test::reloaded(config);
     EXPECT_EQ(reopened, config);
     EXPECT_EQ(draw(reopened), draw(config));

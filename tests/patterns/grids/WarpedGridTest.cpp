@@ -1,3 +1,4 @@
+#include "Penloom/patterns/config/ConfigEdits.h"
 #include "Penloom/engines/fields/Noise.h"
 #include "Penloom/engines/grids/WarpedGridEngine.h"
 #include "Penloom/patterns/grids/WarpedGridConfig.h"
@@ -353,7 +354,8 @@ TEST(WarpedGridTest, RandomisedValuesDrawWhatTheirDocumentDraws) {
     WarpedGridConfig config = WarpedGridConfig{};
     auto random = test::ScriptedRandomSource::at(
         {0.137, 0.274, 0.411, 0.548, 0.685, 0.822, 0.959, 0.096, 0.233, 0.37, 0.507, 0.644, 0.781, 0.918, 0.055});
-    config.randomize(random);
+    // Through the one randomising edit, which keeps what the document keeps.
+    config = dynamic_cast<const WarpedGridConfig&>(*randomized(config, random));
     const WarpedGridConfig reopened = test::reloaded(config);
     EXPECT_EQ(reopened, config);
     EXPECT_EQ(draw(reopened), draw(config));

@@ -1,3 +1,4 @@
+#include "Penloom/patterns/config/ConfigEdits.h"
 #include "Penloom/engines/fields/Noise.h"
 #include "Penloom/engines/lines/WavyLinesEngine.h"
 #include "Penloom/geometry/Units.h"
@@ -188,7 +189,8 @@ TEST(WavyLinesTest, RandomisingAndAdoptingKeepTheNoiseStyle) {
 TEST(WavyLinesTest, RandomisedValuesDrawWhatTheirDocumentDraws) {
     WavyLinesConfig config = WavyLinesConfig{};
     auto random = test::ScriptedRandomSource::at({0.137, 0.274, 0.411, 0.548, 0.685, 0.822, 0.959});
-    config.randomize(random);
+    // Through the one randomising edit, which keeps what the document keeps.
+    config = dynamic_cast<const WavyLinesConfig&>(*randomized(config, random));
     const WavyLinesConfig reopened = test::reloaded(config);
     EXPECT_EQ(reopened, config);
     EXPECT_EQ(draw(reopened), draw(config));

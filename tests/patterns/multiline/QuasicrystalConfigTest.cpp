@@ -78,7 +78,7 @@ TEST(QuasicrystalConfigTest, RandomisingLeavesTheGridLengthsAndLevelRange) {
     };
     auto lowest = test::ScriptedRandomSource::at({0, 0, 0, 0});
     config.randomize(lowest);
-    EXPECT_EQ(config, expected(3, 8, 1, 0));
+    EXPECT_EQ(config, expected(3, 8, 3, 0));  // enough levels for the range to hold one
     auto highest = test::ScriptedRandomSource::at({1, 1, 1, 1});
     config.randomize(highest);
     EXPECT_EQ(config, expected(9, 30, 18, 999));
