@@ -21,7 +21,8 @@ constexpr int kCompressionLevel = 1;
 /// For the page's drawing, codes for single bytes only: its digits repeat too seldom for the search for repeats to
 /// pay (it takes half the time and saves less than a tenth of the size). Images keep the search.
 constexpr int kTextStrategy = Z_HUFFMAN_ONLY;
-constexpr std::size_t kBytesPerPoint = 20;
+/// The most a point takes when both its numbers are written by `writeShortNumber`: two of 18 and four more.
+constexpr std::size_t kMaxShortPointBytes = 2 * 18 + 4;
 /// How much of a stream is compressed on one thread.
 constexpr std::size_t kPieceBytes = 1 << 20;
 
@@ -29,6 +30,53 @@ constexpr std::size_t kPieceBytes = 1 << 20;
 void appendExact(std::string& out, double value) {
     char buffer[400];
     out.append(buffer, std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed).ptr);
+}
+
+/// Writes `value` with `kDecimals` decimals, its trailing zeros dropped and "-0" as "0", as `appendNumber` does, by
+/// way of a whole number of its last decimal; at most 18 characters. Null, with nothing written, for values beyond
+/// that or halves the product may have rounded to, which take the slow path.
+char* writeShortNumber(char* out, double value) {
+    constexpr double kUnit = 1e4;
+    constexpr double kLimit = 1e15;  // Below it every half is a double.
+    static_assert(kDecimals == 4);
+    const double scaled = std::abs(value) * kUnit;
+    if (!(scaled < kLimit))
+        return nullptr;
+    const auto whole = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (fraction == 0.5)
+        return nullptr;
+    const std::uint64_t rounded = whole + (fraction > 0.5 ? 1 : 0);
+    if (rounded == 0) {
+        *out = '0';
+        return out + 1;
+    }
+    if (std::signbit(value))
+        *out++ = '-';
+    std::uint64_t integer = rounded / 10'000;
+    auto decimals = static_cast<unsigned>(rounded % 10'000);
+    char digits[12];
+    char* first = std::end(digits);
+    do {
+        *--first = static_cast<char>('0' + integer % 10);
+        integer /= 10;
+    } while (integer != 0);
+    const auto length = static_cast<std::size_t>(std::end(digits) - first);
+    std::memcpy(out, first, length);
+    out += length;
+    if (decimals == 0)
+        return out;
+    int count = 4;
+    while (decimals % 10 == 0) {
+        decimals /= 10;
+        --count;
+    }
+    *out = '.';
+    for (int index = count; index > 0; --index) {
+        out[index] = static_cast<char>('0' + decimals % 10);
+        decimals /= 10;
+    }
+    return out + count + 1;
 }
 
 double unitInterval(double value) {
@@ -187,18 +235,42 @@ void PdfPageWriter::setStroke(const StrokeStyle& style) {
 void PdfPageWriter::stroke(std::span<const Point> points) {
     if (!inks_)
         return;
-    content_.reserve(content_.size() + points.size() * kBytesPerPoint);
+    // The points are written straight into room made for them at the end of the content, which is cut back to what
+    // they took; the rare one whose numbers are too long for that room goes by way of `appendPoint`.
+    std::size_t used = content_.size();
+    const auto makeRoom = [&](std::size_t pointCount) { content_.resize(used + pointCount * kMaxShortPointBytes); };
+    const auto writePoint = [&](Point point, char operation, std::size_t pointsLeft) {
+        char* const start = content_.data() + used;
+        char* next = writeShortNumber(start, point.x);
+        if (next != nullptr) {
+            *next++ = ' ';
+            next = writeShortNumber(next, point.y);
+        }
+        if (next != nullptr) {
+            next[0] = ' ';
+            next[1] = operation;
+            next[2] = '\n';
+            used = static_cast<std::size_t>(next + 3 - content_.data());
+            return;
+        }
+        content_.resize(used);
+        appendPoint(point, operation);
+        used = content_.size();
+        makeRoom(pointsLeft);
+    };
+
+    makeRoom(points.size());
     bool inked = false;
     for (auto first = points.begin(); first != points.end();) {
         const auto end = std::ranges::find_if_not(first, points.end(), &Point::isFinite);
         if (end - first >= 2) {
-            appendPoint(*first, 'm');
-            for (auto point = first + 1; point != end; ++point)
-                appendPoint(*point, 'l');
+            for (auto point = first; point != end; ++point)
+                writePoint(*point, point == first ? 'm' : 'l', static_cast<std::size_t>(points.end() - point));
             inked = true;
         }
         first = std::ranges::find_if(end, points.end(), &Point::isFinite);
     }
+    content_.resize(used);
     if (inked)
         content_ += "S\n";
 }
