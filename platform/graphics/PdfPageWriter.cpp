@@ -3,6 +3,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/graphics/BitmapContext.h"
+#include "platform/graphics/LiteralDeflate.h"
 #include "platform/system/TaskPool.h"
 
 #include <zlib.h>
@@ -18,9 +19,6 @@ namespace {
 constexpr int kDecimals = 4;
 /// Deflate's fastest level: the pages are mostly digits, which every level packs to about the same size.
 constexpr int kCompressionLevel = 1;
-/// For the page's drawing, codes for single bytes only: its digits repeat too seldom for the search for repeats to
-/// pay (it takes half the time and saves less than a tenth of the size). Images keep the search.
-constexpr int kTextStrategy = Z_HUFFMAN_ONLY;
 /// The most a point takes when both its numbers are written by `writeShortNumber`: two of 18 and four more.
 constexpr std::size_t kMaxShortPointBytes = 2 * 18 + 4;
 /// How much of a stream is compressed on one thread.
@@ -42,19 +40,19 @@ char* writeShortNumber(char* out, double value) {
     const double scaled = std::abs(value) * kUnit;
     if (!(scaled < kLimit))
         return nullptr;
-    const auto whole = static_cast<std::uint64_t>(scaled);
+    const auto whole = static_cast<std::int64_t>(scaled);
     const double fraction = scaled - static_cast<double>(whole);
     if (fraction == 0.5)
         return nullptr;
-    const std::uint64_t rounded = whole + (fraction > 0.5 ? 1 : 0);
+    const std::int64_t rounded = whole + (fraction > 0.5 ? 1 : 0);
     if (rounded == 0) {
         *out = '0';
         return out + 1;
     }
     if (std::signbit(value))
         *out++ = '-';
-    std::uint64_t integer = rounded / 10'000;
-    auto decimals = static_cast<unsigned>(rounded % 10'000);
+    std::int64_t integer = rounded / 10'000;
+    auto decimals = static_cast<int>(rounded % 10'000);
     char digits[12];
     char* first = std::end(digits);
     do {
@@ -66,17 +64,13 @@ char* writeShortNumber(char* out, double value) {
     out += length;
     if (decimals == 0)
         return out;
-    int count = 4;
-    while (decimals % 10 == 0) {
-        decimals /= 10;
-        --count;
-    }
-    *out = '.';
-    for (int index = count; index > 0; --index) {
-        out[index] = static_cast<char>('0' + decimals % 10);
-        decimals /= 10;
-    }
-    return out + count + 1;
+    // All four decimals, of which those after the last that is not zero are then left out.
+    out[0] = '.';
+    out[1] = static_cast<char>('0' + decimals / 1000);
+    out[2] = static_cast<char>('0' + decimals / 100 % 10);
+    out[3] = static_cast<char>('0' + decimals / 10 % 10);
+    out[4] = static_cast<char>('0' + decimals % 10);
+    return out + (decimals % 10 != 0 ? 5 : decimals % 100 != 0 ? 4 : decimals % 1000 != 0 ? 3 : 2);
 }
 
 double unitInterval(double value) {
@@ -98,8 +92,17 @@ bool isDrawableDash(const std::vector<double>& dash) {
            std::ranges::any_of(dash, [](double length) { return length > 0; });
 }
 
+/// How a piece of a stream is packed.
+enum class Packing {
+    /// zlib's search for repeats, for images.
+    repeats,
+    /// Codes for single bytes only, for the page's drawing: its digits repeat too seldom for the search to pay (it
+    /// takes most of the time and saves less than a tenth of the size).
+    literals,
+};
+
 /// One zlib stream, its pieces packed side by side: each starts afresh and ends on a byte, so they join up.
-std::string deflated(std::string_view data, int strategy = Z_DEFAULT_STRATEGY) {
+std::string deflated(std::string_view data, Packing packing) {
     std::vector<std::string_view> pieces;
     for (std::size_t first = 0; first < data.size(); first += kPieceBytes)
         pieces.push_back(data.substr(first, kPieceBytes));
@@ -107,8 +110,14 @@ std::string deflated(std::string_view data, int strategy = Z_DEFAULT_STRATEGY) {
     std::vector<uLong> checksums(packed.size(), adler32(0, nullptr, 0));
     TaskPool::shared().forEachIndex(TaskPriority::userInitiated, packed.size(), [&](std::size_t index) {
         const std::string_view piece = pieces.empty() ? std::string_view() : pieces[index];
+        checksums[index] =
+            adler32(checksums[index], reinterpret_cast<const Bytef*>(piece.data()), static_cast<uInt>(piece.size()));
+        if (packing == Packing::literals) {
+            packed[index] = deflateLiterals(piece, index + 1 == packed.size());
+            return;
+        }
         z_stream stream{};
-        if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, -MAX_WBITS, 8, strategy) != Z_OK)
+        if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
             throw Error("The PDF page could not be compressed.");
         std::string& out = packed[index];
         out.resize(deflateBound(&stream, static_cast<uLong>(piece.size())) + 16);
@@ -121,8 +130,6 @@ std::string deflated(std::string_view data, int strategy = Z_DEFAULT_STRATEGY) {
         deflateEnd(&stream);
         if (status != Z_STREAM_END && status != Z_OK)
             throw Error("The PDF page could not be compressed.");
-        checksums[index] =
-            adler32(checksums[index], reinterpret_cast<const Bytef*>(piece.data()), static_cast<uInt>(piece.size()));
     });
 
     std::string result = "\x78\x01";
@@ -300,7 +307,7 @@ std::string PdfPageWriter::finish() {
     page += " >> >> >>";
     objects.add(page);
 
-    const std::string stream = deflated(content_, kTextStrategy);
+    const std::string stream = deflated(content_, Packing::literals);
     objects.add("<< /Length " + std::to_string(stream.size()) + " /Filter /FlateDecode >>\nstream\n" + stream +
                 "\nendstream");
 
@@ -319,7 +326,7 @@ std::string PdfPageWriter::finish() {
         const std::string size = "/Width " + std::to_string(image.width) + " /Height " + std::to_string(image.height) +
                                  " /BitsPerComponent 8 /Interpolate true /Filter /FlateDecode";
         const auto imageObject = [&](std::string_view colorSpace, const std::string& samples, std::string mask) {
-            const std::string packed = deflated(samples);
+            const std::string packed = deflated(samples, Packing::repeats);
             objects.add("<< /Type /XObject /Subtype /Image " + size + " /ColorSpace " + std::string(colorSpace) + mask +
                         " /Length " + std::to_string(packed.size()) + " >>\nstream\n" + packed + "\nendstream");
         };
