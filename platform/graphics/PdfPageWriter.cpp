@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace platform {
 namespace {
@@ -21,8 +22,11 @@ constexpr int kDecimals = 4;
 constexpr int kCompressionLevel = 1;
 /// The most a point takes when both its numbers are written by `writeShortNumber`: two of 18 and four more.
 constexpr std::size_t kMaxShortPointBytes = 2 * 18 + 4;
-/// How much of a stream is compressed on one thread.
-constexpr std::size_t kPieceBytes = 1 << 20;
+/// How much of a stream is compressed on one thread: small enough that a page's image keeps every core busy, and
+/// large enough that starting afresh costs a few tenths of a percent of its size.
+constexpr std::size_t kPieceBytes = 1 << 18;
+/// How many pixels of an image are unpremultiplied on one thread.
+constexpr std::size_t kPixelsPerBand = 1 << 16;
 
 /// The shortest fixed-point text that reads back as `value`; PDF has no exponents.
 void appendExact(std::string& out, double value) {
@@ -133,6 +137,10 @@ std::string deflated(std::string_view data, Packing packing) {
     });
 
     std::string result = "\x78\x01";
+    std::size_t size = result.size() + 4;
+    for (const std::string& piece : packed)
+        size += piece.size();
+    result.reserve(size);
     uLong checksum = checksums.front();
     for (std::size_t index = 0; index < packed.size(); ++index) {
         result += packed[index];
@@ -149,13 +157,17 @@ class ObjectWriter {
 public:
     ObjectWriter() { file_ = "%PDF-1.5\n%\xE2\xE3\xCF\xD3\n"; }
 
-    /// Writes the next object, numbered from 1 up.
-    void add(std::string_view body) {
+    /// Writes the next object, numbered from 1 up, of `parts` one after the other.
+    void add(std::initializer_list<std::string_view> parts) {
         offsets_.push_back(file_.size());
         file_ += std::to_string(offsets_.size()) + " 0 obj\n";
-        file_ += body;
+        for (const std::string_view part : parts)
+            file_ += part;
         file_ += "\nendobj\n";
     }
+
+    /// Makes room for `size` bytes more, so that large streams are copied once.
+    void reserve(std::size_t size) { file_.reserve(file_.size() + size); }
 
     /// The file, with the first object as its root.
     std::string finish() && {
@@ -284,8 +296,8 @@ void PdfPageWriter::stroke(std::span<const Point> points) {
 
 std::string PdfPageWriter::finish() {
     ObjectWriter objects;
-    objects.add("<< /Type /Catalog /Pages 2 0 R >>");
-    objects.add("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+    objects.add({"<< /Type /Catalog /Pages 2 0 R >>"});
+    objects.add({"<< /Type /Pages /Kids [3 0 R] /Count 1 >>"});
 
     const int firstState = 5;
     const int firstImage = firstState + static_cast<int>(opacityStates_.size());
@@ -305,11 +317,12 @@ std::string PdfPageWriter::finish() {
         next += images_[static_cast<std::size_t>(image)].alpha.empty() ? 1 : 2;
     }
     page += " >> >> >>";
-    objects.add(page);
+    objects.add({page});
 
     const std::string stream = deflated(content_, Packing::literals);
-    objects.add("<< /Length " + std::to_string(stream.size()) + " /Filter /FlateDecode >>\nstream\n" + stream +
-                "\nendstream");
+    objects.reserve(stream.size() + 100);
+    objects.add({"<< /Length " + std::to_string(stream.size()) + " /Filter /FlateDecode >>\nstream\n", stream,
+                 "\nendstream"});
 
     std::vector<double> alphas(opacityStates_.size());
     for (const auto& [alpha, state] : opacityStates_)
@@ -319,7 +332,7 @@ std::string PdfPageWriter::finish() {
         appendExact(state, alpha);
         state += " /ca ";
         appendExact(state, alpha);
-        objects.add(state + " >>");
+        objects.add({state, " >>"});
     }
     for (std::size_t index = 0; index < images_.size(); ++index) {
         const Image& image = images_[index];
@@ -327,8 +340,10 @@ std::string PdfPageWriter::finish() {
                                  " /BitsPerComponent 8 /Interpolate true /Filter /FlateDecode";
         const auto imageObject = [&](std::string_view colorSpace, const std::string& samples, std::string mask) {
             const std::string packed = deflated(samples, Packing::repeats);
-            objects.add("<< /Type /XObject /Subtype /Image " + size + " /ColorSpace " + std::string(colorSpace) + mask +
-                        " /Length " + std::to_string(packed.size()) + " >>\nstream\n" + packed + "\nendstream");
+            objects.reserve(packed.size() + 300);
+            objects.add({"<< /Type /XObject /Subtype /Image " + size + " /ColorSpace " + std::string(colorSpace) + mask +
+                             " /Length " + std::to_string(packed.size()) + " >>\nstream\n",
+                         packed, "\nendstream"});
         };
         imageObject("/DeviceRGB", image.rgb,
                     image.alpha.empty() ? "" : " /SMask " + std::to_string(imageObjects[index] + 1) + " 0 R");
@@ -344,23 +359,29 @@ void PdfPageWriter::drawImage(const BitmapContext& image, const Rect& rect) {
     const auto count = static_cast<std::size_t>(samples.width) * static_cast<std::size_t>(samples.height);
     samples.rgb.resize(3 * count);
     samples.alpha.resize(count);
-    bool isOpaque = true;
     const unsigned char* pixels = image.pixels();
-    for (std::size_t index = 0; index < count; ++index) {
-        std::uint32_t argb = 0;
-        std::memcpy(&argb, pixels + 4 * index, 4);
-        const std::uint32_t alpha = argb >> 24;
-        isOpaque = isOpaque && alpha == 0xFF;
-        samples.alpha[index] = static_cast<char>(alpha);
-        for (int channel = 0; channel < 3; ++channel) {
-            // The stored components are premultiplied.
-            const std::uint32_t value = argb >> (16 - 8 * channel) & 0xFF;
-            samples.rgb[3 * index + static_cast<std::size_t>(channel)] =
-                static_cast<char>(alpha == 0xFF ? value
-                                  : alpha == 0  ? 0
-                                                : std::min<std::uint32_t>((value * 255 + alpha / 2) / alpha, 255));
+    const std::size_t bandCount = (count + kPixelsPerBand - 1) / kPixelsPerBand;
+    std::vector<char> bandIsOpaque(bandCount, 1);
+    TaskPool::shared().forEachIndex(TaskPriority::userInitiated, bandCount, [&](std::size_t band) {
+        bool isBandOpaque = true;
+        for (std::size_t index = band * kPixelsPerBand; index < std::min(count, (band + 1) * kPixelsPerBand); ++index) {
+            std::uint32_t argb = 0;
+            std::memcpy(&argb, pixels + 4 * index, 4);
+            const std::uint32_t alpha = argb >> 24;
+            isBandOpaque = isBandOpaque && alpha == 0xFF;
+            samples.alpha[index] = static_cast<char>(alpha);
+            for (int channel = 0; channel < 3; ++channel) {
+                // The stored components are premultiplied.
+                const std::uint32_t value = argb >> (16 - 8 * channel) & 0xFF;
+                samples.rgb[3 * index + static_cast<std::size_t>(channel)] = static_cast<char>(
+                    alpha == 0xFF ? value
+                    : alpha == 0  ? 0
+                                  : std::min<std::uint32_t>((value * 255 + alpha / 2) / alpha, 255));
+            }
         }
-    }
+        bandIsOpaque[band] = isBandOpaque ? 1 : 0;
+    });
+    const bool isOpaque = std::ranges::all_of(bandIsOpaque, [](char flag) { return flag != 0; });
     if (isOpaque)
         samples.alpha.clear();
 
