@@ -57,15 +57,12 @@ char* writeShortNumber(char* out, double value) {
         *out++ = '-';
     std::int64_t integer = rounded / 10'000;
     auto decimals = static_cast<int>(rounded % 10'000);
-    char digits[12];
-    char* first = std::end(digits);
-    do {
-        *--first = static_cast<char>('0' + integer % 10);
-        integer /= 10;
-    } while (integer != 0);
-    const auto length = static_cast<std::size_t>(std::end(digits) - first);
-    std::memcpy(out, first, length);
+    int length = 1;
+    for (std::int64_t bound = 10; integer >= bound && length < 12; bound *= 10)
+        ++length;
     out += length;
+    for (char* digit = out; digit != out - length; integer /= 10)
+        *--digit = static_cast<char>('0' + integer % 10);
     if (decimals == 0)
         return out;
     // All four decimals, of which those after the last that is not zero are then left out.
