@@ -12,6 +12,11 @@ namespace {
 
 using platform::Point;
 
+// Medians of wall time (Release, a loaded machine, interleaved runs), PDF against SVG at 10, 1000 and 1M segments a
+// stroke: on 4 cores (taskset -c 0-3) 237/159, 206/174 and 296/201 ms, on one core 227/164, 220/192 and
+// 295/208 ms. Instructions (callgrind, whole writer) 1.61, 1.65 and 1.91 G against 1.32, 1.32 and 1.58 G. Before the
+// PDF writer packed its own Huffman codes and wrote its numbers by hand: 3.37, 3.17 and 3.42 G, 352, 326 and 396 ms on
+// 4 cores, 558, 546 and 553 ms on one.
 constexpr int kSegments = 1'000'000;
 
 /// An A3 page of a million segments: a spiral that zigzags, so that simplification drops nothing, cut into strokes of

@@ -3,6 +3,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/graphics/BitmapContext.h"
+#include "platform/graphics/LiteralDeflate.h"
 #include "platform/system/TaskPool.h"
 
 #include <zlib.h>
@@ -11,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace platform {
 namespace {
@@ -18,17 +20,58 @@ namespace {
 constexpr int kDecimals = 4;
 /// Deflate's fastest level: the pages are mostly digits, which every level packs to about the same size.
 constexpr int kCompressionLevel = 1;
-/// For the page's drawing, codes for single bytes only: its digits repeat too seldom for the search for repeats to
-/// pay (it takes half the time and saves less than a tenth of the size). Images keep the search.
-constexpr int kTextStrategy = Z_HUFFMAN_ONLY;
-constexpr std::size_t kBytesPerPoint = 20;
-/// How much of a stream is compressed on one thread.
-constexpr std::size_t kPieceBytes = 1 << 20;
+/// The most a point takes when both its numbers are written by `writeShortNumber`: two of 18 and four more.
+constexpr std::size_t kMaxShortPointBytes = 2 * 18 + 4;
+/// How much of a stream is compressed on one thread: small enough that a page's image keeps every core busy, and
+/// large enough that starting afresh costs a few tenths of a percent of its size.
+constexpr std::size_t kPieceBytes = 1 << 18;
+/// How many pixels of an image are unpremultiplied on one thread.
+constexpr std::size_t kPixelsPerBand = 1 << 16;
 
 /// The shortest fixed-point text that reads back as `value`; PDF has no exponents.
 void appendExact(std::string& out, double value) {
     char buffer[400];
     out.append(buffer, std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed).ptr);
+}
+
+/// Writes `value` with `kDecimals` decimals, its trailing zeros dropped and "-0" as "0", as `appendNumber` does, by
+/// way of a whole number of its last decimal; at most 18 characters. Null, with nothing written, for values beyond
+/// that or halves the product may have rounded to, which take the slow path.
+char* writeShortNumber(char* out, double value) {
+    constexpr double kUnit = 1e4;
+    constexpr double kLimit = 1e15;  // Below it every half is a double.
+    static_assert(kDecimals == 4);
+    const double scaled = std::abs(value) * kUnit;
+    if (!(scaled < kLimit))
+        return nullptr;
+    const auto whole = static_cast<std::int64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (fraction == 0.5)
+        return nullptr;
+    const std::int64_t rounded = whole + (fraction > 0.5 ? 1 : 0);
+    if (rounded == 0) {
+        *out = '0';
+        return out + 1;
+    }
+    if (std::signbit(value))
+        *out++ = '-';
+    std::int64_t integer = rounded / 10'000;
+    auto decimals = static_cast<int>(rounded % 10'000);
+    int length = 1;
+    for (std::int64_t bound = 10; integer >= bound && length < 12; bound *= 10)
+        ++length;
+    out += length;
+    for (char* digit = out; digit != out - length; integer /= 10)
+        *--digit = static_cast<char>('0' + integer % 10);
+    if (decimals == 0)
+        return out;
+    // All four decimals, of which those after the last that is not zero are then left out.
+    out[0] = '.';
+    out[1] = static_cast<char>('0' + decimals / 1000);
+    out[2] = static_cast<char>('0' + decimals / 100 % 10);
+    out[3] = static_cast<char>('0' + decimals / 10 % 10);
+    out[4] = static_cast<char>('0' + decimals % 10);
+    return out + (decimals % 10 != 0 ? 5 : decimals % 100 != 0 ? 4 : decimals % 1000 != 0 ? 3 : 2);
 }
 
 double unitInterval(double value) {
@@ -50,8 +93,17 @@ bool isDrawableDash(const std::vector<double>& dash) {
            std::ranges::any_of(dash, [](double length) { return length > 0; });
 }
 
+/// How a piece of a stream is packed.
+enum class Packing {
+    /// zlib's search for repeats, for images.
+    repeats,
+    /// Codes for single bytes only, for the page's drawing: its digits repeat too seldom for the search to pay (it
+    /// takes most of the time and saves less than a tenth of the size).
+    literals,
+};
+
 /// One zlib stream, its pieces packed side by side: each starts afresh and ends on a byte, so they join up.
-std::string deflated(std::string_view data, int strategy = Z_DEFAULT_STRATEGY) {
+std::string deflated(std::string_view data, Packing packing) {
     std::vector<std::string_view> pieces;
     for (std::size_t first = 0; first < data.size(); first += kPieceBytes)
         pieces.push_back(data.substr(first, kPieceBytes));
@@ -59,8 +111,14 @@ std::string deflated(std::string_view data, int strategy = Z_DEFAULT_STRATEGY) {
     std::vector<uLong> checksums(packed.size(), adler32(0, nullptr, 0));
     TaskPool::shared().forEachIndex(TaskPriority::userInitiated, packed.size(), [&](std::size_t index) {
         const std::string_view piece = pieces.empty() ? std::string_view() : pieces[index];
+        checksums[index] =
+            adler32(checksums[index], reinterpret_cast<const Bytef*>(piece.data()), static_cast<uInt>(piece.size()));
+        if (packing == Packing::literals) {
+            packed[index] = deflateLiterals(piece, index + 1 == packed.size());
+            return;
+        }
         z_stream stream{};
-        if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, -MAX_WBITS, 8, strategy) != Z_OK)
+        if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
             throw Error("The PDF page could not be compressed.");
         std::string& out = packed[index];
         out.resize(deflateBound(&stream, static_cast<uLong>(piece.size())) + 16);
@@ -73,11 +131,13 @@ std::string deflated(std::string_view data, int strategy = Z_DEFAULT_STRATEGY) {
         deflateEnd(&stream);
         if (status != Z_STREAM_END && status != Z_OK)
             throw Error("The PDF page could not be compressed.");
-        checksums[index] =
-            adler32(checksums[index], reinterpret_cast<const Bytef*>(piece.data()), static_cast<uInt>(piece.size()));
     });
 
     std::string result = "\x78\x01";
+    std::size_t size = result.size() + 4;
+    for (const std::string& piece : packed)
+        size += piece.size();
+    result.reserve(size);
     uLong checksum = checksums.front();
     for (std::size_t index = 0; index < packed.size(); ++index) {
         result += packed[index];
@@ -94,13 +154,17 @@ class ObjectWriter {
 public:
     ObjectWriter() { file_ = "%PDF-1.5\n%\xE2\xE3\xCF\xD3\n"; }
 
-    /// Writes the next object, numbered from 1 up.
-    void add(std::string_view body) {
+    /// Writes the next object, numbered from 1 up, of `parts` one after the other.
+    void add(std::initializer_list<std::string_view> parts) {
         offsets_.push_back(file_.size());
         file_ += std::to_string(offsets_.size()) + " 0 obj\n";
-        file_ += body;
+        for (const std::string_view part : parts)
+            file_ += part;
         file_ += "\nendobj\n";
     }
+
+    /// Makes room for `size` bytes more, so that large streams are copied once.
+    void reserve(std::size_t size) { file_.reserve(file_.size() + size); }
 
     /// The file, with the first object as its root.
     std::string finish() && {
@@ -187,26 +251,50 @@ void PdfPageWriter::setStroke(const StrokeStyle& style) {
 void PdfPageWriter::stroke(std::span<const Point> points) {
     if (!inks_)
         return;
-    content_.reserve(content_.size() + points.size() * kBytesPerPoint);
+    // The points are written straight into room made for them at the end of the content, which is cut back to what
+    // they took; the rare one whose numbers are too long for that room goes by way of `appendPoint`.
+    std::size_t used = content_.size();
+    const auto makeRoom = [&](std::size_t pointCount) { content_.resize(used + pointCount * kMaxShortPointBytes); };
+    const auto writePoint = [&](Point point, char operation, std::size_t pointsLeft) {
+        char* const start = content_.data() + used;
+        char* next = writeShortNumber(start, point.x);
+        if (next != nullptr) {
+            *next++ = ' ';
+            next = writeShortNumber(next, point.y);
+        }
+        if (next != nullptr) {
+            next[0] = ' ';
+            next[1] = operation;
+            next[2] = '\n';
+            used = static_cast<std::size_t>(next + 3 - content_.data());
+            return;
+        }
+        content_.resize(used);
+        appendPoint(point, operation);
+        used = content_.size();
+        makeRoom(pointsLeft);
+    };
+
+    makeRoom(points.size());
     bool inked = false;
     for (auto first = points.begin(); first != points.end();) {
         const auto end = std::ranges::find_if_not(first, points.end(), &Point::isFinite);
         if (end - first >= 2) {
-            appendPoint(*first, 'm');
-            for (auto point = first + 1; point != end; ++point)
-                appendPoint(*point, 'l');
+            for (auto point = first; point != end; ++point)
+                writePoint(*point, point == first ? 'm' : 'l', static_cast<std::size_t>(points.end() - point));
             inked = true;
         }
         first = std::ranges::find_if(end, points.end(), &Point::isFinite);
     }
+    content_.resize(used);
     if (inked)
         content_ += "S\n";
 }
 
 std::string PdfPageWriter::finish() {
     ObjectWriter objects;
-    objects.add("<< /Type /Catalog /Pages 2 0 R >>");
-    objects.add("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+    objects.add({"<< /Type /Catalog /Pages 2 0 R >>"});
+    objects.add({"<< /Type /Pages /Kids [3 0 R] /Count 1 >>"});
 
     const int firstState = 5;
     const int firstImage = firstState + static_cast<int>(opacityStates_.size());
@@ -226,11 +314,12 @@ std::string PdfPageWriter::finish() {
         next += images_[static_cast<std::size_t>(image)].alpha.empty() ? 1 : 2;
     }
     page += " >> >> >>";
-    objects.add(page);
+    objects.add({page});
 
-    const std::string stream = deflated(content_, kTextStrategy);
-    objects.add("<< /Length " + std::to_string(stream.size()) + " /Filter /FlateDecode >>\nstream\n" + stream +
-                "\nendstream");
+    const std::string stream = deflated(content_, Packing::literals);
+    objects.reserve(stream.size() + 100);
+    objects.add({"<< /Length " + std::to_string(stream.size()) + " /Filter /FlateDecode >>\nstream\n", stream,
+                 "\nendstream"});
 
     std::vector<double> alphas(opacityStates_.size());
     for (const auto& [alpha, state] : opacityStates_)
@@ -240,16 +329,18 @@ std::string PdfPageWriter::finish() {
         appendExact(state, alpha);
         state += " /ca ";
         appendExact(state, alpha);
-        objects.add(state + " >>");
+        objects.add({state, " >>"});
     }
     for (std::size_t index = 0; index < images_.size(); ++index) {
         const Image& image = images_[index];
         const std::string size = "/Width " + std::to_string(image.width) + " /Height " + std::to_string(image.height) +
                                  " /BitsPerComponent 8 /Interpolate true /Filter /FlateDecode";
         const auto imageObject = [&](std::string_view colorSpace, const std::string& samples, std::string mask) {
-            const std::string packed = deflated(samples);
-            objects.add("<< /Type /XObject /Subtype /Image " + size + " /ColorSpace " + std::string(colorSpace) + mask +
-                        " /Length " + std::to_string(packed.size()) + " >>\nstream\n" + packed + "\nendstream");
+            const std::string packed = deflated(samples, Packing::repeats);
+            objects.reserve(packed.size() + 300);
+            objects.add({"<< /Type /XObject /Subtype /Image " + size + " /ColorSpace " + std::string(colorSpace) + mask +
+                             " /Length " + std::to_string(packed.size()) + " >>\nstream\n",
+                         packed, "\nendstream"});
         };
         imageObject("/DeviceRGB", image.rgb,
                     image.alpha.empty() ? "" : " /SMask " + std::to_string(imageObjects[index] + 1) + " 0 R");
@@ -265,23 +356,29 @@ void PdfPageWriter::drawImage(const BitmapContext& image, const Rect& rect) {
     const auto count = static_cast<std::size_t>(samples.width) * static_cast<std::size_t>(samples.height);
     samples.rgb.resize(3 * count);
     samples.alpha.resize(count);
-    bool isOpaque = true;
     const unsigned char* pixels = image.pixels();
-    for (std::size_t index = 0; index < count; ++index) {
-        std::uint32_t argb = 0;
-        std::memcpy(&argb, pixels + 4 * index, 4);
-        const std::uint32_t alpha = argb >> 24;
-        isOpaque = isOpaque && alpha == 0xFF;
-        samples.alpha[index] = static_cast<char>(alpha);
-        for (int channel = 0; channel < 3; ++channel) {
-            // The stored components are premultiplied.
-            const std::uint32_t value = argb >> (16 - 8 * channel) & 0xFF;
-            samples.rgb[3 * index + static_cast<std::size_t>(channel)] =
-                static_cast<char>(alpha == 0xFF ? value
-                                  : alpha == 0  ? 0
-                                                : std::min<std::uint32_t>((value * 255 + alpha / 2) / alpha, 255));
+    const std::size_t bandCount = (count + kPixelsPerBand - 1) / kPixelsPerBand;
+    std::vector<char> bandIsOpaque(bandCount, 1);
+    TaskPool::shared().forEachIndex(TaskPriority::userInitiated, bandCount, [&](std::size_t band) {
+        bool isBandOpaque = true;
+        for (std::size_t index = band * kPixelsPerBand; index < std::min(count, (band + 1) * kPixelsPerBand); ++index) {
+            std::uint32_t argb = 0;
+            std::memcpy(&argb, pixels + 4 * index, 4);
+            const std::uint32_t alpha = argb >> 24;
+            isBandOpaque = isBandOpaque && alpha == 0xFF;
+            samples.alpha[index] = static_cast<char>(alpha);
+            for (int channel = 0; channel < 3; ++channel) {
+                // The stored components are premultiplied.
+                const std::uint32_t value = argb >> (16 - 8 * channel) & 0xFF;
+                samples.rgb[3 * index + static_cast<std::size_t>(channel)] = static_cast<char>(
+                    alpha == 0xFF ? value
+                    : alpha == 0  ? 0
+                                  : std::min<std::uint32_t>((value * 255 + alpha / 2) / alpha, 255));
+            }
         }
-    }
+        bandIsOpaque[band] = isBandOpaque ? 1 : 0;
+    });
+    const bool isOpaque = std::ranges::all_of(bandIsOpaque, [](char flag) { return flag != 0; });
     if (isOpaque)
         samples.alpha.clear();
 

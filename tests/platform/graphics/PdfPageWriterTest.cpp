@@ -111,6 +111,35 @@ TEST_F(PdfPageWriterTest, APageOfMillionsOfBytesIsCompressedInPiecesThatJoinUp) 
     EXPECT_EQ(colorAt(test::renderPdf(file, kPixelsPerMM), 50, 50), kRed) << "drawn last";
 }
 
+TEST_F(PdfPageWriterTest, PointsAreRoundedToFourDecimalsWithoutTrailingZeros) {
+    // Rounded from each value's exact decimal expansion, halves to even.
+    const std::pair<double, std::string_view> cases[] = {
+        {1.5, "1.5"},
+        {-2.25, "-2.25"},
+        {0.1 + 0.2, "0.3"},
+        {0.00004, "0"},
+        {-0.00004, "0"},
+        {-0.0, "0"},
+        {-1e-300, "0"},
+        {0.00005, "0.0001"},
+        {-0.00005, "-0.0001"},
+        {0.03125, "0.0312"},
+        {0.09375, "0.0938"},
+        {299.99995, "300"},
+        {4.00001, "4"},
+        {123456789.12345, "123456789.1234"},
+        {1e11 + 0.25, "100000000000.25"},
+        {1e20, "100000000000000000000"},
+    };
+    for (const auto& [value, text] : cases) {
+        PdfPageWriter pdf({100, 100});
+        pdf.stroke(std::vector<Point>{{value, 1}, {2, value}, {3, 1}});
+        const std::string number(text);
+        const std::string expected = "cm\n" + number + " 1 m\n2 " + number + " l\n3 1 l\nS\n";
+        EXPECT_THAT(test::expandedPdf(pdf.finish()), HasSubstr(expected)) << value;
+    }
+}
+
 TEST_F(PdfPageWriterTest, ImagesCoverTheirRectangleAndKeepTheirTransparency) {
     BitmapContext image(40, 20);
     image.fill(Rect{0, 0, 20, 20}, kRed);
