@@ -1,7 +1,7 @@
 #include "Penloom/geometry/SubpathSelection.h"
 
-#include <bit>
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
 
 namespace penloom {
@@ -45,6 +45,10 @@ struct SubpathView {
     }
 };
 
+std::size_t pointCount(PathVerb verb) {
+    return verb == PathVerb::quad ? 2 : verb == PathVerb::cubic ? 3 : verb == PathVerb::close ? 0 : 1;
+}
+
 std::vector<SubpathView> subpathViews(const Path& path) {
     std::vector<SubpathView> views;
     const std::span<const PathVerb> verbs = path.verbs();
@@ -55,10 +59,7 @@ std::vector<SubpathView> subpathViews(const Path& path) {
             views.push_back({verbs.subspan(verb, 0), points.subspan(point, 0)});
         SubpathView& current = views.back();
         current.verbs = {current.verbs.data(), current.verbs.size() + 1};
-        const std::size_t count = verbs[verb] == PathVerb::quad    ? 2
-                                  : verbs[verb] == PathVerb::cubic ? 3
-                                  : verbs[verb] == PathVerb::close ? 0
-                                                                   : 1;
+        const std::size_t count = pointCount(verbs[verb]);
         current.points = {current.points.data(), current.points.size() + count};
         point += count;
     }
@@ -75,39 +76,156 @@ std::size_t hashOf(const SubpathView& view) {
     return static_cast<std::size_t>(hash);
 }
 
-}  // namespace
+struct PointKey {
+    std::uint64_t x;
+    std::uint64_t y;
+    bool operator==(const PointKey&) const = default;
+};
 
-Path keepingSubpaths(const Path& path, const std::function<bool(std::size_t)>& keeps) {
-    Path kept;
-    std::size_t index = 0;
-    bool isKept = false;
-    for (const platform::PathElement element : path) {
-        if (element.verb == PathVerb::move)
-            isKept = keeps(index++);
-        if (isKept)
-            append(kept, element);
-    }
-    return kept;
+struct PointKeyHash {
+    std::size_t operator()(PointKey key) const { return static_cast<std::size_t>(key.x * 0x9e3779b97f4a7c15 ^ key.y); }
+};
+
+PointKey keyOf(Point point) {
+    return {std::bit_cast<std::uint64_t>(point.x + 0.0), std::bit_cast<std::uint64_t>(point.y + 0.0)};
 }
 
-std::optional<std::vector<bool>> subpathsOfPart(const Path& part, const Path& figure) {
+/// A vertex of a figure's subpath where a piece can start: the segments before it and the points up to it.
+struct Vertex {
+    std::size_t subpath;
+    std::size_t segment;
+    std::size_t point;
+};
+
+/// Marks in `held` the runs of segments of `whole` that the `pieces` stand for, each piece a run not yet held, the
+/// first in path order; false when one has none.
+bool matchPieces(std::span<const SubpathView> pieces, std::span<const SubpathView> whole, HeldSubpaths& held) {
+    std::unordered_map<PointKey, std::vector<Vertex>, PointKeyHash> starts;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        const SubpathView& view = whole[i];
+        std::size_t point = 0;
+        for (std::size_t verb = 0; verb < view.verbs.size(); ++verb) {
+            point += pointCount(view.verbs[verb]);
+            if (view.verbs[verb] != PathVerb::close)
+                starts[keyOf(view.points[point - 1])].push_back({i, verb, point});
+        }
+    }
+    held.pieces.resize(whole.size());
+    for (const SubpathView& piece : pieces) {
+        const std::span<const PathVerb> verbs = piece.verbs.subspan(1);
+        const std::span<const Point> points = piece.points.subspan(1);
+        const bool closes = std::ranges::find(verbs, PathVerb::close) != verbs.end();
+        const auto found = starts.find(keyOf(piece.points[0]));
+        if (verbs.empty() || found == starts.end())
+            return false;
+        const auto fits = [&](const Vertex& at) {
+            const SubpathView& view = whole[at.subpath];
+            if (held.held[at.subpath] || (closes && at.segment != 0) ||
+                at.segment + 1 + verbs.size() > view.verbs.size() || at.point + points.size() > view.points.size())
+                return false;
+            const std::vector<bool>& marks = held.pieces[at.subpath];
+            for (std::size_t k = 0; k < verbs.size() && !marks.empty(); ++k)
+                if (marks[at.segment + k])
+                    return false;
+            return std::ranges::equal(verbs, view.verbs.subspan(at.segment + 1, verbs.size())) &&
+                   std::ranges::equal(points, view.points.subspan(at.point, points.size()));
+        };
+        const auto match = std::ranges::find_if(found->second, fits);
+        if (match == found->second.end())
+            return false;
+        std::vector<bool>& marks = held.pieces[match->subpath];
+        marks.resize(whole[match->subpath].verbs.size() - 1, false);
+        std::fill_n(marks.begin() + static_cast<std::ptrdiff_t>(match->segment), verbs.size(), true);
+    }
+    // A subpath held in every segment is held whole.
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        std::vector<bool>& marks = held.pieces[i];
+        if (marks.empty())
+            continue;
+        held.held[i] = true;
+        if (std::ranges::all_of(marks, std::identity{}))
+            marks.clear();
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<HeldSubpaths> subpathsOfPart(const Path& part, const Path& figure) {
     const std::vector<SubpathView> whole = subpathViews(figure);
     // Equal subpaths are taken in path order.
     std::unordered_map<std::size_t, std::vector<std::size_t>> byHash;
     for (std::size_t i = 0; i < whole.size(); ++i)
         byHash[hashOf(whole[i])].push_back(i);
-    std::vector<bool> held(whole.size(), false);
+    HeldSubpaths held{.held = std::vector<bool>(whole.size(), false), .pieces = {}};
+    std::vector<SubpathView> unmatched;
     for (const SubpathView& view : subpathViews(part)) {
-        const auto found = byHash.find(hashOf(view));
-        if (found == byHash.end())
-            return std::nullopt;
-        std::vector<std::size_t>& candidates = found->second;
-        const auto match = std::ranges::find_if(candidates, [&](std::size_t i) { return !held[i] && whole[i] == view; });
-        if (match == candidates.end())
-            return std::nullopt;
-        held[*match] = true;
+        bool matched = false;
+        if (const auto found = byHash.find(hashOf(view)); found != byHash.end()) {
+            const auto match =
+                std::ranges::find_if(found->second, [&](std::size_t i) { return !held.held[i] && whole[i] == view; });
+            matched = match != found->second.end();
+            if (matched)
+                held.held[*match] = true;
+        }
+        // What is not a whole subpath of the figure may be a run of segments of one.
+        if (!matched)
+            unmatched.push_back(view);
     }
+    if (unmatched.empty())
+        return held;
+    if (!matchPieces(unmatched, whole, held))
+        return std::nullopt;
     return held;
+}
+
+Path keepingHeld(const Path& path, const HeldSubpaths& held) {
+    Path kept;
+    std::size_t subpath = 0;
+    const std::vector<bool>* pieces = nullptr;
+    bool whole = false;
+    std::size_t segment = 0;
+    Point start;
+    Point current;
+    bool drawing = false;
+    bool unbroken = false;
+    for (const platform::PathElement element : path) {
+        if (element.verb == PathVerb::move) {
+            pieces = held.piecesOf(subpath);
+            whole = !pieces && subpath < held.held.size() && held.held[subpath];
+            ++subpath;
+            if (whole)
+                append(kept, element);
+            start = current = element.points[0];
+            segment = 0;
+            drawing = false;
+            unbroken = true;
+            continue;
+        }
+        if (whole) {
+            append(kept, element);
+            continue;
+        }
+        if (pieces) {
+            const bool keeps = segment < pieces->size() && (*pieces)[segment];
+            if (keeps && !drawing)
+                kept.moveTo(current);
+            if (keeps && element.verb == PathVerb::close) {
+                // A close of a subpath cut before it goes back to the first point as a line.
+                if (unbroken)
+                    kept.close();
+                else
+                    kept.lineTo(start);
+            } else if (keeps) {
+                append(kept, element);
+            }
+            unbroken = unbroken && keeps;
+            drawing = keeps;
+        }
+        current = element.verb == PathVerb::close ? start : element.end();
+        ++segment;
+    }
+    return kept;
 }
 
 Path selectingSubpaths(const Path& path, std::int64_t part, std::int64_t classCount,

@@ -3,7 +3,6 @@
 #include "platform/graphics/Path.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,13 +13,24 @@ namespace penloom {
 [[nodiscard]] platform::Path selectingSubpaths(const platform::Path& path, std::int64_t part, std::int64_t classCount,
                                                std::optional<std::uint64_t> seed = std::nullopt);
 
-/// The subpaths whose index, counted from 0 in path order, `keeps`.
-[[nodiscard]] platform::Path keepingSubpaths(const platform::Path& path,
-                                             const std::function<bool(std::size_t)>& keeps);
+/// What a part of a path holds of each of its subpaths: all of it, none, or some of its segments (the steps after its
+/// move, in order).
+struct HeldSubpaths {
+    std::vector<bool> held;  ///< Per subpath: whether any of it is held.
+    /// Per subpath held only in pieces, one mark per segment; empty for a subpath held whole or not at all.
+    std::vector<std::vector<bool>> pieces;
 
-/// For each subpath of `figure`, whether `part` holds one equal to it, each subpath of `part` standing for one of
-/// `figure`; none when a subpath of `part` has no equal left in `figure`.
-[[nodiscard]] std::optional<std::vector<bool>> subpathsOfPart(const platform::Path& part,
-                                                              const platform::Path& figure);
+    /// The segment marks of a subpath held in pieces; null for one held whole or not at all.
+    [[nodiscard]] const std::vector<bool>* piecesOf(std::size_t subpath) const {
+        return subpath < pieces.size() && !pieces[subpath].empty() ? &pieces[subpath] : nullptr;
+    }
+};
+
+/// For each subpath of `figure`, what `part` holds of it, each subpath of `part` standing for one of `figure` or for a
+/// run of its segments; none when a subpath of `part` has no equal left in `figure`.
+[[nodiscard]] std::optional<HeldSubpaths> subpathsOfPart(const platform::Path& part, const platform::Path& figure);
+
+/// What `held` holds of `path`: its subpaths held whole, and the runs of held segments of those held in pieces.
+[[nodiscard]] platform::Path keepingHeld(const platform::Path& path, const HeldSubpaths& held);
 
 }  // namespace penloom

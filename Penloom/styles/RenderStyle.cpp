@@ -19,23 +19,28 @@ Path RenderStyle::apply(Path path, bool decorationOnly, bool wholePath,
     return strokes;
 }
 
-Path RenderStyle::applyToShare(const Path& figure, const std::vector<bool>& kept, bool decorationOnly, bool wholePath,
+Path RenderStyle::applyToShare(const Path& figure, const HeldSubpaths& kept, bool decorationOnly, bool wholePath,
                                const platform::CancellationToken& cancellation) const {
     const Path repeated = repeats.apply(figure, cancellation);
     // Every copy holds the figure's subpaths in their order.
-    const std::size_t count = std::max<std::size_t>(kept.size(), 1);
-    std::vector<bool> keptCopies;
-    keptCopies.reserve(repeated.subpathCount());
-    for (std::size_t i = 0; i < repeated.subpathCount(); ++i)
-        keptCopies.push_back(i % count < kept.size() && kept[i % count]);
+    const std::size_t count = std::max<std::size_t>(kept.held.size(), 1);
+    HeldSubpaths keptCopies;
+    keptCopies.held.reserve(repeated.subpathCount());
+    for (std::size_t i = 0; i < repeated.subpathCount(); ++i) {
+        keptCopies.held.push_back(i % count < kept.held.size() && kept.held[i % count]);
+        if (const std::vector<bool>* pieces = kept.piecesOf(i % count)) {
+            keptCopies.pieces.resize(i + 1);
+            keptCopies.pieces[i] = *pieces;
+        }
+    }
     Path fillStrokes;
     if (fill.kind() != FillKind::none)
-        fillStrokes = strokesOfKeptOutlines(fill.fillPath(repeated, wholePath, cancellation), repeated, keptCopies,
-                                            cancellation);
+        fillStrokes =
+            strokesOfKeptOutlines(fill.fillPath(repeated, wholePath, cancellation), repeated, keptCopies, cancellation);
     if (decorationOnly)
         return fillStrokes;
     Path strokes = line.kind() == LineKind::plain
-                       ? keepingSubpaths(repeated, [&keptCopies](std::size_t i) { return keptCopies[i]; })
+                       ? keepingHeld(repeated, keptCopies)
                        : strokesOfKeptOutlines(line.apply(repeated, cancellation), repeated, keptCopies, cancellation);
     strokes.addPath(fillStrokes);
     return strokes;

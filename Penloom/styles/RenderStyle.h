@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/geometry/SubpathSelection.h"
 #include "Penloom/styles/fills/FillStyle.h"
 #include "Penloom/styles/lines/LineStyle.h"
 #include "Penloom/styles/repeats/RepeatStyle.h"
@@ -20,11 +21,11 @@ struct RenderStyle {
     apply(platform::Path path, bool decorationOnly, bool wholePath,
           const platform::CancellationToken& cancellation = platform::CancellationToken::never()) const;
 
-    /// As `apply` to the whole `figure`, keeping only what comes of its subpaths marked in `kept` (one mark per
-    /// subpath): the copies of those subpaths and the line and fill strokes that go with them. So every share of a
-    /// figure is repeated, drawn and filled in the frame of the whole, and the shares together draw what it draws.
+    /// As `apply` to the whole `figure`, keeping only what comes of what `kept` holds of its subpaths: the copies of
+    /// those subpaths and pieces and the line and fill strokes that go with them. So every share of a figure is
+    /// repeated, drawn and filled in the frame of the whole, and the shares together draw what it draws.
     [[nodiscard]] platform::Path
-    applyToShare(const platform::Path& figure, const std::vector<bool>& kept, bool decorationOnly, bool wholePath,
+    applyToShare(const platform::Path& figure, const HeldSubpaths& kept, bool decorationOnly, bool wholePath,
                  const platform::CancellationToken& cancellation = platform::CancellationToken::never()) const;
 
     void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.

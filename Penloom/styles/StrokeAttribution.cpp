@@ -23,12 +23,14 @@ constexpr std::size_t kMaxCellsPerSide = 1024;
 struct OutlinePiece {
     Segment segment;
     std::size_t subpath;
+    std::size_t step;  ///< The segment of the subpath that the piece lies on, counted from 0 after its move.
 };
 
-/// Calls `visit(subpath, point)` for the vertices of the path, curves taken at a few steps, with the index of the
-/// subpath that each belongs to.
+/// Calls `visit(subpath, point, starts, step)` for the vertices of the path, curves taken at a few steps, with the
+/// index of the subpath that each belongs to and of the segment of it that each ends or lies on.
 void forEachVertex(const Path& path, auto visit) {
     std::size_t subpath = 0;
+    std::size_t step = 0;
     Point start;
     Point current;
     for (const platform::PathElement element : path) {
@@ -36,7 +38,8 @@ void forEachVertex(const Path& path, auto visit) {
         switch (element.verb) {
         case PathVerb::move:
             current = start = p[0];
-            visit(subpath++, current, true);
+            step = 0;
+            visit(subpath++, current, true, step);
             continue;
         case PathVerb::line:
             current = p[0];
@@ -44,7 +47,7 @@ void forEachVertex(const Path& path, auto visit) {
         case PathVerb::quad:
             for (int i = 1; i < kCurveSteps; ++i) {
                 const double t = static_cast<double>(i) / kCurveSteps;
-                visit(subpath - 1, lerp(lerp(current, p[0], t), lerp(p[0], p[1], t), t), false);
+                visit(subpath - 1, lerp(lerp(current, p[0], t), lerp(p[0], p[1], t), t), false, step);
             }
             current = p[1];
             break;
@@ -54,7 +57,7 @@ void forEachVertex(const Path& path, auto visit) {
                 const Point a = lerp(current, p[0], t);
                 const Point b = lerp(p[0], p[1], t);
                 const Point c = lerp(p[1], p[2], t);
-                visit(subpath - 1, lerp(lerp(a, b, t), lerp(b, c, t), t), false);
+                visit(subpath - 1, lerp(lerp(a, b, t), lerp(b, c, t), t), false, step);
             }
             current = p[2];
             break;
@@ -62,7 +65,7 @@ void forEachVertex(const Path& path, auto visit) {
             current = start;
             break;
         }
-        visit(subpath - 1, current, false);
+        visit(subpath - 1, current, false, step++);
     }
 }
 
@@ -71,11 +74,11 @@ class OutlineGrid {
 public:
     explicit OutlineGrid(const Path& outline) {
         Point last;
-        forEachVertex(outline, [&](std::size_t subpath, Point point, bool starts) {
+        forEachVertex(outline, [&](std::size_t subpath, Point point, bool starts, std::size_t step) {
             if (!starts && point.isFinite() && last.isFinite())
-                pieces_.push_back({{last, point}, subpath});
+                pieces_.push_back({{last, point}, subpath, step});
             if (starts && point.isFinite())
-                pieces_.push_back({{point, point}, subpath});
+                pieces_.push_back({{point, point}, subpath, step});
             last = point;
         });
         if (pieces_.empty())
@@ -116,22 +119,16 @@ public:
 
     /// The subpath nearest `point`, the first of equally near ones; its distance.
     [[nodiscard]] std::pair<std::size_t, double> nearest(Point point) const {
-        const auto [column, row] = cellPosition(point);
-        std::pair<std::size_t, double> best{std::numeric_limits<std::size_t>::max(),
-                                            std::numeric_limits<double>::infinity()};
-        const std::size_t reach = std::max(columns_, rows_);
-        for (std::size_t ring = 0; ring <= reach; ++ring) {
-            if (ring >= 1 && best.second < static_cast<double>(ring - 1) * cellSize_)
-                break;
-            forEachCellOfRing(column, row, ring, [&](std::size_t cell) {
-                for (const std::size_t i : cells_[cell]) {
-                    const double d = distanceToSegment(point, pieces_[i].segment);
-                    if (d < best.second || (d == best.second && pieces_[i].subpath < best.first))
-                        best = {pieces_[i].subpath, d};
-                }
-            });
-        }
-        return best;
+        const OutlinePiece* best = nearestPiece(point, [](const OutlinePiece&) { return true; });
+        return best ? std::pair{best->subpath, distanceToSegment(point, best->segment)}
+                    : std::pair{std::numeric_limits<std::size_t>::max(), std::numeric_limits<double>::infinity()};
+    }
+
+    /// The segment of subpath `subpath` nearest `point`, the first of equally near ones.
+    [[nodiscard]] std::size_t nearestStep(Point point, std::size_t subpath) const {
+        const OutlinePiece* best =
+            nearestPiece(point, [subpath](const OutlinePiece& piece) { return piece.subpath == subpath; });
+        return best ? best->step : 0;
     }
 
     /// The distance from `point` to subpath `subpath`.
@@ -145,6 +142,30 @@ public:
     }
 
 private:
+    /// The piece nearest `point` of those that `counts`, the first in path order of equally near ones.
+    [[nodiscard]] const OutlinePiece* nearestPiece(Point point, auto counts) const {
+        const auto [column, row] = cellPosition(point);
+        const OutlinePiece* best = nullptr;
+        double least = std::numeric_limits<double>::infinity();
+        const std::size_t reach = std::max(columns_, rows_);
+        for (std::size_t ring = 0; ring <= reach; ++ring) {
+            if (ring >= 1 && least < static_cast<double>(ring - 1) * cellSize_)
+                break;
+            forEachCellOfRing(column, row, ring, [&](std::size_t cell) {
+                for (const std::size_t i : cells_[cell]) {
+                    if (!counts(pieces_[i]))
+                        continue;
+                    const double d = distanceToSegment(point, pieces_[i].segment);
+                    if (d < least || (d == least && &pieces_[i] < best)) {
+                        least = d;
+                        best = &pieces_[i];
+                    }
+                }
+            });
+        }
+        return best;
+    }
+
     [[nodiscard]] std::pair<std::size_t, std::size_t> cellPosition(Point point) const {
         const auto clampedIndex = [this](double v, std::size_t count) {
             const double index = std::floor(v / cellSize_);
@@ -182,7 +203,7 @@ private:
 /// A few points spread along each subpath of the strokes.
 std::vector<std::vector<Point>> strokeSamples(const Path& strokes) {
     std::vector<std::vector<Point>> vertices;
-    forEachVertex(strokes, [&](std::size_t subpath, Point point, bool) {
+    forEachVertex(strokes, [&](std::size_t subpath, Point point, bool, std::size_t) {
         if (subpath >= vertices.size())
             vertices.resize(subpath + 1);
         if (point.isFinite())
@@ -199,22 +220,42 @@ std::vector<std::vector<Point>> strokeSamples(const Path& strokes) {
     return vertices;
 }
 
+/// The middle of each segment of each subpath of the strokes, by its chord.
+std::vector<std::vector<Point>> segmentMiddles(const Path& strokes) {
+    std::vector<std::vector<Point>> middles;
+    Point start;
+    Point current;
+    for (const platform::PathElement element : strokes) {
+        if (element.verb == PathVerb::move) {
+            middles.emplace_back();
+            current = start = element.points[0];
+            continue;
+        }
+        const Point end = element.verb == PathVerb::close ? start : element.end();
+        middles.back().push_back(lerp(current, end, 0.5));
+        current = end;
+    }
+    return middles;
+}
+
 }  // namespace
 
-Path strokesOfKeptOutlines(const Path& strokes, const Path& outline, const std::vector<bool>& kept,
+Path strokesOfKeptOutlines(const Path& strokes, const Path& outline, const HeldSubpaths& kept,
                            const platform::CancellationToken& cancellation) {
     const OutlineGrid grid(outline);
     if (grid.isEmpty())
         return {};
     const std::vector<std::vector<Point>> samples = strokeSamples(strokes);
-    std::vector<bool> keeps(samples.size(), false);
+    HeldSubpaths keeps{.held = std::vector<bool>(samples.size(), false), .pieces = {}};
+    std::vector<std::vector<Point>> middles;
     for (std::size_t stroke = 0; stroke < samples.size(); ++stroke) {
         if (cancellation.isCancelled())
             return {};
         // The candidates are the subpaths nearest each sample; of several, the one nearest them all together.
         std::vector<std::size_t> candidates;
         for (const Point point : samples[stroke])
-            if (const std::size_t near = grid.nearest(point).first; std::ranges::find(candidates, near) == candidates.end())
+            if (const std::size_t near = grid.nearest(point).first;
+                std::ranges::find(candidates, near) == candidates.end())
                 candidates.push_back(near);
         if (candidates.empty())
             continue;
@@ -232,9 +273,26 @@ Path strokesOfKeptOutlines(const Path& strokes, const Path& outline, const std::
                 }
             }
         }
-        keeps[stroke] = chosen < kept.size() && kept[chosen];
+        const std::vector<bool>* pieces = kept.piecesOf(chosen);
+        if (!pieces) {
+            keeps.held[stroke] = chosen < kept.held.size() && kept.held[chosen];
+            continue;
+        }
+        // A stroke along a subpath held in pieces is cut where the segment it runs along changes hands.
+        if (middles.empty())
+            middles = segmentMiddles(strokes);
+        std::vector<bool> marks;
+        for (const Point middle : middles[stroke])
+            marks.push_back((*pieces)[grid.nearestStep(middle, chosen)]);
+        if (marks.empty())
+            marks.push_back((*pieces)[grid.nearestStep(samples[stroke].front(), chosen)]);
+        keeps.held[stroke] = std::ranges::any_of(marks, std::identity{});
+        if (keeps.held[stroke] && !std::ranges::all_of(marks, std::identity{})) {
+            keeps.pieces.resize(samples.size());
+            keeps.pieces[stroke] = std::move(marks);
+        }
     }
-    return keepingSubpaths(strokes, [&keeps](std::size_t i) { return i < keeps.size() && keeps[i]; });
+    return keepingHeld(strokes, keeps);
 }
 
 }  // namespace penloom

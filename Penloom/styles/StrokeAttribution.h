@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/geometry/SubpathSelection.h"
 #include "platform/graphics/Path.h"
 #include "platform/system/CancellationToken.h"
 
@@ -7,11 +8,12 @@
 
 namespace penloom {
 
-/// The subpaths of `strokes` that go with a subpath of `outline` marked in `kept` (one mark per subpath of `outline`,
-/// in path order). Each stroke goes with the subpath of `outline` that lies nearest a few of its points, taken along
-/// it, the first of equally near ones; so that every stroke goes with exactly one subpath, whatever is kept.
+/// The strokes that go with what `kept` holds of `outline`. Each stroke goes with the subpath of `outline` that lies
+/// nearest a few of its points, taken along it, the first of equally near ones; so that every stroke goes with exactly
+/// one subpath, whatever is kept. A stroke that goes with a subpath held in pieces keeps the segments that run along
+/// its held segments, each going with the segment of the subpath nearest its middle.
 [[nodiscard]] platform::Path
-strokesOfKeptOutlines(const platform::Path& strokes, const platform::Path& outline, const std::vector<bool>& kept,
+strokesOfKeptOutlines(const platform::Path& strokes, const platform::Path& outline, const HeldSubpaths& kept,
                       const platform::CancellationToken& cancellation = platform::CancellationToken::never());
 
 }  // namespace penloom

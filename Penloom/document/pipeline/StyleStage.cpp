@@ -27,7 +27,7 @@ std::optional<Path> styledAsShare(const Path& part, const Path& figure, const La
                                   const LayerStyling& styling, const CancellationToken& cancellation) {
     if (!stylesByFrame(styling))
         return std::nullopt;
-    const std::optional<std::vector<bool>> kept = subpathsOfPart(part, figure);
+    const std::optional<HeldSubpaths> kept = subpathsOfPart(part, figure);
     if (!kept)
         return std::nullopt;
     const bool decorationOnly = styling.renderPart == LayerRenderPart::decoration;

@@ -1,5 +1,8 @@
 #include "Penloom/document/split/SplitStrategy.h"
+#include "Penloom/engines/generative/LSystemEngine.h"
+#include "Penloom/engines/generative/TurtleInterpreter.h"
 #include "Penloom/geometry/PathFlattening.h"
+#include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
 #include "Penloom/patterns/points/SparkleConfig.h"
 #include "tests/support/document/SplitDocument.h"
@@ -72,6 +75,20 @@ std::vector<SplitCase> classSplits() {
     };
 }
 
+/// A tree split between its trunk and its branches: a branch goes on from the stroke it grows out of, so the shares
+/// hold pieces of the figure's subpaths.
+SplitCase generationSplit() {
+    auto tree = std::make_shared<LSystemConfig>(
+        *dynamic_cast<const LSystemConfig*>(LayerBody::preset(PatternKind::lSystem).pattern()->config.get()));
+    tree->type = LSystemType::tree;
+    tree->iterations = 3;
+    const std::int64_t depth = TurtleInterpreter::maxBracketDepth(*tree->engine().expandedCommands());
+    return {"generation", LayerBody(PatternKind::lSystem, tree),
+            [depth](LayerSplitter& splitter, const LayerPtr& source) {
+                return splitter.splitByGeneration(source, 1, depth);
+            }};
+}
+
 /// Splits by what the pattern's engine selects.
 std::vector<SplitCase> selectionSplits() {
     return {
@@ -100,7 +117,9 @@ class ClassSplitLayoutRepeatTest : public testing::TestWithParam<RepeatStyle> {}
 // A split divides what a layer draws and moves nothing: every share repeats, draws and fills in the frame of the whole
 // layer, so that the split layers together draw exactly the source, copy for copy.
 TEST_P(ClassSplitLayoutRepeatTest, SplitLayersTogetherDrawTheSource) {
-    for (const SplitCase& each : classSplits()) {
+    std::vector<SplitCase> splits = classSplits();
+    splits.push_back(generationSplit());
+    for (const SplitCase& each : splits) {
         SCOPED_TRACE(each.name);
         expectSplitDrawsTheSource(
             each, {.line = LineStyle::wobble(), .fill = FillStyle::stipple({.density = 80}), .repeats = GetParam()});
@@ -130,17 +149,18 @@ TEST(ClassSplitLayoutTest, SplitLayersTogetherDrawTheSourceForEveryLineStyleAndF
     const LineStyle lines[] = {LineStyle::plain(), LineStyle::wobble(), LineStyle::dotted(), LineStyle::tick()};
     const FillStyle fills[] = {FillStyle::none(), FillStyle::concentric(), FillStyle::wobbleLines(),
                                FillStyle::crosshatch({.jitter = 0.5}), FillStyle::stipple()};
-    const SplitCase dots = classSplits()[3];
+    const SplitCase splits[] = {classSplits()[3], generationSplit()};
     std::vector<RenderStyle> styles;
     for (const LineStyle& line : lines)
         styles.push_back({.line = line, .fill = FillStyle::stipple(), .repeats = RepeatStyle::grid()});
     for (const FillStyle& fill : fills)
         styles.push_back({.line = LineStyle::wobble(), .fill = fill, .repeats = RepeatStyle::grid()});
-    for (const RenderStyle& style : styles) {
-        SCOPED_TRACE(std::string(platform::caseName(style.line.kind())) + " " +
-                     std::string(platform::caseName(style.fill.kind())));
-        expectSplitDrawsTheSource(dots, style);
-    }
+    for (const SplitCase& each : splits)
+        for (const RenderStyle& style : styles) {
+            SCOPED_TRACE(std::string(each.name) + " " + std::string(platform::caseName(style.line.kind())) + " " +
+                         std::string(platform::caseName(style.fill.kind())));
+            expectSplitDrawsTheSource(each, style);
+        }
 }
 
 // The letters of a text in a grid of copies stay where they were, each layer drawing its own in every copy.
