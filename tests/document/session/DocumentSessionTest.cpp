@@ -137,7 +137,7 @@ TEST_F(DocumentSessionTest, ASaveAsOntoAnotherWindowsPackageIsRefusedBeforeAskin
     ASSERT_EQ(outcome([&](auto done) { session.save(done); }), true);
     ScriptedPresenter otherPresenter;
     DocumentSession other{PenloomDocument::create(test::modelWith({test::svgLayer("Theirs")})), std::nullopt,
-                          otherPresenter};
+                          otherPresenter, drawThumbnail};
     otherPresenter.location = folder.path() / "Art.penloom";
     EXPECT_EQ(outcome([&](auto done) { other.saveAs(done); }), false);
     EXPECT_EQ(otherPresenter.questions.size(), 1U);
