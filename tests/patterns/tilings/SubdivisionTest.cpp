@@ -235,12 +235,7 @@ TEST(SubdivisionTest, RandomisingNeverErasesEveryCell) {
             SubdivisionConfig config = cells(SubdivisionShape::quadtree, 10, 40, 0.2, 1, motif);
             SeededRandomSource random(seed);
             config.randomize(random);
-            const platform::Rect a4Drawable{28.35, 28.35, 538.6, 785.2};
-            EXPECT_FALSE(config.makeEngine()
-                             ->generatePath(a4Drawable, platform::CancellationToken::never())
-                             .boundingBox()
-                             .isEmpty())
-                << seed << " " << config.toJson().dump();
+            EXPECT_FALSE(test::draw(config).boundingBox().isEmpty()) << seed << " " << config.toJson().dump();
         }
     }
 }
