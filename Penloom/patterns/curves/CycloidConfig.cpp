@@ -29,6 +29,9 @@ std::unique_ptr<PatternEngine> CycloidConfig::makeEngine() const {
 
 void CycloidConfig::randomize(RandomSource& random) {
     randomizeRatio(random);
+    // Inside a circle twice its size the rolling pen only runs to and fro along a diameter: a bare line.
+    if (cycloidType == CycloidType::hypocycloid && designRatio() == 2)
+        detailIndex = 1;
     randomizeClosure(random);
 }
 

@@ -94,7 +94,8 @@ void CrackPatternConfig::randomize(RandomSource& random) {
     }
     // Snapped to the steps the document keeps, so that a reopened drawing is the one randomised.
     sourceDensity = random.integer(200, 5000);
-    seedCount = random.integer(1, 50);
+    // Watershed cracks start on a ring wider than a portrait page; one or two of them all start beside it.
+    seedCount = random.integer(type == CrackPatternType::watershed ? 3 : 1, 50);
     fovDegrees = snapped(random.real(30, 180), 1);
     maxTurnDegrees = snapped(random.real(2, 30), 1);
     branchProbability = snapped(random.real(0, 0.3), 3);

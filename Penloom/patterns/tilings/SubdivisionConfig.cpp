@@ -7,6 +7,8 @@
 #include "Penloom/patterns/schema/ParameterSchema.h"
 #include "platform/base/Rounding.h"
 
+#include <algorithm>
+
 namespace penloom {
 namespace {
 
@@ -44,7 +46,9 @@ void SubdivisionConfig::randomize(RandomSource& random) {
     splitBalance = snapped(random.real(0, 1), kHundredths);
     orientationBias = snapped(random.real(0.3, 1), kHundredths);
     stopChance = snapped(random.real(0, 0.4), kHundredths);
-    gapMM = snapped(random.real(0.5, 4), kTenths);
+    // Cells near the smallest size all vanish under a gap of about 0.4 of that size in a cross, 0.6 cut diagonally.
+    const double gapShare = motif == SubdivisionMotif::cross ? 0.25 : 0.5;
+    gapMM = snapped(random.real(0.5, std::min(4.0, gapShare * minSizeMM)), kTenths);
     seed = random.seed();
 }
 

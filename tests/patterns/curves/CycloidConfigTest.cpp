@@ -86,6 +86,17 @@ TEST(CycloidConfigTest, RandomisesTheKnobsInOrder) {
               std::tuple(10, 8, 0.75, 360));
 }
 
+TEST(CycloidConfigTest, RandomisingNeverRollsAHypocycloidIntoALine) {
+    // The lowest base and detail roll a hypocycloid twice the size of its circle: a line without height.
+    for (const CycloidType type : {CycloidType::hypocycloid, CycloidType::epicycloid}) {
+        CycloidConfig config;
+        config.cycloidType = type;
+        auto random = ScriptedRandomSource::at({0, 0, 1, 0.5});
+        config.randomize(random);
+        EXPECT_FALSE(draw(config, {-150, -50, 300, 100}).boundingBox().isEmpty()) << config.toJson().dump();
+    }
+}
+
 TEST(CycloidConfigTest, AdoptsOnlyTheType) {
     CycloidConfig expected;
     expected.cycloidType = CycloidType::epicycloid;

@@ -320,5 +320,14 @@ TEST(CrackPatternTest, RandomisingDrawsTheActiveSetOnlyAndKeepsFormulaDraws) {
     EXPECT_EQ(test::reloaded(formula), formula);
 }
 
+TEST(CrackPatternTest, RandomisedWatershedCracksStartOnAPortraitPage) {
+    CrackPatternConfig config;
+    config.type = CrackPatternType::watershed;
+    config.parameterMode = ParameterMode::formula;
+    auto random = test::ScriptedRandomSource::at({0.5, 0.5, 0, 0.5, 0.5, 0.5, 0.5, 0.5});
+    config.randomize(random);
+    EXPECT_FALSE(test::draw(config).boundingBox().isEmpty()) << config.toJson().dump();
+}
+
 }  // namespace
 }  // namespace penloom

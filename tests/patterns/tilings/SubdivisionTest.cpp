@@ -1,6 +1,7 @@
 #include "Penloom/engines/SeededGenerator.h"
 #include "Penloom/engines/tilings/SubdivisionEngine.h"
 #include "Penloom/geometry/Units.h"
+#include "Penloom/patterns/config/SeededRandomSource.h"
 #include "Penloom/patterns/schema/ParameterSchema.h"
 #include "Penloom/patterns/tilings/SubdivisionConfig.h"
 #include "tests/support/PathHelpers.h"
@@ -251,6 +252,19 @@ TEST(SubdivisionTest, RandomisingStaysInRangeSnapsToTheStoredStepsAndKeepsTheVar
     SubdivisionConfig expected = cells(SubdivisionShape::quadtree, 5, 20);
     expected.motif = SubdivisionMotif::diagonal;
     EXPECT_EQ(config, expected);
+}
+
+TEST(SubdivisionTest, RandomisingNeverErasesEveryCell) {
+    // Seed 422 once drew a 3.7 mm gap over quadtree cells of 4.6 mm cut into crosses, which inset every piece away.
+    for (const SubdivisionMotif motif :
+         {SubdivisionMotif::plain, SubdivisionMotif::diagonal, SubdivisionMotif::cross}) {
+        for (const std::uint64_t seed : {std::uint64_t{422}, std::uint64_t{1}, std::uint64_t{77}}) {
+            SubdivisionConfig config = cells(SubdivisionShape::quadtree, 10, 40, 0.2, 1, motif);
+            SeededRandomSource random(seed);
+            config.randomize(random);
+            EXPECT_FALSE(test::draw(config).boundingBox().isEmpty()) << seed << " " << config.toJson().dump();
+        }
+    }
 }
 
 }  // namespace
