@@ -4,8 +4,11 @@
 #include "bench/patterns/PatternBench.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace penloom {
 namespace {
@@ -33,9 +36,17 @@ std::int64_t drawCount() {
     return count > 0 ? count : 100;
 }
 
+/// The middle of `times`.
+double median(std::vector<double> times) {
+    if (times.empty())
+        return 0;
+    std::ranges::nth_element(times, times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2));
+    return times[times.size() / 2];
+}
+
 /// "Randomise" applied to the default preset, in its own mode for even draws and in the other for odd ones; each
-/// drawing is timed as `benchmarkOnA4` times it. Counters: the slowest draw and its index, and the draws slower than
-/// a frame of 16 ms and than 50 ms.
+/// drawing is timed as `benchmarkOnA4` times it. Counters: the slowest draw and its index, the draws slower than a
+/// frame of 16 ms and than 50 ms, and for each mode (`own`, `other`) the median, the draws over 16 ms and the slowest.
 void randomiseDraws(benchmark::State& state, PatternKind kind) {
     constexpr platform::Rect kDrawable{0, 0, pointsFromMillimeters(190), pointsFromMillimeters(277)};
     const PatternConfigPtr start = PatternConfigCodingRegistry::config(kind);
@@ -44,8 +55,10 @@ void randomiseDraws(benchmark::State& state, PatternKind kind) {
     const std::int64_t draws = drawCount();
     double worst = 0;
     std::int64_t worstDraw = 0, overFrame = 0, overFifty = 0;
+    std::array<std::vector<double>, 2> byMode;
     for (auto _ : state) {
         worst = 0, overFrame = overFifty = 0;
+        byMode = {};
         for (std::int64_t draw = 0; draw < draws; ++draw) {
             DrawRandomSource random(static_cast<std::uint64_t>(draw));
             const PatternConfigPtr config = randomized(draw % 2 == 0 ? *start : *otherMode, random);
@@ -56,6 +69,7 @@ void randomiseDraws(benchmark::State& state, PatternKind kind) {
             if (ms > worst)
                 worst = ms, worstDraw = draw;
             overFrame += ms > 16 ? 1 : 0;
+            byMode[static_cast<std::size_t>(draw % 2)].push_back(ms);
             overFifty += ms > 50 ? 1 : 0;
         }
     }
@@ -64,6 +78,13 @@ void randomiseDraws(benchmark::State& state, PatternKind kind) {
     state.counters["worstDraw"] = static_cast<double>(worstDraw);
     state.counters["over16ms"] = static_cast<double>(overFrame);
     state.counters["over50ms"] = static_cast<double>(overFifty);
+    for (std::size_t mode = 0; mode < byMode.size(); ++mode) {
+        const std::string name = mode == 0 ? "own" : "other";
+        const std::vector<double>& times = byMode[mode];
+        state.counters[name + "MedianMs"] = median(times);
+        state.counters[name + "Over16ms"] = static_cast<double>(std::ranges::count_if(times, [](double ms) { return ms > 16; }));
+        state.counters[name + "WorstMs"] = times.empty() ? 0 : std::ranges::max(times);
+    }
 }
 
 /// One case for each kind: `randomiseDraws/<kind>`.

@@ -1,9 +1,19 @@
 #include "Penloom/engines/fields/Noise.h"
 
+#include <libnoise/interp.h>
+#include <libnoise/mathconsts.h>
 #include <libnoise/noise.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <memory>
+
+// The library's table of gradient vectors, which its gradient noise reads.
+namespace noise {
+extern double g_randomVectors[256 * 4];
+}  // namespace noise
 
 namespace penloom {
 namespace {
@@ -16,21 +26,278 @@ constexpr double kDefaultPersistence = 0.5;
 /// The library throws above this.
 constexpr int kMaxOctaves = noise::module::PERLIN_MAX_OCTAVE;
 
+// Every field is sampled on the plane z = 0. The functions below give the library's values there, the same doubles
+// by the same operations in the same order, but leave out the work that the plane makes needless. Any point they
+// cannot take (not a number, or beyond the integer range of the cells) goes to the library itself.
+
+/// Beyond this the cell arithmetic would leave the range of `int`.
+constexpr double kLargestCoordinate = 1 << 30;
+
+[[nodiscard]] bool isOnGrid(double x, double y) {
+    return std::abs(x) < kLargestCoordinate && std::abs(y) < kLargestCoordinate;
+}
+
+/// The cell below `value`, as the library rounds: a whole number that is not positive counts to the cell below it.
+[[nodiscard]] int cellOf(double value) {
+    const int truncated = static_cast<int>(value);
+    return value > 0.0 ? truncated : truncated - 1;
+}
+
+[[nodiscard]] std::uint32_t bits(int value) {
+    return static_cast<std::uint32_t>(value);
+}
+
+/// The library's gradient noise of a grid point (ix, iy, 0) whose hash, with its wrapping arithmetic, is `hash`, at
+/// an offset (dx, dy, dz) = (fx − ix, fy − iy, fz) from it.
+[[nodiscard]] double gradientNoise(std::uint32_t hash, double dx, double dy, double dz) {
+    const auto value = static_cast<std::int32_t>(hash);
+    const auto index = static_cast<std::size_t>(((value >> 8) ^ value) & 0xff);
+    const double* gradient = noise::g_randomVectors + 4 * index;
+    return ((gradient[0] * dx) + (gradient[1] * dy) + (gradient[2] * dz)) * 2.12;
+}
+
+/// `noise::GradientCoherentNoise3D(x, y, z, seed)` for z = ±0. The point lies on the upper face of its cube, whose
+/// weight is exactly one; the lower face adds a zero and so matters only when the upper face gives a zero.
+[[nodiscard]] double planeGradientNoise(double x, double y, double z, int seed) {
+    if (!isOnGrid(x, y))
+        return noise::GradientCoherentNoise3D(x, y, z, seed);
+    const int x0 = cellOf(x);
+    const int y0 = cellOf(y);
+    const double dx0 = x - static_cast<double>(x0);
+    const double dy0 = y - static_cast<double>(y0);
+    const double dx1 = x - static_cast<double>(x0 + 1);
+    const double dy1 = y - static_cast<double>(y0 + 1);
+    const double xs = noise::SCurve3(dx0);
+    const double ys = noise::SCurve3(dy0);
+    // The library's hash of (ix, iy, 0) is 1619 ix + 31337 iy + 1013 seed.
+    constexpr std::uint32_t kStepX = 1619;
+    constexpr std::uint32_t kStepY = 31337;
+    const std::uint32_t hash = kStepX * bits(x0) + kStepY * bits(y0) + 1013u * bits(seed);
+    const double ix0 =
+        noise::LinearInterp(gradientNoise(hash, dx0, dy0, z), gradientNoise(hash + kStepX, dx1, dy0, z), xs);
+    const double ix1 = noise::LinearInterp(gradientNoise(hash + kStepY, dx0, dy1, z),
+                                           gradientNoise(hash + kStepX + kStepY, dx1, dy1, z), xs);
+    const double upper = noise::LinearInterp(ix0, ix1, ys);
+    return upper != 0 ? upper : noise::GradientCoherentNoise3D(x, y, z, seed);
+}
+
+/// `noise::ValueNoise3D(x, y, z, seed)`, from -1 to 3 as the library computes it, with its wrapping arithmetic.
+[[nodiscard]] double valueNoise(int x, int y, int z, int seed) {
+    std::uint32_t n = (1619u * bits(x) + 31337u * bits(y) + 6971u * bits(z) + 1013u * bits(seed)) & 0x7fffffffu;
+    n ^= n >> 13;
+    const auto value = static_cast<std::int32_t>(n * (n * n * 60493u + 19990303u) + 1376312589u);
+    return 1.0 - static_cast<double>(value) * (1.0 / 1073741824.0);
+}
+
+[[nodiscard]] int octaveSeed(int seed, int octave) {
+    return static_cast<std::int32_t>(bits(seed) + bits(octave));
+}
+
+/// The library's modules with their settings in reach.
+class PerlinSource final : public noise::module::Perlin {
+public:
+    /// `GetValue(x, y, 0)`.
+    [[nodiscard]] double planeValue(double x, double y) const {
+        x *= m_frequency;
+        y *= m_frequency;
+        double z = 0.0 * m_frequency;
+        double value = 0.0;
+        double persistence = 1.0;
+        for (int octave = 0; octave < m_octaveCount; ++octave) {
+            const double signal = planeGradientNoise(noise::MakeInt32Range(x), noise::MakeInt32Range(y),
+                                                     noise::MakeInt32Range(z), octaveSeed(m_seed, octave));
+            value += signal * persistence;
+            x *= m_lacunarity;
+            y *= m_lacunarity;
+            z *= m_lacunarity;
+            persistence *= m_persistence;
+        }
+        return value;
+    }
+};
+
+class BillowSource final : public noise::module::Billow {
+public:
+    [[nodiscard]] double planeValue(double x, double y) const {
+        x *= m_frequency;
+        y *= m_frequency;
+        double z = 0.0 * m_frequency;
+        double value = 0.0;
+        double persistence = 1.0;
+        for (int octave = 0; octave < m_octaveCount; ++octave) {
+            double signal = planeGradientNoise(noise::MakeInt32Range(x), noise::MakeInt32Range(y),
+                                               noise::MakeInt32Range(z), octaveSeed(m_seed, octave));
+            signal = 2.0 * std::fabs(signal) - 1.0;
+            value += signal * persistence;
+            x *= m_lacunarity;
+            y *= m_lacunarity;
+            z *= m_lacunarity;
+            persistence *= m_persistence;
+        }
+        value += 0.5;
+        return value;
+    }
+};
+
+class RidgedSource final : public noise::module::RidgedMulti {
+public:
+    [[nodiscard]] double planeValue(double x, double y) const {
+        x *= m_frequency;
+        y *= m_frequency;
+        double z = 0.0 * m_frequency;
+        double value = 0.0;
+        double weight = 1.0;
+        for (int octave = 0; octave < m_octaveCount; ++octave) {
+            const int seed = octaveSeed(m_seed, octave) & 0x7fffffff;
+            double signal = planeGradientNoise(noise::MakeInt32Range(x), noise::MakeInt32Range(y),
+                                               noise::MakeInt32Range(z), seed);
+            signal = 1.0 - std::fabs(signal);
+            signal *= signal;
+            signal *= weight;
+            weight = signal * 2.0;
+            if (weight > 1.0)
+                weight = 1.0;
+            if (weight < 0.0)
+                weight = 0.0;
+            value += signal * m_pSpectralWeights[octave];
+            x *= m_lacunarity;
+            y *= m_lacunarity;
+            z *= m_lacunarity;
+        }
+        return (value * 1.25) - 1.0;
+    }
+};
+
+/// Cellular noise. The library seeks the nearest of the seed points of the 5 × 5 × 5 cells around a point's cell;
+/// the points a cell's samples can reach are found once for the cell and kept, so that its samples measure only
+/// those, in the library's order, which keeps its choice among equally near points.
+class VoronoiSource final : public noise::module::Voronoi {
+public:
+    [[nodiscard]] double planeValue(double px, double py) const {
+        const double x = px * m_frequency;
+        const double y = py * m_frequency;
+        const double z = 0.0 * m_frequency;
+        if (!isOnGrid(x, y) || z != 0 || !m_enableDistance)
+            return GetValue(px, py, 0);
+        const Neighbourhood& near = neighbourhood(cellOf(x), cellOf(y));
+        double nearest = 2147483647.0;
+        const SeedPoint* chosen = nullptr;
+        for (std::size_t i = 0; i < near.count; ++i) {
+            const SeedPoint& point = near.points[i];
+            const double dx = point.x - x;
+            const double dy = point.y - y;
+            const double dz = point.z - z;
+            const double distance = dx * dx + dy * dy + dz * dz;
+            if (distance < nearest)
+                nearest = distance, chosen = &point;
+        }
+        if (chosen == nullptr)
+            return GetValue(px, py, 0);
+        const double value = std::sqrt(nearest) * noise::SQRT_3 - 1.0;
+        return value + m_displacement * chosen->cellValue;
+    }
+
+private:
+    /// A cell's seed point and the random value of the cell it lies in.
+    struct SeedPoint {
+        double x;
+        double y;
+        double z;
+        double cellValue;
+    };
+
+    static constexpr int kReach = 2;
+    static constexpr int kSpan = 2 * kReach + 1;
+    static constexpr std::size_t kCells = kSpan * kSpan * kSpan;
+
+    /// The seed points that can be the nearest to some point of a cell (at z = 0), in the library's order.
+    struct Neighbourhood {
+        int seed = 0;
+        int cellX = 0;
+        int cellY = 0;
+        bool filled = false;
+        std::size_t count = 0;
+        std::array<SeedPoint, kCells> points{};
+    };
+
+    [[nodiscard]] const Neighbourhood& neighbourhood(int cellX, int cellY) const {
+        // Each thread keeps the last few cells; a row of samples stays in one for many samples.
+        static constexpr std::size_t kKept = 4;
+        thread_local std::array<Neighbourhood, kKept> kept;
+        Neighbourhood& slot = kept[(bits(cellX) + 2 * bits(m_seed) + 5 * bits(cellY)) % kKept];
+        if (!slot.filled || slot.seed != m_seed || slot.cellX != cellX || slot.cellY != cellY)
+            fill(slot, cellX, cellY);
+        return slot;
+    }
+
+    void fill(Neighbourhood& near, int cellX, int cellY) const {
+        std::array<SeedPoint, kCells> all{};
+        std::size_t n = 0;
+        // The cell of z = 0, as the library rounds it.
+        constexpr int kCellZ = -1;
+        for (int zCur = kCellZ - kReach; zCur <= kCellZ + kReach; ++zCur) {
+            for (int yCur = cellY - kReach; yCur <= cellY + kReach; ++yCur) {
+                for (int xCur = cellX - kReach; xCur <= cellX + kReach; ++xCur) {
+                    SeedPoint& point = all[n++];
+                    point.x = static_cast<double>(xCur) + valueNoise(xCur, yCur, zCur, m_seed);
+                    point.y = static_cast<double>(yCur) + valueNoise(xCur, yCur, zCur, octaveSeed(m_seed, 1));
+                    point.z = static_cast<double>(zCur) + valueNoise(xCur, yCur, zCur, octaveSeed(m_seed, 2));
+                }
+            }
+        }
+        // The samples lie in the closed square [cellX, cellX + 1] × [cellY, cellY + 1] at z = 0. No point farther
+        // from all of it than the farthest reach of the point that reaches least can be the nearest; the margin
+        // is far above the rounding of either distance.
+        const auto left = static_cast<double>(cellX);
+        const auto right = left + 1.0;
+        const auto bottom = static_cast<double>(cellY);
+        const auto top = bottom + 1.0;
+        std::array<double, kCells> least{};
+        double bound = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < kCells; ++i) {
+            const SeedPoint& p = all[i];
+            const double gapX = std::max({0.0, left - p.x, p.x - right});
+            const double gapY = std::max({0.0, bottom - p.y, p.y - top});
+            const double farX = std::max(std::abs(p.x - left), std::abs(p.x - right));
+            const double farY = std::max(std::abs(p.y - bottom), std::abs(p.y - top));
+            const double zz = p.z * p.z;
+            least[i] = gapX * gapX + gapY * gapY + zz;
+            bound = std::min(bound, farX * farX + farY * farY + zz);
+        }
+        bound *= 1 + 1e-9;
+        near.count = 0;
+        for (std::size_t i = 0; i < kCells; ++i) {
+            if (!(least[i] <= bound))
+                continue;
+            SeedPoint point = all[i];
+            point.cellValue = valueNoise(static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y)),
+                                         static_cast<int>(std::floor(point.z)), 0);
+            near.points[near.count++] = point;
+        }
+        near.seed = m_seed;
+        near.cellX = cellX;
+        near.cellY = cellY;
+        near.filled = true;
+    }
+};
+
 template <typename Source>
 NoiseField makeField(int octaves, std::int32_t seed, double persistence, double frequency = kFrequency) {
     const auto source = std::make_shared<Source>();
     source->SetFrequency(frequency);
     source->SetSeed(seed);
-    if constexpr (std::same_as<Source, noise::module::Voronoi>) {
+    if constexpr (std::same_as<Source, VoronoiSource>) {
         source->SetDisplacement(kCellDisplacement);
         source->EnableDistance();
     } else {
         source->SetOctaveCount(octaves);
         source->SetLacunarity(kLacunarity);
-        if constexpr (!std::same_as<Source, noise::module::RidgedMulti>)
+        if constexpr (!std::same_as<Source, RidgedSource>)
             source->SetPersistence(persistence);
     }
-    return [source](platform::Point position) { return source->GetValue(position.x, position.y, 0); };
+    if (!std::isfinite(frequency))
+        return [source](platform::Point position) { return source->GetValue(position.x, position.y, 0); };
+    return [source](platform::Point position) { return source->planeValue(position.x, position.y); };
 }
 
 }  // namespace
@@ -39,19 +306,19 @@ NoiseField makeNoise(NoiseStyle style, int octaves, std::int32_t seed, double pe
     octaves = std::clamp(octaves, 1, kMaxOctaves);
     switch (style) {
     case NoiseStyle::worley:
-        return makeField<noise::module::Voronoi>(octaves, seed, persistence);
+        return makeField<VoronoiSource>(octaves, seed, persistence);
     case NoiseStyle::ridged:
-        return makeField<noise::module::RidgedMulti>(octaves, seed, persistence);
+        return makeField<RidgedSource>(octaves, seed, persistence);
     case NoiseStyle::billow:
-        return makeField<noise::module::Billow>(octaves, seed, persistence);
+        return makeField<BillowSource>(octaves, seed, persistence);
     case NoiseStyle::perlin:
         break;
     }
-    return makeField<noise::module::Perlin>(octaves, seed, persistence);
+    return makeField<PerlinSource>(octaves, seed, persistence);
 }
 
 NoiseField makePerlinNoise(double frequency, int octaves, std::int32_t seed) {
-    return makeField<noise::module::Perlin>(std::clamp(octaves, 1, kMaxOctaves), seed, kDefaultPersistence, frequency);
+    return makeField<PerlinSource>(std::clamp(octaves, 1, kMaxOctaves), seed, kDefaultPersistence, frequency);
 }
 
 }  // namespace penloom
