@@ -58,7 +58,7 @@ constexpr double kLargestCoordinate = 1 << 30;
 
 /// `noise::GradientCoherentNoise3D(x, y, z, seed)` for z = ±0. The point lies on the upper face of its cube, whose
 /// weight is exactly one; the lower face adds a zero and so matters only when the upper face gives a zero.
-[[nodiscard]] double planeGradientNoise(double x, double y, double z, int seed) {
+[[nodiscard, gnu::always_inline]] inline double planeGradientNoise(double x, double y, double z, int seed) {
     if (!isOnGrid(x, y))
         return noise::GradientCoherentNoise3D(x, y, z, seed);
     const int x0 = cellOf(x);
