@@ -82,7 +82,8 @@ void randomiseDraws(benchmark::State& state, PatternKind kind) {
         const std::string name = mode == 0 ? "own" : "other";
         const std::vector<double>& times = byMode[mode];
         state.counters[name + "MedianMs"] = median(times);
-        state.counters[name + "Over16ms"] = static_cast<double>(std::ranges::count_if(times, [](double ms) { return ms > 16; }));
+        state.counters[name + "Over16ms"] =
+            static_cast<double>(std::ranges::count_if(times, [](double ms) { return ms > 16; }));
         state.counters[name + "WorstMs"] = times.empty() ? 0 : std::ranges::max(times);
     }
 }

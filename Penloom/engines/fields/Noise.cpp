@@ -81,7 +81,8 @@ constexpr double kLargestCoordinate = 1 << 30;
     return upper != 0 ? upper : noise::GradientCoherentNoise3D(x, y, z, seed);
 }
 
-/// `noise::ValueNoise3D(x, y, z, seed)`, from -1 to 3 as the library computes it, with its wrapping arithmetic.
+/// `noise::ValueNoise3D(x, y, z, seed)` as the library computes it, with its wrapping arithmetic; its hash is not held
+/// to 31 bits at the end, so the values reach from −1 to 3.
 [[nodiscard]] double valueNoise(int x, int y, int z, int seed) {
     std::uint32_t n = (1619u * bits(x) + 31337u * bits(y) + 6971u * bits(z) + 1013u * bits(seed)) & 0x7fffffffu;
     n ^= n >> 13;
@@ -149,8 +150,8 @@ public:
         double weight = 1.0;
         for (int octave = 0; octave < m_octaveCount; ++octave) {
             const int seed = octaveSeed(m_seed, octave) & 0x7fffffff;
-            double signal = planeGradientNoise(noise::MakeInt32Range(x), noise::MakeInt32Range(y),
-                                               noise::MakeInt32Range(z), seed);
+            double signal =
+                planeGradientNoise(noise::MakeInt32Range(x), noise::MakeInt32Range(y), noise::MakeInt32Range(z), seed);
             signal = 1.0 - std::fabs(signal);
             signal *= signal;
             signal *= weight;

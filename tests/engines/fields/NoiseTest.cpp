@@ -83,8 +83,8 @@ void expectSameBits(const NoiseField& field, const Module& module, const std::ve
 
 TEST(NoiseTest, GivesTheNoiseLibrarysValuesBitForBit) {
     const std::vector<platform::Point> points = probePoints();
-    for (const std::int32_t seed : {0, 5, -7, 2024, std::numeric_limits<std::int32_t>::max(),
-                                    std::numeric_limits<std::int32_t>::min()}) {
+    for (const std::int32_t seed :
+         {0, 5, -7, 2024, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}) {
         SCOPED_TRACE(seed);
         noise::module::Voronoi worley;
         worley.SetSeed(seed);
