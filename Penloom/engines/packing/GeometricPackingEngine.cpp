@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace penloom {
 namespace {
@@ -20,6 +21,18 @@ using platform::Rect;
 constexpr double kStarInnerRatio = 0.382;
 constexpr std::array kGrowthFactors{1.0, 1.1, 1.2, 1.35, 1.5, 1.7};
 constexpr int kOptimizedRotations = 6;
+constexpr double kClearMargin = 1e-9;
+
+/// Whether `other` lies farther from `center` than `radius` + its radius + `gap` by a margin that dwarfs the rounding
+/// of the distance and of the differences taken from it, so that the exact test would leave `radius` as it is.
+/// Comparing squares spares the distance's square root.
+bool isClearlyBeyond(Point center, const PlacedShape& other, double radius, double gap) noexcept {
+    const Point offset = center - other.center;
+    const double squared = offset.x * offset.x + offset.y * offset.y;
+    const double least =
+        radius + other.radius + gap + kClearMargin * (std::abs(radius) + std::abs(other.radius) + std::abs(gap));
+    return least > 0 && squared < std::numeric_limits<double>::infinity() && squared > least * least;
+}
 
 /// A regular polygon of `count` vertices on the circle of half the shorter side, the first at `startAngle`.
 std::vector<Point> regularPolygon(const Rect& rect, int count, double startAngle) {
@@ -205,8 +218,10 @@ std::vector<PlacedShape> GeometricPackingEngine::placeRandomShapes(const Rect& r
         const double bound = r;
         if (room >= minRadius)
             grid.forEachNear(center, [&](std::size_t index) {
+                // Below the smallest radius the attempt has failed, as r only shrinks.
                 const PlacedShape& other = placed[index];
-                r = std::min(r, length(center - other.center) - other.radius - gap);
+                if (r >= minRadius && !isClearlyBeyond(center, other, r, gap))
+                    r = std::min(r, length(center - other.center) - other.radius - gap);
             });
         if (!(room >= minRadius) || !(r >= minRadius)) {
             ++attempts;
