@@ -21,6 +21,30 @@ constexpr std::size_t kLeastSidesPerRun = 32;
 // Later sides have more copies in front of them, so the runs are short enough for the processors to share the work.
 constexpr std::size_t kRunsPerProcessor = 16;
 
+/// Whether looking through all the copies for one that hides a side whole pays: in each window of sides the first
+/// searches are a trial, and the rest of the window searches only if they found a copy often enough. Small copies
+/// against long sides seldom hide one whole.
+class HiderSearch {
+public:
+    [[nodiscard]] bool isWorthwhile() noexcept {
+        if (++sides_ > kWindow)
+            sides_ = 1, searches_ = found_ = 0;
+        return searches_ < kTrialSearches || found_ * kLeastFindingShare >= searches_;
+    }
+    void record(bool found) noexcept {
+        ++searches_;
+        found_ += found ? 1 : 0;
+    }
+
+private:
+    static constexpr std::size_t kWindow = 256;
+    static constexpr std::size_t kTrialSearches = 16;
+    static constexpr std::size_t kLeastFindingShare = 8;  ///< At least one search in this many finds a copy.
+    std::size_t sides_ = 0;
+    std::size_t searches_ = 0;
+    std::size_t found_ = 0;
+};
+
 /// A side of a drawn copy, and how many of the section's first copies may hide it.
 struct DrawnSide {
     Segment side;
@@ -97,14 +121,22 @@ platform::Path MultiTwistedEngine::generatePath(const platform::Rect& rect,
             std::vector<Segment> scratch;
             std::vector<Segment>& kept = visibleOfRun[run];
             std::size_t lastHider = 0;
+            HiderSearch search;
             for (std::size_t i = first; i < last; ++i) {
                 if ((i - first) % kSidesPerCancellationCheck == 0 && cancellation.isCancelled())
                     return;
+                const Segment& side = sides[i].side;
                 const std::span<const OccluderSilhouette> before = std::span(occluders).first(sides[i].occluderCount);
                 // A copy that hides the whole side leaves nothing of it in any order, so it need not be clipped.
-                if (const auto hider = OccluderSilhouette::wholeHider(sides[i].side, before, lastHider)) {
-                    lastHider = *hider;
+                if (lastHider < before.size() && before[lastHider].hides(side))
                     continue;
+                if (search.isWorthwhile()) {
+                    const auto hider = OccluderSilhouette::wholeHider(side, before, before.size());
+                    search.record(hider.has_value());
+                    if (hider) {
+                        lastHider = *hider;
+                        continue;
+                    }
                 }
                 OccluderSilhouette::visibleParts(sides[i].side, before, visible, scratch);
                 kept.insert(kept.end(), visible.begin(), visible.end());
