@@ -5,6 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+
 namespace penloom {
 
 /// Times building a configuration's engine and drawing it on an A4 page inside margins of 10 mm.
@@ -14,6 +18,22 @@ inline void benchmarkOnA4(benchmark::State& state, const PatternConfig& config) 
     for (auto _ : state)
         elements = config.makeEngine()->generatePath(kDrawable, platform::CancellationToken::never()).elementCount();
     state.counters["elements"] = static_cast<double>(elements);
+}
+
+/// A hash of every verb and every coordinate's bits, to tell whether a faster engine draws exactly what it drew.
+inline std::uint64_t drawingFingerprint(const platform::Path& path) {
+    std::uint64_t hash = 0xCBF29CE484222325ULL;
+    const auto mix = [&hash](std::uint64_t word) { hash = (hash ^ word) * 0x100000001B3ULL; };
+    for (const platform::PathVerb verb : path.verbs())
+        mix(static_cast<std::uint64_t>(verb));
+    for (const platform::Point point : path.points())
+        mix(std::bit_cast<std::uint64_t>(point.x)), mix(std::bit_cast<std::uint64_t>(point.y));
+    return hash;
+}
+
+/// Whether `PENLOOM_FINGERPRINTS` asks for every drawing's fingerprint on stderr.
+inline bool printsFingerprints() {
+    return std::getenv("PENLOOM_FINGERPRINTS") != nullptr;
 }
 
 }  // namespace penloom

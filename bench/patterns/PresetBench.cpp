@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -15,7 +16,8 @@ std::optional<std::size_t> onlyPreset() {
     return text != nullptr ? std::optional(static_cast<std::size_t>(std::atoll(text))) : std::nullopt;
 }
 
-/// Every preset of a kind, each drawn as `benchmarkOnA4` draws it. Counters: the median time of each preset in
+/// Every preset of a kind, each drawn as `benchmarkOnA4` draws it (with `PENLOOM_FINGERPRINTS`, each drawing's
+/// fingerprint goes to stderr). Counters: the median time of each preset in
 /// milliseconds (`#0` is the default, which `defaultPreset` times too), the slowest median and its index.
 void presets(benchmark::State& state, PatternKind kind) {
     constexpr platform::Rect kDrawable{0, 0, pointsFromMillimeters(190), pointsFromMillimeters(277)};
@@ -27,10 +29,13 @@ void presets(benchmark::State& state, PatternKind kind) {
             if (only && index != *only)
                 continue;
             const auto began = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(
-                all[index]->makeEngine()->generatePath(kDrawable, platform::CancellationToken::never()).elementCount());
+            const platform::Path drawing =
+                all[index]->makeEngine()->generatePath(kDrawable, platform::CancellationToken::never());
             times[index].push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+            if (printsFingerprints() && times[index].size() == 1)
+                std::fprintf(stderr, "%s preset %zu: %016llx\n", std::string(platform::caseName(kind)).c_str(), index,
+                             static_cast<unsigned long long>(drawingFingerprint(drawing)));
         }
     }
     double worst = 0;

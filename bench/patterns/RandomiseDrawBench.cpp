@@ -2,11 +2,14 @@
 #include "Penloom/patterns/config/RandomSource.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "bench/patterns/PatternBench.h"
+#include "platform/json/JsonValue.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,19 @@ double median(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
+/// The one draw to time, for a profiler: `PENLOOM_RANDOMISE_DRAW`, its index.
+std::optional<std::int64_t> onlyDraw() {
+    const char* text = std::getenv("PENLOOM_RANDOMISE_DRAW");
+    return text != nullptr ? std::optional<std::int64_t>(std::atoll(text)) : std::nullopt;
+}
+
+/// `PENLOOM_FINGERPRINTS`: each drawing's fingerprint goes to stderr.
+/// `PENLOOM_RANDOMISE_SLOW`: the milliseconds over which a draw's index, time and settings go to stderr.
+std::optional<double> slowDrawMs() {
+    const char* text = std::getenv("PENLOOM_RANDOMISE_SLOW");
+    return text != nullptr ? std::optional(std::atof(text)) : std::nullopt;
+}
+
 /// "Randomise" applied to the default preset, in its own mode for even draws and in the other for odd ones; each
 /// drawing is timed as `benchmarkOnA4` times it. Counters: the slowest draw and its index, the draws slower than a
 /// frame of 16 ms and than 50 ms, and for each mode (`own`, `other`) the median, the draws over 16 ms and the slowest.
@@ -53,6 +69,8 @@ void randomiseDraws(benchmark::State& state, PatternKind kind) {
     const PatternConfigPtr otherMode = switchedToMode(
         *start, start->isFormulaMode() ? ParameterMode::design : ParameterMode::formula);
     const std::int64_t draws = drawCount();
+    const std::optional<std::int64_t> only = onlyDraw();
+    const std::optional<double> slow = slowDrawMs();
     double worst = 0;
     std::int64_t worstDraw = 0, overFrame = 0, overFifty = 0;
     std::array<std::vector<double>, 2> byMode;
@@ -60,14 +78,22 @@ void randomiseDraws(benchmark::State& state, PatternKind kind) {
         worst = 0, overFrame = overFifty = 0;
         byMode = {};
         for (std::int64_t draw = 0; draw < draws; ++draw) {
+            if (only && draw != *only)
+                continue;
             DrawRandomSource random(static_cast<std::uint64_t>(draw));
             const PatternConfigPtr config = randomized(draw % 2 == 0 ? *start : *otherMode, random);
             const auto began = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(
-                config->makeEngine()->generatePath(kDrawable, platform::CancellationToken::never()).elementCount());
+            const platform::Path drawing =
+                config->makeEngine()->generatePath(kDrawable, platform::CancellationToken::never());
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+            if (printsFingerprints())
+                std::fprintf(stderr, "%s draw %lld: %016llx\n", std::string(platform::caseName(kind)).c_str(),
+                             static_cast<long long>(draw), static_cast<unsigned long long>(drawingFingerprint(drawing)));
             if (ms > worst)
                 worst = ms, worstDraw = draw;
+            if (slow && ms > *slow)
+                std::fprintf(stderr, "%s draw %lld: %.2f ms %s\n", std::string(platform::caseName(kind)).c_str(),
+                             static_cast<long long>(draw), ms, config->toJson().dump().c_str());
             overFrame += ms > 16 ? 1 : 0;
             byMode[static_cast<std::size_t>(draw % 2)].push_back(ms);
             overFifty += ms > 50 ? 1 : 0;

@@ -11,7 +11,8 @@ using testing::ValuesIn;
 
 /// The kinds whose engines spread their work over the processors.
 const PatternKind kSpreadingKinds[] = {PatternKind::wavyLines, PatternKind::guilloche,    PatternKind::flowField,
-                                      PatternKind::quasicrystal, PatternKind::ridgeline, PatternKind::differentialGrowth};
+                                      PatternKind::quasicrystal, PatternKind::ridgeline, PatternKind::differentialGrowth,
+                                      PatternKind::multiTwisted, PatternKind::contourField};
 
 class ParallelDrawingTest : public testing::TestWithParam<PatternKind> {};
 

@@ -1,5 +1,6 @@
 #include "Penloom/engines/multiline/MultiTwistedEngine.h"
 
+#include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/FinitePath.h"
 #include "Penloom/geometry/PolygonOperations.h"
 #include "Penloom/geometry/clipping/OccluderSilhouette.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace penloom {
 namespace {
@@ -14,7 +16,40 @@ namespace {
 using platform::kPi;
 using platform::kTwoPi;
 
-constexpr int kSidesPerCancellationCheck = 1024;
+constexpr std::size_t kSidesPerCancellationCheck = 256;
+constexpr std::size_t kLeastSidesPerRun = 32;
+// Later sides have more copies in front of them, so the runs are short enough for the processors to share the work.
+constexpr std::size_t kRunsPerProcessor = 16;
+
+/// Whether looking through all the copies for one that hides a side whole pays: in each window of sides the first
+/// searches are a trial, and the rest of the window searches only if they found a copy often enough. Small copies
+/// against long sides seldom hide one whole.
+class HiderSearch {
+public:
+    [[nodiscard]] bool isWorthwhile() noexcept {
+        if (++sides_ > kWindow)
+            sides_ = 1, searches_ = found_ = 0;
+        return searches_ < kTrialSearches || found_ * kLeastFindingShare >= searches_;
+    }
+    void record(bool found) noexcept {
+        ++searches_;
+        found_ += found ? 1 : 0;
+    }
+
+private:
+    static constexpr std::size_t kWindow = 256;
+    static constexpr std::size_t kTrialSearches = 16;
+    static constexpr std::size_t kLeastFindingShare = 8;  ///< At least one search in this many finds a copy.
+    std::size_t sides_ = 0;
+    std::size_t searches_ = 0;
+    std::size_t found_ = 0;
+};
+
+/// A side of a drawn copy, and how many of the section's first copies may hide it.
+struct DrawnSide {
+    Segment side;
+    std::size_t occluderCount;
+};
 
 }  // namespace
 
@@ -40,55 +75,83 @@ platform::Path MultiTwistedEngine::generatePath(const platform::Rect& rect,
         return {};
 
     const double startAngle = rotationOffsetEighths * kPi / 8;
-    std::int64_t edgeCounter = 0;
     std::vector<OccluderSilhouette> occluders;
     std::vector<platform::Point> vertices;
-    std::vector<Segment> visible;
-    std::vector<Segment> scratch;
+    std::vector<DrawnSide> sides;
     platform::Path path;
     for (int sectionStart = 0;;) {
         const int length = std::min(sectionLength, steps - sectionStart);
         const int count = hiddenSteps + length;
         occluders.clear();
+        sides.clear();
         for (std::size_t ring = 0; ring < ringCount; ++ring) {
-            const int sides = std::max(ringSides[ring], 3);
+            const int sideCount = std::max(ringSides[ring], 3);
             const double diameter = ringDiameters[ring];
             const double phase = phaseOffset * static_cast<double>(ring + 1);
-            const double turnPerStep = twist / sides / steps;
+            const double turnPerStep = twist / sideCount / steps;
             for (int j = 0; j < count; ++j) {
                 const int k = sectionStart + j;
                 const double theta = startAngle + kTwoPi * (k + phase) / steps;
                 const platform::Point c{centre.x + scale * diameter * std::cos(theta),
                                         centre.y + scale * diameter * std::sin(lissajousFrequency * theta)};
                 vertices.clear();
-                for (int v = 0; v < sides; ++v) {
-                    const double phi = kTwoPi * (static_cast<double>(v) / sides + turnPerStep * k);
+                for (int v = 0; v < sideCount; ++v) {
+                    const double phi = kTwoPi * (static_cast<double>(v) / sideCount + turnPerStep * k);
                     vertices.push_back({c.x + scale * polygonRadius * std::cos(polygonLissajousFrequency * phi),
                                         c.y + scale * polygonRadius * std::sin(phi)});
                 }
-                if (j >= hiddenSteps) {
-                    for (int e = 0; e < sides; ++e) {
-                        if (++edgeCounter % kSidesPerCancellationCheck == 0 && cancellation.isCancelled())
-                            return {};
-                        const Segment side{vertices[static_cast<std::size_t>(e)],
-                                           vertices[static_cast<std::size_t>((e + 1) % sides)]};
-                        OccluderSilhouette::visibleParts(side, occluders, visible, scratch);
-                        for (const Segment& part : visible) {
-                            path.moveTo(part.start);
-                            path.lineTo(part.end);
-                        }
-                    }
-                }
+                if (j >= hiddenSteps)
+                    for (int e = 0; e < sideCount; ++e)
+                        sides.push_back({{vertices[static_cast<std::size_t>(e)],
+                                          vertices[static_cast<std::size_t>((e + 1) % sideCount)]},
+                                         occluders.size()});
                 const Polygon hull = convexHull(vertices);
                 if (hull.size() >= 3)
                     occluders.emplace_back(hull);
             }
+            if (cancellation.isCancelled())
+                return {};
         }
+        // Each side is hidden only by the copies before it, which are all known now, so runs of sides are clipped
+        // apart and joined in order.
+        const ChunkedRange runs = ChunkedRange::of(sides.size(), kLeastSidesPerRun, kRunsPerProcessor);
+        std::vector<std::vector<Segment>> visibleOfRun(runs.chunks);
+        runs.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
+            std::vector<Segment> visible;
+            std::vector<Segment> scratch;
+            std::vector<Segment>& kept = visibleOfRun[run];
+            std::size_t lastHider = 0;
+            HiderSearch search;
+            for (std::size_t i = first; i < last; ++i) {
+                if ((i - first) % kSidesPerCancellationCheck == 0 && cancellation.isCancelled())
+                    return;
+                const Segment& side = sides[i].side;
+                const std::span<const OccluderSilhouette> before = std::span(occluders).first(sides[i].occluderCount);
+                // A copy that hides the whole side leaves nothing of it in any order, so it need not be clipped.
+                if (lastHider < before.size() && before[lastHider].hides(side))
+                    continue;
+                if (search.isWorthwhile()) {
+                    const auto hider = OccluderSilhouette::wholeHider(side, before, before.size());
+                    search.record(hider.has_value());
+                    if (hider) {
+                        lastHider = *hider;
+                        continue;
+                    }
+                }
+                OccluderSilhouette::visibleParts(sides[i].side, before, visible, scratch);
+                kept.insert(kept.end(), visible.begin(), visible.end());
+            }
+        });
+        if (cancellation.isCancelled())
+            return {};
+        for (const std::vector<Segment>& visible : visibleOfRun)
+            for (const Segment& part : visible) {
+                path.moveTo(part.start);
+                path.lineTo(part.end);
+            }
         sectionStart += length;
         if (sectionStart >= steps)
             break;
-        if (cancellation.isCancelled())
-            return {};
     }
     return finiteOrEmpty(std::move(path));
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace penloom {
 namespace {
@@ -20,6 +21,18 @@ using platform::Rect;
 constexpr double kStarInnerRatio = 0.382;
 constexpr std::array kGrowthFactors{1.0, 1.1, 1.2, 1.35, 1.5, 1.7};
 constexpr int kOptimizedRotations = 6;
+constexpr double kClearMargin = 1e-9;
+
+/// Whether `other` lies farther from `center` than `radius` + its radius + `gap` by a margin that dwarfs the rounding
+/// of the distance and of the differences taken from it, so that the exact test would leave `radius` as it is.
+/// Comparing squares spares the distance's square root.
+bool isClearlyBeyond(Point center, const PlacedShape& other, double radius, double gap) noexcept {
+    const Point offset = center - other.center;
+    const double squared = offset.x * offset.x + offset.y * offset.y;
+    const double least =
+        radius + other.radius + gap + kClearMargin * (std::abs(radius) + std::abs(other.radius) + std::abs(gap));
+    return least > 0 && squared < std::numeric_limits<double>::infinity() && squared > least * least;
+}
 
 /// A regular polygon of `count` vertices on the circle of half the shorter side, the first at `startAngle`.
 std::vector<Point> regularPolygon(const Rect& rect, int count, double startAngle) {
@@ -104,8 +117,22 @@ std::vector<Point> GeometricPackingEngine::collisionPolygon(ElementShape shape, 
     return vertices;
 }
 
-double GeometricPackingEngine::containerRoom(Point point, const Rect& rect) const {
-    switch (container) {
+GeometricPackingEngine::Container::Container(GeometricPackingContainer shape, const Rect& rect)
+    : shape_(shape), rect_(rect) {
+    switch (shape) {
+    case GeometricPackingContainer::rect:
+    case GeometricPackingContainer::circle: break;
+    case GeometricPackingContainer::triangle: outline_ = regularPolygon(rect, 3, -kPi / 2); break;
+    case GeometricPackingContainer::square: outline_ = regularPolygon(rect, 4, -kPi / 2 + kPi / 4); break;
+    case GeometricPackingContainer::pentagon: outline_ = regularPolygon(rect, 5, -kPi / 2); break;
+    case GeometricPackingContainer::hexagon: outline_ = regularPolygon(rect, 6, -kPi / 2); break;
+    case GeometricPackingContainer::star: outline_ = starPolygon(rect); break;
+    }
+}
+
+double GeometricPackingEngine::Container::room(Point point) const {
+    const Rect& rect = rect_;
+    switch (shape_) {
     case GeometricPackingContainer::rect:
         return std::min({point.x - rect.minX(), rect.maxX() - point.x, point.y - rect.minY(), rect.maxY() - point.y});
     case GeometricPackingContainer::circle: {
@@ -113,21 +140,20 @@ double GeometricPackingEngine::containerRoom(Point point, const Rect& rect) cons
         return radius - length(point - rect.center());
     }
     case GeometricPackingContainer::triangle:
-        return distanceToPolygonEdges(regularPolygon(rect, 3, -kPi / 2), point);
     case GeometricPackingContainer::square:
-        return distanceToPolygonEdges(regularPolygon(rect, 4, -kPi / 2 + kPi / 4), point);
     case GeometricPackingContainer::pentagon:
-        return distanceToPolygonEdges(regularPolygon(rect, 5, -kPi / 2), point);
     case GeometricPackingContainer::hexagon:
-        return distanceToPolygonEdges(regularPolygon(rect, 6, -kPi / 2), point);
-    case GeometricPackingContainer::star: {
-        const std::vector<Point> star = starPolygon(rect);
-        if (star.size() < 3 || !polygonContains(star, point))
+        return distanceToPolygonEdges(outline_, point);
+    case GeometricPackingContainer::star:
+        if (outline_.size() < 3 || !polygonContains(outline_, point))
             return 0;
-        return distanceToPolygonBoundary(star, point);
-    }
+        return distanceToPolygonBoundary(outline_, point);
     }
     return 0;
+}
+
+double GeometricPackingEngine::containerRoom(Point point, const Rect& rect) const {
+    return Container(container, rect).room(point);
 }
 
 ElementShape GeometricPackingEngine::placedShape() const noexcept {
@@ -190,6 +216,7 @@ std::vector<PlacedShape> GeometricPackingEngine::placeRandomShapes(const Rect& r
         return {};
     SeededGenerator generator(seed);
     PackingGrid grid(rect, cellSize());
+    const Container outline(container, rect);
     const ElementShape element = placedShape();
     const double symmetry = symmetryAngle();
     std::vector<PlacedShape> placed;
@@ -200,13 +227,15 @@ std::vector<PlacedShape> GeometricPackingEngine::placeRandomShapes(const Rect& r
         const double x = generator.nextDoubleInClosed(rect.minX() + minRadius, rect.maxX() - minRadius);
         const double y = generator.nextDoubleInClosed(rect.minY() + minRadius, rect.maxY() - minRadius);
         const Point center{x, y};
-        const double room = containerRoom(center, rect);
+        const double room = outline.room(center);
         double r = std::min(room, maxRadius);
         const double bound = r;
         if (room >= minRadius)
             grid.forEachNear(center, [&](std::size_t index) {
+                // Below the smallest radius the attempt has failed, as r only shrinks.
                 const PlacedShape& other = placed[index];
-                r = std::min(r, length(center - other.center) - other.radius - gap);
+                if (r >= minRadius && !isClearlyBeyond(center, other, r, gap))
+                    r = std::min(r, length(center - other.center) - other.radius - gap);
             });
         if (!(room >= minRadius) || !(r >= minRadius)) {
             ++attempts;

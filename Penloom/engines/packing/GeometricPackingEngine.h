@@ -39,6 +39,19 @@ struct GeometricPackingEngine final : PatternEngine, GeometricPackingParameters 
     /// Appends the Apollonian gasket inscribed in the circle of half the shorter side about the centre.
     void drawApollonian(platform::Path& path, const platform::Rect& rect) const;
 
+    /// The container on one drawable, its outline worked out once for the many points a placement measures.
+    class Container {
+    public:
+        Container(GeometricPackingContainer shape, const platform::Rect& rect);
+        /// The distance from a point to the container outline, negative outside; a star gives 0 outside it.
+        [[nodiscard]] double room(platform::Point point) const;
+
+    private:
+        GeometricPackingContainer shape_;
+        platform::Rect rect_;
+        std::vector<platform::Point> outline_;  ///< Of the polygons and the star.
+    };
+
     /// The distance from a point to the container outline, negative outside; a star gives 0 outside it.
     [[nodiscard]] double containerRoom(platform::Point point, const platform::Rect& rect) const;
     /// The convex polygon that a shape collides as; empty for circles, lines and radii of 0 or less.
@@ -54,7 +67,7 @@ private:
                                          const std::vector<PlacedShape>& placed, const PackingGrid& grid) const;
     [[nodiscard]] std::optional<PlacedShape> growChild(const PlacedShape& parent, const std::vector<PlacedShape>& placed,
                                                        const PackingGrid& grid, SeededGenerator& generator,
-                                                       const platform::Rect& rect) const;
+                                                       const Container& outline) const;
     [[nodiscard]] bool placesShapes() const noexcept;
 };
 

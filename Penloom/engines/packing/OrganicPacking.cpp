@@ -25,7 +25,8 @@ std::vector<PlacedShape> GeometricPackingEngine::placeOrganicShapes(
     const ElementShape element = placedShape();
 
     const Point center = rect.center();
-    const double seedRadius = std::min(std::max(containerRoom(center, rect), 0.0), maxRadius);
+    const Container outline(container, rect);
+    const double seedRadius = std::min(std::max(outline.room(center), 0.0), maxRadius);
     if (!(seedRadius >= minRadius))
         return {};
     // The optimised mode leaves the seed shape unturned.
@@ -46,7 +47,7 @@ std::vector<PlacedShape> GeometricPackingEngine::placeOrganicShapes(
                 break;
             if (depths[i] < 1)
                 continue;
-            if (auto child = growChild(placed[i], placed, grid, generator, rect)) {
+            if (auto child = growChild(placed[i], placed, grid, generator, outline)) {
                 grid.insert(child->center, placed.size());
                 placed.push_back(std::move(*child));
                 depths.push_back(depths[i] - 1);
@@ -63,7 +64,7 @@ std::vector<PlacedShape> GeometricPackingEngine::placeOrganicShapes(
 std::optional<PlacedShape> GeometricPackingEngine::growChild(const PlacedShape& parent,
                                                              const std::vector<PlacedShape>& placed,
                                                              const PackingGrid& grid, SeededGenerator& generator,
-                                                             const platform::Rect& rect) const {
+                                                             const Container& outline) const {
     const double bound = std::min(maxRadius, parent.radius * branchScale);
     if (minRadius > bound)
         return std::nullopt;
@@ -77,7 +78,7 @@ std::optional<PlacedShape> GeometricPackingEngine::growChild(const PlacedShape& 
         const double distance = gap + (parent.radius + r);
         const Point center{parent.center.x + std::cos(angle) * distance, parent.center.y + std::sin(angle) * distance};
         // containerRoom gives 0 outside a star and for a degenerate container polygon.
-        if (r > containerRoom(center, rect))
+        if (r > outline.room(center))
             continue;
         bool crowded = false;
         grid.forEachNear(center, [&](std::size_t index) {

@@ -6,7 +6,9 @@
 #include "platform/graphics/Angle.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace penloom {
@@ -19,17 +21,31 @@ namespace {
 
 constexpr double kJitter = 0.2;  ///< The largest shift of a sparkle, in cells.
 
+/// The weights (cos^e φ, sin^e φ) of a side's points, from φ = 0 to a quarter turn: the same for every side.
+struct SideWeights {
+    std::array<double, SparkleEngine::kSideSegments + 1> from;
+    std::array<double, SparkleEngine::kSideSegments + 1> to;
+
+    explicit SideWeights(double exponent) {
+        for (int t = 0; t <= SparkleEngine::kSideSegments; ++t) {
+            const double phi = t / static_cast<double>(SparkleEngine::kSideSegments) * (platform::kPi / 2);
+            from[static_cast<std::size_t>(t)] = std::pow(std::cos(phi), exponent);
+            to[static_cast<std::size_t>(t)] = std::pow(std::sin(phi), exponent);
+        }
+    }
+};
+
 /// Appends one closed outline through the `directions` at `radius`: side i bends from point i to point i + 1 along
 /// (cos^e φ, sin^e φ), a straight chord for e = 2 and an ever thinner ray beyond.
-void addOutline(Path& path, Point center, double radius, const std::vector<Point>& directions, double exponent) {
+void addOutline(Path& path, Point center, double radius, std::span<const Point> directions,
+                const SideWeights& weights) {
     const std::size_t count = directions.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Point from = directions[i];
         const Point to = directions[(i + 1) % count];
         for (int t = i == 0 ? 0 : 1; t <= SparkleEngine::kSideSegments; ++t) {
-            const double phi = t / static_cast<double>(SparkleEngine::kSideSegments) * (platform::kPi / 2);
-            const double a = std::pow(std::cos(phi), exponent);
-            const double b = std::pow(std::sin(phi), exponent);
+            const double a = weights.from[static_cast<std::size_t>(t)];
+            const double b = weights.to[static_cast<std::size_t>(t)];
             const Point p{center.x + radius * (from.x * a + to.x * b), center.y + radius * (from.y * a + to.y * b)};
             if (i == 0 && t == 0)
                 path.moveTo(p);
@@ -58,9 +74,11 @@ Path SparkleEngine::generatePath(const Rect& rect, const platform::CancellationT
     const Point origin{rect.midX() + cell * columns * -0.5, rect.midY() + cell * rows * -0.5};
     const double exponent = sharpness < 1 ? std::max(sharpness, 0.0) * 6 + 2 : 8;
 
+    const SideWeights weights(exponent);
+    // The directions of the points of a sparkle with `fewest` + i points.
+    std::vector<std::vector<Point>> directionsOfCount(static_cast<std::size_t>(most - fewest + 1));
     Path path;
     SeededGenerator random(seed);
-    std::vector<Point> directions;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             if ((r * columns + c) % kElementsPerCancellationCheck == 0 && cancellation.isCancelled())
@@ -76,12 +94,13 @@ Path SparkleEngine::generatePath(const Rect& rect, const platform::CancellationT
             const Point center{origin.x + cell * (c + 0.5) + cell * (kJitter * jx),
                                origin.y + cell * (r + 0.5) + cell * (kJitter * jy)};
             const double radius = share * cell * std::max(sizeVariation * (u * 3 - 0.5) + 1, 0.05);
-            directions.clear();
-            for (int i = 0; i < points; ++i)
-                directions.push_back(platform::unitVector(i * 2 * platform::kPi / points + platform::kPi / 2));
+            std::vector<Point>& directions = directionsOfCount[static_cast<std::size_t>(points - fewest)];
+            if (directions.empty())
+                for (int i = 0; i < points; ++i)
+                    directions.push_back(platform::unitVector(i * 2 * platform::kPi / points + platform::kPi / 2));
             for (std::int64_t k = outlines; k >= 1; --k)
                 addOutline(path, center, radius * static_cast<double>(k) / static_cast<double>(outlines), directions,
-                           exponent);
+                           weights);
         }
     return finiteOrEmpty(std::move(path));
 }

@@ -5,6 +5,7 @@
 #include "Penloom/engines/shapes/HatchLines.h"
 #include "Penloom/geometry/PolygonOperations.h"
 #include "Penloom/geometry/Units.h"
+#include "Penloom/geometry/clipping/OccluderGrid.h"
 #include "Penloom/geometry/clipping/OccluderSilhouette.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ constexpr double kViewZ = 0.5773502691896258;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // Cancellation is read once in this many segments.
 constexpr std::uint64_t kSegmentsPerCheck = 1024;
+constexpr std::size_t kOccluderGridCells = 32;
 
 struct ProjectedBuilding {
     std::vector<Point> corners;  // projected, then on the page
@@ -204,8 +206,8 @@ platform::Path CityscapeEngine::generatePath(const platform::Rect& rect,
     const double hatchSpacing = pointsFromMillimeters(std::max(hatching.spacing, kMinHatchSpacing));
 
     platform::Path path;
-    std::vector<OccluderSilhouette> occluders;
-    occluders.reserve(kept.size());
+    // Most lines lie behind few of the nearer buildings; a grid finds those.
+    OccluderGrid occluders(rect, kOccluderGridCells);
     std::vector<Segment> visible;
     std::vector<Segment> scratch;
     std::vector<Segment> hatch;
@@ -218,7 +220,7 @@ platform::Path CityscapeEngine::generatePath(const platform::Rect& rect,
         return !cancelled;
     };
     const auto emit = [&](Point p, Point q) {
-        OccluderSilhouette::visibleParts({p, q}, occluders, visible, scratch);
+        occluders.visibleParts({p, q}, visible, scratch);
         for (const Segment& piece : visible) {
             if (fill) {
                 if (const auto inside = clippedToRect(piece.start, piece.end, rect)) {
@@ -291,7 +293,7 @@ platform::Path CityscapeEngine::generatePath(const platform::Rect& rect,
                 }
             }
         }
-        occluders.push_back(std::move(silhouette));
+        occluders.add(std::move(silhouette));
     }
     return path;
 }

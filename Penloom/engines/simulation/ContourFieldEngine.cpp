@@ -1,5 +1,6 @@
 #include "Penloom/engines/simulation/ContourFieldEngine.h"
 
+#include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/ValueRange.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/geometry/contours/ContourPolyline.h"
@@ -12,6 +13,8 @@ namespace penloom {
 using platform::Point;
 
 namespace {
+
+constexpr std::size_t kLeastRowsPerRun = 8;
 
 std::int64_t offsetSeed(std::int64_t seed, std::uint64_t offset) noexcept {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(seed) + offset);
@@ -51,15 +54,21 @@ Polyline chaikinPass(const Polyline& points, bool closed) {
 
 std::vector<double> sampleScalarField(const ScalarField& field, std::size_t columns, std::size_t rows,
                                       const platform::CancellationToken& cancellation) {
-    std::vector<double> samples;
-    samples.reserve((rows + 1) * (columns + 1));
-    for (std::size_t j = 0; j <= rows; ++j) {
-        if (cancellation.isCancelled())
-            return {};
-        const double v = double(j) / double(rows);
-        for (std::size_t i = 0; i <= columns; ++i)
-            samples.push_back(field.value(double(i) / double(columns), v));
-    }
+    // Rows are independent, so runs of them are sampled apart.
+    const std::size_t width = columns + 1;
+    std::vector<double> samples((rows + 1) * width);
+    ChunkedRange::of(rows + 1, kLeastRowsPerRun).forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t j = first; j < last; ++j) {
+            if (cancellation.isCancelled())
+                return;
+            const double v = double(j) / double(rows);
+            double* row = samples.data() + j * width;
+            for (std::size_t i = 0; i <= columns; ++i)
+                row[i] = field.value(double(i) / double(columns), v);
+        }
+    });
+    if (cancellation.isCancelled())
+        return {};
     return samples;
 }
 
@@ -150,18 +159,29 @@ platform::Path ContourFieldEngine::generatePath(const platform::Rect& rect,
     const double minLength = pointsFromMillimeters(minPolylineLengthMM);
     const double tolerance = pointsFromMillimeters(simplifyToleranceMM);
     const SampleGrid grid{samples, columns, rows, rect};
-    for (const double level : levels) {
+    // Levels are traced apart and their contours drawn in level order.
+    std::vector<std::vector<Polyline>> contoursOfLevel(levels.size());
+    ChunkedRange::of(levels.size(), 1).forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t level = first; level < last; ++level) {
+            if (cancellation.isCancelled())
+                return;
+            std::vector<Polyline>& kept = contoursOfLevel[level];
+            for (Polyline& traced : MarchingSquares::isolines(grid, levels[level], cancellation)) {
+                Polyline polyline = smoothContour(std::move(traced));
+                if (tolerance > 0 && polyline.size() >= 3)
+                    polyline = simplifyPolyline(polyline, tolerance);
+                if (minLength > 0 && (polyline.size() < 2 || polylineLength(polyline) < minLength))
+                    continue;
+                if (polyline.size() >= 2)
+                    kept.push_back(std::move(polyline));
+            }
+        }
+    });
+    for (const std::vector<Polyline>& contours : contoursOfLevel) {
         if (cancellation.isCancelled())
             return path;
-        for (Polyline& traced : MarchingSquares::isolines(grid, level, cancellation)) {
-            Polyline polyline = smoothContour(std::move(traced));
-            if (tolerance > 0 && polyline.size() >= 3)
-                polyline = simplifyPolyline(polyline, tolerance);
-            if (minLength > 0 && (polyline.size() < 2 || polylineLength(polyline) < minLength))
-                continue;
-            if (polyline.size() >= 2)
-                appendContourPolyline(polyline, path);
-        }
+        for (const Polyline& polyline : contours)
+            appendContourPolyline(polyline, path);
     }
     return path;
 }

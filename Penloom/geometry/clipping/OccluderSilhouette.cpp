@@ -1,6 +1,8 @@
 #include "Penloom/geometry/clipping/OccluderSilhouette.h"
 
 #include <algorithm>
+#include <cmath>
+#include <ranges>
 
 namespace penloom {
 
@@ -13,6 +15,9 @@ constexpr double kParallelTolerance = 1e-12;
 // Slivers of a piece before and after these parameters are rounding noise.
 constexpr double kFirstVisibleParameter = 1e-6;
 constexpr double kLastVisibleParameter = 0.999999;
+// How far inside every side, in points, both ends of a segment must lie for `hides`. The ends of the pieces that
+// `visibleParts` cuts stray from the segment by rounding only, many orders of magnitude less.
+constexpr double kHiddenClearance = 1e-6;
 
 }  // namespace
 
@@ -21,7 +26,7 @@ OccluderSilhouette::OccluderSilhouette(std::span<const Point> polygon) {
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Point vertex = polygon[i];
         const Point side = polygon[(i + 1) % polygon.size()] - vertex;
-        edges_.push_back({vertex, {side.y, -side.x}});
+        edges_.push_back({vertex, {side.y, -side.x}, -kHiddenClearance * std::hypot(side.x, side.y)});
         low_ = {std::min(low_.x, vertex.x), std::min(low_.y, vertex.y)};
         high_ = {std::max(high_.x, vertex.x), std::max(high_.y, vertex.y)};
     }
@@ -29,6 +34,21 @@ OccluderSilhouette::OccluderSilhouette(std::span<const Point> polygon) {
 
 void OccluderSilhouette::visibleParts(const Segment& segment, std::span<const OccluderSilhouette> occluders,
                                       std::vector<Segment>& visible, std::vector<Segment>& scratch) {
+    clip(segment, occluders, visible, scratch);
+}
+
+void OccluderSilhouette::visibleParts(const Segment& segment, std::span<const OccluderSilhouette> occluders,
+                                      std::span<const std::size_t> indices, std::vector<Segment>& visible,
+                                      std::vector<Segment>& scratch) {
+    clip(segment, indices | std::views::transform([occluders](std::size_t index) -> const OccluderSilhouette& {
+                      return occluders[index];
+                  }),
+         visible, scratch);
+}
+
+template <typename Occluders>
+void OccluderSilhouette::clip(const Segment& segment, const Occluders& occluders, std::vector<Segment>& visible,
+                              std::vector<Segment>& scratch) {
     const Segment whole = segment;  // `segment` may be an element of either list.
     visible.clear();
     if (!whole.start.isFinite() || !whole.end.isFinite())
@@ -46,10 +66,27 @@ void OccluderSilhouette::visibleParts(const Segment& segment, std::span<const Oc
     }
 }
 
-bool OccluderSilhouette::boundsOverlap(const Segment& segment) const noexcept {
-    const auto [a, b] = segment;
-    return std::max(a.x, b.x) >= low_.x && std::min(a.x, b.x) <= high_.x && std::max(a.y, b.y) >= low_.y &&
-           std::min(a.y, b.y) <= high_.y;
+bool OccluderSilhouette::hides(const Segment& segment) const noexcept {
+    // Each end well inside every side puts every point of each piece inside too, so clipping the piece leaves no
+    // parameter past kFirstVisibleParameter before it or short of kLastVisibleParameter after it.
+    if (edges_.empty())
+        return false;
+    for (const Edge& edge : edges_)
+        if (!(dot(edge.normal, segment.start - edge.start) < edge.clearance &&
+              dot(edge.normal, segment.end - edge.start) < edge.clearance))
+            return false;
+    return true;
+}
+
+std::optional<std::size_t> OccluderSilhouette::wholeHider(const Segment& segment,
+                                                          std::span<const OccluderSilhouette> occluders,
+                                                          std::size_t hint) noexcept {
+    if (hint < occluders.size() && occluders[hint].hides(segment))
+        return hint;
+    for (std::size_t index = occluders.size(); index-- > 0;)
+        if (occluders[index].boundsContain(segment) && occluders[index].hides(segment))
+            return index;
+    return std::nullopt;
 }
 
 void OccluderSilhouette::appendUncovered(const Segment& piece, std::vector<Segment>& output) const {

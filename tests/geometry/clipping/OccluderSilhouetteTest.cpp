@@ -58,5 +58,41 @@ TEST(OccluderSilhouetteTest, SeveralOccludersHideTheirUnion) {
     EXPECT_THAT(visibleParts(line, {OccluderSilhouette(Polygon{})}), polylinesNear({{{0, 5}, {40, 5}}}));
 }
 
+TEST(OccluderSilhouetteTest, HidesOnlySegmentsWellInsideWhichVisiblePartsLeaveNothingOf) {
+    const struct {
+        const char* name;
+        Segment segment;
+        bool hidden;
+    } cases[] = {
+        {"inside", {{1, 1}, {9, 9}}, true},
+        {"a hair inside both ends", {{1e-3, 5}, {10 - 1e-3, 5}}, true},
+        {"touching an edge", {{0, 5}, {5, 5}}, false},
+        {"along an edge", {{2, 0}, {8, 0}}, false},
+        {"crossing", {{15, 5}, {-5, 5}}, false},
+        {"one end outside", {{5, 5}, {5, 11}}, false},
+        {"slivers at both ends", {{-1e-6, 5}, {10 + 1e-6, 5}}, false},
+        {"not a number", {{5, 5}, {kNaN, 5}}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(box(0, 10).hides(c.segment), c.hidden) << c.name;
+        if (c.hidden)
+            EXPECT_THAT(visibleParts(c.segment, {box(0, 10)}), testing::IsEmpty()) << c.name;
+    }
+    EXPECT_FALSE(OccluderSilhouette(Polygon{}).hides({{0, 0}, {0, 0}}));
+    EXPECT_FALSE(OccluderSilhouette(Polygon{{0, 0}, {10, 0}}).hides({{5, 0}, {6, 0}}));
+}
+
+TEST(OccluderSilhouetteTest, WholeHiderFindsAnOccluderThatHidesAllOfTheSegment) {
+    const std::vector<OccluderSilhouette> occluders{box(0, 4), box(0, 10), box(3, 8), box(20, 30)};
+    const Segment inMiddle{{4, 5}, {7, 5}};
+    EXPECT_EQ(OccluderSilhouette::wholeHider(inMiddle, occluders, 99), std::optional<std::size_t>(2));
+    EXPECT_EQ(OccluderSilhouette::wholeHider(inMiddle, occluders, 1), std::optional<std::size_t>(1));
+    EXPECT_EQ(OccluderSilhouette::wholeHider(inMiddle, std::span(occluders).first(2), 2), std::optional<std::size_t>(1));
+    // Hidden by the union of two, but by neither alone.
+    const std::vector<OccluderSilhouette> halves{box(0, 10), box(9, 20)};
+    EXPECT_EQ(OccluderSilhouette::wholeHider({{1, 5}, {19, 5}}, halves, 0), std::nullopt);
+    EXPECT_EQ(OccluderSilhouette::wholeHider(inMiddle, {}, 0), std::nullopt);
+}
+
 }  // namespace
 }  // namespace penloom
