@@ -1,11 +1,13 @@
 #include "Penloom/patterns/config/ConfigEdits.h"
 #include "Penloom/patterns/config/RandomSource.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "Penloom/patterns/tilings/TessellationConfig.h"
 #include "bench/patterns/PatternBench.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 
 namespace penloom {
 namespace {
@@ -33,14 +35,13 @@ std::int64_t drawCount() {
     return count > 0 ? count : 100;
 }
 
-/// "Randomise" applied to the default preset, in its own mode for even draws and in the other for odd ones; each
-/// drawing is timed as `benchmarkOnA4` times it. Counters: the slowest draw and its index, and the draws slower than
-/// a frame of 16 ms and than 50 ms.
-void randomiseDraws(benchmark::State& state, PatternKind kind) {
+/// The configuration that draw number `draw` randomises.
+using StartOf = std::function<PatternConfigPtr(std::int64_t draw)>;
+
+/// "Randomise" applied to `startOf(draw)` for each draw; each drawing is timed as `benchmarkOnA4` times it.
+/// Counters: the slowest draw and its index, and the draws slower than a frame of 16 ms and than 50 ms.
+void timeDraws(benchmark::State& state, const StartOf& startOf) {
     constexpr platform::Rect kDrawable{0, 0, pointsFromMillimeters(190), pointsFromMillimeters(277)};
-    const PatternConfigPtr start = PatternConfigCodingRegistry::config(kind);
-    const PatternConfigPtr otherMode = switchedToMode(
-        *start, start->isFormulaMode() ? ParameterMode::design : ParameterMode::formula);
     const std::int64_t draws = drawCount();
     double worst = 0;
     std::int64_t worstDraw = 0, overFrame = 0, overFifty = 0;
@@ -48,7 +49,7 @@ void randomiseDraws(benchmark::State& state, PatternKind kind) {
         worst = 0, overFrame = overFifty = 0;
         for (std::int64_t draw = 0; draw < draws; ++draw) {
             DrawRandomSource random(static_cast<std::uint64_t>(draw));
-            const PatternConfigPtr config = randomized(draw % 2 == 0 ? *start : *otherMode, random);
+            const PatternConfigPtr config = randomized(*startOf(draw), random);
             const auto began = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(
                 config->makeEngine()->generatePath(kDrawable, platform::CancellationToken::never()).elementCount());
@@ -66,11 +67,56 @@ void randomiseDraws(benchmark::State& state, PatternKind kind) {
     state.counters["over50ms"] = static_cast<double>(overFifty);
 }
 
-/// One case for each kind: `randomiseDraws/<kind>`.
+/// The configuration, in its own mode for even draws and in the other for odd ones.
+StartOf inBothModes(const PatternConfigPtr& start) {
+    const PatternConfigPtr otherMode =
+        switchedToMode(*start, start->isFormulaMode() ? ParameterMode::design : ParameterMode::formula);
+    return [start, otherMode](std::int64_t draw) { return draw % 2 == 0 ? start : otherMode; };
+}
+
+/// "Randomise" applied to the default preset.
+void randomiseDraws(benchmark::State& state, PatternKind kind) {
+    timeDraws(state, inBothModes(PatternConfigCodingRegistry::config(kind)));
+}
+
+/// "Randomise" applied to a tiling of one type, which Randomise keeps; the star, compound and stellation choices
+/// taken in turn.
+void randomiseTessellationDraws(benchmark::State& state, TessellationType type) {
+    std::vector<StartOf> variants;
+    const auto add = [&](const auto& choose) {
+        auto config = std::make_shared<TessellationConfig>();
+        config->type = type;
+        choose(*config);
+        variants.push_back(inBothModes(config));
+    };
+    if (type == TessellationType::starPolygon)
+        for (const StarPointCount count : platform::allCases<StarPointCount>())
+            add([&](TessellationConfig& config) { config.starPointCount = count; });
+    else if (type == TessellationType::compound)
+        for (const CompoundSubtype subtype : platform::allCases<CompoundSubtype>())
+            add([&](TessellationConfig& config) { config.compoundSubtype = subtype; });
+    else if (type == TessellationType::stellated)
+        for (const StellationBase base : platform::allCases<StellationBase>())
+            add([&](TessellationConfig& config) { config.stellationBase = base; });
+    else
+        add([](TessellationConfig&) {});
+    timeDraws(state, [&](std::int64_t draw) {
+        return variants[static_cast<std::size_t>(draw / 2) % variants.size()](draw);
+    });
+}
+
+/// One case for each kind: `randomiseDraws/<kind>`; one for each type of tiling.
 [[maybe_unused]] const bool registered = [] {
     for (const PatternKind kind : PatternConfigCodingRegistry::availableKinds()) {
         const std::string name = std::string("randomiseDraws/").append(platform::caseName(kind));
         benchmark::RegisterBenchmark(name.c_str(), randomiseDraws, kind)->Unit(benchmark::kMillisecond)->Iterations(1);
+    }
+    // Randomise keeps a tiling's type: every type is a case of its own, `randomiseDraws/tessellation/<type>`.
+    for (const TessellationType type : platform::allCases<TessellationType>()) {
+        const std::string name = std::string("randomiseDraws/tessellation/").append(platform::caseName(type));
+        benchmark::RegisterBenchmark(name.c_str(), randomiseTessellationDraws, type)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     }
     return true;
 }();
