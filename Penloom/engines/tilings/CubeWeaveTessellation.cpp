@@ -28,10 +28,11 @@ constexpr std::array<int, 6> kCornerOrder{0, 2, 4, 1, 3, 5};
 constexpr std::size_t kPiecesPerCell = 15;
 /// The pieces' boxes that can meet: every corner of a cell's pieces lies within 0.52 tiles of the cell's centre, so
 /// that the boxes of two cells' pieces, turned any way, meet only for centres less than 2 × √2 × 0.52 ≈ 1.47 tiles
-/// apart. Cells two columns apart are 1.5 tiles apart, and so are the nearest cells two rows apart: a piece meets
-/// only pieces of its own and the neighbouring columns in its own row and the row before.
+/// apart. Cells two columns apart are 1.5 tiles apart, and so are the nearest cells two rows apart and the cells of
+/// the neighbouring columns in the row before a cell that stands lower than its neighbours: a piece meets only pieces
+/// of its own and the neighbouring columns in its own row and in the row before, and there only its own column's
+/// below a cell that stands lower.
 constexpr std::size_t kNeighbourColumns = 1;
-constexpr std::size_t kRowsBefore = 1;
 
 /// The number of cells across and down that cover the rectangle.
 std::pair<std::int64_t, std::int64_t> cellsOf(const platform::Rect& rect, double t) {
@@ -354,9 +355,12 @@ platform::Path path(const platform::Rect& rect, const platform::Rect& area, doub
                 if (isOutside({piece.minX, piece.minY}, {piece.maxX, piece.maxY}, rect))
                     continue;
                 const std::size_t column = (id - rowStart) / kPiecesPerCell;
-                const std::size_t low = column > kNeighbourColumns ? column - kNeighbourColumns : 0;
-                const std::size_t high = std::min(std::size_t(cols), column + kNeighbourColumns + 1);
-                for (std::size_t other = row >= kRowsBefore ? row - kRowsBefore : 0; other <= row; ++other) {
+                // The cells of even q stand lower by half a row (see `layOutRow`).
+                const bool standsLower = (std::int64_t(column) - cols / 2) % 2 == 0;
+                for (std::size_t other = row >= 1 ? row - 1 : row; other <= row; ++other) {
+                    const std::size_t reach = other < row && standsLower ? 0 : kNeighbourColumns;
+                    const std::size_t low = column > reach ? column - reach : 0;
+                    const std::size_t high = std::min(std::size_t(cols), column + reach + 1);
                     const std::size_t end = std::min(id, other * rowLength + high * kPiecesPerCell);
                     for (std::size_t j = other * rowLength + low * kPiecesPerCell; j < end; ++j)
                         if (meets(boxes[j], piece.minX, piece.maxX, piece.minY, piece.maxY))
