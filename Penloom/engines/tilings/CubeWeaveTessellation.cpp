@@ -181,7 +181,6 @@ Occluder occluderOf(const Quad& polygon, bool drawsOuterCap) {
         o.minX = std::min(o.minX, v.x), o.maxX = std::max(o.maxX, v.x);
         o.minY = std::min(o.minY, v.y), o.maxY = std::max(o.maxY, v.y);
     }
-    // minmax keeps the first of equal coordinates; min and max from the first vertex give the same values.
     int left = 0, right = 0;
     for (std::size_t i = 0; i < 4; ++i) {
         const Point e = polygon[(i + 1) % 4] - polygon[i], f = polygon[(i + 2) % 4] - polygon[(i + 1) % 4];
