@@ -1,6 +1,7 @@
 #include "Penloom/patterns/config/ConfigEdits.h"
 #include "Penloom/patterns/config/RandomSource.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "Penloom/patterns/tilings/TessellationConfig.h"
 #include "bench/patterns/PatternBench.h"
 #include "platform/json/JsonValue.h"
 
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,14 +62,15 @@ std::optional<double> slowDrawMs() {
     return text != nullptr ? std::optional(std::atof(text)) : std::nullopt;
 }
 
-/// "Randomise" applied to the default preset, in its own mode for even draws and in the other for odd ones; each
-/// drawing is timed as `benchmarkOnA4` times it. Counters: the slowest draw and its index, the draws slower than a
-/// frame of 16 ms and than 50 ms, and for each mode (`own`, `other`) the median, the draws over 16 ms and the slowest.
-void randomiseDraws(benchmark::State& state, PatternKind kind) {
+/// The configuration that draw number `draw` randomises.
+using StartOf = std::function<PatternConfigPtr(std::int64_t draw)>;
+
+/// "Randomise" applied to `startOf(draw)` for each draw; each drawing is timed as `benchmarkOnA4` times it; `label`
+/// names the case on stderr. Counters: the slowest draw and its index, the draws slower than a frame of 16 ms and
+/// than 50 ms, and for even and odd draws (`own`, `other`: the two modes) the median, the draws over 16 ms and the
+/// slowest.
+void timeDraws(benchmark::State& state, const std::string& label, const StartOf& startOf) {
     constexpr platform::Rect kDrawable{0, 0, pointsFromMillimeters(190), pointsFromMillimeters(277)};
-    const PatternConfigPtr start = PatternConfigCodingRegistry::config(kind);
-    const PatternConfigPtr otherMode = switchedToMode(
-        *start, start->isFormulaMode() ? ParameterMode::design : ParameterMode::formula);
     const std::int64_t draws = drawCount();
     const std::optional<std::int64_t> only = onlyDraw();
     const std::optional<double> slow = slowDrawMs();
@@ -81,19 +84,20 @@ void randomiseDraws(benchmark::State& state, PatternKind kind) {
             if (only && draw != *only)
                 continue;
             DrawRandomSource random(static_cast<std::uint64_t>(draw));
-            const PatternConfigPtr config = randomized(draw % 2 == 0 ? *start : *otherMode, random);
+            const PatternConfigPtr config = randomized(*startOf(draw), random);
             const auto began = std::chrono::steady_clock::now();
             const platform::Path drawing =
                 config->makeEngine()->generatePath(kDrawable, platform::CancellationToken::never());
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
             if (printsFingerprints())
-                std::fprintf(stderr, "%s draw %lld: %016llx\n", std::string(platform::caseName(kind)).c_str(),
-                             static_cast<long long>(draw), static_cast<unsigned long long>(drawingFingerprint(drawing)));
+                std::fprintf(stderr, "%s draw %lld: %016llx\n", label.c_str(), static_cast<long long>(draw),
+                             static_cast<unsigned long long>(drawingFingerprint(drawing)));
             if (ms > worst)
                 worst = ms, worstDraw = draw;
             if (slow && ms > *slow)
-                std::fprintf(stderr, "%s draw %lld: %.2f ms %s\n", std::string(platform::caseName(kind)).c_str(),
-                             static_cast<long long>(draw), ms, config->toJson().dump().c_str());
+                std::fprintf(stderr, "%s draw %lld: %.2f ms %s\n", label.c_str(), static_cast<long long>(draw), ms,
+                             config->toJson().dump().c_str());
             overFrame += ms > 16 ? 1 : 0;
             byMode[static_cast<std::size_t>(draw % 2)].push_back(ms);
             overFifty += ms > 50 ? 1 : 0;
@@ -114,11 +118,55 @@ void randomiseDraws(benchmark::State& state, PatternKind kind) {
     }
 }
 
-/// One case for each kind: `randomiseDraws/<kind>`.
+/// The configuration, in its own mode for even draws and in the other for odd ones.
+StartOf inBothModes(const PatternConfigPtr& start) {
+    const PatternConfigPtr otherMode =
+        switchedToMode(*start, start->isFormulaMode() ? ParameterMode::design : ParameterMode::formula);
+    return [start, otherMode](std::int64_t draw) { return draw % 2 == 0 ? start : otherMode; };
+}
+
+/// "Randomise" applied to the default preset.
+void randomiseDraws(benchmark::State& state, PatternKind kind) {
+    timeDraws(state, std::string(platform::caseName(kind)), inBothModes(PatternConfigCodingRegistry::config(kind)));
+}
+
+/// "Randomise" applied to a tiling of one type, which Randomise keeps; the star, compound and stellation choices
+/// taken in turn.
+void randomiseTessellationDraws(benchmark::State& state, TessellationType type) {
+    std::vector<StartOf> variants;
+    const auto add = [&](const auto& choose) {
+        auto config = std::make_shared<TessellationConfig>();
+        config->type = type;
+        choose(*config);
+        variants.push_back(inBothModes(config));
+    };
+    if (type == TessellationType::starPolygon)
+        for (const StarPointCount count : platform::allCases<StarPointCount>())
+            add([&](TessellationConfig& config) { config.starPointCount = count; });
+    else if (type == TessellationType::compound)
+        for (const CompoundSubtype subtype : platform::allCases<CompoundSubtype>())
+            add([&](TessellationConfig& config) { config.compoundSubtype = subtype; });
+    else if (type == TessellationType::stellated)
+        for (const StellationBase base : platform::allCases<StellationBase>())
+            add([&](TessellationConfig& config) { config.stellationBase = base; });
+    else
+        add([](TessellationConfig&) {});
+    timeDraws(state, std::string("tessellation/").append(platform::caseName(type)),
+              [&](std::int64_t draw) { return variants[static_cast<std::size_t>(draw / 2) % variants.size()](draw); });
+}
+
+/// One case for each kind: `randomiseDraws/<kind>`; one for each type of tiling.
 [[maybe_unused]] const bool registered = [] {
     for (const PatternKind kind : PatternConfigCodingRegistry::availableKinds()) {
         const std::string name = std::string("randomiseDraws/").append(platform::caseName(kind));
         benchmark::RegisterBenchmark(name.c_str(), randomiseDraws, kind)->Unit(benchmark::kMillisecond)->Iterations(1);
+    }
+    // Randomise keeps a tiling's type: every type is a case of its own, `randomiseDraws/tessellation/<type>`.
+    for (const TessellationType type : platform::allCases<TessellationType>()) {
+        const std::string name = std::string("randomiseDraws/tessellation/").append(platform::caseName(type));
+        benchmark::RegisterBenchmark(name.c_str(), randomiseTessellationDraws, type)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     }
     return true;
 }();

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -15,6 +15,7 @@ namespace {
 
 using platform::Point;
 using Segment = std::pair<Point, Point>;
+using Quad = std::array<Point, 4>;
 
 constexpr std::array<Point, 6> kUnitHexagon{{{0, -0.4330127018922193},
                                              {0.375, -0.21650635094610965},
@@ -23,13 +24,53 @@ constexpr std::array<Point, 6> kUnitHexagon{{{0, -0.4330127018922193},
                                              {-0.375, 0.21650635094610965},
                                              {-0.375, -0.21650635094610965}}};
 constexpr std::array<int, 6> kCornerOrder{0, 2, 4, 1, 3, 5};
+/// The pieces of a cell.
+constexpr std::size_t kPiecesPerCell = 15;
+/// The pieces' boxes that can meet: every corner of a cell's pieces lies within 0.52 tiles of the cell's centre, so
+/// that the boxes of two cells' pieces, turned any way, meet only for centres less than 2 × √2 × 0.52 ≈ 1.47 tiles
+/// apart. Cells two columns apart are 1.5 tiles apart, and so are the nearest cells two rows apart and the cells of
+/// the neighbouring columns in the row before a cell that stands lower than its neighbours: a piece meets only pieces
+/// of its own and the neighbouring columns in its own row and in the row before, and there only its own column's
+/// below a cell that stands lower.
+constexpr std::size_t kNeighbourColumns = 1;
 
-struct Occluder {
-    TilePolygon polygon;
-    double minX, maxX, minY, maxY;
-};
+/// The number of cells across and down that cover the rectangle.
+std::pair<std::int64_t, std::int64_t> cellsOf(const platform::Rect& rect, double t) {
+    return {tiling::cellCount(std::abs(rect.width) / (0.75 * t)) + 4,
+            tiling::cellCount(std::abs(rect.height) / (0.8660254037844386 * t)) + 4};
+}
 
-bool isOnBoundary(Point m, const TilePolygon& polygon) {
+/// Calls `emit(vertices, drawsOuterCap)` for each piece of row `r`, in column order.
+template <class Emit>
+void layOutRow(const platform::Rect& rect, double t, std::int64_t cols, std::int64_t rows, std::int64_t r,
+               Emit&& emit) {
+    const double o = 2 * 0.4330127018922193 * double(r - rows / 2);
+    for (std::int64_t c = 0; c < cols; ++c) {
+        const std::int64_t q = c - cols / 2;
+        const Point C{rect.midX() + 0.75 * t * double(q), rect.midY() + t * (o + (q % 2 != 0 ? 0 : 0.4330127018922193))};
+        std::array<Point, 6> h;
+        for (int k = 0; k < 6; ++k)
+            h[k] = C + 1.2 * t * kUnitHexagon[k];
+        for (int index = 0; index < 6; ++index) {
+            const int k = kCornerOrder[index];
+            const Point P = h[k], A = h[(k + 5) % 6], B = h[(k + 1) % 6];
+            const Point Z = C + 0.2 * (P - C);
+            emit(Quad{P + 0.3 * (A - P), P, Z, Z + 0.3 * (A - C)}, false);
+            emit(Quad{P, P + 0.3 * (B - P), Z + 0.3 * (B - C), Z}, false);
+            if (k == 4) {
+                std::array<Point, 6> g;
+                for (int j = 0; j < 6; ++j)
+                    g[j] = C + 0.7 * (h[j] - C);
+                emit(Quad{g[1], g[2], g[3], C}, true);
+                emit(Quad{g[3], g[4], g[5], C}, true);
+                emit(Quad{g[5], g[0], g[1], C}, true);
+            }
+        }
+    }
+}
+
+template <class Polygon>
+bool isOnBoundary(Point m, const Polygon& polygon) {
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
         const Point ab = b - a;
@@ -42,7 +83,8 @@ bool isOnBoundary(Point m, const TilePolygon& polygon) {
     return false;
 }
 
-bool isInside(Point m, const TilePolygon& polygon) {
+template <class Polygon>
+bool isInside(Point m, const Polygon& polygon) {
     bool inside = false;
     Point prev = polygon.back();
     for (const Point cur : polygon) {
@@ -79,24 +121,19 @@ std::optional<Segment> clipSegment(Segment segment, const platform::Rect& rect) 
 }
 
 /// `visibleParts`, appended to `parts`.
-void appendVisibleParts(Point p0, Point p1, const TilePolygon& polygon, std::vector<Segment>& parts) {
+template <class Polygon>
+void appendVisibleParts(Point p0, Point p1, const Polygon& polygon, std::vector<Segment>& parts) {
     const Point d = p1 - p0;
-    // The crossings, in a buffer on the stack for the pieces' four edges.
+    // The ends and the crossings, in a buffer on the stack for the pieces' four edges. The crossings lie between 0
+    // and 1 and are never NaN: 1 is put last once they are in, and the few of a piece are sorted by insertion.
     std::array<double, 8> stack{};
     std::vector<double> heap;
     const bool small = polygon.size() + 2 <= stack.size();
     if (!small)
-        heap.reserve(polygon.size() + 2);
-    std::size_t count = 0;
-    const auto add = [&](double t) {
-        if (small)
-            stack[count] = t;
-        else
-            heap.push_back(t);
-        ++count;
-    };
-    add(0);
-    add(1);
+        heap.resize(polygon.size() + 2);
+    double* const ts = small ? stack.data() : heap.data();
+    ts[0] = 0;
+    std::size_t count = 1;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Point a = polygon[i], e = polygon[(i + 1) % polygon.size()] - a;
         const double den = d.x * e.y - d.y * e.x;
@@ -104,11 +141,14 @@ void appendVisibleParts(Point p0, Point p1, const TilePolygon& polygon, std::vec
             continue;
         const double t = ((a.x - p0.x) * e.y - (a.y - p0.y) * e.x) / den;
         const double u = (d.y * (a.x - p0.x) - d.x * (a.y - p0.y)) / den;
-        if (t > 1e-9 && t < 0.999999999 && u >= -1e-9 && u <= 1.000000001)
-            add(t);
+        if (t > 1e-9 && t < 0.999999999 && u >= -1e-9 && u <= 1.000000001) {
+            std::size_t j = count++;
+            for (; ts[j - 1] > t; --j)
+                ts[j] = ts[j - 1];
+            ts[j] = t;
+        }
     }
-    double* const ts = small ? stack.data() : heap.data();
-    std::sort(ts, ts + count);
+    ts[count++] = 1;
     for (std::size_t k = 0; k + 1 < count; ++k) {
         const double ta = ts[k], tb = ts[k + 1];
         if (!(tb - ta >= 1e-9))
@@ -120,109 +160,121 @@ void appendVisibleParts(Point p0, Point p1, const TilePolygon& polygon, std::vec
     }
 }
 
-/// Whether the polygon lies on one side of the line through the segment, so far from it that `visibleParts` finds no
-/// crossing and keeps the segment whole: far beyond the rounding of its crossings and its tolerance of 1e-9 of an
-/// edge. The polygon's box meets the segment's, so the box's size bounds its edges and its distance from `from`.
-bool isClearOf(Point from, Point to, const Occluder& occluder) {
+/// A piece turned into place, with its box and what decides quickly how it hides a segment.
+struct Occluder {
+    Quad polygon;
+    double minX, maxX, minY, maxY;
+    /// The lengths of the edges, and +1 or −1 for a convex piece that turns to the left or right; 0 when it is not
+    /// clearly convex.
+    std::array<double, 4> edgeLengths;
+    double turn;
+    /// Whether the piece is large beside its coordinates, far beyond their rounding.
+    bool roomy;
+    /// The size of its box and of its coordinates, which bound the rounding of what is measured against it.
+    double size, magnitude;
+    bool drawsOuterCap;
+};
+
+Occluder occluderOf(const Quad& polygon, bool drawsOuterCap) {
+    Occluder o{polygon, polygon[0].x, polygon[0].x, polygon[0].y, polygon[0].y, {}, 0, false, 0, 0, drawsOuterCap};
+    for (const Point v : polygon) {
+        o.minX = std::min(o.minX, v.x), o.maxX = std::max(o.maxX, v.x);
+        o.minY = std::min(o.minY, v.y), o.maxY = std::max(o.maxY, v.y);
+    }
+    int left = 0, right = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Point e = polygon[(i + 1) % 4] - polygon[i], f = polygon[(i + 2) % 4] - polygon[(i + 1) % 4];
+        o.edgeLengths[i] = std::sqrt(dot(e, e));
+        const double bend = cross(e, f);
+        const double clear = 1e-6 * std::sqrt(dot(e, e) * dot(f, f));
+        left += bend > clear ? 1 : 0;
+        right += bend < -clear ? 1 : 0;
+    }
+    o.turn = left == 4 ? 1 : right == 4 ? -1 : 0;
+    o.size = (o.maxX - o.minX) + (o.maxY - o.minY);
+    o.magnitude = std::max({std::abs(o.minX), std::abs(o.maxX), std::abs(o.minY), std::abs(o.maxY)});
+    o.roomy = o.size > 1e-6 * o.magnitude;
+    return o;
+}
+
+/// Whether `visibleParts` keeps the segment whole, told without looking for crossings:
+/// - The piece lies on one side of the line through the segment, so far from it that no crossing is found: far
+///   beyond the rounding of the crossings and their tolerance of 1e-9 of an edge. The piece's box meets the segment's,
+///   so that the box's size bounds its edges and its distance from `from`.
+/// - It does so but for corners that are the segment's own ends: an edge from or to `from` crosses at t = 0 exactly,
+///   one from `to` at t = 1 exactly, one along the segment is parallel to it exactly, and one to `to` crosses at 1 to
+///   within far less than the tolerance, as its other corner keeps well clear of the line. The middle lies outside or
+///   on the boundary.
+/// - The piece is convex, no corner comes near the line, and both ends of the segment lie well outside one edge:
+///   every crossing of the line with an edge line is well-conditioned and lies well away from the segment or from the
+///   edge, and the middle lies well outside.
+bool keepsWhole(Point from, Point to, const Occluder& occluder) {
     const Point d = to - from;
     const double length = std::abs(d.x) + std::abs(d.y);
     const double reach = length + (occluder.maxX - occluder.minX) + (occluder.maxY - occluder.minY);
     const double margin = 1e-6 * length * reach;
-    bool above = false, below = false;
-    for (const Point v : occluder.polygon) {
+    std::array<double, 4> sides;
+    bool above = false, below = false, near = false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Point v = occluder.polygon[i];
         const double side = d.x * (v.y - from.y) - d.y * (v.x - from.x);
+        sides[i] = side;
         if (side > margin)
             above = true;
         else if (side < -margin)
             below = true;
         else
+            near = true;
+    }
+    if (!near) {
+        if (above != below)
+            return true;
+        if (occluder.turn == 0 || !occluder.roomy)
+            return false;
+        const double clearance = 1e-6 * reach;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Point a = occluder.polygon[i], e = occluder.polygon[(i + 1) % 4] - a;
+            const double least = clearance * occluder.edgeLengths[i];
+            if (occluder.turn * cross(e, from - a) < -least && occluder.turn * cross(e, to - a) < -least)
+                return true;
+        }
+        return false;
+    }
+    const double wideMargin = 1e-4 * length * reach;
+    bool touches = false;
+    above = below = false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Point v = occluder.polygon[i];
+        if (v == from || v == to)
+            touches = true;
+        else if (sides[i] > wideMargin)
+            above = true;
+        else if (sides[i] < -wideMargin)
+            below = true;
+        else
             return false;
     }
-    return above != below;
+    return touches && above != below;
 }
 
-/// The pieces by the cells of a square grid that their bounding boxes cover, so that the pieces whose box meets a
-/// segment's are found among few. A box that is not finite is listed for every query.
-class OccluderGrid {
-public:
-    OccluderGrid(const std::vector<Occluder>& occluders, double cellSize) {
-        double minX = std::numeric_limits<double>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
-        for (const Occluder& occluder : occluders) {
-            if (!isFinite(occluder.minX, occluder.maxX, occluder.minY, occluder.maxY))
-                continue;
-            minX = std::min(minX, occluder.minX);
-            maxX = std::max(maxX, occluder.maxX);
-            minY = std::min(minY, occluder.minY);
-            maxY = std::max(maxY, occluder.maxY);
-        }
-        originX_ = minX;
-        originY_ = minY;
-        cellSize_ = cellSize;
-        const auto count = [&](double extent) {
-            const double cells = std::floor(extent / cellSize) + 1;
-            return cells >= 1 && cells <= 4096 ? std::size_t(cells) : std::size_t(1);
-        };
-        columns_ = minX <= maxX ? count(maxX - minX) : 1;
-        rows_ = minY <= maxY ? count(maxY - minY) : 1;
-        cells_.resize(columns_ * rows_);
-        for (std::size_t id = 0; id < occluders.size(); ++id) {
-            const Occluder& o = occluders[id];
-            if (!isFinite(o.minX, o.maxX, o.minY, o.maxY)) {
-                everywhere_.push_back(id);
-                continue;
-            }
-            for (std::size_t row = rowOf(o.minY); row <= rowOf(o.maxY); ++row)
-                for (std::size_t column = columnOf(o.minX); column <= columnOf(o.maxX); ++column)
-                    cells_[row * columns_ + column].push_back(id);
-        }
-    }
+/// Whether every point of the segment, as rounded on the way, lies so far outside the rectangle that its cut keeps
+/// nothing of it.
+bool isOutside(Point a, Point b, const platform::Rect& rect) {
+    const double margin = 1e-9 * (std::abs(a.x) + std::abs(a.y) + std::abs(b.x) + std::abs(b.y) + std::abs(rect.minX()) +
+                                  std::abs(rect.maxX()) + std::abs(rect.minY()) + std::abs(rect.maxY()));
+    return std::max(a.x, b.x) < rect.minX() - margin || std::min(a.x, b.x) > rect.maxX() + margin ||
+           std::max(a.y, b.y) < rect.minY() - margin || std::min(a.y, b.y) > rect.maxY() + margin;
+}
 
-    /// The pieces from `first` up to `end` (excluded) whose cells meet the box, ascending; every one of them for a
-    /// box that is not finite.
-    void candidates(double minX, double maxX, double minY, double maxY, std::size_t first, std::size_t end,
-                    std::vector<std::size_t>& result) const {
-        result.clear();
-        if (!isFinite(minX, maxX, minY, maxY)) {
-            for (std::size_t id = first; id < end; ++id)
-                result.push_back(id);
-            return;
-        }
-        const std::size_t minColumn = columnOf(minX), maxColumn = columnOf(maxX);
-        const std::size_t minRow = rowOf(minY), maxRow = rowOf(maxY);
-        if (everywhere_.empty() && minColumn == maxColumn && minRow == maxRow) {
-            const std::vector<std::size_t>& ids = cells_[minRow * columns_ + minColumn];
-            for (auto it = std::ranges::lower_bound(ids, first); it != ids.end() && *it < end; ++it)
-                result.push_back(*it);
-            return;
-        }
-        const auto take = [&](const std::vector<std::size_t>& ids) {
-            for (auto it = std::ranges::lower_bound(ids, first); it != ids.end() && *it < end; ++it)
-                result.push_back(*it);
-        };
-        take(everywhere_);
-        for (std::size_t row = minRow; row <= maxRow; ++row)
-            for (std::size_t column = minColumn; column <= maxColumn; ++column)
-                take(cells_[row * columns_ + column]);
-        std::ranges::sort(result);
-        result.erase(std::unique(result.begin(), result.end()), result.end());
-    }
-
-private:
-    static bool isFinite(double minX, double maxX, double minY, double maxY) noexcept {
-        return std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY);
-    }
-    [[nodiscard]] std::size_t cellOf(double offset, std::size_t count) const noexcept {
-        const double cell = std::floor(offset / cellSize_);
-        return cell > 0 ? std::size_t(std::min(cell, double(count - 1))) : 0;
-    }
-    [[nodiscard]] std::size_t columnOf(double x) const noexcept { return cellOf(x - originX_, columns_); }
-    [[nodiscard]] std::size_t rowOf(double y) const noexcept { return cellOf(y - originY_, rows_); }
-
-    double originX_ = 0, originY_ = 0, cellSize_ = 1;
-    std::size_t columns_ = 1, rows_ = 1;
-    std::vector<std::vector<std::size_t>> cells_;
-    std::vector<std::size_t> everywhere_;
+/// A piece's box, apart from the rest so that many are looked through quickly.
+struct Box {
+    double minX, maxX, minY, maxY;
 };
+
+/// Whether the box meets the one given; without branches, as the answer is hard to foretell.
+bool meets(const Box& o, double minX, double maxX, double minY, double maxY) {
+    return !((maxX < o.minX) | (o.maxX < minX) | (maxY < o.minY) | (o.maxY < minY));
+}
 
 }  // namespace
 
@@ -233,36 +285,14 @@ std::vector<Segment> visibleParts(Point p0, Point p1, const TilePolygon& polygon
 }
 
 std::vector<std::vector<Piece>> pieces(const platform::Rect& rect, double t) {
-    const std::int64_t cols = tiling::cellCount(std::abs(rect.width) / (0.75 * t)) + 4;
-    const std::int64_t rows = tiling::cellCount(std::abs(rect.height) / (0.8660254037844386 * t)) + 4;
+    const auto [cols, rows] = cellsOf(rect, t);
     std::vector<std::vector<Piece>> result;
     result.reserve(static_cast<std::size_t>(rows));
     for (std::int64_t r = 0; r < rows; ++r) {
-        const double o = 2 * 0.4330127018922193 * double(r - rows / 2);
         std::vector<Piece> row;
-        for (std::int64_t c = 0; c < cols; ++c) {
-            const std::int64_t q = c - cols / 2;
-            const Point C{rect.midX() + 0.75 * t * double(q),
-                          rect.midY() + t * (o + (q % 2 != 0 ? 0 : 0.4330127018922193))};
-            std::array<Point, 6> h;
-            for (int k = 0; k < 6; ++k)
-                h[k] = C + 1.2 * t * kUnitHexagon[k];
-            for (int index = 0; index < 6; ++index) {
-                const int k = kCornerOrder[index];
-                const Point P = h[k], A = h[(k + 5) % 6], B = h[(k + 1) % 6];
-                const Point Z = C + 0.2 * (P - C);
-                row.push_back({{P + 0.3 * (A - P), P, Z, Z + 0.3 * (A - C)}, false});
-                row.push_back({{P, P + 0.3 * (B - P), Z + 0.3 * (B - C), Z}, false});
-                if (k == 4) {
-                    std::array<Point, 6> g;
-                    for (int j = 0; j < 6; ++j)
-                        g[j] = C + 0.7 * (h[j] - C);
-                    row.push_back({{g[1], g[2], g[3], C}, true});
-                    row.push_back({{g[3], g[4], g[5], C}, true});
-                    row.push_back({{g[5], g[0], g[1], C}, true});
-                }
-            }
-        }
+        layOutRow(rect, t, cols, rows, r, [&](const Quad& vertices, bool drawsOuterCap) {
+            row.push_back({TilePolygon(vertices.begin(), vertices.end()), drawsOuterCap});
+        });
         result.push_back(std::move(row));
     }
     return result;
@@ -275,79 +305,110 @@ platform::Path path(const platform::Rect& rect, const platform::Rect& area, doub
         return path;
     const Point centre = rect.center();
     const double cosine = std::cos(rotation), sine = std::sin(rotation);
-    // Every piece turned, with the first piece of each row.
-    std::vector<Occluder> occluders;
-    std::vector<bool> drawsOuterCap;
-    std::vector<std::size_t> rowStarts;
-    for (const std::vector<Piece>& row : pieces(area, t)) {
-        rowStarts.push_back(occluders.size());
-        for (const Piece& piece : row) {
-            if (piece.vertices.size() < 3)
-                continue;
-            TilePolygon turned;
-            turned.reserve(piece.vertices.size());
-            for (const Point v : piece.vertices)
-                turned.push_back({centre.x + cosine * (v.x - centre.x) - sine * (v.y - centre.y),
-                                  centre.y + sine * (v.x - centre.x) + cosine * (v.y - centre.y)});
-            const auto [lowX, highX] = std::ranges::minmax(turned, {}, &Point::x);
-            const auto [lowY, highY] = std::ranges::minmax(turned, {}, &Point::y);
-            occluders.push_back({std::move(turned), lowX.x, highX.x, lowY.y, highY.y});
-            drawsOuterCap.push_back(piece.drawsOuterCap);
-        }
-    }
-    const OccluderGrid grid(occluders, t);
-    // The rows are independent of each other, so they are drawn side by side and joined in order.
-    std::vector<platform::Path> rowPaths(rowStarts.size());
-    std::vector<char> drawn(rowStarts.size(), 0);
-    platform::TaskPool::shared().forEachIndex(
-        platform::TaskPriority::userInitiated, rowStarts.size(), [&](std::size_t row) {
-            if (cancellation.isCancelled())
-                return;
-            std::vector<std::size_t> candidates;
-            std::vector<Segment> segments, next;
-            platform::Path rowPath;  // built apart, as neighbouring rows' paths share cache lines
-            const std::size_t end = row + 1 < rowStarts.size() ? rowStarts[row + 1] : occluders.size();
-            // A piece is covered by the earlier pieces of its row and of the two rows before.
-            const std::size_t windowStart = rowStarts[row >= 2 ? row - 2 : 0];
-            for (std::size_t id = rowStarts[row]; id < end; ++id) {
-                const TilePolygon& turned = occluders[id].polygon;
-                const std::size_t n = turned.size();
-                for (std::size_t k = drawsOuterCap[id] ? 0 : 1; k < n; ++k) {
-                    const Point a = turned[k], b = turned[(k + 1) % n];
-                    segments.assign({{a, b}});
-                    const double minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
-                    const double minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
-                    grid.candidates(minX, maxX, minY, maxY, windowStart, id, candidates);
-                    for (const std::size_t other : candidates) {
-                        const Occluder& occluder = occluders[other];
-                        if (maxX < occluder.minX || occluder.maxX < minX || maxY < occluder.minY ||
-                            occluder.maxY < minY)
-                            continue;
-                        next.clear();
-                        for (const auto& [from, to] : segments) {
-                            if (isClearOf(from, to, occluder)) {
-                                const Point d = to - from;
-                                next.emplace_back(from + d * 0.0, from + d * 1.0);
-                            } else {
-                                appendVisibleParts(from, to, occluder.polygon, next);
-                            }
-                        }
-                        std::swap(segments, next);
-                        if (segments.empty())
-                            break;
-                    }
-                    for (const Segment& segment : segments)
-                        if (const auto inside = clipSegment(segment, rect)) {
-                            rowPath.moveTo(inside->first);
-                            rowPath.lineTo(inside->second);
-                        }
-                }
+    const auto [cols, rows] = cellsOf(area, t);
+    const auto rowCount = static_cast<std::size_t>(rows);
+    const std::size_t rowLength = static_cast<std::size_t>(cols) * kPiecesPerCell;
+    // Every piece turned, row by row, laid out side by side.
+    const std::unique_ptr<Occluder[]> occluders(new Occluder[rowCount * rowLength]);
+    const std::unique_ptr<Box[]> boxes(new Box[rowCount * rowLength]);
+    std::vector<char> finite(rowCount, 1);
+    platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, rowCount, [&](std::size_t row) {
+        std::size_t id = row * rowLength;
+        layOutRow(area, t, cols, rows, std::int64_t(row), [&](const Quad& piece, bool drawsOuterCap) {
+            Quad turned;
+            for (std::size_t i = 0; i < 4; ++i) {
+                const Point v = piece[i];
+                turned[i] = {centre.x + cosine * (v.x - centre.x) - sine * (v.y - centre.y),
+                             centre.y + sine * (v.x - centre.x) + cosine * (v.y - centre.y)};
+                finite[row] &= turned[i].isFinite() ? 1 : 0;
             }
-            rowPaths[row] = std::move(rowPath);
-            drawn[row] = 1;
+            occluders[id] = occluderOf(turned, drawsOuterCap);
+            boxes[id] = {occluders[id].minX, occluders[id].maxX, occluders[id].minY, occluders[id].maxY};
+            ++id;
         });
+    });
+    // A piece meets only the pieces of the neighbouring columns, unless rounding could blur the cells: then every
+    // earlier piece of the rows is looked at.
+    const double extent = std::max({std::abs(area.minX()), std::abs(area.maxX()), std::abs(area.minY()),
+                                    std::abs(area.maxY()), std::abs(rect.minX()), std::abs(rect.maxX()),
+                                    std::abs(rect.minY()), std::abs(rect.maxY())});
+    const bool byColumns = std::ranges::all_of(finite, [](char f) { return f != 0; }) && t > 1e-6 * extent;
+    // The rows are independent of each other, so they are drawn side by side and joined in order.
+    std::vector<platform::Path> rowPaths(rowCount);
+    std::vector<char> drawn(rowCount, 0);
+    platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, rowCount, [&](std::size_t row) {
+        if (cancellation.isCancelled())
+            return;
+        std::vector<std::size_t> candidates;
+        std::vector<Segment> segments, next;
+        platform::Path rowPath;  // built apart, as neighbouring rows' paths share cache lines
+        const std::size_t rowStart = row * rowLength;
+        // A piece is covered by the earlier pieces of its row and of the two rows before.
+        const std::size_t firstRow = row >= 2 ? row - 2 : 0;
+        for (std::size_t id = rowStart; id < rowStart + rowLength; ++id) {
+            const Occluder& piece = occluders[id];
+            // The earlier pieces that can meet it, in order: those of the neighbouring columns whose boxes meet its
+            // box. A piece that is not finite has a box that says nothing; it is looked at against every one.
+            candidates.clear();
+            if (byColumns) {
+                if (isOutside({piece.minX, piece.minY}, {piece.maxX, piece.maxY}, rect))
+                    continue;
+                const std::size_t column = (id - rowStart) / kPiecesPerCell;
+                // The cells of even q stand lower by half a row (see `layOutRow`).
+                const bool standsLower = (std::int64_t(column) - cols / 2) % 2 == 0;
+                for (std::size_t other = row >= 1 ? row - 1 : row; other <= row; ++other) {
+                    const std::size_t reach = other < row && standsLower ? 0 : kNeighbourColumns;
+                    const std::size_t low = column > reach ? column - reach : 0;
+                    const std::size_t high = std::min(std::size_t(cols), column + reach + 1);
+                    const std::size_t end = std::min(id, other * rowLength + high * kPiecesPerCell);
+                    for (std::size_t j = other * rowLength + low * kPiecesPerCell; j < end; ++j)
+                        if (meets(boxes[j], piece.minX, piece.maxX, piece.minY, piece.maxY))
+                            candidates.push_back(j);
+                }
+            } else {
+                for (std::size_t j = firstRow * rowLength; j < id; ++j)
+                    candidates.push_back(j);
+            }
+            for (std::size_t k = piece.drawsOuterCap ? 0 : 1; k < 4; ++k) {
+                const Point a = piece.polygon[k], b = piece.polygon[(k + 1) % 4];
+                if (isOutside(a, b, rect))
+                    continue;
+                segments.assign({{a, b}});
+                const double minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
+                const double minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
+                for (const std::size_t other : candidates) {
+                    if (!meets(boxes[other], minX, maxX, minY, maxY))
+                        continue;
+                    const Occluder& occluder = occluders[other];
+                    next.clear();
+                    for (const auto& [from, to] : segments) {
+                        if (keepsWhole(from, to, occluder)) {
+                            const Point d = to - from;
+                            next.emplace_back(from + d * 0.0, from + d * 1.0);
+                        } else {
+                            appendVisibleParts(from, to, occluder.polygon, next);
+                        }
+                    }
+                    std::swap(segments, next);
+                    if (segments.empty())
+                        break;
+                }
+                for (const Segment& segment : segments)
+                    if (const auto inside = clipSegment(segment, rect)) {
+                        rowPath.moveTo(inside->first);
+                        rowPath.lineTo(inside->second);
+                    }
+            }
+        }
+        rowPaths[row] = std::move(rowPath);
+        drawn[row] = 1;
+    });
     // Once cancelled, the rows drawn before the first that was not.
-    for (std::size_t row = 0; row < rowPaths.size() && drawn[row]; ++row)
+    std::size_t elements = 0;
+    for (std::size_t row = 0; row < rowCount && drawn[row]; ++row)
+        elements += rowPaths[row].elementCount();
+    path.reserve(elements);
+    for (std::size_t row = 0; row < rowCount && drawn[row]; ++row)
         path.addPath(rowPaths[row]);
     return path;
 }

@@ -1,5 +1,6 @@
 #include "Penloom/engines/tilings/OutlineCells.h"
 
+#include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/tilings/PointKey.h"
 #include "platform/system/TaskPool.h"
 
@@ -16,6 +17,9 @@ using platform::Point;
 
 /// The runs of grid cells whose meetings are found apart, a few for each worker.
 constexpr std::size_t kMeetingRuns = 64;
+/// The fewest points whose half-edges a worker orders, and faces that it makes into cells, at a time.
+constexpr std::size_t kLeastPointsPerChunk = 1024;
+constexpr std::size_t kLeastFacesPerChunk = 256;
 
 /// The first and last point of each grid cell that holds any, in a table open to linear probing.
 class GridCells {
@@ -356,48 +360,62 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
     const auto around = [&](std::size_t point) {
         return std::span(leaving).subspan(firstLeaving[point], firstLeaving[point + 1] - firstLeaving[point]);
     };
+    // Each point's half-edges are its own: runs of points are ordered side by side.
     std::vector<std::size_t> place(2 * edges.size());
-    std::vector<std::pair<double, std::size_t>> byAngle;
-    for (std::size_t point = 0; point < vertices.size(); ++point) {
-        const std::span<std::size_t> halves = around(point);
-        byAngle.clear();
-        for (const std::size_t half : halves) {
-            const Point step = vertices[target(half)] - vertices[origin(half)];
-            byAngle.emplace_back(std::atan2(step.y, step.x), half);
+    ChunkedRange::of(vertices.size(), kLeastPointsPerChunk).forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        std::vector<std::pair<double, std::size_t>> byAngle;
+        for (std::size_t point = first; point < last; ++point) {
+            const std::span<std::size_t> halves = around(point);
+            byAngle.clear();
+            for (const std::size_t half : halves) {
+                const Point step = vertices[target(half)] - vertices[origin(half)];
+                byAngle.emplace_back(std::atan2(step.y, step.x), half);
+            }
+            std::ranges::sort(byAngle, {}, &std::pair<double, std::size_t>::first);
+            for (std::size_t i = 0; i < halves.size(); ++i) {
+                halves[i] = byAngle[i].second;
+                place[halves[i]] = i;
+            }
         }
-        std::ranges::sort(byAngle, {}, &std::pair<double, std::size_t>::first);
-        for (std::size_t i = 0; i < halves.size(); ++i) {
-            halves[i] = byAngle[i].second;
-            place[halves[i]] = i;
-        }
-    }
+    });
 
-    // A face lies to the left of its half-edges: from each, turn onto the next one clockwise from the way back.
-    std::vector<TilePolygon> result;
+    // A face lies to the left of its half-edges: from each, turn onto the next one clockwise from the way back. The
+    // faces are walked in turn, their corners listed one after another, and then made into cells side by side.
+    std::vector<int> corners;
+    std::vector<std::size_t> faceStarts;
     std::vector<bool> walked(2 * edges.size());
     for (std::size_t first = 0; first < walked.size(); ++first) {
         if (walked[first])
             continue;
         if (cancellation.isCancelled())
             return {};
-        std::vector<int> ids;
+        faceStarts.push_back(corners.size());
         std::size_t half = first;
         while (!walked[half]) {
             walked[half] = true;
-            ids.push_back(origin(half));
+            corners.push_back(origin(half));
             const std::span<const std::size_t> next = around(static_cast<std::size_t>(target(half)));
             half = next[(place[half ^ 1] + next.size() - 1) % next.size()];
         }
-        // The outside of the drawing runs the other way round.
-        double area = 0;
-        for (std::size_t i = 0; i < ids.size(); ++i)
-            area += cross(vertices[ids[i]], vertices[ids[(i + 1) % ids.size()]]);
-        if (!(area > tolerance * tolerance))
-            continue;
-        TilePolygon cell = simplified(std::move(ids), vertices, tolerance);
+    }
+    faceStarts.push_back(corners.size());
+    std::vector<TilePolygon> faces(faceStarts.size() - 1);
+    ChunkedRange::of(faces.size(), kLeastFacesPerChunk).forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t face = first; face < last; ++face) {
+            std::vector<int> ids(corners.begin() + static_cast<std::ptrdiff_t>(faceStarts[face]),
+                                 corners.begin() + static_cast<std::ptrdiff_t>(faceStarts[face + 1]));
+            // The outside of the drawing runs the other way round.
+            double area = 0;
+            for (std::size_t i = 0; i < ids.size(); ++i)
+                area += cross(vertices[ids[i]], vertices[ids[(i + 1) % ids.size()]]);
+            if (area > tolerance * tolerance)
+                faces[face] = simplified(std::move(ids), vertices, tolerance);
+        }
+    });
+    std::vector<TilePolygon> result;
+    for (TilePolygon& cell : faces)
         if (cell.size() >= 3)
             result.push_back(std::move(cell));
-    }
     return result;
 }
 

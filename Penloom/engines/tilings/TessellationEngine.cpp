@@ -1,5 +1,6 @@
 #include "Penloom/engines/tilings/TessellationEngine.h"
 
+#include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/FinitePath.h"
 #include "Penloom/engines/tilings/AperiodicTessellationGenerator.h"
 #include "Penloom/engines/tilings/CubeWeaveTessellation.h"
@@ -23,6 +24,8 @@ using Tiles = std::vector<TilePolygon>;
 
 /// Of the tile size: points of two outlines that lie closer meet.
 constexpr double kCellTolerance = 1e-7;
+/// The fewest tiles that a worker opens, turns and cuts at a time.
+constexpr std::size_t kLeastTilesPerChunk = 256;
 namespace regular = RegularTessellationGenerator;
 namespace star = StarTessellationGenerator;
 
@@ -99,29 +102,44 @@ std::optional<TilePolygon> withGap(const TilePolygon& polygon, double halfGap) {
     return inset;
 }
 
+/// The tiles with the gap opened, turned and cut to the rectangle: runs of tiles side by side, joined in order.
 platform::Path drawTiles(const Tiles& polygons, const platform::Rect& rect, double halfGap, Point centre,
                          double rotation) {
     const double cosine = std::cos(rotation), sine = std::sin(rotation);
+    const ChunkedRange range = ChunkedRange::of(polygons.size(), kLeastTilesPerChunk);
+    std::vector<platform::Path> runs(range.chunks);
+    range.forEach([&](std::size_t chunk, std::size_t first, std::size_t last) {
+        platform::Path& path = runs[chunk];
+        TilePolygon turned;
+        for (std::size_t index = first; index < last; ++index) {
+            const TilePolygon& original = polygons[index];
+            if (original.size() < 3)
+                continue;
+            std::optional<TilePolygon> polygon = halfGap > 0 ? withGap(original, halfGap) : original;
+            if (!polygon || polygon->size() < 3)
+                continue;
+            turned.clear();
+            for (const Point v : *polygon)
+                turned.push_back({centre.x + cosine * (v.x - centre.x) - sine * (v.y - centre.y),
+                                  centre.y + sine * (v.x - centre.x) + cosine * (v.y - centre.y)});
+            const TilePolygon clipped = TessellationGeometry::clip(turned, rect);
+            if (clipped.size() < 3)
+                continue;
+            path.moveTo(clipped.front());
+            for (std::size_t i = 1; i < clipped.size(); ++i)
+                path.lineTo(clipped[i]);
+            path.lineTo(clipped.front());
+        }
+    });
+    if (runs.size() == 1)
+        return std::move(runs.front());
+    std::size_t elements = 0;
+    for (const platform::Path& run : runs)
+        elements += run.elementCount();
     platform::Path path;
-    TilePolygon turned;
-    for (const TilePolygon& original : polygons) {
-        if (original.size() < 3)
-            continue;
-        std::optional<TilePolygon> polygon = halfGap > 0 ? withGap(original, halfGap) : original;
-        if (!polygon || polygon->size() < 3)
-            continue;
-        turned.clear();
-        for (const Point v : *polygon)
-            turned.push_back({centre.x + cosine * (v.x - centre.x) - sine * (v.y - centre.y),
-                              centre.y + sine * (v.x - centre.x) + cosine * (v.y - centre.y)});
-        const TilePolygon clipped = TessellationGeometry::clip(turned, rect);
-        if (clipped.size() < 3)
-            continue;
-        path.moveTo(clipped.front());
-        for (std::size_t i = 1; i < clipped.size(); ++i)
-            path.lineTo(clipped[i]);
-        path.lineTo(clipped.front());
-    }
+    path.reserve(elements);
+    for (const platform::Path& run : runs)
+        path.addPath(run);
     return path;
 }
 

@@ -48,10 +48,9 @@ platform::Path everyPieceAgainstItsRows(const platform::Rect& rect, const platfo
     };
     std::vector<std::vector<Occluder>> turnedRows;
     platform::Path path;
+    std::vector<Segment> segments, next;
     for (const auto& row : CubeWeaveTessellation::pieces(area, t)) {
-        std::vector<Occluder> occluders;
-        for (std::size_t r = turnedRows.size() >= 2 ? turnedRows.size() - 2 : 0; r < turnedRows.size(); ++r)
-            occluders.insert(occluders.end(), turnedRows[r].begin(), turnedRows[r].end());
+        const std::size_t firstRow = turnedRows.size() >= 2 ? turnedRows.size() - 2 : 0;
         auto& turnedRow = turnedRows.emplace_back();
         for (const CubeWeaveTessellation::Piece& piece : row) {
             TilePolygon turned;
@@ -60,18 +59,25 @@ platform::Path everyPieceAgainstItsRows(const platform::Rect& rect, const platfo
                                   centre.y + sine * (v.x - centre.x) + cosine * (v.y - centre.y)});
             for (std::size_t k = piece.drawsOuterCap ? 0 : 1; k < turned.size(); ++k) {
                 const Point a = turned[k], b = turned[(k + 1) % turned.size()];
-                std::vector<Segment> segments{{a, b}};
-                for (const auto& [occluder, minX, maxX, minY, maxY] : occluders) {
-                    if (std::max(a.x, b.x) < minX || maxX < std::min(a.x, b.x) || std::max(a.y, b.y) < minY ||
-                        maxY < std::min(a.y, b.y))
-                        continue;
-                    std::vector<Segment> next;
-                    for (const auto& [from, to] : segments)
-                        for (const Segment& part : CubeWeaveTessellation::visibleParts(from, to, occluder))
-                            next.push_back(part);
-                    segments = std::move(next);
-                    if (segments.empty())
-                        break;
+                segments.assign({{a, b}});
+                const double lowX = std::min(a.x, b.x), highX = std::max(a.x, b.x);
+                const double lowY = std::min(a.y, b.y), highY = std::max(a.y, b.y);
+                // The rows before, then the earlier pieces of this one (which is last); by index, as the unoptimised
+                // test build makes iterators slow.
+                for (std::size_t r = firstRow; r < turnedRows.size() && !segments.empty(); ++r) {
+                    const Occluder* const occluders = turnedRows[r].data();
+                    for (std::size_t i = 0, n = turnedRows[r].size(); i < n; ++i) {
+                        const Occluder& o = occluders[i];
+                        if (highX < o.minX || o.maxX < lowX || highY < o.minY || o.maxY < lowY)
+                            continue;
+                        next.clear();
+                        for (const auto& [from, to] : segments)
+                            for (const Segment& part : CubeWeaveTessellation::visibleParts(from, to, o.polygon))
+                                next.push_back(part);
+                        std::swap(segments, next);
+                        if (segments.empty())
+                            break;
+                    }
                 }
                 for (const Segment& segment : segments)
                     if (const auto inside = clipped(segment, rect)) {
@@ -81,8 +87,7 @@ platform::Path everyPieceAgainstItsRows(const platform::Rect& rect, const platfo
             }
             const auto [lowX, highX] = std::ranges::minmax(turned, {}, &Point::x);
             const auto [lowY, highY] = std::ranges::minmax(turned, {}, &Point::y);
-            occluders.push_back({turned, lowX.x, highX.x, lowY.y, highY.y});
-            turnedRow.push_back(occluders.back());
+            turnedRow.push_back({std::move(turned), lowX.x, highX.x, lowY.y, highY.y});
         }
     }
     return path;
