@@ -49,9 +49,7 @@ void packageSave(benchmark::State& state) {
     const platform::TemporaryDirectory folder;
     const PenloomDocumentModel model = twentyLayers();
     for (auto _ : state) {
-        auto snapshot = PenloomDocumentSnapshot::capture(model);
-        snapshot.drawThumbnail(DocumentThumbnail::pdfData);
-        snapshot.package.write(folder.path());
+        PenloomDocumentSnapshot::capture(model).write(folder.path(), DocumentThumbnail::pdfData);
     }
 }
 BENCHMARK(packageSave)->Unit(benchmark::kMillisecond);
@@ -61,12 +59,50 @@ void packageSaveOfMillionSegments(benchmark::State& state) {
     const platform::TemporaryDirectory folder;
     const PenloomDocumentModel model = bench::millionSegmentModel();
     for (auto _ : state) {
-        auto snapshot = PenloomDocumentSnapshot::capture(model);
-        snapshot.drawThumbnail(DocumentThumbnail::pdfData);
-        snapshot.package.write(folder.path());
+        PenloomDocumentSnapshot::capture(model).write(folder.path(), DocumentThumbnail::pdfData);
     }
 }
 BENCHMARK(packageSaveOfMillionSegments)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The parts of `packageSaveOfMillionSegments`, one by one.
+void millionSegmentCapture(benchmark::State& state) {
+    const PenloomDocumentModel model = bench::millionSegmentModel();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PenloomDocumentSnapshot::capture(model));
+}
+BENCHMARK(millionSegmentCapture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void millionSegmentExportSnapshot(benchmark::State& state) {
+    const auto snapshot = PenloomDocumentSnapshot::capture(bench::millionSegmentModel());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(snapshot.inputs.makeSnapshot(PenloomDocumentSnapshot::kResolutionMM));
+}
+BENCHMARK(millionSegmentExportSnapshot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void millionSegmentThumbnailRaster(benchmark::State& state) {
+    const auto snapshot = PenloomDocumentSnapshot::capture(bench::millionSegmentModel());
+    const ExportSnapshot exportSnapshot = snapshot.inputs.makeSnapshot(PenloomDocumentSnapshot::kResolutionMM);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DocumentThumbnail::renderImage(exportSnapshot));
+}
+BENCHMARK(millionSegmentThumbnailRaster)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void millionSegmentThumbnailPDF(benchmark::State& state) {
+    const auto snapshot = PenloomDocumentSnapshot::capture(bench::millionSegmentModel());
+    const ExportSnapshot exportSnapshot = snapshot.inputs.makeSnapshot(PenloomDocumentSnapshot::kResolutionMM);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DocumentThumbnail::pdfData(exportSnapshot));
+}
+BENCHMARK(millionSegmentThumbnailPDF)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void millionSegmentPackageWrite(benchmark::State& state) {
+    const platform::TemporaryDirectory folder;
+    auto snapshot = PenloomDocumentSnapshot::capture(bench::millionSegmentModel());
+    snapshot.drawThumbnail(DocumentThumbnail::pdfData);
+    for (auto _ : state)
+        snapshot.package.write(folder.path());
+}
+BENCHMARK(millionSegmentPackageWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace penloom
