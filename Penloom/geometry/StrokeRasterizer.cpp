@@ -189,10 +189,14 @@ public:
         hasFlatEnds_ = style.cap == LineCap::butt;
     }
 
+    /// Whether a segment lies wholly above or below the band, as most segments of a band's walk do.
+    [[nodiscard]] bool misses(Point a, Point b) const {
+        return (a.y < -reach_ && b.y < -reach_) || (a.y > height_ + reach_ && b.y > height_ + reach_);
+    }
+
     /// `startsSubpath` and `endsSubpath` tell where the segment's ends take the cap rather than a round corner.
     void segment(Point a, Point b, bool startsSubpath, bool endsSubpath) {
-        // Most segments of a band's walk lie above or below it.
-        if ((a.y < -reach_ && b.y < -reach_) || (a.y > height_ + reach_ && b.y > height_ + reach_))
+        if (misses(a, b))
             return;
         if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
             return;
@@ -298,6 +302,13 @@ private:
     }
 
     [[nodiscard]] std::uint32_t over(std::uint32_t pixel, double alpha) const {
+        if (pixel == 0) {
+            // The same as below, without the blank pixel's share.
+            const auto ink = [&](int shift, double component) {
+                return static_cast<std::uint32_t>(std::min(component * alpha * 255 + 0.5, 255.0)) << shift;
+            };
+            return ink(24, 1) | ink(16, color_.red) | ink(8, color_.green) | ink(0, color_.blue);
+        }
         const double keep = 1 - alpha;
         const auto blend = [&](int shift, double ink) {
             const double value = ink * alpha * 255 + static_cast<double>(pixel >> shift & 0xFF) * keep;
@@ -328,7 +339,9 @@ public:
 
     void segment(Point from, Point to, bool startsSubpath) {
         inkWaiting(false);
-        waiting_ = {from, to, startsSubpath};
+        // Whether a segment that the band does not show ends its subpath makes no difference.
+        if (!band_.misses(from, to))
+            waiting_ = {from, to, startsSubpath};
     }
 
     void endSubpath() { inkWaiting(true); }
