@@ -24,6 +24,8 @@ constexpr int kEvents = 120;
 /// drawn at the same pace, as a screen refreshes: how many of its frames show a new drawing each second. The engine,
 /// the picture and the frames all count. Run it on the cores the goal names (60 a second):
 /// `taskset -c 0-3 penloom-bench --benchmark_filter=guillocheLinesDragOnCanvas`.
+// On 4 cores of a machine loaded about three times over (release build), interleaved: 10.1 a second (10.0, 9.7, 10.6)
+// against 8.1 (8.1, 7.6, 8.5) when the next picture waited for the next frame to be asked for; 12.4 at twice over.
 void guillocheLinesDragOnCanvas(benchmark::State& state) {
     bench::startOffscreenApplication();
     double newDrawings = 0;

@@ -54,7 +54,12 @@ void packageSave(benchmark::State& state) {
 }
 BENCHMARK(packageSave)->Unit(benchmark::kMillisecond);
 
-/// A save of a million segments, whose thumbnail is most of the work.
+/// A save of a million segments, whose thumbnail is most of the work. Run it on 4 cores:
+/// `taskset -c 0-3 penloom-bench --benchmark_filter=illionSegment`, which also times its parts one by one.
+// Medians on 4 cores of a machine loaded about twice over (release build): 202 ms, against 220 ms before the files
+// were written while the thumbnail is drawn and thin lines were laid only where they give ink; of it the thumbnail's
+// raster 125 ms (144), its PDF 29 ms more, the files 58 ms on their own but beside the thumbnail now, the model and
+// the export snapshot 3 ms. Instructions (callgrind, 4 cores): 2.18 G against 2.59 G, the raster 1.52 G against 1.93 G.
 void packageSaveOfMillionSegments(benchmark::State& state) {
     const platform::TemporaryDirectory folder;
     const PenloomDocumentModel model = bench::millionSegmentModel();
