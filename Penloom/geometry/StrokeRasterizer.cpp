@@ -38,7 +38,64 @@ StrokeStyle inPixels(StrokeStyle style, double scale) {
     return style;
 }
 
-/// Follows one path, in pixels, and strokes the stretches of it that can touch the bitmap.
+/// Follows one path, in pixels, and hands its segments to `Ink`: `segment(from, to, startsSubpath)` for each one,
+/// `endSubpath()` after the last one of a subpath, and `closesWithCorner()` to tell whether a closed subpath goes over
+/// its first segment again, which turns its two ends into a corner. Steps shorter than `kSmallestStep` are merged.
+template <class Ink>
+class SegmentFollower {
+public:
+    explicit SegmentFollower(Ink& ink) : ink_(ink) {}
+
+    void moveTo(Point point) {
+        finish();
+        start_ = pen_ = point;
+        hasSecond_ = false;
+    }
+
+    void lineTo(Point point) {
+        const Point step = point - pen_;
+        if (dot(step, step) < kSmallestStep * kSmallestStep) {
+            skipped_ = point;
+            hasSkipped_ = true;
+        } else {
+            advanceTo(point);
+        }
+    }
+
+    void close() {
+        advanceTo(start_);
+        if (hasSecond_ && ink_.closesWithCorner())
+            advanceTo(second_);
+        moveTo(start_);
+    }
+
+    /// Draws what is left of the current subpath.
+    void finish() {
+        if (hasSkipped_)
+            advanceTo(skipped_);
+        ink_.endSubpath();
+    }
+
+private:
+    void advanceTo(Point point) {
+        hasSkipped_ = false;
+        const bool startsSubpath = !hasSecond_;
+        if (startsSubpath)
+            second_ = point;
+        hasSecond_ = true;
+        ink_.segment(std::exchange(pen_, point), point, startsSubpath);
+    }
+
+    Ink& ink_;
+    Point start_;
+    Point pen_;
+    Point second_;  ///< The end of the subpath's first segment, once there is one.
+    bool hasSecond_ = false;
+    Point skipped_;  ///< The last of the points too close to `pen_` to be drawn to, if any.
+    bool hasSkipped_ = false;
+};
+
+/// Strokes the stretches of a path that can touch the bitmap.
 class RunStroker {
 public:
     RunStroker(BitmapContext& bitmap, StrokeStyle style)
@@ -46,49 +103,23 @@ public:
           reach_(Rect{0, 0, static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())}.inset(
               -style_.width - 1, -style_.width - 1)) {}
 
-    void moveTo(Point point) {
-        finish();
-        start_ = pen_ = point;
-        second_.reset();
-        travelled_ = 0;
-    }
+    [[nodiscard]] bool closesWithCorner() const { return style_.dash.empty(); }
 
-    void lineTo(Point point) {
-        const Point step = point - pen_;
-        if (dot(step, step) < kSmallestStep * kSmallestStep)
-            skipped_ = point;
-        else
-            advanceTo(point);
-    }
-
-    void close() {
-        advanceTo(start_);
-        // Going over the first segment again turns the two ends into a corner.
-        if (second_ && style_.dash.empty())
-            advanceTo(*second_);
-        moveTo(start_);
-    }
-
-    /// Draws what is left of the current subpath.
-    void finish() {
-        if (skipped_)
-            advanceTo(*skipped_);
-        strokeRun();
-        run_.clear();
-    }
-
-private:
-    void advanceTo(Point point) {
-        const Segment segment{std::exchange(pen_, point), point};
-        skipped_.reset();
-        if (!second_)
-            second_ = point;
+    void segment(Point from, Point to, bool /*startsSubpath*/) {
+        const Segment segment{from, to};
         if (const auto inside = liesBeyondAnEdge(segment) ? std::nullopt : clipSegment(segment, reach_))
             append(*inside, segment);
-        if (const double covered = style_.dash.empty() ? 0 : distance(segment.start, point); std::isfinite(covered))
+        if (const double covered = style_.dash.empty() ? 0 : distance(from, to); std::isfinite(covered))
             travelled_ += covered;
     }
 
+    void endSubpath() {
+        strokeRun();
+        run_.clear();
+        travelled_ = 0;
+    }
+
+private:
     /// A quick test that spares most segments of a band's walk the clipping.
     [[nodiscard]] bool liesBeyondAnEdge(const Segment& segment) const {
         const auto [start, end] = segment;
@@ -122,20 +153,15 @@ private:
 
     BitmapContext& bitmap_;
     StrokeStyle style_;
-    const Rect reach_;  ///< Ink laid outside it cannot reach the bitmap.
-    Point start_;
-    std::optional<Point> second_;
-    Point pen_;
-    std::optional<Point> skipped_;
-    double travelled_ = 0;  ///< Along the subpath up to `pen_`; kept for dashed lines only.
+    const Rect reach_;      ///< Ink laid outside it cannot reach the bitmap.
+    double travelled_ = 0;  ///< Along the subpath up to the last segment; kept for dashed lines only.
     Polyline run_;
     Path path_;
 };
 
-
 /// Whether `ThinStroker` can ink a style in pixels: solid, narrow, with round corners and round or flat ends.
 bool isThin(const StrokeStyle& style) {
-    const double widest = style.cap == LineCap::round ? kThinWidth
+    const double widest = style.cap == LineCap::round  ? kThinWidth
                           : style.cap == LineCap::butt ? kThinWidthWithFlatEnds
                                                        : -1;
     return style.dash.empty() && style.join == LineJoin::round && style.width >= 0 && style.width <= widest;
@@ -149,8 +175,8 @@ class ThinBand {
 public:
     ThinBand(int width, int height, std::optional<Rect> clip)
         : width_(width), height_(height), clip_(clip),
-          pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)),
-          coverage_(pixels_.size()), spans_(static_cast<std::size_t>(height), Span{width, -1}) {}
+          pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), coverage_(pixels_.size()),
+          inked_(static_cast<std::size_t>(height)) {}
 
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
@@ -163,10 +189,14 @@ public:
         hasFlatEnds_ = style.cap == LineCap::butt;
     }
 
+    /// Whether a segment lies wholly above or below the band, as most segments of a band's walk do.
+    [[nodiscard]] bool misses(Point a, Point b) const {
+        return (a.y < -reach_ && b.y < -reach_) || (a.y > height_ + reach_ && b.y > height_ + reach_);
+    }
+
     /// `startsSubpath` and `endsSubpath` tell where the segment's ends take the cap rather than a round corner.
     void segment(Point a, Point b, bool startsSubpath, bool endsSubpath) {
-        // Most segments of a band's walk lie above or below it.
-        if ((a.y < -reach_ && b.y < -reach_) || (a.y > height_ + reach_ && b.y > height_ + reach_))
+        if (misses(a, b))
             return;
         if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
             return;
@@ -208,9 +238,7 @@ public:
             if (left > right)
                 continue;
             float* coverage = coverage_.data() + std::ptrdiff_t{y} * width_;
-            Span& span = spans_[static_cast<std::size_t>(y)];
-            span.left = std::min(span.left, static_cast<int>(left));
-            span.right = std::max(span.right, static_cast<int>(right));
+            std::vector<int>& inked = inked_[static_cast<std::size_t>(y)];
             for (int x = static_cast<int>(left); x <= static_cast<int>(right); ++x) {
                 const Point offset = Point{x + 0.5, centreY} - a;
                 double lengthwise = 1;
@@ -225,7 +253,7 @@ public:
                                             0.0, 1.0);
                     if (!(lengthwise > 0))
                         continue;
-                    const double beyond = ahead < 0 && !flatStart                 ? ahead
+                    const double beyond = ahead < 0 && !flatStart             ? ahead
                                           : ahead > segmentLength && !flatEnd ? ahead - segmentLength
                                                                               : 0;
                     distanceSquared = across * across + beyond * beyond;
@@ -238,8 +266,10 @@ public:
                     continue;
                 const double d = std::sqrt(distanceSquared);
                 // The share of the pixel that the line covers across it, and along it at a flat end.
-                const auto covered = static_cast<float>(
-                    (std::min(halfWidth_, d + 0.5) - std::max(-halfWidth_, d - 0.5)) * lengthwise);
+                const auto covered =
+                    static_cast<float>((std::min(halfWidth_, d + 0.5) - std::max(-halfWidth_, d - 0.5)) * lengthwise);
+                if (coverage[x] == 0 && covered > 0)
+                    inked.push_back(x);
                 coverage[x] = std::max(coverage[x], covered);
             }
         }
@@ -248,36 +278,37 @@ public:
     /// Lays the stroke's ink over the pixels and clears its coverage.
     void end() {
         for (int y = 0; y < height_; ++y) {
-            Span& span = spans_[static_cast<std::size_t>(y)];
-            if (span.left > span.right)
+            std::vector<int>& inked = inked_[static_cast<std::size_t>(y)];
+            if (inked.empty())
                 continue;
             const double rowShare = clip_ ? share(y, clip_->minY(), clip_->maxY()) : 1;
             float* coverage = coverage_.data() + std::ptrdiff_t{y} * width_;
             std::uint32_t* pixels = pixels_.data() + std::ptrdiff_t{y} * width_;
-            for (int x = span.left; x <= span.right; ++x) {
+            for (const int x : inked) {
                 const double covered = std::exchange(coverage[x], 0.0F);
-                if (covered <= 0)
-                    continue;
-                const double alpha =
-                    std::min(covered, 1.0) * color_.alpha * rowShare * (clip_ ? share(x, clip_->minX(), clip_->maxX()) : 1);
+                const double alpha = std::min(covered, 1.0) * color_.alpha * rowShare *
+                                     (clip_ ? share(x, clip_->minX(), clip_->maxX()) : 1);
                 if (alpha > 0)
                     pixels[x] = over(pixels[x], alpha);
             }
-            span = {width_, -1};
+            inked.clear();
         }
     }
 
 private:
-    struct Span {
-        int left, right;
-    };
-
     /// How much of the pixel `index` lies between `from` and `to`.
     static double share(int index, double from, double to) {
         return std::clamp(std::min(index + 1.0, to) - std::max(static_cast<double>(index), from), 0.0, 1.0);
     }
 
     [[nodiscard]] std::uint32_t over(std::uint32_t pixel, double alpha) const {
+        if (pixel == 0) {
+            // The same as below, without the blank pixel's share.
+            const auto ink = [&](int shift, double component) {
+                return static_cast<std::uint32_t>(std::min(component * alpha * 255 + 0.5, 255.0)) << shift;
+            };
+            return ink(24, 1) | ink(16, color_.red) | ink(8, color_.green) | ink(0, color_.blue);
+        }
         const double keep = 1 - alpha;
         const auto blend = [&](int shift, double ink) {
             const double value = ink * alpha * 255 + static_cast<double>(pixel >> shift & 0xFF) * keep;
@@ -291,61 +322,35 @@ private:
     std::optional<Rect> clip_;  ///< In the band's pixels.
     std::vector<std::uint32_t> pixels_;
     std::vector<float> coverage_;
-    std::vector<Span> spans_;  ///< The columns of each row that the stroke may have inked.
+    std::vector<std::vector<int>> inked_;  ///< By row, the columns to which the stroke has given coverage.
     double halfWidth_ = 0;
     double reach_ = 0;  ///< Pixel centres farther than this from a segment get none of its ink.
     Color color_;
     bool hasFlatEnds_ = false;
 };
 
-/// Follows one path, in pixels, and inks its segments into a `ThinBand` as `RunStroker` strokes them. Each segment
-/// waits for the next, which tells whether it ends the subpath.
+/// Inks the segments of a path into a `ThinBand`. Each segment waits for the next, which tells whether it ends the
+/// subpath.
 class ThinStroker {
 public:
     explicit ThinStroker(ThinBand& band) : band_(band) {}
 
-    void moveTo(Point point) {
-        finish();
-        start_ = pen_ = point;
-        second_.reset();
+    [[nodiscard]] static bool closesWithCorner() { return true; }
+
+    void segment(Point from, Point to, bool startsSubpath) {
+        inkWaiting(false);
+        // Whether a segment that the band does not show ends its subpath makes no difference.
+        if (!band_.misses(from, to))
+            waiting_ = {from, to, startsSubpath};
     }
 
-    void lineTo(Point point) {
-        const Point step = point - pen_;
-        if (dot(step, step) < kSmallestStep * kSmallestStep)
-            skipped_ = point;
-        else
-            advanceTo(point);
-    }
-
-    void close() {
-        advanceTo(start_);
-        // Going over the first segment again turns the two ends into a corner.
-        if (second_)
-            advanceTo(*second_);
-        moveTo(start_);
-    }
-
-    void finish() {
-        if (skipped_)
-            advanceTo(*skipped_);
-        inkWaiting(true);
-    }
+    void endSubpath() { inkWaiting(true); }
 
 private:
     struct WaitingSegment {
         Point start, end;
         bool startsSubpath;
     };
-
-    void advanceTo(Point point) {
-        skipped_.reset();
-        const bool startsSubpath = !second_;
-        if (!second_)
-            second_ = point;
-        inkWaiting(false);
-        waiting_ = {std::exchange(pen_, point), point, startsSubpath};
-    }
 
     void inkWaiting(bool endsSubpath) {
         if (waiting_)
@@ -354,10 +359,6 @@ private:
     }
 
     ThinBand& band_;
-    Point start_;
-    std::optional<Point> second_;
-    Point pen_;
-    std::optional<Point> skipped_;
     std::optional<WaitingSegment> waiting_;
 };
 
@@ -367,8 +368,9 @@ int curveSteps(Point start, const PathElement& curve, double scale) {
     return std::clamp(saturatingCast<int>(std::sqrt(size) * 1.5), 2, kMaxCurveSteps);
 }
 
-template <class Stroker>
-void trace(const Path& path, double scale, Point origin, Stroker& stroker, const CancellationToken& cancellation) {
+template <class Ink>
+void trace(const Path& path, double scale, Point origin, Ink& ink, const CancellationToken& cancellation) {
+    SegmentFollower<Ink> stroker(ink);
     const auto pixel = [&](Point point) { return point * scale - origin; };
     Point start;
     Point current;
@@ -447,8 +449,8 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
     bounds.reserve(strokes.size());
     for (const DrawableStroke& stroke : strokes)
         bounds.push_back(stroke.path->controlPointBounds());
-    const bool allThin =
-        std::ranges::all_of(strokes, [scale](const DrawableStroke& stroke) { return isThin(inPixels(stroke.style, scale)); });
+    const bool allThin = std::ranges::all_of(
+        strokes, [scale](const DrawableStroke& stroke) { return isThin(inPixels(stroke.style, scale)); });
     std::mutex bitmapMutex;
     TaskPool::shared().forEachIndex(TaskPriority::userInitiated, bandCount, [&](std::size_t index) {
         const int top = static_cast<int>(index) * bandHeight;

@@ -46,11 +46,16 @@ StrokePictureCache::StrokePictureCache()
 
 void StrokePictureCache::prepare(const StrokeView& view, Size pageSize) {
     pageSize_ = pageSize;
+    wanted_ = view;
     if (latest_.view.includes(view))
         return memo_.cancel();
     // A picture of newer strokes is left to finish, or a stream of edits would never show at all.
     if (isWorking() && (requested_.includes(view) || latest_.view.strokes != view.strokes))
         return;
+    request(view);
+}
+
+void StrokePictureCache::request(const StrokeView& view) {
     requested_ = {view.strokes, view.scale, withSurround(view.area)};
     memo_.request(requested_, drawPicture);
 }
@@ -63,6 +68,9 @@ void StrokePictureCache::memoDidChange(MemoChange change) {
         latest_ = {requested_, *memo_.output()};
         if (overview_.view.strokes != latest_.view.strokes)
             overview_ = {};
+        // What was asked for while this picture was drawn is started at once, rather than at the next frame.
+        if (wanted_.strokes && !latest_.view.includes(wanted_))
+            request(wanted_);
     }
     changed.emit();
 }

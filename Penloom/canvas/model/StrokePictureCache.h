@@ -46,10 +46,12 @@ public:
     [[nodiscard]] bool isWorking() const noexcept { return memo_.isWorking(); }
 
 private:
+    void request(const StrokeView& view);
     void memoDidChange(MemoChange change);
 
     AsyncMemo<StrokeView, std::shared_ptr<const platform::BitmapContext>> memo_;
-    StrokeView requested_;
+    StrokeView wanted_;     ///< The view of the last frame.
+    StrokeView requested_;  ///< With the surround.
     platform::Size pageSize_;
     StrokePicture latest_;
     StrokePicture overview_;

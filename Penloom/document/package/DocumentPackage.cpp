@@ -4,6 +4,7 @@
 #include "platform/system/DirectoryReplacement.h"
 #include "platform/system/Files.h"
 
+#include <thread>
 #include <vector>
 
 namespace penloom {
@@ -51,23 +52,44 @@ void keepForeignEntries(const fs::path& path, bool writesAssets, platform::Direc
         replacement.keep(assets / name);
 }
 
-}  // namespace
-
-void DocumentPackage::write(const fs::path& path, platform::FileSystem& fileSystem) const {
+/// Writes the files of `package` beside `path` and swaps them in. `meanwhile`, when given, runs on this thread while
+/// the files other than the thumbnail are written on another one, and may replace the thumbnail; the writing of a
+/// large drawing waits mostly for the disk.
+void writePackage(const DocumentPackage& package, const fs::path& path, platform::FileSystem& fileSystem,
+                  const std::function<void()>& meanwhile) {
     try {
-        if (documentJSON.size() > kMaxDocumentBytes)
+        if (package.documentJSON.size() > DocumentPackage::kMaxDocumentBytes)
             throw std::system_error(std::make_error_code(std::errc::file_too_large));
         requireReplaceable(path);
 
         platform::DirectoryReplacement replacement(path, fileSystem);
-        replacement.addFile(kDocumentFile, documentJSON);
-        if (!thumbnailPDF.empty())
-            replacement.addFile(kThumbnailFile, thumbnailPDF);
-        if (!assets.empty())
-            replacement.addDirectory(kAssetsFolder);
-        for (const auto& [name, bytes] : assets)
-            replacement.addFile(fs::path(kAssetsFolder) / name, bytes);
-        keepForeignEntries(path, !assets.empty(), replacement);
+        const auto writeContent = [&] {
+            replacement.addFile(DocumentPackage::kDocumentFile, package.documentJSON);
+            if (!package.assets.empty())
+                replacement.addDirectory(DocumentPackage::kAssetsFolder);
+            for (const auto& [name, bytes] : package.assets)
+                replacement.addFile(fs::path(DocumentPackage::kAssetsFolder) / name, bytes);
+        };
+        if (meanwhile) {
+            std::exception_ptr failure;
+            {
+                const std::jthread writer([&] {
+                    try {
+                        writeContent();
+                    } catch (...) {
+                        failure = std::current_exception();
+                    }
+                });
+                meanwhile();
+            }
+            if (failure)
+                std::rethrow_exception(failure);
+        } else {
+            writeContent();
+        }
+        if (!package.thumbnailPDF.empty())
+            replacement.addFile(DocumentPackage::kThumbnailFile, package.thumbnailPDF);
+        keepForeignEntries(path, !package.assets.empty(), replacement);
         replacement.commit();
     } catch (const fs::filesystem_error& error) {
         if (error.path1().empty())
@@ -76,6 +98,20 @@ void DocumentPackage::write(const fs::path& path, platform::FileSystem& fileSyst
     } catch (const std::system_error& error) {
         throw platform::FileError(path, "saved", error.code());
     }
+}
+
+}  // namespace
+
+void DocumentPackage::write(const fs::path& path, platform::FileSystem& fileSystem) const {
+    writePackage(*this, path, fileSystem, nullptr);
+}
+
+void DocumentPackage::write(const fs::path& path, const std::function<std::string()>& drawThumbnail,
+                            platform::FileSystem& fileSystem) {
+    writePackage(*this, path, fileSystem, [&] {
+        if (std::string drawn = drawThumbnail(); !drawn.empty())
+            thumbnailPDF = std::move(drawn);
+    });
 }
 
 std::optional<fs::path> DocumentPackage::restorePreviousCopy(const fs::path& path) {

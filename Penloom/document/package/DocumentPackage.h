@@ -2,6 +2,7 @@
 
 #include "platform/system/FileSystem.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +30,10 @@ struct DocumentPackage {
     /// holds files but is no package is not replaced. Throws `platform::Error`.
     void write(const std::filesystem::path& path,
                platform::FileSystem& fileSystem = platform::FileSystem::standard()) const;
+    /// The same, but the other files go to disk on another thread while `drawThumbnail` runs on this one; what it
+    /// returns, unless that is empty, replaces `thumbnailPDF` and is written with them.
+    void write(const std::filesystem::path& path, const std::function<std::string()>& drawThumbnail,
+               platform::FileSystem& fileSystem = platform::FileSystem::standard());
 
     /// When there is no package at `path` but a crash in the middle of a save left the previous one beside it, puts
     /// that back, with every file in it, and gives the name it had; else none. Throws `platform::FileError`.

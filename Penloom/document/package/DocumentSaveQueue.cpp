@@ -8,8 +8,7 @@ using namespace platform;
 
 void DocumentSaveQueue::Save::write() noexcept {
     try {
-        snapshot.drawThumbnail(drawThumbnail);
-        snapshot.package.write(path);
+        snapshot.write(path, drawThumbnail);
     } catch (const std::exception& error) {
         failure = error.what();
     }

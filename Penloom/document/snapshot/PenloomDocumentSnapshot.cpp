@@ -4,6 +4,25 @@
 #include "Penloom/foundation/AppLoggingService.h"
 
 namespace penloom {
+namespace {
+
+/// The picture that `draw` makes of the snapshot, or nothing.
+std::string thumbnailOf(PenloomDocumentSnapshot& snapshot, const ThumbnailDrawing& draw) {
+    if (!draw)
+        return {};
+    try {
+        if (!snapshot.exportSnapshot)
+            snapshot.exportSnapshot = std::make_shared<const ExportSnapshot>(
+                snapshot.inputs.makeSnapshot(PenloomDocumentSnapshot::kResolutionMM));
+        return draw(*snapshot.exportSnapshot);
+    } catch (const std::exception& error) {
+        // A drawing too large for memory is all the more in need of being saved.
+        AppLoggingService::shared().warning(std::string("The thumbnail could not be drawn: ") + error.what());
+        return {};
+    }
+}
+
+}  // namespace
 
 PenloomDocumentSnapshot PenloomDocumentSnapshot::capture(const PenloomDocumentModel& model) {
     return {.package = {.documentJSON = model.toJson().dump(platform::JsonValue::Layout::pretty),
@@ -12,17 +31,12 @@ PenloomDocumentSnapshot PenloomDocumentSnapshot::capture(const PenloomDocumentMo
 }
 
 void PenloomDocumentSnapshot::drawThumbnail(const ThumbnailDrawing& draw) {
-    if (!draw)
-        return;
-    try {
-        if (!exportSnapshot)
-            exportSnapshot = std::make_shared<const ExportSnapshot>(inputs.makeSnapshot(kResolutionMM));
-        if (std::string thumbnail = draw(*exportSnapshot); !thumbnail.empty())
-            package.thumbnailPDF = std::move(thumbnail);
-    } catch (const std::exception& error) {
-        // A drawing too large for memory is all the more in need of being saved.
-        AppLoggingService::shared().warning(std::string("The thumbnail could not be drawn: ") + error.what());
-    }
+    if (std::string drawn = thumbnailOf(*this, draw); !drawn.empty())
+        package.thumbnailPDF = std::move(drawn);
+}
+
+void PenloomDocumentSnapshot::write(const std::filesystem::path& path, const ThumbnailDrawing& draw) {
+    package.write(path, [&] { return thumbnailOf(*this, draw); });
 }
 
 }  // namespace penloom

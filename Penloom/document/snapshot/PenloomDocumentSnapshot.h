@@ -26,6 +26,9 @@ struct PenloomDocumentSnapshot {
     /// Replaces the package's thumbnail by the picture that `draw` makes of `inputs`; the previous one stays when none
     /// can be drawn or `draw` is empty. Slow.
     void drawThumbnail(const ThumbnailDrawing& draw);
+    /// Writes the package as `DocumentPackage::write` does, with a thumbnail drawn by `draw` as `drawThumbnail` draws
+    /// it, while the other files are written. Slow; throws `platform::Error`.
+    void write(const std::filesystem::path& path, const ThumbnailDrawing& draw);
 };
 
 }  // namespace penloom

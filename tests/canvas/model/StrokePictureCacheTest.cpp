@@ -50,13 +50,18 @@ TEST_F(StrokePictureCacheTest, ZoomingSkipsToTheLastScaleAndKeepsTheWholePageAsO
 TEST_F(StrokePictureCacheTest, AStreamOfEditsStillDeliversPictures) {
     const SharedStrokes first = newStrokes();
     const SharedStrokes second = newStrokes();
+    std::vector<SharedStrokes> shown{cache.latest().view.strokes};
+    const platform::Connection connection = cache.changed.connect([&] {
+        if (shown.back() != cache.latest().view.strokes)
+            shown.push_back(cache.latest().view.strokes);
+    });
     prepare(first, 1);
     prepare(second, 1);
     test::settle();
-    EXPECT_EQ(cache.latest().view.strokes, first);
+    EXPECT_EQ(shown, (std::vector{strokes, first, second}))
+        << "the picture of the strokes asked for meanwhile follows at once, without waiting for another frame";
     prepare(second, 1);
-    test::settle();
-    EXPECT_EQ(cache.latest().view.strokes, second);
+    EXPECT_FALSE(cache.isWorking());
 }
 
 TEST_F(StrokePictureCacheTest, APictureHoldsTheVeryPathsItWasDrawnFrom) {

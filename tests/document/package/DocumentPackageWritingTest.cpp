@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace penloom {
 namespace {
 
@@ -83,32 +85,45 @@ struct SavedPackage {
     fs::path path = folder.path() / "Art.penloom";
 };
 
-TEST(DocumentPackageTest, AFailureAtAnyStepLeavesOnePackageWholeAndNoLitter) {
-    for (const bool canExchange : {true, false}) {
-        for (int failingStep = 1;; ++failingStep) {
-            SCOPED_TRACE(testing::Message() << "step " << failingStep << ", exchange " << canExchange);
-            const SavedPackage saved;
-            ObservedFileSystem fileSystem;
-            fileSystem.canExchange = canExchange;
-            int step = 0;
-            fileSystem.beforeStep = [&] {
-                if (++step == failingStep)
-                    throw std::system_error(std::make_error_code(std::errc::io_error));
-            };
-            bool failed = false;
-            try {
-                kNew.write(saved.path, fileSystem);
-            } catch (const FileError&) {
-                failed = true;
-            }
+/// `package` written with its thumbnail drawn meanwhile, as a save writes it.
+void writeDrawingMeanwhile(DocumentPackage package, const fs::path& path, FileSystem& fileSystem) {
+    std::string picture = std::exchange(package.thumbnailPDF, "stale picture");
+    package.write(
+        path, [&] { return picture; }, fileSystem);
+}
 
-            ASSERT_EQ(failed, step >= failingStep);
-            ASSERT_THAT(entriesOf(saved.folder.path()), testing::ElementsAre(saved.path));
-            if (!failed) {
-                EXPECT_EQ(treeOf(saved.path), kNewTree);
-                break;
+TEST(DocumentPackageTest, AFailureAtAnyStepLeavesOnePackageWholeAndNoLitter) {
+    for (const bool drawsMeanwhile : {false, true}) {
+        for (const bool canExchange : {true, false}) {
+            for (int failingStep = 1;; ++failingStep) {
+                SCOPED_TRACE(testing::Message() << "step " << failingStep << ", exchange " << canExchange
+                                                << ", drawn meanwhile " << drawsMeanwhile);
+                const SavedPackage saved;
+                ObservedFileSystem fileSystem;
+                fileSystem.canExchange = canExchange;
+                int step = 0;
+                fileSystem.beforeStep = [&] {
+                    if (++step == failingStep)
+                        throw std::system_error(std::make_error_code(std::errc::io_error));
+                };
+                bool failed = false;
+                try {
+                    if (drawsMeanwhile)
+                        writeDrawingMeanwhile(kNew, saved.path, fileSystem);
+                    else
+                        kNew.write(saved.path, fileSystem);
+                } catch (const FileError&) {
+                    failed = true;
+                }
+
+                ASSERT_EQ(failed, step >= failingStep);
+                ASSERT_THAT(entriesOf(saved.folder.path()), testing::ElementsAre(saved.path));
+                if (!failed) {
+                    EXPECT_EQ(treeOf(saved.path), kNewTree);
+                    break;
+                }
+                EXPECT_THAT(treeOf(saved.path), testing::AnyOf(kOldTree, kNewTree));
             }
-            EXPECT_THAT(treeOf(saved.path), testing::AnyOf(kOldTree, kNewTree));
         }
     }
 }
@@ -128,6 +143,37 @@ TEST(DocumentPackageTest, ACrashBetweenAnyTwoStepsWouldLeaveAWholePackageInSight
         };
         kNew.write(saved.path, fileSystem);
     }
+}
+
+TEST(DocumentPackageTest, DrawsTheThumbnailWhileTheOtherFilesAreWritten) {
+    struct : ObservedFileSystem {
+        std::thread::id modelWriter;
+        void writeNewFile(const Path& path, std::string_view bytes, const Path& like) override {
+            if (like.filename() == DocumentPackage::kDocumentFile)
+                modelWriter = std::this_thread::get_id();
+            ObservedFileSystem::writeNewFile(path, bytes, like);
+        }
+    } fileSystem;
+    fileSystem.beforeStep = [] {};
+    const SavedPackage saved;
+    DocumentPackage next = kNew;
+    next.thumbnailPDF = "stale picture";
+    std::thread::id drawer;
+    next.write(
+        saved.path,
+        [&] {
+            drawer = std::this_thread::get_id();
+            return std::string("new picture");
+        },
+        fileSystem);
+    EXPECT_EQ(drawer, std::this_thread::get_id());
+    EXPECT_NE(fileSystem.modelWriter, drawer);
+    EXPECT_EQ(next.thumbnailPDF, "new picture") << "the package keeps the picture it wrote";
+    EXPECT_EQ(treeOf(saved.path), kNewTree);
+
+    next.write(
+        saved.path, [] { return std::string(); }, fileSystem);
+    EXPECT_EQ(treeOf(saved.path), kNewTree) << "with nothing drawn, the picture it had";
 }
 
 TEST(DocumentPackageTest, AFullDiskLeavesTheOldPackage) {
