@@ -47,8 +47,8 @@ double radicalInverse(std::int64_t number, std::int64_t base) {
     return value;
 }
 
-/// `roughUnitVector` is within this of the cosine and sine (its series within 7e-12, its roundings far less).
-constexpr double kRoughUnitVectorError = 1e-10;
+/// `roughUnitVector` is within this of the cosine and sine: its series are within 1.8e-9, its roundings far less.
+constexpr double kRoughUnitVectorError = 1e-8;
 
 /// The direction at `angle` radians, from 0 to 2π, to within `kRoughUnitVectorError`: a fraction of the library's
 /// cost, for screening candidates whose exact place is worked out only when the screen cannot tell.
@@ -57,22 +57,18 @@ Point roughUnitVector(double angle) noexcept {
     constexpr double kHalfPiRest = 6.123233995736766e-17;
     const int quarter = static_cast<int>(angle * (2 / std::numbers::pi) + 0.5);
     const double y = (angle - quarter * kHalfPi) - quarter * kHalfPiRest;  // within π/4 and a rounding
+    // The Taylor series to y⁹ and y¹⁰, summed in pairs for a short chain of dependent steps.
     const double y2 = y * y;
-    const double sine =
-        y * (1 + y2 * (-1.0 / 6 + y2 * (1.0 / 120 + y2 * (-1.0 / 5040 + y2 * (1.0 / 362880 + y2 * (-1.0 / 39916800))))));
-    const double cosine =
-        1 + y2 * (-1.0 / 2 +
-                  y2 * (1.0 / 24 + y2 * (-1.0 / 720 + y2 * (1.0 / 40320 + y2 * (-1.0 / 3628800 + y2 / 479001600)))));
-    switch (quarter & 3) {
-    case 0:
-        return {cosine, sine};
-    case 1:
-        return {-sine, cosine};
-    case 2:
-        return {-cosine, -sine};
-    default:
-        return {sine, -cosine};
-    }
+    const double y4 = y2 * y2;
+    const double y8 = y4 * y4;
+    const double sine = y * ((1 - y2 * (1.0 / 6)) + y4 * (1.0 / 120 - y2 * (1.0 / 5040)) + y8 * (1.0 / 362880));
+    const double cosine = (1 - y2 * 0.5) + y4 * (1.0 / 24 - y2 * (1.0 / 720)) +
+                          y8 * (1.0 / 40320 - y2 * (1.0 / 3628800));
+    // Quarter turns: (c, s), (−s, c), (−c, −s), (s, −c).
+    static constexpr double kSigns[][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    const bool odd = (quarter & 1) != 0;
+    const double* signs = kSigns[quarter & 3];
+    return {signs[0] * (odd ? sine : cosine), signs[1] * (odd ? cosine : sine)};
 }
 
 struct CellOffset {
