@@ -16,8 +16,6 @@ public:
 
     SegmentGrid(double cellSize, const platform::Rect& bounds);
 
-    /// The cells that the bounding box of a → b covers, clipped to the grid, row by row.
-    [[nodiscard]] std::vector<std::size_t> cellIndices(platform::Point a, platform::Point b) const;
     void insert(platform::Point a, platform::Point b);
     /// The crossing with a drawn segment nearest to `a`; touching near either segment's ends is no crossing.
     [[nodiscard]] std::optional<platform::Point> firstHit(platform::Point a, platform::Point b) const;
@@ -29,6 +27,19 @@ public:
     [[nodiscard]] const std::vector<Segment>& segments() const noexcept { return segments_; }
 
 private:
+    /// The cells that the bounding box of a → b covers, clipped to the grid.
+    struct CellBox {
+        std::int64_t i0, i1, j0, j1;
+        [[nodiscard]] bool isEmpty() const noexcept { return i1 < i0 || j1 < j0; }
+    };
+    [[nodiscard]] CellBox cellBox(platform::Point a, platform::Point b) const noexcept;
+    /// Calls `visit` with the index of each cell of `box`, row by row.
+    void forEachCell(const CellBox& box, auto visit) const {
+        for (std::int64_t j = box.j0; j <= box.j1; ++j)
+            for (std::int64_t i = box.i0; i <= box.i1; ++i)
+                visit(std::size_t(j * grid_.columns + i));
+    }
+
     BucketGrid grid_;
     std::vector<Segment> segments_;
     std::vector<std::vector<std::size_t>> cells_;
