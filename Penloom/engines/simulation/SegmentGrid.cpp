@@ -32,40 +32,50 @@ void SegmentGrid::insert(Point a, Point b) {
     const std::size_t index = segments_.size();
     segments_.push_back({a, b});
     examinedAt_.push_back(0);
-    forEachCell(cellBox(a, b), [&](std::size_t cell) { cells_[cell].push_back(index); });
+    forEachCell(cellBox(a, b), [&](std::size_t cell) { cells_[cell].push_back({{a, b}, index}); });
 }
 
 std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
     const CellBox box = cellBox(a, b);
     if (box.isEmpty())
         return std::nullopt;
-    const std::size_t query = ++queries_;
     const Point d = b - a;
     std::optional<double> bestT;
-    forEachCell(box, [&](std::size_t cell) {
-        for (const std::size_t index : cells_[cell]) {
-            if (examinedAt_[index] == query)
-                continue;
-            examinedAt_[index] = query;
-            ++tested_;
-            const auto& [p, q] = segments_[index];
-            const Point e = q - p;
-            const double denom = d.x * e.y - d.y * e.x;
-            if (std::abs(denom) < 1e-9)
-                continue;
-            const Point w = p - a;
-            const double tNumerator = w.x * e.y - w.y * e.x;
-            const double uNumerator = w.x * d.y - w.y * d.x;
-            // A quotient whose sign differs from 1 or whose size is at least 1 fails below: most segments, told
-            // without dividing.
-            if (!isWithinUnit(tNumerator, denom) || !isWithinUnit(uNumerator, denom))
-                continue;
-            const double t = tNumerator / denom;
-            const double u = uNumerator / denom;
-            if (t > 0.001 && t < 0.999 && u > 0.001 && u < 0.999 && (!bestT || t < *bestT))
-                bestT = t;
-        }
-    });
+    const auto test = [&](const Segment& segment) {
+        const Point e = segment.end - segment.start;
+        const double denom = d.x * e.y - d.y * e.x;
+        if (std::abs(denom) < 1e-9)
+            return;
+        const Point w = segment.start - a;
+        const double tNumerator = w.x * e.y - w.y * e.x;
+        const double uNumerator = w.x * d.y - w.y * d.x;
+        // A quotient whose sign differs from 1 or whose size is at least 1 fails below: most segments, told without
+        // dividing.
+        if (!isWithinUnit(tNumerator, denom) || !isWithinUnit(uNumerator, denom))
+            return;
+        const double t = tNumerator / denom;
+        const double u = uNumerator / denom;
+        if (t > 0.001 && t < 0.999 && u > 0.001 && u < 0.999 && (!bestT || t < *bestT))
+            bestT = t;
+    };
+    if (box.i0 == box.i1 && box.j0 == box.j1) {
+        // One cell holds each segment once.
+        const std::vector<Entry>& entries = cells_[std::size_t(box.j0 * grid_.columns + box.i0)];
+        tested_ += entries.size();
+        for (const Entry& entry : entries)
+            test(entry.segment);
+    } else {
+        const std::size_t query = ++queries_;
+        forEachCell(box, [&](std::size_t cell) {
+            for (const Entry& entry : cells_[cell]) {
+                if (examinedAt_[entry.index] == query)
+                    continue;
+                examinedAt_[entry.index] = query;
+                ++tested_;
+                test(entry.segment);
+            }
+        });
+    }
     if (!bestT)
         return std::nullopt;
     return a + d * *bestT;

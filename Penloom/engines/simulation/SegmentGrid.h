@@ -40,10 +40,17 @@ private:
                 visit(std::size_t(j * grid_.columns + i));
     }
 
+    /// A segment as a cell holds it: its ends kept beside its index, so that a cell is read straight through.
+    struct Entry {
+        Segment segment;
+        std::size_t index;
+    };
+
     BucketGrid grid_;
     std::vector<Segment> segments_;
-    std::vector<std::vector<std::size_t>> cells_;
-    mutable std::vector<std::size_t> examinedAt_;  ///< Per segment, the query that last tested it, plus one.
+    std::vector<std::vector<Entry>> cells_;
+    /// Per segment, the query over several cells that last tested it, plus one.
+    mutable std::vector<std::size_t> examinedAt_;
     mutable std::size_t queries_ = 0;
     mutable std::size_t tested_ = 0;
 };
