@@ -118,9 +118,8 @@ public:
                    rough.y >= area_.height + slack_;
         const auto surelyCell = [this](double offset, int& cell) {
             const double at = offset * cellsPerUnit_;
-            const double spread = slack_ * cellsPerUnit_ + 4 * kEpsilon * at + kEpsilon;
-            cell = static_cast<int>(at - spread);
-            return cell == static_cast<int>(at + spread);
+            cell = static_cast<int>(at - cellSpread_);
+            return cell == static_cast<int>(at + cellSpread_);
         };
         int column = 0, row = 0;
         if (!surelyCell(rough.x, column) || !surelyCell(rough.y, row))
@@ -161,13 +160,15 @@ private:
         const double extent = area.width + area.height + 4 * minDistance;
         slack_ = 2 * ((kRoughUnitVectorError + 4 * kEpsilon) * 2 * minDistance * (1 + 4 * kEpsilon) + 4 * kEpsilon * extent);
         cellsPerUnit_ = 1 / cell;
+        // How far the cell coordinate of a rough offset, at most the larger side's cells, is from the exact one's.
+        cellSpread_ = slack_ * cellsPerUnit_ + 4 * kEpsilon * (std::max(columns, rows) + 2 * kMargin + 1) + kEpsilon;
         // A rough point within `reach` of a point is surely within the minimum distance of the exact one, whose
         // squared distance is rounded too.
         const double positionSlack = slack_ + 4 * kEpsilon * (std::abs(area.x) + std::abs(area.y) + extent);
         const double reach = minDistance * (1 - 1e-12) - positionSlack;
         surelyCloseBelow_ = reach * reach * (1 - 1e-12);
         if (!(reach > 0 && std::isfinite(surelyCloseBelow_) && std::isfinite(slack_) && slack_ * cellsPerUnit_ < 0.01))
-            slack_ = std::numeric_limits<double>::infinity(), surelyCloseBelow_ = -1;
+            slack_ = cellSpread_ = std::numeric_limits<double>::infinity(), surelyCloseBelow_ = -1;
     }
 
     static constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
@@ -194,6 +195,7 @@ private:
     std::vector<Point> points_;
     double slack_ = 0;             ///< Twice the most that a rough offset is off in a coordinate; infinite when off.
     double cellsPerUnit_ = 0;
+    double cellSpread_ = 0;
     double surelyCloseBelow_ = 0;  ///< Squared distances of rough points below this are surely too close.
 };
 
