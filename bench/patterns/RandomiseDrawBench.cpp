@@ -34,8 +34,8 @@ std::int64_t drawCount() {
 }
 
 /// "Randomise" applied to the default preset, in its own mode for even draws and in the other for odd ones; each
-/// drawing is timed as `benchmarkOnA4` times it. Counters: the slowest draw and its index, and the draws slower than
-/// a frame of 16 ms and than 50 ms.
+/// drawing is timed as `benchmarkOnA4` times it. Counters: the slowest draw and its index, the slowest in each mode,
+/// and the draws slower than a frame of 16 ms and than 50 ms.
 void randomiseDraws(benchmark::State& state, PatternKind kind) {
     constexpr platform::Rect kDrawable{0, 0, pointsFromMillimeters(190), pointsFromMillimeters(277)};
     const PatternConfigPtr start = PatternConfigCodingRegistry::config(kind);
@@ -43,9 +43,11 @@ void randomiseDraws(benchmark::State& state, PatternKind kind) {
         *start, start->isFormulaMode() ? ParameterMode::design : ParameterMode::formula);
     const std::int64_t draws = drawCount();
     double worst = 0;
+    double worstInMode[2] = {0, 0};
     std::int64_t worstDraw = 0, overFrame = 0, overFifty = 0;
     for (auto _ : state) {
         worst = 0, overFrame = overFifty = 0;
+        worstInMode[0] = worstInMode[1] = 0;
         for (std::int64_t draw = 0; draw < draws; ++draw) {
             DrawRandomSource random(static_cast<std::uint64_t>(draw));
             const PatternConfigPtr config = randomized(draw % 2 == 0 ? *start : *otherMode, random);
@@ -55,6 +57,7 @@ void randomiseDraws(benchmark::State& state, PatternKind kind) {
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
             if (ms > worst)
                 worst = ms, worstDraw = draw;
+            worstInMode[draw % 2] = std::max(worstInMode[draw % 2], ms);
             overFrame += ms > 16 ? 1 : 0;
             overFifty += ms > 50 ? 1 : 0;
         }
@@ -62,6 +65,8 @@ void randomiseDraws(benchmark::State& state, PatternKind kind) {
     state.counters["draws"] = static_cast<double>(draws);
     state.counters["worstMs"] = worst;
     state.counters["worstDraw"] = static_cast<double>(worstDraw);
+    state.counters["worstOwnModeMs"] = worstInMode[0];
+    state.counters["worstOtherModeMs"] = worstInMode[1];
     state.counters["over16ms"] = static_cast<double>(overFrame);
     state.counters["over50ms"] = static_cast<double>(overFifty);
 }
