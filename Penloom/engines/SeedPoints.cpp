@@ -126,10 +126,16 @@ public:
             return false;
         const Point point = area_.origin() + rough;
         const int* centre = cells_.data() + cellIndex(column, row);
-        return std::ranges::any_of(neighbourhood_, [&](std::ptrdiff_t cell) {
+        const auto isClose = [&](std::ptrdiff_t cell) {
             const Point offset = positions_[static_cast<std::size_t>(centre[cell])] - point;
             return dot(offset, offset) < surelyCloseBelow_;
-        });
+        };
+        // The middle cell and the four beside it hold the point that refuses most candidates: they are all looked at,
+        // without a branch that the processor would mispredict for each, before the rest one by one.
+        bool close = false;
+        for (std::size_t k = 0; k < 5; ++k)
+            close |= isClose(neighbourhood_[k]);
+        return close || std::any_of(neighbourhood_.begin() + 5, neighbourhood_.end(), isClose);
     }
 
     /// Returns the offset of the point as it was stored, which may differ by rounding.
