@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
+#include <limits>
+#include <numbers>
 #include <optional>
 
 namespace penloom {
@@ -42,6 +45,30 @@ double radicalInverse(std::int64_t number, std::int64_t base) {
         value += weight * static_cast<double>(number % base);
     }
     return value;
+}
+
+/// `roughUnitVector` is within this of the cosine and sine: its series are within 1.8e-9, its roundings far less.
+constexpr double kRoughUnitVectorError = 1e-8;
+
+/// The direction at `angle` radians, from 0 to 2π, to within `kRoughUnitVectorError`: a fraction of the library's
+/// cost, for screening candidates whose exact place is worked out only when the screen cannot tell.
+Point roughUnitVector(double angle) noexcept {
+    constexpr double kHalfPi = 1.5707963267948966;  // π/2 rounded down, and what rounding left off
+    constexpr double kHalfPiRest = 6.123233995736766e-17;
+    const int quarter = static_cast<int>(angle * (2 / std::numbers::pi) + 0.5);
+    const double y = (angle - quarter * kHalfPi) - quarter * kHalfPiRest;  // within π/4 and a rounding
+    // The Taylor series to y⁹ and y¹⁰, summed in pairs for a short chain of dependent steps.
+    const double y2 = y * y;
+    const double y4 = y2 * y2;
+    const double y8 = y4 * y4;
+    const double sine = y * ((1 - y2 * (1.0 / 6)) + y4 * (1.0 / 120 - y2 * (1.0 / 5040)) + y8 * (1.0 / 362880));
+    const double cosine = (1 - y2 * 0.5) + y4 * (1.0 / 24 - y2 * (1.0 / 720)) +
+                          y8 * (1.0 / 40320 - y2 * (1.0 / 3628800));
+    // Quarter turns: (c, s), (−s, c), (−c, −s), (s, −c).
+    static constexpr double kSigns[][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    const bool odd = (quarter & 1) != 0;
+    const double* signs = kSigns[quarter & 3];
+    return {signs[0] * (odd ? sine : cosine), signs[1] * (odd ? cosine : sine)};
 }
 
 struct CellOffset {
@@ -82,6 +109,35 @@ public:
         });
     }
 
+    /// Whether `hasRoomAt` surely refuses the offset `base + unitVector(angle) × radius`, told from a rough direction
+    /// (`roughUnitVector(angle)`) alone; false where the rough place cannot tell, or the screen is off.
+    [[nodiscard]] bool surelyRefuses(Point rough) const {
+        // Unsure within the slack of either edge, where also the cell is unsure.
+        if (!(rough.x >= slack_ && rough.x < area_.width - slack_ && rough.y >= slack_ && rough.y < area_.height - slack_))
+            return rough.x < -slack_ || rough.x >= area_.width + slack_ || rough.y < -slack_ ||
+                   rough.y >= area_.height + slack_;
+        const auto surelyCell = [this](double offset, int& cell) {
+            const double at = offset * cellsPerUnit_;
+            cell = static_cast<int>(at - cellSpread_);
+            return cell == static_cast<int>(at + cellSpread_);
+        };
+        int column = 0, row = 0;
+        if (!surelyCell(rough.x, column) || !surelyCell(rough.y, row))
+            return false;
+        const Point point = area_.origin() + rough;
+        const int* centre = cells_.data() + cellIndex(column, row);
+        const auto isClose = [&](std::ptrdiff_t cell) {
+            const Point offset = positions_[static_cast<std::size_t>(centre[cell])] - point;
+            return dot(offset, offset) < surelyCloseBelow_;
+        };
+        // The middle cell and the four beside it hold the point that refuses most candidates: they are all looked at,
+        // without a branch that the processor would mispredict for each, before the rest one by one.
+        bool close = false;
+        for (std::size_t k = 0; k < 5; ++k)
+            close |= isClose(neighbourhood_[k]);
+        return close || std::any_of(neighbourhood_.begin() + 5, neighbourhood_.end(), isClose);
+    }
+
     /// Returns the offset of the point as it was stored, which may differ by rounding.
     Point add(Point offset) {
         const int column = std::min(cellAt(offset.x), columns_ - 1);
@@ -105,7 +161,23 @@ private:
           positions_{kNowhere} {
         std::ranges::transform(kNeighbourhood, neighbourhood_.begin(),
                                [this](CellOffset cell) { return std::ptrdiff_t{cell.y} * stride_ + cell.x; });
+        // A rough offset is off by at most half the slack in each coordinate: the direction's error times the
+        // largest radius, two minimum distances, and a few roundings of sums within the extent.
+        const double extent = area.width + area.height + 4 * minDistance;
+        slack_ = 2 * ((kRoughUnitVectorError + 4 * kEpsilon) * 2 * minDistance * (1 + 4 * kEpsilon) + 4 * kEpsilon * extent);
+        cellsPerUnit_ = 1 / cell;
+        // How far the cell coordinate of a rough offset, at most the larger side's cells, is from the exact one's.
+        cellSpread_ = slack_ * cellsPerUnit_ + 4 * kEpsilon * (std::max(columns, rows) + 2 * kMargin + 1) + kEpsilon;
+        // A rough point within `reach` of a point is surely within the minimum distance of the exact one, whose
+        // squared distance is rounded too.
+        const double positionSlack = slack_ + 4 * kEpsilon * (std::abs(area.x) + std::abs(area.y) + extent);
+        const double reach = minDistance * (1 - 1e-12) - positionSlack;
+        surelyCloseBelow_ = reach * reach * (1 - 1e-12);
+        if (!(reach > 0 && std::isfinite(surelyCloseBelow_) && std::isfinite(slack_) && slack_ * cellsPerUnit_ < 0.01))
+            slack_ = cellSpread_ = std::numeric_limits<double>::infinity(), surelyCloseBelow_ = -1;
     }
+
+    static constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 
     [[nodiscard]] int cellAt(double offset) const { return platform::saturatingCast<int>(offset / cell_); }
     [[nodiscard]] std::size_t cellIndex(int column, int row) const {
@@ -127,6 +199,10 @@ private:
     std::vector<Point> positions_;  ///< `kNowhere`, then the points.
     std::array<std::ptrdiff_t, std::size(kNeighbourhood)> neighbourhood_{};
     std::vector<Point> points_;
+    double slack_ = 0;             ///< Twice the most that a rough offset is off in a coordinate; infinite when off.
+    double cellsPerUnit_ = 0;
+    double cellSpread_ = 0;
+    double surelyCloseBelow_ = 0;  ///< Squared distances of rough points below this are surely too close.
 };
 
 /// A list that keeps its order and removes any element in logarithmic time: elements stay in their slots, and a
@@ -178,6 +254,9 @@ std::optional<Point> findRoomNear(Point base, const SpacedPoints& points, double
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const double radius = minDistance + generator.nextDouble(0, minDistance);
         const double angle = generator.nextDouble(0, platform::kTwoPi);
+        // Most candidates fall too close to a point: the rough place tells them without the exact one.
+        if (points.surelyRefuses(base + roughUnitVector(angle) * radius))
+            continue;
         const Point candidate = base + platform::unitVector(angle) * radius;
         if (points.hasRoomAt(candidate))
             return candidate;

@@ -1,6 +1,8 @@
 #include "Penloom/engines/SeedPoints.h"
 
 #include "Penloom/engines/SeedDistribution.h"
+#include "Penloom/engines/SeededGenerator.h"
+#include "platform/graphics/Angle.h"
 #include "tests/support/PathHelpers.h"
 
 namespace penloom {
@@ -40,6 +42,54 @@ TEST(SeedPointsTest, PoissonPointsFollowTheSeedThroughThousandsOfRetiredPoints) 
     ASSERT_EQ(points.size(), 34882u);
     EXPECT_EQ(points[points.size() / 2], (Point{52.94046075094289, 43.77764646832901}));
     EXPECT_EQ(points.back(), (Point{12.25679954119707, 22.85758346623961}));
+}
+
+/// The placement as specified, each candidate compared with every point and the spawning points kept in a plain list.
+Points poissonByComparingWithEveryPoint(std::int64_t count, int attempts, std::uint64_t state, double minDistance,
+                                        const Rect& area) {
+    SeededGenerator generator(state);
+    const Point first{generator.nextDouble(0, area.width), generator.nextDouble(0, area.height)};
+    Points points{area.origin() + first};
+    Points active{points.back() - area.origin()};
+    const auto hasRoomAt = [&](Point offset) {
+        if (!Rect{0, 0, area.width, area.height}.contains(offset))
+            return false;
+        const Point point = area.origin() + offset;
+        return std::ranges::none_of(points, [&](Point p) { return dot(p - point, p - point) < minDistance * minDistance; });
+    };
+    while (!active.empty() && std::ssize(points) < count) {
+        const auto base = active.begin() + generator.nextInt(std::ssize(active));
+        std::optional<Point> place;
+        for (int attempt = 0; attempt < attempts && !place; ++attempt) {
+            const double radius = minDistance + generator.nextDouble(0, minDistance);
+            const Point candidate = *base + unitVector(generator.nextDouble(0, kTwoPi)) * radius;
+            if (hasRoomAt(candidate))
+                place = candidate;
+        }
+        if (!place) {
+            active.erase(base);
+            continue;
+        }
+        points.push_back(area.origin() + *place);
+        active.push_back(points.back() - area.origin());
+    }
+    return points;
+}
+
+TEST(SeedPointsTest, PoissonPointsAreThoseOfComparingEachCandidateWithEveryPoint) {
+    // Far from the origin the places are rounded coarsely; in a narrow strip most candidates fall near an edge; spacings
+    // of whole cells put points on cell borders.
+    const struct {
+        Rect area;
+        double minDistance;
+    } cases[] = {
+        {{0, 0, 60, 40}, 2.5},       {{1e6, -1e6, 30, 30}, 1.5}, {{-3e9, 2e9, 20, 25}, 1},
+        {{0, 0, 400, 3}, 2},         {{5, 5, 24, 24}, 3 * std::numbers::sqrt2},
+    };
+    for (const auto& [area, minDistance] : cases)
+        EXPECT_EQ(poissonDiskPoints(kUnlimited, 30, 9, minDistance, area),
+                  poissonByComparingWithEveryPoint(kUnlimited, 30, 9, minDistance, area))
+            << area.x << " " << area.width << " " << minDistance;
 }
 
 TEST(SeedPointsTest, PoissonPointsKeepTheirDistanceInsideTheRectangle) {

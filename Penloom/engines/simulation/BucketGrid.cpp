@@ -15,12 +15,4 @@ BucketGrid::BucketGrid(double requestedCellSize, const platform::Rect& bounds)
     rows = std::max<std::int64_t>(std::int64_t(std::ceil(height / cellSize)), 1);
 }
 
-std::int64_t BucketGrid::cellOf(double offset) const noexcept {
-    constexpr double kFar = 1e15;
-    const double cell = offset / cellSize;
-    if (!(cell > -kFar))
-        return -std::int64_t(kFar);
-    return cell < kFar ? std::int64_t(cell) : std::int64_t(kFar);
-}
-
 }  // namespace penloom

@@ -24,6 +24,8 @@ struct Head {
     std::int64_t depth = 0;
     bool pathStarted = false;
     std::int64_t stepsTaken = 0;
+    Point direction = platform::unitVector(heading);  ///< Of the heading, worked out once.
+    double branchChance = 0;                          ///< Of each step, by the depth.
 };
 
 /// `angle` brought into (−π, π], by whole turns; far-off angles by a remainder so that the loop stays short.
@@ -60,7 +62,8 @@ class CrackGrowth {
 public:
     CrackGrowth(const CrackPatternEngine& engine, const platform::Rect& rect)
         : engine_(engine), rect_(rect), random_(engine.seed), maxTurn_(std::abs(engine.maxTurnDegrees) * kPi / 180),
-          branchAngle_(engine.branchAngleDegrees * kPi / 180), halfCone_(engine.fovDegrees * kPi / 180 * 0.5) {}
+          branchAngle_(engine.branchAngleDegrees * kPi / 180),
+          cosHalfCone_(std::cos(engine.fovDegrees * kPi / 180 * 0.5)), cosFullTurn_(std::cos(kPi)) {}
 
     std::optional<Growth> start() {
         if (!(rect_.width > 0) || !(rect_.height > 0))
@@ -84,7 +87,7 @@ public:
                           .claimRadius = 0.7 * d,
                           .centre = centre};
             for (const Point start : randomPoints(seedCount, std::uint64_t(engine_.seed) + 1, rect_))
-                growth.heads.push_back({start, random_.nextDouble(0, 2 * kPi)});
+                growth.heads.push_back(headAt(start, random_.nextDouble(0, 2 * kPi)));
             return growth;
         }
         const double s = std::sqrt(area) / 200;
@@ -100,11 +103,11 @@ public:
         for (std::int64_t k = 0; k < seedCount; ++k) {
             const double angle = sector * double(k) + random_.nextDoubleInClosed(-jitterLimit, jitterLimit);
             if (!watershed) {
-                growth.heads.push_back({centre, angle});
+                growth.heads.push_back(headAt(centre, angle));
                 continue;
             }
             const Point start{centre.x + ring * std::cos(angle), centre.y + ring * std::sin(angle)};
-            growth.heads.push_back({start, std::atan2(centre.y - start.y, centre.x - start.x)});
+            growth.heads.push_back(headAt(start, std::atan2(centre.y - start.y, centre.x - start.x)));
         }
         return growth;
     }
@@ -134,6 +137,13 @@ public:
     }
 
 private:
+    [[nodiscard]] Head headAt(Point position, double heading, std::int64_t depth = 0) const {
+        return {.position = position,
+                .heading = heading,
+                .depth = depth,
+                .branchChance = engine_.branchProbability * std::pow(engine_.branchDecay, double(depth))};
+    }
+
     /// One step of `head`; false when the head ends.
     bool step(Growth& growth, Head& head, platform::Path& path) {
         const auto draw = [&](Point to) {
@@ -150,7 +160,8 @@ private:
         const std::optional<double> heading = newHeading(growth, head);
         if (!heading)
             return false;
-        const Point next = head.position + Point{std::cos(*heading), std::sin(*heading)} * growth.stepLength;
+        const Point direction{std::cos(*heading), std::sin(*heading)};
+        const Point next = head.position + direction * growth.stepLength;
         if (!rect_.contains(next))
             return false;
         if (const auto hit = growth.segments.firstHit(head.position, next)) {
@@ -160,12 +171,15 @@ private:
         draw(next);
         if (growth.sources)
             growth.sources->consume(next, growth.claimRadius);
-        const double chance = engine_.branchProbability * std::pow(engine_.branchDecay, double(head.depth));
-        if (random_.nextDouble() < chance) {
+        if (random_.nextDouble() < head.branchChance) {
             const double sign = random_.nextBool() ? 1 : -1;
-            growth.heads.push_back({next, *heading + sign * branchAngle_, head.depth + 1});
+            growth.heads.push_back(headAt(next, *heading + sign * branchAngle_, head.depth + 1));
         }
-        head = {next, *heading, head.depth, true, head.stepsTaken + 1};
+        head.position = next;
+        head.heading = *heading;
+        head.direction = direction;
+        head.pathStarted = true;
+        ++head.stepsTaken;
         return true;
     }
 
@@ -173,8 +187,8 @@ private:
         switch (engine_.type) {
         case CrackPatternType::field: {
             const bool first = head.depth == 0 && head.stepsTaken == 0;
-            const auto angle = growth.sources->attractionAngle(head.position, head.heading, growth.attractionRadius,
-                                                               first ? kPi : halfCone_);
+            const auto angle = growth.sources->attractionAngle(head.position, head.direction, growth.attractionRadius,
+                                                               first ? cosFullTurn_ : cosHalfCone_);
             if (!angle || first)
                 return angle;
             return head.heading + clampedTurn(wrapped(*angle - head.heading), maxTurn_);
@@ -196,7 +210,8 @@ private:
     SeededGenerator random_;
     double maxTurn_;
     double branchAngle_;
-    double halfCone_;
+    double cosHalfCone_;  ///< Of half the field of view, and of half a full turn for a tip's first step.
+    double cosFullTurn_;
 };
 
 }  // namespace

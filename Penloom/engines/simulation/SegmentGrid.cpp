@@ -6,60 +6,75 @@
 namespace penloom {
 using platform::Point;
 
+namespace {
+
+/// False when `numerator / denominator` is surely not above 0 and below 1, as rounded; the denominator is not zero.
+bool isWithinUnit(double numerator, double denominator) noexcept {
+    return std::signbit(numerator) == std::signbit(denominator) && numerator != 0 &&
+           std::abs(numerator) < std::abs(denominator);
+}
+
+}  // namespace
+
 SegmentGrid::SegmentGrid(double cellSize, const platform::Rect& bounds)
     : grid_(cellSize, bounds), cells_(grid_.cellCount()) {}
 
-std::vector<std::size_t> SegmentGrid::cellIndices(Point a, Point b) const {
+SegmentGrid::CellBox SegmentGrid::cellBox(Point a, Point b) const noexcept {
     const std::int64_t ia = grid_.cellOf(a.x - grid_.originX);
     const std::int64_t ib = grid_.cellOf(b.x - grid_.originX);
     const std::int64_t ja = grid_.cellOf(a.y - grid_.originY);
     const std::int64_t jb = grid_.cellOf(b.y - grid_.originY);
-    const std::int64_t i0 = std::max<std::int64_t>(std::min(ia, ib), 0);
-    const std::int64_t i1 = std::min(std::max(ia, ib), grid_.columns - 1);
-    const std::int64_t j0 = std::max<std::int64_t>(std::min(ja, jb), 0);
-    const std::int64_t j1 = std::min(std::max(ja, jb), grid_.rows - 1);
-    std::vector<std::size_t> indices;
-    if (i1 < i0 || j1 < j0)
-        return indices;
-    indices.reserve(std::size_t((i1 - i0 + 1) * (j1 - j0 + 1)));
-    for (std::int64_t j = j0; j <= j1; ++j)
-        for (std::int64_t i = i0; i <= i1; ++i)
-            indices.push_back(std::size_t(j * grid_.columns + i));
-    return indices;
+    return {std::max<std::int64_t>(std::min(ia, ib), 0), std::min(std::max(ia, ib), grid_.columns - 1),
+            std::max<std::int64_t>(std::min(ja, jb), 0), std::min(std::max(ja, jb), grid_.rows - 1)};
 }
 
 void SegmentGrid::insert(Point a, Point b) {
     const std::size_t index = segments_.size();
     segments_.push_back({a, b});
     examinedAt_.push_back(0);
-    for (const std::size_t cell : cellIndices(a, b))
-        cells_[cell].push_back(index);
+    forEachCell(cellBox(a, b), [&](std::size_t cell) { cells_[cell].push_back({{a, b}, index}); });
 }
 
 std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
-    const std::vector<std::size_t> cells = cellIndices(a, b);
-    if (cells.empty())
+    const CellBox box = cellBox(a, b);
+    if (box.isEmpty())
         return std::nullopt;
-    const std::size_t query = ++queries_;
     const Point d = b - a;
     std::optional<double> bestT;
-    for (const std::size_t cell : cells) {
-        for (const std::size_t index : cells_[cell]) {
-            if (examinedAt_[index] == query)
-                continue;
-            examinedAt_[index] = query;
-            ++tested_;
-            const auto& [p, q] = segments_[index];
-            const Point e = q - p;
-            const double denom = d.x * e.y - d.y * e.x;
-            if (std::abs(denom) < 1e-9)
-                continue;
-            const Point w = p - a;
-            const double t = (w.x * e.y - w.y * e.x) / denom;
-            const double u = (w.x * d.y - w.y * d.x) / denom;
-            if (t > 0.001 && t < 0.999 && u > 0.001 && u < 0.999 && (!bestT || t < *bestT))
-                bestT = t;
-        }
+    const auto test = [&](const Segment& segment) {
+        const Point e = segment.end - segment.start;
+        const double denom = d.x * e.y - d.y * e.x;
+        if (std::abs(denom) < 1e-9)
+            return;
+        const Point w = segment.start - a;
+        const double tNumerator = w.x * e.y - w.y * e.x;
+        const double uNumerator = w.x * d.y - w.y * d.x;
+        // A quotient whose sign differs from 1 or whose size is at least 1 fails below: most segments, told without
+        // dividing.
+        if (!isWithinUnit(tNumerator, denom) || !isWithinUnit(uNumerator, denom))
+            return;
+        const double t = tNumerator / denom;
+        const double u = uNumerator / denom;
+        if (t > 0.001 && t < 0.999 && u > 0.001 && u < 0.999 && (!bestT || t < *bestT))
+            bestT = t;
+    };
+    if (box.i0 == box.i1 && box.j0 == box.j1) {
+        // One cell holds each segment once.
+        const std::vector<Entry>& entries = cells_[std::size_t(box.j0 * grid_.columns + box.i0)];
+        tested_ += entries.size();
+        for (const Entry& entry : entries)
+            test(entry.segment);
+    } else {
+        const std::size_t query = ++queries_;
+        forEachCell(box, [&](std::size_t cell) {
+            for (const Entry& entry : cells_[cell]) {
+                if (examinedAt_[entry.index] == query)
+                    continue;
+                examinedAt_[entry.index] = query;
+                ++tested_;
+                test(entry.segment);
+            }
+        });
     }
     if (!bestT)
         return std::nullopt;

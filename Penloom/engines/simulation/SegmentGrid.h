@@ -16,8 +16,6 @@ public:
 
     SegmentGrid(double cellSize, const platform::Rect& bounds);
 
-    /// The cells that the bounding box of a → b covers, clipped to the grid, row by row.
-    [[nodiscard]] std::vector<std::size_t> cellIndices(platform::Point a, platform::Point b) const;
     void insert(platform::Point a, platform::Point b);
     /// The crossing with a drawn segment nearest to `a`; touching near either segment's ends is no crossing.
     [[nodiscard]] std::optional<platform::Point> firstHit(platform::Point a, platform::Point b) const;
@@ -29,10 +27,30 @@ public:
     [[nodiscard]] const std::vector<Segment>& segments() const noexcept { return segments_; }
 
 private:
+    /// The cells that the bounding box of a → b covers, clipped to the grid.
+    struct CellBox {
+        std::int64_t i0, i1, j0, j1;
+        [[nodiscard]] bool isEmpty() const noexcept { return i1 < i0 || j1 < j0; }
+    };
+    [[nodiscard]] CellBox cellBox(platform::Point a, platform::Point b) const noexcept;
+    /// Calls `visit` with the index of each cell of `box`, row by row.
+    void forEachCell(const CellBox& box, auto visit) const {
+        for (std::int64_t j = box.j0; j <= box.j1; ++j)
+            for (std::int64_t i = box.i0; i <= box.i1; ++i)
+                visit(std::size_t(j * grid_.columns + i));
+    }
+
+    /// A segment as a cell holds it: its ends kept beside its index, so that a cell is read straight through.
+    struct Entry {
+        Segment segment;
+        std::size_t index;
+    };
+
     BucketGrid grid_;
     std::vector<Segment> segments_;
-    std::vector<std::vector<std::size_t>> cells_;
-    mutable std::vector<std::size_t> examinedAt_;  ///< Per segment, the query that last tested it, plus one.
+    std::vector<std::vector<Entry>> cells_;
+    /// Per segment, the query over several cells that last tested it, plus one.
+    mutable std::vector<std::size_t> examinedAt_;
     mutable std::size_t queries_ = 0;
     mutable std::size_t tested_ = 0;
 };

@@ -7,13 +7,20 @@ namespace penloom {
 using platform::Point;
 
 SourceGrid::SourceGrid(std::vector<Point> positions, double cellSize, const platform::Rect& bounds)
-    : positions_(std::move(positions)), alive_(positions_.size(), true), grid_(cellSize, bounds),
-      cells_(grid_.cellCount()) {
-    for (std::size_t k = 0; k < positions_.size(); ++k) {
-        const auto i = std::clamp<std::int64_t>(grid_.cellOf(positions_[k].x - grid_.originX), 0, grid_.columns - 1);
-        const auto j = std::clamp<std::int64_t>(grid_.cellOf(positions_[k].y - grid_.originY), 0, grid_.rows - 1);
-        cells_[std::size_t(j * grid_.columns + i)].push_back(k);
+    : alive_(positions.size(), true), grid_(cellSize, bounds), cellStarts_(grid_.cellCount() + 1, 0) {
+    std::vector<std::size_t> cellOfSource(positions.size());
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        const auto i = std::clamp<std::int64_t>(grid_.cellOf(positions[k].x - grid_.originX), 0, grid_.columns - 1);
+        const auto j = std::clamp<std::int64_t>(grid_.cellOf(positions[k].y - grid_.originY), 0, grid_.rows - 1);
+        cellOfSource[k] = std::size_t(j * grid_.columns + i);
+        ++cellStarts_[cellOfSource[k] + 1];
     }
+    for (std::size_t cell = 0; cell < grid_.cellCount(); ++cell)
+        cellStarts_[cell + 1] += cellStarts_[cell];
+    cellEnds_.assign(cellStarts_.begin(), cellStarts_.end() - 1);
+    sources_.resize(positions.size());
+    for (std::size_t k = 0; k < positions.size(); ++k)
+        sources_[cellEnds_[cellOfSource[k]]++] = {positions[k], k};
 }
 
 SourceGrid::CellRange SourceGrid::cellsNear(Point p, double radius) const noexcept {
@@ -25,22 +32,24 @@ SourceGrid::CellRange SourceGrid::cellsNear(Point p, double radius) const noexce
 }
 
 std::optional<double> SourceGrid::attractionAngle(Point p, double heading, double radius, double halfAngle) const {
+    return attractionAngle(p, platform::unitVector(heading), radius, std::cos(halfAngle));
+}
+
+std::optional<double> SourceGrid::attractionAngle(Point p, Point direction, double radius, double cosHalfAngle) const {
     const CellRange range = cellsNear(p, radius);
     if (range.isEmpty())
         return std::nullopt;
-    const double cosCone = std::cos(halfAngle);
-    const double cosHeading = std::cos(heading);
-    const double sinHeading = std::sin(heading);
+    const double cosCone = cosHalfAngle;
+    const double cosHeading = direction.x;
+    const double sinHeading = direction.y;
     Point sum{0, 0};
     int count = 0;
     for (std::int64_t j = range.j0; j <= range.j1; ++j) {
         for (std::int64_t i = range.i0; i <= range.i1; ++i) {
-            const std::vector<std::size_t>& cell = cells_[std::size_t(j * grid_.columns + i)];
-            visited_ += cell.size();
-            for (const std::size_t k : cell) {
-                if (!alive_[k])
-                    continue;
-                const Point v = positions_[k] - p;
+            const auto cell = std::size_t(j * grid_.columns + i);
+            visited_ += cellStarts_[cell + 1] - cellStarts_[cell];
+            for (std::size_t s = cellStarts_[cell]; s < cellEnds_[cell]; ++s) {
+                const Point v = sources_[s].position - p;
                 const double squared = v.x * v.x + v.y * v.y;
                 if (squared > radius * radius || squared < 2.220446049250313e-16)
                     continue;
@@ -62,14 +71,18 @@ void SourceGrid::consume(Point p, double radius) {
         return;
     for (std::int64_t j = range.j0; j <= range.j1; ++j)
         for (std::int64_t i = range.i0; i <= range.i1; ++i) {
-            const std::vector<std::size_t>& cell = cells_[std::size_t(j * grid_.columns + i)];
-            visited_ += cell.size();
-            for (const std::size_t k : cell)
-                if (alive_[k]) {
-                    const Point v = positions_[k] - p;
-                    if (v.x * v.x + v.y * v.y <= radius * radius)
-                        alive_[k] = false;
-                }
+            const auto cell = std::size_t(j * grid_.columns + i);
+            visited_ += cellStarts_[cell + 1] - cellStarts_[cell];
+            // The survivors close up in their order.
+            std::size_t kept = cellStarts_[cell];
+            for (std::size_t s = cellStarts_[cell]; s < cellEnds_[cell]; ++s) {
+                const Point v = sources_[s].position - p;
+                if (v.x * v.x + v.y * v.y <= radius * radius)
+                    alive_[sources_[s].index] = false;
+                else
+                    sources_[kept++] = sources_[s];
+            }
+            cellEnds_[cell] = kept;
         }
 }
 

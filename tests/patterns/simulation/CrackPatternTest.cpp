@@ -96,6 +96,34 @@ TEST(CrackPatternTest, SourcesAttractTowardsTheSumOfTheirOffsetsAndAreClaimedAtT
     EXPECT_FALSE(sources.attractionAngle({10, 10}, 0, 3, std::numbers::pi));
 }
 
+// The work budget counts the segments and sources in the cells looked at: each segment once however many of those
+// cells it spans, and claimed sources as well as alive ones, so that the budget stops a drawing at the same step.
+TEST(CrackPatternTest, TheWorkCountedIsWhatTheCellsLookedAtHold) {
+    SegmentGrid segments(2, {0, 0, 20, 20});
+    segments.insert({1, 1}, {19, 1});        // cells 0 to 9 of the first row
+    segments.insert({4.2, 0.5}, {4.8, 1.5});  // cell 2
+    const struct {
+        Point a, b;
+        std::size_t tested;
+    } steps[] = {
+        {{4.1, 0.2}, {4.3, 0.4}, 2},  // within cell 2
+        {{1.5, 0.2}, {7.5, 1.8}, 2},  // across cells 0 to 3
+        {{15, 15}, {15.5, 15.5}, 0},  // an empty cell
+        {{18.5, 0.5}, {19.5, 0.1}, 1},
+    };
+    std::size_t tested = 0;
+    for (const auto& [a, b, count] : steps) {
+        (void)segments.firstHit(a, b);
+        EXPECT_EQ(segments.testedCount(), tested += count) << a.x;
+    }
+
+    SourceGrid sources({{1, 1}, {1.5, 1.5}, {5, 5}}, 2, {0, 0, 20, 20});
+    sources.consume({1, 1}, 0.1);
+    EXPECT_EQ(sources.visitedCount(), 2u);
+    EXPECT_NEAR(*sources.attractionAngle({1.2, 1.2}, 0, 0.5, std::numbers::pi), std::numbers::pi / 4, 1e-12);
+    EXPECT_EQ(sources.visitedCount(), 4u);  // the claimed source too
+}
+
 TEST(CrackPatternTest, DegenerateInputsAndCancellationGiveAnEmptyPath) {
     for (const Type type : platform::allCases<Type>()) {
         for (const auto& change : std::initializer_list<std::function<void(CrackPatternParameters&)>>{
