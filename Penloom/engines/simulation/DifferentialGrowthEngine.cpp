@@ -4,6 +4,7 @@
 #include "Penloom/engines/SeededGenerator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -34,37 +35,31 @@ std::int64_t cellIndex(double offset, std::int64_t lower, std::int64_t upper) {
     return std::clamp(static_cast<std::int64_t>(offset), lower, upper);
 }
 
-struct GridEntry {
-    std::int64_t groupIndex;
-    std::int64_t nodeIndex;
-    Point position;
-};
-
-/// Buckets of all nodes for the repulsion search; cells at least `cellSize` wide find every node within it. The
-/// entries of a cell keep group and node order. Rebuilt every step into the same buffers.
+/// Buckets of all nodes for the repulsion search; cells at least `cellSize` wide find every node within it. Nodes are
+/// numbered group after group; the entries of a cell keep that order. Rebuilt every step into the same buffers.
 struct SpatialGrid {
     double originX = 0, originY = 0, cellSize = 1;
     std::int64_t columns = 1, rows = 1;
-    std::vector<std::size_t>
-        cellStarts;  ///< Cell (c, r) holds entries[cellStarts[i] ..< cellStarts[i + 1]], i = r·columns + c.
-    std::vector<GridEntry> entries;
-    std::vector<std::size_t> cellOfEntry;
+    std::vector<std::uint32_t>
+        cellStarts;  ///< Cell (c, r) holds entries cellStarts[i] ..< cellStarts[i + 1], i = r·columns + c.
+    std::vector<double> xs, ys;              ///< Where the node of each entry is.
+    std::vector<std::uint32_t> nodeOfEntry;  ///< Which node each entry is.
+    std::vector<std::uint32_t> cellOfNode;   ///< The cell of each node, by node number.
 
-    void rebuild(const std::vector<Group>& groups, double requestedSize) {
+    void rebuild(std::span<const Point> nodes, double requestedSize) {
         cellSize = requestedSize > 1 ? requestedSize : 1;
         originX = originY = 0;
         columns = rows = 1;
         double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-        std::size_t count = 0;
-        for (const Group& group : groups) {
-            for (const Point p : group.nodes) {
-                minX = std::min(minX, p.x), minY = std::min(minY, p.y);
-                maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
-            }
-            count += group.nodes.size();
+        for (const Point p : nodes) {
+            minX = std::min(minX, p.x), minY = std::min(minY, p.y);
+            maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
         }
-        entries.clear();
-        cellOfEntry.clear();
+        const std::size_t count = nodes.size();
+        xs.resize(count);
+        ys.resize(count);
+        nodeOfEntry.resize(count);
+        cellOfNode.resize(count);
         if (count == 0) {
             cellStarts.assign(2, 0);
             return;
@@ -80,42 +75,31 @@ struct SpatialGrid {
         columns = side(cellSize + maxX - originX);
         rows = side(cellSize + maxY - originY);
 
-        // A counting sort by cell: entries of one cell stay in the order of the groups and their nodes.
+        // A counting sort by cell: entries of one cell stay in node order.
         const auto cellCount = static_cast<std::size_t>(columns * rows);
         cellStarts.assign(cellCount + 1, 0);
-        cellOfEntry.reserve(count);
-        for (const Group& group : groups) {
-            for (const Point p : group.nodes) {
-                const std::int64_t column = cellIndex((p.x - originX) / cellSize, 0, columns - 1);
-                const std::int64_t row = cellIndex((p.y - originY) / cellSize, 0, rows - 1);
-                const auto cell = static_cast<std::size_t>(row * columns + column);
-                cellOfEntry.push_back(cell);
-                ++cellStarts[cell + 1];
-            }
+        for (std::size_t k = 0; k < count; ++k) {
+            const Point p = nodes[k];
+            const std::int64_t column = cellIndex((p.x - originX) / cellSize, 0, columns - 1);
+            const std::int64_t row = cellIndex((p.y - originY) / cellSize, 0, rows - 1);
+            const auto cell = static_cast<std::uint32_t>(row * columns + column);
+            cellOfNode[k] = cell;
+            ++cellStarts[cell + 1];
         }
         for (std::size_t i = 0; i < cellCount; ++i)
             cellStarts[i + 1] += cellStarts[i];
-        entries.resize(count);
-        std::vector<std::size_t>& next = scratch;
+        std::vector<std::uint32_t>& next = scratch;
         next.assign(cellStarts.begin(), cellStarts.end() - 1);
-        std::size_t k = 0;
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            const auto& nodes = groups[g].nodes;
-            for (std::size_t j = 0; j < nodes.size(); ++j)
-                entries[next[cellOfEntry[k++]]++] = {static_cast<std::int64_t>(g), static_cast<std::int64_t>(j),
-                                                     nodes[j]};
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::uint32_t entry = next[cellOfNode[k]]++;
+            xs[entry] = nodes[k].x;
+            ys[entry] = nodes[k].y;
+            nodeOfEntry[entry] = static_cast<std::uint32_t>(k);
         }
     }
 
-    /// The entries of the cells `first` to `last` of a row, which lie one after another in cell order.
-    [[nodiscard]] std::span<const GridEntry> cells(std::int64_t row, std::int64_t first, std::int64_t last) const {
-        const auto start = cellStarts[static_cast<std::size_t>(row * columns + first)];
-        const auto end = cellStarts[static_cast<std::size_t>(row * columns + last) + 1];
-        return std::span(entries).subspan(start, end - start);
-    }
-
 private:
-    std::vector<std::size_t> scratch;
+    std::vector<std::uint32_t> scratch;
 };
 
 struct Forces {
@@ -125,51 +109,143 @@ struct Forces {
     platform::Rect walls;
 };
 
-Point nodeForce(std::size_t i, const Group& group, std::int64_t groupIndex, const SpatialGrid& grid,
-                const Forces& forces) {
-    const std::size_t n = group.nodes.size();
-    if (group.pinnedIndices.contains(static_cast<std::int64_t>(i)))
-        return {};
-    const Point p = group.nodes[i];
-    const std::size_t prev = (i + n - 1) % n;
-    const std::size_t next = (i + 1) % n;
-    Point force;
-    if (group.closed || (i > 0 && i < n - 1))
-        force = ((group.nodes[prev] + group.nodes[next]) * 0.5 - p) * forces.attractionWeight;
+/// All nodes of all groups for one step, numbered group after group.
+struct NodeTable {
+    std::vector<Point> positions;
+    std::vector<std::uint32_t> before, after;  ///< The neighbours along the curve, whose push does not count.
+    std::vector<std::uint8_t> moves;           ///< Not pinned, in a group of at least 3 nodes.
+    std::vector<std::uint8_t> isPulled;        ///< Pulled towards its neighbours' midpoint: not an open end.
+    std::vector<std::size_t> firstNode;        ///< Of each group, and the end.
 
-    const std::int64_t column = std::max<std::int64_t>(
-        std::min(cellIndex((p.x - grid.originX) / grid.cellSize, INT32_MIN, INT32_MAX), grid.columns - 1), 0);
-    const std::int64_t row = std::max<std::int64_t>(
-        std::min(cellIndex((p.y - grid.originY) / grid.cellSize, INT32_MIN, INT32_MAX), grid.rows - 1), 0);
-    const double radiusSquared = forces.radius * forces.radius;
-    const std::int64_t firstColumn = std::max<std::int64_t>(column - 1, 0);
-    const std::int64_t lastColumn = std::min(column + 1, grid.columns - 1);
-    for (std::int64_t r = std::max<std::int64_t>(row - 1, 0); r <= std::min(row + 1, grid.rows - 1); ++r) {
-        // Most entries lie beyond the radius, so the distance is tested before whose neighbour an entry is.
-        for (const GridEntry& entry : grid.cells(r, firstColumn, lastColumn)) {
-            const Point delta = p - entry.position;
-            const double d2 = delta.x * delta.x + delta.y * delta.y;
-            if (!(d2 > 0 && d2 < radiusSquared))
-                continue;
-            if (entry.groupIndex == groupIndex) {
-                const auto j = static_cast<std::size_t>(entry.nodeIndex);
-                if (j == i || j == prev || j == next)
-                    continue;
+    void fill(const std::vector<Group>& groups) {
+        positions.clear();
+        firstNode.assign(1, 0);
+        for (const Group& group : groups) {
+            positions.insert(positions.end(), group.nodes.begin(), group.nodes.end());
+            firstNode.push_back(positions.size());
+        }
+        const std::size_t total = positions.size();
+        before.resize(total);
+        after.resize(total);
+        moves.resize(total);
+        isPulled.resize(total);
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const Group& group = groups[g];
+            const std::size_t base = firstNode[g];
+            const std::size_t n = group.nodes.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                before[base + i] = static_cast<std::uint32_t>(base + (i == 0 ? n - 1 : i - 1));
+                after[base + i] = static_cast<std::uint32_t>(base + (i + 1 == n ? 0 : i + 1));
+                moves[base + i] = n >= 3 ? 1 : 0;
+                isPulled[base + i] = group.closed || (i > 0 && i + 1 < n) ? 1 : 0;
             }
-            const double d = std::sqrt(d2);
-            force = force + delta * (forces.repulsionWeight * ((forces.radius - d) * (1 / forces.radius)) / d);
+            for (const std::int64_t index : group.pinnedIndices)
+                if (index >= 0 && static_cast<std::size_t>(index) < n)
+                    moves[base + static_cast<std::size_t>(index)] = 0;
         }
     }
-    const platform::Rect& w = forces.walls;
-    if (p.x < w.minX())
-        force.x += (w.minX() - p.x) * 0.5;
-    else if (p.x > w.maxX())
-        force.x += (p.x - w.maxX()) * -0.5;
-    if (p.y < w.minY())
-        force.y += (w.minY() - p.y) * 0.5;
-    else if (p.y > w.maxY())
-        force.y += (p.y - w.maxY()) * -0.5;
-    return force;
+};
+
+/// Adds to `force` the pushes on the node at entry `a` (at `p`, neighbours `before` and `after`) from the entries
+/// `start` ..< `end`, in entry order; with `isMutual`, each node pushed takes the opposite push, −(push) being exactly
+/// what its own search would find. Most entries lie beyond ρ, so a first pass keeps those in reach without a branch.
+template <bool isMutual>
+void addPushes(Point& force, Point p, std::uint32_t before, std::uint32_t after, std::uint32_t start,
+               std::uint32_t end, const SpatialGrid& grid, const Forces& forces, std::uint32_t* reached,
+               Point* pushed) {
+    const double radiusSquared = forces.radius * forces.radius;
+    const double* const xs = grid.xs.data();
+    const double* const ys = grid.ys.data();
+    // For distances not below 0 and for NaN, 0 < d² < ρ² holds exactly where the bits of d², less one, are below
+    // those of ρ², less one.
+    const std::uint64_t reachBits = std::bit_cast<std::uint64_t>(radiusSquared) - 1;
+    std::size_t reachedCount = 0;
+    for (std::uint32_t entry = start; entry < end; ++entry) {
+        const double dx = p.x - xs[entry];
+        const double dy = p.y - ys[entry];
+        const double d2 = dx * dx + dy * dy;
+        reached[reachedCount] = entry;
+        reachedCount += static_cast<std::size_t>(std::bit_cast<std::uint64_t>(d2) - 1 < reachBits);
+    }
+    const double inverseRadius = 1 / forces.radius;
+    for (std::size_t k = 0; k < reachedCount; ++k) {
+        const std::uint32_t entry = reached[k];
+        const std::uint32_t node = grid.nodeOfEntry[entry];
+        if (node == before || node == after)
+            continue;
+        const Point delta{p.x - xs[entry], p.y - ys[entry]};
+        const double d = std::sqrt(delta.x * delta.x + delta.y * delta.y);
+        const Point push = delta * (forces.repulsionWeight * ((forces.radius - d) * inverseRadius) / d);
+        force = force + push;
+        if constexpr (isMutual)
+            pushed[entry] = pushed[entry] - push;
+    }
+}
+
+/// The forces on the entries of rows `firstRow` ..< `lastRow` into `field`: each node's pull, then the pushes of the
+/// nodes within ρ in the 3 × 3 cells around it, in entry order. Rows hold consecutive entries, so a node's pushes come
+/// from the row before, its own row before and after it, and the row after, in that order. Within the band each pair
+/// of nodes is met once, from its earlier entry, which adds the push to itself and the opposite to the later one
+/// before that one's turn; the row before the band is searched from the band's side, first, so that bands can be
+/// computed apart and give the same sums as one band.
+void computeBand(std::int64_t firstRow, std::int64_t lastRow, const NodeTable& table, const SpatialGrid& grid,
+                 const Forces& forces, Point* field, std::uint32_t* reached) {
+    const std::int64_t columns = grid.columns;
+    const auto startOf = [&](std::int64_t row, std::int64_t column) {
+        return grid.cellStarts[static_cast<std::size_t>(row * columns + column)];
+    };
+    const std::uint32_t bandEnd = startOf(lastRow, 0);
+    for (std::uint32_t entry = startOf(firstRow, 0); entry < bandEnd; ++entry) {
+        const std::uint32_t node = grid.nodeOfEntry[entry];
+        Point pull;
+        if (table.moves[node] != 0 && table.isPulled[node] != 0)
+            pull = ((table.positions[table.before[node]] + table.positions[table.after[node]]) * 0.5 -
+                    table.positions[node]) *
+                   forces.attractionWeight;
+        field[entry] = pull;
+    }
+    // Visits the entries of `row` cell by cell: `visit(entry, column)`.
+    const auto forEachEntry = [&](std::int64_t row, const auto& visit) {
+        const std::uint32_t rowEnd = startOf(row + 1, 0);
+        for (std::uint32_t a = startOf(row, 0); a < rowEnd;) {
+            const std::int64_t column = static_cast<std::int64_t>(grid.cellOfNode[grid.nodeOfEntry[a]]) - row * columns;
+            const std::uint32_t cellEnd = startOf(row, column + 1);
+            for (; a < cellEnd; ++a)
+                visit(a, column);
+        }
+    };
+    if (firstRow > 0 && firstRow < lastRow)
+        forEachEntry(firstRow, [&](std::uint32_t a, std::int64_t column) {
+            const std::uint32_t node = grid.nodeOfEntry[a];
+            addPushes<false>(field[a], {grid.xs[a], grid.ys[a]}, table.before[node], table.after[node],
+                             startOf(firstRow - 1, std::max<std::int64_t>(column - 1, 0)),
+                             startOf(firstRow - 1, std::min(column + 1, columns - 1) + 1), grid, forces, reached,
+                             field);
+        });
+    for (std::int64_t row = firstRow; row < lastRow; ++row) {
+        const bool hasNextRow = row + 1 < grid.rows;
+        const bool ownsNextRow = row + 1 < lastRow;
+        forEachEntry(row, [&](std::uint32_t a, std::int64_t column) {
+            const std::uint32_t node = grid.nodeOfEntry[a];
+            const Point p{grid.xs[a], grid.ys[a]};
+            const std::uint32_t before = table.before[node];
+            const std::uint32_t after = table.after[node];
+            const std::int64_t firstColumn = std::max<std::int64_t>(column - 1, 0);
+            const std::int64_t lastColumn = std::min(column + 1, columns - 1);
+            Point force = field[a];
+            addPushes<true>(force, p, before, after, a + 1, startOf(row, lastColumn + 1), grid, forces, reached,
+                            field);
+            if (hasNextRow) {
+                const std::uint32_t start = startOf(row + 1, firstColumn);
+                const std::uint32_t end = startOf(row + 1, lastColumn + 1);
+                if (ownsNextRow)
+                    addPushes<true>(force, p, before, after, start, end, grid, forces, reached, field);
+                else
+                    addPushes<false>(force, p, before, after, start, end, grid, forces, reached, field);
+            }
+            field[a] = force;
+        });
+    }
 }
 
 void insertRandomBump(std::vector<Group>& groups, SeededGenerator& random, double maxEdge) {
@@ -318,29 +394,45 @@ std::vector<Group> DifferentialGrowthEngine::makeSeedGroups(SeededGenerator& ran
     return groups;
 }
 
-void DifferentialGrowthEngine::resampleGroup(Group& group, bool allowInsertion, double maxEdge, double minEdge) {
+namespace {
+
+/// The buffers of resampling, kept from step to step.
+struct ResampleScratch {
+    std::vector<double> edges;  ///< Squared length of the edge from each node to the next.
+    std::vector<std::uint8_t> removed;
+    std::vector<Point> rebuilt;
+};
+
+void resample(Group& group, bool allowInsertion, double maxEdge, double minEdge, ResampleScratch& scratch) {
     const std::vector<Point>& nodes = group.nodes;
     const std::size_t n = nodes.size();
     if (n < 3)
         return;
     const auto squared = [](Point v) { return v.x * v.x + v.y * v.y; };
     const auto isPinned = [&](std::size_t i) { return group.pinnedIndices.contains(static_cast<std::int64_t>(i)); };
-    std::vector<bool> removed(n, false);
+    std::vector<double>& edges = scratch.edges;
+    edges.resize(n);
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        edges[i] = squared(nodes[i + 1] - nodes[i]);
+    edges[n - 1] = squared(nodes[0] - nodes[n - 1]);
+
+    std::vector<std::uint8_t>& removed = scratch.removed;
+    removed.assign(n, 0);
     std::size_t removedCount = 0;
     if (n >= 7) {
         const double min2 = minEdge * minEdge;
         for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t prev = i == 0 ? n - 1 : i - 1;
+            if (!(edges[prev] < min2 && edges[i] < min2))
+                continue;
             if (isPinned(i) || !(group.closed || (i > 0 && i < n - 1)))
                 continue;
-            const std::size_t prev = (i + n - 1) % n;
-            const std::size_t next = (i + 1) % n;
-            if (!(squared(nodes[i] - nodes[prev]) < min2 && squared(nodes[next] - nodes[i]) < min2))
-                continue;
+            const std::size_t next = i + 1 == n ? 0 : i + 1;
             // Removing neighbours in one pass would join nodes that are no longer close, and a run of short edges
             // would go at once; a group keeps at least 3 nodes.
-            if (removed[prev] || (group.closed && next == 0 && removed[0]) || n - removedCount <= 3)
+            if (removed[prev] != 0 || (group.closed && next == 0 && removed[0] != 0) || n - removedCount <= 3)
                 continue;
-            removed[i] = true;
+            removed[i] = 1;
             ++removedCount;
         }
     }
@@ -348,40 +440,49 @@ void DifferentialGrowthEngine::resampleGroup(Group& group, bool allowInsertion, 
     const double max2 = maxEdge * maxEdge;
     // Mostly no edge is too short or too long, and the group stays as it is.
     if (removedCount == 0) {
-        const std::size_t edges = !allowInsertion ? 0 : group.closed ? n : n - 1;
+        const std::size_t edgeCount = !allowInsertion ? 0 : group.closed ? n : n - 1;
         bool isTooLong = false;
-        for (std::size_t i = 0; i < edges && !isTooLong; ++i)
-            isTooLong = squared(nodes[(i + 1) % n] - nodes[i]) > max2;
+        for (std::size_t i = 0; i < edgeCount; ++i)
+            isTooLong |= edges[i] > max2;
         if (!isTooLong)
             return;
     }
 
-    std::vector<Point> rebuilt;
+    std::vector<Point>& rebuilt = scratch.rebuilt;
+    rebuilt.clear();
     rebuilt.reserve(n + n / 2);
     std::set<std::int64_t> pinned;
     for (std::size_t i = 0; i < n; ++i) {
-        if (removed[i])
+        if (removed[i] != 0)
             continue;
         rebuilt.push_back(nodes[i]);
-        if (isPinned(i))
+        if (!group.pinnedIndices.empty() && isPinned(i))
             pinned.insert(static_cast<std::int64_t>(rebuilt.size() - 1));
         if (!allowInsertion || (!group.closed && i >= n - 1))
             continue;
         std::size_t j = i;
         for (std::size_t step = 1; step < n; ++step) {
             const std::size_t candidate = (i + step) % n;
-            if (!removed[candidate]) {
+            if (removed[candidate] == 0) {
                 j = candidate;
                 break;
             }
         }
-        if (squared(nodes[j] - nodes[i]) > max2)
+        const double edge = j == (i + 1 == n ? 0 : i + 1) ? edges[i] : squared(nodes[j] - nodes[i]);
+        if (edge > max2)
             rebuilt.push_back((nodes[i] + nodes[j]) * 0.5);
     }
     if (removedCount == 0 && rebuilt.size() == n)
         return;
-    group.nodes = std::move(rebuilt);
+    group.nodes.swap(rebuilt);
     group.pinnedIndices = std::move(pinned);
+}
+
+}  // namespace
+
+void DifferentialGrowthEngine::resampleGroup(Group& group, bool allowInsertion, double maxEdge, double minEdge) {
+    ResampleScratch scratch;
+    resample(group, allowInsertion, maxEdge, minEdge, scratch);
 }
 
 platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect,
@@ -393,54 +494,80 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     const Forces forces{attractionWeight, repulsionWeight, atLeast(repulsionRadiusMM, 0.1) * kPointsPerMillimetre,
                         rect};
     const double maxStep = atLeast(maxStepMM, 0.001) * kPointsPerMillimetre;
+    // Below this squared force the step is surely within the limit, whatever the rounding of the force's length.
+    const double surelyShortStep2 = maxStep * maxStep * (1 - 1e-9);
     SeededGenerator random(seed);
 
     std::vector<Group> groups = makeSeedGroups(random, rect);
     if (groups.empty())
         return {};
-    std::vector<Point> moved;
-    std::vector<std::size_t> firstNode;  ///< Of each group in `force`, and the end.
+    NodeTable table;
     SpatialGrid grid;
+    std::vector<Point> field;  ///< The force on each grid entry.
+    std::vector<Point> moved;  ///< Where each node goes.
+    std::vector<std::int64_t> bandRows;
+    std::vector<std::vector<std::uint32_t>> reached;
+    ResampleScratch resampleScratch;
+    const platform::Rect& w = forces.walls;
     for (std::int64_t k = 0; k < iterations; ++k) {
         if (k % 8 == 0 && cancellation.isCancelled())
             return growthPath(groups, rect);
-        grid.rebuild(groups, forces.radius);
-        // A node's force reads only the grid and its own group, which has not moved yet when its turn comes, so the
-        // forces of all groups are computed before any group moves, in runs of nodes on several threads; each node's
-        // new place goes to a buffer meanwhile.
-        firstNode.assign(1, 0);
-        for (const Group& group : groups)
-            firstNode.push_back(firstNode.back() + group.nodes.size());
-        moved.resize(firstNode.back());
-        const auto moveNodes = [&](std::size_t, std::size_t first, std::size_t last) {
-            auto g = static_cast<std::size_t>(std::ranges::upper_bound(firstNode, first) - firstNode.begin()) - 1;
-            for (std::size_t node = first; node < last; ++node) {
-                while (node >= firstNode[g + 1])
-                    ++g;
-                const Group& group = groups[g];
-                const std::size_t i = node - firstNode[g];
-                const Point p = group.nodes[i];
-                if (group.nodes.size() < 3 || group.pinnedIndices.contains(static_cast<std::int64_t>(i))) {
+        table.fill(groups);
+        const std::size_t total = table.positions.size();
+        grid.rebuild(table.positions, forces.radius);
+        // Every force reads only the grid and the positions before the step, so the forces of all groups are computed
+        // before any group moves, in bands of rows of about equal numbers of nodes on several threads.
+        const std::size_t bandCount =
+            total > kLeastParallelNodes ? ChunkedRange::of(total, kLeastNodesPerChunk).chunks : 1;
+        bandRows.assign(1, 0);
+        for (std::size_t band = 1; band < bandCount; ++band) {
+            std::int64_t row = bandRows.back();
+            while (row < grid.rows && grid.cellStarts[static_cast<std::size_t>(row * grid.columns)] * bandCount <
+                                          band * total)
+                ++row;
+            bandRows.push_back(row);
+        }
+        bandRows.push_back(grid.rows);
+        field.resize(total);
+        moved.resize(total);
+        if (reached.size() < bandCount)
+            reached.resize(bandCount);
+        ChunkedRange{bandCount, bandCount}.forEach([&](std::size_t band, std::size_t, std::size_t) {
+            std::vector<std::uint32_t>& buffer = reached[band];
+            if (buffer.size() < total)
+                buffer.resize(total);
+            computeBand(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(), buffer.data());
+            const std::uint32_t last = grid.cellStarts[static_cast<std::size_t>(bandRows[band + 1] * grid.columns)];
+            for (std::uint32_t entry = grid.cellStarts[static_cast<std::size_t>(bandRows[band] * grid.columns)];
+                 entry < last; ++entry) {
+                const std::uint32_t node = grid.nodeOfEntry[entry];
+                const Point p = table.positions[node];
+                if (table.moves[node] == 0) {
                     moved[node] = p;
                     continue;
                 }
-                const Point f = nodeForce(i, group, static_cast<std::int64_t>(g), grid, forces);
+                Point f = field[entry];
+                if (p.x < w.minX())
+                    f.x += (w.minX() - p.x) * 0.5;
+                else if (p.x > w.maxX())
+                    f.x += (p.x - w.maxX()) * -0.5;
+                if (p.y < w.minY())
+                    f.y += (w.minY() - p.y) * 0.5;
+                else if (p.y > w.maxY())
+                    f.y += (p.y - w.maxY()) * -0.5;
+                if (f.x * f.x + f.y * f.y < surelyShortStep2) {
+                    moved[node] = p + f;
+                    continue;
+                }
                 const double m = length(f);
                 moved[node] = p + (m > maxStep ? f * (maxStep / m) : f);
             }
-        };
-        if (firstNode.back() > kLeastParallelNodes)
-            ChunkedRange::of(firstNode.back(), kLeastNodesPerChunk).forEach(moveNodes);
-        else
-            moveNodes(0, 0, firstNode.back());
+        });
         for (std::size_t g = 0; g < groups.size(); ++g)
-            std::copy(moved.begin() + static_cast<std::ptrdiff_t>(firstNode[g]),
-                      moved.begin() + static_cast<std::ptrdiff_t>(firstNode[g + 1]), groups[g].nodes.begin());
-        std::int64_t total = 0;
-        for (const Group& group : groups)
-            total += static_cast<std::int64_t>(group.nodes.size());
+            std::copy(moved.begin() + static_cast<std::ptrdiff_t>(table.firstNode[g]),
+                      moved.begin() + static_cast<std::ptrdiff_t>(table.firstNode[g + 1]), groups[g].nodes.begin());
         for (Group& group : groups)
-            resampleGroup(group, total < maxNodes, maxEdge, minEdge);
+            resample(group, static_cast<std::int64_t>(total) < maxNodes, maxEdge, minEdge, resampleScratch);
         (void)random.nextDouble();  // drawn every step; the bump follows whatever it is
         insertRandomBump(groups, random, maxEdge);
         switch (type) {
