@@ -9,6 +9,10 @@
 #include <numbers>
 #include <span>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace penloom {
 namespace {
 
@@ -21,6 +25,8 @@ constexpr std::int64_t kMaxGridSide = 512;
 /// Growths of more nodes have their forces computed on several threads.
 constexpr std::size_t kLeastParallelNodes = 256;
 constexpr std::size_t kLeastNodesPerChunk = 128;
+/// Entries after the last that a search may read, and places after the last for what it finds.
+constexpr std::size_t kEntryPadding = 4;
 
 double atLeast(double value, double minimum) {
     return value > minimum ? value : minimum;
@@ -41,10 +47,11 @@ struct SpatialGrid {
     double originX = 0, originY = 0, cellSize = 1;
     std::int64_t columns = 1, rows = 1;
     std::vector<std::uint32_t>
-        cellStarts;  ///< Cell (c, r) holds entries cellStarts[i] ..< cellStarts[i + 1], i = r·columns + c.
-    std::vector<double> xs, ys;              ///< Where the node of each entry is.
+        cellStarts;              ///< Cell (c, r) holds entries cellStarts[i] ..< cellStarts[i + 1], i = r·columns + c.
+    std::vector<double> xs, ys;  ///< Where the node of each entry is.
     std::vector<std::uint32_t> nodeOfEntry;  ///< Which node each entry is.
     std::vector<std::uint32_t> cellOfNode;   ///< The cell of each node, by node number.
+    std::vector<std::uint32_t> entryOfNode;  ///< The entry of each node, by node number.
 
     void rebuild(std::span<const Point> nodes, double requestedSize) {
         cellSize = requestedSize > 1 ? requestedSize : 1;
@@ -56,10 +63,12 @@ struct SpatialGrid {
             maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
         }
         const std::size_t count = nodes.size();
-        xs.resize(count);
-        ys.resize(count);
+        // Searches that read whole groups of entries may read past the last one.
+        xs.assign(count + kEntryPadding, NAN);
+        ys.assign(count + kEntryPadding, NAN);
         nodeOfEntry.resize(count);
         cellOfNode.resize(count);
+        entryOfNode.resize(count);
         if (count == 0) {
             cellStarts.assign(2, 0);
             return;
@@ -95,6 +104,7 @@ struct SpatialGrid {
             xs[entry] = nodes[k].x;
             ys[entry] = nodes[k].y;
             nodeOfEntry[entry] = static_cast<std::uint32_t>(k);
+            entryOfNode[k] = entry;
         }
     }
 
@@ -146,39 +156,116 @@ struct NodeTable {
     }
 };
 
-/// Adds to `force` the pushes on the node at entry `a` (at `p`, neighbours `before` and `after`) from the entries
-/// `start` ..< `end`, in entry order; with `isMutual`, each node pushed takes the opposite push, −(push) being exactly
-/// what its own search would find. Most entries lie beyond ρ, so a first pass keeps those in reach without a branch.
-template <bool isMutual>
-void addPushes(Point& force, Point p, std::uint32_t before, std::uint32_t after, std::uint32_t start,
-               std::uint32_t end, const SpatialGrid& grid, const Forces& forces, std::uint32_t* reached,
-               Point* pushed) {
-    const double radiusSquared = forces.radius * forces.radius;
+/// The reach of the pushes.
+struct Reach {
+    double radius;  ///< ρ.
+    double inverseRadius;
+    double weight;
+    /// For d² not below 0, and for NaN, 0 < d² < ρ² holds exactly where the bits of d², less one, are below these.
+    std::uint64_t belowRadiusSquared;
+
+    explicit Reach(const Forces& forces)
+        : radius(forces.radius), inverseRadius(1 / forces.radius), weight(forces.repulsionWeight),
+          belowRadiusSquared(std::bit_cast<std::uint64_t>(forces.radius * forces.radius) - 1) {}
+};
+
+#if defined(__x86_64__)
+/// The lanes set in each 4-bit mask, in order, and how many there are.
+struct LaneTable {
+    std::uint32_t lanes[16][4];
+    std::uint32_t counts[16];
+};
+constexpr LaneTable kLaneTable = [] {
+    LaneTable table{};
+    for (std::uint32_t mask = 0; mask < 16; ++mask)
+        for (std::uint32_t lane = 0; lane < 4; ++lane)
+            if ((mask >> lane & 1) != 0)
+                table.lanes[mask][table.counts[mask]++] = lane;
+    return table;
+}();
+
+/// `collectReached` four entries at a time, on processors with AVX2: each lane computes d² with the same operations
+/// as the loop of one entry, so the same entries are found.
+[[gnu::target("avx2")]] std::size_t collectFourAtATime(Point p, std::uint32_t start, std::uint32_t end,
+                                                       std::uint32_t skipped, std::uint32_t alsoSkipped,
+                                                       const SpatialGrid& grid, const Reach& reach,
+                                                       std::uint32_t* reached, std::size_t count) {
+    const __m256d px = _mm256_set1_pd(p.x);
+    const __m256d py = _mm256_set1_pd(p.y);
+    const __m256d radiusSquared = _mm256_set1_pd(reach.radius * reach.radius);
+    const __m256d zero = _mm256_setzero_pd();
+    const __m128i firstSkipped = _mm_set1_epi32(static_cast<int>(skipped));
+    const __m128i secondSkipped = _mm_set1_epi32(static_cast<int>(alsoSkipped));
+    const __m128i last = _mm_set1_epi32(static_cast<int>(end) - 1);
     const double* const xs = grid.xs.data();
     const double* const ys = grid.ys.data();
-    // For distances not below 0 and for NaN, 0 < d² < ρ² holds exactly where the bits of d², less one, are below
-    // those of ρ², less one.
-    const std::uint64_t reachBits = std::bit_cast<std::uint64_t>(radiusSquared) - 1;
-    std::size_t reachedCount = 0;
-    for (std::uint32_t entry = start; entry < end; ++entry) {
-        const double dx = p.x - xs[entry];
-        const double dy = p.y - ys[entry];
-        const double d2 = dx * dx + dy * dy;
-        reached[reachedCount] = entry;
-        reachedCount += static_cast<std::size_t>(std::bit_cast<std::uint64_t>(d2) - 1 < reachBits);
+    __m128i first = _mm_set1_epi32(static_cast<int>(start));
+    __m128i lanes = _mm_add_epi32(first, _mm_setr_epi32(0, 1, 2, 3));
+    for (std::uint32_t entry = start; entry < end; entry += 4) {
+        const __m256d dx = _mm256_sub_pd(px, _mm256_loadu_pd(xs + entry));
+        const __m256d dy = _mm256_sub_pd(py, _mm256_loadu_pd(ys + entry));
+        const __m256d d2 = _mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy));
+        const __m256d inReach =
+            _mm256_and_pd(_mm256_cmp_pd(d2, zero, _CMP_GT_OQ), _mm256_cmp_pd(d2, radiusSquared, _CMP_LT_OQ));
+        // Lanes past the end, and the skipped entries, do not count.
+        const __m128i left =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(lanes, firstSkipped), _mm_cmpeq_epi32(lanes, secondSkipped)),
+                         _mm_cmpgt_epi32(lanes, last));
+        const auto mask = static_cast<std::uint32_t>(_mm256_movemask_pd(inReach)) &
+                          ~static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(left)));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(reached + count),
+            _mm_add_epi32(first, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLaneTable.lanes[mask]))));
+        count += kLaneTable.counts[mask];
+        first = _mm_add_epi32(first, _mm_set1_epi32(4));
+        lanes = _mm_add_epi32(lanes, _mm_set1_epi32(4));
     }
-    const double inverseRadius = 1 / forces.radius;
-    for (std::size_t k = 0; k < reachedCount; ++k) {
-        const std::uint32_t entry = reached[k];
-        const std::uint32_t node = grid.nodeOfEntry[entry];
-        if (node == before || node == after)
-            continue;
+    return count;
+}
+
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+/// Appends to `reached` from `count` on the entries `start` ..< `end` within ρ of `p` but for `skipped` and
+/// `alsoSkipped` (not above it), keeping their order; tells the new count. Most entries lie beyond ρ, so the test
+/// decides without a branch whether the entry just written stays.
+std::size_t collectReached(Point p, std::uint32_t start, std::uint32_t end, std::uint32_t skipped,
+                           std::uint32_t alsoSkipped, const SpatialGrid& grid, const Reach& reach,
+                           std::uint32_t* reached, std::size_t count) {
+    const double* const xs = grid.xs.data();
+    const double* const ys = grid.ys.data();
+    const auto scan = [&](std::uint32_t first, std::uint32_t last) {
+        for (std::uint32_t entry = first; entry < last; ++entry) {
+            const double dx = p.x - xs[entry];
+            const double dy = p.y - ys[entry];
+            const double d2 = dx * dx + dy * dy;
+            reached[count] = entry;
+            count += static_cast<std::size_t>(std::bit_cast<std::uint64_t>(d2) - 1 < reach.belowRadiusSquared);
+        }
+    };
+    scan(start, std::min(end, skipped));
+    scan(std::max(start, skipped + 1), std::min(end, alsoSkipped));
+    scan(std::max(start, alsoSkipped + 1), end);
+    return count;
+}
+
+/// Adds to `force` the pushes on the node at `p` from the entries `reached`, in order; with `isMutual`, each of them
+/// takes the opposite push in `field`, −(push) being exactly what its own search would find.
+template <bool isMutual>
+void addPushes(Point& force, Point p, std::span<const std::uint32_t> reached, const SpatialGrid& grid,
+               const Reach& reach, Point* field) {
+    const double* const xs = grid.xs.data();
+    const double* const ys = grid.ys.data();
+    for (const std::uint32_t entry : reached) {
         const Point delta{p.x - xs[entry], p.y - ys[entry]};
         const double d = std::sqrt(delta.x * delta.x + delta.y * delta.y);
-        const Point push = delta * (forces.repulsionWeight * ((forces.radius - d) * inverseRadius) / d);
+        const Point push = delta * (reach.weight * ((reach.radius - d) * reach.inverseRadius) / d);
         force = force + push;
         if constexpr (isMutual)
-            pushed[entry] = pushed[entry] - push;
+            field[entry] = field[entry] - push;
     }
 }
 
@@ -188,8 +275,17 @@ void addPushes(Point& force, Point p, std::uint32_t before, std::uint32_t after,
 /// of nodes is met once, from its earlier entry, which adds the push to itself and the opposite to the later one
 /// before that one's turn; the row before the band is searched from the band's side, first, so that bands can be
 /// computed apart and give the same sums as one band.
+template <bool isFourAtATime>
 void computeBand(std::int64_t firstRow, std::int64_t lastRow, const NodeTable& table, const SpatialGrid& grid,
                  const Forces& forces, Point* field, std::uint32_t* reached) {
+    const auto collect = [&](Point p, std::uint32_t start, std::uint32_t end,
+                             std::pair<std::uint32_t, std::uint32_t> skips, const Reach& reach, std::size_t count) {
+#if defined(__x86_64__)
+        if constexpr (isFourAtATime)
+            return collectFourAtATime(p, start, end, skips.first, skips.second, grid, reach, reached, count);
+#endif
+        return collectReached(p, start, end, skips.first, skips.second, grid, reach, reached, count);
+    };
     const std::int64_t columns = grid.columns;
     const auto startOf = [&](std::int64_t row, std::int64_t column) {
         return grid.cellStarts[static_cast<std::size_t>(row * columns + column)];
@@ -214,35 +310,37 @@ void computeBand(std::int64_t firstRow, std::int64_t lastRow, const NodeTable& t
                 visit(a, column);
         }
     };
+    const Reach reach(forces);
+    // The entries of a node's neighbours along the curve, in order; their pushes do not count.
+    const auto skipsOf = [&](std::uint32_t node) {
+        const std::uint32_t first = grid.entryOfNode[table.before[node]];
+        const std::uint32_t second = grid.entryOfNode[table.after[node]];
+        return std::pair(std::min(first, second), std::max(first, second));
+    };
     if (firstRow > 0 && firstRow < lastRow)
         forEachEntry(firstRow, [&](std::uint32_t a, std::int64_t column) {
-            const std::uint32_t node = grid.nodeOfEntry[a];
-            addPushes<false>(field[a], {grid.xs[a], grid.ys[a]}, table.before[node], table.after[node],
-                             startOf(firstRow - 1, std::max<std::int64_t>(column - 1, 0)),
-                             startOf(firstRow - 1, std::min(column + 1, columns - 1) + 1), grid, forces, reached,
-                             field);
+            const Point p{grid.xs[a], grid.ys[a]};
+            const std::size_t count = collect(p, startOf(firstRow - 1, std::max<std::int64_t>(column - 1, 0)),
+                                              startOf(firstRow - 1, std::min(column + 1, columns - 1) + 1),
+                                              skipsOf(grid.nodeOfEntry[a]), reach, 0);
+            addPushes<false>(field[a], p, {reached, count}, grid, reach, field);
         });
     for (std::int64_t row = firstRow; row < lastRow; ++row) {
         const bool hasNextRow = row + 1 < grid.rows;
         const bool ownsNextRow = row + 1 < lastRow;
         forEachEntry(row, [&](std::uint32_t a, std::int64_t column) {
-            const std::uint32_t node = grid.nodeOfEntry[a];
             const Point p{grid.xs[a], grid.ys[a]};
-            const std::uint32_t before = table.before[node];
-            const std::uint32_t after = table.after[node];
+            const auto skips = skipsOf(grid.nodeOfEntry[a]);
             const std::int64_t firstColumn = std::max<std::int64_t>(column - 1, 0);
             const std::int64_t lastColumn = std::min(column + 1, columns - 1);
+            const std::size_t inRow = collect(p, a + 1, startOf(row, lastColumn + 1), skips, reach, 0);
+            const std::size_t count = hasNextRow ? collect(p, startOf(row + 1, firstColumn),
+                                                           startOf(row + 1, lastColumn + 1), skips, reach, inRow)
+                                                 : inRow;
+            const std::size_t mutual = ownsNextRow ? count : inRow;
             Point force = field[a];
-            addPushes<true>(force, p, before, after, a + 1, startOf(row, lastColumn + 1), grid, forces, reached,
-                            field);
-            if (hasNextRow) {
-                const std::uint32_t start = startOf(row + 1, firstColumn);
-                const std::uint32_t end = startOf(row + 1, lastColumn + 1);
-                if (ownsNextRow)
-                    addPushes<true>(force, p, before, after, start, end, grid, forces, reached, field);
-                else
-                    addPushes<false>(force, p, before, after, start, end, grid, forces, reached, field);
-            }
+            addPushes<true>(force, p, {reached, mutual}, grid, reach, field);
+            addPushes<false>(force, p, {reached + mutual, count - mutual}, grid, reach, field);
             field[a] = force;
         });
     }
@@ -522,8 +620,8 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         bandRows.assign(1, 0);
         for (std::size_t band = 1; band < bandCount; ++band) {
             std::int64_t row = bandRows.back();
-            while (row < grid.rows && grid.cellStarts[static_cast<std::size_t>(row * grid.columns)] * bandCount <
-                                          band * total)
+            while (row < grid.rows &&
+                   grid.cellStarts[static_cast<std::size_t>(row * grid.columns)] * bandCount < band * total)
                 ++row;
             bandRows.push_back(row);
         }
@@ -534,9 +632,15 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
             reached.resize(bandCount);
         ChunkedRange{bandCount, bandCount}.forEach([&](std::size_t band, std::size_t, std::size_t) {
             std::vector<std::uint32_t>& buffer = reached[band];
-            if (buffer.size() < total)
-                buffer.resize(total);
-            computeBand(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(), buffer.data());
+            if (buffer.size() < total + kEntryPadding)
+                buffer.resize(total + kEntryPadding);
+#if defined(__x86_64__)
+            if (hasAvx2())
+                computeBand<true>(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(), buffer.data());
+            else
+#endif
+                computeBand<false>(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(),
+                                   buffer.data());
             const std::uint32_t last = grid.cellStarts[static_cast<std::size_t>(bandRows[band + 1] * grid.columns)];
             for (std::uint32_t entry = grid.cellStarts[static_cast<std::size_t>(bandRows[band] * grid.columns)];
                  entry < last; ++entry) {
