@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace penloom {
 namespace {
@@ -33,9 +36,18 @@ std::int64_t drawCount() {
     return count > 0 ? count : 100;
 }
 
+/// The median of `times`, which it reorders; 0 for none.
+double medianOf(std::vector<double>& times) {
+    if (times.empty())
+        return 0;
+    std::ranges::nth_element(times, times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2));
+    return times[times.size() / 2];
+}
+
 /// "Randomise" applied to the default preset, in its own mode for even draws and in the other for odd ones; each
-/// drawing is timed as `benchmarkOnA4` times it. Counters: the slowest draw and its index, and the draws slower than
-/// a frame of 16 ms and than 50 ms.
+/// drawing is timed as `benchmarkOnA4` times it. Counters: the slowest draw and its index, the draws slower than a
+/// frame of 16 ms and than 50 ms, the median, and for each mode (`own…`, `other…`) its median, slowest draw and draws
+/// over 16 ms.
 void randomiseDraws(benchmark::State& state, PatternKind kind) {
     constexpr platform::Rect kDrawable{0, 0, pointsFromMillimeters(190), pointsFromMillimeters(277)};
     const PatternConfigPtr start = PatternConfigCodingRegistry::config(kind);
@@ -44,8 +56,12 @@ void randomiseDraws(benchmark::State& state, PatternKind kind) {
     const std::int64_t draws = drawCount();
     double worst = 0;
     std::int64_t worstDraw = 0, overFrame = 0, overFifty = 0;
+    std::vector<double> times[2];  // by mode: own, other
+    // Untimed, so that what a process does once (starting the task pool) does not count as the first draw's.
+    benchmark::DoNotOptimize(start->makeEngine()->generatePath(kDrawable, platform::CancellationToken::never()));
     for (auto _ : state) {
         worst = 0, overFrame = overFifty = 0;
+        times[0].clear(), times[1].clear();
         for (std::int64_t draw = 0; draw < draws; ++draw) {
             DrawRandomSource random(static_cast<std::uint64_t>(draw));
             const PatternConfigPtr config = randomized(draw % 2 == 0 ? *start : *otherMode, random);
@@ -57,8 +73,19 @@ void randomiseDraws(benchmark::State& state, PatternKind kind) {
                 worst = ms, worstDraw = draw;
             overFrame += ms > 16 ? 1 : 0;
             overFifty += ms > 50 ? 1 : 0;
+            times[draw % 2].push_back(ms);
         }
     }
+    for (const auto& [mode, name] : {std::pair(0, "own"), std::pair(1, "other")}) {
+        std::vector<double>& modeTimes = times[mode];
+        const auto modeOverFrame = std::ranges::count_if(modeTimes, [](double ms) { return ms > 16; });
+        state.counters[std::string(name) + "Over16ms"] = static_cast<double>(modeOverFrame);
+        state.counters[std::string(name) + "WorstMs"] = modeTimes.empty() ? 0 : std::ranges::max(modeTimes);
+        state.counters[std::string(name) + "MedianMs"] = medianOf(modeTimes);
+    }
+    std::vector<double> all = times[0];
+    all.insert(all.end(), times[1].begin(), times[1].end());
+    state.counters["medianMs"] = medianOf(all);
     state.counters["draws"] = static_cast<double>(draws);
     state.counters["worstMs"] = worst;
     state.counters["worstDraw"] = static_cast<double>(worstDraw);

@@ -169,18 +169,40 @@ struct Reach {
           belowRadiusSquared(std::bit_cast<std::uint64_t>(forces.radius * forces.radius) - 1) {}
 };
 
+/// The entries in reach of one node, kept between nodes so that the search allocates nothing; searching four entries
+/// at a time also keeps their offsets from the node and d², and then turns the offsets into the pushes.
+struct ReachedEntries {
+    std::vector<std::uint32_t> entries;
+    std::vector<double> dx, dy, d2;
+
+    void makeRoom(std::size_t total) {
+        if (entries.size() < total + kEntryPadding) {
+            entries.resize(total + kEntryPadding);
+            dx.resize(total + kEntryPadding);
+            dy.resize(total + kEntryPadding);
+            d2.resize(total + kEntryPadding);
+        }
+    }
+};
+
 #if defined(__x86_64__)
-/// The lanes set in each 4-bit mask, in order, and how many there are.
+/// The lanes set in each 4-bit mask, in order, and how many there are; `halves` picks the 32-bit halves of those
+/// lanes of four 64-bit lanes.
 struct LaneTable {
     std::uint32_t lanes[16][4];
+    std::uint32_t halves[16][8];
     std::uint32_t counts[16];
 };
 constexpr LaneTable kLaneTable = [] {
     LaneTable table{};
     for (std::uint32_t mask = 0; mask < 16; ++mask)
         for (std::uint32_t lane = 0; lane < 4; ++lane)
-            if ((mask >> lane & 1) != 0)
-                table.lanes[mask][table.counts[mask]++] = lane;
+            if ((mask >> lane & 1) != 0) {
+                const std::uint32_t k = table.counts[mask]++;
+                table.lanes[mask][k] = lane;
+                table.halves[mask][2 * k] = 2 * lane;
+                table.halves[mask][2 * k + 1] = 2 * lane + 1;
+            }
     return table;
 }();
 
@@ -189,7 +211,11 @@ constexpr LaneTable kLaneTable = [] {
 [[gnu::target("avx2")]] std::size_t collectFourAtATime(Point p, std::uint32_t start, std::uint32_t end,
                                                        std::uint32_t skipped, std::uint32_t alsoSkipped,
                                                        const SpatialGrid& grid, const Reach& reach,
-                                                       std::uint32_t* reached, std::size_t count) {
+                                                       ReachedEntries& reached, std::size_t count) {
+    std::uint32_t* const entries = reached.entries.data();
+    double* const dxs = reached.dx.data();
+    double* const dys = reached.dy.data();
+    double* const d2s = reached.d2.data();
     const __m256d px = _mm256_set1_pd(p.x);
     const __m256d py = _mm256_set1_pd(p.y);
     const __m256d radiusSquared = _mm256_set1_pd(reach.radius * reach.radius);
@@ -214,13 +240,35 @@ constexpr LaneTable kLaneTable = [] {
         const auto mask = static_cast<std::uint32_t>(_mm256_movemask_pd(inReach)) &
                           ~static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(left)));
         _mm_storeu_si128(
-            reinterpret_cast<__m128i*>(reached + count),
+            reinterpret_cast<__m128i*>(entries + count),
             _mm_add_epi32(first, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLaneTable.lanes[mask]))));
+        const __m256i halves = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLaneTable.halves[mask]));
+        _mm256_storeu_ps(reinterpret_cast<float*>(dxs + count), _mm256_permutevar8x32_ps(_mm256_castpd_ps(dx), halves));
+        _mm256_storeu_ps(reinterpret_cast<float*>(dys + count), _mm256_permutevar8x32_ps(_mm256_castpd_ps(dy), halves));
+        _mm256_storeu_ps(reinterpret_cast<float*>(d2s + count), _mm256_permutevar8x32_ps(_mm256_castpd_ps(d2), halves));
         count += kLaneTable.counts[mask];
         first = _mm_add_epi32(first, _mm_set1_epi32(4));
         lanes = _mm_add_epi32(lanes, _mm_set1_epi32(4));
     }
     return count;
+}
+
+/// Turns the offsets of the first `count` entries in `reached` into their pushes, four at a time: each lane computes
+/// with the same operations as `addPushes`.
+[[gnu::target("avx2")]] void computePushesFourAtATime(std::size_t count, const Reach& reach, ReachedEntries& reached) {
+    const __m256d radius = _mm256_set1_pd(reach.radius);
+    const __m256d inverseRadius = _mm256_set1_pd(reach.inverseRadius);
+    const __m256d weight = _mm256_set1_pd(reach.weight);
+    double* const dxs = reached.dx.data();
+    double* const dys = reached.dy.data();
+    const double* const d2s = reached.d2.data();
+    for (std::size_t k = 0; k < count; k += 4) {
+        const __m256d d = _mm256_sqrt_pd(_mm256_loadu_pd(d2s + k));
+        const __m256d scale =
+            _mm256_div_pd(_mm256_mul_pd(weight, _mm256_mul_pd(_mm256_sub_pd(radius, d), inverseRadius)), d);
+        _mm256_storeu_pd(dxs + k, _mm256_mul_pd(_mm256_loadu_pd(dxs + k), scale));
+        _mm256_storeu_pd(dys + k, _mm256_mul_pd(_mm256_loadu_pd(dys + k), scale));
+    }
 }
 
 bool hasAvx2() {
@@ -234,7 +282,8 @@ bool hasAvx2() {
 /// decides without a branch whether the entry just written stays.
 std::size_t collectReached(Point p, std::uint32_t start, std::uint32_t end, std::uint32_t skipped,
                            std::uint32_t alsoSkipped, const SpatialGrid& grid, const Reach& reach,
-                           std::uint32_t* reached, std::size_t count) {
+                           ReachedEntries& reachedEntries, std::size_t count) {
+    std::uint32_t* const reached = reachedEntries.entries.data();
     const double* const xs = grid.xs.data();
     const double* const ys = grid.ys.data();
     const auto scan = [&](std::uint32_t first, std::uint32_t last) {
@@ -269,6 +318,18 @@ void addPushes(Point& force, Point p, std::span<const std::uint32_t> reached, co
     }
 }
 
+/// Adds to `force` the pushes found four at a time for the entries `first` ..< `last` of `reached`, in order; with
+/// `isMutual`, each of them takes the opposite push in `field`.
+template <bool isMutual>
+void addComputedPushes(Point& force, const ReachedEntries& reached, std::size_t first, std::size_t last, Point* field) {
+    for (std::size_t k = first; k < last; ++k) {
+        const Point push{reached.dx[k], reached.dy[k]};
+        force = force + push;
+        if constexpr (isMutual)
+            field[reached.entries[k]] = field[reached.entries[k]] - push;
+    }
+}
+
 /// The forces on the entries of rows `firstRow` ..< `lastRow` into `field`: each node's pull, then the pushes of the
 /// nodes within ρ in the 3 × 3 cells around it, in entry order. Rows hold consecutive entries, so a node's pushes come
 /// from the row before, its own row before and after it, and the row after, in that order. Within the band each pair
@@ -277,7 +338,7 @@ void addPushes(Point& force, Point p, std::span<const std::uint32_t> reached, co
 /// computed apart and give the same sums as one band.
 template <bool isFourAtATime>
 void computeBand(std::int64_t firstRow, std::int64_t lastRow, const NodeTable& table, const SpatialGrid& grid,
-                 const Forces& forces, Point* field, std::uint32_t* reached) {
+                 const Forces& forces, Point* field, ReachedEntries& reached) {
     const auto collect = [&](Point p, std::uint32_t start, std::uint32_t end,
                              std::pair<std::uint32_t, std::uint32_t> skips, const Reach& reach, std::size_t count) {
 #if defined(__x86_64__)
@@ -323,7 +384,14 @@ void computeBand(std::int64_t firstRow, std::int64_t lastRow, const NodeTable& t
             const std::size_t count = collect(p, startOf(firstRow - 1, std::max<std::int64_t>(column - 1, 0)),
                                               startOf(firstRow - 1, std::min(column + 1, columns - 1) + 1),
                                               skipsOf(grid.nodeOfEntry[a]), reach, 0);
-            addPushes<false>(field[a], p, {reached, count}, grid, reach, field);
+#if defined(__x86_64__)
+            if constexpr (isFourAtATime) {
+                computePushesFourAtATime(count, reach, reached);
+                addComputedPushes<false>(field[a], reached, 0, count, field);
+                return;
+            }
+#endif
+            addPushes<false>(field[a], p, {reached.entries.data(), count}, grid, reach, field);
         });
     for (std::int64_t row = firstRow; row < lastRow; ++row) {
         const bool hasNextRow = row + 1 < grid.rows;
@@ -339,8 +407,17 @@ void computeBand(std::int64_t firstRow, std::int64_t lastRow, const NodeTable& t
                                                  : inRow;
             const std::size_t mutual = ownsNextRow ? count : inRow;
             Point force = field[a];
-            addPushes<true>(force, p, {reached, mutual}, grid, reach, field);
-            addPushes<false>(force, p, {reached + mutual, count - mutual}, grid, reach, field);
+#if defined(__x86_64__)
+            if constexpr (isFourAtATime) {
+                computePushesFourAtATime(count, reach, reached);
+                addComputedPushes<true>(force, reached, 0, mutual, field);
+                addComputedPushes<false>(force, reached, mutual, count, field);
+                field[a] = force;
+                return;
+            }
+#endif
+            addPushes<true>(force, p, {reached.entries.data(), mutual}, grid, reach, field);
+            addPushes<false>(force, p, {reached.entries.data() + mutual, count - mutual}, grid, reach, field);
             field[a] = force;
         });
     }
@@ -604,7 +681,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     std::vector<Point> field;  ///< The force on each grid entry.
     std::vector<Point> moved;  ///< Where each node goes.
     std::vector<std::int64_t> bandRows;
-    std::vector<std::vector<std::uint32_t>> reached;
+    std::vector<ReachedEntries> reached;
     ResampleScratch resampleScratch;
     const platform::Rect& w = forces.walls;
     for (std::int64_t k = 0; k < iterations; ++k) {
@@ -631,16 +708,14 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         if (reached.size() < bandCount)
             reached.resize(bandCount);
         ChunkedRange{bandCount, bandCount}.forEach([&](std::size_t band, std::size_t, std::size_t) {
-            std::vector<std::uint32_t>& buffer = reached[band];
-            if (buffer.size() < total + kEntryPadding)
-                buffer.resize(total + kEntryPadding);
+            ReachedEntries& buffer = reached[band];
+            buffer.makeRoom(total);
 #if defined(__x86_64__)
             if (hasAvx2())
-                computeBand<true>(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(), buffer.data());
+                computeBand<true>(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(), buffer);
             else
 #endif
-                computeBand<false>(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(),
-                                   buffer.data());
+                computeBand<false>(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(), buffer);
             const std::uint32_t last = grid.cellStarts[static_cast<std::size_t>(bandRows[band + 1] * grid.columns)];
             for (std::uint32_t entry = grid.cellStarts[static_cast<std::size_t>(bandRows[band] * grid.columns)];
                  entry < last; ++entry) {
