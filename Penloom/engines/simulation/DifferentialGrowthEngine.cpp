@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <span>
 
 #if defined(__x86_64__)
@@ -22,9 +23,13 @@ using Group = DifferentialGrowthEngine::Group;
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 constexpr double kPi = std::numbers::pi;
 constexpr std::int64_t kMaxGridSide = 512;
-/// Growths of more nodes have their forces computed on several threads.
-constexpr std::size_t kLeastParallelNodes = 256;
-constexpr std::size_t kLeastNodesPerChunk = 128;
+/// Steps of more nodes, whose search met more entries the step before, have their forces computed on several threads,
+/// in bands of at least `kLeastNodesPerChunk` nodes: a step of less work takes less time than handing it out, and
+/// fewer, larger parts wait less for one another.
+constexpr std::size_t kLeastParallelNodes = 512;
+constexpr std::size_t kLeastParallelSearch = 16384;
+constexpr std::size_t kLeastNodesPerChunk = 256;
+constexpr std::size_t kChunksPerProcessor = 2;
 /// Entries after the last that a search may read, and places after the last for what it finds.
 constexpr std::size_t kEntryPadding = 4;
 
@@ -64,8 +69,10 @@ struct SpatialGrid {
         }
         const std::size_t count = nodes.size();
         // Searches that read whole groups of entries may read past the last one.
-        xs.assign(count + kEntryPadding, NAN);
-        ys.assign(count + kEntryPadding, NAN);
+        xs.resize(count + kEntryPadding);
+        ys.resize(count + kEntryPadding);
+        std::fill(xs.end() - kEntryPadding, xs.end(), NAN);
+        std::fill(ys.end() - kEntryPadding, ys.end(), NAN);
         nodeOfEntry.resize(count);
         cellOfNode.resize(count);
         entryOfNode.resize(count);
@@ -337,10 +344,12 @@ void addComputedPushes(Point& force, const ReachedEntries& reached, std::size_t 
 /// before that one's turn; the row before the band is searched from the band's side, first, so that bands can be
 /// computed apart and give the same sums as one band.
 template <bool isFourAtATime>
-void computeBand(std::int64_t firstRow, std::int64_t lastRow, const NodeTable& table, const SpatialGrid& grid,
-                 const Forces& forces, Point* field, ReachedEntries& reached) {
+std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const NodeTable& table, const SpatialGrid& grid,
+                        const Forces& forces, Point* field, ReachedEntries& reached) {
+    std::size_t searched = 0;
     const auto collect = [&](Point p, std::uint32_t start, std::uint32_t end,
                              std::pair<std::uint32_t, std::uint32_t> skips, const Reach& reach, std::size_t count) {
+        searched += end > start ? end - start : 0;
 #if defined(__x86_64__)
         if constexpr (isFourAtATime)
             return collectFourAtATime(p, start, end, skips.first, skips.second, grid, reach, reached, count);
@@ -421,6 +430,7 @@ void computeBand(std::int64_t firstRow, std::int64_t lastRow, const NodeTable& t
             field[a] = force;
         });
     }
+    return searched;
 }
 
 void insertRandomBump(std::vector<Group>& groups, SeededGenerator& random, double maxEdge) {
@@ -678,10 +688,11 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         return {};
     NodeTable table;
     SpatialGrid grid;
-    std::vector<Point> field;  ///< The force on each grid entry.
-    std::vector<Point> moved;  ///< Where each node goes.
+    std::vector<Point> field;  ///< The force on each grid entry, and then where its node goes.
     std::vector<std::int64_t> bandRows;
     std::vector<ReachedEntries> reached;
+    std::vector<std::size_t> searched;  ///< Entries each band's search met.
+    std::size_t lastSearched = 0;
     ResampleScratch resampleScratch;
     const platform::Rect& w = forces.walls;
     for (std::int64_t k = 0; k < iterations; ++k) {
@@ -692,8 +703,9 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         grid.rebuild(table.positions, forces.radius);
         // Every force reads only the grid and the positions before the step, so the forces of all groups are computed
         // before any group moves, in bands of rows of about equal numbers of nodes on several threads.
-        const std::size_t bandCount =
-            total > kLeastParallelNodes ? ChunkedRange::of(total, kLeastNodesPerChunk).chunks : 1;
+        const std::size_t bandCount = total > kLeastParallelNodes && lastSearched > kLeastParallelSearch
+                                          ? ChunkedRange::of(total, kLeastNodesPerChunk, kChunksPerProcessor).chunks
+                                          : 1;
         bandRows.assign(1, 0);
         for (std::size_t band = 1; band < bandCount; ++band) {
             std::int64_t row = bandRows.back();
@@ -704,25 +716,27 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         }
         bandRows.push_back(grid.rows);
         field.resize(total);
-        moved.resize(total);
         if (reached.size() < bandCount)
             reached.resize(bandCount);
+        searched.assign(bandCount, 0);
         ChunkedRange{bandCount, bandCount}.forEach([&](std::size_t band, std::size_t, std::size_t) {
             ReachedEntries& buffer = reached[band];
             buffer.makeRoom(total);
 #if defined(__x86_64__)
             if (hasAvx2())
-                computeBand<true>(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(), buffer);
+                searched[band] =
+                    computeBand<true>(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(), buffer);
             else
 #endif
-                computeBand<false>(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(), buffer);
+                searched[band] =
+                    computeBand<false>(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(), buffer);
             const std::uint32_t last = grid.cellStarts[static_cast<std::size_t>(bandRows[band + 1] * grid.columns)];
             for (std::uint32_t entry = grid.cellStarts[static_cast<std::size_t>(bandRows[band] * grid.columns)];
                  entry < last; ++entry) {
                 const std::uint32_t node = grid.nodeOfEntry[entry];
                 const Point p = table.positions[node];
                 if (table.moves[node] == 0) {
-                    moved[node] = p;
+                    field[entry] = p;
                     continue;
                 }
                 Point f = field[entry];
@@ -735,16 +749,21 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
                 else if (p.y > w.maxY())
                     f.y += (p.y - w.maxY()) * -0.5;
                 if (f.x * f.x + f.y * f.y < surelyShortStep2) {
-                    moved[node] = p + f;
+                    field[entry] = p + f;
                     continue;
                 }
                 const double m = length(f);
-                moved[node] = p + (m > maxStep ? f * (maxStep / m) : f);
+                field[entry] = p + (m > maxStep ? f * (maxStep / m) : f);
             }
         });
-        for (std::size_t g = 0; g < groups.size(); ++g)
-            std::copy(moved.begin() + static_cast<std::ptrdiff_t>(table.firstNode[g]),
-                      moved.begin() + static_cast<std::ptrdiff_t>(table.firstNode[g + 1]), groups[g].nodes.begin());
+        lastSearched = std::accumulate(searched.begin(), searched.end(), std::size_t{0});
+        // Each band wrote only its own entries, so no two threads shared a cache line but at the bands' ends.
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const std::size_t base = table.firstNode[g];
+            std::vector<Point>& nodes = groups[g].nodes;
+            for (std::size_t i = 0; i < nodes.size(); ++i)
+                nodes[i] = field[grid.entryOfNode[base + i]];
+        }
         for (Group& group : groups)
             resample(group, static_cast<std::int64_t>(total) < maxNodes, maxEdge, minEdge, resampleScratch);
         (void)random.nextDouble();  // drawn every step; the bump follows whatever it is
