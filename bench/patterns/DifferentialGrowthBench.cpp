@@ -31,5 +31,18 @@ void differentialGrowthSeveralSeeds(benchmark::State& state) {
 }
 BENCHMARK(differentialGrowthSeveralSeeds)->Unit(benchmark::kMillisecond);
 
+// Among the slowest Randomise draws: fine edges with a wide reach, so each node has many neighbours.
+void differentialGrowthWideReach(benchmark::State& state) {
+    DifferentialGrowthConfig config;
+    config.iterations = DifferentialGrowthConfig::kMaxIterations;
+    config.seed = 188;
+    config.seedNodeCount = 20;
+    config.seedSize = 0.19;
+    config.complexity = 0.65;
+    config.branching = 0.82;
+    benchmarkOnA4(state, config);
+}
+BENCHMARK(differentialGrowthWideReach)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace penloom

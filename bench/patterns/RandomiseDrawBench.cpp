@@ -77,6 +77,8 @@ void timeDraws(benchmark::State& state, const std::string& label, const StartOf&
     double worst = 0;
     std::int64_t worstDraw = 0, overFrame = 0, overFifty = 0;
     std::array<std::vector<double>, 2> byMode;
+    // Untimed, so that what a process does once (starting the task pool) does not count as the first draw's.
+    benchmark::DoNotOptimize(startOf(0)->makeEngine()->generatePath(kDrawable, platform::CancellationToken::never()));
     for (auto _ : state) {
         worst = 0, overFrame = overFifty = 0;
         byMode = {};
@@ -108,6 +110,9 @@ void timeDraws(benchmark::State& state, const std::string& label, const StartOf&
     state.counters["worstDraw"] = static_cast<double>(worstDraw);
     state.counters["over16ms"] = static_cast<double>(overFrame);
     state.counters["over50ms"] = static_cast<double>(overFifty);
+    std::vector<double> all = byMode[0];
+    all.insert(all.end(), byMode[1].begin(), byMode[1].end());
+    state.counters["medianMs"] = median(all);
     for (std::size_t mode = 0; mode < byMode.size(); ++mode) {
         const std::string name = mode == 0 ? "own" : "other";
         const std::vector<double>& times = byMode[mode];

@@ -4,9 +4,15 @@
 #include "Penloom/engines/SeededGenerator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <span>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace penloom {
 namespace {
@@ -17,9 +23,15 @@ using Group = DifferentialGrowthEngine::Group;
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 constexpr double kPi = std::numbers::pi;
 constexpr std::int64_t kMaxGridSide = 512;
-/// Growths of more nodes have their forces computed on several threads.
-constexpr std::size_t kLeastParallelNodes = 256;
-constexpr std::size_t kLeastNodesPerChunk = 128;
+/// Steps of more nodes, whose search met more entries the step before, have their forces computed on several threads,
+/// in bands of at least `kLeastNodesPerChunk` nodes: a step of less work takes less time than handing it out, and
+/// fewer, larger parts wait less for one another.
+constexpr std::size_t kLeastParallelNodes = 512;
+constexpr std::size_t kLeastParallelSearch = 16384;
+constexpr std::size_t kLeastNodesPerChunk = 256;
+constexpr std::size_t kChunksPerProcessor = 2;
+/// Entries after the last that a search may read, and places after the last for what it finds.
+constexpr std::size_t kEntryPadding = 4;
 
 double atLeast(double value, double minimum) {
     return value > minimum ? value : minimum;
@@ -34,37 +46,36 @@ std::int64_t cellIndex(double offset, std::int64_t lower, std::int64_t upper) {
     return std::clamp(static_cast<std::int64_t>(offset), lower, upper);
 }
 
-struct GridEntry {
-    std::int64_t groupIndex;
-    std::int64_t nodeIndex;
-    Point position;
-};
-
-/// Buckets of all nodes for the repulsion search; cells at least `cellSize` wide find every node within it. The
-/// entries of a cell keep group and node order. Rebuilt every step into the same buffers.
+/// Buckets of all nodes for the repulsion search; cells at least `cellSize` wide find every node within it. Nodes are
+/// numbered group after group; the entries of a cell keep that order. Rebuilt every step into the same buffers.
 struct SpatialGrid {
     double originX = 0, originY = 0, cellSize = 1;
     std::int64_t columns = 1, rows = 1;
-    std::vector<std::size_t>
-        cellStarts;  ///< Cell (c, r) holds entries[cellStarts[i] ..< cellStarts[i + 1]], i = r·columns + c.
-    std::vector<GridEntry> entries;
-    std::vector<std::size_t> cellOfEntry;
+    std::vector<std::uint32_t>
+        cellStarts;              ///< Cell (c, r) holds entries cellStarts[i] ..< cellStarts[i + 1], i = r·columns + c.
+    std::vector<double> xs, ys;  ///< Where the node of each entry is.
+    std::vector<std::uint32_t> nodeOfEntry;  ///< Which node each entry is.
+    std::vector<std::uint32_t> cellOfNode;   ///< The cell of each node, by node number.
+    std::vector<std::uint32_t> entryOfNode;  ///< The entry of each node, by node number.
 
-    void rebuild(const std::vector<Group>& groups, double requestedSize) {
+    void rebuild(std::span<const Point> nodes, double requestedSize) {
         cellSize = requestedSize > 1 ? requestedSize : 1;
         originX = originY = 0;
         columns = rows = 1;
         double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-        std::size_t count = 0;
-        for (const Group& group : groups) {
-            for (const Point p : group.nodes) {
-                minX = std::min(minX, p.x), minY = std::min(minY, p.y);
-                maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
-            }
-            count += group.nodes.size();
+        for (const Point p : nodes) {
+            minX = std::min(minX, p.x), minY = std::min(minY, p.y);
+            maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
         }
-        entries.clear();
-        cellOfEntry.clear();
+        const std::size_t count = nodes.size();
+        // Searches that read whole groups of entries may read past the last one.
+        xs.resize(count + kEntryPadding);
+        ys.resize(count + kEntryPadding);
+        std::fill(xs.end() - kEntryPadding, xs.end(), NAN);
+        std::fill(ys.end() - kEntryPadding, ys.end(), NAN);
+        nodeOfEntry.resize(count);
+        cellOfNode.resize(count);
+        entryOfNode.resize(count);
         if (count == 0) {
             cellStarts.assign(2, 0);
             return;
@@ -80,42 +91,32 @@ struct SpatialGrid {
         columns = side(cellSize + maxX - originX);
         rows = side(cellSize + maxY - originY);
 
-        // A counting sort by cell: entries of one cell stay in the order of the groups and their nodes.
+        // A counting sort by cell: entries of one cell stay in node order.
         const auto cellCount = static_cast<std::size_t>(columns * rows);
         cellStarts.assign(cellCount + 1, 0);
-        cellOfEntry.reserve(count);
-        for (const Group& group : groups) {
-            for (const Point p : group.nodes) {
-                const std::int64_t column = cellIndex((p.x - originX) / cellSize, 0, columns - 1);
-                const std::int64_t row = cellIndex((p.y - originY) / cellSize, 0, rows - 1);
-                const auto cell = static_cast<std::size_t>(row * columns + column);
-                cellOfEntry.push_back(cell);
-                ++cellStarts[cell + 1];
-            }
+        for (std::size_t k = 0; k < count; ++k) {
+            const Point p = nodes[k];
+            const std::int64_t column = cellIndex((p.x - originX) / cellSize, 0, columns - 1);
+            const std::int64_t row = cellIndex((p.y - originY) / cellSize, 0, rows - 1);
+            const auto cell = static_cast<std::uint32_t>(row * columns + column);
+            cellOfNode[k] = cell;
+            ++cellStarts[cell + 1];
         }
         for (std::size_t i = 0; i < cellCount; ++i)
             cellStarts[i + 1] += cellStarts[i];
-        entries.resize(count);
-        std::vector<std::size_t>& next = scratch;
+        std::vector<std::uint32_t>& next = scratch;
         next.assign(cellStarts.begin(), cellStarts.end() - 1);
-        std::size_t k = 0;
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            const auto& nodes = groups[g].nodes;
-            for (std::size_t j = 0; j < nodes.size(); ++j)
-                entries[next[cellOfEntry[k++]]++] = {static_cast<std::int64_t>(g), static_cast<std::int64_t>(j),
-                                                     nodes[j]};
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::uint32_t entry = next[cellOfNode[k]]++;
+            xs[entry] = nodes[k].x;
+            ys[entry] = nodes[k].y;
+            nodeOfEntry[entry] = static_cast<std::uint32_t>(k);
+            entryOfNode[k] = entry;
         }
     }
 
-    /// The entries of the cells `first` to `last` of a row, which lie one after another in cell order.
-    [[nodiscard]] std::span<const GridEntry> cells(std::int64_t row, std::int64_t first, std::int64_t last) const {
-        const auto start = cellStarts[static_cast<std::size_t>(row * columns + first)];
-        const auto end = cellStarts[static_cast<std::size_t>(row * columns + last) + 1];
-        return std::span(entries).subspan(start, end - start);
-    }
-
 private:
-    std::vector<std::size_t> scratch;
+    std::vector<std::uint32_t> scratch;
 };
 
 struct Forces {
@@ -125,51 +126,311 @@ struct Forces {
     platform::Rect walls;
 };
 
-Point nodeForce(std::size_t i, const Group& group, std::int64_t groupIndex, const SpatialGrid& grid,
-                const Forces& forces) {
-    const std::size_t n = group.nodes.size();
-    if (group.pinnedIndices.contains(static_cast<std::int64_t>(i)))
-        return {};
-    const Point p = group.nodes[i];
-    const std::size_t prev = (i + n - 1) % n;
-    const std::size_t next = (i + 1) % n;
-    Point force;
-    if (group.closed || (i > 0 && i < n - 1))
-        force = ((group.nodes[prev] + group.nodes[next]) * 0.5 - p) * forces.attractionWeight;
+/// All nodes of all groups for one step, numbered group after group.
+struct NodeTable {
+    std::vector<Point> positions;
+    std::vector<std::uint32_t> before, after;  ///< The neighbours along the curve, whose push does not count.
+    std::vector<std::uint8_t> moves;           ///< Not pinned, in a group of at least 3 nodes.
+    std::vector<std::uint8_t> isPulled;        ///< Pulled towards its neighbours' midpoint: not an open end.
+    std::vector<std::size_t> firstNode;        ///< Of each group, and the end.
 
-    const std::int64_t column = std::max<std::int64_t>(
-        std::min(cellIndex((p.x - grid.originX) / grid.cellSize, INT32_MIN, INT32_MAX), grid.columns - 1), 0);
-    const std::int64_t row = std::max<std::int64_t>(
-        std::min(cellIndex((p.y - grid.originY) / grid.cellSize, INT32_MIN, INT32_MAX), grid.rows - 1), 0);
-    const double radiusSquared = forces.radius * forces.radius;
-    const std::int64_t firstColumn = std::max<std::int64_t>(column - 1, 0);
-    const std::int64_t lastColumn = std::min(column + 1, grid.columns - 1);
-    for (std::int64_t r = std::max<std::int64_t>(row - 1, 0); r <= std::min(row + 1, grid.rows - 1); ++r) {
-        // Most entries lie beyond the radius, so the distance is tested before whose neighbour an entry is.
-        for (const GridEntry& entry : grid.cells(r, firstColumn, lastColumn)) {
-            const Point delta = p - entry.position;
-            const double d2 = delta.x * delta.x + delta.y * delta.y;
-            if (!(d2 > 0 && d2 < radiusSquared))
-                continue;
-            if (entry.groupIndex == groupIndex) {
-                const auto j = static_cast<std::size_t>(entry.nodeIndex);
-                if (j == i || j == prev || j == next)
-                    continue;
+    void fill(const std::vector<Group>& groups) {
+        positions.clear();
+        firstNode.assign(1, 0);
+        for (const Group& group : groups) {
+            positions.insert(positions.end(), group.nodes.begin(), group.nodes.end());
+            firstNode.push_back(positions.size());
+        }
+        const std::size_t total = positions.size();
+        before.resize(total);
+        after.resize(total);
+        moves.resize(total);
+        isPulled.resize(total);
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const Group& group = groups[g];
+            const std::size_t base = firstNode[g];
+            const std::size_t n = group.nodes.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                before[base + i] = static_cast<std::uint32_t>(base + (i == 0 ? n - 1 : i - 1));
+                after[base + i] = static_cast<std::uint32_t>(base + (i + 1 == n ? 0 : i + 1));
+                moves[base + i] = n >= 3 ? 1 : 0;
+                isPulled[base + i] = group.closed || (i > 0 && i + 1 < n) ? 1 : 0;
             }
-            const double d = std::sqrt(d2);
-            force = force + delta * (forces.repulsionWeight * ((forces.radius - d) * (1 / forces.radius)) / d);
+            for (const std::int64_t index : group.pinnedIndices)
+                if (index >= 0 && static_cast<std::size_t>(index) < n)
+                    moves[base + static_cast<std::size_t>(index)] = 0;
         }
     }
-    const platform::Rect& w = forces.walls;
-    if (p.x < w.minX())
-        force.x += (w.minX() - p.x) * 0.5;
-    else if (p.x > w.maxX())
-        force.x += (p.x - w.maxX()) * -0.5;
-    if (p.y < w.minY())
-        force.y += (w.minY() - p.y) * 0.5;
-    else if (p.y > w.maxY())
-        force.y += (p.y - w.maxY()) * -0.5;
-    return force;
+};
+
+/// The reach of the pushes.
+struct Reach {
+    double radius;  ///< ρ.
+    double inverseRadius;
+    double weight;
+    /// For d² not below 0, and for NaN, 0 < d² < ρ² holds exactly where the bits of d², less one, are below these.
+    std::uint64_t belowRadiusSquared;
+
+    explicit Reach(const Forces& forces)
+        : radius(forces.radius), inverseRadius(1 / forces.radius), weight(forces.repulsionWeight),
+          belowRadiusSquared(std::bit_cast<std::uint64_t>(forces.radius * forces.radius) - 1) {}
+};
+
+/// The entries in reach of one node, kept between nodes so that the search allocates nothing; searching four entries
+/// at a time also keeps their offsets from the node and d², and then turns the offsets into the pushes.
+struct ReachedEntries {
+    std::vector<std::uint32_t> entries;
+    std::vector<double> dx, dy, d2;
+
+    void makeRoom(std::size_t total) {
+        if (entries.size() < total + kEntryPadding) {
+            entries.resize(total + kEntryPadding);
+            dx.resize(total + kEntryPadding);
+            dy.resize(total + kEntryPadding);
+            d2.resize(total + kEntryPadding);
+        }
+    }
+};
+
+#if defined(__x86_64__)
+/// The lanes set in each 4-bit mask, in order, and how many there are; `halves` picks the 32-bit halves of those
+/// lanes of four 64-bit lanes.
+struct LaneTable {
+    std::uint32_t lanes[16][4];
+    std::uint32_t halves[16][8];
+    std::uint32_t counts[16];
+};
+constexpr LaneTable kLaneTable = [] {
+    LaneTable table{};
+    for (std::uint32_t mask = 0; mask < 16; ++mask)
+        for (std::uint32_t lane = 0; lane < 4; ++lane)
+            if ((mask >> lane & 1) != 0) {
+                const std::uint32_t k = table.counts[mask]++;
+                table.lanes[mask][k] = lane;
+                table.halves[mask][2 * k] = 2 * lane;
+                table.halves[mask][2 * k + 1] = 2 * lane + 1;
+            }
+    return table;
+}();
+
+/// `collectReached` four entries at a time, on processors with AVX2: each lane computes d² with the same operations
+/// as the loop of one entry, so the same entries are found.
+[[gnu::target("avx2")]] std::size_t collectFourAtATime(Point p, std::uint32_t start, std::uint32_t end,
+                                                       std::uint32_t skipped, std::uint32_t alsoSkipped,
+                                                       const SpatialGrid& grid, const Reach& reach,
+                                                       ReachedEntries& reached, std::size_t count) {
+    std::uint32_t* const entries = reached.entries.data();
+    double* const dxs = reached.dx.data();
+    double* const dys = reached.dy.data();
+    double* const d2s = reached.d2.data();
+    const __m256d px = _mm256_set1_pd(p.x);
+    const __m256d py = _mm256_set1_pd(p.y);
+    const __m256d radiusSquared = _mm256_set1_pd(reach.radius * reach.radius);
+    const __m256d zero = _mm256_setzero_pd();
+    const __m128i firstSkipped = _mm_set1_epi32(static_cast<int>(skipped));
+    const __m128i secondSkipped = _mm_set1_epi32(static_cast<int>(alsoSkipped));
+    const __m128i last = _mm_set1_epi32(static_cast<int>(end) - 1);
+    const double* const xs = grid.xs.data();
+    const double* const ys = grid.ys.data();
+    __m128i first = _mm_set1_epi32(static_cast<int>(start));
+    __m128i lanes = _mm_add_epi32(first, _mm_setr_epi32(0, 1, 2, 3));
+    for (std::uint32_t entry = start; entry < end; entry += 4) {
+        const __m256d dx = _mm256_sub_pd(px, _mm256_loadu_pd(xs + entry));
+        const __m256d dy = _mm256_sub_pd(py, _mm256_loadu_pd(ys + entry));
+        const __m256d d2 = _mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy));
+        const __m256d inReach =
+            _mm256_and_pd(_mm256_cmp_pd(d2, zero, _CMP_GT_OQ), _mm256_cmp_pd(d2, radiusSquared, _CMP_LT_OQ));
+        // Lanes past the end, and the skipped entries, do not count.
+        const __m128i left =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(lanes, firstSkipped), _mm_cmpeq_epi32(lanes, secondSkipped)),
+                         _mm_cmpgt_epi32(lanes, last));
+        const auto mask = static_cast<std::uint32_t>(_mm256_movemask_pd(inReach)) &
+                          ~static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(left)));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(entries + count),
+            _mm_add_epi32(first, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLaneTable.lanes[mask]))));
+        const __m256i halves = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLaneTable.halves[mask]));
+        _mm256_storeu_ps(reinterpret_cast<float*>(dxs + count), _mm256_permutevar8x32_ps(_mm256_castpd_ps(dx), halves));
+        _mm256_storeu_ps(reinterpret_cast<float*>(dys + count), _mm256_permutevar8x32_ps(_mm256_castpd_ps(dy), halves));
+        _mm256_storeu_ps(reinterpret_cast<float*>(d2s + count), _mm256_permutevar8x32_ps(_mm256_castpd_ps(d2), halves));
+        count += kLaneTable.counts[mask];
+        first = _mm_add_epi32(first, _mm_set1_epi32(4));
+        lanes = _mm_add_epi32(lanes, _mm_set1_epi32(4));
+    }
+    return count;
+}
+
+/// Turns the offsets of the first `count` entries in `reached` into their pushes, four at a time: each lane computes
+/// with the same operations as `addPushes`.
+[[gnu::target("avx2")]] void computePushesFourAtATime(std::size_t count, const Reach& reach, ReachedEntries& reached) {
+    const __m256d radius = _mm256_set1_pd(reach.radius);
+    const __m256d inverseRadius = _mm256_set1_pd(reach.inverseRadius);
+    const __m256d weight = _mm256_set1_pd(reach.weight);
+    double* const dxs = reached.dx.data();
+    double* const dys = reached.dy.data();
+    const double* const d2s = reached.d2.data();
+    for (std::size_t k = 0; k < count; k += 4) {
+        const __m256d d = _mm256_sqrt_pd(_mm256_loadu_pd(d2s + k));
+        const __m256d scale =
+            _mm256_div_pd(_mm256_mul_pd(weight, _mm256_mul_pd(_mm256_sub_pd(radius, d), inverseRadius)), d);
+        _mm256_storeu_pd(dxs + k, _mm256_mul_pd(_mm256_loadu_pd(dxs + k), scale));
+        _mm256_storeu_pd(dys + k, _mm256_mul_pd(_mm256_loadu_pd(dys + k), scale));
+    }
+}
+
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+/// Appends to `reached` from `count` on the entries `start` ..< `end` within ρ of `p` but for `skipped` and
+/// `alsoSkipped` (not above it), keeping their order; tells the new count. Most entries lie beyond ρ, so the test
+/// decides without a branch whether the entry just written stays.
+std::size_t collectReached(Point p, std::uint32_t start, std::uint32_t end, std::uint32_t skipped,
+                           std::uint32_t alsoSkipped, const SpatialGrid& grid, const Reach& reach,
+                           ReachedEntries& reachedEntries, std::size_t count) {
+    std::uint32_t* const reached = reachedEntries.entries.data();
+    const double* const xs = grid.xs.data();
+    const double* const ys = grid.ys.data();
+    const auto scan = [&](std::uint32_t first, std::uint32_t last) {
+        for (std::uint32_t entry = first; entry < last; ++entry) {
+            const double dx = p.x - xs[entry];
+            const double dy = p.y - ys[entry];
+            const double d2 = dx * dx + dy * dy;
+            reached[count] = entry;
+            count += static_cast<std::size_t>(std::bit_cast<std::uint64_t>(d2) - 1 < reach.belowRadiusSquared);
+        }
+    };
+    scan(start, std::min(end, skipped));
+    scan(std::max(start, skipped + 1), std::min(end, alsoSkipped));
+    scan(std::max(start, alsoSkipped + 1), end);
+    return count;
+}
+
+/// Adds to `force` the pushes on the node at `p` from the entries `reached`, in order; with `isMutual`, each of them
+/// takes the opposite push in `field`, −(push) being exactly what its own search would find.
+template <bool isMutual>
+void addPushes(Point& force, Point p, std::span<const std::uint32_t> reached, const SpatialGrid& grid,
+               const Reach& reach, Point* field) {
+    const double* const xs = grid.xs.data();
+    const double* const ys = grid.ys.data();
+    for (const std::uint32_t entry : reached) {
+        const Point delta{p.x - xs[entry], p.y - ys[entry]};
+        const double d = std::sqrt(delta.x * delta.x + delta.y * delta.y);
+        const Point push = delta * (reach.weight * ((reach.radius - d) * reach.inverseRadius) / d);
+        force = force + push;
+        if constexpr (isMutual)
+            field[entry] = field[entry] - push;
+    }
+}
+
+/// Adds to `force` the pushes found four at a time for the entries `first` ..< `last` of `reached`, in order; with
+/// `isMutual`, each of them takes the opposite push in `field`.
+template <bool isMutual>
+void addComputedPushes(Point& force, const ReachedEntries& reached, std::size_t first, std::size_t last, Point* field) {
+    for (std::size_t k = first; k < last; ++k) {
+        const Point push{reached.dx[k], reached.dy[k]};
+        force = force + push;
+        if constexpr (isMutual)
+            field[reached.entries[k]] = field[reached.entries[k]] - push;
+    }
+}
+
+/// The forces on the entries of rows `firstRow` ..< `lastRow` into `field`: each node's pull, then the pushes of the
+/// nodes within ρ in the 3 × 3 cells around it, in entry order. Rows hold consecutive entries, so a node's pushes come
+/// from the row before, its own row before and after it, and the row after, in that order. Within the band each pair
+/// of nodes is met once, from its earlier entry, which adds the push to itself and the opposite to the later one
+/// before that one's turn; the row before the band is searched from the band's side, first, so that bands can be
+/// computed apart and give the same sums as one band.
+template <bool isFourAtATime>
+std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const NodeTable& table, const SpatialGrid& grid,
+                        const Forces& forces, Point* field, ReachedEntries& reached) {
+    std::size_t searched = 0;
+    const auto collect = [&](Point p, std::uint32_t start, std::uint32_t end,
+                             std::pair<std::uint32_t, std::uint32_t> skips, const Reach& reach, std::size_t count) {
+        searched += end > start ? end - start : 0;
+#if defined(__x86_64__)
+        if constexpr (isFourAtATime)
+            return collectFourAtATime(p, start, end, skips.first, skips.second, grid, reach, reached, count);
+#endif
+        return collectReached(p, start, end, skips.first, skips.second, grid, reach, reached, count);
+    };
+    const std::int64_t columns = grid.columns;
+    const auto startOf = [&](std::int64_t row, std::int64_t column) {
+        return grid.cellStarts[static_cast<std::size_t>(row * columns + column)];
+    };
+    const std::uint32_t bandEnd = startOf(lastRow, 0);
+    for (std::uint32_t entry = startOf(firstRow, 0); entry < bandEnd; ++entry) {
+        const std::uint32_t node = grid.nodeOfEntry[entry];
+        Point pull;
+        if (table.moves[node] != 0 && table.isPulled[node] != 0)
+            pull = ((table.positions[table.before[node]] + table.positions[table.after[node]]) * 0.5 -
+                    table.positions[node]) *
+                   forces.attractionWeight;
+        field[entry] = pull;
+    }
+    // Visits the entries of `row` cell by cell: `visit(entry, column)`.
+    const auto forEachEntry = [&](std::int64_t row, const auto& visit) {
+        const std::uint32_t rowEnd = startOf(row + 1, 0);
+        for (std::uint32_t a = startOf(row, 0); a < rowEnd;) {
+            const std::int64_t column = static_cast<std::int64_t>(grid.cellOfNode[grid.nodeOfEntry[a]]) - row * columns;
+            const std::uint32_t cellEnd = startOf(row, column + 1);
+            for (; a < cellEnd; ++a)
+                visit(a, column);
+        }
+    };
+    const Reach reach(forces);
+    // The entries of a node's neighbours along the curve, in order; their pushes do not count.
+    const auto skipsOf = [&](std::uint32_t node) {
+        const std::uint32_t first = grid.entryOfNode[table.before[node]];
+        const std::uint32_t second = grid.entryOfNode[table.after[node]];
+        return std::pair(std::min(first, second), std::max(first, second));
+    };
+    if (firstRow > 0 && firstRow < lastRow)
+        forEachEntry(firstRow, [&](std::uint32_t a, std::int64_t column) {
+            const Point p{grid.xs[a], grid.ys[a]};
+            const std::size_t count = collect(p, startOf(firstRow - 1, std::max<std::int64_t>(column - 1, 0)),
+                                              startOf(firstRow - 1, std::min(column + 1, columns - 1) + 1),
+                                              skipsOf(grid.nodeOfEntry[a]), reach, 0);
+#if defined(__x86_64__)
+            if constexpr (isFourAtATime) {
+                computePushesFourAtATime(count, reach, reached);
+                addComputedPushes<false>(field[a], reached, 0, count, field);
+                return;
+            }
+#endif
+            addPushes<false>(field[a], p, {reached.entries.data(), count}, grid, reach, field);
+        });
+    for (std::int64_t row = firstRow; row < lastRow; ++row) {
+        const bool hasNextRow = row + 1 < grid.rows;
+        const bool ownsNextRow = row + 1 < lastRow;
+        forEachEntry(row, [&](std::uint32_t a, std::int64_t column) {
+            const Point p{grid.xs[a], grid.ys[a]};
+            const auto skips = skipsOf(grid.nodeOfEntry[a]);
+            const std::int64_t firstColumn = std::max<std::int64_t>(column - 1, 0);
+            const std::int64_t lastColumn = std::min(column + 1, columns - 1);
+            const std::size_t inRow = collect(p, a + 1, startOf(row, lastColumn + 1), skips, reach, 0);
+            const std::size_t count = hasNextRow ? collect(p, startOf(row + 1, firstColumn),
+                                                           startOf(row + 1, lastColumn + 1), skips, reach, inRow)
+                                                 : inRow;
+            const std::size_t mutual = ownsNextRow ? count : inRow;
+            Point force = field[a];
+#if defined(__x86_64__)
+            if constexpr (isFourAtATime) {
+                computePushesFourAtATime(count, reach, reached);
+                addComputedPushes<true>(force, reached, 0, mutual, field);
+                addComputedPushes<false>(force, reached, mutual, count, field);
+                field[a] = force;
+                return;
+            }
+#endif
+            addPushes<true>(force, p, {reached.entries.data(), mutual}, grid, reach, field);
+            addPushes<false>(force, p, {reached.entries.data() + mutual, count - mutual}, grid, reach, field);
+            field[a] = force;
+        });
+    }
+    return searched;
 }
 
 void insertRandomBump(std::vector<Group>& groups, SeededGenerator& random, double maxEdge) {
@@ -318,29 +579,45 @@ std::vector<Group> DifferentialGrowthEngine::makeSeedGroups(SeededGenerator& ran
     return groups;
 }
 
-void DifferentialGrowthEngine::resampleGroup(Group& group, bool allowInsertion, double maxEdge, double minEdge) {
+namespace {
+
+/// The buffers of resampling, kept from step to step.
+struct ResampleScratch {
+    std::vector<double> edges;  ///< Squared length of the edge from each node to the next.
+    std::vector<std::uint8_t> removed;
+    std::vector<Point> rebuilt;
+};
+
+void resample(Group& group, bool allowInsertion, double maxEdge, double minEdge, ResampleScratch& scratch) {
     const std::vector<Point>& nodes = group.nodes;
     const std::size_t n = nodes.size();
     if (n < 3)
         return;
     const auto squared = [](Point v) { return v.x * v.x + v.y * v.y; };
     const auto isPinned = [&](std::size_t i) { return group.pinnedIndices.contains(static_cast<std::int64_t>(i)); };
-    std::vector<bool> removed(n, false);
+    std::vector<double>& edges = scratch.edges;
+    edges.resize(n);
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        edges[i] = squared(nodes[i + 1] - nodes[i]);
+    edges[n - 1] = squared(nodes[0] - nodes[n - 1]);
+
+    std::vector<std::uint8_t>& removed = scratch.removed;
+    removed.assign(n, 0);
     std::size_t removedCount = 0;
     if (n >= 7) {
         const double min2 = minEdge * minEdge;
         for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t prev = i == 0 ? n - 1 : i - 1;
+            if (!(edges[prev] < min2 && edges[i] < min2))
+                continue;
             if (isPinned(i) || !(group.closed || (i > 0 && i < n - 1)))
                 continue;
-            const std::size_t prev = (i + n - 1) % n;
-            const std::size_t next = (i + 1) % n;
-            if (!(squared(nodes[i] - nodes[prev]) < min2 && squared(nodes[next] - nodes[i]) < min2))
-                continue;
+            const std::size_t next = i + 1 == n ? 0 : i + 1;
             // Removing neighbours in one pass would join nodes that are no longer close, and a run of short edges
             // would go at once; a group keeps at least 3 nodes.
-            if (removed[prev] || (group.closed && next == 0 && removed[0]) || n - removedCount <= 3)
+            if (removed[prev] != 0 || (group.closed && next == 0 && removed[0] != 0) || n - removedCount <= 3)
                 continue;
-            removed[i] = true;
+            removed[i] = 1;
             ++removedCount;
         }
     }
@@ -348,40 +625,49 @@ void DifferentialGrowthEngine::resampleGroup(Group& group, bool allowInsertion, 
     const double max2 = maxEdge * maxEdge;
     // Mostly no edge is too short or too long, and the group stays as it is.
     if (removedCount == 0) {
-        const std::size_t edges = !allowInsertion ? 0 : group.closed ? n : n - 1;
+        const std::size_t edgeCount = !allowInsertion ? 0 : group.closed ? n : n - 1;
         bool isTooLong = false;
-        for (std::size_t i = 0; i < edges && !isTooLong; ++i)
-            isTooLong = squared(nodes[(i + 1) % n] - nodes[i]) > max2;
+        for (std::size_t i = 0; i < edgeCount; ++i)
+            isTooLong |= edges[i] > max2;
         if (!isTooLong)
             return;
     }
 
-    std::vector<Point> rebuilt;
+    std::vector<Point>& rebuilt = scratch.rebuilt;
+    rebuilt.clear();
     rebuilt.reserve(n + n / 2);
     std::set<std::int64_t> pinned;
     for (std::size_t i = 0; i < n; ++i) {
-        if (removed[i])
+        if (removed[i] != 0)
             continue;
         rebuilt.push_back(nodes[i]);
-        if (isPinned(i))
+        if (!group.pinnedIndices.empty() && isPinned(i))
             pinned.insert(static_cast<std::int64_t>(rebuilt.size() - 1));
         if (!allowInsertion || (!group.closed && i >= n - 1))
             continue;
         std::size_t j = i;
         for (std::size_t step = 1; step < n; ++step) {
             const std::size_t candidate = (i + step) % n;
-            if (!removed[candidate]) {
+            if (removed[candidate] == 0) {
                 j = candidate;
                 break;
             }
         }
-        if (squared(nodes[j] - nodes[i]) > max2)
+        const double edge = j == (i + 1 == n ? 0 : i + 1) ? edges[i] : squared(nodes[j] - nodes[i]);
+        if (edge > max2)
             rebuilt.push_back((nodes[i] + nodes[j]) * 0.5);
     }
     if (removedCount == 0 && rebuilt.size() == n)
         return;
-    group.nodes = std::move(rebuilt);
+    group.nodes.swap(rebuilt);
     group.pinnedIndices = std::move(pinned);
+}
+
+}  // namespace
+
+void DifferentialGrowthEngine::resampleGroup(Group& group, bool allowInsertion, double maxEdge, double minEdge) {
+    ResampleScratch scratch;
+    resample(group, allowInsertion, maxEdge, minEdge, scratch);
 }
 
 platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect,
@@ -393,54 +679,93 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     const Forces forces{attractionWeight, repulsionWeight, atLeast(repulsionRadiusMM, 0.1) * kPointsPerMillimetre,
                         rect};
     const double maxStep = atLeast(maxStepMM, 0.001) * kPointsPerMillimetre;
+    // Below this squared force the step is surely within the limit, whatever the rounding of the force's length.
+    const double surelyShortStep2 = maxStep * maxStep * (1 - 1e-9);
     SeededGenerator random(seed);
 
     std::vector<Group> groups = makeSeedGroups(random, rect);
     if (groups.empty())
         return {};
-    std::vector<Point> moved;
-    std::vector<std::size_t> firstNode;  ///< Of each group in `force`, and the end.
+    NodeTable table;
     SpatialGrid grid;
+    std::vector<Point> field;  ///< The force on each grid entry, and then where its node goes.
+    std::vector<std::int64_t> bandRows;
+    std::vector<ReachedEntries> reached;
+    std::vector<std::size_t> searched;  ///< Entries each band's search met.
+    std::size_t lastSearched = 0;
+    ResampleScratch resampleScratch;
+    const platform::Rect& w = forces.walls;
     for (std::int64_t k = 0; k < iterations; ++k) {
         if (k % 8 == 0 && cancellation.isCancelled())
             return growthPath(groups, rect);
-        grid.rebuild(groups, forces.radius);
-        // A node's force reads only the grid and its own group, which has not moved yet when its turn comes, so the
-        // forces of all groups are computed before any group moves, in runs of nodes on several threads; each node's
-        // new place goes to a buffer meanwhile.
-        firstNode.assign(1, 0);
-        for (const Group& group : groups)
-            firstNode.push_back(firstNode.back() + group.nodes.size());
-        moved.resize(firstNode.back());
-        const auto moveNodes = [&](std::size_t, std::size_t first, std::size_t last) {
-            auto g = static_cast<std::size_t>(std::ranges::upper_bound(firstNode, first) - firstNode.begin()) - 1;
-            for (std::size_t node = first; node < last; ++node) {
-                while (node >= firstNode[g + 1])
-                    ++g;
-                const Group& group = groups[g];
-                const std::size_t i = node - firstNode[g];
-                const Point p = group.nodes[i];
-                if (group.nodes.size() < 3 || group.pinnedIndices.contains(static_cast<std::int64_t>(i))) {
-                    moved[node] = p;
+        table.fill(groups);
+        const std::size_t total = table.positions.size();
+        grid.rebuild(table.positions, forces.radius);
+        // Every force reads only the grid and the positions before the step, so the forces of all groups are computed
+        // before any group moves, in bands of rows of about equal numbers of nodes on several threads.
+        const std::size_t bandCount = total > kLeastParallelNodes && lastSearched > kLeastParallelSearch
+                                          ? ChunkedRange::of(total, kLeastNodesPerChunk, kChunksPerProcessor).chunks
+                                          : 1;
+        bandRows.assign(1, 0);
+        for (std::size_t band = 1; band < bandCount; ++band) {
+            std::int64_t row = bandRows.back();
+            while (row < grid.rows &&
+                   grid.cellStarts[static_cast<std::size_t>(row * grid.columns)] * bandCount < band * total)
+                ++row;
+            bandRows.push_back(row);
+        }
+        bandRows.push_back(grid.rows);
+        field.resize(total);
+        if (reached.size() < bandCount)
+            reached.resize(bandCount);
+        searched.assign(bandCount, 0);
+        ChunkedRange{bandCount, bandCount}.forEach([&](std::size_t band, std::size_t, std::size_t) {
+            ReachedEntries& buffer = reached[band];
+            buffer.makeRoom(total);
+#if defined(__x86_64__)
+            if (hasAvx2())
+                searched[band] =
+                    computeBand<true>(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(), buffer);
+            else
+#endif
+                searched[band] =
+                    computeBand<false>(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(), buffer);
+            const std::uint32_t last = grid.cellStarts[static_cast<std::size_t>(bandRows[band + 1] * grid.columns)];
+            for (std::uint32_t entry = grid.cellStarts[static_cast<std::size_t>(bandRows[band] * grid.columns)];
+                 entry < last; ++entry) {
+                const std::uint32_t node = grid.nodeOfEntry[entry];
+                const Point p = table.positions[node];
+                if (table.moves[node] == 0) {
+                    field[entry] = p;
                     continue;
                 }
-                const Point f = nodeForce(i, group, static_cast<std::int64_t>(g), grid, forces);
+                Point f = field[entry];
+                if (p.x < w.minX())
+                    f.x += (w.minX() - p.x) * 0.5;
+                else if (p.x > w.maxX())
+                    f.x += (p.x - w.maxX()) * -0.5;
+                if (p.y < w.minY())
+                    f.y += (w.minY() - p.y) * 0.5;
+                else if (p.y > w.maxY())
+                    f.y += (p.y - w.maxY()) * -0.5;
+                if (f.x * f.x + f.y * f.y < surelyShortStep2) {
+                    field[entry] = p + f;
+                    continue;
+                }
                 const double m = length(f);
-                moved[node] = p + (m > maxStep ? f * (maxStep / m) : f);
+                field[entry] = p + (m > maxStep ? f * (maxStep / m) : f);
             }
-        };
-        if (firstNode.back() > kLeastParallelNodes)
-            ChunkedRange::of(firstNode.back(), kLeastNodesPerChunk).forEach(moveNodes);
-        else
-            moveNodes(0, 0, firstNode.back());
-        for (std::size_t g = 0; g < groups.size(); ++g)
-            std::copy(moved.begin() + static_cast<std::ptrdiff_t>(firstNode[g]),
-                      moved.begin() + static_cast<std::ptrdiff_t>(firstNode[g + 1]), groups[g].nodes.begin());
-        std::int64_t total = 0;
-        for (const Group& group : groups)
-            total += static_cast<std::int64_t>(group.nodes.size());
+        });
+        lastSearched = std::accumulate(searched.begin(), searched.end(), std::size_t{0});
+        // Each band wrote only its own entries, so no two threads shared a cache line but at the bands' ends.
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const std::size_t base = table.firstNode[g];
+            std::vector<Point>& nodes = groups[g].nodes;
+            for (std::size_t i = 0; i < nodes.size(); ++i)
+                nodes[i] = field[grid.entryOfNode[base + i]];
+        }
         for (Group& group : groups)
-            resampleGroup(group, total < maxNodes, maxEdge, minEdge);
+            resample(group, static_cast<std::int64_t>(total) < maxNodes, maxEdge, minEdge, resampleScratch);
         (void)random.nextDouble();  // drawn every step; the bump follows whatever it is
         insertRandomBump(groups, random, maxEdge);
         switch (type) {

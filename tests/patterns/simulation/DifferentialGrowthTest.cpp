@@ -6,6 +6,7 @@
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PatternHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
+#include "tests/support/SingleProcessor.h"
 
 #include <numbers>
 
@@ -89,6 +90,26 @@ TEST(DifferentialGrowthTest, DegenerateInputsDrawNothingAndCancellationKeepsTheG
     }
     EXPECT_TRUE(test::draw(DifferentialGrowthEngine(parameters), {0, 0, 60, 300}).isEmpty()) << "no inner area";
     EXPECT_TRUE(DifferentialGrowthEngine(parameters).generatePath(kArea, test::cancelledToken()).isEmpty());
+}
+
+// Growths this large have their forces computed in bands of the page on several threads; a band sums the pushes on
+// each node in the same order as one band over the whole page, so the drawing is the same to the last bit.
+TEST(DifferentialGrowthTest, LargeGrowthsDrawTheSameOnOneProcessorAsOnMany) {
+    for (const auto type : {DifferentialGrowthType::closedLoop, DifferentialGrowthType::multipleSeeds}) {
+        SCOPED_TRACE(int(type));
+        DifferentialGrowthConfig config;
+        config.type = type;
+        config.iterations = DifferentialGrowthConfig::kMaxIterations;
+        config.seed = 188;
+        config.seedNodeCount = 20;
+        config.seedSize = 0.19;
+        config.complexity = 0.65;
+        config.branching = 0.82;
+        const platform::Path many = test::draw(config);
+        EXPECT_GT(many.elementCount(), 1000u) << "grows past the node budget";
+        const test::SingleProcessor single;
+        EXPECT_TRUE(test::draw(config) == many);
+    }
 }
 
 TEST(DifferentialGrowthTest, TheEndsOfAnOpenChainStayPut) {
