@@ -15,25 +15,48 @@ namespace {
 
 const platform::Rect kArea{0, 0, 100, 70};
 
-/// The cells of a 0.1 mm grid that the layers' strokes pass through, each once.
+/// The cells of a 0.1 mm grid that the layers' strokes pass through, each once, in order.
 std::vector<std::pair<long long, long long>> drawnCells(const std::vector<LayerPtr>& layers) {
     constexpr double kCellMM = 0.1;
-    std::vector<std::pair<long long, long long>> cells;
+    using Cell = std::pair<long long, long long>;
     const auto cellOf = [](platform::Point mm) {
-        return std::pair{static_cast<long long>(std::floor(mm.x / kCellMM)),
-                         static_cast<long long>(std::floor(mm.y / kCellMM))};
+        return Cell{static_cast<long long>(std::floor(mm.x / kCellMM)),
+                    static_cast<long long>(std::floor(mm.y / kCellMM))};
+    };
+    // A stroke passes each cell many times in a row: keeping one of each run leaves far fewer to order.
+    std::vector<Cell> passed;
+    const auto pass = [&](Cell cell) {
+        if (passed.empty() || passed.back() != cell)
+            passed.push_back(cell);
     };
     for (const LayerPtr& layer : layers)
         for (const Polyline& line : flattenPath(test::settledPath(*layer, kArea), kCellMM / 10)) {
-            cells.push_back(cellOf(line.front()));
+            pass(cellOf(line.front()));
             for (std::size_t i = 1; i < line.size(); ++i) {
                 const double steps = std::ceil(distance(line[i - 1], line[i]) / (kCellMM / 2));
                 for (double k = 1; k <= steps; ++k)
-                    cells.push_back(cellOf(lerp(line[i - 1], line[i], k / steps)));
+                    pass(cellOf(lerp(line[i - 1], line[i], k / steps)));
             }
         }
-    std::ranges::sort(cells);
-    cells.erase(std::ranges::unique(cells).begin(), cells.end());
+    if (passed.empty())
+        return {};
+    // Marked on a grid over their bounds and read back row by row, which is the order of the pairs.
+    Cell least = passed.front(), most = passed.front();
+    for (const Cell& cell : passed) {
+        least = {std::min(least.first, cell.first), std::min(least.second, cell.second)};
+        most = {std::max(most.first, cell.first), std::max(most.second, cell.second)};
+    }
+    const auto columns = static_cast<std::size_t>(most.second - least.second + 1);
+    const auto rows = static_cast<std::size_t>(most.first - least.first + 1);
+    std::vector<char> marked(rows * columns, 0);
+    for (const Cell& cell : passed)
+        marked[static_cast<std::size_t>(cell.first - least.first) * columns +
+               static_cast<std::size_t>(cell.second - least.second)] = 1;
+    std::vector<Cell> cells;
+    for (std::size_t i = 0; i < marked.size(); ++i)
+        if (marked[i])
+            cells.emplace_back(least.first + static_cast<long long>(i / columns),
+                               least.second + static_cast<long long>(i % columns));
     return cells;
 }
 
