@@ -19,23 +19,30 @@ const platform::Rect kArea{0, 0, 100, 70};
 std::vector<std::pair<long long, long long>> drawnCells(const std::vector<LayerPtr>& layers) {
     constexpr double kCellMM = 0.1;
     using Cell = std::pair<long long, long long>;
-    const auto cellOf = [](platform::Point mm) {
-        return Cell{static_cast<long long>(std::floor(mm.x / kCellMM)),
-                    static_cast<long long>(std::floor(mm.y / kCellMM))};
-    };
-    // A stroke passes each cell many times in a row: keeping one of each run leaves far fewer to order.
+    // A stroke passes each cell many times in a row: keeping one of each run leaves far fewer to order. The steps are
+    // worked out in place (as `lerp` does), since this loop takes most of the test's own time.
     std::vector<Cell> passed;
-    const auto pass = [&](Cell cell) {
-        if (passed.empty() || passed.back() != cell)
-            passed.push_back(cell);
+    long long lastX = 0, lastY = 0;
+    const auto pass = [&](double x, double y) {
+        const auto cellX = static_cast<long long>(std::floor(x / kCellMM));
+        const auto cellY = static_cast<long long>(std::floor(y / kCellMM));
+        if (passed.empty() || cellX != lastX || cellY != lastY) {
+            passed.emplace_back(cellX, cellY);
+            lastX = cellX;
+            lastY = cellY;
+        }
     };
     for (const LayerPtr& layer : layers)
         for (const Polyline& line : flattenPath(test::settledPath(*layer, kArea), kCellMM / 10)) {
-            pass(cellOf(line.front()));
+            pass(line.front().x, line.front().y);
             for (std::size_t i = 1; i < line.size(); ++i) {
-                const double steps = std::ceil(distance(line[i - 1], line[i]) / (kCellMM / 2));
-                for (double k = 1; k <= steps; ++k)
-                    pass(cellOf(lerp(line[i - 1], line[i], k / steps)));
+                const platform::Point from = line[i - 1], to = line[i];
+                const double steps = std::ceil(distance(from, to) / (kCellMM / 2));
+                const double dx = to.x - from.x, dy = to.y - from.y;
+                for (double k = 1; k <= steps; ++k) {
+                    const double t = k / steps;
+                    pass(from.x + dx * t, from.y + dy * t);
+                }
             }
         }
     if (passed.empty())
