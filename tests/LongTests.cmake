@@ -1,6 +1,6 @@
-# The tests that take longest, with their seconds in a run of the sanitizer build. A tree that has no timings of its own yet
-# (ctest keeps them in Testing/Temporary/CTestCostData.txt) starts these first, so that none of them ends the run
-# alone; afterwards ctest's own timings take over. A name that no longer exists is passed over.
+# The tests that take longest, with their seconds in a run of the sanitizer build. A tree that has no timings of its
+# own yet (ctest keeps them in Testing/Temporary/CTestCostData.txt) starts these first, so that none of them ends the
+# run alone; afterwards ctest's own timings take over. A name that no longer exists is passed over.
 set_tests_properties("ClassSplitLayoutTest.SplitLayersTogetherDrawTheSourceForEveryLineStyleAndFill" PROPERTIES COST 61)
 set_tests_properties("PatternConformanceTest.RandomisingNeverDrawsNothing/differentialGrowth" PROPERTIES COST 38)
 set_tests_properties("CrackPatternTest.TipsThatTurnBackOnThemselvesStayWithinTheWorkBudget" PROPERTIES COST 36)
