@@ -25,8 +25,8 @@ UserDefaults& UserDefaults::standard() {
     return defaults;
 }
 
-UserDefaults::UserDefaults(std::filesystem::path file)
-    : file_(std::move(file)), values_(load().value_or(JsonValue::object())) {}
+UserDefaults::UserDefaults(std::filesystem::path file, std::size_t maxFileBytes)
+    : file_(std::move(file)), maxFileBytes_(maxFileBytes), values_(load().value_or(JsonValue::object())) {}
 
 void UserDefaults::set(std::string_view key, const JsonValue& value) {
     update(key, value);
@@ -53,11 +53,11 @@ void UserDefaults::update(std::string_view key, const std::optional<JsonValue>& 
         assign(stored, key, value);
         std::string text = stored.dump(JsonValue::Layout::pretty);
         // The indentation can more than double a file of many short values, past what the next start reads.
-        if (text.size() > kMaxFileBytes)
+        if (text.size() > maxFileBytes_)
             text = stored.dump(JsonValue::Layout::compact);
         assign(values_, key, value);
         try {
-            if (text.size() > kMaxFileBytes)
+            if (text.size() > maxFileBytes_)
                 throw FileError(file_, "written", std::make_error_code(std::errc::file_too_large));
             createDirectories(file_.parent_path());
             writeFileAtomically(file_, text);
@@ -73,7 +73,7 @@ std::optional<JsonValue> UserDefaults::load() const {
     if (!std::filesystem::exists(file_, ignored))
         return std::nullopt;
     try {
-        JsonValue values = JsonValue::parse(readFile(file_, kMaxFileBytes));
+        JsonValue values = JsonValue::parse(readFile(file_, maxFileBytes_));
         if (const JsonReader root(values); root.type() != JsonReader::Type::object)
             root.fail("must be an object");
         return values;

@@ -18,8 +18,9 @@ public:
 
     /// The user's settings, in `Directories::config()`.
     [[nodiscard]] static UserDefaults& standard();
-    /// A file that is missing reads as empty. So does a corrupt one, which is kept with the suffix ".corrupt".
-    explicit UserDefaults(std::filesystem::path file);
+    /// A file that is missing reads as empty. So does a corrupt one, which is kept with the suffix ".corrupt". Files
+    /// are read and written up to `maxFileBytes`.
+    explicit UserDefaults(std::filesystem::path file, std::size_t maxFileBytes = kMaxFileBytes);
 
     /// The stored value; none when it is absent or not a `T`.
     template <typename T>
@@ -44,6 +45,7 @@ private:
     [[nodiscard]] std::optional<JsonValue> load() const;
 
     const std::filesystem::path file_;
+    const std::size_t maxFileBytes_;
     mutable std::mutex mutex_;
     JsonValue values_;
 };

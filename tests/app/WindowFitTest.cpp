@@ -1,9 +1,14 @@
 #include "OrvaneCore/utilities/updates/DummyUpdateService.h"
 #include "Penloom/app/AppWindows.h"
+#include "Penloom/browser/SvgThumbnailImage.h"
+#include "Penloom/browser/model/PatternThumbnailService.h"
+#include "Penloom/browser/model/ThumbnailFile.h"
 #include "Penloom/feedback/FeedbackFooterView.h"
 #include "Penloom/sending/InkrelaySendSheet.h"
 #include "Penloom/settings/OutputOptionsSheet.h"
+#include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "Penloom/settings/SettingsWindow.h"
+#include "platform/system/Files.h"
 #include "tests/app/WindowFixture.h"
 
 #include <QAbstractButton>
@@ -29,6 +34,16 @@ struct Shown {
 
 class WindowFitTest : public test::WindowFixture {
 protected:
+    // The pattern browser finds every thumbnail in its cache, as a blank page: neither the size of a window nor its
+    // keys depend on what the cards show, and drawing every preset is the browser's own tests' work.
+    WindowFitTest() {
+        const auto thumbnails = PatternThumbnailService::make(SvgThumbnailImage::loader());
+        const std::string blank = ThumbnailFile::svgDocument({});
+        for (const PatternKind kind : PatternConfigCodingRegistry::availableKinds())
+            for (std::size_t index = 0; index < PatternConfigCodingRegistry::presets(kind).size(); ++index)
+                platform::writeFileAtomically(thumbnails->fileURL(kind, static_cast<std::int64_t>(index)), blank);
+    }
+
     std::vector<Shown> showAll() {
         AppWindows& windows = app.appWindows();
         std::vector<Shown> shown;

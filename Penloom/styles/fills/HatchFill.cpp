@@ -26,6 +26,7 @@ struct HatchSettings {
     double boundaryInset;
     bool wholePath;
     std::uint64_t seed;
+    std::size_t maxMarks = kMaxMarks;  ///< Strokes of one direction at most.
 };
 
 /// A hatch line in the turned frame, where it is horizontal.
@@ -77,7 +78,7 @@ public:
     [[nodiscard]] Path take() && { return std::move(strokes_); }
 
 private:
-    [[nodiscard]] bool mustStop() const { return marks_ >= kMaxMarks || cancellation_.isCancelled(); }
+    [[nodiscard]] bool mustStop() const { return marks_ >= settings_.maxMarks || cancellation_.isCancelled(); }
 
     /// At most half a spacing either way, which keeps the lines in order.
     double nextJitter() {
@@ -148,12 +149,13 @@ Path hatch(const Path& path, std::initializer_list<double> angles, const HatchSe
 }  // namespace
 
 Path hatchFill(const Path& path, const FillParameters& parameters, bool wholePath,
-               const CancellationToken& cancellation) {
+               const CancellationToken& cancellation, std::size_t maxMarks) {
     const HatchSettings settings{.spacing = pointsFromMillimeters(parameters.spacing),
                                  .jitter = 0,
                                  .boundaryInset = parameters.boundaryInset,
                                  .wholePath = wholePath,
-                                 .seed = 0};
+                                 .seed = 0,
+                                 .maxMarks = maxMarks};
     return hatch(path, {parameters.angle}, settings, cancellation);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/styles/Marks.h"
 #include "Penloom/styles/fills/FillParameters.h"
 #include "platform/graphics/Path.h"
 #include "platform/system/CancellationToken.h"
@@ -10,10 +11,11 @@
 
 namespace penloom {
 
-/// Straight parallel lines; the wobble fields are not read.
+/// Straight parallel lines, at most `maxMarks` of them; the wobble fields are not read.
 [[nodiscard]] platform::Path
 hatchFill(const platform::Path& path, const FillParameters& parameters, bool wholePath,
-          const platform::CancellationToken& cancellation = platform::CancellationToken::never());
+          const platform::CancellationToken& cancellation = platform::CancellationToken::never(),
+          std::size_t maxMarks = kMaxMarks);
 
 /// The lines at `angle` for all shapes, then those at `secondAngle`.
 [[nodiscard]] platform::Path

@@ -105,13 +105,14 @@ Polyline resamplePolyline(const Polyline& polyline, double maxStep) {
     return samples;
 }
 
-Path applyWobble(const Path& path, const WobbleParameters& parameters, const CancellationToken& cancellation) {
+Path applyWobble(const Path& path, const WobbleParameters& parameters, const CancellationToken& cancellation,
+                 double maxPoints) {
     const double amplitude = pointsFromMillimeters(parameters.amount);
     if (!(amplitude > kMinAmplitude))
         return path;
     const auto passes = static_cast<int>(std::clamp<std::int64_t>(parameters.passes, 1, kMaxPasses));
     const double radiansPerPoint = platform::kTwoPi * parameters.frequency / kPointsPerCentimeter;
-    const std::vector<Polyline> lines = sampledLines(path, kMaxWobblePoints / passes, cancellation);
+    const std::vector<Polyline> lines = sampledLines(path, maxPoints / passes, cancellation);
 
     Path strokes;
     for (int pass = 0; pass < passes; ++pass)

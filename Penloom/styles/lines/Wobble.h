@@ -13,10 +13,12 @@ inline constexpr double kMaxWobblePoints = 10'000'000;
 /// points are dropped when anything is divided.
 [[nodiscard]] Polyline resamplePolyline(const Polyline& polyline, double maxStep);
 
-/// The path displaced sideways by a wave, as open polylines. The wave runs on from one subpath into the next.
-/// The path comes back unchanged when the amount is next to nothing or the call is cancelled.
+/// The path displaced sideways by a wave, as open polylines, with about `maxPoints` points at most. The wave runs on
+/// from one subpath into the next. The path comes back unchanged when the amount is next to nothing or the call is
+/// cancelled.
 [[nodiscard]] platform::Path
 applyWobble(const platform::Path& path, const WobbleParameters& parameters,
-            const platform::CancellationToken& cancellation = platform::CancellationToken::never());
+            const platform::CancellationToken& cancellation = platform::CancellationToken::never(),
+            double maxPoints = kMaxWobblePoints);
 
 }  // namespace penloom

@@ -15,25 +15,55 @@ namespace {
 
 const platform::Rect kArea{0, 0, 100, 70};
 
-/// The cells of a 0.1 mm grid that the layers' strokes pass through, each once.
+/// The cells of a 0.1 mm grid that the layers' strokes pass through, each once, in order.
 std::vector<std::pair<long long, long long>> drawnCells(const std::vector<LayerPtr>& layers) {
     constexpr double kCellMM = 0.1;
-    std::vector<std::pair<long long, long long>> cells;
-    const auto cellOf = [](platform::Point mm) {
-        return std::pair{static_cast<long long>(std::floor(mm.x / kCellMM)),
-                         static_cast<long long>(std::floor(mm.y / kCellMM))};
+    using Cell = std::pair<long long, long long>;
+    // A stroke passes each cell many times in a row: keeping one of each run leaves far fewer to order. The steps are
+    // worked out in place (as `lerp` does), since this loop takes most of the test's own time.
+    std::vector<Cell> passed;
+    long long lastX = 0, lastY = 0;
+    const auto pass = [&](double x, double y) {
+        const auto cellX = static_cast<long long>(std::floor(x / kCellMM));
+        const auto cellY = static_cast<long long>(std::floor(y / kCellMM));
+        if (passed.empty() || cellX != lastX || cellY != lastY) {
+            passed.emplace_back(cellX, cellY);
+            lastX = cellX;
+            lastY = cellY;
+        }
     };
     for (const LayerPtr& layer : layers)
         for (const Polyline& line : flattenPath(test::settledPath(*layer, kArea), kCellMM / 10)) {
-            cells.push_back(cellOf(line.front()));
+            pass(line.front().x, line.front().y);
             for (std::size_t i = 1; i < line.size(); ++i) {
-                const double steps = std::ceil(distance(line[i - 1], line[i]) / (kCellMM / 2));
-                for (double k = 1; k <= steps; ++k)
-                    cells.push_back(cellOf(lerp(line[i - 1], line[i], k / steps)));
+                const platform::Point from = line[i - 1], to = line[i];
+                const double steps = std::ceil(distance(from, to) / (kCellMM / 2));
+                const double dx = to.x - from.x, dy = to.y - from.y;
+                for (double k = 1; k <= steps; ++k) {
+                    const double t = k / steps;
+                    pass(from.x + dx * t, from.y + dy * t);
+                }
             }
         }
-    std::ranges::sort(cells);
-    cells.erase(std::ranges::unique(cells).begin(), cells.end());
+    if (passed.empty())
+        return {};
+    // Marked on a grid over their bounds and read back row by row, which is the order of the pairs.
+    Cell least = passed.front(), most = passed.front();
+    for (const Cell& cell : passed) {
+        least = {std::min(least.first, cell.first), std::min(least.second, cell.second)};
+        most = {std::max(most.first, cell.first), std::max(most.second, cell.second)};
+    }
+    const auto columns = static_cast<std::size_t>(most.second - least.second + 1);
+    const auto rows = static_cast<std::size_t>(most.first - least.first + 1);
+    std::vector<char> marked(rows * columns, 0);
+    for (const Cell& cell : passed)
+        marked[static_cast<std::size_t>(cell.first - least.first) * columns +
+               static_cast<std::size_t>(cell.second - least.second)] = 1;
+    std::vector<Cell> cells;
+    for (std::size_t i = 0; i < marked.size(); ++i)
+        if (marked[i])
+            cells.emplace_back(least.first + static_cast<long long>(i / columns),
+                               least.second + static_cast<long long>(i % columns));
     return cells;
 }
 

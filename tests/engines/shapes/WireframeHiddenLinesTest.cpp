@@ -29,12 +29,14 @@ constexpr double kOnRun = 1e-7;
 
 struct Solid {
     std::function<std::vector<Polyline3>(WireframeSolids::View)> lines;
-    std::function<bool(Vector3)> contains;        ///< Strictly inside.
+    /// Strictly inside; a plain function, since the marching asks it most.
+    bool (*contains)(const Solid& solid, Vector3 point);
     std::function<Vector3(Vector3)> surfacePoint;  ///< Of a point of a line, which lies on a chord.
     /// The outward normals at a point of the surface: two on a rim, none at an apex.
     std::function<std::vector<Vector3>(Vector3)> normals;
     Vector3 centre;
     double reach = 0;  ///< The radius of a sphere about `centre` that holds the solid.
+    double size = 0;   ///< The tube's radius of a torus, the height of a cone or a cylinder.
 };
 
 double radial(Vector3 p) {
@@ -48,7 +50,7 @@ Vector3 atRadius(Vector3 p, double radius) {
 
 Solid sphere(int latitudes, int longitudes) {
     return {[=](auto view) { return WireframeSolids::sphere(latitudes, longitudes, view, platform::CancellationToken::never()); },
-            [](Vector3 p) { return dot(p, p) < 1; },
+            [](const Solid&, Vector3 p) { return dot(p, p) < 1; },
             [](Vector3 p) { return normalized(p); },
             [](Vector3 p) { return std::vector{normalized(p)}; },
             {},
@@ -58,14 +60,15 @@ Solid sphere(int latitudes, int longitudes) {
 Solid torus(int rings, int sections, double tube) {
     const auto ringCentre = [](Vector3 p) { return atRadius({p.x, p.y, 0}, 1); };
     return {[=](auto view) { return WireframeSolids::torus(rings, sections, tube, view, platform::CancellationToken::never()); },
-            [=](Vector3 p) {
+            [](const Solid& solid, Vector3 p) {
                 const double ring = radial(p) - 1;
-                return ring * ring + p.z * p.z < tube * tube;
+                return ring * ring + p.z * p.z < solid.size * solid.size;
             },
             [=](Vector3 p) { return ringCentre(p) + normalized(p - ringCentre(p)) * tube; },
             [=](Vector3 p) { return std::vector{normalized(p - ringCentre(p))}; },
             {},
-            1 + tube};
+            1 + tube,
+            tube};
 }
 
 /// The rims' caps as normals of the points on them.
@@ -79,7 +82,9 @@ std::vector<Vector3> withCaps(std::vector<Vector3> normals, Vector3 p, double he
 
 Solid cone(int meridians, double height, int subdivisions) {
     return {[=](auto view) { return WireframeSolids::cone(meridians, height, subdivisions, view, platform::CancellationToken::never()); },
-            [=](Vector3 p) { return p.z > 0 && p.z < height && radial(p) < 1 - p.z / height; },
+            [](const Solid& solid, Vector3 p) {
+                return p.z > 0 && p.z < solid.size && radial(p) < 1 - p.z / solid.size;
+            },
             [=](Vector3 p) { return atRadius(p, 1 - p.z / height); },
             [=](Vector3 p) {
                 if (radial(p) < 1e-9)
@@ -88,19 +93,21 @@ Solid cone(int meridians, double height, int subdivisions) {
                 return withCaps({normalized({out.x, out.y, 1 / height})}, p, height, false);
             },
             {0, 0, height / 2},
-            std::hypot(1, height / 2)};
+            std::hypot(1, height / 2),
+            height};
 }
 
 Solid cylinder(int meridians, double height, int subdivisions) {
     return {[=](auto view) { return WireframeSolids::cylinder(meridians, height, subdivisions, view, platform::CancellationToken::never()); },
-            [=](Vector3 p) { return p.z > 0 && p.z < height && radial(p) < 1; },
+            [](const Solid& solid, Vector3 p) { return p.z > 0 && p.z < solid.size && radial(p) < 1; },
             [](Vector3 p) { return atRadius(p, 1); },
             [=](Vector3 p) {
                 const Vector3 out = atRadius(p, 1);
                 return withCaps({{out.x, out.y, 0}}, p, height, true);
             },
             {0, 0, height / 2},
-            std::hypot(1, height / 2)};
+            std::hypot(1, height / 2),
+            height};
 }
 
 /// Whether the ray from a point of the surface towards the viewer passes through the solid.
@@ -111,7 +118,7 @@ bool marchedHidden(const Solid& solid, Vector3 start, Vector3 view) {
     const double exit = -b + std::sqrt(std::max(b * b - dot(offset, offset) + solid.reach * solid.reach, 0.0));
     // Short steps first, where the ray may cross a thin part of the solid close to its start.
     for (double t = 1e-4; t < exit; t = t < 4e-3 ? t * 1.1 : t + 4e-3) {
-        if (solid.contains(start + view * t))
+        if (solid.contains(solid, start + view * t))
             return true;
     }
     return false;

@@ -14,6 +14,7 @@
 #include <random>
 #include <ranges>
 #include <set>
+#include <unordered_map>
 
 namespace penloom {
 namespace {
@@ -78,21 +79,26 @@ void expectExactDelaunay(const Points& points, const std::vector<DelaunayTriangl
     std::map<std::pair<double, double>, std::int32_t> firstIndex;
     for (std::size_t i = 0; i < points.size(); ++i)
         firstIndex.emplace(std::pair{points[i].x + 0.0, points[i].y + 0.0}, std::int32_t(i));
-    std::set<std::int32_t> used;
+    const auto at = [&](std::int32_t i) { return points[std::size_t(i)]; };
+    std::vector<char> used(points.size(), 0);
     // Directed edges of the triangles turned counter-clockwise, with the vertex opposite.
-    std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> edges;
+    const auto edge = [](std::int32_t from, std::int32_t to) {
+        return std::uint64_t(std::uint32_t(from)) << 32 | std::uint32_t(to);
+    };
+    std::unordered_map<std::uint64_t, std::int32_t> edges;
+    edges.reserve(3 * triangles.size());
     for (const DelaunayTriangle& t : triangles) {
         ASSERT_TRUE(t.vertexA >= 0 && t.vertexA < t.vertexB && t.vertexB < t.vertexC &&
                     t.vertexC < std::int32_t(points.size()));
         std::array v{t.vertexA, t.vertexB, t.vertexC};
-        const auto at = [&](std::int32_t i) { return points[std::size_t(i)]; };
         const int turn = orientation(at(v[0]), at(v[1]), at(v[2]));
         ASSERT_NE(turn, 0);
         if (turn < 0)
             std::swap(v[1], v[2]);
-        for (int k = 0; k < 3; ++k)
-            ASSERT_TRUE(edges.emplace(std::pair{v[k], v[(k + 1) % 3]}, v[(k + 2) % 3]).second);
-        used.insert(v.begin(), v.end());
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_TRUE(edges.emplace(edge(v[k], v[(k + 1) % 3]), v[(k + 2) % 3]).second);
+            used[std::size_t(v[k])] = 1;
+        }
         if (!everyPoint)
             continue;
         for (const auto& [place, index] : firstIndex) {
@@ -101,18 +107,19 @@ void expectExactDelaunay(const Points& points, const std::vector<DelaunayTriangl
             }
         }
     }
-    std::set<std::int32_t> distinct;
+    std::vector<char> distinct(points.size(), 0);
     for (const auto& [place, index] : firstIndex)
-        distinct.insert(index);
-    EXPECT_EQ(used, distinct);
-    EXPECT_EQ(triangles.size(), 2 * distinct.size() - hullBoundaryCount(points) - 2);
-    for (const auto& [edge, opposite] : edges) {
-        const auto twin = edges.find({edge.second, edge.first});
+        distinct[std::size_t(index)] = 1;
+    EXPECT_TRUE(used == distinct) << "the vertices are not the distinct points";
+    EXPECT_EQ(triangles.size(), 2 * firstIndex.size() - hullBoundaryCount(points) - 2);
+    for (const auto& [key, opposite] : edges) {
+        const auto start = std::int32_t(key >> 32);
+        const auto end = std::int32_t(key & 0xffffffff);
+        const auto twin = edges.find(edge(end, start));
         if (twin == edges.end())
             continue;
-        const auto at = [&](std::int32_t i) { return points[std::size_t(i)]; };
-        EXPECT_LT(perturbedInCircle(at(edge.first), edge.first, at(edge.second), edge.second, at(opposite), opposite,
-                                    at(twin->second), twin->second),
+        EXPECT_LT(perturbedInCircle(at(start), start, at(end), end, at(opposite), opposite, at(twin->second),
+                                    twin->second),
                   0);
     }
 }

@@ -77,26 +77,28 @@ TEST_F(UserDefaultsTest, AFailedWriteKeepsTheFileAndTheValueForThisRun) {
 
 // What is written must be read back at the next start: a file of many short values that the indentation would take
 // past the read limit is written compactly, and one past the limit even so is not written over the last good one.
+// The limit is the instance's, for reading and writing alike, so a small one shows it as well as the standard one.
 TEST_F(UserDefaultsTest, NeverWritesAFileItWouldNotReadBack) {
+    constexpr std::size_t kLimit = 64 << 10;
     std::string many = "{";
-    for (int i = 0; many.size() < UserDefaults::kMaxFileBytes * 2 / 5; ++i)
+    for (int i = 0; many.size() < kLimit * 2 / 5; ++i)
         many += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":[1,2,3,4,5,6,7,8]";
     many += "}";
-    ASSERT_GT(JsonValue::parse(many).dump(JsonValue::Layout::pretty).size(), UserDefaults::kMaxFileBytes);
+    ASSERT_GT(JsonValue::parse(many).dump(JsonValue::Layout::pretty).size(), kLimit);
     createDirectories(file.parent_path());
     writeFileAtomically(file, many);
 
-    UserDefaults(file).set("extra", 1);
-    const UserDefaults reopened(file);
+    UserDefaults(file, kLimit).set("extra", 1);
+    const UserDefaults reopened(file, kLimit);
     EXPECT_EQ(reopened.get<int>("extra"), 1);
     EXPECT_EQ(reopened.get<JsonValue>("k0"), JsonValue::parse("[1,2,3,4,5,6,7,8]"));
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt"));
 
-    UserDefaults defaults(file);
-    defaults.set("huge", std::string(UserDefaults::kMaxFileBytes, 'x'));
-    EXPECT_EQ(defaults.get<std::string>("huge")->size(), UserDefaults::kMaxFileBytes);
+    UserDefaults defaults(file, kLimit);
+    defaults.set("huge", std::string(kLimit, 'x'));
+    EXPECT_EQ(defaults.get<std::string>("huge")->size(), kLimit);
     EXPECT_THAT(log.text(), testing::HasSubstr("not saved"));
-    EXPECT_EQ(UserDefaults(file).get<int>("extra"), 1);
+    EXPECT_EQ(UserDefaults(file, kLimit).get<int>("extra"), 1);
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt"));
 }
 

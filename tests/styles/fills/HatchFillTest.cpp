@@ -133,7 +133,11 @@ TEST(HatchFillTest, TheWorkIsBounded) {
     const Path box = rectangles({{0, 0, 40, 40}});
     EXPECT_EQ(hatchFill(box, {.spacing = 0.1}, false), Path());
     EXPECT_EQ(hatchFill(box, {.angle = test::kNaN}, true), Path());
-    EXPECT_EQ(hatchFill(rectangles({{0, 0, 40, 1e30}}), {.angle = 0}, false).subpathCount(), kMaxMarks);
+    // At a cap of ten thousand strokes rather than the styles' million: the count stops alike.
+    constexpr std::size_t kCap = 10'000;
+    EXPECT_EQ(hatchFill(rectangles({{0, 0, 40, 1e30}}), {.angle = 0}, false, platform::CancellationToken::never(), kCap)
+                  .subpathCount(),
+              kCap);
     EXPECT_EQ(horizontalHatch(rectangles({{0, 0, 40, 40}, {0, 1e15, 40, 40}}), 10, true).size(), 4u);
 }
 

@@ -95,10 +95,15 @@ TEST(LineStyleTest, TheWaveRunsOnAcrossStrokesAndShiftsWithEachPass) {
     EXPECT_EQ(wobble(WobbleStyle::sine, 9).apply(path).subpathCount(), 8u);
 }
 
+// At a cap of a hundred thousand points rather than the style's ten million: the budget is shared out alike.
 TEST(LineStyleTest, AnEndlessWobbleIsDrawnCoarselyButWhole) {
-    const Path strokes = wobble(WobbleStyle::triangle, 4).apply(pathThrough({{{0, 0}, {1e12, 0}}, {{0, 9}, {99, 9}}}));
+    constexpr double kMaxPoints = 100'000;
+    const Path strokes =
+        applyWobble(pathThrough({{{0, 0}, {1e12, 0}}, {{0, 9}, {99, 9}}}),
+                    *wobble(WobbleStyle::triangle, 4).parameters<WobbleParameters>(),
+                    platform::CancellationToken::never(), kMaxPoints);
     EXPECT_EQ(strokes.subpathCount(), 8u);
-    EXPECT_NEAR(static_cast<double>(strokes.elementCount()), kMaxWobblePoints, 20);
+    EXPECT_NEAR(static_cast<double>(strokes.elementCount()), kMaxPoints, 20);
 }
 
 TEST(LineStyleTest, ResamplingDividesLongSegmentsEvenly) {

@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 // The fixtures use hairlines, so the rendered ink stands for the centre lines that the importer gives.
 namespace penloom {
@@ -70,23 +71,28 @@ std::vector<Point> samplesAlong(const platform::Path& path) {
     return samples;
 }
 
-/// The first of `points` that has none of `others` within the tolerance.
-std::optional<Point> firstStray(const std::vector<Point>& points, std::vector<Point> others) {
-    const auto cell = [](Point p) { return std::pair(std::floor(p.y / kToleranceMM), p.x); };
-    std::ranges::sort(others, {}, cell);
-    const auto hasNeighbourInRow = [&](Point point, double row) {
-        const auto first = std::ranges::lower_bound(others, std::pair(row, point.x - kToleranceMM), {}, cell);
-        for (auto other = first; other != others.end() && cell(*other) <= std::pair(row, point.x + kToleranceMM);
-             ++other)
-            if (distance(*other, point) <= kToleranceMM)
-                return true;
+/// The first of `points` that has none of `others` within the tolerance. The others are filed by cells as wide as
+/// the tolerance, so that any within it lies in the cell of the point or one next to it.
+std::optional<Point> firstStray(const std::vector<Point>& points, const std::vector<Point>& others) {
+    const auto cell = [](double v) { return static_cast<std::int64_t>(std::floor(v / kToleranceMM)); };
+    const auto key = [](std::int64_t column, std::int64_t row) {
+        return std::uint64_t(std::uint32_t(column)) << 32 | std::uint32_t(row);
+    };
+    std::unordered_map<std::uint64_t, std::vector<Point>> cells;
+    for (const Point other : others)
+        cells[key(cell(other.x), cell(other.y))].push_back(other);
+    const auto hasNeighbour = [&](Point point) {
+        for (std::int64_t column = cell(point.x) - 1; column <= cell(point.x) + 1; ++column)
+            for (std::int64_t row = cell(point.y) - 1; row <= cell(point.y) + 1; ++row)
+                if (const auto found = cells.find(key(column, row)); found != cells.end())
+                    for (const Point other : found->second)
+                        if (distance(other, point) <= kToleranceMM)
+                            return true;
         return false;
     };
-    for (const Point point : points) {
-        const double row = cell(point).first;
-        if (!hasNeighbourInRow(point, row) && !hasNeighbourInRow(point, row - 1) && !hasNeighbourInRow(point, row + 1))
+    for (const Point point : points)
+        if (!hasNeighbour(point))
             return point;
-    }
     return std::nullopt;
 }
 
