@@ -170,15 +170,15 @@ bool isThin(const StrokeStyle& style) {
 /// Premultiplied ARGB32 pixels of one band and the coverage of the stroke being inked. A round line is the union of
 /// the discs along it, so each pixel takes the largest coverage of any segment near it, which joins, round caps and
 /// crossings of the same stroke need no further care; a flat cap cuts the coverage across the line's end. Finished
-/// strokes are laid over the pixels in turn.
+/// strokes are laid over the pixels in turn. Coordinates are those of the whole bitmap, so that a pixel comes out the
+/// same whichever band inks it.
 class ThinBand {
 public:
-    ThinBand(int width, int height, std::optional<Rect> clip)
-        : width_(width), height_(height), clip_(clip),
+    ThinBand(int top, int width, int height, std::optional<Rect> clip)
+        : top_(top), width_(width), height_(height), clip_(clip),
           pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), coverage_(pixels_.size()),
           inked_(static_cast<std::size_t>(height)) {}
 
-    [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] const std::uint32_t* row(int y) const { return pixels_.data() + std::ptrdiff_t{y} * width_; }
 
@@ -189,19 +189,12 @@ public:
         hasFlatEnds_ = style.cap == LineCap::butt;
     }
 
-    /// Whether a segment lies wholly above or below the band, as most segments of a band's walk do.
-    [[nodiscard]] bool misses(Point a, Point b) const {
-        return (a.y < -reach_ && b.y < -reach_) || (a.y > height_ + reach_ && b.y > height_ + reach_);
-    }
-
     /// `startsSubpath` and `endsSubpath` tell where the segment's ends take the cap rather than a round corner.
     void segment(Point a, Point b, bool startsSubpath, bool endsSubpath) {
-        if (misses(a, b))
-            return;
         if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
             return;
-        const double top = std::max(std::floor(std::min(a.y, b.y) - reach_ - 0.5), 0.0);
-        const double bottom = std::min(std::ceil(std::max(a.y, b.y) + reach_ - 0.5), height_ - 1.0);
+        const double top = std::max(std::floor(std::min(a.y, b.y) - reach_ - 0.5), static_cast<double>(top_));
+        const double bottom = std::min(std::ceil(std::max(a.y, b.y) + reach_ - 0.5), top_ + height_ - 1.0);
         if (top > bottom || std::max(a.x, b.x) + reach_ < 0 || std::min(a.x, b.x) - reach_ > width_)
             return;
         const Point along = b - a;
@@ -237,8 +230,8 @@ public:
             const double right = std::min(std::floor(std::max(x0, x1) + reach_ - 0.5), width_ - 1.0);
             if (left > right)
                 continue;
-            float* coverage = coverage_.data() + std::ptrdiff_t{y} * width_;
-            std::vector<int>& inked = inked_[static_cast<std::size_t>(y)];
+            float* coverage = coverage_.data() + std::ptrdiff_t{y - top_} * width_;
+            std::vector<int>& inked = inked_[static_cast<std::size_t>(y - top_)];
             for (int x = static_cast<int>(left); x <= static_cast<int>(right); ++x) {
                 const Point offset = Point{x + 0.5, centreY} - a;
                 double lengthwise = 1;
@@ -281,7 +274,7 @@ public:
             std::vector<int>& inked = inked_[static_cast<std::size_t>(y)];
             if (inked.empty())
                 continue;
-            const double rowShare = clip_ ? share(y, clip_->minY(), clip_->maxY()) : 1;
+            const double rowShare = clip_ ? share(y + top_, clip_->minY(), clip_->maxY()) : 1;
             float* coverage = coverage_.data() + std::ptrdiff_t{y} * width_;
             std::uint32_t* pixels = pixels_.data() + std::ptrdiff_t{y} * width_;
             for (const int x : inked) {
@@ -317,9 +310,10 @@ private:
         return blend(24, 1) | blend(16, color_.red) | blend(8, color_.green) | blend(0, color_.blue);
     }
 
+    int top_;  ///< The band's first row in the bitmap.
     int width_;
     int height_;
-    std::optional<Rect> clip_;  ///< In the band's pixels.
+    std::optional<Rect> clip_;  ///< In the bitmap's pixels.
     std::vector<std::uint32_t> pixels_;
     std::vector<float> coverage_;
     std::vector<std::vector<int>> inked_;  ///< By row, the columns to which the stroke has given coverage.
@@ -329,37 +323,42 @@ private:
     bool hasFlatEnds_ = false;
 };
 
-/// Inks the segments of a path into a `ThinBand`. Each segment waits for the next, which tells whether it ends the
+/// A segment of a thin stroke in the bitmap's pixels, and where its ends take the cap rather than a round corner.
+struct ThinSegment {
+    Point start, end;
+    std::uint32_t stroke;  ///< Its index among the strokes.
+    bool startsSubpath;
+    bool endsSubpath;
+};
+
+/// Gathers the segments of a path for `ThinBand`. Each segment waits for the next, which tells whether it ends the
 /// subpath.
-class ThinStroker {
+class ThinSegmentCollector {
 public:
-    explicit ThinStroker(ThinBand& band) : band_(band) {}
+    ThinSegmentCollector(std::vector<ThinSegment>& segments, std::uint32_t stroke)
+        : segments_(segments), stroke_(stroke) {}
 
     [[nodiscard]] static bool closesWithCorner() { return true; }
 
     void segment(Point from, Point to, bool startsSubpath) {
-        inkWaiting(false);
-        // Whether a segment that the band does not show ends its subpath makes no difference.
-        if (!band_.misses(from, to))
-            waiting_ = {from, to, startsSubpath};
+        keepWaiting(false);
+        waiting_ = {from, to, stroke_, startsSubpath, false};
     }
 
-    void endSubpath() { inkWaiting(true); }
+    void endSubpath() { keepWaiting(true); }
 
 private:
-    struct WaitingSegment {
-        Point start, end;
-        bool startsSubpath;
-    };
-
-    void inkWaiting(bool endsSubpath) {
-        if (waiting_)
-            band_.segment(waiting_->start, waiting_->end, waiting_->startsSubpath, endsSubpath);
+    void keepWaiting(bool endsSubpath) {
+        if (!waiting_)
+            return;
+        waiting_->endsSubpath = endsSubpath;
+        segments_.push_back(*waiting_);
         waiting_.reset();
     }
 
-    ThinBand& band_;
-    std::optional<WaitingSegment> waiting_;
+    std::vector<ThinSegment>& segments_;
+    std::uint32_t stroke_;
+    std::optional<ThinSegment> waiting_;
 };
 
 /// Enough steps to keep the chords within about a tenth of a pixel of the curve.
@@ -368,13 +367,16 @@ int curveSteps(Point start, const PathElement& curve, double scale) {
     return std::clamp(saturatingCast<int>(std::sqrt(size) * 1.5), 2, kMaxCurveSteps);
 }
 
+/// Traces the elements from `first` to `last`, which either starts the path or starts with a move.
 template <class Ink>
-void trace(const Path& path, double scale, Point origin, Ink& ink, const CancellationToken& cancellation) {
+void trace(Path::Iterator first, Path::Iterator last, double scale, Point origin, Ink& ink,
+           const CancellationToken& cancellation) {
     SegmentFollower<Ink> stroker(ink);
     const auto pixel = [&](Point point) { return point * scale - origin; };
     Point start;
     Point current;
-    for (const PathElement element : path) {
+    for (; first != last; ++first) {
+        const PathElement element = *first;
         if (cancellation.isCancelled())
             return;
         if (element.verb == PathVerb::close) {
@@ -414,28 +416,96 @@ void inkBand(std::span<const DrawableStroke> strokes, std::span<const Rect> boun
         // Runs overlap, which translucent ink would show.
         if (opacity < 1)
             bitmap.beginGroup();
-        trace(*stroke.path, scale, origin, stroker, cancellation);
+        trace(stroke.path->begin(), stroke.path->end(), scale, origin, stroker, cancellation);
         if (opacity < 1)
             bitmap.endGroup(opacity);
     }
 }
 
-/// As `inkBand`, for strokes that are all thin.
-void inkThinBand(std::span<const DrawableStroke> strokes, std::span<const Rect> bounds, double scale, Point origin,
-                 ThinBand& band, const CancellationToken& cancellation) {
-    const Rect area{origin.x / scale, origin.y / scale, band.width() / scale, band.height() / scale};
+using Share = std::vector<std::uint32_t>;
+
+/// Elements of a stroke's path from a move on, traced apart from the others.
+struct ThinPiece {
+    std::uint32_t stroke;
+    Path::Iterator first, last;
+    std::size_t length;  ///< Elements.
+    std::vector<ThinSegment> segments;
+    /// For each band, the indices of the segments that can ink it.
+    std::vector<Share> bands;
+};
+
+/// About this many elements go to each piece, so that pieces of a long path are traced side by side.
+constexpr std::size_t kPieceLength = 4096;
+
+/// The thin strokes that can ink the bitmap in pieces, in order.
+std::vector<ThinPiece> cutIntoPieces(std::span<const DrawableStroke> strokes, std::span<const Rect> bounds,
+                                     double scale, Rect area, std::size_t bandCount) {
+    std::vector<ThinPiece> pieces;
     for (std::size_t index = 0; index < strokes.size(); ++index) {
-        if (cancellation.isCancelled())
-            return;
         const DrawableStroke& stroke = strokes[index];
         const double reach = stroke.style.width + 1 / scale;
         if (std::isfinite(reach) && bounds[index].isFinite() && !bounds[index].inset(-reach, -reach).intersects(area))
             continue;
-        band.begin(inPixels(stroke.style, scale));
-        ThinStroker stroker(band);
-        trace(*stroke.path, scale, origin, stroker, cancellation);
-        band.end();
+        const Path& path = *stroke.path;
+        Path::Iterator first = path.begin();
+        std::size_t length = 0;
+        for (Path::Iterator at = path.begin(); at != path.end(); ++at, ++length) {
+            if ((*at).verb == PathVerb::move && length >= kPieceLength) {
+                pieces.push_back(
+                    {static_cast<std::uint32_t>(index), first, at, length, {}, std::vector<Share>(bandCount)});
+                first = at;
+                length = 0;
+            }
+        }
+        pieces.push_back(
+            {static_cast<std::uint32_t>(index), first, path.end(), length, {}, std::vector<Share>(bandCount)});
     }
+    return pieces;
+}
+
+/// Gathers the segments of a piece and files each under the bands whose rows it can reach, as `ThinBand::segment`
+/// finds them.
+void shareOut(ThinPiece& piece, const StrokeStyle& style, double scale, Point origin, int width, int height,
+              int bandHeight, const CancellationToken& cancellation) {
+    piece.segments.reserve(piece.length);
+    ThinSegmentCollector collector(piece.segments, piece.stroke);
+    trace(piece.first, piece.last, scale, origin, collector, cancellation);
+    const double reach = style.width / 2 + 0.5;
+    for (std::size_t at = 0; at < piece.segments.size(); ++at) {
+        const auto& [a, b, stroke, startsSubpath, endsSubpath] = piece.segments[at];
+        if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+            continue;
+        const double top = std::max(std::floor(std::min(a.y, b.y) - reach - 0.5), 0.0);
+        const double bottom = std::min(std::ceil(std::max(a.y, b.y) + reach - 0.5), height - 1.0);
+        if (top > bottom || std::max(a.x, b.x) + reach < 0 || std::min(a.x, b.x) - reach > width)
+            continue;
+        const auto lastBand = static_cast<std::size_t>(static_cast<int>(bottom) / bandHeight);
+        for (auto band = static_cast<std::size_t>(static_cast<int>(top) / bandHeight); band <= lastBand; ++band)
+            piece.bands[band].push_back(static_cast<std::uint32_t>(at));
+    }
+}
+
+/// As `inkBand`, for strokes that are all thin, given the pieces with the segments that can ink the band.
+void inkThinBand(std::span<const ThinPiece> pieces, std::size_t bandIndex, std::span<const StrokeStyle> styles,
+                 ThinBand& band, const CancellationToken& cancellation) {
+    constexpr std::size_t kNoStroke = std::numeric_limits<std::size_t>::max();
+    std::size_t stroke = kNoStroke;
+    for (const ThinPiece& piece : pieces) {
+        if (cancellation.isCancelled())
+            return;
+        for (const std::uint32_t at : piece.bands[bandIndex]) {
+            const ThinSegment& segment = piece.segments[at];
+            if (segment.stroke != stroke) {
+                if (stroke != kNoStroke)
+                    band.end();
+                stroke = segment.stroke;
+                band.begin(styles[stroke]);
+            }
+            band.segment(segment.start, segment.end, segment.startsSubpath, segment.endsSubpath);
+        }
+    }
+    if (stroke != kNoStroke)
+        band.end();
 }
 
 }  // namespace
@@ -449,26 +519,41 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
     bounds.reserve(strokes.size());
     for (const DrawableStroke& stroke : strokes)
         bounds.push_back(stroke.path->controlPointBounds());
-    const bool allThin = std::ranges::all_of(
-        strokes, [scale](const DrawableStroke& stroke) { return isThin(inPixels(stroke.style, scale)); });
+    std::vector<StrokeStyle> styles;
+    styles.reserve(strokes.size());
+    for (const DrawableStroke& stroke : strokes)
+        styles.push_back(inPixels(stroke.style, scale));
+    if (std::ranges::all_of(styles, isThin) && strokes.size() <= std::numeric_limits<std::uint32_t>::max()) {
+        std::optional<Rect> clip;
+        if (options.clip)
+            clip = Rect{options.clip->x * scale - origin.x, options.clip->y * scale - origin.y,
+                        options.clip->width * scale, options.clip->height * scale}
+                       .standardized();
+        const Rect area{origin.x / scale, origin.y / scale, bitmap.width() / scale, bitmap.height() / scale};
+        std::vector<ThinPiece> pieces = cutIntoPieces(strokes, bounds, scale, area, bandCount);
+        TaskPool::shared().forEachIndex(TaskPriority::userInitiated, pieces.size(), [&](std::size_t index) {
+            if (!cancellation.isCancelled())
+                shareOut(pieces[index], styles[pieces[index].stroke], scale, origin, bitmap.width(), bitmap.height(),
+                         bandHeight, cancellation);
+        });
+        std::mutex bitmapMutex;
+        TaskPool::shared().forEachIndex(TaskPriority::userInitiated, bandCount, [&](std::size_t index) {
+            const int top = static_cast<int>(index) * bandHeight;
+            if (top >= bitmap.height() || cancellation.isCancelled())
+                return;
+            ThinBand band(top, bitmap.width(), std::min(bandHeight, bitmap.height() - top), clip);
+            inkThinBand(pieces, index, styles, band, cancellation);
+            const std::lock_guard lock(bitmapMutex);
+            for (int row = 0; row < band.height(); ++row)
+                bitmap.setRow(top + row, band.row(row));
+        });
+        return;
+    }
     std::mutex bitmapMutex;
     TaskPool::shared().forEachIndex(TaskPriority::userInitiated, bandCount, [&](std::size_t index) {
         const int top = static_cast<int>(index) * bandHeight;
         if (top >= bitmap.height() || cancellation.isCancelled())
             return;
-        if (allThin) {
-            std::optional<Rect> clip;
-            if (options.clip)
-                clip = Rect{options.clip->x * scale - origin.x, options.clip->y * scale - origin.y - top,
-                            options.clip->width * scale, options.clip->height * scale}
-                           .standardized();
-            ThinBand band(bitmap.width(), std::min(bandHeight, bitmap.height() - top), clip);
-            inkThinBand(strokes, bounds, scale, origin + Point{0, static_cast<double>(top)}, band, cancellation);
-            const std::lock_guard lock(bitmapMutex);
-            for (int row = 0; row < band.height(); ++row)
-                bitmap.setRow(top + row, band.row(row));
-            return;
-        }
         BitmapContext band(bitmap.width(), std::min(bandHeight, bitmap.height() - top));
         const Point bandOrigin = origin + Point{0, static_cast<double>(top)};
         if (const auto& clip = options.clip)

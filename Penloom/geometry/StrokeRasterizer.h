@@ -21,8 +21,8 @@ struct DrawableStroke {
 /// How `rasterizeStrokes` bounds and shares out its work.
 struct RasterOptions {
     std::optional<platform::Rect> clip;  ///< In page points; none for the whole bitmap.
-    /// Horizontal bands are inked side by side. Each walks all the paths, so more of them pay only when most of the
-    /// ink lands in the bitmap.
+    /// Horizontal bands are inked side by side. Thin lines are shared out among them once; otherwise each walks all
+    /// the paths, so more of them pay only when most of the ink lands in the bitmap.
     std::size_t bandCount = 8;
 };
 

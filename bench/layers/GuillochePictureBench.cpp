@@ -16,7 +16,9 @@ public:
 };
 
 /// The canvas's picture of the default guilloche with the page fitted to a 1280 × 720 window, which a dragged slider
-/// asks for after each drawing.
+/// asks for after each drawing. `taskset -c 0-3 penloom-bench --benchmark_filter=GuillochePictureRebuild`.
+// Under callgrind (all threads, setup left out) about 117 M instructions a picture, against 140 M when every band
+// walked the whole path; the inking of the segments themselves is about 77 M of it.
 void GuillochePictureRebuild(benchmark::State& state) {
     const Rect drawable{28, 28, 539, 785};
     const GuillocheLayer layer;

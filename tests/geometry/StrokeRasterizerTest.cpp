@@ -1,5 +1,9 @@
 #include "Penloom/geometry/StrokeRasterizer.h"
+#include "platform/graphics/Angle.h"
 #include "tests/support/PathHelpers.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace penloom {
 namespace {
@@ -126,6 +130,49 @@ TEST(StrokeRasterizerTest, ManyBandsAndAClipLookLikeOneClippedStroke) {
             EXPECT_LT(largestDifference(actual, expected), tolerance) << bands;
             EXPECT_LT(meanDifference(actual, expected), 0.03) << bands;
         }
+    }
+}
+
+/// Many crossing loops over the whole bitmap and past its edges, in several subpaths.
+Path denseLoops(double phase) {
+    std::vector<test::Points> subpaths;
+    for (int loop = 0; loop < 6; ++loop) {
+        test::Points points;
+        for (double angle = 0; angle < kTwoPi; angle += 0.011)
+            points.push_back(Point{50, 50} +
+                             (20 + 35 * std::sin(5 * angle + loop + phase)) * unitVector(angle + 0.3 * loop));
+        subpaths.push_back(points);
+    }
+    return test::pathThrough(subpaths);
+}
+
+TEST(StrokeRasterizerTest, BandsInkTheSamePixelsAsOneBand) {
+    const struct {
+        const char* name;
+        StrokeStyle style;
+        std::optional<Rect> clip;
+    } cases[] = {
+        {"round", {.width = 0.9}, std::nullopt},
+        {"flat ends", {.width = 1.1, .cap = LineCap::butt}, std::nullopt},
+        {"wide and translucent", {.width = 5, .color = {0.2, 0.4, 0.9, 0.6}}, std::nullopt},
+        {"clipped", {.width = 1.5}, Rect{7.3, 11.6, 61.7, 70.2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StrokeStyle second = c.style;
+        second.color = {0.8, 0.1, 0.3, 0.7};
+        const std::vector<DrawableStroke> strokes{{sharePath(denseLoops(0)), c.style},
+                                                  {sharePath(denseLoops(1.7)), second}};
+        const auto ink = [&](std::size_t bands) {
+            BitmapContext bitmap(kSide, kSide);
+            rasterizeStrokes(strokes, 1.13, {3.7, 6.35}, bitmap, CancellationToken::never(),
+                             {.clip = c.clip, .bandCount = bands});
+            return std::vector(bitmap.pixels(), bitmap.pixels() + std::size_t{4} * kSide * kSide);
+        };
+        const auto whole = ink(1);
+        ASSERT_TRUE(std::ranges::any_of(whole, [](unsigned char byte) { return byte != 0; }));
+        for (const std::size_t bands : {2, 7, 33, kSide})
+            EXPECT_TRUE(ink(bands) == whole) << bands;
     }
 }
 

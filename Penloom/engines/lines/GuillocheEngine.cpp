@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace penloom {
 namespace {
@@ -65,6 +66,16 @@ void GuillocheEngine::drawRosette(platform::Path& path, const platform::Rect& re
     const double scale = std::min(rect.width, rect.height) * 0.5 / extent;
     const Point center = rect.center();
 
+    // All loops step through the same angles, so what depends on the angle alone is worked out once.
+    struct Step {
+        double theta, inner, outer, cosine, sine;
+    };
+    std::vector<Step> steps(static_cast<std::size_t>(totalSteps) + 1);
+    for (int k = 0; k <= totalSteps; ++k) {
+        const double theta = k * kTwoPi / totalSteps;
+        steps[static_cast<std::size_t>(k)] = {theta, inner(theta), outer(theta), std::cos(theta), std::sin(theta)};
+    }
+
     // The loops are drawn apart in runs and joined in order.
     const ChunkedRange range = ChunkedRange::of(static_cast<std::size_t>(lineCount), kLeastLinesPerChunk);
     std::vector<platform::Path> parts(range.chunks);
@@ -74,14 +85,11 @@ void GuillocheEngine::drawRosette(platform::Path& path, const platform::Rect& re
             if (cancellation.isCancelled())
                 return;
             const double phase = phaseAdvance * i * kPi / 180;
-            for (int k = 0; k <= totalSteps; ++k) {
-                const double theta = k * kTwoPi / totalSteps;
-                const double share = oscAmp * (0.5 * std::sin(phase + oscFreq * theta) + 0.5);
-                const double innerAt = inner(theta);
-                const double radius = innerAt + share * (outer(theta) - innerAt);
-                const Point point{center.x + scale * (std::cos(theta) * radius),
-                                  center.y + scale * (std::sin(theta) * radius)};
-                k == 0 ? part.moveTo(point) : part.lineTo(point);
+            for (const Step& step : steps) {
+                const double share = oscAmp * (0.5 * std::sin(phase + oscFreq * step.theta) + 0.5);
+                const double radius = step.inner + share * (step.outer - step.inner);
+                const Point point{center.x + scale * (step.cosine * radius), center.y + scale * (step.sine * radius)};
+                &step == steps.data() ? part.moveTo(point) : part.lineTo(point);
             }
         }
     });
