@@ -22,8 +22,8 @@ set(penloom_pch_test <gmock/gmock.h> <gtest/gtest.h>)
 if(PENLOOM_PCH)
     # A precompiled header serves only translation units with its threading flag, and some libraries link threads.
     add_compile_options(-pthread)
-    # Without the headers' times in the precompiled header, a fresh checkout compiles it to the same bytes, so
-    # ccache finds what uses it.
+    # Without the headers' times in the precompiled header, a fresh build tree compiles it to the same bytes, so
+    # ccache finds what uses it. The header holds its own path, though: a checkout in another folder misses.
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
