@@ -22,14 +22,26 @@ if(PENLOOM_SANITIZE)
     add_compile_options(${sanitizers} -Og -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
+# libFuzzer's coverage instrumentation, for what a fuzz target may link: the libraries outside Qt, the programs and
+# the fuzz targets (penloom_finish_targets hands it out). The tests and the Qt libraries, which no fuzz target links,
+# compile faster without.
+set(penloom_coverage_options "")
 if(PENLOOM_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    set(penloom_coverage_options -fsanitize=fuzzer-no-link)
+endif()
+# The tests build without optimisation: each test runs once, so compiling fast matters more.
+set(penloom_test_options -O0)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # EXPECT_THROW and its kin call a function for its exception alone, which clang takes for a dropped result.
+    list(APPEND penloom_test_options -Wno-unused-result)
 endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let every checkout share one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    # The sloppiness lets ccache serve what uses a precompiled header.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 find_program(MOLD mold)
 if(MOLD)

@@ -19,3 +19,6 @@ pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # Qt's `emit`, `signals` and `slots` macros would clash with ordinary names in the core.
 add_compile_definitions(QT_NO_KEYWORDS)
+if(PENLOOM_TESTS)
+    find_package(GTest REQUIRED)
+endif()

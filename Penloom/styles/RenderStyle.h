@@ -1,11 +1,14 @@
 #pragma once
 
-#include "Penloom/geometry/SubpathSelection.h"
 #include "Penloom/styles/fills/FillStyle.h"
 #include "Penloom/styles/lines/LineStyle.h"
 #include "Penloom/styles/repeats/RepeatStyle.h"
+#include "platform/graphics/Path.h"
+#include "platform/system/CancellationToken.h"
 
 namespace penloom {
+
+struct HeldSubpaths;
 
 /// How a layer's path becomes plotter strokes. The default draws the path as it is.
 ///
