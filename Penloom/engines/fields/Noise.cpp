@@ -94,49 +94,44 @@ constexpr double kLargestCoordinate = 1 << 30;
     return static_cast<std::int32_t>(bits(seed) + bits(octave));
 }
 
+/// The octaves of gradient noise at (x, y, 0) summed as the library's Perlin and Billow modules sum them, each
+/// octave's signal shaped by `shape`.
+template <class Shape>
+[[nodiscard]] double summedOctaves(double x, double y, double frequency, double lacunarity, double persistence,
+                                   int octaveCount, int seed, Shape shape) {
+    x *= frequency;
+    y *= frequency;
+    double z = 0.0 * frequency;
+    double value = 0.0;
+    double weight = 1.0;
+    for (int octave = 0; octave < octaveCount; ++octave) {
+        const double signal = shape(planeGradientNoise(noise::MakeInt32Range(x), noise::MakeInt32Range(y),
+                                                       noise::MakeInt32Range(z), octaveSeed(seed, octave)));
+        value += signal * weight;
+        x *= lacunarity;
+        y *= lacunarity;
+        z *= lacunarity;
+        weight *= persistence;
+    }
+    return value;
+}
+
 /// The library's modules with their settings in reach.
 class PerlinSource final : public noise::module::Perlin {
 public:
     /// `GetValue(x, y, 0)`.
     [[nodiscard]] double planeValue(double x, double y) const {
-        x *= m_frequency;
-        y *= m_frequency;
-        double z = 0.0 * m_frequency;
-        double value = 0.0;
-        double persistence = 1.0;
-        for (int octave = 0; octave < m_octaveCount; ++octave) {
-            const double signal = planeGradientNoise(noise::MakeInt32Range(x), noise::MakeInt32Range(y),
-                                                     noise::MakeInt32Range(z), octaveSeed(m_seed, octave));
-            value += signal * persistence;
-            x *= m_lacunarity;
-            y *= m_lacunarity;
-            z *= m_lacunarity;
-            persistence *= m_persistence;
-        }
-        return value;
+        return summedOctaves(x, y, m_frequency, m_lacunarity, m_persistence, m_octaveCount, m_seed,
+                             [](double signal) { return signal; });
     }
 };
 
 class BillowSource final : public noise::module::Billow {
 public:
     [[nodiscard]] double planeValue(double x, double y) const {
-        x *= m_frequency;
-        y *= m_frequency;
-        double z = 0.0 * m_frequency;
-        double value = 0.0;
-        double persistence = 1.0;
-        for (int octave = 0; octave < m_octaveCount; ++octave) {
-            double signal = planeGradientNoise(noise::MakeInt32Range(x), noise::MakeInt32Range(y),
-                                               noise::MakeInt32Range(z), octaveSeed(m_seed, octave));
-            signal = 2.0 * std::fabs(signal) - 1.0;
-            value += signal * persistence;
-            x *= m_lacunarity;
-            y *= m_lacunarity;
-            z *= m_lacunarity;
-            persistence *= m_persistence;
-        }
-        value += 0.5;
-        return value;
+        return summedOctaves(x, y, m_frequency, m_lacunarity, m_persistence, m_octaveCount, m_seed,
+                             [](double signal) { return 2.0 * std::fabs(signal) - 1.0; }) +
+               0.5;
     }
 };
 
