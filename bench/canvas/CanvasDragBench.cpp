@@ -20,13 +20,16 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 constexpr int kEvents = 120;
 
-/// The default guilloche's "Lines" slider dragged with one value every 16 ms, as a pointer moves it, and the canvas
-/// drawn at the same pace, as a screen refreshes: how many of its frames show a new drawing each second. The engine,
-/// the picture and the frames all count. Run it on the cores the goal names (60 a second):
-/// `taskset -c 0-3 penloom-bench --benchmark_filter=guillocheLinesDragOnCanvas`.
-// On 4 cores of a machine loaded about three times over (release build), interleaved: 10.1 a second (10.0, 9.7, 10.6)
-// against 8.1 (8.1, 7.6, 8.5) when the next picture waited for the next frame to be asked for; 12.4 at twice over.
-void guillocheLinesDragOnCanvas(benchmark::State& state) {
+/// The guilloche's "Lines" slider dragged with one value every 16 ms, as a pointer moves it, and the canvas drawn at
+/// the same pace, as a screen refreshes: how many of its frames show a new drawing each second (60 when every value
+/// shows). The engine, the picture and the frames all count. Every value must draw another picture: lines past
+/// 360° / "Phase Shift" retrace the first ones, so `atTheDefaultStep` drags the default between 10 and 24 lines at its
+/// 15° step, and `atAFineStep` between 24 and 63 lines at 4.5°, up to 2.6 times the default's ink. Run it on the cores
+/// the goal names: `taskset -c 0-3 penloom-bench --benchmark_filter=guillocheLinesDragOnCanvas`.
+// Release, 4 cores of a quiet machine: 61.8 a second at the default step and 55–56 at the fine step (21 on one core).
+// Dragging through 10…69 lines at the default step, as this benchmark first did, showed 16 a second: 46 of its 60
+// values drew the 24 lines again.
+void guillocheLinesDragOnCanvas(benchmark::State& state, double phaseShift, int fewestLines, int values) {
     bench::startOffscreenApplication();
     double newDrawings = 0;
     double seconds = 0;
@@ -45,10 +48,11 @@ void guillocheLinesDragOnCanvas(benchmark::State& state) {
 
         DocumentEditor editor(document, nullptr);
         GuillocheConfig config;
+        config.phaseShift = phaseShift;
         const auto start = Clock::now();
         auto next = start;
         for (int event = 0; event < kEvents; ++event) {
-            config.lineCount = 10 + event % 60;
+            config.lineCount = fewestLines + event % values;
             editor.setPatternConfig(layer, config.clone());
             next += kFrameInterval;
             while (Clock::now() < next) {
@@ -68,7 +72,14 @@ void guillocheLinesDragOnCanvas(benchmark::State& state) {
     }
     state.counters["newDrawingsPerSecond"] = newDrawings / seconds;
 }
-BENCHMARK(guillocheLinesDragOnCanvas)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(guillocheLinesDragOnCanvas, atTheDefaultStep, GuillocheConfig{}.phaseShift, 10, 15)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(guillocheLinesDragOnCanvas, atAFineStep, 4.5, 24, 40)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace penloom
