@@ -5,18 +5,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace penloom {
 
-/// Times building a configuration's engine and drawing it on an A4 page inside margins of 10 mm.
+/// The drawable area of an A4 page inside margins of 10 mm.
+inline constexpr platform::Rect kA4Drawable{0, 0, pointsFromMillimeters(190), pointsFromMillimeters(277)};
+
+/// Times building a configuration's engine and drawing it on `kA4Drawable`.
 inline void benchmarkOnA4(benchmark::State& state, const PatternConfig& config) {
-    constexpr platform::Rect kDrawable{0, 0, pointsFromMillimeters(190), pointsFromMillimeters(277)};
     std::size_t elements = 0;
     for (auto _ : state)
-        elements = config.makeEngine()->generatePath(kDrawable, platform::CancellationToken::never()).elementCount();
+        elements = config.makeEngine()->generatePath(kA4Drawable, platform::CancellationToken::never()).elementCount();
     state.counters["elements"] = static_cast<double>(elements);
 }
 
@@ -29,6 +33,14 @@ inline std::uint64_t drawingFingerprint(const platform::Path& path) {
     for (const platform::Point point : path.points())
         mix(std::bit_cast<std::uint64_t>(point.x)), mix(std::bit_cast<std::uint64_t>(point.y));
     return hash;
+}
+
+/// The middle of `values`; 0 for none.
+inline double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+    return values[values.size() / 2];
 }
 
 /// Whether `PENLOOM_FINGERPRINTS` asks for every drawing's fingerprint on stderr.

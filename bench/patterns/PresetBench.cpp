@@ -20,7 +20,6 @@ std::optional<std::size_t> onlyPreset() {
 /// fingerprint goes to stderr). Counters: the median time of each preset in
 /// milliseconds (`#0` is the default, which `defaultPreset` times too), the slowest median and its index.
 void presets(benchmark::State& state, PatternKind kind) {
-    constexpr platform::Rect kDrawable{0, 0, pointsFromMillimeters(190), pointsFromMillimeters(277)};
     const std::vector<PatternConfigPtr>& all = PatternConfigCodingRegistry::presets(kind);
     const std::optional<std::size_t> only = onlyPreset();
     std::vector<std::vector<double>> times(all.size());
@@ -30,7 +29,7 @@ void presets(benchmark::State& state, PatternKind kind) {
                 continue;
             const auto began = std::chrono::steady_clock::now();
             const platform::Path drawing =
-                all[index]->makeEngine()->generatePath(kDrawable, platform::CancellationToken::never());
+                all[index]->makeEngine()->generatePath(kA4Drawable, platform::CancellationToken::never());
             times[index].push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
             if (printsFingerprints() && times[index].size() == 1)
@@ -41,14 +40,12 @@ void presets(benchmark::State& state, PatternKind kind) {
     double worst = 0;
     std::size_t worstIndex = 0;
     for (std::size_t index = 0; index < times.size(); ++index) {
-        std::vector<double>& runs = times[index];
-        if (runs.empty())
+        if (times[index].empty())
             continue;
-        std::ranges::nth_element(runs, runs.begin() + static_cast<std::ptrdiff_t>(runs.size() / 2));
-        const double median = runs[runs.size() / 2];
-        state.counters["#" + std::to_string(index)] = median;
-        if (median > worst)
-            worst = median, worstIndex = index;
+        const double middle = median(times[index]);
+        state.counters["#" + std::to_string(index)] = middle;
+        if (middle > worst)
+            worst = middle, worstIndex = index;
     }
     state.counters["worstMs"] = worst;
     state.counters["worstPreset"] = static_cast<double>(worstIndex);

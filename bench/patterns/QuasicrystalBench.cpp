@@ -1,5 +1,5 @@
-#include "Penloom/patterns/multiline/QuasicrystalConfig.h"
 #include "Penloom/engines/multiline/QuasicrystalEngine.h"
+#include "Penloom/patterns/multiline/QuasicrystalConfig.h"
 #include "bench/patterns/PatternBench.h"
 
 #include <chrono>
@@ -29,12 +29,11 @@ void quasicrystalCancelAtCaps(benchmark::State& state) {
     engine.symmetry = QuasicrystalEngine::kMaxSymmetry;
     engine.contourLevels = QuasicrystalEngine::kMaxContourLevels;
     engine.gridResolution = QuasicrystalEngine::kMaxGridResolution;
-    constexpr platform::Rect kDrawable{0, 0, pointsFromMillimeters(190), pointsFromMillimeters(277)};
     for (auto _ : state) {
         platform::CancellationToken token;
         std::chrono::steady_clock::time_point returned;
         std::thread drawing([&] {
-            benchmark::DoNotOptimize(engine.generatePath(kDrawable, token).elementCount());
+            benchmark::DoNotOptimize(engine.generatePath(kA4Drawable, token).elementCount());
             returned = std::chrono::steady_clock::now();
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
@@ -44,7 +43,13 @@ void quasicrystalCancelAtCaps(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(std::max(returned, cancelled) - cancelled).count());
     }
 }
-BENCHMARK(quasicrystalCancelAtCaps)->Arg(50)->Arg(400)->Arg(1000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(quasicrystalCancelAtCaps)
+    ->Arg(50)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace penloom

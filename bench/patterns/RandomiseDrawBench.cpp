@@ -41,14 +41,6 @@ std::int64_t drawCount() {
     return count > 0 ? count : 100;
 }
 
-/// The middle of `times`.
-double median(std::vector<double> times) {
-    if (times.empty())
-        return 0;
-    std::ranges::nth_element(times, times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2));
-    return times[times.size() / 2];
-}
-
 /// The one draw to time, for a profiler: `PENLOOM_RANDOMISE_DRAW`, its index.
 std::optional<std::int64_t> onlyDraw() {
     const char* text = std::getenv("PENLOOM_RANDOMISE_DRAW");
@@ -70,7 +62,6 @@ using StartOf = std::function<PatternConfigPtr(std::int64_t draw)>;
 /// than 50 ms, and for even and odd draws (`own`, `other`: the two modes) the median, the draws over 16 ms and the
 /// slowest.
 void timeDraws(benchmark::State& state, const std::string& label, const StartOf& startOf) {
-    constexpr platform::Rect kDrawable{0, 0, pointsFromMillimeters(190), pointsFromMillimeters(277)};
     const std::int64_t draws = drawCount();
     const std::optional<std::int64_t> only = onlyDraw();
     const std::optional<double> slow = slowDrawMs();
@@ -78,7 +69,7 @@ void timeDraws(benchmark::State& state, const std::string& label, const StartOf&
     std::int64_t worstDraw = 0, overFrame = 0, overFifty = 0;
     std::array<std::vector<double>, 2> byMode;
     // Untimed, so that what a process does once (starting the task pool) does not count as the first draw's.
-    benchmark::DoNotOptimize(startOf(0)->makeEngine()->generatePath(kDrawable, platform::CancellationToken::never()));
+    benchmark::DoNotOptimize(startOf(0)->makeEngine()->generatePath(kA4Drawable, platform::CancellationToken::never()));
     for (auto _ : state) {
         worst = 0, overFrame = overFifty = 0;
         byMode = {};
@@ -89,7 +80,7 @@ void timeDraws(benchmark::State& state, const std::string& label, const StartOf&
             const PatternConfigPtr config = randomized(*startOf(draw), random);
             const auto began = std::chrono::steady_clock::now();
             const platform::Path drawing =
-                config->makeEngine()->generatePath(kDrawable, platform::CancellationToken::never());
+                config->makeEngine()->generatePath(kA4Drawable, platform::CancellationToken::never());
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
             if (printsFingerprints())
