@@ -7,10 +7,20 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <future>
+#include <cstdint>
+#include <exception>
+#include <memory>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace platform {
 namespace {
+
+/// How long a worker that has just finished a task, and a caller of `forEachIndex` that has done its share, watch for
+/// more before they sleep: longer than the serial part between two rounds of a simulation, far shorter than a frame.
+constexpr std::chrono::microseconds kWatchTime{50};
 
 /// How much further back than the main thread the workers stand when the cores are scarce, so that background work
 /// never delays a frame; with cores to spare they run at full speed all the same.
@@ -27,6 +37,30 @@ void runLoggingFailure(const std::function<void()>& task) {
     } catch (const std::exception& error) {
         SystemLog::write({SystemLog::Level::error, "Tasks", std::string("A background task failed: ") + error.what()});
     }
+}
+
+/// Tells the processor that this thread is waiting in a loop.
+void pauseBriefly() {
+#if defined(__x86_64__) || defined(__i386__)
+    for (int i = 0; i < 8; ++i)
+        _mm_pause();
+#elif defined(__aarch64__)
+    __asm__ __volatile__("yield");
+#else
+    std::this_thread::yield();
+#endif
+}
+
+/// Spins until `isDone()` or `kWatchTime` has passed; tells whether it is done.
+template <typename Predicate>
+bool spinUntil(const Predicate& isDone) {
+    const auto deadline = std::chrono::steady_clock::now() + kWatchTime;
+    while (!isDone()) {
+        pauseBriefly();
+        if (std::chrono::steady_clock::now() >= deadline)
+            return isDone();
+    }
+    return true;
 }
 
 }  // namespace
@@ -47,7 +81,7 @@ TaskPool::TaskPool(std::size_t workerCount) {
 TaskPool::~TaskPool() {
     {
         const std::lock_guard lock(mutex_);
-        stopping_ = true;
+        stopping_.store(true, std::memory_order_relaxed);
     }
     taskAvailable_.notify_all();
 }
@@ -55,7 +89,20 @@ TaskPool::~TaskPool() {
 void TaskPool::submit(TaskPriority priority, std::function<void()> task) {
     const std::lock_guard lock(mutex_);
     waiting_.emplace(priority, std::move(task));
-    taskAvailable_.notify_one();
+    waitingCount_.store(waiting_.size(), std::memory_order_relaxed);
+    // A watching worker takes the lock and finds the task by itself.
+    if (waiting_.size() > watchingCount_)
+        taskAvailable_.notify_one();
+}
+
+void TaskPool::submitCopies(TaskPriority priority, const std::function<void()>& task, std::size_t copies) {
+    const std::lock_guard lock(mutex_);
+    for (std::size_t copy = 0; copy < copies; ++copy) {
+        waiting_.emplace(priority, task);
+        if (waiting_.size() > watchingCount_)
+            taskAvailable_.notify_one();
+    }
+    waitingCount_.store(waiting_.size(), std::memory_order_relaxed);
 }
 
 void TaskPool::submit(TaskPriority priority, CancellationToken token, std::function<void()> task) {
@@ -66,25 +113,47 @@ void TaskPool::submit(TaskPriority priority, CancellationToken token, std::funct
 }
 
 void TaskPool::forEachIndex(TaskPriority priority, std::size_t count, const std::function<void(std::size_t)>& step) {
+    if (count == 0)
+        return;
+    // Shared, because a helper may start only after this call has returned; it then finds nothing left to do and
+    // never touches `step`.
     struct Batch {
-        std::vector<std::packaged_task<void()>> steps;
-        std::atomic<std::size_t> next = 0;
-    };
-    // Shared, because a helper may start only after this call has returned; it then finds nothing left to do.
-    const auto batch = std::make_shared<Batch>();
-    std::vector<std::future<void>> results;
-    for (std::size_t index = 0; index < count; ++index)
-        results.push_back(batch->steps.emplace_back([&step, index] { step(index); }).get_future());
+        Batch(const std::function<void(std::size_t)>& step, std::size_t count) : step(&step), count(count) {}
 
-    const auto takeSteps = [batch] {
-        for (std::size_t index = batch->next++; index < batch->steps.size(); index = batch->next++)
-            batch->steps[index]();
+        const std::function<void(std::size_t)>* step;
+        std::size_t count;
+        std::atomic<std::size_t> next = 0;
+        std::atomic<std::size_t> finished = 0;
+        std::mutex failureMutex;
+        std::size_t failedIndex = SIZE_MAX;
+        std::exception_ptr failure;
     };
-    for (std::size_t helper = 1; helper < std::min(count, workers_.size()); ++helper)
-        submit(priority, takeSteps);
-    takeSteps();
-    std::ranges::for_each(results, &std::future<void>::wait);
-    std::ranges::for_each(results, &std::future<void>::get);
+    const auto batch = std::make_shared<Batch>(step, count);
+    const auto takeSteps = [](Batch& steps) {
+        for (std::size_t index = steps.next.fetch_add(1, std::memory_order_relaxed); index < steps.count;
+             index = steps.next.fetch_add(1, std::memory_order_relaxed)) {
+            try {
+                (*steps.step)(index);
+            } catch (...) {
+                const std::lock_guard lock(steps.failureMutex);
+                if (index < steps.failedIndex)
+                    steps.failedIndex = index, steps.failure = std::current_exception();
+            }
+            if (steps.finished.fetch_add(1, std::memory_order_acq_rel) + 1 == steps.count)
+                steps.finished.notify_all();
+        }
+    };
+    if (const std::size_t helpers = std::min(count, workers_.size()) - 1; helpers > 0)
+        submitCopies(priority, [batch, takeSteps] { takeSteps(*batch); }, helpers);
+    takeSteps(*batch);
+    const auto isFinished = [&] { return batch->finished.load(std::memory_order_acquire) == count; };
+    if (!spinUntil(isFinished))
+        for (std::size_t seen = batch->finished.load(std::memory_order_acquire); seen < count;
+             seen = batch->finished.load(std::memory_order_acquire))
+            batch->finished.wait(seen, std::memory_order_acquire);
+    // Every call has returned, so no helper writes the failure any more.
+    if (batch->failure)
+        std::rethrow_exception(batch->failure);
 }
 
 void TaskPool::waitUntilIdle() {
@@ -97,13 +166,27 @@ bool TaskPool::waitUntilIdle(std::chrono::milliseconds timeout) {
     return becameIdle_.wait_for(lock, timeout, [this] { return waiting_.empty() && runningCount_ == 0; });
 }
 
+void TaskPool::watchForTasks(std::unique_lock<std::mutex>& lock) {
+    ++watchingCount_;
+    lock.unlock();
+    spinUntil([this] {
+        return waitingCount_.load(std::memory_order_relaxed) > 0 || stopping_.load(std::memory_order_relaxed);
+    });
+    lock.lock();
+    --watchingCount_;
+}
+
 void TaskPool::work() {
     std::unique_lock lock(mutex_);
+    bool hasJustWorked = false;
     while (true) {
+        if (hasJustWorked && waiting_.empty() && !stopping_)
+            watchForTasks(lock);
         taskAvailable_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
         if (stopping_)
             return;
         auto task = std::move(waiting_.extract(waiting_.begin()).mapped());
+        waitingCount_.store(waiting_.size(), std::memory_order_relaxed);
         ++runningCount_;
         lock.unlock();
         runLoggingFailure(task);
@@ -111,6 +194,7 @@ void TaskPool::work() {
         lock.lock();
         if (--runningCount_ == 0 && waiting_.empty())
             becameIdle_.notify_all();
+        hasJustWorked = true;
     }
 }
 

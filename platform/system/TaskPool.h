@@ -2,6 +2,7 @@
 
 #include "platform/system/CancellationToken.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -16,7 +17,9 @@ namespace platform {
 enum class TaskPriority { userInitiated, utility, background };
 
 /// A fixed set of worker threads. Tasks of one priority start in the order of submission, so a pool of one worker is
-/// a serial executor.
+/// a serial executor. A worker that has just finished a task looks for the next one for a few tens of microseconds
+/// before it sleeps, so that work handed out in quick rounds (one `forEachIndex` per step of a simulation) starts at
+/// once instead of after a wake-up.
 class TaskPool {
 public:
     /// The pool for computations, one worker per CPU the process may use, at least two.
@@ -32,7 +35,8 @@ public:
     void submit(TaskPriority priority, CancellationToken token, std::function<void()> task);
 
     /// Calls `step` with every index below `count`, on this thread and on whichever workers are free, and returns when
-    /// all calls have. Safe from one of the pool's own tasks. Passes on an exception from any of the calls.
+    /// all calls have. Safe from one of the pool's own tasks. Every index is called even when some calls fail; the
+    /// exception of the lowest failing index is passed on.
     void forEachIndex(TaskPriority priority, std::size_t count, const std::function<void(std::size_t)>& step);
 
     /// Blocks until no task waits or runs.
@@ -42,13 +46,19 @@ public:
 
 private:
     void work();
+    /// Queues `copies` times the same task.
+    void submitCopies(TaskPriority priority, const std::function<void()>& task, std::size_t copies);
+    /// Lets go of the lock and watches for a new task for a moment; takes the lock again before it returns.
+    void watchForTasks(std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex_;
     std::condition_variable taskAvailable_;
     std::condition_variable becameIdle_;
     std::multimap<TaskPriority, std::function<void()>> waiting_;
+    std::atomic<std::size_t> waitingCount_ = 0;  ///< `waiting_.size()`, for the workers that watch without the lock.
+    std::size_t watchingCount_ = 0;              ///< Workers in `watchForTasks`, which need no wake-up.
     std::size_t runningCount_ = 0;
-    bool stopping_ = false;
+    std::atomic<bool> stopping_ = false;
     std::vector<std::jthread> workers_;
 };
 
