@@ -2,8 +2,10 @@
 
 #include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/SeededGenerator.h"
+#include "platform/system/Processors.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -30,6 +32,14 @@ constexpr std::size_t kLeastParallelNodes = 512;
 constexpr std::size_t kLeastParallelSearch = 16384;
 constexpr std::size_t kLeastNodesPerChunk = 256;
 constexpr std::size_t kChunksPerProcessor = 2;
+/// How many bands the forces of `total` nodes are cut into: the pool's threads each take the same number of bands, as
+/// a band left over for one thread would keep the others waiting.
+std::size_t bandCountFor(std::size_t total) {
+    const std::size_t chunks = ChunkedRange::of(total, kLeastNodesPerChunk, kChunksPerProcessor).chunks;
+    const std::size_t processors = platform::usableProcessorCount();
+    return chunks > processors ? chunks - chunks % processors : chunks;
+}
+
 /// Entries after the last that a search may read, and places after the last for what it finds.
 constexpr std::size_t kEntryPadding = 4;
 
@@ -283,6 +293,17 @@ bool hasAvx2() {
     return has;
 }
 #endif
+
+std::atomic<bool> isFourAtATimeAllowed = true;
+
+/// Whether this step searches four entries at a time.
+bool searchesFourAtATime() {
+#if defined(__x86_64__)
+    return hasAvx2() && isFourAtATimeAllowed.load(std::memory_order_relaxed);
+#else
+    return false;
+#endif
+}
 
 /// Appends to `reached` from `count` on the entries `start` ..< `end` within ρ of `p` but for `skipped` and
 /// `alsoSkipped` (not above it), keeping their order; tells the new count. Most entries lie beyond ρ, so the test
@@ -665,6 +686,10 @@ void resample(Group& group, bool allowInsertion, double maxEdge, double minEdge,
 
 }  // namespace
 
+void DifferentialGrowthEngine::allowFourAtATime(bool allowed) {
+    isFourAtATimeAllowed.store(allowed, std::memory_order_relaxed);
+}
+
 void DifferentialGrowthEngine::resampleGroup(Group& group, bool allowInsertion, double maxEdge, double minEdge) {
     ResampleScratch scratch;
     resample(group, allowInsertion, maxEdge, minEdge, scratch);
@@ -704,7 +729,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         // Every force reads only the grid and the positions before the step, so the forces of all groups are computed
         // before any group moves, in bands of rows of about equal numbers of nodes on several threads.
         const std::size_t bandCount = total > kLeastParallelNodes && lastSearched > kLeastParallelSearch
-                                          ? ChunkedRange::of(total, kLeastNodesPerChunk, kChunksPerProcessor).chunks
+                                          ? bandCountFor(total)
                                           : 1;
         bandRows.assign(1, 0);
         for (std::size_t band = 1; band < bandCount; ++band) {
@@ -719,15 +744,14 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         if (reached.size() < bandCount)
             reached.resize(bandCount);
         searched.assign(bandCount, 0);
+        const bool isFourAtATime = searchesFourAtATime();
         ChunkedRange{bandCount, bandCount}.forEach([&](std::size_t band, std::size_t, std::size_t) {
             ReachedEntries& buffer = reached[band];
             buffer.makeRoom(total);
-#if defined(__x86_64__)
-            if (hasAvx2())
+            if (isFourAtATime)
                 searched[band] =
                     computeBand<true>(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(), buffer);
             else
-#endif
                 searched[band] =
                     computeBand<false>(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(), buffer);
             const std::uint32_t last = grid.cellStarts[static_cast<std::size_t>(bandRows[band + 1] * grid.columns)];

@@ -37,6 +37,10 @@ struct DifferentialGrowthEngine final : PatternEngine, DifferentialGrowthParamet
     /// Drops nodes between two short edges and puts midpoints into long ones (`minEdge`, `maxEdge` in points). A
     /// node goes only when its predecessor stays, and a group keeps at least 3 nodes.
     static void resampleGroup(Group& group, bool allowInsertion, double maxEdge, double minEdge);
+
+    /// Whether the force search may take four entries at a time on processors that can (the default); the plain loop
+    /// finds the same forces. For the whole process, so that the two can be compared.
+    static void allowFourAtATime(bool allowed);
 };
 
 }  // namespace penloom

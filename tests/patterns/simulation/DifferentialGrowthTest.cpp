@@ -1,6 +1,7 @@
 #include "Penloom/engines/SeededGenerator.h"
 #include "Penloom/engines/simulation/DifferentialGrowthEngine.h"
 #include "Penloom/patterns/config/ConfigEdits.h"
+#include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "Penloom/patterns/schema/ParameterSchema.h"
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
 #include "tests/support/PathHelpers.h"
@@ -109,6 +110,30 @@ TEST(DifferentialGrowthTest, LargeGrowthsDrawTheSameOnOneProcessorAsOnMany) {
         EXPECT_GT(many.elementCount(), 1000u) << "grows past the node budget";
         const test::SingleProcessor single;
         EXPECT_TRUE(test::draw(config) == many);
+    }
+}
+
+// The search four entries at a time, taken where the processor has the instructions, finds the same forces in the
+// same order as the plain loop, which the other processors take.
+TEST(DifferentialGrowthTest, TheFourLaneSearchGrowsTheSameDrawingAsThePlainLoop) {
+    struct PlainLoop {
+        PlainLoop() { DifferentialGrowthEngine::allowFourAtATime(false); }
+        ~PlainLoop() { DifferentialGrowthEngine::allowFourAtATime(true); }
+    };
+    std::vector<PatternConfigPtr> configs = PatternConfigCodingRegistry::presets(PatternKind::differentialGrowth);
+    auto large = std::make_shared<DifferentialGrowthConfig>();
+    large->type = DifferentialGrowthType::multipleSeeds;
+    large->iterations = DifferentialGrowthConfig::kMaxIterations;
+    large->seed = 188;
+    large->seedNodeCount = 20;
+    large->seedSize = 0.19;
+    large->complexity = 0.65;
+    large->branching = 0.82;
+    configs.push_back(large);
+    for (std::size_t index = 0; index < configs.size(); ++index) {
+        const platform::Path fourAtATime = test::draw(*configs[index]);
+        const PlainLoop plain;
+        EXPECT_TRUE(test::draw(*configs[index]) == fourAtATime) << "config " << index;
     }
 }
 
