@@ -70,7 +70,7 @@ TaskPool& TaskPool::shared() {
     return pool;
 }
 
-TaskPool::TaskPool(std::size_t workerCount) {
+TaskPool::TaskPool(std::size_t workerCount) : workerCount_(workerCount) {
     for (std::size_t i = 0; i < workerCount; ++i)
         workers_.emplace_back([this] {
             yieldToTheMainThread();
@@ -180,8 +180,10 @@ void TaskPool::work() {
     std::unique_lock lock(mutex_);
     bool hasJustWorked = false;
     while (true) {
-        if (hasJustWorked && waiting_.empty() && !stopping_)
+        // One worker fewer than there are may watch: the thread that hands out the next round needs a processor too.
+        if (hasJustWorked && waiting_.empty() && !stopping_ && watchingCount_ + 1 < workerCount_)
             watchForTasks(lock);
+        hasJustWorked = false;
         taskAvailable_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
         if (stopping_)
             return;

@@ -51,6 +51,7 @@ private:
     /// Lets go of the lock and watches for a new task for a moment; takes the lock again before it returns.
     void watchForTasks(std::unique_lock<std::mutex>& lock);
 
+    const std::size_t workerCount_;
     std::mutex mutex_;
     std::condition_variable taskAvailable_;
     std::condition_variable becameIdle_;
