@@ -173,6 +173,31 @@ struct NodeTable {
     }
 };
 
+/// What the force search needs of the node of each grid entry, in entry order: the threads that compute bands of
+/// entries then read it front to back, not all over the node table.
+struct EntryTable {
+    std::vector<std::uint32_t> cell;           ///< The grid cell of each entry.
+    std::vector<std::uint32_t> before, after;  ///< The entries of its neighbours along the curve.
+    std::vector<std::uint8_t> moves, isPulled;
+
+    void fill(const NodeTable& table, const SpatialGrid& grid) {
+        const std::size_t count = grid.nodeOfEntry.size();
+        cell.resize(count);
+        before.resize(count);
+        after.resize(count);
+        moves.resize(count);
+        isPulled.resize(count);
+        for (std::size_t entry = 0; entry < count; ++entry) {
+            const std::uint32_t node = grid.nodeOfEntry[entry];
+            cell[entry] = grid.cellOfNode[node];
+            before[entry] = grid.entryOfNode[table.before[node]];
+            after[entry] = grid.entryOfNode[table.after[node]];
+            moves[entry] = table.moves[node];
+            isPulled[entry] = table.isPulled[node];
+        }
+    }
+};
+
 /// The reach of the pushes.
 struct Reach {
     double radius;  ///< ρ.
@@ -365,7 +390,7 @@ void addComputedPushes(Point& force, const ReachedEntries& reached, std::size_t 
 /// before that one's turn; the row before the band is searched from the band's side, first, so that bands can be
 /// computed apart and give the same sums as one band.
 template <bool isFourAtATime>
-std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const NodeTable& table, const SpatialGrid& grid,
+std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const EntryTable& entries, const SpatialGrid& grid,
                         const Forces& forces, Point* field, ReachedEntries& reached) {
     std::size_t searched = 0;
     const auto collect = [&](Point p, std::uint32_t start, std::uint32_t end,
@@ -382,12 +407,11 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const NodeT
         return grid.cellStarts[static_cast<std::size_t>(row * columns + column)];
     };
     const std::uint32_t bandEnd = startOf(lastRow, 0);
+    const auto positionOf = [&](std::uint32_t entry) { return Point{grid.xs[entry], grid.ys[entry]}; };
     for (std::uint32_t entry = startOf(firstRow, 0); entry < bandEnd; ++entry) {
-        const std::uint32_t node = grid.nodeOfEntry[entry];
         Point pull;
-        if (table.moves[node] != 0 && table.isPulled[node] != 0)
-            pull = ((table.positions[table.before[node]] + table.positions[table.after[node]]) * 0.5 -
-                    table.positions[node]) *
+        if (entries.moves[entry] != 0 && entries.isPulled[entry] != 0)
+            pull = ((positionOf(entries.before[entry]) + positionOf(entries.after[entry])) * 0.5 - positionOf(entry)) *
                    forces.attractionWeight;
         field[entry] = pull;
     }
@@ -395,7 +419,7 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const NodeT
     const auto forEachEntry = [&](std::int64_t row, const auto& visit) {
         const std::uint32_t rowEnd = startOf(row + 1, 0);
         for (std::uint32_t a = startOf(row, 0); a < rowEnd;) {
-            const std::int64_t column = static_cast<std::int64_t>(grid.cellOfNode[grid.nodeOfEntry[a]]) - row * columns;
+            const std::int64_t column = static_cast<std::int64_t>(entries.cell[a]) - row * columns;
             const std::uint32_t cellEnd = startOf(row, column + 1);
             for (; a < cellEnd; ++a)
                 visit(a, column);
@@ -403,9 +427,9 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const NodeT
     };
     const Reach reach(forces);
     // The entries of a node's neighbours along the curve, in order; their pushes do not count.
-    const auto skipsOf = [&](std::uint32_t node) {
-        const std::uint32_t first = grid.entryOfNode[table.before[node]];
-        const std::uint32_t second = grid.entryOfNode[table.after[node]];
+    const auto skipsOf = [&](std::uint32_t entry) {
+        const std::uint32_t first = entries.before[entry];
+        const std::uint32_t second = entries.after[entry];
         return std::pair(std::min(first, second), std::max(first, second));
     };
     if (firstRow > 0 && firstRow < lastRow)
@@ -413,7 +437,7 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const NodeT
             const Point p{grid.xs[a], grid.ys[a]};
             const std::size_t count = collect(p, startOf(firstRow - 1, std::max<std::int64_t>(column - 1, 0)),
                                               startOf(firstRow - 1, std::min(column + 1, columns - 1) + 1),
-                                              skipsOf(grid.nodeOfEntry[a]), reach, 0);
+                                              skipsOf(a), reach, 0);
 #if defined(__x86_64__)
             if constexpr (isFourAtATime) {
                 computePushesFourAtATime(count, reach, reached);
@@ -428,7 +452,7 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const NodeT
         const bool ownsNextRow = row + 1 < lastRow;
         forEachEntry(row, [&](std::uint32_t a, std::int64_t column) {
             const Point p{grid.xs[a], grid.ys[a]};
-            const auto skips = skipsOf(grid.nodeOfEntry[a]);
+            const auto skips = skipsOf(a);
             const std::int64_t firstColumn = std::max<std::int64_t>(column - 1, 0);
             const std::int64_t lastColumn = std::min(column + 1, columns - 1);
             const std::size_t inRow = collect(p, a + 1, startOf(row, lastColumn + 1), skips, reach, 0);
@@ -713,6 +737,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         return {};
     NodeTable table;
     SpatialGrid grid;
+    EntryTable entries;
     std::vector<Point> field;  ///< The force on each grid entry, and then where its node goes.
     std::vector<std::int64_t> bandRows;
     std::vector<ReachedEntries> reached;
@@ -726,6 +751,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         table.fill(groups);
         const std::size_t total = table.positions.size();
         grid.rebuild(table.positions, forces.radius);
+        entries.fill(table, grid);
         // Every force reads only the grid and the positions before the step, so the forces of all groups are computed
         // before any group moves, in bands of rows of about equal numbers of nodes on several threads.
         const std::size_t bandCount = total > kLeastParallelNodes && lastSearched > kLeastParallelSearch
@@ -750,16 +776,15 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
             buffer.makeRoom(total);
             if (isFourAtATime)
                 searched[band] =
-                    computeBand<true>(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(), buffer);
+                    computeBand<true>(bandRows[band], bandRows[band + 1], entries, grid, forces, field.data(), buffer);
             else
                 searched[band] =
-                    computeBand<false>(bandRows[band], bandRows[band + 1], table, grid, forces, field.data(), buffer);
+                    computeBand<false>(bandRows[band], bandRows[band + 1], entries, grid, forces, field.data(), buffer);
             const std::uint32_t last = grid.cellStarts[static_cast<std::size_t>(bandRows[band + 1] * grid.columns)];
             for (std::uint32_t entry = grid.cellStarts[static_cast<std::size_t>(bandRows[band] * grid.columns)];
                  entry < last; ++entry) {
-                const std::uint32_t node = grid.nodeOfEntry[entry];
-                const Point p = table.positions[node];
-                if (table.moves[node] == 0) {
+                const Point p{grid.xs[entry], grid.ys[entry]};
+                if (entries.moves[entry] == 0) {
                     field[entry] = p;
                     continue;
                 }
