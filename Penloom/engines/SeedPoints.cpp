@@ -71,6 +71,23 @@ Point roughUnitVector(double angle) noexcept {
     return {signs[0] * (odd ? sine : cosine), signs[1] * (odd ? cosine : sine)};
 }
 
+/// `coarseUnitVector` is within this of the cosine and sine, as a table of them at the middles of equal slices of
+/// a turn is: half a slice's angle, and a little for the roundings.
+constexpr std::size_t kCoarseSlices = 1024;
+constexpr double kCoarseUnitVectorError = std::numbers::pi / kCoarseSlices * 1.01;
+
+/// The direction at `angle` radians, from 0 to 2π, to within `kCoarseUnitVectorError`, looked up.
+Point coarseUnitVector(double angle) noexcept {
+    static const std::array<Point, kCoarseSlices> directions = [] {
+        std::array<Point, kCoarseSlices> table;
+        for (std::size_t slice = 0; slice < kCoarseSlices; ++slice)
+            table[slice] = platform::unitVector((static_cast<double>(slice) + 0.5) * (platform::kTwoPi / kCoarseSlices));
+        return table;
+    }();
+    // An angle rounded up to a whole turn falls in the first slice, beside it.
+    return directions[static_cast<std::size_t>(angle * (kCoarseSlices / platform::kTwoPi)) % kCoarseSlices];
+}
+
 struct CellOffset {
     int x, y;
 };
@@ -79,6 +96,91 @@ constexpr CellOffset kNeighbourhood[] = {
     {0, 0},  {0, -1}, {-1, 0}, {1, 0},   {0, 1},   {-1, -1}, {1, -1},  {-1, 1}, {1, 1},
     {0, -2}, {-2, 0}, {2, 0},  {0, 2},   {-1, -2}, {1, -2},  {-2, -1}, {2, -1}, {-2, 1},
     {2, 1},  {-1, 2}, {1, 2},  {-2, -2}, {2, -2},  {-2, 2},  {2, 2},
+};
+
+/// Square cells a fraction of the minimum distance wide, a bit each, set where the whole cell is within a reach of
+/// a point: a rough place in a set cell is surely too close to one. Off (nothing set) when built by default.
+class CoverageBits {
+public:
+    CoverageBits() = default;
+    /// For offsets within `width` × `height`; `reach` is the distance within which a rough place is surely refused.
+    CoverageBits(double width, double height, double minDistance, double reach) {
+        constexpr double kMaxBits = 1 << 24;
+        const double cell = std::max(minDistance / kCellsPerDistance, std::sqrt(width * height / kMaxBits) * 1.01);
+        // Far smaller than the cells, the slack in the cell of a rough place and in the bounds below.
+        margin_ = cell * 1e-6;
+        reach_ = reach * (1 - 1e-9) - margin_;
+        if (!(reach_ > 2 * cell && std::isfinite(reach_)))
+            return;
+        const double columns = std::ceil(width / cell) + 1;
+        const double rows = std::ceil(height / cell) + 1;
+        if (!(columns * rows <= 2 * kMaxBits))
+            return;
+        cell_ = cell;
+        cellsPerUnit_ = 1 / cell;
+        columns_ = static_cast<int>(columns);
+        rows_ = static_cast<int>(rows);
+        wordsPerRow_ = (columns_ + 63) / 64;
+        bits_.assign(static_cast<std::size_t>(wordsPerRow_) * static_cast<std::size_t>(rows_), 0);
+    }
+
+    [[nodiscard]] bool isCovered(Point rough) const {
+        const double x = rough.x * cellsPerUnit_;
+        const double y = rough.y * cellsPerUnit_;
+        if (!(x >= 0 && y >= 0 && x < columns_ && y < rows_))
+            return false;
+        const auto column = static_cast<std::size_t>(x);
+        const auto row = static_cast<std::size_t>(y);
+        return ((bits_[row * static_cast<std::size_t>(wordsPerRow_) + column / 64] >> (column % 64)) & 1) != 0;
+    }
+
+    /// Sets the cells that lie, with a margin on every side, within the reach of `point`.
+    void cover(Point point) {
+        if (bits_.empty())
+            return;
+        // Cell coordinates below 0 count as 0, so that truncation is rounding down; cells beyond the far sides are
+        // left out by the bounds.
+        const auto cellBelow = [this](double offset) { return static_cast<int>(std::max(offset * cellsPerUnit_, 0.0)); };
+        const int firstRow = cellBelow(point.y - reach_);
+        const int lastRow = std::min(cellBelow(point.y + reach_), rows_ - 1);
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const double dy = std::max(std::abs(row * cell_ - margin_ - point.y),
+                                       std::abs((row + 1) * cell_ + margin_ - point.y));
+            if (!(dy < reach_))
+                continue;
+            const double halfWidth = std::sqrt(reach_ * reach_ - dy * dy) * (1 - 1e-9);
+            // The first cell that starts at or after the disc's left end, and the last that ends at or before its right.
+            const double left = std::max((point.x - halfWidth + margin_) * cellsPerUnit_, 0.0);
+            const int first = static_cast<int>(left) + (static_cast<int>(left) < left ? 1 : 0);
+            const double right = (point.x + halfWidth - margin_) * cellsPerUnit_;
+            if (!(right >= 1))
+                continue;
+            const int last = std::min(static_cast<int>(right) - 1, columns_ - 1);
+            std::uint64_t* words = bits_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(wordsPerRow_);
+            for (int column = first; column <= last;) {
+                const int bit = column % 64;
+                const int count = std::min(64 - bit, last - column + 1);
+                const std::uint64_t ones = count == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << count) - 1);
+                words[column / 64] |= ones << bit;
+                column += count;
+            }
+        }
+    }
+
+    /// Sets nothing more and reports nothing covered.
+    void disable() { *this = CoverageBits(); }
+
+private:
+    static constexpr double kCellsPerDistance = 8;
+
+    std::vector<std::uint64_t> bits_;  ///< Row by row, `wordsPerRow_` words each; bit `i % 64` of word `i / 64`.
+    double cell_ = 0;
+    double cellsPerUnit_ = 0;
+    double margin_ = 0;
+    double reach_ = 0;
+    int columns_ = 0;  ///< None while off, so that nothing is covered.
+    int rows_ = 0;
+    int wordsPerRow_ = 0;
 };
 
 /// Points at least a distance apart, indexed by square cells too small to hold two. Positions are given as offsets
@@ -138,13 +240,23 @@ public:
         return close || std::any_of(neighbourhood_.begin() + 5, neighbourhood_.end(), isClose);
     }
 
+    /// Whether `hasRoomAt` surely refuses the offset `base + unitVector(angle) × radius`, told from the coarse place
+    /// `base + coarseUnitVector(angle) × radius` and the cells that the points cover; false where it cannot tell.
+    [[nodiscard]] bool isCovered(Point coarse) const { return covered_.isCovered(coarse); }
+
     /// Returns the offset of the point as it was stored, which may differ by rounding.
     Point add(Point offset) {
         const int column = std::min(cellAt(offset.x), columns_ - 1);
         const int row = std::min(cellAt(offset.y), rows_ - 1);
-        cells_[cellIndex(column, row)] = static_cast<int>(positions_.size());
+        int& cell = cells_[cellIndex(column, row)];
+        // The coverage holds only points that the neighbourhood of their place finds.
+        if (cell != 0 || column != cellAt(offset.x) || row != cellAt(offset.y))
+            covered_.disable();
+        cell = static_cast<int>(positions_.size());
         positions_.push_back(points_.emplace_back(area_.origin() + offset));
-        return points_.back() - area_.origin();
+        const Point stored = points_.back() - area_.origin();
+        covered_.cover(stored);
+        return stored;
     }
 
     [[nodiscard]] std::vector<Point> take() && { return std::move(points_); }
@@ -175,6 +287,11 @@ private:
         surelyCloseBelow_ = reach * reach * (1 - 1e-12);
         if (!(reach > 0 && std::isfinite(surelyCloseBelow_) && std::isfinite(slack_) && slack_ * cellsPerUnit_ < 0.01))
             slack_ = cellSpread_ = std::numeric_limits<double>::infinity(), surelyCloseBelow_ = -1;
+        else
+            // Offsets differ from the places that they stand for by far less than this.
+            covered_ = CoverageBits(area.width, area.height, minDistance,
+                                    reach - 2 * minDistance * kCoarseUnitVectorError -
+                                        1e-9 * (minDistance + std::abs(area.x) + std::abs(area.y) + extent));
     }
 
     static constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
@@ -203,6 +320,7 @@ private:
     double cellsPerUnit_ = 0;
     double cellSpread_ = 0;
     double surelyCloseBelow_ = 0;  ///< Squared distances of rough points below this are surely too close.
+    CoverageBits covered_;
 };
 
 /// A list that keeps its order and removes any element in logarithmic time: elements stay in their slots, and a
@@ -254,8 +372,10 @@ std::optional<Point> findRoomNear(Point base, const SpacedPoints& points, double
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const double radius = minDistance + generator.nextDouble(0, minDistance);
         const double angle = generator.nextDouble(0, platform::kTwoPi);
-        // Most candidates fall too close to a point: the rough place tells them without the exact one.
-        if (points.surelyRefuses(base + roughUnitVector(angle) * radius))
+        // Most candidates fall too close to a point: a coarse place in the cells that the points cover tells most
+        // of them, a rough place most of the rest, without the exact one.
+        if (points.isCovered(base + coarseUnitVector(angle) * radius) ||
+            points.surelyRefuses(base + roughUnitVector(angle) * radius))
             continue;
         const Point candidate = base + platform::unitVector(angle) * radius;
         if (points.hasRoomAt(candidate))
