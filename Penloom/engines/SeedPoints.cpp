@@ -121,6 +121,8 @@ public:
         columns_ = static_cast<int>(columns);
         rows_ = static_cast<int>(rows);
         wordsPerRow_ = (columns_ + 63) / 64;
+        spanReach_ = static_cast<int>(std::ceil(reach_ * cellsPerUnit_)) + 1;
+        spans_.assign(static_cast<std::size_t>(kParts * kParts * (2 * spanReach_ + 1)), Span{kUnset, kUnset});
         bits_.assign(static_cast<std::size_t>(wordsPerRow_) * static_cast<std::size_t>(rows_), 0);
     }
 
@@ -136,34 +138,31 @@ public:
 
     /// Sets the cells that lie, with a margin on every side, within the reach of `point`.
     void cover(Point point) {
-        if (bits_.empty())
+        const double x = point.x * cellsPerUnit_;
+        const double y = point.y * cellsPerUnit_;
+        if (bits_.empty() || !(x >= 0 && y >= 0))
             return;
-        // Cell coordinates below 0 count as 0, so that truncation is rounding down; cells beyond the far sides are
-        // left out by the bounds.
-        const auto cellBelow = [this](double offset) { return static_cast<int>(std::max(offset * cellsPerUnit_, 0.0)); };
-        const int firstRow = cellBelow(point.y - reach_);
-        const int lastRow = std::min(cellBelow(point.y + reach_), rows_ - 1);
-        for (int row = firstRow; row <= lastRow; ++row) {
-            const double dy = std::max(std::abs(row * cell_ - margin_ - point.y),
-                                       std::abs((row + 1) * cell_ + margin_ - point.y));
-            if (!(dy < reach_))
+        const int column = static_cast<int>(x);
+        const int row = static_cast<int>(y);
+        const auto part = [](double within) { return std::min(static_cast<int>(within * kParts), kParts - 1); };
+        const Span* spans = spansFor(part(x - column), part(y - row));
+        for (int offset = -spanReach_; offset <= spanReach_; ++offset) {
+            const Span span = spans[offset + spanReach_];
+            const int at = row + offset;
+            const int first = std::max(column + span.first, 0);
+            const int last = std::min(column + span.last, columns_ - 1);
+            if (at < 0 || at >= rows_ || first > last)
                 continue;
-            const double halfWidth = std::sqrt(reach_ * reach_ - dy * dy) * (1 - 1e-9);
-            // The first cell that starts at or after the disc's left end, and the last that ends at or before its right.
-            const double left = std::max((point.x - halfWidth + margin_) * cellsPerUnit_, 0.0);
-            const int first = static_cast<int>(left) + (static_cast<int>(left) < left ? 1 : 0);
-            const double right = (point.x + halfWidth - margin_) * cellsPerUnit_;
-            if (!(right >= 1))
+            std::uint64_t* words = bits_.data() + static_cast<std::size_t>(at) * static_cast<std::size_t>(wordsPerRow_);
+            const std::uint64_t fromFirst = ~std::uint64_t{0} << (first % 64);
+            const std::uint64_t toLast = ~std::uint64_t{0} >> (63 - last % 64);
+            if (first / 64 == last / 64) {
+                words[first / 64] |= fromFirst & toLast;
                 continue;
-            const int last = std::min(static_cast<int>(right) - 1, columns_ - 1);
-            std::uint64_t* words = bits_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(wordsPerRow_);
-            for (int column = first; column <= last;) {
-                const int bit = column % 64;
-                const int count = std::min(64 - bit, last - column + 1);
-                const std::uint64_t ones = count == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << count) - 1);
-                words[column / 64] |= ones << bit;
-                column += count;
             }
+            words[first / 64] |= fromFirst;
+            std::fill(words + first / 64 + 1, words + last / 64, ~std::uint64_t{0});
+            words[last / 64] |= toLast;
         }
     }
 
@@ -172,6 +171,42 @@ public:
 
 private:
     static constexpr double kCellsPerDistance = 8;
+    /// A point's place within its cell is taken as one of `kParts` × `kParts` parts of it.
+    static constexpr int kParts = 8;
+
+    /// The columns, from that of a point, of the cells in one row that it covers; none when `first` exceeds `last`.
+    struct Span {
+        int first = 1;
+        int last = 0;
+    };
+
+    /// The spans of the rows `-spanReach_` to `spanReach_` from that of a point in part (`partX`, `partY`) of its
+    /// cell, worked out on first use: those of the part's middle with the reach less half the part's diagonal.
+    const Span* spansFor(int partX, int partY) {
+        const auto rowCount = static_cast<std::size_t>(2 * spanReach_ + 1);
+        Span* spans = spans_.data() + static_cast<std::size_t>(partY * kParts + partX) * rowCount;
+        if (spans[rowCount - 1].first != kUnset)
+            return spans;
+        const double x = (partX + 0.5) / kParts;
+        const double y = (partY + 0.5) / kParts;
+        const double reach = reach_ * cellsPerUnit_ - 0.7072 / kParts;
+        const double margin = margin_ * cellsPerUnit_;
+        for (int offset = -spanReach_; offset <= spanReach_; ++offset) {
+            Span& span = spans[offset + spanReach_];
+            span = {};
+            const double dy = std::max(std::abs(offset - margin - y), std::abs(offset + 1 + margin - y));
+            if (!(dy < reach))
+                continue;
+            const double halfWidth = std::sqrt(reach * reach - dy * dy) * (1 - 1e-9);
+            // The first cell that starts at or after the disc's left end, and the last that ends at or before its
+            // right.
+            span.first = static_cast<int>(std::ceil(x - halfWidth + margin));
+            span.last = static_cast<int>(std::floor(x + halfWidth - margin)) - 1;
+        }
+        return spans;
+    }
+
+    static constexpr int kUnset = std::numeric_limits<int>::min();
 
     std::vector<std::uint64_t> bits_;  ///< Row by row, `wordsPerRow_` words each; bit `i % 64` of word `i / 64`.
     double cell_ = 0;
@@ -181,6 +216,8 @@ private:
     int columns_ = 0;  ///< None while off, so that nothing is covered.
     int rows_ = 0;
     int wordsPerRow_ = 0;
+    int spanReach_ = 0;
+    std::vector<Span> spans_;  ///< Part by part, row by row; a part's last row's `first` is `kUnset` until worked out.
 };
 
 /// Points at least a distance apart, indexed by square cells too small to hold two. Positions are given as offsets
@@ -333,36 +370,45 @@ public:
     void push_back(Point element) {
         slots_.push_back(element);
         const std::size_t slot = slots_.size();
+        if (counts_.size() < 2 * std::bit_floor(slot))
+            counts_.resize(2 * std::bit_floor(slot), kBeyond);
         // A new node counts its own slot and those below it that it covers: `slot - lowest bit` up to `slot - 1`.
         std::int64_t covered = 1;
         for (std::size_t below = slot - 1, end = slot - (slot & -slot); below > end; below -= below & -below)
             covered += counts_[below - 1];
-        counts_.push_back(covered);
+        counts_[slot - 1] = covered;
         ++size_;
     }
 
     /// The slot of the element at `position`, which is below `size()`.
     [[nodiscard]] std::size_t slotAt(std::int64_t position) const {
         std::size_t slot = 0;
-        for (std::size_t step = std::bit_floor(counts_.size()); step > 0; step /= 2)
-            if (slot + step <= counts_.size() && counts_[slot + step - 1] <= position) {
-                slot += step;
-                position -= counts_[slot - 1];
-            }
+        // Nodes beyond the slots count more than any position: the descent, without a branch that the processor
+        // would mispredict at every level, never takes them.
+        for (std::size_t step = std::bit_floor(slots_.size()); step > 0; step /= 2) {
+            const std::int64_t count = counts_[slot + step - 1];
+            const bool past = count <= position;
+            slot += past ? step : 0;
+            position -= past ? count : 0;
+        }
         return slot;
     }
 
     [[nodiscard]] Point operator[](std::size_t slot) const { return slots_[slot]; }
 
     void erase(std::size_t slot) {
-        for (std::size_t node = slot + 1; node <= counts_.size(); node += node & -node)
+        for (std::size_t node = slot + 1; node <= slots_.size(); node += node & -node)
             --counts_[node - 1];
         --size_;
     }
 
 private:
+    static constexpr std::int64_t kBeyond = std::numeric_limits<std::int64_t>::max();
+
     std::vector<Point> slots_;
-    std::vector<std::int64_t> counts_;  ///< Node `i` (from one) counts the live slots after `i - lowest bit of i`.
+    /// Node `i` (from one) counts the live slots after `i - lowest bit of i`; up to twice the largest power of two
+    /// within the slots, the nodes beyond them count `kBeyond`.
+    std::vector<std::int64_t> counts_;
     std::int64_t size_ = 0;
 };
 
