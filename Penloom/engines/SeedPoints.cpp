@@ -387,9 +387,9 @@ public:
         // would mispredict at every level, never takes them.
         for (std::size_t step = std::bit_floor(slots_.size()); step > 0; step /= 2) {
             const std::int64_t count = counts_[slot + step - 1];
-            const bool past = count <= position;
-            slot += past ? step : 0;
-            position -= past ? count : 0;
+            const auto past = static_cast<std::size_t>(count <= position);
+            slot += step & (0 - past);
+            position -= count & -static_cast<std::int64_t>(past);
         }
         return slot;
     }
