@@ -86,24 +86,13 @@ public:
     explicit Vertices(double tolerance)
         : tolerance_(tolerance), toleranceSquared_(tolerance * tolerance), scale_(1 / (2 * tolerance)) {}
 
+    /// The known point within the tolerance of `point` that `at` gives, −1 when there is none.
+    [[nodiscard]] int find(Point point) const { return find(point, PointKey::of(point, scale_)); }
+
     int at(Point point) {
         const PointKey key = PointKey::of(point, scale_);
-        // A point within the tolerance lies less than half a cell away: a neighbouring cell is looked in only on the
-        // side of the cell's centre where the point lies, or on both when the point is about at the centre.
-        const double u = point.x * scale_ - static_cast<double>(key.x);
-        const double v = point.y * scale_ - static_cast<double>(key.y);
-        const bool near = std::abs(point.x * scale_) < kExactRange && std::abs(point.y * scale_) < kExactRange;
-        for (std::int64_t dx = -1; dx <= 1; ++dx) {
-            if (near && ((dx < 0 && u > kCellSlack) || (dx > 0 && u < -kCellSlack)))
-                continue;
-            for (std::int64_t dy = -1; dy <= 1; ++dy) {
-                if (near && ((dy < 0 && v > kCellSlack) || (dy > 0 && v < -kCellSlack)))
-                    continue;
-                for (int id = cells_.first({key.x + dx, key.y + dy}); id >= 0; id = next_[static_cast<std::size_t>(id)])
-                    if (within(points_[static_cast<std::size_t>(id)], point))
-                        return id;
-            }
-        }
+        if (const int known = find(point, key); known >= 0)
+            return known;
         points_.push_back(point);
         next_.push_back(-1);
         const int id = static_cast<int>(points_.size() - 1);
@@ -123,6 +112,26 @@ private:
     static constexpr double kExactRange = 1e10;
     /// Of the squared tolerance: squared distances this near it are decided by the distance itself.
     static constexpr double kSquareSlack = 1e-9;
+
+    [[nodiscard]] int find(Point point, PointKey key) const {
+        // A point within the tolerance lies less than half a cell away: a neighbouring cell is looked in only on the
+        // side of the cell's centre where the point lies, or on both when the point is about at the centre.
+        const double u = point.x * scale_ - static_cast<double>(key.x);
+        const double v = point.y * scale_ - static_cast<double>(key.y);
+        const bool near = std::abs(point.x * scale_) < kExactRange && std::abs(point.y * scale_) < kExactRange;
+        for (std::int64_t dx = -1; dx <= 1; ++dx) {
+            if (near && ((dx < 0 && u > kCellSlack) || (dx > 0 && u < -kCellSlack)))
+                continue;
+            for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                if (near && ((dy < 0 && v > kCellSlack) || (dy > 0 && v < -kCellSlack)))
+                    continue;
+                for (int id = cells_.first({key.x + dx, key.y + dy}); id >= 0; id = next_[static_cast<std::size_t>(id)])
+                    if (within(points_[static_cast<std::size_t>(id)], point))
+                        return id;
+            }
+        }
+        return -1;
+    }
 
     /// Whether `a` and `b` are within the tolerance, as `distance` tells, mostly without its square root.
     [[nodiscard]] bool within(Point a, Point b) const {
@@ -191,7 +200,13 @@ void meet(std::span<const Segment> segments, std::size_t pIndex, std::size_t qIn
         const double u = cross(q1 - p1, r) / turn;
         if (t < -slackP || t > 1 + slackP || u < -slackQ || u > 1 + slackQ)
             return;
-        out.crossings.push_back({pIndex, qIndex, p1 + r * t, t, u, slackP, slackQ});
+        const Point at = p1 + r * t;
+        // Near both ends, as where neighbouring edges meet, a crossing cuts neither; looking up a point that is
+        // known already adds none either, so that such a crossing leaves no trace.
+        const bool insideP = t > slackP && t < 1 - slackP, insideQ = u > slackQ && u < 1 - slackQ;
+        if (!insideP && !insideQ && vertices.find(at) >= 0)
+            return;
+        out.crossings.push_back({pIndex, qIndex, at, t, u, slackP, slackQ});
         return;
     }
     // Parallel: only a common line gives a common stretch, cut at the ends that lie inside the other.
