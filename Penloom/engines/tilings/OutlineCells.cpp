@@ -21,41 +21,44 @@ constexpr std::size_t kMeetingRuns = 64;
 constexpr std::size_t kLeastPointsPerChunk = 1024;
 constexpr std::size_t kLeastFacesPerChunk = 256;
 
-/// The first and last point of each grid cell that holds any, in a table open to linear probing.
-class GridCells {
+/// A value for each grid cell that has one, in a table open to linear probing.
+template <typename Value>
+class CellTable {
 public:
-    /// The first point of the cell, −1 when it holds none.
-    [[nodiscard]] int first(PointKey key) const {
+    /// The cell's value, null when it has none.
+    [[nodiscard]] const Value* find(PointKey key) const {
         if (slots_.empty())
-            return -1;
+            return nullptr;
         for (std::size_t i = indexOf(key);; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
-            if (slot.first < 0 || slot.key == key)
-                return slot.first;
+            if (!slot.used)
+                return nullptr;
+            if (slot.key == key)
+                return &slot.value;
         }
     }
 
-    /// Makes `id` the cell's last point; gives the one that was last before, −1 when it held none.
-    int append(PointKey key, int id) {
+    /// The cell's value, which is `fresh` when it had none; whether it had none.
+    std::pair<Value&, bool> insert(PointKey key, Value fresh) {
         if (2 * (used_ + 1) > slots_.size())
             grow();
         for (std::size_t i = indexOf(key);; i = (i + 1) & mask_) {
             Slot& slot = slots_[i];
-            if (slot.first < 0) {
-                slot = {key, id, id};
+            if (!slot.used) {
+                slot = {key, fresh, true};
                 ++used_;
-                return -1;
+                return {slot.value, true};
             }
             if (slot.key == key)
-                return std::exchange(slot.last, id);
+                return {slot.value, false};
         }
     }
 
 private:
     struct Slot {
         PointKey key;
-        int first = -1;
-        int last = -1;
+        Value value{};
+        bool used = false;
     };
 
     [[nodiscard]] std::size_t indexOf(PointKey key) const {
@@ -66,10 +69,10 @@ private:
         std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(64, 2 * slots_.size())));
         mask_ = slots_.size() - 1;
         for (const Slot& slot : old) {
-            if (slot.first < 0)
+            if (!slot.used)
                 continue;
             std::size_t i = indexOf(slot.key);
-            while (slots_[i].first >= 0)
+            while (slots_[i].used)
                 i = (i + 1) & mask_;
             slots_[i] = slot;
         }
@@ -78,6 +81,29 @@ private:
     std::vector<Slot> slots_;
     std::size_t mask_ = 0;
     std::size_t used_ = 0;
+};
+
+/// The first and last point of each grid cell that holds any.
+class GridCells {
+public:
+    /// The first point of the cell, −1 when it holds none.
+    [[nodiscard]] int first(PointKey key) const {
+        const Ends* ends = ends_.find(key);
+        return ends != nullptr ? ends->first : -1;
+    }
+
+    /// Makes `id` the cell's last point; gives the one that was last before, −1 when it held none.
+    int append(PointKey key, int id) {
+        const auto [ends, added] = ends_.insert(key, {id, id});
+        return added ? -1 : std::exchange(ends.last, id);
+    }
+
+private:
+    struct Ends {
+        int first = -1;
+        int last = -1;
+    };
+    CellTable<Ends> ends_;
 };
 
 /// The points of the drawing, each once: a point within the tolerance of a known one is that one.
@@ -240,25 +266,54 @@ void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double to
         totalLength += lengths.back();
     }
     const double side = std::max(2 * totalLength / static_cast<double>(segments.size()), 4 * tolerance);
-    // The first and last grid cells of each segment's box.
+    // The first and last grid cells of each segment's box; the cells numbered as they first come.
     std::vector<std::pair<PointKey, PointKey>> boxes;
     boxes.reserve(segments.size());
-    std::unordered_map<PointKey, std::vector<std::size_t>, PointKeyHash> grid;
+    CellTable<std::uint32_t> numbers;
+    std::vector<PointKey> keys;
+    std::vector<std::uint32_t> covered;  ///< The number of each cell of each box, box after box.
     for (std::size_t i = 0; i < segments.size(); ++i) {
         const Point a = vertices[segments[i].start], b = vertices[segments[i].end];
         const PointKey low = cellOf({std::min(a.x, b.x) - tolerance, std::min(a.y, b.y) - tolerance}, side);
         const PointKey high = cellOf({std::max(a.x, b.x) + tolerance, std::max(a.y, b.y) + tolerance}, side);
         boxes.emplace_back(low, high);
         for (std::int64_t x = low.x; x <= high.x; ++x)
-            for (std::int64_t y = low.y; y <= high.y; ++y)
-                grid[{x, y}].push_back(i);
+            for (std::int64_t y = low.y; y <= high.y; ++y) {
+                const auto [number, added] = numbers.insert({x, y}, static_cast<std::uint32_t>(keys.size()));
+                if (added)
+                    keys.push_back({x, y});
+                covered.push_back(number);
+            }
+    }
+    // Each cell's segments in the order they come: cell c holds members[firstMember[c]] up to
+    // members[firstMember[c + 1]].
+    std::vector<std::size_t> firstMember(keys.size() + 1);
+    for (const std::uint32_t number : covered)
+        ++firstMember[number + 1];
+    std::partial_sum(firstMember.begin(), firstMember.end(), firstMember.begin());
+    std::vector<std::size_t> members(covered.size());
+    {
+        std::vector<std::size_t> filled(firstMember.begin(), firstMember.end() - 1);
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < segments.size(); ++i) {
+            const auto& [low, high] = boxes[i];
+            for (std::int64_t x = low.x; x <= high.x; ++x)
+                for (std::int64_t y = low.y; y <= high.y; ++y)
+                    members[filled[covered[next++]]++] = i;
+        }
     }
     // The meetings are found on the pool's workers, a run of cells each; the crossings' points are then looked up in
-    // the order of the cells, which numbers them as one pass would.
-    std::vector<const std::pair<const PointKey, std::vector<std::size_t>>*> cells;
-    cells.reserve(grid.size());
-    for (const auto& entry : grid)
-        cells.push_back(&entry);
+    // the order of the cells, which numbers them as one pass would. That order is the one in which a hash map of the
+    // cells lists them when they are put in as they first come, the order that the drawings have always had.
+    std::vector<std::uint32_t> cells;
+    {
+        std::unordered_map<PointKey, std::uint32_t, PointKeyHash> listed;
+        for (std::uint32_t number = 0; number < keys.size(); ++number)
+            listed.emplace(keys[number], number);
+        cells.reserve(listed.size());
+        for (const auto& entry : listed)
+            cells.push_back(entry.second);
+    }
     const std::size_t runCount = std::min<std::size_t>(kMeetingRuns, cells.size());
     std::vector<Meetings> meetings(runCount);
     platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, runCount, [&](std::size_t run) {
@@ -266,14 +321,16 @@ void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double to
         for (std::size_t c = begin; c < end; ++c) {
             if (cancellation.isCancelled())
                 return;
-            const auto& [cell, members] = *cells[c];
-            for (std::size_t m = 0; m < members.size(); ++m) {
-                const auto& [lowP, highP] = boxes[members[m]];
-                for (std::size_t n = m + 1; n < members.size(); ++n) {
-                    const auto& [lowQ, highQ] = boxes[members[n]];
+            const PointKey cell = keys[cells[c]];
+            const std::span<const std::size_t> inCell =
+                std::span(members).subspan(firstMember[cells[c]], firstMember[cells[c] + 1] - firstMember[cells[c]]);
+            for (std::size_t m = 0; m < inCell.size(); ++m) {
+                const auto& [lowP, highP] = boxes[inCell[m]];
+                for (std::size_t n = m + 1; n < inCell.size(); ++n) {
+                    const auto& [lowQ, highQ] = boxes[inCell[n]];
                     if (std::max(lowP.x, lowQ.x) != cell.x || std::max(lowP.y, lowQ.y) != cell.y)
                         continue;
-                    meet(segments, members[m], members[n], lengths, vertices, tolerance, meetings[run]);
+                    meet(segments, inCell[m], inCell[n], lengths, vertices, tolerance, meetings[run]);
                 }
             }
         }
