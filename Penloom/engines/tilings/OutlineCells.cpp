@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numeric>
 #include <unordered_map>
 #include <utility>
@@ -112,14 +113,27 @@ public:
     explicit Vertices(double tolerance)
         : tolerance_(tolerance), toleranceSquared_(tolerance * tolerance), scale_(1 / (2 * tolerance)) {}
 
-    /// The known point within the tolerance of `point` that `at` gives, −1 when there is none.
-    [[nodiscard]] int find(Point point) const { return find(point, PointKey::of(point, scale_)); }
+    /// Whether a known point lies within the tolerance of `point`, as `at` finds them: `likely`, when it does and
+    /// lies in a cell that `at` looks in, tells so at once.
+    [[nodiscard]] bool knows(Point point, std::initializer_list<int> likely) const {
+        const PointKey key = PointKey::of(point, scale_);
+        const Offsets offsets = offsetsOf(point, key);
+        for (const int id : likely) {
+            const PointKey cell = keys_[static_cast<std::size_t>(id)];
+            const std::int64_t dx = cell.x - key.x, dy = cell.y - key.y;
+            if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && looksIn(dx, offsets.u, offsets.near) &&
+                looksIn(dy, offsets.v, offsets.near) && within(points_[static_cast<std::size_t>(id)], point))
+                return true;
+        }
+        return find(point, key) >= 0;
+    }
 
     int at(Point point) {
         const PointKey key = PointKey::of(point, scale_);
         if (const int known = find(point, key); known >= 0)
             return known;
         points_.push_back(point);
+        keys_.push_back(key);
         next_.push_back(-1);
         const int id = static_cast<int>(points_.size() - 1);
         const int last = cells_.append(key, id);
@@ -139,17 +153,34 @@ private:
     /// Of the squared tolerance: squared distances this near it are decided by the distance itself.
     static constexpr double kSquareSlack = 1e-9;
 
+    /// Where a point lies from the centre of its cell, in the grid's units, and whether that is exact enough to
+    /// leave out neighbouring cells.
+    struct Offsets {
+        double u = 0;
+        double v = 0;
+        bool near = false;
+    };
+
+    [[nodiscard]] Offsets offsetsOf(Point point, PointKey key) const {
+        return {point.x * scale_ - static_cast<double>(key.x), point.y * scale_ - static_cast<double>(key.y),
+                std::abs(point.x * scale_) < kExactRange && std::abs(point.y * scale_) < kExactRange};
+    }
+
+    /// A point within the tolerance lies less than half a cell away: a neighbouring cell, `d` along an axis, is looked
+    /// in only on the side of the cell's centre where the point lies (`offset`), or on both when the point is about
+    /// at the centre.
+    [[nodiscard]] static bool looksIn(std::int64_t d, double offset, bool near) {
+        return !(near && ((d < 0 && offset > kCellSlack) || (d > 0 && offset < -kCellSlack)));
+    }
+
+    /// The first known point within the tolerance of `point`, −1 when there is none.
     [[nodiscard]] int find(Point point, PointKey key) const {
-        // A point within the tolerance lies less than half a cell away: a neighbouring cell is looked in only on the
-        // side of the cell's centre where the point lies, or on both when the point is about at the centre.
-        const double u = point.x * scale_ - static_cast<double>(key.x);
-        const double v = point.y * scale_ - static_cast<double>(key.y);
-        const bool near = std::abs(point.x * scale_) < kExactRange && std::abs(point.y * scale_) < kExactRange;
+        const Offsets offsets = offsetsOf(point, key);
         for (std::int64_t dx = -1; dx <= 1; ++dx) {
-            if (near && ((dx < 0 && u > kCellSlack) || (dx > 0 && u < -kCellSlack)))
+            if (!looksIn(dx, offsets.u, offsets.near))
                 continue;
             for (std::int64_t dy = -1; dy <= 1; ++dy) {
-                if (near && ((dy < 0 && v > kCellSlack) || (dy > 0 && v < -kCellSlack)))
+                if (!looksIn(dy, offsets.v, offsets.near))
                     continue;
                 for (int id = cells_.first({key.x + dx, key.y + dy}); id >= 0; id = next_[static_cast<std::size_t>(id)])
                     if (within(points_[static_cast<std::size_t>(id)], point))
@@ -174,6 +205,7 @@ private:
     double toleranceSquared_;
     double scale_;
     std::vector<Point> points_;
+    std::vector<PointKey> keys_;  ///< The cell of each point.
     std::vector<int> next_;  ///< The point after each in its cell, in the order they came; −1 for the last.
     GridCells cells_;
 };
@@ -230,7 +262,7 @@ void meet(std::span<const Segment> segments, std::size_t pIndex, std::size_t qIn
         // Near both ends, as where neighbouring edges meet, a crossing cuts neither; looking up a point that is
         // known already adds none either, so that such a crossing leaves no trace.
         const bool insideP = t > slackP && t < 1 - slackP, insideQ = u > slackQ && u < 1 - slackQ;
-        if (!insideP && !insideQ && vertices.find(at) >= 0)
+        if (!insideP && !insideQ && vertices.knows(at, {t < 0.5 ? p.start : p.end, u < 0.5 ? q.start : q.end}))
             return;
         out.crossings.push_back({pIndex, qIndex, at, t, u, slackP, slackQ});
         return;
