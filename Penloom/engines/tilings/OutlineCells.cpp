@@ -21,6 +21,8 @@ constexpr std::size_t kMeetingRuns = 64;
 /// The fewest points whose half-edges a worker orders, and faces that it makes into cells, at a time.
 constexpr std::size_t kLeastPointsPerChunk = 1024;
 constexpr std::size_t kLeastFacesPerChunk = 256;
+/// The fewest segments whose lengths a worker finds at a time.
+constexpr std::size_t kLeastSegmentsPerChunk = 4096;
 
 /// A value for each grid cell that has one, in a table open to linear probing.
 template <typename Value>
@@ -241,23 +243,33 @@ struct Meetings {
     std::vector<Cut> cuts;            ///< At points already known; segments sort their cuts.
 };
 
+/// A segment as its meetings need it: its start and its step to its end, its length and the slack of its ends.
+struct Line {
+    Point start;
+    Point step;
+    double length = 0;
+    double slack = 0;
+};
+
 /// Records where segments `p` and `q` meet: a crossing, an end on the other's inside, or a stretch in common.
-/// `lengths` are the segments' lengths.
-void meet(std::span<const Segment> segments, std::size_t pIndex, std::size_t qIndex, std::span<const double> lengths,
+void meet(std::span<const Segment> segments, std::size_t pIndex, std::size_t qIndex, std::span<const Line> lines,
           const Vertices& vertices, double tolerance, Meetings& out) {
-    const Segment& p = segments[pIndex];
-    const Segment& q = segments[qIndex];
-    const double lengthP = lengths[pIndex], lengthQ = lengths[qIndex];
-    const Point p1 = vertices[p.start], p2 = vertices[p.end];
-    const Point q1 = vertices[q.start], q2 = vertices[q.end];
-    const Point r = p2 - p1, s = q2 - q1;
-    const double slackP = tolerance / lengthP, slackQ = tolerance / lengthQ;
+    const Line& lineP = lines[pIndex];
+    const Line& lineQ = lines[qIndex];
+    const double lengthP = lineP.length, lengthQ = lineQ.length;
+    const Point p1 = lineP.start, q1 = lineQ.start;
+    const Point r = lineP.step, s = lineQ.step;
+    const double slackP = lineP.slack, slackQ = lineQ.slack;
     const double turn = cross(r, s);
     if (std::abs(turn) > 1e-9 * lengthP * lengthQ) {
         const double t = cross(q1 - p1, s) / turn;
-        const double u = cross(q1 - p1, r) / turn;
-        if (t < -slackP || t > 1 + slackP || u < -slackQ || u > 1 + slackQ)
+        if (t < -slackP || t > 1 + slackP)
             return;
+        const double u = cross(q1 - p1, r) / turn;
+        if (u < -slackQ || u > 1 + slackQ)
+            return;
+        const Segment& p = segments[pIndex];
+        const Segment& q = segments[qIndex];
         const Point at = p1 + r * t;
         // Near both ends, as where neighbouring edges meet, a crossing cuts neither; looking up a point that is
         // known already adds none either, so that such a crossing leaves no trace.
@@ -270,6 +282,8 @@ void meet(std::span<const Segment> segments, std::size_t pIndex, std::size_t qIn
     // Parallel: only a common line gives a common stretch, cut at the ends that lie inside the other.
     if (std::abs(cross(q1 - p1, r)) / lengthP > tolerance)
         return;
+    const Segment& p = segments[pIndex];
+    const Segment& q = segments[qIndex];
     for (const int id : {q.start, q.end}) {
         const double share = dot(vertices[id] - p1, r) / (lengthP * lengthP);
         if (cutsInside(p, share, id, slackP))
@@ -290,13 +304,17 @@ PointKey cellOf(Point point, double side) {
 /// Cuts every segment where another meets it, each pair met once: in the first grid cell that both boxes share.
 void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double tolerance,
                    const platform::CancellationToken& cancellation) {
+    std::vector<Line> lines(segments.size());
+    ChunkedRange::of(segments.size(), kLeastSegmentsPerChunk).forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            const Point start = vertices[segments[i].start], step = vertices[segments[i].end] - start;
+            lines[i] = {start, step, length(step), 0};
+            lines[i].slack = tolerance / lines[i].length;
+        }
+    });
     double totalLength = 0;
-    std::vector<double> lengths;
-    lengths.reserve(segments.size());
-    for (const Segment& segment : segments) {
-        lengths.push_back(length(vertices[segment.end] - vertices[segment.start]));
-        totalLength += lengths.back();
-    }
+    for (const Line& line : lines)
+        totalLength += line.length;
     const double side = std::max(2 * totalLength / static_cast<double>(segments.size()), 4 * tolerance);
     // The first and last grid cells of each segment's box; the cells numbered as they first come.
     std::vector<std::pair<PointKey, PointKey>> boxes;
@@ -362,7 +380,7 @@ void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double to
                     const auto& [lowQ, highQ] = boxes[inCell[n]];
                     if (std::max(lowP.x, lowQ.x) != cell.x || std::max(lowP.y, lowQ.y) != cell.y)
                         continue;
-                    meet(segments, inCell[m], inCell[n], lengths, vertices, tolerance, meetings[run]);
+                    meet(segments, inCell[m], inCell[n], lines, vertices, tolerance, meetings[run]);
                 }
             }
         }
