@@ -41,6 +41,12 @@ public:
         }
     }
 
+    /// Room for `count` cells.
+    void reserve(std::size_t count) {
+        while (2 * count > slots_.size())
+            grow();
+    }
+
     /// The cell's value, which is `fresh` when it had none; whether it had none.
     std::pair<Value&, bool> insert(PointKey key, Value fresh) {
         if (2 * (used_ + 1) > slots_.size())
@@ -95,6 +101,8 @@ public:
         return ends != nullptr ? ends->first : -1;
     }
 
+    void reserve(std::size_t count) { ends_.reserve(count); }
+
     /// Makes `id` the cell's last point; gives the one that was last before, −1 when it held none.
     int append(PointKey key, int id) {
         const auto [ends, added] = ends_.insert(key, {id, id});
@@ -114,6 +122,14 @@ class Vertices {
 public:
     explicit Vertices(double tolerance)
         : tolerance_(tolerance), toleranceSquared_(tolerance * tolerance), scale_(1 / (2 * tolerance)) {}
+
+    /// Room for `count` points.
+    void reserve(std::size_t count) {
+        points_.reserve(count);
+        keys_.reserve(count);
+        next_.reserve(count);
+        cells_.reserve(count);
+    }
 
     /// Whether a known point lies within the tolerance of `point`, as `at` finds them: `likely`, when it does and
     /// lies in a cell that `at` looks in, tells so at once.
@@ -431,6 +447,11 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
     Vertices vertices(tolerance);
     std::vector<Segment> segments;
     std::vector<int> ids;
+    std::size_t cornerCount = 0;
+    for (const TilePolygon& outline : outlines)
+        cornerCount += outline.size();
+    vertices.reserve(cornerCount);
+    segments.reserve(cornerCount);
     for (const TilePolygon& outline : outlines) {
         // A point looked up again at once is the same one; the first corner is looked up again at the end, when
         // others may have come near it.
