@@ -471,20 +471,55 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
         return {};
 
     // The pieces between the cuts, each once, as two opposite half-edges 2k and 2k + 1.
-    std::vector<std::pair<int, int>> edges;
-    for (Segment& segment : segments) {
-        std::ranges::sort(segment.cuts);
-        int from = segment.start;
-        for (const auto& cut : segment.cuts) {
-            if (cut.second != from)
-                edges.emplace_back(std::min(from, cut.second), std::max(from, cut.second));
-            from = cut.second;
+    // Runs of segments are cut side by side; the pieces are then ordered by their first point, and each point's by
+    // their second, side by side again.
+    const ChunkedRange segmentRuns = ChunkedRange::of(segments.size(), kLeastSegmentsPerChunk);
+    std::vector<std::vector<std::pair<int, int>>> pieces(segmentRuns.chunks);
+    segmentRuns.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            Segment& segment = segments[i];
+            std::ranges::sort(segment.cuts);
+            int from = segment.start;
+            for (const auto& cut : segment.cuts) {
+                if (cut.second != from)
+                    pieces[run].emplace_back(std::min(from, cut.second), std::max(from, cut.second));
+                from = cut.second;
+            }
+            if (from != segment.end)
+                pieces[run].emplace_back(std::min(from, segment.end), std::max(from, segment.end));
         }
-        if (from != segment.end)
-            edges.emplace_back(std::min(from, segment.end), std::max(from, segment.end));
+    });
+    // The pieces from point v end at seconds[firstPiece[v]] up to seconds[firstPiece[v + 1]]; the first `kept` of
+    // those, each once, are the edges from it.
+    std::vector<std::size_t> firstPiece(vertices.size() + 1);
+    for (const auto& run : pieces)
+        for (const auto& piece : run)
+            ++firstPiece[static_cast<std::size_t>(piece.first) + 1];
+    std::partial_sum(firstPiece.begin(), firstPiece.end(), firstPiece.begin());
+    std::vector<int> seconds(firstPiece.back());
+    {
+        std::vector<std::size_t> filled(firstPiece.begin(), firstPiece.end() - 1);
+        for (const auto& run : pieces)
+            for (const auto& piece : run)
+                seconds[filled[static_cast<std::size_t>(piece.first)]++] = piece.second;
     }
-    std::ranges::sort(edges);
-    edges.erase(std::ranges::unique(edges).begin(), edges.end());
+    std::vector<std::size_t> firstEdge(vertices.size() + 1);
+    const ChunkedRange pointRuns = ChunkedRange::of(vertices.size(), kLeastPointsPerChunk);
+    pointRuns.forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t point = first; point < last; ++point) {
+            const auto begin = seconds.begin() + static_cast<std::ptrdiff_t>(firstPiece[point]);
+            const auto end = seconds.begin() + static_cast<std::ptrdiff_t>(firstPiece[point + 1]);
+            std::sort(begin, end);
+            firstEdge[point + 1] = static_cast<std::size_t>(std::unique(begin, end) - begin);
+        }
+    });
+    std::partial_sum(firstEdge.begin(), firstEdge.end(), firstEdge.begin());
+    std::vector<std::pair<int, int>> edges(firstEdge.back());
+    pointRuns.forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t point = first; point < last; ++point)
+            for (std::size_t k = 0; k < firstEdge[point + 1] - firstEdge[point]; ++k)
+                edges[firstEdge[point] + k] = {static_cast<int>(point), seconds[firstPiece[point] + k]};
+    });
     const auto origin = [&](std::size_t half) { return half % 2 == 0 ? edges[half / 2].first : edges[half / 2].second; };
     const auto target = [&](std::size_t half) { return half % 2 == 0 ? edges[half / 2].second : edges[half / 2].first; };
 
@@ -505,7 +540,7 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
     };
     // Each point's half-edges are its own: runs of points are ordered side by side.
     std::vector<std::size_t> place(2 * edges.size());
-    ChunkedRange::of(vertices.size(), kLeastPointsPerChunk).forEach([&](std::size_t, std::size_t first, std::size_t last) {
+    pointRuns.forEach([&](std::size_t, std::size_t first, std::size_t last) {
         std::vector<std::pair<double, std::size_t>> byAngle;
         for (std::size_t point = first; point < last; ++point) {
             const std::span<std::size_t> halves = around(point);
