@@ -24,72 +24,69 @@ constexpr std::size_t kLeastFacesPerChunk = 256;
 /// The fewest segments whose lengths a worker finds at a time.
 constexpr std::size_t kLeastSegmentsPerChunk = 4096;
 
-/// A value for each grid cell that has one, in a table open to linear probing.
-template <typename Value>
-class CellTable {
+/// Grid cells, each once, numbered as they come; found again through a table open to linear probing.
+class CellNumbers {
 public:
-    /// The cell's value, null when it has none.
-    [[nodiscard]] const Value* find(PointKey key) const {
+    /// The cell's number, −1 when it has none.
+    [[nodiscard]] int find(PointKey key) const {
         if (slots_.empty())
-            return nullptr;
+            return -1;
         for (std::size_t i = indexOf(key);; i = (i + 1) & mask_) {
-            const Slot& slot = slots_[i];
-            if (!slot.used)
-                return nullptr;
-            if (slot.key == key)
-                return &slot.value;
+            const int number = slots_[i];
+            if (number < 0 || keys_[static_cast<std::size_t>(number)] == key)
+                return number;
+        }
+    }
+
+    /// The cell's number, the next one when it had none; whether it had none.
+    std::pair<int, bool> insert(PointKey key) {
+        if (2 * (keys_.size() + 1) > slots_.size())
+            grow(2 * (keys_.size() + 1));
+        for (std::size_t i = indexOf(key);; i = (i + 1) & mask_) {
+            const int number = slots_[i];
+            if (number < 0) {
+                slots_[i] = static_cast<int>(keys_.size());
+                keys_.push_back(key);
+                return {slots_[i], true};
+            }
+            if (keys_[static_cast<std::size_t>(number)] == key)
+                return {number, false};
         }
     }
 
     /// Room for `count` cells.
     void reserve(std::size_t count) {
-        while (2 * count > slots_.size())
-            grow();
+        keys_.reserve(count);
+        if (2 * count > slots_.size())
+            grow(2 * count);
     }
 
-    /// The cell's value, which is `fresh` when it had none; whether it had none.
-    std::pair<Value&, bool> insert(PointKey key, Value fresh) {
-        if (2 * (used_ + 1) > slots_.size())
-            grow();
-        for (std::size_t i = indexOf(key);; i = (i + 1) & mask_) {
-            Slot& slot = slots_[i];
-            if (!slot.used) {
-                slot = {key, fresh, true};
-                ++used_;
-                return {slot.value, true};
-            }
-            if (slot.key == key)
-                return {slot.value, false};
-        }
-    }
+    /// The cells in the order of their numbers.
+    [[nodiscard]] const std::vector<PointKey>& keys() const { return keys_; }
 
 private:
-    struct Slot {
-        PointKey key;
-        Value value{};
-        bool used = false;
-    };
-
     [[nodiscard]] std::size_t indexOf(PointKey key) const {
         return static_cast<std::size_t>((PointKeyHash()(key) * 0x9E3779B97F4A7C15ULL) >> 17) & mask_;
     }
 
-    void grow() {
-        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(64, 2 * slots_.size())));
-        mask_ = slots_.size() - 1;
-        for (const Slot& slot : old) {
-            if (!slot.used)
-                continue;
-            std::size_t i = indexOf(slot.key);
-            while (slots_[i].used)
+    /// At least `least` slots.
+    void grow(std::size_t least) {
+        std::size_t size = std::max<std::size_t>(64, slots_.size());
+        while (size < least)
+            size *= 2;
+        slots_.assign(size, -1);
+        mask_ = size - 1;
+        for (std::size_t number = 0; number < keys_.size(); ++number) {
+            std::size_t i = indexOf(keys_[number]);
+            while (slots_[i] >= 0)
                 i = (i + 1) & mask_;
-            slots_[i] = slot;
+            slots_[i] = static_cast<int>(number);
         }
     }
 
-    std::vector<Slot> slots_;
+    std::vector<int> slots_;
     std::size_t mask_ = 0;
-    std::size_t used_ = 0;
+    std::vector<PointKey> keys_;
 };
 
 /// The first and last point of each grid cell that holds any.
@@ -97,24 +94,31 @@ class GridCells {
 public:
     /// The first point of the cell, −1 when it holds none.
     [[nodiscard]] int first(PointKey key) const {
-        const Ends* ends = ends_.find(key);
-        return ends != nullptr ? ends->first : -1;
+        const int number = numbers_.find(key);
+        return number >= 0 ? first_[static_cast<std::size_t>(number)] : -1;
     }
 
-    void reserve(std::size_t count) { ends_.reserve(count); }
+    void reserve(std::size_t count) {
+        numbers_.reserve(count);
+        first_.reserve(count);
+        last_.reserve(count);
+    }
 
     /// Makes `id` the cell's last point; gives the one that was last before, −1 when it held none.
     int append(PointKey key, int id) {
-        const auto [ends, added] = ends_.insert(key, {id, id});
-        return added ? -1 : std::exchange(ends.last, id);
+        const auto [number, added] = numbers_.insert(key);
+        if (added) {
+            first_.push_back(id);
+            last_.push_back(id);
+            return -1;
+        }
+        return std::exchange(last_[static_cast<std::size_t>(number)], id);
     }
 
 private:
-    struct Ends {
-        int first = -1;
-        int last = -1;
-    };
-    CellTable<Ends> ends_;
+    CellNumbers numbers_;
+    std::vector<int> first_;
+    std::vector<int> last_;
 };
 
 /// The points of the drawing, each once: a point within the tolerance of a known one is that one.
@@ -321,7 +325,8 @@ PointKey cellOf(Point point, double side) {
 void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double tolerance,
                    const platform::CancellationToken& cancellation) {
     std::vector<Line> lines(segments.size());
-    ChunkedRange::of(segments.size(), kLeastSegmentsPerChunk).forEach([&](std::size_t, std::size_t first, std::size_t last) {
+    const ChunkedRange segmentRuns = ChunkedRange::of(segments.size(), kLeastSegmentsPerChunk);
+    segmentRuns.forEach([&](std::size_t, std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i) {
             const Point start = vertices[segments[i].start], step = vertices[segments[i].end] - start;
             lines[i] = {start, step, length(step), 0};
@@ -332,25 +337,25 @@ void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double to
     for (const Line& line : lines)
         totalLength += line.length;
     const double side = std::max(2 * totalLength / static_cast<double>(segments.size()), 4 * tolerance);
-    // The first and last grid cells of each segment's box; the cells numbered as they first come.
-    std::vector<std::pair<PointKey, PointKey>> boxes;
-    boxes.reserve(segments.size());
-    CellTable<std::uint32_t> numbers;
-    std::vector<PointKey> keys;
+    // The first and last grid cells of each segment's box.
+    std::vector<std::pair<PointKey, PointKey>> boxes(segments.size());
+    segmentRuns.forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            const Point a = vertices[segments[i].start], b = vertices[segments[i].end];
+            boxes[i] = {cellOf({std::min(a.x, b.x) - tolerance, std::min(a.y, b.y) - tolerance}, side),
+                        cellOf({std::max(a.x, b.x) + tolerance, std::max(a.y, b.y) + tolerance}, side)};
+        }
+    });
+    // The cells numbered as they first come.
+    CellNumbers numbers;
     std::vector<std::uint32_t> covered;  ///< The number of each cell of each box, box after box.
     for (std::size_t i = 0; i < segments.size(); ++i) {
-        const Point a = vertices[segments[i].start], b = vertices[segments[i].end];
-        const PointKey low = cellOf({std::min(a.x, b.x) - tolerance, std::min(a.y, b.y) - tolerance}, side);
-        const PointKey high = cellOf({std::max(a.x, b.x) + tolerance, std::max(a.y, b.y) + tolerance}, side);
-        boxes.emplace_back(low, high);
+        const auto& [low, high] = boxes[i];
         for (std::int64_t x = low.x; x <= high.x; ++x)
-            for (std::int64_t y = low.y; y <= high.y; ++y) {
-                const auto [number, added] = numbers.insert({x, y}, static_cast<std::uint32_t>(keys.size()));
-                if (added)
-                    keys.push_back({x, y});
-                covered.push_back(number);
-            }
+            for (std::int64_t y = low.y; y <= high.y; ++y)
+                covered.push_back(static_cast<std::uint32_t>(numbers.insert({x, y}).first));
     }
+    const std::vector<PointKey>& keys = numbers.keys();
     // Each cell's segments in the order they come: cell c holds members[firstMember[c]] up to
     // members[firstMember[c + 1]].
     std::vector<std::size_t> firstMember(keys.size() + 1);
