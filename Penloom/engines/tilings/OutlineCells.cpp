@@ -528,8 +528,8 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
     const auto origin = [&](std::size_t half) { return half % 2 == 0 ? edges[half / 2].first : edges[half / 2].second; };
     const auto target = [&](std::size_t half) { return half % 2 == 0 ? edges[half / 2].second : edges[half / 2].first; };
 
-    // Each point's half-edges by angle, and where each half-edge stands among those of its origin: the half-edges
-    // leaving point v are leaving[firstLeaving[v]] up to leaving[firstLeaving[v + 1]].
+    // Each point's half-edges by angle: the half-edges leaving point v are leaving[firstLeaving[v]] up to
+    // leaving[firstLeaving[v + 1]].
     std::vector<std::size_t> firstLeaving(vertices.size() + 1);
     for (std::size_t half = 0; half < 2 * edges.size(); ++half)
         ++firstLeaving[static_cast<std::size_t>(origin(half)) + 1];
@@ -543,8 +543,9 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
     const auto around = [&](std::size_t point) {
         return std::span(leaving).subspan(firstLeaving[point], firstLeaving[point + 1] - firstLeaving[point]);
     };
-    // Each point's half-edges are its own: runs of points are ordered side by side.
-    std::vector<std::size_t> place(2 * edges.size());
+    // A face lies to the left of its half-edges: from each, it turns onto the next one clockwise from the way back.
+    // Each point's half-edges, and the turns onto them, are its own: runs of points are ordered side by side.
+    std::vector<std::size_t> turn(2 * edges.size());
     pointRuns.forEach([&](std::size_t, std::size_t first, std::size_t last) {
         std::vector<std::pair<double, std::size_t>> byAngle;
         for (std::size_t point = first; point < last; ++point) {
@@ -555,16 +556,16 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
                 byAngle.emplace_back(std::atan2(step.y, step.x), half);
             }
             std::ranges::sort(byAngle, {}, &std::pair<double, std::size_t>::first);
-            for (std::size_t i = 0; i < halves.size(); ++i) {
+            for (std::size_t i = 0; i < halves.size(); ++i)
                 halves[i] = byAngle[i].second;
-                place[halves[i]] = i;
-            }
+            for (std::size_t i = 0; i < halves.size(); ++i)
+                turn[halves[i] ^ 1] = halves[(i + halves.size() - 1) % halves.size()];
         }
     });
 
-    // A face lies to the left of its half-edges: from each, turn onto the next one clockwise from the way back. The
-    // faces are walked in turn, their corners listed one after another, and then made into cells side by side.
+    // The faces are walked in turn, their corners listed one after another, and then made into cells side by side.
     std::vector<int> corners;
+    corners.reserve(2 * edges.size());
     std::vector<std::size_t> faceStarts;
     std::vector<bool> walked(2 * edges.size());
     for (std::size_t first = 0; first < walked.size(); ++first) {
@@ -577,8 +578,7 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
         while (!walked[half]) {
             walked[half] = true;
             corners.push_back(origin(half));
-            const std::span<const std::size_t> next = around(static_cast<std::size_t>(target(half)));
-            half = next[(place[half ^ 1] + next.size() - 1) % next.size()];
+            half = turn[half];
         }
     }
     faceStarts.push_back(corners.size());
