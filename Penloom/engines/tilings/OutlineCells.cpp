@@ -346,15 +346,34 @@ void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double to
                         cellOf({std::max(a.x, b.x) + tolerance, std::max(a.y, b.y) + tolerance}, side)};
         }
     });
-    // The cells numbered as they first come.
-    CellNumbers numbers;
-    std::vector<std::uint32_t> covered;  ///< The number of each cell of each box, box after box.
+    // The number of each cell of each box, box after box, the cells numbered as they first come: each run of
+    // segments numbers its own cells so, and the runs' cells put in one after another then number them all.
+    std::vector<std::size_t> firstCovered(segments.size() + 1);
     for (std::size_t i = 0; i < segments.size(); ++i) {
         const auto& [low, high] = boxes[i];
-        for (std::int64_t x = low.x; x <= high.x; ++x)
-            for (std::int64_t y = low.y; y <= high.y; ++y)
-                covered.push_back(static_cast<std::uint32_t>(numbers.insert({x, y}).first));
+        firstCovered[i + 1] =
+            firstCovered[i] + static_cast<std::size_t>((high.x - low.x + 1) * (high.y - low.y + 1));
     }
+    std::vector<std::uint32_t> covered(firstCovered.back());
+    std::vector<CellNumbers> runNumbers(segmentRuns.chunks);
+    segmentRuns.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
+        std::size_t next = firstCovered[first];
+        for (std::size_t i = first; i < last; ++i) {
+            const auto& [low, high] = boxes[i];
+            for (std::int64_t x = low.x; x <= high.x; ++x)
+                for (std::int64_t y = low.y; y <= high.y; ++y)
+                    covered[next++] = static_cast<std::uint32_t>(runNumbers[run].insert({x, y}).first);
+        }
+    });
+    CellNumbers numbers;
+    std::vector<std::vector<std::uint32_t>> runToAll(segmentRuns.chunks);
+    for (std::size_t run = 0; run < segmentRuns.chunks; ++run)
+        for (const PointKey key : runNumbers[run].keys())
+            runToAll[run].push_back(static_cast<std::uint32_t>(numbers.insert(key).first));
+    segmentRuns.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
+        for (std::size_t k = firstCovered[first]; k < firstCovered[last]; ++k)
+            covered[k] = runToAll[run][covered[k]];
+    });
     const std::vector<PointKey>& keys = numbers.keys();
     // Each cell's segments in the order they come: cell c holds members[firstMember[c]] up to
     // members[firstMember[c + 1]].
