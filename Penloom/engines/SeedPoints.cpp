@@ -71,6 +71,23 @@ Point roughUnitVector(double angle) noexcept {
     return {signs[0] * (odd ? sine : cosine), signs[1] * (odd ? cosine : sine)};
 }
 
+/// `coarseUnitVector` is within this of the cosine and sine, as a table of them at the middles of equal slices of
+/// a turn is: half a slice's angle, and a little for the roundings.
+constexpr std::size_t kCoarseSlices = 1024;
+constexpr double kCoarseUnitVectorError = std::numbers::pi / kCoarseSlices * 1.01;
+
+/// The direction at `angle` radians, from 0 to 2π, to within `kCoarseUnitVectorError`, looked up.
+Point coarseUnitVector(double angle) noexcept {
+    static const std::array<Point, kCoarseSlices> directions = [] {
+        std::array<Point, kCoarseSlices> table;
+        for (std::size_t slice = 0; slice < kCoarseSlices; ++slice)
+            table[slice] = platform::unitVector((static_cast<double>(slice) + 0.5) * (platform::kTwoPi / kCoarseSlices));
+        return table;
+    }();
+    // An angle rounded up to a whole turn falls in the first slice, beside it.
+    return directions[static_cast<std::size_t>(angle * (kCoarseSlices / platform::kTwoPi)) % kCoarseSlices];
+}
+
 struct CellOffset {
     int x, y;
 };
@@ -79,6 +96,128 @@ constexpr CellOffset kNeighbourhood[] = {
     {0, 0},  {0, -1}, {-1, 0}, {1, 0},   {0, 1},   {-1, -1}, {1, -1},  {-1, 1}, {1, 1},
     {0, -2}, {-2, 0}, {2, 0},  {0, 2},   {-1, -2}, {1, -2},  {-2, -1}, {2, -1}, {-2, 1},
     {2, 1},  {-1, 2}, {1, 2},  {-2, -2}, {2, -2},  {-2, 2},  {2, 2},
+};
+
+/// Square cells a fraction of the minimum distance wide, a bit each, set where the whole cell is within a reach of
+/// a point: a rough place in a set cell is surely too close to one. Off (nothing set) when built by default.
+class CoverageBits {
+public:
+    CoverageBits() = default;
+    /// For offsets within `width` × `height`; `reach` is the distance within which a rough place is surely refused.
+    CoverageBits(double width, double height, double minDistance, double reach) {
+        constexpr double kMaxBits = 1 << 24;
+        const double cell = std::max(minDistance / kCellsPerDistance, std::sqrt(width * height / kMaxBits) * 1.01);
+        // Far smaller than the cells, the slack in the cell of a rough place and in the bounds below.
+        margin_ = cell * 1e-6;
+        reach_ = reach * (1 - 1e-9) - margin_;
+        if (!(reach_ > 2 * cell && std::isfinite(reach_)))
+            return;
+        const double columns = std::ceil(width / cell) + 1;
+        const double rows = std::ceil(height / cell) + 1;
+        if (!(columns * rows <= 2 * kMaxBits))
+            return;
+        cell_ = cell;
+        cellsPerUnit_ = 1 / cell;
+        columns_ = static_cast<int>(columns);
+        rows_ = static_cast<int>(rows);
+        wordsPerRow_ = (columns_ + 63) / 64;
+        spanReach_ = static_cast<int>(std::ceil(reach_ * cellsPerUnit_)) + 1;
+        spans_.assign(static_cast<std::size_t>(kParts * kParts * (2 * spanReach_ + 1)), Span{kUnset, kUnset});
+        bits_.assign(static_cast<std::size_t>(wordsPerRow_) * static_cast<std::size_t>(rows_), 0);
+    }
+
+    [[nodiscard]] bool isCovered(Point rough) const {
+        const double x = rough.x * cellsPerUnit_;
+        const double y = rough.y * cellsPerUnit_;
+        if (!(x >= 0 && y >= 0 && x < columns_ && y < rows_))
+            return false;
+        const auto column = static_cast<std::size_t>(x);
+        const auto row = static_cast<std::size_t>(y);
+        return ((bits_[row * static_cast<std::size_t>(wordsPerRow_) + column / 64] >> (column % 64)) & 1) != 0;
+    }
+
+    /// Sets the cells that lie, with a margin on every side, within the reach of `point`.
+    void cover(Point point) {
+        const double x = point.x * cellsPerUnit_;
+        const double y = point.y * cellsPerUnit_;
+        if (bits_.empty() || !(x >= 0 && y >= 0))
+            return;
+        const int column = static_cast<int>(x);
+        const int row = static_cast<int>(y);
+        const auto part = [](double within) { return std::min(static_cast<int>(within * kParts), kParts - 1); };
+        const Span* spans = spansFor(part(x - column), part(y - row));
+        for (int offset = -spanReach_; offset <= spanReach_; ++offset) {
+            const Span span = spans[offset + spanReach_];
+            const int at = row + offset;
+            const int first = std::max(column + span.first, 0);
+            const int last = std::min(column + span.last, columns_ - 1);
+            if (at < 0 || at >= rows_ || first > last)
+                continue;
+            std::uint64_t* words = bits_.data() + static_cast<std::size_t>(at) * static_cast<std::size_t>(wordsPerRow_);
+            const std::uint64_t fromFirst = ~std::uint64_t{0} << (first % 64);
+            const std::uint64_t toLast = ~std::uint64_t{0} >> (63 - last % 64);
+            if (first / 64 == last / 64) {
+                words[first / 64] |= fromFirst & toLast;
+                continue;
+            }
+            words[first / 64] |= fromFirst;
+            std::fill(words + first / 64 + 1, words + last / 64, ~std::uint64_t{0});
+            words[last / 64] |= toLast;
+        }
+    }
+
+    /// Sets nothing more and reports nothing covered.
+    void disable() { *this = CoverageBits(); }
+
+private:
+    static constexpr double kCellsPerDistance = 8;
+    /// A point's place within its cell is taken as one of `kParts` × `kParts` parts of it.
+    static constexpr int kParts = 8;
+
+    /// The columns, from that of a point, of the cells in one row that it covers; none when `first` exceeds `last`.
+    struct Span {
+        int first = 1;
+        int last = 0;
+    };
+
+    /// The spans of the rows `-spanReach_` to `spanReach_` from that of a point in part (`partX`, `partY`) of its
+    /// cell, worked out on first use: those of the part's middle with the reach less half the part's diagonal.
+    const Span* spansFor(int partX, int partY) {
+        const auto rowCount = static_cast<std::size_t>(2 * spanReach_ + 1);
+        Span* spans = spans_.data() + static_cast<std::size_t>(partY * kParts + partX) * rowCount;
+        if (spans[rowCount - 1].first != kUnset)
+            return spans;
+        const double x = (partX + 0.5) / kParts;
+        const double y = (partY + 0.5) / kParts;
+        const double reach = reach_ * cellsPerUnit_ - 0.7072 / kParts;
+        const double margin = margin_ * cellsPerUnit_;
+        for (int offset = -spanReach_; offset <= spanReach_; ++offset) {
+            Span& span = spans[offset + spanReach_];
+            span = {};
+            const double dy = std::max(std::abs(offset - margin - y), std::abs(offset + 1 + margin - y));
+            if (!(dy < reach))
+                continue;
+            const double halfWidth = std::sqrt(reach * reach - dy * dy) * (1 - 1e-9);
+            // The first cell that starts at or after the disc's left end, and the last that ends at or before its
+            // right.
+            span.first = static_cast<int>(std::ceil(x - halfWidth + margin));
+            span.last = static_cast<int>(std::floor(x + halfWidth - margin)) - 1;
+        }
+        return spans;
+    }
+
+    static constexpr int kUnset = std::numeric_limits<int>::min();
+
+    std::vector<std::uint64_t> bits_;  ///< Row by row, `wordsPerRow_` words each; bit `i % 64` of word `i / 64`.
+    double cell_ = 0;
+    double cellsPerUnit_ = 0;
+    double margin_ = 0;
+    double reach_ = 0;
+    int columns_ = 0;  ///< None while off, so that nothing is covered.
+    int rows_ = 0;
+    int wordsPerRow_ = 0;
+    int spanReach_ = 0;
+    std::vector<Span> spans_;  ///< Part by part, row by row; a part's last row's `first` is `kUnset` until worked out.
 };
 
 /// Points at least a distance apart, indexed by square cells too small to hold two. Positions are given as offsets
@@ -138,13 +277,23 @@ public:
         return close || std::any_of(neighbourhood_.begin() + 5, neighbourhood_.end(), isClose);
     }
 
+    /// Whether `hasRoomAt` surely refuses the offset `base + unitVector(angle) × radius`, told from the coarse place
+    /// `base + coarseUnitVector(angle) × radius` and the cells that the points cover; false where it cannot tell.
+    [[nodiscard]] bool isCovered(Point coarse) const { return covered_.isCovered(coarse); }
+
     /// Returns the offset of the point as it was stored, which may differ by rounding.
     Point add(Point offset) {
         const int column = std::min(cellAt(offset.x), columns_ - 1);
         const int row = std::min(cellAt(offset.y), rows_ - 1);
-        cells_[cellIndex(column, row)] = static_cast<int>(positions_.size());
+        int& cell = cells_[cellIndex(column, row)];
+        // The coverage holds only points that the neighbourhood of their place finds.
+        if (cell != 0 || column != cellAt(offset.x) || row != cellAt(offset.y))
+            covered_.disable();
+        cell = static_cast<int>(positions_.size());
         positions_.push_back(points_.emplace_back(area_.origin() + offset));
-        return points_.back() - area_.origin();
+        const Point stored = points_.back() - area_.origin();
+        covered_.cover(stored);
+        return stored;
     }
 
     [[nodiscard]] std::vector<Point> take() && { return std::move(points_); }
@@ -175,6 +324,11 @@ private:
         surelyCloseBelow_ = reach * reach * (1 - 1e-12);
         if (!(reach > 0 && std::isfinite(surelyCloseBelow_) && std::isfinite(slack_) && slack_ * cellsPerUnit_ < 0.01))
             slack_ = cellSpread_ = std::numeric_limits<double>::infinity(), surelyCloseBelow_ = -1;
+        else
+            // Offsets differ from the places that they stand for by far less than this.
+            covered_ = CoverageBits(area.width, area.height, minDistance,
+                                    reach - 2 * minDistance * kCoarseUnitVectorError -
+                                        1e-9 * (minDistance + std::abs(area.x) + std::abs(area.y) + extent));
     }
 
     static constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
@@ -203,6 +357,7 @@ private:
     double cellsPerUnit_ = 0;
     double cellSpread_ = 0;
     double surelyCloseBelow_ = 0;  ///< Squared distances of rough points below this are surely too close.
+    CoverageBits covered_;
 };
 
 /// A list that keeps its order and removes any element in logarithmic time: elements stay in their slots, and a
@@ -215,36 +370,45 @@ public:
     void push_back(Point element) {
         slots_.push_back(element);
         const std::size_t slot = slots_.size();
+        if (counts_.size() < 2 * std::bit_floor(slot))
+            counts_.resize(2 * std::bit_floor(slot), kBeyond);
         // A new node counts its own slot and those below it that it covers: `slot - lowest bit` up to `slot - 1`.
         std::int64_t covered = 1;
         for (std::size_t below = slot - 1, end = slot - (slot & -slot); below > end; below -= below & -below)
             covered += counts_[below - 1];
-        counts_.push_back(covered);
+        counts_[slot - 1] = covered;
         ++size_;
     }
 
     /// The slot of the element at `position`, which is below `size()`.
     [[nodiscard]] std::size_t slotAt(std::int64_t position) const {
         std::size_t slot = 0;
-        for (std::size_t step = std::bit_floor(counts_.size()); step > 0; step /= 2)
-            if (slot + step <= counts_.size() && counts_[slot + step - 1] <= position) {
-                slot += step;
-                position -= counts_[slot - 1];
-            }
+        // Nodes beyond the slots count more than any position: the descent, without a branch that the processor
+        // would mispredict at every level, never takes them.
+        for (std::size_t step = std::bit_floor(slots_.size()); step > 0; step /= 2) {
+            const std::int64_t count = counts_[slot + step - 1];
+            const auto past = static_cast<std::size_t>(count <= position);
+            slot += step & (0 - past);
+            position -= count & -static_cast<std::int64_t>(past);
+        }
         return slot;
     }
 
     [[nodiscard]] Point operator[](std::size_t slot) const { return slots_[slot]; }
 
     void erase(std::size_t slot) {
-        for (std::size_t node = slot + 1; node <= counts_.size(); node += node & -node)
+        for (std::size_t node = slot + 1; node <= slots_.size(); node += node & -node)
             --counts_[node - 1];
         --size_;
     }
 
 private:
+    static constexpr std::int64_t kBeyond = std::numeric_limits<std::int64_t>::max();
+
     std::vector<Point> slots_;
-    std::vector<std::int64_t> counts_;  ///< Node `i` (from one) counts the live slots after `i - lowest bit of i`.
+    /// Node `i` (from one) counts the live slots after `i - lowest bit of i`; up to twice the largest power of two
+    /// within the slots, the nodes beyond them count `kBeyond`.
+    std::vector<std::int64_t> counts_;
     std::int64_t size_ = 0;
 };
 
@@ -254,8 +418,10 @@ std::optional<Point> findRoomNear(Point base, const SpacedPoints& points, double
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const double radius = minDistance + generator.nextDouble(0, minDistance);
         const double angle = generator.nextDouble(0, platform::kTwoPi);
-        // Most candidates fall too close to a point: the rough place tells them without the exact one.
-        if (points.surelyRefuses(base + roughUnitVector(angle) * radius))
+        // Most candidates fall too close to a point: a coarse place in the cells that the points cover tells most
+        // of them, a rough place most of the rest, without the exact one.
+        if (points.isCovered(base + coarseUnitVector(angle) * radius) ||
+            points.surelyRefuses(base + roughUnitVector(angle) * radius))
             continue;
         const Point candidate = base + platform::unitVector(angle) * radius;
         if (points.hasRoomAt(candidate))

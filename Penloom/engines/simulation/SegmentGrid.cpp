@@ -10,8 +10,9 @@ namespace {
 
 /// False when `numerator / denominator` is surely not above 0 and below 1, as rounded; the denominator is not zero.
 bool isWithinUnit(double numerator, double denominator) noexcept {
-    return std::signbit(numerator) == std::signbit(denominator) && numerator != 0 &&
-           std::abs(numerator) < std::abs(denominator);
+    // Bitwise, so that the tests of a segment end in one branch that is almost always taken the same way.
+    return (std::signbit(numerator) == std::signbit(denominator)) & (numerator != 0) &
+           (std::abs(numerator) < std::abs(denominator));
 }
 
 }  // namespace
@@ -32,7 +33,12 @@ void SegmentGrid::insert(Point a, Point b) {
     const std::size_t index = segments_.size();
     segments_.push_back({a, b});
     examinedAt_.push_back(0);
-    forEachCell(cellBox(a, b), [&](std::size_t cell) { cells_[cell].push_back({{a, b}, index}); });
+    forEachCell(cellBox(a, b), [&](std::size_t cell) {
+        std::vector<Entry>& entries = cells_[cell];
+        if (entries.empty())
+            entries.reserve(kFirstCellCapacity);
+        entries.push_back({a, b - a, index});
+    });
 }
 
 std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
@@ -41,17 +47,15 @@ std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
         return std::nullopt;
     const Point d = b - a;
     std::optional<double> bestT;
-    const auto test = [&](const Segment& segment) {
-        const Point e = segment.end - segment.start;
+    const auto test = [&](const Entry& entry) {
+        const Point e = entry.span;
         const double denom = d.x * e.y - d.y * e.x;
-        if (std::abs(denom) < 1e-9)
-            return;
-        const Point w = segment.start - a;
+        const Point w = entry.start - a;
         const double tNumerator = w.x * e.y - w.y * e.x;
         const double uNumerator = w.x * d.y - w.y * d.x;
         // A quotient whose sign differs from 1 or whose size is at least 1 fails below: most segments, told without
         // dividing.
-        if (!isWithinUnit(tNumerator, denom) || !isWithinUnit(uNumerator, denom))
+        if (!(!(std::abs(denom) < 1e-9) & isWithinUnit(tNumerator, denom) & isWithinUnit(uNumerator, denom)))
             return;
         const double t = tNumerator / denom;
         const double u = uNumerator / denom;
@@ -63,7 +67,7 @@ std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
         const std::vector<Entry>& entries = cells_[std::size_t(box.j0 * grid_.columns + box.i0)];
         tested_ += entries.size();
         for (const Entry& entry : entries)
-            test(entry.segment);
+            test(entry);
     } else {
         const std::size_t query = ++queries_;
         forEachCell(box, [&](std::size_t cell) {
@@ -72,7 +76,7 @@ std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
                     continue;
                 examinedAt_[entry.index] = query;
                 ++tested_;
-                test(entry.segment);
+                test(entry);
             }
         });
     }

@@ -40,11 +40,14 @@ private:
                 visit(std::size_t(j * grid_.columns + i));
     }
 
-    /// A segment as a cell holds it: its ends kept beside its index, so that a cell is read straight through.
+    /// A segment as a cell holds it: its start and its end less its start kept beside its index, so that a cell is
+    /// read straight through.
     struct Entry {
-        Segment segment;
+        platform::Point start, span;
         std::size_t index;
     };
+    /// Room made in a cell for its first segments, so that it seldom grows.
+    static constexpr std::size_t kFirstCellCapacity = 16;
 
     BucketGrid grid_;
     std::vector<Segment> segments_;

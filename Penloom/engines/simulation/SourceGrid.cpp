@@ -1,6 +1,8 @@
 #include "Penloom/engines/simulation/SourceGrid.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 namespace penloom {
@@ -42,6 +44,7 @@ std::optional<double> SourceGrid::attractionAngle(Point p, Point direction, doub
     const double cosCone = cosHalfAngle;
     const double cosHeading = direction.x;
     const double sinHeading = direction.y;
+    const double signedCosConeSquared = cosCone * std::abs(cosCone);
     Point sum{0, 0};
     int count = 0;
     for (std::int64_t j = range.j0; j <= range.j1; ++j) {
@@ -51,12 +54,25 @@ std::optional<double> SourceGrid::attractionAngle(Point p, Point direction, doub
             for (std::size_t s = cellStarts_[cell]; s < cellEnds_[cell]; ++s) {
                 const Point v = sources_[s].position - p;
                 const double squared = v.x * v.x + v.y * v.y;
-                if (squared > radius * radius || squared < 2.220446049250313e-16)
-                    continue;
-                if ((cosHeading * v.x + sinHeading * v.y) / std::sqrt(squared) < cosCone)
-                    continue;
-                sum = sum + v;
-                ++count;
+                const bool far = (squared > radius * radius) | (squared < 2.220446049250313e-16);
+                const double along = cosHeading * v.x + sinHeading * v.y;
+                // Outside the cone when along / √squared < cosCone: told, without the root and the quotient, by
+                // comparing the squares with their signs where they differ by far more than their roundings and
+                // neither is lost to underflow.
+                const double gap = along * std::abs(along) - signedCosConeSquared * squared;
+                const double scale = along * along + std::abs(signedCosConeSquared * squared);
+                const bool sure = scale > 1e-250;
+                bool outside = (gap < -1e-12 * scale) & sure;
+                const bool inside = (gap > 1e-12 * scale) & sure;
+                // Summed, so that one test that is almost never true tells all three.
+                if (int(far) + int(outside) + int(inside) == 0) [[unlikely]]
+                    outside = along / std::sqrt(squared) < cosCone;
+                // Each source adds its offset or +0, without a branch that the processor would mispredict; a sum
+                // that starts at +0 never becomes −0, so adding +0 leaves it as it is.
+                const std::uint64_t keep = 0 - std::uint64_t(!(far | outside));
+                sum = sum + Point{std::bit_cast<double>(std::bit_cast<std::uint64_t>(v.x) & keep),
+                                  std::bit_cast<double>(std::bit_cast<std::uint64_t>(v.y) & keep)};
+                count += int(keep & 1);
             }
         }
     }

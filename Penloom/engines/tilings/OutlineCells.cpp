@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numeric>
 #include <unordered_map>
 #include <utility>
@@ -20,64 +21,104 @@ constexpr std::size_t kMeetingRuns = 64;
 /// The fewest points whose half-edges a worker orders, and faces that it makes into cells, at a time.
 constexpr std::size_t kLeastPointsPerChunk = 1024;
 constexpr std::size_t kLeastFacesPerChunk = 256;
+/// The fewest segments whose lengths a worker finds at a time.
+constexpr std::size_t kLeastSegmentsPerChunk = 4096;
 
-/// The first and last point of each grid cell that holds any, in a table open to linear probing.
-class GridCells {
+/// Grid cells, each once, numbered as they come; found again through a table open to linear probing.
+class CellNumbers {
 public:
-    /// The first point of the cell, −1 when it holds none.
-    [[nodiscard]] int first(PointKey key) const {
+    /// The cell's number, −1 when it has none.
+    [[nodiscard]] int find(PointKey key) const {
         if (slots_.empty())
             return -1;
         for (std::size_t i = indexOf(key);; i = (i + 1) & mask_) {
-            const Slot& slot = slots_[i];
-            if (slot.first < 0 || slot.key == key)
-                return slot.first;
+            const int number = slots_[i];
+            if (number < 0 || keys_[static_cast<std::size_t>(number)] == key)
+                return number;
         }
     }
 
-    /// Makes `id` the cell's last point; gives the one that was last before, −1 when it held none.
-    int append(PointKey key, int id) {
-        if (2 * (used_ + 1) > slots_.size())
-            grow();
+    /// The cell's number, the next one when it had none; whether it had none.
+    std::pair<int, bool> insert(PointKey key) {
+        if (2 * (keys_.size() + 1) > slots_.size())
+            grow(2 * (keys_.size() + 1));
         for (std::size_t i = indexOf(key);; i = (i + 1) & mask_) {
-            Slot& slot = slots_[i];
-            if (slot.first < 0) {
-                slot = {key, id, id};
-                ++used_;
-                return -1;
+            const int number = slots_[i];
+            if (number < 0) {
+                slots_[i] = static_cast<int>(keys_.size());
+                keys_.push_back(key);
+                return {slots_[i], true};
             }
-            if (slot.key == key)
-                return std::exchange(slot.last, id);
+            if (keys_[static_cast<std::size_t>(number)] == key)
+                return {number, false};
         }
     }
+
+    /// Room for `count` cells.
+    void reserve(std::size_t count) {
+        keys_.reserve(count);
+        if (2 * count > slots_.size())
+            grow(2 * count);
+    }
+
+    /// The cells in the order of their numbers.
+    [[nodiscard]] const std::vector<PointKey>& keys() const { return keys_; }
 
 private:
-    struct Slot {
-        PointKey key;
-        int first = -1;
-        int last = -1;
-    };
-
     [[nodiscard]] std::size_t indexOf(PointKey key) const {
         return static_cast<std::size_t>((PointKeyHash()(key) * 0x9E3779B97F4A7C15ULL) >> 17) & mask_;
     }
 
-    void grow() {
-        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(64, 2 * slots_.size())));
-        mask_ = slots_.size() - 1;
-        for (const Slot& slot : old) {
-            if (slot.first < 0)
-                continue;
-            std::size_t i = indexOf(slot.key);
-            while (slots_[i].first >= 0)
+    /// At least `least` slots.
+    void grow(std::size_t least) {
+        std::size_t size = std::max<std::size_t>(64, slots_.size());
+        while (size < least)
+            size *= 2;
+        slots_.assign(size, -1);
+        mask_ = size - 1;
+        for (std::size_t number = 0; number < keys_.size(); ++number) {
+            std::size_t i = indexOf(keys_[number]);
+            while (slots_[i] >= 0)
                 i = (i + 1) & mask_;
-            slots_[i] = slot;
+            slots_[i] = static_cast<int>(number);
         }
     }
 
-    std::vector<Slot> slots_;
+    std::vector<int> slots_;
     std::size_t mask_ = 0;
-    std::size_t used_ = 0;
+    std::vector<PointKey> keys_;
+};
+
+/// The first and last point of each grid cell that holds any.
+class GridCells {
+public:
+    /// The first point of the cell, −1 when it holds none.
+    [[nodiscard]] int first(PointKey key) const {
+        const int number = numbers_.find(key);
+        return number >= 0 ? first_[static_cast<std::size_t>(number)] : -1;
+    }
+
+    void reserve(std::size_t count) {
+        numbers_.reserve(count);
+        first_.reserve(count);
+        last_.reserve(count);
+    }
+
+    /// Makes `id` the cell's last point; gives the one that was last before, −1 when it held none.
+    int append(PointKey key, int id) {
+        const auto [number, added] = numbers_.insert(key);
+        if (added) {
+            first_.push_back(id);
+            last_.push_back(id);
+            return -1;
+        }
+        return std::exchange(last_[static_cast<std::size_t>(number)], id);
+    }
+
+private:
+    CellNumbers numbers_;
+    std::vector<int> first_;
+    std::vector<int> last_;
 };
 
 /// The points of the drawing, each once: a point within the tolerance of a known one is that one.
@@ -86,25 +127,35 @@ public:
     explicit Vertices(double tolerance)
         : tolerance_(tolerance), toleranceSquared_(tolerance * tolerance), scale_(1 / (2 * tolerance)) {}
 
+    /// Room for `count` points.
+    void reserve(std::size_t count) {
+        points_.reserve(count);
+        keys_.reserve(count);
+        next_.reserve(count);
+        cells_.reserve(count);
+    }
+
+    /// Whether a known point lies within the tolerance of `point`, as `at` finds them: `likely`, when it does and
+    /// lies in a cell that `at` looks in, tells so at once.
+    [[nodiscard]] bool knows(Point point, std::initializer_list<int> likely) const {
+        const PointKey key = PointKey::of(point, scale_);
+        const Offsets offsets = offsetsOf(point, key);
+        for (const int id : likely) {
+            const PointKey cell = keys_[static_cast<std::size_t>(id)];
+            const std::int64_t dx = cell.x - key.x, dy = cell.y - key.y;
+            if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && looksIn(dx, offsets.u, offsets.near) &&
+                looksIn(dy, offsets.v, offsets.near) && within(points_[static_cast<std::size_t>(id)], point))
+                return true;
+        }
+        return find(point, key) >= 0;
+    }
+
     int at(Point point) {
         const PointKey key = PointKey::of(point, scale_);
-        // A point within the tolerance lies less than half a cell away: a neighbouring cell is looked in only on the
-        // side of the cell's centre where the point lies, or on both when the point is about at the centre.
-        const double u = point.x * scale_ - static_cast<double>(key.x);
-        const double v = point.y * scale_ - static_cast<double>(key.y);
-        const bool near = std::abs(point.x * scale_) < kExactRange && std::abs(point.y * scale_) < kExactRange;
-        for (std::int64_t dx = -1; dx <= 1; ++dx) {
-            if (near && ((dx < 0 && u > kCellSlack) || (dx > 0 && u < -kCellSlack)))
-                continue;
-            for (std::int64_t dy = -1; dy <= 1; ++dy) {
-                if (near && ((dy < 0 && v > kCellSlack) || (dy > 0 && v < -kCellSlack)))
-                    continue;
-                for (int id = cells_.first({key.x + dx, key.y + dy}); id >= 0; id = next_[static_cast<std::size_t>(id)])
-                    if (within(points_[static_cast<std::size_t>(id)], point))
-                        return id;
-            }
-        }
+        if (const int known = find(point, key); known >= 0)
+            return known;
         points_.push_back(point);
+        keys_.push_back(key);
         next_.push_back(-1);
         const int id = static_cast<int>(points_.size() - 1);
         const int last = cells_.append(key, id);
@@ -124,6 +175,43 @@ private:
     /// Of the squared tolerance: squared distances this near it are decided by the distance itself.
     static constexpr double kSquareSlack = 1e-9;
 
+    /// Where a point lies from the centre of its cell, in the grid's units, and whether that is exact enough to
+    /// leave out neighbouring cells.
+    struct Offsets {
+        double u = 0;
+        double v = 0;
+        bool near = false;
+    };
+
+    [[nodiscard]] Offsets offsetsOf(Point point, PointKey key) const {
+        return {point.x * scale_ - static_cast<double>(key.x), point.y * scale_ - static_cast<double>(key.y),
+                std::abs(point.x * scale_) < kExactRange && std::abs(point.y * scale_) < kExactRange};
+    }
+
+    /// A point within the tolerance lies less than half a cell away: a neighbouring cell, `d` along an axis, is looked
+    /// in only on the side of the cell's centre where the point lies (`offset`), or on both when the point is about
+    /// at the centre.
+    [[nodiscard]] static bool looksIn(std::int64_t d, double offset, bool near) {
+        return !(near && ((d < 0 && offset > kCellSlack) || (d > 0 && offset < -kCellSlack)));
+    }
+
+    /// The first known point within the tolerance of `point`, −1 when there is none.
+    [[nodiscard]] int find(Point point, PointKey key) const {
+        const Offsets offsets = offsetsOf(point, key);
+        for (std::int64_t dx = -1; dx <= 1; ++dx) {
+            if (!looksIn(dx, offsets.u, offsets.near))
+                continue;
+            for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                if (!looksIn(dy, offsets.v, offsets.near))
+                    continue;
+                for (int id = cells_.first({key.x + dx, key.y + dy}); id >= 0; id = next_[static_cast<std::size_t>(id)])
+                    if (within(points_[static_cast<std::size_t>(id)], point))
+                        return id;
+            }
+        }
+        return -1;
+    }
+
     /// Whether `a` and `b` are within the tolerance, as `distance` tells, mostly without its square root.
     [[nodiscard]] bool within(Point a, Point b) const {
         const double dx = b.x - a.x, dy = b.y - a.y;
@@ -139,6 +227,7 @@ private:
     double toleranceSquared_;
     double scale_;
     std::vector<Point> points_;
+    std::vector<PointKey> keys_;  ///< The cell of each point.
     std::vector<int> next_;  ///< The point after each in its cell, in the order they came; −1 for the last.
     GridCells cells_;
 };
@@ -174,29 +263,47 @@ struct Meetings {
     std::vector<Cut> cuts;            ///< At points already known; segments sort their cuts.
 };
 
+/// A segment as its meetings need it: its start and its step to its end, its length and the slack of its ends.
+struct Line {
+    Point start;
+    Point step;
+    double length = 0;
+    double slack = 0;
+};
+
 /// Records where segments `p` and `q` meet: a crossing, an end on the other's inside, or a stretch in common.
-/// `lengths` are the segments' lengths.
-void meet(std::span<const Segment> segments, std::size_t pIndex, std::size_t qIndex, std::span<const double> lengths,
+void meet(std::span<const Segment> segments, std::size_t pIndex, std::size_t qIndex, std::span<const Line> lines,
           const Vertices& vertices, double tolerance, Meetings& out) {
-    const Segment& p = segments[pIndex];
-    const Segment& q = segments[qIndex];
-    const double lengthP = lengths[pIndex], lengthQ = lengths[qIndex];
-    const Point p1 = vertices[p.start], p2 = vertices[p.end];
-    const Point q1 = vertices[q.start], q2 = vertices[q.end];
-    const Point r = p2 - p1, s = q2 - q1;
-    const double slackP = tolerance / lengthP, slackQ = tolerance / lengthQ;
+    const Line& lineP = lines[pIndex];
+    const Line& lineQ = lines[qIndex];
+    const double lengthP = lineP.length, lengthQ = lineQ.length;
+    const Point p1 = lineP.start, q1 = lineQ.start;
+    const Point r = lineP.step, s = lineQ.step;
+    const double slackP = lineP.slack, slackQ = lineQ.slack;
     const double turn = cross(r, s);
     if (std::abs(turn) > 1e-9 * lengthP * lengthQ) {
         const double t = cross(q1 - p1, s) / turn;
-        const double u = cross(q1 - p1, r) / turn;
-        if (t < -slackP || t > 1 + slackP || u < -slackQ || u > 1 + slackQ)
+        if (t < -slackP || t > 1 + slackP)
             return;
-        out.crossings.push_back({pIndex, qIndex, p1 + r * t, t, u, slackP, slackQ});
+        const double u = cross(q1 - p1, r) / turn;
+        if (u < -slackQ || u > 1 + slackQ)
+            return;
+        const Segment& p = segments[pIndex];
+        const Segment& q = segments[qIndex];
+        const Point at = p1 + r * t;
+        // Near both ends, as where neighbouring edges meet, a crossing cuts neither; looking up a point that is
+        // known already adds none either, so that such a crossing leaves no trace.
+        const bool insideP = t > slackP && t < 1 - slackP, insideQ = u > slackQ && u < 1 - slackQ;
+        if (!insideP && !insideQ && vertices.knows(at, {t < 0.5 ? p.start : p.end, u < 0.5 ? q.start : q.end}))
+            return;
+        out.crossings.push_back({pIndex, qIndex, at, t, u, slackP, slackQ});
         return;
     }
     // Parallel: only a common line gives a common stretch, cut at the ends that lie inside the other.
     if (std::abs(cross(q1 - p1, r)) / lengthP > tolerance)
         return;
+    const Segment& p = segments[pIndex];
+    const Segment& q = segments[qIndex];
     for (const int id : {q.start, q.end}) {
         const double share = dot(vertices[id] - p1, r) / (lengthP * lengthP);
         if (cutsInside(p, share, id, slackP))
@@ -217,33 +324,86 @@ PointKey cellOf(Point point, double side) {
 /// Cuts every segment where another meets it, each pair met once: in the first grid cell that both boxes share.
 void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double tolerance,
                    const platform::CancellationToken& cancellation) {
+    std::vector<Line> lines(segments.size());
+    const ChunkedRange segmentRuns = ChunkedRange::of(segments.size(), kLeastSegmentsPerChunk);
+    segmentRuns.forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            const Point start = vertices[segments[i].start], step = vertices[segments[i].end] - start;
+            lines[i] = {start, step, length(step), 0};
+            lines[i].slack = tolerance / lines[i].length;
+        }
+    });
     double totalLength = 0;
-    std::vector<double> lengths;
-    lengths.reserve(segments.size());
-    for (const Segment& segment : segments) {
-        lengths.push_back(length(vertices[segment.end] - vertices[segment.start]));
-        totalLength += lengths.back();
-    }
+    for (const Line& line : lines)
+        totalLength += line.length;
     const double side = std::max(2 * totalLength / static_cast<double>(segments.size()), 4 * tolerance);
     // The first and last grid cells of each segment's box.
-    std::vector<std::pair<PointKey, PointKey>> boxes;
-    boxes.reserve(segments.size());
-    std::unordered_map<PointKey, std::vector<std::size_t>, PointKeyHash> grid;
+    std::vector<std::pair<PointKey, PointKey>> boxes(segments.size());
+    segmentRuns.forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            const Point a = vertices[segments[i].start], b = vertices[segments[i].end];
+            boxes[i] = {cellOf({std::min(a.x, b.x) - tolerance, std::min(a.y, b.y) - tolerance}, side),
+                        cellOf({std::max(a.x, b.x) + tolerance, std::max(a.y, b.y) + tolerance}, side)};
+        }
+    });
+    // The number of each cell of each box, box after box, the cells numbered as they first come: each run of
+    // segments numbers its own cells so, and the runs' cells put in one after another then number them all.
+    std::vector<std::size_t> firstCovered(segments.size() + 1);
     for (std::size_t i = 0; i < segments.size(); ++i) {
-        const Point a = vertices[segments[i].start], b = vertices[segments[i].end];
-        const PointKey low = cellOf({std::min(a.x, b.x) - tolerance, std::min(a.y, b.y) - tolerance}, side);
-        const PointKey high = cellOf({std::max(a.x, b.x) + tolerance, std::max(a.y, b.y) + tolerance}, side);
-        boxes.emplace_back(low, high);
-        for (std::int64_t x = low.x; x <= high.x; ++x)
-            for (std::int64_t y = low.y; y <= high.y; ++y)
-                grid[{x, y}].push_back(i);
+        const auto& [low, high] = boxes[i];
+        firstCovered[i + 1] =
+            firstCovered[i] + static_cast<std::size_t>((high.x - low.x + 1) * (high.y - low.y + 1));
+    }
+    std::vector<std::uint32_t> covered(firstCovered.back());
+    std::vector<CellNumbers> runNumbers(segmentRuns.chunks);
+    segmentRuns.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
+        std::size_t next = firstCovered[first];
+        for (std::size_t i = first; i < last; ++i) {
+            const auto& [low, high] = boxes[i];
+            for (std::int64_t x = low.x; x <= high.x; ++x)
+                for (std::int64_t y = low.y; y <= high.y; ++y)
+                    covered[next++] = static_cast<std::uint32_t>(runNumbers[run].insert({x, y}).first);
+        }
+    });
+    CellNumbers numbers;
+    std::vector<std::vector<std::uint32_t>> runToAll(segmentRuns.chunks);
+    for (std::size_t run = 0; run < segmentRuns.chunks; ++run)
+        for (const PointKey key : runNumbers[run].keys())
+            runToAll[run].push_back(static_cast<std::uint32_t>(numbers.insert(key).first));
+    segmentRuns.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
+        for (std::size_t k = firstCovered[first]; k < firstCovered[last]; ++k)
+            covered[k] = runToAll[run][covered[k]];
+    });
+    const std::vector<PointKey>& keys = numbers.keys();
+    // Each cell's segments in the order they come: cell c holds members[firstMember[c]] up to
+    // members[firstMember[c + 1]].
+    std::vector<std::size_t> firstMember(keys.size() + 1);
+    for (const std::uint32_t number : covered)
+        ++firstMember[number + 1];
+    std::partial_sum(firstMember.begin(), firstMember.end(), firstMember.begin());
+    std::vector<std::size_t> members(covered.size());
+    {
+        std::vector<std::size_t> filled(firstMember.begin(), firstMember.end() - 1);
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < segments.size(); ++i) {
+            const auto& [low, high] = boxes[i];
+            for (std::int64_t x = low.x; x <= high.x; ++x)
+                for (std::int64_t y = low.y; y <= high.y; ++y)
+                    members[filled[covered[next++]]++] = i;
+        }
     }
     // The meetings are found on the pool's workers, a run of cells each; the crossings' points are then looked up in
-    // the order of the cells, which numbers them as one pass would.
-    std::vector<const std::pair<const PointKey, std::vector<std::size_t>>*> cells;
-    cells.reserve(grid.size());
-    for (const auto& entry : grid)
-        cells.push_back(&entry);
+    // the order of the cells, which numbers them as one pass would. That order is the one in which a hash map of the
+    // cells lists them when they are put in as they first come, the order that the drawings have always had.
+    std::vector<std::uint32_t> cells;
+    {
+        std::unordered_map<PointKey, std::uint32_t, PointKeyHash> listed;
+        for (std::uint32_t number = 0; number < keys.size(); ++number)
+            listed.emplace(keys[number], number);
+        cells.reserve(listed.size());
+        for (const auto& entry : listed)
+            cells.push_back(entry.second);
+    }
     const std::size_t runCount = std::min<std::size_t>(kMeetingRuns, cells.size());
     std::vector<Meetings> meetings(runCount);
     platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, runCount, [&](std::size_t run) {
@@ -251,14 +411,16 @@ void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double to
         for (std::size_t c = begin; c < end; ++c) {
             if (cancellation.isCancelled())
                 return;
-            const auto& [cell, members] = *cells[c];
-            for (std::size_t m = 0; m < members.size(); ++m) {
-                const auto& [lowP, highP] = boxes[members[m]];
-                for (std::size_t n = m + 1; n < members.size(); ++n) {
-                    const auto& [lowQ, highQ] = boxes[members[n]];
+            const PointKey cell = keys[cells[c]];
+            const std::span<const std::size_t> inCell =
+                std::span(members).subspan(firstMember[cells[c]], firstMember[cells[c] + 1] - firstMember[cells[c]]);
+            for (std::size_t m = 0; m < inCell.size(); ++m) {
+                const auto& [lowP, highP] = boxes[inCell[m]];
+                for (std::size_t n = m + 1; n < inCell.size(); ++n) {
+                    const auto& [lowQ, highQ] = boxes[inCell[n]];
                     if (std::max(lowP.x, lowQ.x) != cell.x || std::max(lowP.y, lowQ.y) != cell.y)
                         continue;
-                    meet(segments, members[m], members[n], lengths, vertices, tolerance, meetings[run]);
+                    meet(segments, inCell[m], inCell[n], lines, vertices, tolerance, meetings[run]);
                 }
             }
         }
@@ -309,6 +471,11 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
     Vertices vertices(tolerance);
     std::vector<Segment> segments;
     std::vector<int> ids;
+    std::size_t cornerCount = 0;
+    for (const TilePolygon& outline : outlines)
+        cornerCount += outline.size();
+    vertices.reserve(cornerCount);
+    segments.reserve(cornerCount);
     for (const TilePolygon& outline : outlines) {
         // A point looked up again at once is the same one; the first corner is looked up again at the end, when
         // others may have come near it.
@@ -328,25 +495,60 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
         return {};
 
     // The pieces between the cuts, each once, as two opposite half-edges 2k and 2k + 1.
-    std::vector<std::pair<int, int>> edges;
-    for (Segment& segment : segments) {
-        std::ranges::sort(segment.cuts);
-        int from = segment.start;
-        for (const auto& cut : segment.cuts) {
-            if (cut.second != from)
-                edges.emplace_back(std::min(from, cut.second), std::max(from, cut.second));
-            from = cut.second;
+    // Runs of segments are cut side by side; the pieces are then ordered by their first point, and each point's by
+    // their second, side by side again.
+    const ChunkedRange segmentRuns = ChunkedRange::of(segments.size(), kLeastSegmentsPerChunk);
+    std::vector<std::vector<std::pair<int, int>>> pieces(segmentRuns.chunks);
+    segmentRuns.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            Segment& segment = segments[i];
+            std::ranges::sort(segment.cuts);
+            int from = segment.start;
+            for (const auto& cut : segment.cuts) {
+                if (cut.second != from)
+                    pieces[run].emplace_back(std::min(from, cut.second), std::max(from, cut.second));
+                from = cut.second;
+            }
+            if (from != segment.end)
+                pieces[run].emplace_back(std::min(from, segment.end), std::max(from, segment.end));
         }
-        if (from != segment.end)
-            edges.emplace_back(std::min(from, segment.end), std::max(from, segment.end));
+    });
+    // The pieces from point v end at seconds[firstPiece[v]] up to seconds[firstPiece[v + 1]]; the first `kept` of
+    // those, each once, are the edges from it.
+    std::vector<std::size_t> firstPiece(vertices.size() + 1);
+    for (const auto& run : pieces)
+        for (const auto& piece : run)
+            ++firstPiece[static_cast<std::size_t>(piece.first) + 1];
+    std::partial_sum(firstPiece.begin(), firstPiece.end(), firstPiece.begin());
+    std::vector<int> seconds(firstPiece.back());
+    {
+        std::vector<std::size_t> filled(firstPiece.begin(), firstPiece.end() - 1);
+        for (const auto& run : pieces)
+            for (const auto& piece : run)
+                seconds[filled[static_cast<std::size_t>(piece.first)]++] = piece.second;
     }
-    std::ranges::sort(edges);
-    edges.erase(std::ranges::unique(edges).begin(), edges.end());
+    std::vector<std::size_t> firstEdge(vertices.size() + 1);
+    const ChunkedRange pointRuns = ChunkedRange::of(vertices.size(), kLeastPointsPerChunk);
+    pointRuns.forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t point = first; point < last; ++point) {
+            const auto begin = seconds.begin() + static_cast<std::ptrdiff_t>(firstPiece[point]);
+            const auto end = seconds.begin() + static_cast<std::ptrdiff_t>(firstPiece[point + 1]);
+            std::sort(begin, end);
+            firstEdge[point + 1] = static_cast<std::size_t>(std::unique(begin, end) - begin);
+        }
+    });
+    std::partial_sum(firstEdge.begin(), firstEdge.end(), firstEdge.begin());
+    std::vector<std::pair<int, int>> edges(firstEdge.back());
+    pointRuns.forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t point = first; point < last; ++point)
+            for (std::size_t k = 0; k < firstEdge[point + 1] - firstEdge[point]; ++k)
+                edges[firstEdge[point] + k] = {static_cast<int>(point), seconds[firstPiece[point] + k]};
+    });
     const auto origin = [&](std::size_t half) { return half % 2 == 0 ? edges[half / 2].first : edges[half / 2].second; };
     const auto target = [&](std::size_t half) { return half % 2 == 0 ? edges[half / 2].second : edges[half / 2].first; };
 
-    // Each point's half-edges by angle, and where each half-edge stands among those of its origin: the half-edges
-    // leaving point v are leaving[firstLeaving[v]] up to leaving[firstLeaving[v + 1]].
+    // Each point's half-edges by angle: the half-edges leaving point v are leaving[firstLeaving[v]] up to
+    // leaving[firstLeaving[v + 1]].
     std::vector<std::size_t> firstLeaving(vertices.size() + 1);
     for (std::size_t half = 0; half < 2 * edges.size(); ++half)
         ++firstLeaving[static_cast<std::size_t>(origin(half)) + 1];
@@ -360,9 +562,10 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
     const auto around = [&](std::size_t point) {
         return std::span(leaving).subspan(firstLeaving[point], firstLeaving[point + 1] - firstLeaving[point]);
     };
-    // Each point's half-edges are its own: runs of points are ordered side by side.
-    std::vector<std::size_t> place(2 * edges.size());
-    ChunkedRange::of(vertices.size(), kLeastPointsPerChunk).forEach([&](std::size_t, std::size_t first, std::size_t last) {
+    // A face lies to the left of its half-edges: from each, it turns onto the next one clockwise from the way back.
+    // Each point's half-edges, and the turns onto them, are its own: runs of points are ordered side by side.
+    std::vector<std::size_t> turn(2 * edges.size());
+    pointRuns.forEach([&](std::size_t, std::size_t first, std::size_t last) {
         std::vector<std::pair<double, std::size_t>> byAngle;
         for (std::size_t point = first; point < last; ++point) {
             const std::span<std::size_t> halves = around(point);
@@ -372,16 +575,16 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
                 byAngle.emplace_back(std::atan2(step.y, step.x), half);
             }
             std::ranges::sort(byAngle, {}, &std::pair<double, std::size_t>::first);
-            for (std::size_t i = 0; i < halves.size(); ++i) {
+            for (std::size_t i = 0; i < halves.size(); ++i)
                 halves[i] = byAngle[i].second;
-                place[halves[i]] = i;
-            }
+            for (std::size_t i = 0; i < halves.size(); ++i)
+                turn[halves[i] ^ 1] = halves[(i + halves.size() - 1) % halves.size()];
         }
     });
 
-    // A face lies to the left of its half-edges: from each, turn onto the next one clockwise from the way back. The
-    // faces are walked in turn, their corners listed one after another, and then made into cells side by side.
+    // The faces are walked in turn, their corners listed one after another, and then made into cells side by side.
     std::vector<int> corners;
+    corners.reserve(2 * edges.size());
     std::vector<std::size_t> faceStarts;
     std::vector<bool> walked(2 * edges.size());
     for (std::size_t first = 0; first < walked.size(); ++first) {
@@ -394,8 +597,7 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
         while (!walked[half]) {
             walked[half] = true;
             corners.push_back(origin(half));
-            const std::span<const std::size_t> next = around(static_cast<std::size_t>(target(half)));
-            half = next[(place[half ^ 1] + next.size() - 1) % next.size()];
+            half = turn[half];
         }
     }
     faceStarts.push_back(corners.size());

@@ -17,8 +17,18 @@ struct PointKey {
     std::int64_t y = 0;
 
     [[nodiscard]] static PointKey of(platform::Point point, double scale) noexcept {
-        return {platform::saturatingCast<std::int64_t>(std::round(point.x * scale)),
-                platform::saturatingCast<std::int64_t>(std::round(point.y * scale))};
+        return {rounded(point.x * scale), rounded(point.y * scale)};
+    }
+
+    /// `std::round` to a whole number, saturated; without a call to it where the value has a fraction.
+    [[nodiscard]] static std::int64_t rounded(double value) noexcept {
+        if (std::abs(value) < 0x1p52) {
+            // Both the whole part and the rest are exact.
+            const auto whole = static_cast<std::int64_t>(value);
+            const double rest = value - static_cast<double>(whole);
+            return whole + (rest >= 0.5 ? 1 : rest <= -0.5 ? -1 : 0);
+        }
+        return platform::saturatingCast<std::int64_t>(std::round(value));
     }
 
     auto operator<=>(const PointKey&) const = default;
