@@ -337,59 +337,53 @@ void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double to
     for (const Line& line : lines)
         totalLength += line.length;
     const double side = std::max(2 * totalLength / static_cast<double>(segments.size()), 4 * tolerance);
-    // The first and last grid cells of each segment's box.
+    // The first and last grid cells of each segment's box, and the number of each cell of each box, box after box,
+    // the cells numbered as they first come: each run of segments numbers its own cells so, and the runs' cells put
+    // in one after another then number them all.
     std::vector<std::pair<PointKey, PointKey>> boxes(segments.size());
-    segmentRuns.forEach([&](std::size_t, std::size_t first, std::size_t last) {
+    std::vector<CellNumbers> runNumbers(segmentRuns.chunks);
+    std::vector<std::vector<std::uint32_t>> runCovered(segmentRuns.chunks);
+    segmentRuns.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i) {
             const Point a = vertices[segments[i].start], b = vertices[segments[i].end];
-            boxes[i] = {cellOf({std::min(a.x, b.x) - tolerance, std::min(a.y, b.y) - tolerance}, side),
-                        cellOf({std::max(a.x, b.x) + tolerance, std::max(a.y, b.y) + tolerance}, side)};
-        }
-    });
-    // The number of each cell of each box, box after box, the cells numbered as they first come: each run of
-    // segments numbers its own cells so, and the runs' cells put in one after another then number them all.
-    std::vector<std::size_t> firstCovered(segments.size() + 1);
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        const auto& [low, high] = boxes[i];
-        firstCovered[i + 1] =
-            firstCovered[i] + static_cast<std::size_t>((high.x - low.x + 1) * (high.y - low.y + 1));
-    }
-    std::vector<std::uint32_t> covered(firstCovered.back());
-    std::vector<CellNumbers> runNumbers(segmentRuns.chunks);
-    segmentRuns.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
-        std::size_t next = firstCovered[first];
-        for (std::size_t i = first; i < last; ++i) {
-            const auto& [low, high] = boxes[i];
+            const PointKey low = cellOf({std::min(a.x, b.x) - tolerance, std::min(a.y, b.y) - tolerance}, side);
+            const PointKey high = cellOf({std::max(a.x, b.x) + tolerance, std::max(a.y, b.y) + tolerance}, side);
+            boxes[i] = {low, high};
             for (std::int64_t x = low.x; x <= high.x; ++x)
                 for (std::int64_t y = low.y; y <= high.y; ++y)
-                    covered[next++] = static_cast<std::uint32_t>(runNumbers[run].insert({x, y}).first);
+                    runCovered[run].push_back(static_cast<std::uint32_t>(runNumbers[run].insert({x, y}).first));
         }
     });
     CellNumbers numbers;
-    std::vector<std::vector<std::uint32_t>> runToAll(segmentRuns.chunks);
-    for (std::size_t run = 0; run < segmentRuns.chunks; ++run)
+    std::size_t coveredCount = 0;
+    for (std::size_t run = 0; run < segmentRuns.chunks; ++run) {
+        std::vector<std::uint32_t> toAll;
+        toAll.reserve(runNumbers[run].keys().size());
         for (const PointKey key : runNumbers[run].keys())
-            runToAll[run].push_back(static_cast<std::uint32_t>(numbers.insert(key).first));
-    segmentRuns.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
-        for (std::size_t k = firstCovered[first]; k < firstCovered[last]; ++k)
-            covered[k] = runToAll[run][covered[k]];
-    });
+            toAll.push_back(static_cast<std::uint32_t>(numbers.insert(key).first));
+        for (std::uint32_t& number : runCovered[run])
+            number = toAll[number];
+        coveredCount += runCovered[run].size();
+    }
     const std::vector<PointKey>& keys = numbers.keys();
     // Each cell's segments in the order they come: cell c holds members[firstMember[c]] up to
     // members[firstMember[c + 1]].
     std::vector<std::size_t> firstMember(keys.size() + 1);
-    for (const std::uint32_t number : covered)
-        ++firstMember[number + 1];
+    for (const std::vector<std::uint32_t>& covered : runCovered)
+        for (const std::uint32_t number : covered)
+            ++firstMember[number + 1];
     std::partial_sum(firstMember.begin(), firstMember.end(), firstMember.begin());
-    std::vector<std::size_t> members(covered.size());
+    std::vector<std::size_t> members(coveredCount);
     {
         std::vector<std::size_t> filled(firstMember.begin(), firstMember.end() - 1);
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < segments.size(); ++i) {
-            const auto& [low, high] = boxes[i];
-            for (std::int64_t x = low.x; x <= high.x; ++x)
-                for (std::int64_t y = low.y; y <= high.y; ++y)
-                    members[filled[covered[next++]]++] = i;
+        for (std::size_t run = 0; run < segmentRuns.chunks; ++run) {
+            std::size_t next = 0;
+            for (std::size_t i = segmentRuns.first(run); i < segmentRuns.last(run); ++i) {
+                const auto& [low, high] = boxes[i];
+                for (std::int64_t x = low.x; x <= high.x; ++x)
+                    for (std::int64_t y = low.y; y <= high.y; ++y)
+                        members[filled[runCovered[run][next++]]++] = i;
+            }
         }
     }
     // The meetings are found on the pool's workers, a run of cells each; the crossings' points are then looked up in
