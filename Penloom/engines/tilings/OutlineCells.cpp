@@ -21,7 +21,7 @@ constexpr std::size_t kMeetingRuns = 64;
 /// The fewest points whose half-edges a worker orders, and faces that it makes into cells, at a time.
 constexpr std::size_t kLeastPointsPerChunk = 1024;
 constexpr std::size_t kLeastFacesPerChunk = 256;
-/// The fewest segments whose lengths a worker finds at a time.
+/// The fewest segments that a worker measures, puts in the grid or cuts into edges at a time.
 constexpr std::size_t kLeastSegmentsPerChunk = 4096;
 
 /// Grid cells, each once, numbered as they come; found again through a table open to linear probing.
@@ -135,8 +135,8 @@ public:
         cells_.reserve(count);
     }
 
-    /// Whether a known point lies within the tolerance of `point`, as `at` finds them: `likely`, when it does and
-    /// lies in a cell that `at` looks in, tells so at once.
+    /// Whether `at` finds a known point for `point`: a point of `likely` within the tolerance, in a cell that `at`
+    /// looks in, tells so at once.
     [[nodiscard]] bool knows(Point point, std::initializer_list<int> likely) const {
         const PointKey key = PointKey::of(point, scale_);
         const Offsets offsets = offsetsOf(point, key);
@@ -388,7 +388,7 @@ void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double to
     }
     // The meetings are found on the pool's workers, a run of cells each; the crossings' points are then looked up in
     // the order of the cells, which numbers them as one pass would. That order is the one in which a hash map of the
-    // cells lists them when they are put in as they first come, the order that the drawings have always had.
+    // cells lists them when they are put in as they first come, the order that the drawings keep.
     std::vector<std::uint32_t> cells;
     {
         std::unordered_map<PointKey, std::uint32_t, PointKeyHash> listed;
@@ -507,8 +507,8 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
                 pieces[run].emplace_back(std::min(from, segment.end), std::max(from, segment.end));
         }
     });
-    // The pieces from point v end at seconds[firstPiece[v]] up to seconds[firstPiece[v + 1]]; the first `kept` of
-    // those, each once, are the edges from it.
+    // The pieces from point v end at seconds[firstPiece[v]] up to seconds[firstPiece[v + 1]]; sorted, the first
+    // firstEdge[v + 1] − firstEdge[v] of those, each once, are where the edges from it end.
     std::vector<std::size_t> firstPiece(vertices.size() + 1);
     for (const auto& run : pieces)
         for (const auto& piece : run)
