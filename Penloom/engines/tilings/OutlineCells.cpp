@@ -228,7 +228,7 @@ private:
     double scale_;
     std::vector<Point> points_;
     std::vector<PointKey> keys_;  ///< The cell of each point.
-    std::vector<int> next_;  ///< The point after each in its cell, in the order they came; −1 for the last.
+    std::vector<int> next_;       ///< The point after each in its cell, in the order they came; −1 for the last.
     GridCells cells_;
 };
 
@@ -293,7 +293,8 @@ void meet(std::span<const Segment> segments, std::size_t pIndex, std::size_t qIn
         const Point at = p1 + r * t;
         // Near both ends, as where neighbouring edges meet, a crossing cuts neither; looking up a point that is
         // known already adds none either, so that such a crossing leaves no trace.
-        const bool insideP = t > slackP && t < 1 - slackP, insideQ = u > slackQ && u < 1 - slackQ;
+        const bool insideP = t > slackP && t < 1 - slackP;
+        const bool insideQ = u > slackQ && u < 1 - slackQ;
         if (!insideP && !insideQ && vertices.knows(at, {t < 0.5 ? p.start : p.end, u < 0.5 ? q.start : q.end}))
             return;
         out.crossings.push_back({pIndex, qIndex, at, t, u, slackP, slackQ});
