@@ -21,7 +21,7 @@ constexpr std::size_t kMeetingRuns = 64;
 /// The fewest points whose half-edges a worker orders, and faces that it makes into cells, at a time.
 constexpr std::size_t kLeastPointsPerChunk = 1024;
 constexpr std::size_t kLeastFacesPerChunk = 256;
-/// The fewest segments whose lengths a worker finds at a time.
+/// The fewest segments that a worker measures, puts in the grid or cuts into edges at a time.
 constexpr std::size_t kLeastSegmentsPerChunk = 4096;
 
 /// Grid cells, each once, numbered as they come; found again through a table open to linear probing.
@@ -135,8 +135,8 @@ public:
         cells_.reserve(count);
     }
 
-    /// Whether a known point lies within the tolerance of `point`, as `at` finds them: `likely`, when it does and
-    /// lies in a cell that `at` looks in, tells so at once.
+    /// Whether `at` finds a known point for `point`: a point of `likely` within the tolerance, in a cell that `at`
+    /// looks in, tells so at once.
     [[nodiscard]] bool knows(Point point, std::initializer_list<int> likely) const {
         const PointKey key = PointKey::of(point, scale_);
         const Offsets offsets = offsetsOf(point, key);
@@ -228,7 +228,7 @@ private:
     double scale_;
     std::vector<Point> points_;
     std::vector<PointKey> keys_;  ///< The cell of each point.
-    std::vector<int> next_;  ///< The point after each in its cell, in the order they came; −1 for the last.
+    std::vector<int> next_;       ///< The point after each in its cell, in the order they came; −1 for the last.
     GridCells cells_;
 };
 
@@ -293,7 +293,8 @@ void meet(std::span<const Segment> segments, std::size_t pIndex, std::size_t qIn
         const Point at = p1 + r * t;
         // Near both ends, as where neighbouring edges meet, a crossing cuts neither; looking up a point that is
         // known already adds none either, so that such a crossing leaves no trace.
-        const bool insideP = t > slackP && t < 1 - slackP, insideQ = u > slackQ && u < 1 - slackQ;
+        const bool insideP = t > slackP && t < 1 - slackP;
+        const bool insideQ = u > slackQ && u < 1 - slackQ;
         if (!insideP && !insideQ && vertices.knows(at, {t < 0.5 ? p.start : p.end, u < 0.5 ? q.start : q.end}))
             return;
         out.crossings.push_back({pIndex, qIndex, at, t, u, slackP, slackQ});
@@ -337,64 +338,58 @@ void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double to
     for (const Line& line : lines)
         totalLength += line.length;
     const double side = std::max(2 * totalLength / static_cast<double>(segments.size()), 4 * tolerance);
-    // The first and last grid cells of each segment's box.
+    // The first and last grid cells of each segment's box, and the number of each cell of each box, box after box,
+    // the cells numbered as they first come: each run of segments numbers its own cells so, and the runs' cells put
+    // in one after another then number them all.
     std::vector<std::pair<PointKey, PointKey>> boxes(segments.size());
-    segmentRuns.forEach([&](std::size_t, std::size_t first, std::size_t last) {
+    std::vector<CellNumbers> runNumbers(segmentRuns.chunks);
+    std::vector<std::vector<std::uint32_t>> runCovered(segmentRuns.chunks);
+    segmentRuns.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i) {
             const Point a = vertices[segments[i].start], b = vertices[segments[i].end];
-            boxes[i] = {cellOf({std::min(a.x, b.x) - tolerance, std::min(a.y, b.y) - tolerance}, side),
-                        cellOf({std::max(a.x, b.x) + tolerance, std::max(a.y, b.y) + tolerance}, side)};
-        }
-    });
-    // The number of each cell of each box, box after box, the cells numbered as they first come: each run of
-    // segments numbers its own cells so, and the runs' cells put in one after another then number them all.
-    std::vector<std::size_t> firstCovered(segments.size() + 1);
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        const auto& [low, high] = boxes[i];
-        firstCovered[i + 1] =
-            firstCovered[i] + static_cast<std::size_t>((high.x - low.x + 1) * (high.y - low.y + 1));
-    }
-    std::vector<std::uint32_t> covered(firstCovered.back());
-    std::vector<CellNumbers> runNumbers(segmentRuns.chunks);
-    segmentRuns.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
-        std::size_t next = firstCovered[first];
-        for (std::size_t i = first; i < last; ++i) {
-            const auto& [low, high] = boxes[i];
+            const PointKey low = cellOf({std::min(a.x, b.x) - tolerance, std::min(a.y, b.y) - tolerance}, side);
+            const PointKey high = cellOf({std::max(a.x, b.x) + tolerance, std::max(a.y, b.y) + tolerance}, side);
+            boxes[i] = {low, high};
             for (std::int64_t x = low.x; x <= high.x; ++x)
                 for (std::int64_t y = low.y; y <= high.y; ++y)
-                    covered[next++] = static_cast<std::uint32_t>(runNumbers[run].insert({x, y}).first);
+                    runCovered[run].push_back(static_cast<std::uint32_t>(runNumbers[run].insert({x, y}).first));
         }
     });
     CellNumbers numbers;
-    std::vector<std::vector<std::uint32_t>> runToAll(segmentRuns.chunks);
-    for (std::size_t run = 0; run < segmentRuns.chunks; ++run)
+    std::size_t coveredCount = 0;
+    for (std::size_t run = 0; run < segmentRuns.chunks; ++run) {
+        std::vector<std::uint32_t> toAll;
+        toAll.reserve(runNumbers[run].keys().size());
         for (const PointKey key : runNumbers[run].keys())
-            runToAll[run].push_back(static_cast<std::uint32_t>(numbers.insert(key).first));
-    segmentRuns.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
-        for (std::size_t k = firstCovered[first]; k < firstCovered[last]; ++k)
-            covered[k] = runToAll[run][covered[k]];
-    });
+            toAll.push_back(static_cast<std::uint32_t>(numbers.insert(key).first));
+        for (std::uint32_t& number : runCovered[run])
+            number = toAll[number];
+        coveredCount += runCovered[run].size();
+    }
     const std::vector<PointKey>& keys = numbers.keys();
     // Each cell's segments in the order they come: cell c holds members[firstMember[c]] up to
     // members[firstMember[c + 1]].
     std::vector<std::size_t> firstMember(keys.size() + 1);
-    for (const std::uint32_t number : covered)
-        ++firstMember[number + 1];
+    for (const std::vector<std::uint32_t>& covered : runCovered)
+        for (const std::uint32_t number : covered)
+            ++firstMember[number + 1];
     std::partial_sum(firstMember.begin(), firstMember.end(), firstMember.begin());
-    std::vector<std::size_t> members(covered.size());
+    std::vector<std::size_t> members(coveredCount);
     {
         std::vector<std::size_t> filled(firstMember.begin(), firstMember.end() - 1);
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < segments.size(); ++i) {
-            const auto& [low, high] = boxes[i];
-            for (std::int64_t x = low.x; x <= high.x; ++x)
-                for (std::int64_t y = low.y; y <= high.y; ++y)
-                    members[filled[covered[next++]]++] = i;
+        for (std::size_t run = 0; run < segmentRuns.chunks; ++run) {
+            std::size_t next = 0;
+            for (std::size_t i = segmentRuns.first(run); i < segmentRuns.last(run); ++i) {
+                const auto& [low, high] = boxes[i];
+                for (std::int64_t x = low.x; x <= high.x; ++x)
+                    for (std::int64_t y = low.y; y <= high.y; ++y)
+                        members[filled[runCovered[run][next++]]++] = i;
+            }
         }
     }
     // The meetings are found on the pool's workers, a run of cells each; the crossings' points are then looked up in
     // the order of the cells, which numbers them as one pass would. That order is the one in which a hash map of the
-    // cells lists them when they are put in as they first come, the order that the drawings have always had.
+    // cells lists them when they are put in as they first come, the order that the drawings keep.
     std::vector<std::uint32_t> cells;
     {
         std::unordered_map<PointKey, std::uint32_t, PointKeyHash> listed;
@@ -513,8 +508,8 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
                 pieces[run].emplace_back(std::min(from, segment.end), std::max(from, segment.end));
         }
     });
-    // The pieces from point v end at seconds[firstPiece[v]] up to seconds[firstPiece[v + 1]]; the first `kept` of
-    // those, each once, are the edges from it.
+    // The pieces from point v end at seconds[firstPiece[v]] up to seconds[firstPiece[v + 1]]; sorted, the first
+    // firstEdge[v + 1] − firstEdge[v] of those, each once, are where the edges from it end.
     std::vector<std::size_t> firstPiece(vertices.size() + 1);
     for (const auto& run : pieces)
         for (const auto& piece : run)

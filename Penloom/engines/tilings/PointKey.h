@@ -20,7 +20,7 @@ struct PointKey {
         return {rounded(point.x * scale), rounded(point.y * scale)};
     }
 
-    /// `std::round` to a whole number, saturated; without a call to it where the value has a fraction.
+    /// `std::round`, saturated to the whole numbers; worked out at once below 2^52, where a value may have a fraction.
     [[nodiscard]] static std::int64_t rounded(double value) noexcept {
         if (std::abs(value) < 0x1p52) {
             // Both the whole part and the rest are exact.

@@ -1,5 +1,6 @@
 #include "Penloom/engines/tilings/TessellationGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -110,6 +111,9 @@ TilePolygon clip(const TilePolygon& polygon, const platform::Rect& rect) {
         std::function<Point(Point, Point)> crossing;
     };
     const double minX = rect.minX(), maxX = rect.maxX(), minY = rect.minY(), maxY = rect.maxY();
+    // Each side keeps a polygon that lies inside it as it is.
+    if (std::ranges::all_of(polygon, [&](Point p) { return minX <= p.x && p.x <= maxX && minY <= p.y && p.y <= maxY; }))
+        return polygon;
     const auto atX = [](double x) {
         return [x](Point a, Point b) { return Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
     };

@@ -12,6 +12,7 @@
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PatternHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
+#include "tests/support/SingleProcessor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -199,6 +200,39 @@ TEST(OutlineCellsTest, OverlappingOutlinesGiveEachPieceOnce) {
             EXPECT_NEAR(areas[i], c.areas[i], 1e-9);
     }
     EXPECT_TRUE(OutlineCells::cells(cases[0].outlines, 1e-9, cancelledToken()).empty());
+}
+
+// The crossings of the outlines are numbered in the order of the grid cells that find them, and the numbering orders
+// the cells and picks each one's first corner: stellated drawings with a gap depend on it to the last point. Many
+// overlapping stars meet in many cells; the cells' sizes and first corners, in order, are pinned, and one processor
+// makes the same cells as many.
+TEST(OutlineCellsTest, ManyOverlappingStarsKeepTheOrderOfTheirCells) {
+    std::vector<TilePolygon> stars;
+    const double turn = 7 * std::numbers::pi / 180;
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 8; ++column) {
+            const Point centre{2.0 * column + (row % 2 == 0 ? 0 : 1), std::sqrt(3.0) * row};
+            TilePolygon star;
+            for (int k = 0; k < 12; ++k) {
+                const double angle = turn + k * std::numbers::pi / 6, radius = k % 2 == 0 ? 1.3 : 0.75;
+                star.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+            }
+            stars.push_back(std::move(star));
+        }
+    const auto cells = OutlineCells::cells(stars, 1e-9, platform::CancellationToken::never());
+    std::uint64_t fingerprint = 0xcbf29ce484222325ULL;
+    const auto mix = [&](std::int64_t value) {
+        fingerprint = (fingerprint ^ static_cast<std::uint64_t>(value)) * 0x100000001b3ULL;
+    };
+    for (const TilePolygon& cell : cells) {
+        mix(static_cast<std::int64_t>(cell.size()));
+        mix(std::llround(cell.front().x * 1e6));
+        mix(std::llround(cell.front().y * 1e6));
+    }
+    EXPECT_EQ(cells.size(), 323u);
+    EXPECT_EQ(fingerprint, 6832198727223570215ULL);
+    const SingleProcessor single;
+    EXPECT_TRUE(OutlineCells::cells(stars, 1e-9, platform::CancellationToken::never()) == cells);
 }
 
 TEST(TessellationTest, StellatedTilesWithAGapKeepItFromEveryNeighbour) {
