@@ -143,8 +143,10 @@ void TaskPool::forEachIndex(TaskPriority priority, std::size_t count, const std:
                 steps.finished.notify_all();
         }
     };
-    if (const std::size_t helpers = std::min(count, workers_.size()) - 1; helpers > 0)
-        submitCopies(priority, [batch, takeSteps] { takeSteps(*batch); }, helpers);
+    if (const std::size_t helpers = std::min(count, workers_.size()) - 1; helpers > 0) {
+        const std::function<void()> help = [batch, takeSteps] { takeSteps(*batch); };
+        submitCopies(priority, help, helpers);
+    }
     takeSteps(*batch);
     const auto isFinished = [&] { return batch->finished.load(std::memory_order_acquire) == count; };
     if (!spinUntil(isFinished))
