@@ -32,6 +32,7 @@ constexpr std::size_t kLeastParallelNodes = 512;
 constexpr std::size_t kLeastParallelSearch = 16384;
 constexpr std::size_t kLeastNodesPerChunk = 256;
 constexpr std::size_t kChunksPerProcessor = 2;
+
 /// How many bands the forces of `total` nodes are cut into: the pool's threads each take the same number of bands, as
 /// a band left over for one thread would keep the others waiting.
 std::size_t bandCountFor(std::size_t total) {
@@ -64,7 +65,6 @@ struct SpatialGrid {
     std::vector<std::uint32_t>
         cellStarts;              ///< Cell (c, r) holds entries cellStarts[i] ..< cellStarts[i + 1], i = r·columns + c.
     std::vector<double> xs, ys;  ///< Where the node of each entry is.
-    std::vector<std::uint32_t> nodeOfEntry;  ///< Which node each entry is.
     std::vector<std::uint32_t> cellOfNode;   ///< The cell of each node, by node number.
     std::vector<std::uint32_t> entryOfNode;  ///< The entry of each node, by node number.
 
@@ -83,7 +83,6 @@ struct SpatialGrid {
         ys.resize(count + kEntryPadding);
         std::fill(xs.end() - kEntryPadding, xs.end(), NAN);
         std::fill(ys.end() - kEntryPadding, ys.end(), NAN);
-        nodeOfEntry.resize(count);
         cellOfNode.resize(count);
         entryOfNode.resize(count);
         if (count == 0) {
@@ -120,7 +119,6 @@ struct SpatialGrid {
             const std::uint32_t entry = next[cellOfNode[k]]++;
             xs[entry] = nodes[k].x;
             ys[entry] = nodes[k].y;
-            nodeOfEntry[entry] = static_cast<std::uint32_t>(k);
             entryOfNode[k] = entry;
         }
     }
@@ -160,7 +158,7 @@ struct EntryTable {
     std::vector<std::uint8_t> isPulled;        ///< Pulled towards its neighbours' midpoint: not an open end.
 
     void fill(const std::vector<Group>& groups, const NodeTable& table, const SpatialGrid& grid) {
-        const std::size_t count = grid.nodeOfEntry.size();
+        const std::size_t count = grid.entryOfNode.size();
         cell.resize(count);
         before.resize(count);
         after.resize(count);
