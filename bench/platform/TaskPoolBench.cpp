@@ -8,11 +8,13 @@
 namespace platform {
 namespace {
 
-/// Rounds of `forEachIndex` over four short steps, one after another as the steps of a simulation hand them out: the
-/// time of a round is what handing out and joining costs, with `Arg` of work between two rounds on the calling thread.
+/// Rounds of `forEachIndex` over four short steps, one after another as the steps of a simulation hand them out: what
+/// a round takes beyond its steps is what handing them out and joining costs. Arguments: the work of a step, and the
+/// work on the calling thread between two rounds (multiply-adds, about 4 ns each).
 void taskPoolRounds(benchmark::State& state) {
     TaskPool& pool = TaskPool::shared();
-    const auto workBetween = static_cast<int>(state.range(0));
+    const auto workOfStep = static_cast<int>(state.range(0));
+    const auto workBetween = static_cast<int>(state.range(1));
     std::array<std::atomic<double>, 4> sums{};
     const auto spin = [](int count) {
         double x = 1;
@@ -22,12 +24,12 @@ void taskPoolRounds(benchmark::State& state) {
     };
     for (auto _ : state) {
         pool.forEachIndex(TaskPriority::userInitiated, sums.size(),
-                          [&](std::size_t index) { sums[index] = sums[index] + spin(2000); });
+                          [&](std::size_t index) { sums[index] = sums[index] + spin(workOfStep); });
         benchmark::DoNotOptimize(spin(workBetween));
     }
     benchmark::DoNotOptimize(sums);
 }
-BENCHMARK(taskPoolRounds)->Arg(0)->Arg(20'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(taskPoolRounds)->Args({2'000, 0})->Args({2'000, 5'000})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace platform
