@@ -70,7 +70,8 @@ TaskPool& TaskPool::shared() {
     return pool;
 }
 
-TaskPool::TaskPool(std::size_t workerCount) : workerCount_(workerCount) {
+TaskPool::TaskPool(std::size_t workerCount)
+    : watcherLimit_(std::min(workerCount, usableProcessorCount()) - std::min<std::size_t>(workerCount, 1)) {
     for (std::size_t i = 0; i < workerCount; ++i)
         workers_.emplace_back([this] {
             yieldToTheMainThread();
@@ -143,11 +144,13 @@ void TaskPool::forEachIndex(TaskPriority priority, std::size_t count, const std:
                 steps.finished.notify_all();
         }
     };
-    if (const std::size_t helpers = std::min(count, workers_.size()) - 1; helpers > 0)
-        submitCopies(priority, [batch, takeSteps] { takeSteps(*batch); }, helpers);
+    if (const std::size_t helpers = std::min(count, workers_.size()) - 1; helpers > 0) {
+        const std::function<void()> help = [batch, takeSteps] { takeSteps(*batch); };
+        submitCopies(priority, help, helpers);
+    }
     takeSteps(*batch);
     const auto isFinished = [&] { return batch->finished.load(std::memory_order_acquire) == count; };
-    if (!spinUntil(isFinished))
+    if (watcherLimit_ == 0 || !spinUntil(isFinished))
         for (std::size_t seen = batch->finished.load(std::memory_order_acquire); seen < count;
              seen = batch->finished.load(std::memory_order_acquire))
             batch->finished.wait(seen, std::memory_order_acquire);
@@ -180,8 +183,7 @@ void TaskPool::work() {
     std::unique_lock lock(mutex_);
     bool hasJustWorked = false;
     while (true) {
-        // One worker fewer than there are may watch: the thread that hands out the next round needs a processor too.
-        if (hasJustWorked && waiting_.empty() && !stopping_ && watchingCount_ + 1 < workerCount_)
+        if (hasJustWorked && waiting_.empty() && !stopping_ && watchingCount_ < watcherLimit_)
             watchForTasks(lock);
         hasJustWorked = false;
         taskAvailable_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });

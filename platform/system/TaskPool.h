@@ -51,7 +51,9 @@ private:
     /// Lets go of the lock and watches for a new task for a moment; takes the lock again before it returns.
     void watchForTasks(std::unique_lock<std::mutex>& lock);
 
-    const std::size_t workerCount_;
+    /// How many workers may watch at once: one fewer than there are processors (and workers), as the thread that
+    /// hands out the next round needs a processor too, and a watcher without one of its own would only slow the others.
+    const std::size_t watcherLimit_;
     std::mutex mutex_;
     std::condition_variable taskAvailable_;
     std::condition_variable becameIdle_;

@@ -32,6 +32,7 @@ constexpr std::size_t kLeastParallelNodes = 512;
 constexpr std::size_t kLeastParallelSearch = 16384;
 constexpr std::size_t kLeastNodesPerChunk = 256;
 constexpr std::size_t kChunksPerProcessor = 2;
+
 /// How many bands the forces of `total` nodes are cut into: the pool's threads each take the same number of bands, as
 /// a band left over for one thread would keep the others waiting.
 std::size_t bandCountFor(std::size_t total) {
@@ -64,7 +65,6 @@ struct SpatialGrid {
     std::vector<std::uint32_t>
         cellStarts;              ///< Cell (c, r) holds entries cellStarts[i] ..< cellStarts[i + 1], i = r·columns + c.
     std::vector<double> xs, ys;  ///< Where the node of each entry is.
-    std::vector<std::uint32_t> nodeOfEntry;  ///< Which node each entry is.
     std::vector<std::uint32_t> cellOfNode;   ///< The cell of each node, by node number.
     std::vector<std::uint32_t> entryOfNode;  ///< The entry of each node, by node number.
 
@@ -83,7 +83,6 @@ struct SpatialGrid {
         ys.resize(count + kEntryPadding);
         std::fill(xs.end() - kEntryPadding, xs.end(), NAN);
         std::fill(ys.end() - kEntryPadding, ys.end(), NAN);
-        nodeOfEntry.resize(count);
         cellOfNode.resize(count);
         entryOfNode.resize(count);
         if (count == 0) {
@@ -120,7 +119,6 @@ struct SpatialGrid {
             const std::uint32_t entry = next[cellOfNode[k]]++;
             xs[entry] = nodes[k].x;
             ys[entry] = nodes[k].y;
-            nodeOfEntry[entry] = static_cast<std::uint32_t>(k);
             entryOfNode[k] = entry;
         }
     }
@@ -136,13 +134,10 @@ struct Forces {
     platform::Rect walls;
 };
 
-/// All nodes of all groups for one step, numbered group after group.
+/// The positions of all nodes of all groups for one step, numbered group after group.
 struct NodeTable {
     std::vector<Point> positions;
-    std::vector<std::uint32_t> before, after;  ///< The neighbours along the curve, whose push does not count.
-    std::vector<std::uint8_t> moves;           ///< Not pinned, in a group of at least 3 nodes.
-    std::vector<std::uint8_t> isPulled;        ///< Pulled towards its neighbours' midpoint: not an open end.
-    std::vector<std::size_t> firstNode;        ///< Of each group, and the end.
+    std::vector<std::size_t> firstNode;  ///< Of each group, and the end.
 
     void fill(const std::vector<Group>& groups) {
         positions.clear();
@@ -151,25 +146,6 @@ struct NodeTable {
             positions.insert(positions.end(), group.nodes.begin(), group.nodes.end());
             firstNode.push_back(positions.size());
         }
-        const std::size_t total = positions.size();
-        before.resize(total);
-        after.resize(total);
-        moves.resize(total);
-        isPulled.resize(total);
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            const Group& group = groups[g];
-            const std::size_t base = firstNode[g];
-            const std::size_t n = group.nodes.size();
-            for (std::size_t i = 0; i < n; ++i) {
-                before[base + i] = static_cast<std::uint32_t>(base + (i == 0 ? n - 1 : i - 1));
-                after[base + i] = static_cast<std::uint32_t>(base + (i + 1 == n ? 0 : i + 1));
-                moves[base + i] = n >= 3 ? 1 : 0;
-                isPulled[base + i] = group.closed || (i > 0 && i + 1 < n) ? 1 : 0;
-            }
-            for (const std::int64_t index : group.pinnedIndices)
-                if (index >= 0 && static_cast<std::size_t>(index) < n)
-                    moves[base + static_cast<std::size_t>(index)] = 0;
-        }
     }
 };
 
@@ -177,23 +153,35 @@ struct NodeTable {
 /// entries then read it front to back, not all over the node table.
 struct EntryTable {
     std::vector<std::uint32_t> cell;           ///< The grid cell of each entry.
-    std::vector<std::uint32_t> before, after;  ///< The entries of its neighbours along the curve.
-    std::vector<std::uint8_t> moves, isPulled;
+    std::vector<std::uint32_t> before, after;  ///< Its neighbours' entries, whose push does not count.
+    std::vector<std::uint8_t> moves;           ///< Not pinned, in a group of at least 3 nodes.
+    std::vector<std::uint8_t> isPulled;        ///< Pulled towards its neighbours' midpoint: not an open end.
 
-    void fill(const NodeTable& table, const SpatialGrid& grid) {
-        const std::size_t count = grid.nodeOfEntry.size();
+    void fill(const std::vector<Group>& groups, const NodeTable& table, const SpatialGrid& grid) {
+        const std::size_t count = grid.entryOfNode.size();
         cell.resize(count);
         before.resize(count);
         after.resize(count);
         moves.resize(count);
         isPulled.resize(count);
-        for (std::size_t entry = 0; entry < count; ++entry) {
-            const std::uint32_t node = grid.nodeOfEntry[entry];
-            cell[entry] = grid.cellOfNode[node];
-            before[entry] = grid.entryOfNode[table.before[node]];
-            after[entry] = grid.entryOfNode[table.after[node]];
-            moves[entry] = table.moves[node];
-            isPulled[entry] = table.isPulled[node];
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const Group& group = groups[g];
+            const std::size_t base = table.firstNode[g];
+            const std::size_t n = group.nodes.size();
+            const std::uint32_t* const entryOf = grid.entryOfNode.data() + base;
+            auto nextPinned = group.pinnedIndices.lower_bound(0);
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::uint32_t entry = entryOf[i];
+                cell[entry] = grid.cellOfNode[base + i];
+                before[entry] = entryOf[i == 0 ? n - 1 : i - 1];
+                after[entry] = entryOf[i + 1 == n ? 0 : i + 1];
+                const bool isPinned =
+                    nextPinned != group.pinnedIndices.end() && *nextPinned == static_cast<std::int64_t>(i);
+                if (isPinned)
+                    ++nextPinned;
+                moves[entry] = n >= 3 && !isPinned ? 1 : 0;
+                isPulled[entry] = group.closed || (i > 0 && i + 1 < n) ? 1 : 0;
+            }
         }
     }
 };
@@ -435,9 +423,9 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const Entry
     if (firstRow > 0 && firstRow < lastRow)
         forEachEntry(firstRow, [&](std::uint32_t a, std::int64_t column) {
             const Point p{grid.xs[a], grid.ys[a]};
-            const std::size_t count = collect(p, startOf(firstRow - 1, std::max<std::int64_t>(column - 1, 0)),
-                                              startOf(firstRow - 1, std::min(column + 1, columns - 1) + 1),
-                                              skipsOf(a), reach, 0);
+            const std::size_t count =
+                collect(p, startOf(firstRow - 1, std::max<std::int64_t>(column - 1, 0)),
+                        startOf(firstRow - 1, std::min(column + 1, columns - 1) + 1), skipsOf(a), reach, 0);
 #if defined(__x86_64__)
             if constexpr (isFourAtATime) {
                 computePushesFourAtATime(count, reach, reached);
@@ -751,12 +739,11 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         table.fill(groups);
         const std::size_t total = table.positions.size();
         grid.rebuild(table.positions, forces.radius);
-        entries.fill(table, grid);
+        entries.fill(groups, table, grid);
         // Every force reads only the grid and the positions before the step, so the forces of all groups are computed
         // before any group moves, in bands of rows of about equal numbers of nodes on several threads.
-        const std::size_t bandCount = total > kLeastParallelNodes && lastSearched > kLeastParallelSearch
-                                          ? bandCountFor(total)
-                                          : 1;
+        const std::size_t bandCount =
+            total > kLeastParallelNodes && lastSearched > kLeastParallelSearch ? bandCountFor(total) : 1;
         bandRows.assign(1, 0);
         for (std::size_t band = 1; band < bandCount; ++band) {
             std::int64_t row = bandRows.back();
