@@ -96,6 +96,27 @@ TEST(CrackPatternTest, SourcesAttractTowardsTheSumOfTheirOffsetsAndAreClaimedAtT
     EXPECT_FALSE(sources.attractionAngle({10, 10}, 0, 3, std::numbers::pi));
 }
 
+TEST(CrackPatternTest, ASourceOnTheEdgeOfTheConeAttractsAndOneJustOutsideDoesNot) {
+    // From (10, 10) heading along x, (3, 4) lies at a cosine of exactly 3 / 5 from the heading: on the edge of a cone
+    // of that cosine, which takes it in. Each case puts one, two and three sources in one cell.
+    const struct {
+        std::vector<Point> sources;
+        std::optional<double> angle;
+    } cases[] = {
+        {{{13, 14}}, std::atan2(4.0, 3.0)},
+        {{{13, 14.000001}}, std::nullopt},
+        {{{13, 14.000001}, {13, 14}}, std::atan2(4.0, 3.0)},
+        {{{13, 14}, {13, 14.000001}, {13, 14}}, std::atan2(8.0, 6.0)},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const SourceGrid sources(cases[i].sources, 2, {0, 0, 20, 20});
+        const std::optional<double> angle = sources.attractionAngle({10, 10}, Point{1, 0}, 6, 3.0 / 5);
+        ASSERT_EQ(angle.has_value(), cases[i].angle.has_value()) << i;
+        if (angle)
+            EXPECT_EQ(*angle, *cases[i].angle) << i;
+    }
+}
+
 // The work budget counts the segments and sources in the cells looked at: each segment once however many of those
 // cells it spans, and claimed sources as well as alive ones, so that the budget stops a drawing at the same step.
 TEST(CrackPatternTest, TheWorkCountedIsWhatTheCellsLookedAtHold) {
