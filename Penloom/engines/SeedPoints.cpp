@@ -373,7 +373,7 @@ public:
         if (counts_.size() < 2 * std::bit_floor(slot))
             counts_.resize(2 * std::bit_floor(slot), kBeyond);
         // A new node counts its own slot and those below it that it covers: `slot - lowest bit` up to `slot - 1`.
-        std::int64_t covered = 1;
+        std::int32_t covered = 1;
         for (std::size_t below = slot - 1, end = slot - (slot & -slot); below > end; below -= below & -below)
             covered += counts_[below - 1];
         counts_[slot - 1] = covered;
@@ -386,7 +386,7 @@ public:
         // Nodes beyond the slots count more than any position: the descent, without a branch that the processor
         // would mispredict at every level, never takes them.
         for (std::size_t step = std::bit_floor(slots_.size()); step > 0; step /= 2) {
-            const std::int64_t count = counts_[slot + step - 1];
+            const std::int64_t count = counts_[slot + step - 1];  // widened, as positions are
             const auto past = static_cast<std::size_t>(count <= position);
             slot += step & (0 - past);
             position -= count & -static_cast<std::int64_t>(past);
@@ -403,12 +403,14 @@ public:
     }
 
 private:
-    static constexpr std::int64_t kBeyond = std::numeric_limits<std::int64_t>::max();
+    static constexpr std::int32_t kBeyond = std::numeric_limits<std::int32_t>::max();
 
     std::vector<Point> slots_;
     /// Node `i` (from one) counts the live slots after `i - lowest bit of i`; up to twice the largest power of two
     /// within the slots, the nodes beyond them count `kBeyond`.
-    std::vector<std::int64_t> counts_;
+    /// Half as wide as positions, so that the descent's reads stay near: a list holds at most a point per cell of the
+    /// spacing grid, far fewer than `kBeyond`.
+    std::vector<std::int32_t> counts_;
     std::int64_t size_ = 0;
 };
 
