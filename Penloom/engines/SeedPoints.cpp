@@ -76,16 +76,19 @@ Point roughUnitVector(double angle) noexcept {
 constexpr std::size_t kCoarseSlices = 1024;
 constexpr double kCoarseUnitVectorError = std::numbers::pi / kCoarseSlices * 1.01;
 
+/// The directions at the middles of the slices.
+const std::array<Point, kCoarseSlices> kCoarseDirections = [] {
+    std::array<Point, kCoarseSlices> table;
+    for (std::size_t slice = 0; slice < kCoarseSlices; ++slice)
+        table[slice] = platform::unitVector((static_cast<double>(slice) + 0.5) * (platform::kTwoPi / kCoarseSlices));
+    return table;
+}();
+
 /// The direction at `angle` radians, from 0 to 2π, to within `kCoarseUnitVectorError`, looked up.
 Point coarseUnitVector(double angle) noexcept {
-    static const std::array<Point, kCoarseSlices> directions = [] {
-        std::array<Point, kCoarseSlices> table;
-        for (std::size_t slice = 0; slice < kCoarseSlices; ++slice)
-            table[slice] = platform::unitVector((static_cast<double>(slice) + 0.5) * (platform::kTwoPi / kCoarseSlices));
-        return table;
-    }();
     // An angle rounded up to a whole turn falls in the first slice, beside it.
-    return directions[static_cast<std::size_t>(angle * (kCoarseSlices / platform::kTwoPi)) % kCoarseSlices];
+    return kCoarseDirections[static_cast<unsigned>(static_cast<int>(angle * (kCoarseSlices / platform::kTwoPi))) %
+                             kCoarseSlices];
 }
 
 struct CellOffset {
@@ -120,20 +123,22 @@ public:
         cellsPerUnit_ = 1 / cell;
         columns_ = static_cast<int>(columns);
         rows_ = static_cast<int>(rows);
-        wordsPerRow_ = (columns_ + 63) / 64;
+        columnLimit_ = columns;
+        rowLimit_ = rows;
+        wordsPerRow_ = static_cast<std::size_t>(columns_ + 63) / 64;
         spanReach_ = static_cast<int>(std::ceil(reach_ * cellsPerUnit_)) + 1;
         spans_.assign(static_cast<std::size_t>(kParts * kParts * (2 * spanReach_ + 1)), Span{kUnset, kUnset});
-        bits_.assign(static_cast<std::size_t>(wordsPerRow_) * static_cast<std::size_t>(rows_), 0);
+        bits_.assign(wordsPerRow_ * static_cast<std::size_t>(rows_), 0);
     }
 
     [[nodiscard]] bool isCovered(Point rough) const {
         const double x = rough.x * cellsPerUnit_;
         const double y = rough.y * cellsPerUnit_;
-        if (!(x >= 0 && y >= 0 && x < columns_ && y < rows_))
+        if (!(x >= 0 && y >= 0 && x < columnLimit_ && y < rowLimit_))
             return false;
-        const auto column = static_cast<std::size_t>(x);
-        const auto row = static_cast<std::size_t>(y);
-        return ((bits_[row * static_cast<std::size_t>(wordsPerRow_) + column / 64] >> (column % 64)) & 1) != 0;
+        const auto column = static_cast<std::uint32_t>(static_cast<int>(x));
+        const auto row = static_cast<std::uint32_t>(static_cast<int>(y));
+        return ((bits_[std::size_t{row} * wordsPerRow_ + column / 64] >> (column % 64)) & 1) != 0;
     }
 
     /// Sets the cells that lie, with a margin on every side, within the reach of `point`.
@@ -153,7 +158,7 @@ public:
             const int last = std::min(column + span.last, columns_ - 1);
             if (at < 0 || at >= rows_ || first > last)
                 continue;
-            std::uint64_t* words = bits_.data() + static_cast<std::size_t>(at) * static_cast<std::size_t>(wordsPerRow_);
+            std::uint64_t* words = bits_.data() + static_cast<std::size_t>(at) * wordsPerRow_;
             const std::uint64_t fromFirst = ~std::uint64_t{0} << (first % 64);
             const std::uint64_t toLast = ~std::uint64_t{0} >> (63 - last % 64);
             if (first / 64 == last / 64) {
@@ -215,7 +220,9 @@ private:
     double reach_ = 0;
     int columns_ = 0;  ///< None while off, so that nothing is covered.
     int rows_ = 0;
-    int wordsPerRow_ = 0;
+    double columnLimit_ = 0;  ///< The columns and rows, as the cell coordinates are compared with them.
+    double rowLimit_ = 0;
+    std::size_t wordsPerRow_ = 0;
     int spanReach_ = 0;
     std::vector<Span> spans_;  ///< Part by part, row by row; a part's last row's `first` is `kUnset` until worked out.
 };
