@@ -33,7 +33,8 @@ void SegmentGrid::insert(Point a, Point b) {
     const std::size_t index = segments_.size();
     segments_.push_back({a, b});
     examinedAt_.push_back(0);
-    forEachCell(cellBox(a, b), [&](std::size_t cell) {
+    const bool asQueried = a == lastQuery_.a && b == lastQuery_.b;
+    forEachCell(asQueried ? lastQuery_.box : cellBox(a, b), [&](std::size_t cell) {
         std::vector<Entry>& entries = cells_[cell];
         if (entries.empty())
             entries.reserve(kFirstCellCapacity);
@@ -43,6 +44,7 @@ void SegmentGrid::insert(Point a, Point b) {
 
 std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
     const CellBox box = cellBox(a, b);
+    lastQuery_ = {a, b, box};
     if (box.isEmpty())
         return std::nullopt;
     const Point d = b - a;

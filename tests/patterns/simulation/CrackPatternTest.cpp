@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <tuple>
 
 namespace penloom {
 namespace {
@@ -75,6 +76,22 @@ TEST(CrackPatternTest, AStepCrossesOnlyWellInsideBothSegmentsAndTheNearestCrossi
     SegmentGrid collinear(2, {0, 0, 20, 20});
     collinear.insert({0, 15}, {20, 15});
     EXPECT_FALSE(collinear.firstHit({2, 15}, {18, 15}));
+}
+
+TEST(CrackPatternTest, ADrawnSegmentIsFoundInItsCellsWhateverWasLookedForBefore) {
+    // A step drawn as it was looked for, and one drawn after looking for another.
+    SegmentGrid grid(2, {0, 0, 20, 20});
+    (void)grid.firstHit({5, 5}, {9, 5});
+    grid.insert({5, 5}, {9, 5});
+    (void)grid.firstHit({1, 1}, {1.5, 1.5});
+    grid.insert({15, 10}, {15, 14});
+    for (const auto& [a, b, hit] : {std::tuple{Point{7, 3}, Point{7, 7}, Point{7, 5}},
+                                    std::tuple{Point{13, 12}, Point{17, 12}, Point{15, 12}}}) {
+        const auto found = grid.firstHit(a, b);
+        ASSERT_TRUE(found) << a.x;
+        EXPECT_NEAR(found->x, hit.x, 1e-9);
+        EXPECT_NEAR(found->y, hit.y, 1e-9);
+    }
 }
 
 TEST(CrackPatternTest, SourcesAttractTowardsTheSumOfTheirOffsetsAndAreClaimedAtTheRadius) {
