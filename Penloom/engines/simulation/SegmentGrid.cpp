@@ -10,9 +10,8 @@ namespace {
 
 /// False when `numerator / denominator` is surely not above 0 and below 1, as rounded; the denominator is not zero.
 bool isWithinUnit(double numerator, double denominator) noexcept {
-    // Bitwise, so that the tests of a segment end in one branch that is almost always taken the same way.
-    return (std::signbit(numerator) == std::signbit(denominator)) & (numerator != 0) &
-           (std::abs(numerator) < std::abs(denominator));
+    return std::signbit(numerator) == std::signbit(denominator) && numerator != 0 &&
+           std::abs(numerator) < std::abs(denominator);
 }
 
 }  // namespace
@@ -52,12 +51,14 @@ std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
     const auto test = [&](const Entry& entry) {
         const Point e = entry.span;
         const double denom = d.x * e.y - d.y * e.x;
+        if (std::abs(denom) < 1e-9)
+            return;
         const Point w = entry.start - a;
         const double tNumerator = w.x * e.y - w.y * e.x;
         const double uNumerator = w.x * d.y - w.y * d.x;
         // A quotient whose sign differs from 1 or whose size is at least 1 fails below: most segments, told without
         // dividing.
-        if (!(!(std::abs(denom) < 1e-9) & isWithinUnit(tNumerator, denom) & isWithinUnit(uNumerator, denom)))
+        if (!isWithinUnit(tNumerator, denom) || !isWithinUnit(uNumerator, denom))
             return;
         const double t = tNumerator / denom;
         const double u = uNumerator / denom;
