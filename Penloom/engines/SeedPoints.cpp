@@ -119,7 +119,6 @@ public:
         const double rows = std::ceil(height / cell) + 1;
         if (!(columns * rows <= 2 * kMaxBits))
             return;
-        cell_ = cell;
         cellsPerUnit_ = 1 / cell;
         columns_ = static_cast<int>(columns);
         rows_ = static_cast<int>(rows);
@@ -214,7 +213,6 @@ private:
     static constexpr int kUnset = std::numeric_limits<int>::min();
 
     std::vector<std::uint64_t> bits_;  ///< Row by row, `wordsPerRow_` words each; bit `i % 64` of word `i / 64`.
-    double cell_ = 0;
     double cellsPerUnit_ = 0;
     double margin_ = 0;
     double reach_ = 0;

@@ -1,7 +1,6 @@
 #include "Penloom/engines/simulation/SourceGrid.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cmath>
 #include <emmintrin.h>
