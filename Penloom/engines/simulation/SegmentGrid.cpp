@@ -10,8 +10,9 @@ namespace {
 
 /// False when `numerator / denominator` is surely not above 0 and below 1, as rounded; the denominator is not zero.
 bool isWithinUnit(double numerator, double denominator) noexcept {
-    return std::signbit(numerator) == std::signbit(denominator) && numerator != 0 &&
-           std::abs(numerator) < std::abs(denominator);
+    // Bitwise, so that both quotients of a segment are told by one branch that is almost always taken the same way.
+    return (std::signbit(numerator) == std::signbit(denominator)) & (numerator != 0) &
+           (std::abs(numerator) < std::abs(denominator));
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
         const double uNumerator = w.x * d.y - w.y * d.x;
         // A quotient whose sign differs from 1 or whose size is at least 1 fails below: most segments, told without
         // dividing.
-        if (!isWithinUnit(tNumerator, denom) || !isWithinUnit(uNumerator, denom))
+        if (!(isWithinUnit(tNumerator, denom) & isWithinUnit(uNumerator, denom)))
             return;
         const double t = tNumerator / denom;
         const double u = uNumerator / denom;
