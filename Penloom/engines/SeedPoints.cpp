@@ -76,16 +76,19 @@ Point roughUnitVector(double angle) noexcept {
 constexpr std::size_t kCoarseSlices = 1024;
 constexpr double kCoarseUnitVectorError = std::numbers::pi / kCoarseSlices * 1.01;
 
+/// The directions at the middles of the slices.
+const std::array<Point, kCoarseSlices> kCoarseDirections = [] {
+    std::array<Point, kCoarseSlices> table;
+    for (std::size_t slice = 0; slice < kCoarseSlices; ++slice)
+        table[slice] = platform::unitVector((static_cast<double>(slice) + 0.5) * (platform::kTwoPi / kCoarseSlices));
+    return table;
+}();
+
 /// The direction at `angle` radians, from 0 to 2π, to within `kCoarseUnitVectorError`, looked up.
 Point coarseUnitVector(double angle) noexcept {
-    static const std::array<Point, kCoarseSlices> directions = [] {
-        std::array<Point, kCoarseSlices> table;
-        for (std::size_t slice = 0; slice < kCoarseSlices; ++slice)
-            table[slice] = platform::unitVector((static_cast<double>(slice) + 0.5) * (platform::kTwoPi / kCoarseSlices));
-        return table;
-    }();
     // An angle rounded up to a whole turn falls in the first slice, beside it.
-    return directions[static_cast<std::size_t>(angle * (kCoarseSlices / platform::kTwoPi)) % kCoarseSlices];
+    return kCoarseDirections[static_cast<unsigned>(static_cast<int>(angle * (kCoarseSlices / platform::kTwoPi))) %
+                             kCoarseSlices];
 }
 
 struct CellOffset {
@@ -116,24 +119,25 @@ public:
         const double rows = std::ceil(height / cell) + 1;
         if (!(columns * rows <= 2 * kMaxBits))
             return;
-        cell_ = cell;
         cellsPerUnit_ = 1 / cell;
         columns_ = static_cast<int>(columns);
         rows_ = static_cast<int>(rows);
-        wordsPerRow_ = (columns_ + 63) / 64;
+        columnLimit_ = columns;
+        rowLimit_ = rows;
+        wordsPerRow_ = static_cast<std::size_t>(columns_ + 63) / 64;
         spanReach_ = static_cast<int>(std::ceil(reach_ * cellsPerUnit_)) + 1;
         spans_.assign(static_cast<std::size_t>(kParts * kParts * (2 * spanReach_ + 1)), Span{kUnset, kUnset});
-        bits_.assign(static_cast<std::size_t>(wordsPerRow_) * static_cast<std::size_t>(rows_), 0);
+        bits_.assign(wordsPerRow_ * static_cast<std::size_t>(rows_), 0);
     }
 
     [[nodiscard]] bool isCovered(Point rough) const {
         const double x = rough.x * cellsPerUnit_;
         const double y = rough.y * cellsPerUnit_;
-        if (!(x >= 0 && y >= 0 && x < columns_ && y < rows_))
+        if (!(x >= 0 && y >= 0 && x < columnLimit_ && y < rowLimit_))
             return false;
-        const auto column = static_cast<std::size_t>(x);
-        const auto row = static_cast<std::size_t>(y);
-        return ((bits_[row * static_cast<std::size_t>(wordsPerRow_) + column / 64] >> (column % 64)) & 1) != 0;
+        const auto column = static_cast<std::uint32_t>(static_cast<int>(x));
+        const auto row = static_cast<std::uint32_t>(static_cast<int>(y));
+        return ((bits_[std::size_t{row} * wordsPerRow_ + column / 64] >> (column % 64)) & 1) != 0;
     }
 
     /// Sets the cells that lie, with a margin on every side, within the reach of `point`.
@@ -153,7 +157,7 @@ public:
             const int last = std::min(column + span.last, columns_ - 1);
             if (at < 0 || at >= rows_ || first > last)
                 continue;
-            std::uint64_t* words = bits_.data() + static_cast<std::size_t>(at) * static_cast<std::size_t>(wordsPerRow_);
+            std::uint64_t* words = bits_.data() + static_cast<std::size_t>(at) * wordsPerRow_;
             const std::uint64_t fromFirst = ~std::uint64_t{0} << (first % 64);
             const std::uint64_t toLast = ~std::uint64_t{0} >> (63 - last % 64);
             if (first / 64 == last / 64) {
@@ -209,13 +213,14 @@ private:
     static constexpr int kUnset = std::numeric_limits<int>::min();
 
     std::vector<std::uint64_t> bits_;  ///< Row by row, `wordsPerRow_` words each; bit `i % 64` of word `i / 64`.
-    double cell_ = 0;
     double cellsPerUnit_ = 0;
     double margin_ = 0;
     double reach_ = 0;
     int columns_ = 0;  ///< None while off, so that nothing is covered.
     int rows_ = 0;
-    int wordsPerRow_ = 0;
+    double columnLimit_ = 0;  ///< The columns and rows, as the cell coordinates are compared with them.
+    double rowLimit_ = 0;
+    std::size_t wordsPerRow_ = 0;
     int spanReach_ = 0;
     std::vector<Span> spans_;  ///< Part by part, row by row; a part's last row's `first` is `kUnset` until worked out.
 };
@@ -373,7 +378,7 @@ public:
         if (counts_.size() < 2 * std::bit_floor(slot))
             counts_.resize(2 * std::bit_floor(slot), kBeyond);
         // A new node counts its own slot and those below it that it covers: `slot - lowest bit` up to `slot - 1`.
-        std::int64_t covered = 1;
+        std::int32_t covered = 1;
         for (std::size_t below = slot - 1, end = slot - (slot & -slot); below > end; below -= below & -below)
             covered += counts_[below - 1];
         counts_[slot - 1] = covered;
@@ -386,7 +391,7 @@ public:
         // Nodes beyond the slots count more than any position: the descent, without a branch that the processor
         // would mispredict at every level, never takes them.
         for (std::size_t step = std::bit_floor(slots_.size()); step > 0; step /= 2) {
-            const std::int64_t count = counts_[slot + step - 1];
+            const std::int64_t count = counts_[slot + step - 1];  // widened, as positions are
             const auto past = static_cast<std::size_t>(count <= position);
             slot += step & (0 - past);
             position -= count & -static_cast<std::int64_t>(past);
@@ -403,12 +408,14 @@ public:
     }
 
 private:
-    static constexpr std::int64_t kBeyond = std::numeric_limits<std::int64_t>::max();
+    static constexpr std::int32_t kBeyond = std::numeric_limits<std::int32_t>::max();
 
     std::vector<Point> slots_;
     /// Node `i` (from one) counts the live slots after `i - lowest bit of i`; up to twice the largest power of two
     /// within the slots, the nodes beyond them count `kBeyond`.
-    std::vector<std::int64_t> counts_;
+    /// Half as wide as positions, so that the descent's reads stay near: a list holds at most a point per cell of the
+    /// spacing grid, far fewer than `kBeyond`.
+    std::vector<std::int32_t> counts_;
     std::int64_t size_ = 0;
 };
 

@@ -1,6 +1,14 @@
 #include "Penloom/patterns/simulation/CrackPatternConfig.h"
 #include "bench/patterns/PatternBench.h"
 
+// "Randomise" on the crack pattern is timed by `randomiseDraws/crackPattern` (RandomiseDrawBench.cpp):
+//   PENLOOM_RANDOMISE_DRAWS=400 taskset -c 0-3 penloom-bench --benchmark_filter='randomiseDraws/crackPattern/'
+// The slow draws are dense fields: placing their Poisson-disk sources, then weighing the sources and testing the
+// segments around each tip at every step. Mispredicted branches held them back more than instructions did: under
+// callgrind the 400 draws run 10.5 G instructions and 43 M mispredicted branches, against 12.4 G and 102 M when each
+// candidate, source and spawning point was told by branches; the slowest (draw 189) 68 M and 0.30 M, against 73 M
+// and 0.66 M.
+
 namespace penloom {
 namespace {
 

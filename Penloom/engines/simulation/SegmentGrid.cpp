@@ -10,7 +10,7 @@ namespace {
 
 /// False when `numerator / denominator` is surely not above 0 and below 1, as rounded; the denominator is not zero.
 bool isWithinUnit(double numerator, double denominator) noexcept {
-    // Bitwise, so that the tests of a segment end in one branch that is almost always taken the same way.
+    // Bitwise, so that both quotients of a segment are told by one branch that is almost always taken the same way.
     return (std::signbit(numerator) == std::signbit(denominator)) & (numerator != 0) &
            (std::abs(numerator) < std::abs(denominator));
 }
@@ -33,7 +33,8 @@ void SegmentGrid::insert(Point a, Point b) {
     const std::size_t index = segments_.size();
     segments_.push_back({a, b});
     examinedAt_.push_back(0);
-    forEachCell(cellBox(a, b), [&](std::size_t cell) {
+    const bool asQueried = a == lastQuery_.a && b == lastQuery_.b;
+    forEachCell(asQueried ? lastQuery_.box : cellBox(a, b), [&](std::size_t cell) {
         std::vector<Entry>& entries = cells_[cell];
         if (entries.empty())
             entries.reserve(kFirstCellCapacity);
@@ -43,6 +44,7 @@ void SegmentGrid::insert(Point a, Point b) {
 
 std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
     const CellBox box = cellBox(a, b);
+    lastQuery_ = {a, b, box};
     if (box.isEmpty())
         return std::nullopt;
     const Point d = b - a;
@@ -50,12 +52,14 @@ std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
     const auto test = [&](const Entry& entry) {
         const Point e = entry.span;
         const double denom = d.x * e.y - d.y * e.x;
+        if (std::abs(denom) < 1e-9)
+            return;
         const Point w = entry.start - a;
         const double tNumerator = w.x * e.y - w.y * e.x;
         const double uNumerator = w.x * d.y - w.y * d.x;
         // A quotient whose sign differs from 1 or whose size is at least 1 fails below: most segments, told without
         // dividing.
-        if (!(!(std::abs(denom) < 1e-9) & isWithinUnit(tNumerator, denom) & isWithinUnit(uNumerator, denom)))
+        if (!(isWithinUnit(tNumerator, denom) & isWithinUnit(uNumerator, denom)))
             return;
         const double t = tNumerator / denom;
         const double u = uNumerator / denom;

@@ -2,6 +2,7 @@
 
 #include "Penloom/engines/simulation/BucketGrid.h"
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -52,6 +53,14 @@ private:
     BucketGrid grid_;
     std::vector<Segment> segments_;
     std::vector<std::vector<Entry>> cells_;
+    /// The cells of the last query, which a step then drawn as asked inserts into; ends that equal none before the
+    /// first.
+    struct LastQuery {
+        platform::Point a, b;
+        CellBox box;
+    };
+    static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    mutable LastQuery lastQuery_{{kNone, kNone}, {kNone, kNone}, {0, -1, 0, -1}};
     /// Per segment, the query over several cells that last tested it, plus one.
     mutable std::vector<std::size_t> examinedAt_;
     mutable std::size_t queries_ = 0;

@@ -32,17 +32,16 @@ private:
         std::int64_t i0, i1, j0, j1;
         [[nodiscard]] bool isEmpty() const noexcept { return i1 < i0 || j1 < j0; }
     };
-    struct Source {
-        platform::Point position;
-        std::size_t index;
-    };
     [[nodiscard]] CellRange cellsNear(platform::Point p, double radius) const noexcept;
 
     std::vector<bool> alive_;
     BucketGrid grid_;
-    /// The alive sources cell by cell, each cell's in the order given; cell `c` holds `cellStarts_[c]` up to
-    /// `cellEnds_[c]`, and held `cellStarts_[c + 1] - cellStarts_[c]` before any died.
-    std::vector<Source> sources_;
+    /// The alive sources cell by cell, each cell's in the order given, by their coordinates apart, so that two are
+    /// read at once, and their indices; cell `c` holds `cellStarts_[c]` up to `cellEnds_[c]`, and held
+    /// `cellStarts_[c + 1] - cellStarts_[c]` before any died.
+    std::vector<double> xs_;
+    std::vector<double> ys_;
+    std::vector<std::size_t> indices_;
     std::vector<std::size_t> cellStarts_;
     std::vector<std::size_t> cellEnds_;
     mutable std::size_t visited_ = 0;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <tuple>
 
 namespace penloom {
 namespace {
@@ -77,6 +78,22 @@ TEST(CrackPatternTest, AStepCrossesOnlyWellInsideBothSegmentsAndTheNearestCrossi
     EXPECT_FALSE(collinear.firstHit({2, 15}, {18, 15}));
 }
 
+TEST(CrackPatternTest, ADrawnSegmentIsFoundInItsCellsWhateverWasLookedForBefore) {
+    // A step drawn as it was looked for, and one drawn after looking for another.
+    SegmentGrid grid(2, {0, 0, 20, 20});
+    (void)grid.firstHit({5, 5}, {9, 5});
+    grid.insert({5, 5}, {9, 5});
+    (void)grid.firstHit({1, 1}, {1.5, 1.5});
+    grid.insert({15, 10}, {15, 14});
+    for (const auto& [a, b, hit] : {std::tuple{Point{7, 3}, Point{7, 7}, Point{7, 5}},
+                                    std::tuple{Point{13, 12}, Point{17, 12}, Point{15, 12}}}) {
+        const auto found = grid.firstHit(a, b);
+        ASSERT_TRUE(found) << a.x;
+        EXPECT_NEAR(found->x, hit.x, 1e-9);
+        EXPECT_NEAR(found->y, hit.y, 1e-9);
+    }
+}
+
 TEST(CrackPatternTest, SourcesAttractTowardsTheSumOfTheirOffsetsAndAreClaimedAtTheRadius) {
     SourceGrid sources({{13, 10}, {10, 13}, {10, 10}, {2, 10}}, 2, {0, 0, 20, 20});
     // (10, 10) is the query point itself; (2, 10) lies behind a narrow cone.
@@ -94,6 +111,27 @@ TEST(CrackPatternTest, SourcesAttractTowardsTheSumOfTheirOffsetsAndAreClaimedAtT
     sources.consume({10, 10}, 3);
     EXPECT_EQ(sources.alive(), (std::vector<bool>{false, false, false, true}));
     EXPECT_FALSE(sources.attractionAngle({10, 10}, 0, 3, std::numbers::pi));
+}
+
+TEST(CrackPatternTest, ASourceOnTheEdgeOfTheConeAttractsAndOneJustOutsideDoesNot) {
+    // From (10, 10) heading along x, (3, 4) lies at a cosine of exactly 3 / 5 from the heading: on the edge of a cone
+    // of that cosine, which takes it in. Each case puts one, two and three sources in one cell.
+    const struct {
+        std::vector<Point> sources;
+        std::optional<double> angle;
+    } cases[] = {
+        {{{13, 14}}, std::atan2(4.0, 3.0)},
+        {{{13, 14.000001}}, std::nullopt},
+        {{{13, 14.000001}, {13, 14}}, std::atan2(4.0, 3.0)},
+        {{{13, 14}, {13, 14.000001}, {13, 14}}, std::atan2(8.0, 6.0)},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const SourceGrid sources(cases[i].sources, 2, {0, 0, 20, 20});
+        const std::optional<double> angle = sources.attractionAngle({10, 10}, Point{1, 0}, 6, 3.0 / 5);
+        ASSERT_EQ(angle.has_value(), cases[i].angle.has_value()) << i;
+        if (angle)
+            EXPECT_EQ(*angle, *cases[i].angle) << i;
+    }
 }
 
 // The work budget counts the segments and sources in the cells looked at: each segment once however many of those
