@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
-#include <emmintrin.h>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace penloom {
 using platform::Point;
@@ -65,6 +68,7 @@ std::optional<double> SourceGrid::attractionAngle(Point p, Point direction, doub
             return false;
         return !((cosHeading * v.x + sinHeading * v.y) / std::sqrt(squared) < cosCone);
     };
+#if defined(__SSE2__)
     // Two sources at once, each lane as the one-by-one expressions would work it out. Outside the cone when
     // along / √squared < cosCone: told, without the root and the quotient, by comparing the squares with their signs
     // where they differ by far more than their roundings and neither is lost to underflow. Each source adds its
@@ -136,6 +140,21 @@ std::optional<double> SourceGrid::attractionAngle(Point p, Point direction, doub
             sum = {_mm_cvtsd_f64(total), _mm_cvtsd_f64(_mm_unpackhi_pd(total, total))};
         }
     }
+#else
+    for (std::int64_t j = range.j0; j <= range.j1; ++j) {
+        for (std::int64_t i = range.i0; i <= range.i1; ++i) {
+            const auto cell = std::size_t(j * grid_.columns + i);
+            visited_ += cellStarts_[cell + 1] - cellStarts_[cell];
+            for (std::size_t s = cellStarts_[cell]; s < cellEnds_[cell]; ++s) {
+                const Point v{xs_[s] - p.x, ys_[s] - p.y};
+                if (pulls(v, v.x * v.x + v.y * v.y)) {
+                    sum = sum + v;
+                    ++count;
+                }
+            }
+        }
+    }
+#endif
     if (count < 1)
         return std::nullopt;
     return std::atan2(sum.y, sum.x);
