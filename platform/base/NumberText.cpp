@@ -18,25 +18,16 @@ std::string_view withoutPlusSign(std::string_view text) noexcept {
 /// Writes `value` by way of a whole number of its last decimal, which is several times faster and gives the same
 /// digits. False, with nothing written, where that cannot be relied on.
 bool appendFixedAsInteger(std::string& out, double value, int decimals) {
-    static constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-    constexpr double kLimit = 1e15;  // Below it every half is a double.
-    if (decimals < 1 || decimals >= std::ssize(kPowersOfTen))
+    const std::optional<std::int64_t> rounded = wholeDecimalUnits(value, decimals);
+    if (!rounded)
         return false;
-    const double scaled = std::abs(value) * kPowersOfTen[decimals];
-    if (!(scaled < kLimit))
-        return false;
-    const auto whole = static_cast<std::int64_t>(scaled);
-    const double fraction = scaled - static_cast<double>(whole);
-    // The product was rounded. That never takes it across a half, but it may have come to rest on one.
-    if (fraction == 0.5)
-        return false;
-
-    const std::int64_t rounded = whole + (fraction > 0.5 ? 1 : 0);
-    const auto unit = static_cast<std::int64_t>(kPowersOfTen[decimals]);
+    // `decimals` is 1 to 6 here.
+    constexpr std::int64_t kUnits[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000};
+    const std::int64_t unit = kUnits[decimals];
     char buffer[32] = {'-'};
-    char* const point = std::to_chars(buffer + (std::signbit(value) ? 1 : 0), buffer + 20, rounded / unit).ptr;
+    char* const point = std::to_chars(buffer + (std::signbit(value) ? 1 : 0), buffer + 20, *rounded / unit).ptr;
     // Adding the unit keeps the fraction's leading zeros, behind a 1 that then gives way to the point.
-    char* const end = std::to_chars(point, std::end(buffer), rounded % unit + unit).ptr;
+    char* const end = std::to_chars(point, std::end(buffer), *rounded % unit + unit).ptr;
     *point = '.';
     out.append(buffer, static_cast<std::size_t>(end - buffer));
     return true;

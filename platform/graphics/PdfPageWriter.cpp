@@ -38,17 +38,11 @@ void appendExact(std::string& out, double value) {
 /// way of a whole number of its last decimal; at most 18 characters. Null, with nothing written, for values beyond
 /// that or halves the product may have rounded to, which take the slow path.
 char* writeShortNumber(char* out, double value) {
-    constexpr double kUnit = 1e4;
-    constexpr double kLimit = 1e15;  // Below it every half is a double.
+    const std::optional<std::int64_t> units = wholeDecimalUnits(value, kDecimals);
+    if (!units)
+        return nullptr;
+    const std::int64_t rounded = *units;
     static_assert(kDecimals == 4);
-    const double scaled = std::abs(value) * kUnit;
-    if (!(scaled < kLimit))
-        return nullptr;
-    const auto whole = static_cast<std::int64_t>(scaled);
-    const double fraction = scaled - static_cast<double>(whole);
-    if (fraction == 0.5)
-        return nullptr;
-    const std::int64_t rounded = whole + (fraction > 0.5 ? 1 : 0);
     if (rounded == 0) {
         *out = '0';
         return out + 1;
