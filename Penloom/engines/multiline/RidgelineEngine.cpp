@@ -30,6 +30,19 @@ const HeightGrid& pulsarRows() {
     return rows;
 }
 
+/// `grid` with every height 0 when all its heights are equal. The reader leaves such a table unscaled, and its raw
+/// values (5, or 1e308) would lift every row off the page: a table without relief draws its rows flat.
+HeightGrid withoutRelief(HeightGrid grid) {
+    const double first = grid.empty() || grid.front().empty() ? 0 : grid.front().front();
+    const bool isFlat = std::ranges::all_of(grid, [first](const std::vector<double>& row) {
+        return std::ranges::all_of(row, [first](double h) { return h == first; });
+    });
+    if (isFlat)
+        for (std::vector<double>& row : grid)
+            std::ranges::fill(row, 0.0);
+    return grid;
+}
+
 /// Fills each row of `grid` with `fill(index, row)`; rows are independent, so runs of them are filled apart.
 template <typename Fill>
 void forEachRow(HeightGrid& grid, const CancellationToken& cancellation, const Fill& fill) {
@@ -167,7 +180,7 @@ HeightGrid RidgelineEngine::rows(const CancellationToken& cancellation) const {
     }
     if (source.asset.rows().empty() && source.asset.originalFilename == RidgelineDataAsset::kPulsarFilename)
         return pulsarRows();
-    return source.asset.rows();
+    return withoutRelief(source.asset.rows());
 }
 
 Path RidgelineEngine::drawRows(const HeightGrid& grid, const platform::Rect& rect,

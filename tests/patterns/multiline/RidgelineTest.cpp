@@ -201,6 +201,35 @@ TEST(RidgelineTest, DegenerateAndCappedInputs) {
     EXPECT_TRUE(test::isFinite(test::draw(config)));
 }
 
+// The reader leaves a table of equal values unscaled; drawn as heights, 5 would lift each row five amplitudes and
+// 1e308 would overflow to a blank layer.
+TEST(RidgelineTest, ATableOfEqualValuesDrawsFlatRowsInsideTheArea) {
+    const char* tables[] = {"5,5,5\n5,5,5", "1e308,1e308,1e308\n1e308,1e308,1e308", "-2,-2,-2\n-2,-2,-2"};
+    RidgelineConfig config = waves(2, 3);
+    config.rowSpacingMM = 10;
+    config.amplitudeMM = 20;
+    config.source = RidgelineSource::custom(RidgelineDataAsset::imported("zeros.csv", "0,0,0\n0,1,0"));
+    // The rows of a table with relief, at their lowest: the back row, and the front row's ends.
+    const auto reference = polylines(test::draw(config, kArea));
+    ASSERT_EQ(reference.size(), 2U);
+    const double frontBase = reference[0].front().y;
+    const double backBase = reference[1].front().y;
+    for (const char* table : tables) {
+        SCOPED_TRACE(table);
+        config.source = RidgelineSource::custom(RidgelineDataAsset::imported("flat.csv", table));
+        const Path path = test::draw(config, kArea);
+        ASSERT_TRUE(test::isFinite(path));
+        EXPECT_TRUE(kArea.contains(path.boundingBox()));
+        const auto lines = polylines(path);
+        ASSERT_EQ(lines.size(), 2U);
+        for (std::size_t k = 0; k < 2; ++k) {
+            ASSERT_EQ(lines[k].size(), 3U);
+            for (const Point& point : lines[k])
+                EXPECT_DOUBLE_EQ(point.y, k == 0 ? frontBase : backBase);
+        }
+    }
+}
+
 TEST(RidgelineTest, AnAssetWithoutRowsDrawsOnlyTheExampleDataSet) {
     RidgelineConfig config = waves(10, 10);
     config.source = RidgelineSource::custom(RidgelineDataAsset(platform::Uuid::random(), "mine.csv"));
