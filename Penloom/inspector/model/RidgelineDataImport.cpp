@@ -19,11 +19,21 @@ std::string parseFailure() {
     return localizedString("Inspector.Pattern.ridgelineImportParseFailed");
 }
 
-std::optional<RidgelineDataAsset> parsed(std::string fileName, std::string bytes) {
+/// The text of a table that the reader refused: too large for a drawing, with the limits, or unreadable.
+std::string parseFailure(const RidgelineCSVParseError& error) {
+    if (error.kind() != RidgelineCSVParseError::Kind::tooLarge)
+        return parseFailure();
+    return localizedFormat("Inspector.Pattern.ridgelineImportTooLarge%lld%lld",
+                           static_cast<std::int64_t>(kMaxRidgelineCells / 1'000'000),
+                           static_cast<std::int64_t>(kMaxRidgelineCSVBytes >> 20));
+}
+
+/// The file's table, or the text to show when it gives none.
+std::variant<RidgelineDataAsset, std::string> parsed(std::string fileName, std::string bytes) {
     try {
         return RidgelineDataAsset::imported(std::move(fileName), std::move(bytes));
-    } catch (const RidgelineCSVParseError&) {
-        return std::nullopt;
+    } catch (const RidgelineCSVParseError& error) {
+        return parseFailure(error);
     }
 }
 
@@ -48,10 +58,11 @@ std::optional<std::string> RidgelineDataImport::importExample(SectionFrame& fram
     std::optional<std::string> bytes = readFileBytes(*file, kMaxRidgelineCSVBytes, failure);
     if (!bytes)
         return parseFailure();
-    std::optional<RidgelineDataAsset> asset = parsed(std::string(RidgelineDataAsset::kPulsarFilename), std::move(*bytes));
-    if (!asset)
-        return parseFailure();
-    store(frame, std::move(*asset), true);
+    std::variant<RidgelineDataAsset, std::string> asset =
+        parsed(std::string(RidgelineDataAsset::kPulsarFilename), std::move(*bytes));
+    if (auto* failure = std::get_if<std::string>(&asset))
+        return std::move(*failure);
+    store(frame, std::get<RidgelineDataAsset>(std::move(asset)), true);
     return std::nullopt;
 }
 
@@ -61,10 +72,7 @@ std::variant<RidgelineDataAsset, std::string> RidgelineDataImport::load(const st
     if (!bytes)
         return orvane::replacingInOnePass(localizedString("Inspector.Pattern.ridgelineImportReadFailed"),
                                           {{"%@", failure}});
-    std::optional<RidgelineDataAsset> asset = parsed(file.filename().string(), std::move(*bytes));
-    if (!asset)
-        return parseFailure();
-    return std::move(*asset);
+    return parsed(file.filename().string(), std::move(*bytes));
 }
 
 std::optional<std::string> RidgelineDataImport::importFile(SectionFrame& frame, const std::filesystem::path& file) {

@@ -136,6 +136,39 @@ TEST_F(RidgelineDataImportTest, AFileThatCannotBeReadOrParsedChangesNothing) {
     EXPECT_FALSE(undoManager.canUndo());
 }
 
+// Past the cell limit the user is told that the table is too large and what the limit is, not that it is unreadable.
+TEST_F(RidgelineDataImportTest, ATableOverTheCellLimitIsToldItIsTooLarge) {
+    const auto table = [](std::size_t rows, std::size_t values) {
+        std::string line;
+        for (std::size_t i = 0; i < values; ++i)
+            line += i ? ",1" : "1";
+        std::string text;
+        for (std::size_t r = 0; r < rows; ++r)
+            text += line + "\n";
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::size_t rows;
+        std::size_t values;
+    };
+    const Case cases[] = {{"1000 × 1001", 1000, 1001}, {"one row of 1,000,001", 1, 1'000'001}};
+    const RidgelineConfig before = ridgeline();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<std::string> failure =
+            RidgelineDataImport::importFile(frame, file("large.csv", table(c.rows, c.values)));
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(*failure, localizedFormat("Inspector.Pattern.ridgelineImportTooLarge%lld%lld", 1, 16));
+        EXPECT_NE(failure->find("too large"), std::string::npos) << *failure;
+        EXPECT_NE(failure->find("1 million values"), std::string::npos) << *failure;
+    }
+    EXPECT_EQ(ridgeline(), before);
+    EXPECT_FALSE(undoManager.canUndo());
+    // At the limit the table is read.
+    EXPECT_EQ(RidgelineDataImport::importFile(frame, file("limit.csv", table(1000, 1000))), std::nullopt);
+}
+
 // What is not a regular file is never opened for reading (a pipe would wait for a writer for ever, a device never
 // ends), and a file past the limit is refused by its size before a byte of it is read.
 TEST_F(RidgelineDataImportTest, OnlyARegularFileWithinTheLimitIsRead) {
