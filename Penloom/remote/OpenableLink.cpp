@@ -1,8 +1,8 @@
 #include "Penloom/remote/OpenableLink.h"
 
-#include "platform/net/URLComponents.h"
-
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 namespace penloom {
 namespace {
@@ -68,17 +68,50 @@ bool hasURLScheme(std::string_view text) {
     });
 }
 
-std::optional<std::string> openableLink(const std::string& text) {
-    if (!hasOnlyURLCharacters(text))
+std::optional<OpenableLink> openableLink(std::string_view text) {
+    if (!hasOnlyURLCharacters(text) || !hasURLScheme(text))
         return std::nullopt;
-    const auto components = platform::URLComponents::parse(text);
-    if (!components || !components->isHttp() || !components->userInfo.empty() || !isHostName(components->host))
+    OpenableLink link{.text = std::string(text)};
+    const std::size_t colon = text.find(':');
+    std::ranges::transform(text.substr(0, colon), std::back_inserter(link.scheme),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    // "https:example.com" and "https:/example.com" name a host to some readers and none to others.
+    std::string_view rest = text.substr(colon + 1);
+    if ((link.scheme != "http" && link.scheme != "https") || !rest.starts_with("//"))
         return std::nullopt;
-    // The parser takes "https:example.com" and "https:/example.com" as well; a link is written in full.
-    const std::string_view rest = std::string_view(text).substr(components->scheme.size() + 1);
-    if (!rest.starts_with("//"))
+    rest.remove_prefix(2);
+
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    rest.remove_prefix(authority.size());
+    if (authority.find('@') != std::string_view::npos)
         return std::nullopt;
-    return text;
+    const std::size_t portColon = authority.find(':');
+    const std::string_view host = authority.substr(0, portColon);
+    if (!isHostName(host))
+        return std::nullopt;
+    link.host = std::string(host);
+    if (portColon != std::string_view::npos) {
+        const std::string_view digits = authority.substr(portColon + 1);
+        int port = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+        if (digits.empty() || digits.size() > 5 || !std::ranges::all_of(digits, isAsciiDigit) ||
+            error != std::errc() || end != digits.data() + digits.size() || port > 65535)
+            return std::nullopt;
+        link.port = port;
+    }
+
+    const std::size_t fragment = rest.find('#');
+    if (fragment != std::string_view::npos) {
+        link.fragment = std::string(rest.substr(fragment + 1));
+        rest = rest.substr(0, fragment);
+    }
+    const std::size_t query = rest.find('?');
+    if (query != std::string_view::npos) {
+        link.query = std::string(rest.substr(query + 1));
+        rest = rest.substr(0, query);
+    }
+    link.path = std::string(rest);
+    return link;
 }
 
 }  // namespace penloom

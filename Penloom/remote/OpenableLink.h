@@ -9,10 +9,23 @@ namespace penloom {
 /// Whether `text` starts with a URL scheme and its colon ("https:", "mailto:"): a link, whether or not it is opened.
 [[nodiscard]] bool hasURLScheme(std::string_view text);
 
-/// `text` when the program opens it in the browser, else none. Both the decision to show a link and the address that
-/// is opened come from here, so that no link is shown that opening would refuse: http or https, a host of
-/// dot-separated labels of letters, digits and inner hyphens, no user name, and only characters that a URL holds
-/// unencoded (a "%" followed by two hexadecimal digits, no "<", space, backslash or second "#").
-[[nodiscard]] std::optional<std::string> openableLink(const std::string& text);
+/// A web address that the program opens in the browser, taken apart once: the parts that decide whether a link is
+/// shown are the parts that are opened, so that no reader of the text can see another host in it.
+struct OpenableLink {
+    std::string text;                       ///< As written.
+    std::string scheme;                     ///< "http" or "https", lower case.
+    std::string host;                       ///< Dot-separated labels of letters, digits and inner hyphens.
+    std::optional<int> port = {};           ///< 0 to 65535.
+    std::string path;                       ///< Percent-encoded; empty or starting with "/".
+    std::optional<std::string> query = {};  ///< Percent-encoded, without the question mark.
+    std::optional<std::string> fragment = {};  ///< Percent-encoded, without the "#".
+
+    bool operator==(const OpenableLink&) const = default;
+};
+
+/// `text` taken apart when the program opens it, else none: http or https followed by "//", a host name written out
+/// (no "%"-escape, no user name, not empty), an optional decimal port, and only characters that a URL holds unencoded
+/// (a "%" followed by two hexadecimal digits, no "<", space, backslash or second "#").
+[[nodiscard]] std::optional<OpenableLink> openableLink(std::string_view text);
 
 }  // namespace penloom

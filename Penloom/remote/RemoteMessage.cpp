@@ -51,7 +51,8 @@ RemoteMessage RemoteMessage::fromJson(const JsonReader& json) {
         if (!hasURLScheme(text))
             url->fail("must be an absolute URL");
         // A link that the program does not open (mailto:, javascript:, file:) drops that link, not the message.
-        message.content.urlButtonURL = openableLink(text);
+        if (std::optional<OpenableLink> link = openableLink(text))
+            message.content.urlButtonURL = std::move(link->text);
     }
     message.content.sfSymbolName = content.optional<std::string>("sfSymbolName");
 

@@ -1,7 +1,6 @@
 #include "Penloom/remote/RemoteMessagePresentation.h"
 
 #include "Penloom/foundation/Localization.h"
-#include "Penloom/remote/OpenableLink.h"
 
 namespace penloom {
 namespace {
@@ -47,11 +46,11 @@ RemoteMessagePresentation RemoteMessagePresentation::of(const RemoteMessage& mes
                                            .body = textInLanguage(content.body, languages),
                                            .symbolName = std::string(symbolOf(message.display.type)),
                                            .isDismissable = message.display.isDismissable.value_or(true)};
-    const std::optional<std::string> link = content.urlButtonURL ? openableLink(*content.urlButtonURL) : std::nullopt;
+    std::optional<OpenableLink> link = content.urlButtonURL ? openableLink(*content.urlButtonURL) : std::nullopt;
     if (content.urlButtonTitle && link) {
         if (std::string title = textInLanguage(*content.urlButtonTitle, languages); !title.empty()) {
             presentation.buttonTitle = std::move(title);
-            presentation.buttonURL = link;
+            presentation.buttonURL = std::move(link);
         }
     }
     return presentation;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/remote/OpenableLink.h"
 #include "Penloom/remote/RemoteMessage.h"
 
 #include <vector>
@@ -10,9 +11,10 @@ namespace penloom {
 struct RemoteMessagePresentation {
     std::string title;
     std::string body;
-    /// The link button, when the message has a title and an http or https address for it.
+    /// The link button, when the message has a title and an http or https address for it; the button opens the
+    /// parts of this one reading of the address.
     std::optional<std::string> buttonTitle = {};
-    std::optional<std::string> buttonURL = {};
+    std::optional<OpenableLink> buttonURL = {};
     std::string symbolName;     ///< One of the program's icons, by the message's type.
     bool isDismissable = true;  ///< Only an explicit false keeps the message on screen.
 

@@ -56,7 +56,9 @@ TEST(RemoteMessagePresentationTest, OffersNoButtonForALinkThatWouldNotOpen) {
     for (const char* link : {"mailto:news@example.org", "javascript:alert(1)", "file:///etc/passwd", "smb://host/share",
                              "https://user@example.org/", "https://example.com/?q=<script>", "https://a..b/",
                              "https://example.com\\@evil.com", "https://example.com/a b", "https://example.com/%zz",
-                             "https://example.com/#a#b", "https:example.com", "https://-a.example/"}) {
+                             "https://example.com/#a#b", "https:example.com", "https://-a.example/",
+                             "https://exa%41mple.com/", "https:///example.com", "https://example.com:99999/",
+                             "https://example.com:-1/", "https://:443/"}) {
         SCOPED_TRACE(link);
         const auto presentation = RemoteMessagePresentation::of(
             decoded(
@@ -74,7 +76,8 @@ TEST(RemoteMessagePresentationTest, OffersNoButtonForALinkThatWouldNotOpen) {
                 R"({"title": {"en": "T"}, "body": {"en": "B"}, "urlButtonTitle": {"en": "Read"}, "urlButtonURL": ")" +
                 std::string(link) + R"("})"),
             {"en"});
-        EXPECT_EQ(presentation.buttonURL, link);
+        ASSERT_TRUE(presentation.buttonURL);
+        EXPECT_EQ(presentation.buttonURL->text, link);
     }
 }
 

@@ -103,9 +103,23 @@ void RemoteMessageBanner::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(card, radius100, radius100);
 }
 
+QUrl RemoteMessageBanner::urlToOpen(const OpenableLink& link) {
+    QUrl url;
+    url.setScheme(toQt(link.scheme));
+    url.setHost(toQt(link.host), QUrl::StrictMode);
+    if (link.port)
+        url.setPort(*link.port);
+    url.setPath(toQt(link.path), QUrl::StrictMode);
+    if (link.query)
+        url.setQuery(toQt(*link.query), QUrl::StrictMode);
+    if (link.fragment)
+        url.setFragment(toQt(*link.fragment), QUrl::StrictMode);
+    return url;
+}
+
 void RemoteMessageBanner::openLink() const {
     if (presentation_ && presentation_->buttonURL)
-        QDesktopServices::openUrl(QUrl(toQt(*presentation_->buttonURL), QUrl::StrictMode));
+        QDesktopServices::openUrl(urlToOpen(*presentation_->buttonURL));
 }
 
 }  // namespace penloom

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QLabel;
+class QUrl;
 class QPushButton;
 
 namespace orvane {
@@ -26,6 +27,9 @@ public:
     platform::Signal<> dismissRequested;
 
     explicit RemoteMessageBanner(QWidget* parent = nullptr);
+
+    /// What the link button opens: the address put together from its parts, never read again from its text.
+    [[nodiscard]] static QUrl urlToOpen(const OpenableLink& link);
 
     /// Shows the message, or hides the banner when there is none. An equal message changes nothing.
     void setPresentation(std::optional<RemoteMessagePresentation> presentation);

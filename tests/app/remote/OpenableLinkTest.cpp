@@ -1,3 +1,4 @@
+#include "Penloom/app/remote/RemoteMessageBanner.h"
 #include "Penloom/remote/OpenableLink.h"
 
 #include <QUrl>
@@ -7,9 +8,9 @@
 namespace penloom {
 namespace {
 
-// The banner opens a link through the toolkit's strict parse: every link that gets a button must pass it, or the
-// button does nothing.
-TEST(OpenableLinkTest, EveryLinkShownIsOneTheToolkitOpens) {
+// The banner opens the parts of the one reading that decided to show the button. The toolkit's strict reading of the
+// same text must agree with it part for part, or a reader could take the link to another host than the one checked.
+TEST(OpenableLinkTest, EveryLinkShownOpensTheHostItWasShownFor) {
     const char* links[] = {
         "https://example.org/news",        "https://example.org/news?a=1&b=%C3%A9#top",
         "http://127.0.0.1:8080/x",         "https://example.org/a(b)!$'*+,;=:@~",
@@ -20,18 +21,51 @@ TEST(OpenableLinkTest, EveryLinkShownIsOneTheToolkitOpens) {
         "https://example.com/{x}",         "https://example.com/\"",
         "https://example.com/|",           "https://example.com/^",
         "https://example.com/`",           "https://bücher.example/",
+        "https://exa%41mple.com/",         "https:///example.com",
+        "https://example.com:/x",          "https://user:pw@example.com/",
+        "HTTPS://Example.ORG",             "https://example.com?q#f",
+        "http://example.com:0/",           "https://example.com:65535/a/%2F/b",
     };
     for (const char* link : links) {
         SCOPED_TRACE(link);
-        if (const std::optional<std::string> opened = openableLink(link)) {
-            const QUrl url(QString::fromStdString(*opened), QUrl::StrictMode);
-            EXPECT_TRUE(url.isValid()) << url.errorString().toStdString();
-            EXPECT_TRUE(url.scheme() == "https" || url.scheme() == "http");
-            EXPECT_FALSE(url.host().isEmpty());
-        }
+        const std::optional<OpenableLink> shown = openableLink(link);
+        if (!shown)
+            continue;
+        const QUrl opened = RemoteMessageBanner::urlToOpen(*shown);
+        EXPECT_TRUE(opened.isValid()) << opened.errorString().toStdString();
+        EXPECT_TRUE(opened.scheme() == "https" || opened.scheme() == "http");
+        EXPECT_FALSE(opened.host().isEmpty());
+        const QUrl read(QString::fromStdString(link), QUrl::StrictMode);
+        EXPECT_TRUE(read.isValid()) << read.errorString().toStdString();
+        EXPECT_EQ(read.host().toStdString(), opened.host().toStdString());
+        EXPECT_EQ(read.port(), opened.port());
+        EXPECT_EQ(read.toString(QUrl::FullyEncoded).toStdString(), opened.toString(QUrl::FullyEncoded).toStdString());
     }
-    for (const char* refused : {"https://example.com/?q=<script>", "https://a..b/", "https://example.com\\@evil.com"})
+    for (const char* refused : {"https://example.com/?q=<script>", "https://a..b/", "https://example.com\\@evil.com",
+                                "https://exa%41mple.com/", "https:///example.com", "https://example.com:/x",
+                                "https://user:pw@example.com/"})
         EXPECT_EQ(openableLink(refused), std::nullopt) << refused;
+}
+
+// What the link is taken apart into, checked against the URL grammar by hand.
+TEST(OpenableLinkTest, TakesALinkApartIntoItsParts) {
+    const std::optional<OpenableLink> link = openableLink("HTTP://Example.org:8080/a/b%20c?x=1&y=2#part");
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->text, "HTTP://Example.org:8080/a/b%20c?x=1&y=2#part");
+    EXPECT_EQ(link->scheme, "http");
+    EXPECT_EQ(link->host, "Example.org");
+    EXPECT_EQ(link->port, 8080);
+    EXPECT_EQ(link->path, "/a/b%20c");
+    EXPECT_EQ(link->query, "x=1&y=2");
+    EXPECT_EQ(link->fragment, "part");
+
+    const std::optional<OpenableLink> bare = openableLink("https://example.org");
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->path, "");
+    EXPECT_EQ(bare->port, std::nullopt);
+    EXPECT_EQ(bare->query, std::nullopt);
+    EXPECT_EQ(bare->fragment, std::nullopt);
+    EXPECT_EQ(RemoteMessageBanner::urlToOpen(*bare).toString(QUrl::FullyEncoded).toStdString(), "https://example.org");
 }
 
 }  // namespace
