@@ -83,6 +83,9 @@ LayersStrip::LayersStrip(DocumentEditor& editor, DocumentSelection& selection, Q
     showImportError = [this](const QString& message) {
         QMessageBox::warning(this, localizedText("Inspector.Layers.svgImportFailedTitle"), message);
     };
+    showImportNotice = [this](const QString& message) {
+        QMessageBox::information(this, localizedText("Inspector.Layers.svgImportLeftOutTitle"), message);
+    };
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -207,8 +210,10 @@ void LayersStrip::importSVGFile(const std::filesystem::path& file) {
         showImportError(orvane::toQt(failed->message));
         return;
     }
-    AddLayer::add(model_.editor(), model_.selection(), std::get<LayerAttributes>(std::move(made)));
+    const LayerPtr layer = AddLayer::add(model_.editor(), model_.selection(), std::get<LayerAttributes>(std::move(made)));
     refresh();
+    if (const std::optional<std::string> notice = AddLayer::leftOutNotice(*layer->body().svg()); notice && showImportNotice)
+        showImportNotice(orvane::toQt(*notice));
 }
 
 void LayersStrip::addCalibrationLayer() {

@@ -41,6 +41,8 @@ public:
     std::function<std::optional<std::filesystem::path>()> chooseSVGFile;
     /// Shows why an import failed. A message box unless replaced.
     std::function<void(const QString& message)> showImportError;
+    /// Tells what an import left out of the drawing. A message box unless replaced.
+    std::function<void(const QString& message)> showImportNotice;
 
     void addPatternLayer(PatternKind kind, std::int64_t presetIndex = 0);
     /// Opens the pattern browser for a new layer of the picked preset. The pick is taken while this strip lives.

@@ -30,6 +30,12 @@ SVGLayerSection::SVGLayerSection(LayerPtr layer, PatternEditProtocol& protocol, 
         box.setInformativeText(message);
         box.exec();
     };
+    showImportNotice = [this](const QString& fileName, const QString& message) {
+        QMessageBox box(QMessageBox::Information, localizedText("Inspector.Layers.svgImportLeftOutTitle"), fileName,
+                        QMessageBox::Ok, this);
+        box.setInformativeText(message);
+        box.exec();
+    };
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
@@ -74,8 +80,19 @@ void SVGLayerSection::replaceSVG() {
 }
 
 void SVGLayerSection::replaceSVGFile(const std::filesystem::path& file) {
-    if (const auto failure = SVGReplacement::replace(protocol_, layer_, file); failure && showImportError)
-        showImportError(orvane::toQt(file.filename().string()), orvane::toQt(failure->message));
+    if (!layer_->body().svg())
+        return;
+    const QString fileName = orvane::toQt(file.filename().string());
+    if (const auto failure = SVGReplacement::replace(protocol_, layer_, file)) {
+        if (showImportError)
+            showImportError(fileName, orvane::toQt(failure->message));
+        return;
+    }
+    const SVGAsset* drawing = layer_->body().svg();
+    if (!drawing)
+        return;
+    if (const std::optional<std::string> notice = AddLayer::leftOutNotice(*drawing); notice && showImportNotice)
+        showImportNotice(fileName, orvane::toQt(*notice));
 }
 
 void SVGLayerSection::refresh() {

@@ -26,6 +26,8 @@ public:
     std::function<std::optional<std::filesystem::path>()> chooseSVGFile;
     /// Shows why a replacement failed, naming the file. A message box unless replaced.
     std::function<void(const QString& fileName, const QString& message)> showImportError;
+    /// Tells what the new drawing left out, naming the file. A message box unless replaced.
+    std::function<void(const QString& fileName, const QString& message)> showImportNotice;
 
     /// Replaces the drawing with the file that `chooseSVGFile` gives.
     void replaceSVG();

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] const std::vector<ParsedStroke>& strokes() const noexcept { return content_->drawing.strokes; }
     [[nodiscard]] double widthMM() const noexcept { return content_->drawing.widthMM; }
     [[nodiscard]] double heightMM() const noexcept { return content_->drawing.heightMM; }
+    /// How many shapes of the file were left out because they have no stroke.
+    [[nodiscard]] std::size_t unstrokedShapeCount() const noexcept { return content_->drawing.unstrokedShapeCount; }
     /// Whether the document was opened without a usable file for this drawing.
     [[nodiscard]] bool isMissing() const noexcept { return content_->isMissing; }
 

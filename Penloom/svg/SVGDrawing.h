@@ -9,6 +9,8 @@ struct SVGDrawing {
     std::vector<ParsedStroke> strokes;  ///< In document order.
     double widthMM = 0;                 ///< Width of the file's page.
     double heightMM = 0;                ///< Height of the file's page.
+    /// Shapes with an outline but no stroke colour of their own or inherited: filled shapes, which a pen does not draw.
+    std::size_t unstrokedShapeCount = 0;
 };
 
 }  // namespace penloom

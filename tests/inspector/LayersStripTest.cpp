@@ -2,6 +2,7 @@
 #include "Penloom/inspector/LayersStrip.h"
 
 #include "Penloom/inspector/LayerRow.h"
+#include "Penloom/foundation/Localization.h"
 #include "tests/support/document/SampleDocument.h"
 
 #include <QBoxLayout>
@@ -77,6 +78,22 @@ TEST_F(LayersStripTest, ButtonsDuplicateAndDeleteAndTheRowsFollowUndo) {
     QTest::qWait(0);
     QCoreApplication::processEvents();
     EXPECT_EQ(names().size(), 6u);
+}
+
+TEST_F(LayersStripTest, AnImportTellsWhatItLeftOutOfTheDrawing) {
+    const auto file = std::filesystem::temp_directory_path() / "penloom-strip-filled.svg";
+    std::vector<QString> notices;
+    strip->showImportNotice = [&](const QString& message) { notices.push_back(message); };
+    std::ofstream(file) << "<svg><line x2='9' stroke='red'/><circle r='3' fill='red'/><rect width='2' height='2'/></svg>";
+    strip->importSVGFile(file);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].toStdString(), localizedFormat("Inspector.Layers.svgImportLeftOutShapes%lld", 2));
+    EXPECT_EQ(names().back(), "penloom-strip-filled");
+
+    std::ofstream(file, std::ios::trunc) << test::kSampleSvg;
+    strip->importSVGFile(file);
+    std::filesystem::remove(file);
+    EXPECT_EQ(notices.size(), 1u);  // every shape drawn: nothing to tell
 }
 
 TEST_F(LayersStripTest, TheAddMenuAddsEveryTypeOfLayer) {

@@ -1,6 +1,7 @@
 #include "Penloom/inspector/SVGLayerSection.h"
 
 #include "Penloom/inspector/PatternTab.h"
+#include "Penloom/foundation/Localization.h"
 #include "tests/support/document/SampleDocument.h"
 
 #include <QLabel>
@@ -20,6 +21,9 @@ protected:
         view.showImportError = [this](const QString& fileName, const QString& message) {
             errors.push_back(fileName + ": " + message);
         };
+        view.showImportNotice = [this](const QString& fileName, const QString& message) {
+            notices.push_back(fileName + ": " + message);
+        };
     }
     ~SVGLayerSectionTest() override { std::filesystem::remove(file); }
 
@@ -34,6 +38,7 @@ protected:
     std::filesystem::path file = std::filesystem::temp_directory_path() / "penloom-section-logo.svg";
     std::optional<std::filesystem::path> chosen;
     std::vector<QString> errors;
+    std::vector<QString> notices;
 };
 
 TEST_F(SVGLayerSectionTest, ShowsTheFileNameWithItsTooltip) {
@@ -64,6 +69,19 @@ TEST_F(SVGLayerSectionTest, ReplacingAMissingDrawingHidesTheWarningAndUndoBrings
     undoManager.undo();
     EXPECT_TRUE(drawing().isMissing());
     EXPECT_FALSE(view.missingRow().isHidden());
+}
+
+TEST_F(SVGLayerSectionTest, AReplacementTellsWhatItLeftOutByName) {
+    chosen = file;
+    std::ofstream(file, std::ios::binary) << test::kSampleSvg;
+    view.replaceButton().click();
+    EXPECT_TRUE(notices.empty());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "<svg><line x2='9' stroke='red'/><circle r='3'/></svg>";
+    view.replaceButton().click();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].toStdString(),
+              "penloom-section-logo.svg: " + localizedString("Inspector.Layers.svgImportLeftOutShape"));
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(SVGLayerSectionTest, ABadFileIsReportedByNameAndChangesNothing) {

@@ -84,6 +84,15 @@ AddLayer::ImportFailure AddLayer::parseFailure(const SVGParseError& error) {
                                 : "Inspector.Layers.svgImportParseFailed")};
 }
 
+std::optional<std::string> AddLayer::leftOutNotice(const SVGAsset& drawing) {
+    const std::size_t count = drawing.unstrokedShapeCount();
+    if (count == 0)
+        return std::nullopt;
+    if (count == 1)
+        return localizedString("Inspector.Layers.svgImportLeftOutShape");
+    return localizedFormat("Inspector.Layers.svgImportLeftOutShapes%lld", static_cast<std::int64_t>(count));
+}
+
 std::variant<LayerAttributes, AddLayer::ImportFailure>
 AddLayer::svgLayer(const std::string& fileName, std::string bytes, const PenloomDocumentModel& model) {
     std::optional<SVGAsset> drawing;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Penloom/document/edit/DocumentEditor.h"
+#include "Penloom/svg/SVGAsset.h"
 #include "Penloom/svg/SVGParseError.h"
 
 #include <variant>
@@ -32,6 +33,9 @@ public:
     [[nodiscard]] static ImportFailure readFailure(const std::string& description);
     /// The text shown when a file was read but gave no drawing.
     [[nodiscard]] static ImportFailure parseFailure(const SVGParseError& error);
+    /// What the user is told after a drawing was imported: how many of its shapes were left out for having no stroke,
+    /// and why; none when every shape is drawn.
+    [[nodiscard]] static std::optional<std::string> leftOutNotice(const SVGAsset& drawing);
     /// The calibration figure in red, against the lower left corner of the drawable area.
     [[nodiscard]] static LayerAttributes calibrationLayer(const PenloomDocumentModel& model);
 

@@ -74,7 +74,7 @@ SVGDrawing SVGImporter::read(std::string_view data) {
     importer.walkElement(root, size.rootTransform(), {});
     if (importer.strokes_.empty())
         throw SVGParseError(SVGParseError::Kind::noStrokableContent, "The drawing has no stroked shapes.");
-    return {std::move(importer.strokes_), size.widthMM, size.heightMM};
+    return {std::move(importer.strokes_), size.widthMM, size.heightMM, importer.unstrokedShapeCount_};
 }
 
 // The XML reader's depth limit bounds this recursion.
@@ -82,8 +82,12 @@ void SVGImporter::walkElement(const XMLElement& element, const AffineTransform& 
                               const SVGElementStyle& parentStyle) {
     const AffineTransform transform = parseTransform(element.attribute("transform").value_or("")).then(parentTransform);
     const SVGElementStyle style = resolveStyle(element).inheriting(parentStyle);
-    if (auto outline = style.color ? shapePath(element) : std::nullopt)
-        addStroke(makeStroke(std::move(*outline), transform, style));
+    if (auto outline = shapePath(element)) {
+        if (style.color)
+            addStroke(makeStroke(std::move(*outline), transform, style));
+        else
+            ++unstrokedShapeCount_;
+    }
     for (const XMLElement& child : element.children)
         if (!isSkippedElement(child))
             walkElement(child, transform, style);

@@ -21,6 +21,7 @@ private:
 
     std::vector<ParsedStroke> strokes_;
     std::size_t pointCount_ = 0;
+    std::size_t unstrokedShapeCount_ = 0;
 };
 
 }  // namespace penloom::svg

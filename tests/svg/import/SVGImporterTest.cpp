@@ -178,6 +178,38 @@ TEST(SVGImporterTest, LeavesOutOnlyTheStrokesItCannotPlot) {
                 ElementsAre("M0,0 L1,0 L1,1"));
 }
 
+// Filled shapes are what an import drops without a trace, so they are counted: a shape with an outline and no stroke
+// colour of its own or from a parent. Shapes without an outline, and whatever a skipped element holds, are not shapes
+// of the drawing.
+TEST(SVGImporterTest, CountsTheShapesItLeavesOutForHavingNoStroke) {
+    struct Case {
+        const char* name;
+        const char* content;
+        std::size_t strokes;
+        std::size_t leftOut;
+    };
+    const Case cases[] = {
+        {"all stroked", "<line x2='1' stroke='red'/><g stroke='red'><circle r='1'/></g>", 2, 0},
+        {"filled beside stroked",
+         "<line x2='1' stroke='red'/><rect width='2' height='1' fill='blue'/><circle r='1'/><ellipse rx='1' ry='2'/>",
+         1, 3},
+        {"every shape element", "<line x2='1' stroke='red'/><path d='M0 0 L1 1'/><line x2='1'/><polyline points='0 0 1 1'/>"
+         "<polygon points='0 0 1 0 1 1'/><rect width='1' height='1'/><circle r='1'/><ellipse rx='1' ry='1'/>", 1, 7},
+        {"stroke none on its own", "<line x2='1' stroke='red'/><g><path d='M0 0 H3' stroke='none'/></g>", 1, 1},
+        {"no outline", "<line x2='1' stroke='red'/><path d='nonsense'/><circle r='0'/><rect width='1'/><g/>", 1, 0},
+        {"skipped", "<line x2='1' stroke='red'/><defs><rect width='1' height='1'/></defs><text>Hi</text>"
+         "<clipPath><circle r='1'/></clipPath>", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SVGDrawing drawing = SVGAsset::parseStrokes(std::string("<svg>") + c.content + "</svg>");
+        EXPECT_EQ(drawing.strokes.size(), c.strokes);
+        EXPECT_EQ(drawing.unstrokedShapeCount, c.leftOut);
+    }
+    const SVGAsset imported = SVGAsset::imported("a.svg", "<svg><line x2='1' stroke='red'/><circle r='1'/></svg>");
+    EXPECT_EQ(imported.unstrokedShapeCount(), 1u);
+}
+
 TEST(SVGImporterTest, ReportsWhyAFileGivesNoDrawing) {
     for (const char* data :
          {"", "\x89PNG", "<svg stroke='red'><line/>", "<html><svg><line stroke='red'/></svg></html>", "<SVG/>"})
