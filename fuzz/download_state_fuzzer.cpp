@@ -2,11 +2,11 @@
 #include "OrvaneCore/downloads/request/DownloadManifest.h"
 #include "OrvaneCore/downloads/storage/DownloadManifestTracker.h"
 #include "OrvaneCore/downloads/storage/ResumeRecord.h"
+#include "fuzz/ScratchFolder.h"
 #include "platform/base/Error.h"
 
 #include <cstdlib>
 #include <fstream>
-#include <unistd.h>
 
 using namespace orvane;
 using namespace platform;
@@ -33,9 +33,8 @@ void roundTrip(std::string_view text) {
 
 /// The folder file of renamed downloads, read where the tool reads it.
 void readManifestFile(std::string_view text) {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("download-state-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    static const ScratchFolder scratch("download-state");
+    const std::filesystem::path& folder = scratch.path();
     std::ofstream(folder / DownloadManifestTracker::kFilename, std::ios::binary | std::ios::trunc)
         .write(text.data(), static_cast<std::streamsize>(text.size()));
     try {

@@ -1,17 +1,16 @@
+#include "fuzz/ScratchFolder.h"
 #include "platform/system/UserDefaults.h"
 
 #include <fstream>
-#include <unistd.h>
 
 using namespace platform;
 
 // A settings file of any content opens (a corrupt one as empty), reads as typed values and takes a new value.
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("settings-file-fuzz-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "settings.json";
+    static const ScratchFolder scratch("settings-file");
+    std::filesystem::remove_all(scratch.path());
+    std::filesystem::create_directories(scratch.path());
+    const std::filesystem::path file = scratch.path() / "settings.json";
     std::ofstream(file, std::ios::binary).write(data, static_cast<std::streamsize>(size));
 
     UserDefaults defaults(file);
