@@ -87,6 +87,7 @@ void addGettingStarted(Rows& rows) {
     rows.label("gettingStarted", "Help.Index.gettingStarted");
     rows.label("newDocumentButton", "Welcome.newDocumentButton");
     rows.label("patternBrowser", "Pattern.Browser.title");
+    rows.label("browsePatternsMenu", "Pattern.Browser.menuItem");
     rows.label("patternTab", "Inspector.Tab.patternLabel");
     rows.label("pageTab", "Inspector.Tab.pageLabel");
     rows.label("exportHeader", "Inspector.Document.exportHeader");
@@ -135,6 +136,11 @@ void addInspector(Rows& rows) {
     rows.label("renderCountLabel", "Inspector.RenderStyle.countLabel");
     rows.label("renderScaleLabel", "Inspector.RenderStyle.scaleLabel");
     rows.label("masksHeader", "Inspector.Masks.header");
+    rows.label("addMask", "Inspector.Masks.addMask");
+    rows.label("maskRectangle", "Inspector.Masks.addRectangle");
+    rows.label("maskEllipse", "Inspector.Masks.addEllipse");
+    rows.label("svgReplaceButton", "Inspector.Layers.svgReplaceButton");
+    rows.label("styleLabel", "Inspector.RenderStyle.styleLabel");
     rows.label("settingsTitle", "Settings.Navigation.title");
     rows.label("inkrelayTitle", "Settings.Inkrelay.modalTitle");
     rows.labels("Inspector.Pattern.", {"designMode", "formulaMode"});
@@ -184,12 +190,16 @@ void addPatterns(Rows& rows, const std::optional<orvane::Locale>& locale) {
     rows.label("jigsawJitter", "Inspector.Pattern.jigsawJitterLabel");
     rows.label("jigsawDensity", "Inspector.Pattern.jigsawDensityLabel");
     rows.label("fillStyle", "Inspector.RenderStyle.fill");
+    rows.label("fillConcentric", "Inspector.RenderStyle.fillStyleConcentric");
+    rows.label("fillSpiral", "Inspector.RenderStyle.fillStyleSpiral");
+    rows.label("splitSection", "Inspector.Pattern.splitSectionHeader");
     rows.label("splitInterleave", "Inspector.Pattern.splitStrategyInterleave");
     rows.label("splitRandom", "Inspector.Pattern.splitStrategyRandom");
     rows.label("subdivisionSplitBalance", "Inspector.Pattern.subdivisionBalanceLabel");
     rows.label("subdivisionSizeVariety", "Inspector.Pattern.subdivisionStopChanceLabel");
     rows.label("subdivisionOrientationBias", "Inspector.Pattern.subdivisionOrientationBiasLabel");
     rows.label("subdivisionMotif", "Inspector.Pattern.subdivisionMotifLabel");
+    rows.label("subdivisionShape", "Inspector.Pattern.subdivisionTypeLabel");
     addPatternKinds(rows, locale);
 }
 
@@ -198,6 +208,7 @@ void addExporting(Rows& rows) {
     rows.label("inkrelayTitle", "Settings.Inkrelay.modalTitle");
     rows.label("settingsTitle", "Settings.Navigation.title");
     rows.label("outputTab", "Inspector.Tab.outputLabel");
+    rows.label("pageTab", "Inspector.Tab.pageLabel");
     rows.labels("Inspector.Document.",
                 {"exportHeader", "exportSVGButton", "exportPDFButton", "printButton", "sendToInkrelayButton"});
 }
@@ -217,6 +228,10 @@ void addSettings(Rows& rows) {
     rows.label("pageTab", "Inspector.Tab.pageLabel");
     rows.label("textTab", "Inspector.Tab.textLabel");
     rows.label("inkrelayTitle", "Settings.Inkrelay.modalTitle");
+    rows.label("settingsAppUpdateTitle", "Settings.AppUpdate.title");
+    rows.label("hostNameLabel", "Settings.Inkrelay.hostnameLabel");
+    rows.label("apiKeyLabel", "Settings.Inkrelay.apiKeyLabel");
+    rows.label("testConnectionButton", "Settings.Inkrelay.testConnection");
     rows.label("exportingTitle", "Help.Index.exporting");
     rows.resolution("resolutionUltraFine", "Settings.General.resolutionOptionUltraFine%@", 0.025);
     rows.resolution("resolutionVeryFine", "Settings.General.resolutionOptionVeryFine%@", 0.05);
@@ -256,6 +271,10 @@ void addFrequentlyAskedQuestions(Rows& rows) {
     rows.label("patternTab", "Inspector.Tab.patternLabel");
     rows.label("splitSection", "Inspector.Pattern.splitSectionHeader");
     rows.label("feedbackMenu", "Menu.Help.feedback");
+    rows.label("pageTab", "Inspector.Tab.pageLabel");
+    rows.label("outputTab", "Inspector.Tab.outputLabel");
+    rows.label("plotterSpeedHeader", "Inspector.Style.plotterSpeedHeader");
+    rows.label("testConnectionButton", "Settings.Inkrelay.testConnection");
     rows.label("settingsAppUpdateSection", "Settings.AppUpdate.title");
 }
 

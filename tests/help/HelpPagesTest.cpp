@@ -122,12 +122,12 @@ TEST(HelpPagesTest, OnlyThePatternsPageHasRowsForEveryKind) {
     for (const PatternKind kind : platform::allCases<PatternKind>())
         kindRows += mathEncyclopediaURL(kind) ? 5 : 4;
     const auto patterns = replacements(HelpPage::patterns);
-    EXPECT_EQ(patterns.size(), 27 + kindRows);
+    EXPECT_EQ(patterns.size(), 31 + kindRows);
     EXPECT_EQ(patterns.at("{mazeName}"), localizedName(PatternKind::maze));
     EXPECT_EQ(patterns.at("{mazeWikipedia}"), encyclopediaURL(PatternKind::maze, "en"));
     const std::map<HelpPage, std::size_t> sizes = {
-        {HelpPage::gettingStarted, 15}, {HelpPage::inspector, 94}, {HelpPage::layers, 13}, {HelpPage::exporting, 10},
-        {HelpPage::settings, 58}, {HelpPage::settingsAppUpdate, 6}, {HelpPage::frequentlyAskedQuestions, 11}};
+        {HelpPage::gettingStarted, 16}, {HelpPage::inspector, 99}, {HelpPage::layers, 13}, {HelpPage::exporting, 11},
+        {HelpPage::settings, 62}, {HelpPage::settingsAppUpdate, 6}, {HelpPage::frequentlyAskedQuestions, 15}};
     for (const auto& [page, size] : sizes) {
         const auto table = replacements(page);
         EXPECT_EQ(table.size(), size) << platform::caseName(page);
