@@ -19,13 +19,23 @@ std::string parseFailure() {
     return localizedString("Inspector.Pattern.ridgelineImportParseFailed");
 }
 
-/// The text of a table that the reader refused: too large for a drawing, with the limits, or unreadable.
-std::string parseFailure(const RidgelineCSVParseError& error) {
-    if (error.kind() != RidgelineCSVParseError::Kind::tooLarge)
-        return parseFailure();
+/// A table too large for a drawing, with the limits.
+std::string tooLargeFailure() {
     return localizedFormat("Inspector.Pattern.ridgelineImportTooLarge%lld%lld",
                            static_cast<std::int64_t>(kMaxRidgelineCells / 1'000'000),
                            static_cast<std::int64_t>(kMaxRidgelineCSVBytes >> 20));
+}
+
+/// The text of a table that the reader refused.
+std::string parseFailure(const RidgelineCSVParseError& error) {
+    return error.kind() == RidgelineCSVParseError::Kind::tooLarge ? tooLargeFailure() : parseFailure();
+}
+
+/// Whether `file` is a regular file past the byte limit, which is refused before a byte of it is read.
+bool isTooLargeFile(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) &&
+           std::filesystem::file_size(file, error) > kMaxRidgelineCSVBytes && !error;
 }
 
 /// The file's table, or the text to show when it gives none.
@@ -69,6 +79,8 @@ std::optional<std::string> RidgelineDataImport::importExample(SectionFrame& fram
 std::variant<RidgelineDataAsset, std::string> RidgelineDataImport::load(const std::filesystem::path& file) {
     std::string failure;
     std::optional<std::string> bytes = readFileBytes(file, kMaxRidgelineCSVBytes, failure);
+    if (!bytes && isTooLargeFile(file))
+        return tooLargeFailure();
     if (!bytes)
         return orvane::replacingInOnePass(localizedString("Inspector.Pattern.ridgelineImportReadFailed"),
                                           {{"%@", failure}});

@@ -163,6 +163,11 @@ TEST_F(RidgelineDataImportTest, ATableOverTheCellLimitIsToldItIsTooLarge) {
         EXPECT_NE(failure->find("too large"), std::string::npos) << *failure;
         EXPECT_NE(failure->find("1 million values"), std::string::npos) << *failure;
     }
+    // A file past the byte limit is refused by its size, with the same text.
+    const std::filesystem::path large = file("long.csv", "1,2\n");
+    std::filesystem::resize_file(large, kMaxRidgelineCSVBytes + 1);
+    EXPECT_EQ(RidgelineDataImport::importFile(frame, large),
+              localizedFormat("Inspector.Pattern.ridgelineImportTooLarge%lld%lld", 1, 16));
     EXPECT_EQ(ridgeline(), before);
     EXPECT_FALSE(undoManager.canUndo());
     // At the limit the table is read.
