@@ -210,9 +210,11 @@ void LayersStrip::importSVGFile(const std::filesystem::path& file) {
         showImportError(orvane::toQt(failed->message));
         return;
     }
-    const LayerPtr layer = AddLayer::add(model_.editor(), model_.selection(), std::get<LayerAttributes>(std::move(made)));
+    const LayerPtr layer =
+        AddLayer::add(model_.editor(), model_.selection(), std::get<LayerAttributes>(std::move(made)));
     refresh();
-    if (const std::optional<std::string> notice = AddLayer::leftOutNotice(*layer->body().svg()); notice && showImportNotice)
+    if (const std::optional<std::string> notice = AddLayer::leftOutNotice(*layer->body().svg());
+        notice && showImportNotice)
         showImportNotice(orvane::toQt(*notice));
 }
 

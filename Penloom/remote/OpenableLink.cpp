@@ -94,8 +94,8 @@ std::optional<OpenableLink> openableLink(std::string_view text) {
         const std::string_view digits = authority.substr(portColon + 1);
         int port = 0;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
-        if (digits.empty() || digits.size() > 5 || !std::ranges::all_of(digits, isAsciiDigit) ||
-            error != std::errc() || end != digits.data() + digits.size() || port > 65535)
+        if (digits.empty() || digits.size() > 5 || !std::ranges::all_of(digits, isAsciiDigit) || error != std::errc() ||
+            end != digits.data() + digits.size() || port > 65535)
             return std::nullopt;
         link.port = port;
     }

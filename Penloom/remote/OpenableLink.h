@@ -12,12 +12,12 @@ namespace penloom {
 /// A web address that the program opens in the browser, taken apart once: the parts that decide whether a link is
 /// shown are the parts that are opened, so that no reader of the text can see another host in it.
 struct OpenableLink {
-    std::string text;                       ///< As written.
-    std::string scheme;                     ///< "http" or "https", lower case.
-    std::string host;                       ///< Dot-separated labels of letters, digits and inner hyphens.
-    std::optional<int> port = {};           ///< 0 to 65535.
-    std::string path;                       ///< Percent-encoded; empty or starting with "/".
-    std::optional<std::string> query = {};  ///< Percent-encoded, without the question mark.
+    std::string text;                          ///< As written.
+    std::string scheme;                        ///< "http" or "https", lower case.
+    std::string host;                          ///< Dot-separated labels of letters, digits and inner hyphens.
+    std::optional<int> port = {};              ///< 0 to 65535.
+    std::string path;                          ///< Percent-encoded; empty or starting with "/".
+    std::optional<std::string> query = {};     ///< Percent-encoded, without the question mark.
     std::optional<std::string> fragment = {};  ///< Percent-encoded, without the "#".
 
     bool operator==(const OpenableLink&) const = default;

@@ -125,9 +125,13 @@ TEST(HelpPagesTest, OnlyThePatternsPageHasRowsForEveryKind) {
     EXPECT_EQ(patterns.size(), 31 + kindRows);
     EXPECT_EQ(patterns.at("{mazeName}"), localizedName(PatternKind::maze));
     EXPECT_EQ(patterns.at("{mazeWikipedia}"), encyclopediaURL(PatternKind::maze, "en"));
-    const std::map<HelpPage, std::size_t> sizes = {
-        {HelpPage::gettingStarted, 16}, {HelpPage::inspector, 99}, {HelpPage::layers, 13}, {HelpPage::exporting, 11},
-        {HelpPage::settings, 62}, {HelpPage::settingsAppUpdate, 6}, {HelpPage::frequentlyAskedQuestions, 15}};
+    const std::map<HelpPage, std::size_t> sizes = {{HelpPage::gettingStarted, 16},
+                                                   {HelpPage::inspector, 99},
+                                                   {HelpPage::layers, 13},
+                                                   {HelpPage::exporting, 11},
+                                                   {HelpPage::settings, 62},
+                                                   {HelpPage::settingsAppUpdate, 6},
+                                                   {HelpPage::frequentlyAskedQuestions, 15}};
     for (const auto& [page, size] : sizes) {
         const auto table = replacements(page);
         EXPECT_EQ(table.size(), size) << platform::caseName(page);

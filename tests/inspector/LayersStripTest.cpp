@@ -1,8 +1,8 @@
 #include "Penloom/browser/model/PatternBrowserSession.h"
 #include "Penloom/inspector/LayersStrip.h"
 
-#include "Penloom/inspector/LayerRow.h"
 #include "Penloom/foundation/Localization.h"
+#include "Penloom/inspector/LayerRow.h"
 #include "tests/support/document/SampleDocument.h"
 
 #include <QBoxLayout>
@@ -84,7 +84,8 @@ TEST_F(LayersStripTest, AnImportTellsWhatItLeftOutOfTheDrawing) {
     const auto file = std::filesystem::temp_directory_path() / "penloom-strip-filled.svg";
     std::vector<QString> notices;
     strip->showImportNotice = [&](const QString& message) { notices.push_back(message); };
-    std::ofstream(file) << "<svg><line x2='9' stroke='red'/><circle r='3' fill='red'/><rect width='2' height='2'/></svg>";
+    std::ofstream(file)
+        << "<svg><line x2='9' stroke='red'/><circle r='3' fill='red'/><rect width='2' height='2'/></svg>";
     strip->importSVGFile(file);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].toStdString(), localizedFormat("Inspector.Layers.svgImportLeftOutShapes%lld", 2));

@@ -1,7 +1,7 @@
 #include "Penloom/inspector/SVGLayerSection.h"
 
-#include "Penloom/inspector/PatternTab.h"
 #include "Penloom/foundation/Localization.h"
+#include "Penloom/inspector/PatternTab.h"
 #include "tests/support/document/SampleDocument.h"
 
 #include <QLabel>

@@ -53,12 +53,12 @@ TEST(RemoteMessagePresentationTest, OffersTheLinkOnlyForAWebAddressWithATitle) {
 // Only a link that opening takes gets a button: the strict parse of the opening and the lenient one of the network
 // library once disagreed about the last three.
 TEST(RemoteMessagePresentationTest, OffersNoButtonForALinkThatWouldNotOpen) {
-    for (const char* link : {"mailto:news@example.org", "javascript:alert(1)", "file:///etc/passwd", "smb://host/share",
-                             "https://user@example.org/", "https://example.com/?q=<script>", "https://a..b/",
-                             "https://example.com\\@evil.com", "https://example.com/a b", "https://example.com/%zz",
-                             "https://example.com/#a#b", "https:example.com", "https://-a.example/",
-                             "https://exa%41mple.com/", "https:///example.com", "https://example.com:99999/",
-                             "https://example.com:-1/", "https://:443/"}) {
+    for (const char* link :
+         {"mailto:news@example.org", "javascript:alert(1)", "file:///etc/passwd", "smb://host/share",
+          "https://user@example.org/", "https://example.com/?q=<script>", "https://a..b/",
+          "https://example.com\\@evil.com", "https://example.com/a b", "https://example.com/%zz",
+          "https://example.com/#a#b", "https:example.com", "https://-a.example/", "https://exa%41mple.com/",
+          "https:///example.com", "https://example.com:99999/", "https://example.com:-1/", "https://:443/"}) {
         SCOPED_TRACE(link);
         const auto presentation = RemoteMessagePresentation::of(
             decoded(

@@ -1,5 +1,6 @@
-#include "Penloom/app/remote/RemoteMessageBanner.h"
 #include "Penloom/remote/OpenableLink.h"
+
+#include "Penloom/app/remote/RemoteMessageBanner.h"
 
 #include <QUrl>
 

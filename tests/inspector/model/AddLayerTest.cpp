@@ -1,9 +1,9 @@
 #include "Penloom/inspector/model/AddLayer.h"
 
-#include "Penloom/foundation/AppSettings.h"
-#include "Penloom/patterns/registry/LastUsedPattern.h"
 #include "Penloom/document/layer/PositionAnchor.h"
+#include "Penloom/foundation/AppSettings.h"
 #include "Penloom/foundation/Localization.h"
+#include "Penloom/patterns/registry/LastUsedPattern.h"
 #include "tests/support/document/LayerFixtures.h"
 #include "tests/support/document/SampleDocument.h"
 
@@ -108,12 +108,15 @@ TEST_F(AddLayerTest, FailedImportsSayWhyAndAddNothing) {
 
 TEST_F(AddLayerTest, AnImportTellsHowManyShapesItLeftOutForHavingNoStroke) {
     const auto notice = [&](const std::string& shapes) {
-        auto made = AddLayer::svgLayer("x.svg", "<svg><line x2='1' stroke='red'/>" + shapes + "</svg>", document->model());
+        auto made =
+            AddLayer::svgLayer("x.svg", "<svg><line x2='1' stroke='red'/>" + shapes + "</svg>", document->model());
         return AddLayer::leftOutNotice(*std::get<LayerAttributes>(made).body.svg());
     };
     EXPECT_EQ(notice(""), std::nullopt);
-    EXPECT_EQ(notice("<rect width='1' height='1' fill='red'/>"), localizedString("Inspector.Layers.svgImportLeftOutShape"));
-    const std::optional<std::string> three = notice("<circle r='1'/><circle r='2'/><path d='M0 0 H1 V1 Z' fill='red'/>");
+    EXPECT_EQ(notice("<rect width='1' height='1' fill='red'/>"),
+              localizedString("Inspector.Layers.svgImportLeftOutShape"));
+    const std::optional<std::string> three =
+        notice("<circle r='1'/><circle r='2'/><path d='M0 0 H1 V1 Z' fill='red'/>");
     ASSERT_TRUE(three);
     EXPECT_EQ(*three, localizedFormat("Inspector.Layers.svgImportLeftOutShapes%lld", 3));
     EXPECT_NE(three->find("3 shapes"), std::string::npos) << *three;

@@ -193,12 +193,16 @@ TEST(SVGImporterTest, CountsTheShapesItLeavesOutForHavingNoStroke) {
         {"filled beside stroked",
          "<line x2='1' stroke='red'/><rect width='2' height='1' fill='blue'/><circle r='1'/><ellipse rx='1' ry='2'/>",
          1, 3},
-        {"every shape element", "<line x2='1' stroke='red'/><path d='M0 0 L1 1'/><line x2='1'/><polyline points='0 0 1 1'/>"
-         "<polygon points='0 0 1 0 1 1'/><rect width='1' height='1'/><circle r='1'/><ellipse rx='1' ry='1'/>", 1, 7},
+        {"every shape element",
+         "<line x2='1' stroke='red'/><path d='M0 0 L1 1'/><line x2='1'/><polyline points='0 0 1 1'/>"
+         "<polygon points='0 0 1 0 1 1'/><rect width='1' height='1'/><circle r='1'/><ellipse rx='1' ry='1'/>",
+         1, 7},
         {"stroke none on its own", "<line x2='1' stroke='red'/><g><path d='M0 0 H3' stroke='none'/></g>", 1, 1},
         {"no outline", "<line x2='1' stroke='red'/><path d='nonsense'/><circle r='0'/><rect width='1'/><g/>", 1, 0},
-        {"skipped", "<line x2='1' stroke='red'/><defs><rect width='1' height='1'/></defs><text>Hi</text>"
-         "<clipPath><circle r='1'/></clipPath>", 1, 0},
+        {"skipped",
+         "<line x2='1' stroke='red'/><defs><rect width='1' height='1'/></defs><text>Hi</text>"
+         "<clipPath><circle r='1'/></clipPath>",
+         1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
