@@ -5,9 +5,10 @@
 
 using namespace penloom::extensions;
 
-/// The PDF library leaks on some broken files; the thumbnailer's child process that runs it ends straight after.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
+/// Leaks are watched for: a run that leaves a bitmap, surface or string of ours behind is reported. What the PDF
+/// library and its colour management keep of a broken file, or keep for good once set up, is theirs to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libpoppler\nleak:liblcms2\nleak:libfontconfig\nleak:libfreetype\n";
 }
 
 // In process, as the thumbnailer's child runs it, so that the sanitizers watch the rendering itself.
