@@ -79,7 +79,7 @@ TEST_F(HelpWindowTest, SearchFindsLabelsAndTellsWhenNothingMatches) {
     }));
 
     // A label that only the placeholders put into the page.
-    field->setText(QString::fromStdString(localizedString("Inspector.RenderStyle.parallelHatch")));
+    field->setText(QString::fromStdString(localizedString("Inspector.RenderStyle.fillStyleWobbleLines")));
     ASSERT_TRUE(test::runUntil([&] {
         QApplication::processEvents();
         const auto texts = test::visibleTexts(help());
