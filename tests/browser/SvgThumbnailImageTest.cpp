@@ -9,10 +9,11 @@
 namespace penloom {
 namespace {
 
-constexpr double kPixelsPerMM = SvgThumbnailImage::kSide / 300.0;
+constexpr int kSide = 256;
+constexpr double kPixelsPerMM = kSide / 300.0;
 
 QImage loaded(const std::filesystem::path& file) {
-    const auto image = std::dynamic_pointer_cast<const SvgThumbnailImage>(SvgThumbnailImage::loader()(file));
+    const auto image = std::dynamic_pointer_cast<const SvgThumbnailImage>(SvgThumbnailImage::loader()(file, kSide));
     return image ? image->image() : QImage();
 }
 
@@ -35,7 +36,7 @@ TEST(SvgThumbnailImageTest, APathOfFortyThousandSegmentsIsDrawnToItsEnd) {
     platform::writeFileAtomically(file, ThumbnailFile::svgDocument(std::vector<Polyline>{polyline}));
     const QImage image = loaded(file);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(SvgThumbnailImage::kSide, SvgThumbnailImage::kSide));
+    EXPECT_EQ(image.size(), QSize(kSide, kSide));
     EXPECT_LT(lightnessAt(image, 30, 21), 0.9) << "the zigzag's start";
     EXPECT_LT(lightnessAt(image, 20.2, 150), 0.9) << "the last but one segment";
     for (const double x : {40.0, 150.0, 270.0})

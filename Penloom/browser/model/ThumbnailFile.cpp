@@ -73,10 +73,10 @@ bool ThumbnailFile::isThumbnailName(std::string_view name) {
     if (digest.size() != kDigestLength || digest.find_first_not_of("0123456789abcdef") != std::string_view::npos)
         return false;
     name = name.substr(0, digestStart);
-    const std::string versionSuffix = fmt::format("_{}", kFormatVersion);
-    if (!name.ends_with(versionSuffix))
+    const auto versionStart = name.rfind("_v");
+    if (versionStart == std::string_view::npos || !isDecimal(name.substr(versionStart + 2)))
         return false;
-    name.remove_suffix(versionSuffix.size());
+    name = name.substr(0, versionStart);
     const auto indexStart = name.rfind('_');
     if (indexStart == std::string_view::npos || !isDecimal(name.substr(indexStart + 1)))
         return false;
@@ -161,7 +161,7 @@ std::unique_ptr<platform::BitmapContext> ThumbnailFile::pictureOfData(std::strin
     strokes.reserve(drawing.strokes.size());
     for (ParsedStroke& stroke : drawing.strokes)
         strokes.push_back({sharePath(std::move(stroke.path)),
-                           {.width = stroke.widthMM,
+                           {.width = std::max(stroke.widthMM, 1 / scale),
                             .color = stroke.color,
                             .cap = stroke.lineCap,
                             .dash = std::move(stroke.dashPatternMM)}});
