@@ -26,7 +26,7 @@ constexpr double kPointsPerMM = 72.0 / 25.4;
 constexpr double kPageMM = 300;
 constexpr double kMarginMM = 10.25;
 
-/// Pictures are inked at up to this many times their side, and no finer than this many pixels.
+/// Pictures are inked at up to this many times their side, and at no more than this many pixels a side.
 constexpr int kSupersampling = 3;
 constexpr int kSupersampledSide = 512;
 
