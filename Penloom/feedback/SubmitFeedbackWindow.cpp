@@ -169,7 +169,7 @@ void SubmitFeedbackWindow::makeRoomForTheNotice() {
         return;  // still being built
     const int before = height() - grownBy_;
     const int screenHeight = orvane::roomOnScreen(*this).height();
-    setMaximumHeight(std::max(largestHeight_, std::min(largestHeight_ + room, screenHeight)));
+    setMaximumHeight(std::min(largestHeight_ + room, screenHeight));
     const int after = std::min(before + room, maximumHeight());
     grownBy_ = std::max(after - before, 0);
     resize(width(), before + grownBy_);
