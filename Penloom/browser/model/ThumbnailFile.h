@@ -43,8 +43,9 @@ public:
     static void render(const PatternConfig& config, const std::filesystem::path& file);
 
     /// A file's page fitted into a white square of `side` pixels, its strokes inked by the canvas's rasteriser, which
-    /// draws every path whole however many points it has, and never thinner than a pixel, so that a line finer than
-    /// the picture's grain stays one unbroken line. None for a file that is missing or not a drawing.
+    /// draws every path whole however many points it has. Strokes are never thinner than a pixel, so that a line finer
+    /// than the picture's grain stays one unbroken line, and are inked at a finer grain, then averaged, so that lines
+    /// about a pixel apart give an even tone. None for a file that is missing or not a drawing.
     [[nodiscard]] static std::unique_ptr<platform::BitmapContext> picture(const std::filesystem::path& file, int side);
     /// The same of a file's text.
     [[nodiscard]] static std::unique_ptr<platform::BitmapContext> pictureOfData(std::string_view svg, int side);
