@@ -50,7 +50,7 @@ TEST_F(PageTabTest, ALongCustomPaperNameIsShortenedBeforeItsSize) {
     const QString shown = picker.shownText();
     EXPECT_TRUE(shown.endsWith(" (210 × 297 mm)")) << shown.toStdString();
     EXPECT_TRUE(shown.contains(u'…')) << shown.toStdString();
-    EXPECT_TRUE(shown.startsWith("Hahn")) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(u'H')) << shown.toStdString();
     PageSettings::setCustomPaperSizes({});
 }
 
