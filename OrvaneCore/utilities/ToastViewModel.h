@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace orvane {
@@ -10,6 +11,9 @@ namespace orvane {
 struct ToastViewModel {
     /// Picks the symbol and the background colour.
     enum class ToastStyle { info, warning, error, success, update };
+
+    /// A lifetime that never runs out, for a message that the user must act on: it stays until clicked or cleared.
+    static constexpr std::uint64_t kUntilDismissed = std::numeric_limits<std::uint64_t>::max();
 
     std::string id;  ///< For the caller; the toast does not read it.
     ToastStyle style = ToastStyle::info;

@@ -5,10 +5,22 @@
 #include "Penloom/browser/SvgThumbnailImage.h"
 #include "Penloom/widgets/LocalizedText.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace penloom {
+namespace {
+
+/// The image lies this far inside the outline, in points.
+constexpr double kImageInset = 2;
+/// Far beyond any thumbnail's size on any screen; bounds the bitmap that a worker makes.
+constexpr int kLargestImageSide = 2048;
+
+}  // namespace
 
 PatternBrowserThumbnail::PatternBrowserThumbnail(std::shared_ptr<PatternThumbnailService> service, PatternKind kind,
                                                  std::int64_t presetIndex, int side, QWidget* parent)
@@ -27,11 +39,22 @@ PatternBrowserThumbnail::PatternBrowserThumbnail(std::shared_ptr<PatternThumbnai
 }
 
 bool PatternBrowserThumbnail::hasImage() const {
-    return service_->thumbnail(kind_, presetIndex_) != nullptr;
+    return service_->thumbnail(kind_, presetIndex_, imageSide(paintedRatio_.value_or(devicePixelRatioF()))) != nullptr;
+}
+
+QRectF PatternBrowserThumbnail::imageRect() const {
+    return QRectF(rect()).adjusted(kImageInset, kImageInset, -kImageInset, -kImageInset);
+}
+
+int PatternBrowserThumbnail::imageSide(double devicePixelRatio) const {
+    return std::clamp(static_cast<int>(std::lround(imageRect().width() * devicePixelRatio)), 1, kLargestImageSide);
 }
 
 void PatternBrowserThumbnail::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // The device that is painted on, which is not the screen's when the thumbnail is rendered into an image.
+    const double devicePixelRatio = painter.paintEngine()->paintDevice()->devicePixelRatio();
+    paintedRatio_ = devicePixelRatio;
     painter.setRenderHint(QPainter::Antialiasing);
     const QPalette& colors = palette();
     const double scale = hovered_ ? 1.03 : 1.0;
@@ -52,11 +75,13 @@ void PatternBrowserThumbnail::paintEvent(QPaintEvent*) {
                         outlineWidth));
     painter.drawPath(shape);
 
-    const auto image = std::dynamic_pointer_cast<const SvgThumbnailImage>(service_->thumbnail(kind_, presetIndex_));
+    const auto image = std::dynamic_pointer_cast<const SvgThumbnailImage>(
+        service_->thumbnail(kind_, presetIndex_, imageSide(devicePixelRatio)));
     if (image) {
+        // One image pixel to a device pixel, unless hovered or a new size is on its way.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setClipPath(shape);
-        painter.drawImage(QRectF(rect()).adjusted(2, 2, -2, -2), image->image());
+        painter.drawImage(imageRect(), image->image());
     } else {
         orvane::ProgressSpinner::draw(painter, QRectF(rect()), orvane::colors::System::secondaryText(colors),
                                       spinner_.currentValue().toDouble());

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QVariantAnimation>
 
+#include <optional>
+
 namespace penloom {
 
 /// One preset's picture as a flat button: the image once the service has it, a spinner until then (and after a
@@ -29,11 +31,17 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    /// Where the image is drawn, in points.
+    [[nodiscard]] QRectF imageRect() const;
+    /// The side of the image in device pixels at that ratio.
+    [[nodiscard]] int imageSide(double devicePixelRatio) const;
+
     std::shared_ptr<PatternThumbnailService> service_;
     PatternKind kind_;
     std::int64_t presetIndex_;
     int side_;
     bool hovered_ = false;
+    std::optional<double> paintedRatio_;  ///< Device pixels per point where it was last painted.
     QVariantAnimation spinner_;
     platform::Connection changed_;
 };

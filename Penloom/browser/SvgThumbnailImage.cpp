@@ -5,8 +5,8 @@
 namespace penloom {
 
 ThumbnailLoader SvgThumbnailImage::loader() {
-    return [](const std::filesystem::path& file) -> std::shared_ptr<const ThumbnailImage> {
-        const auto picture = ThumbnailFile::picture(file, kSide);
+    return [](const std::filesystem::path& file, int side) -> std::shared_ptr<const ThumbnailImage> {
+        const auto picture = ThumbnailFile::picture(file, side);
         if (!picture)
             return nullptr;
         // The bitmap's pixels are premultiplied ARGB32, row after row; the copy outlives it.

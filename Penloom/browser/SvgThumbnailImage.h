@@ -6,11 +6,9 @@
 
 namespace penloom {
 
-/// A thumbnail file drawn into a square picture, large enough for a thumbnail of 100 points at twice the scale.
+/// A thumbnail file drawn into a square picture of the device pixels it is shown on.
 class SvgThumbnailImage : public ThumbnailImage {
 public:
-    static constexpr int kSide = 256;
-
     explicit SvgThumbnailImage(QImage image) : image_(std::move(image)) {}
     [[nodiscard]] const QImage& image() const noexcept { return image_; }
 

@@ -5,6 +5,7 @@
 #include "OrvaneCore/ui/toast/ToastModifier.h"
 #include "OrvaneCore/ui/window/CloseShortcuts.h"
 #include "OrvaneCore/ui/window/ScreenFit.h"
+#include "OrvaneCore/utilities/design/DesignTokens.h"
 #include "Penloom/feedback/FeedbackFooterView.h"
 #include "Penloom/feedback/FeedbackHeaderView.h"
 #include "Penloom/feedback/FormTextEditor.h"
@@ -61,8 +62,8 @@ SubmitFeedbackWindow::SubmitFeedbackWindow(std::function<void()> openFAQ,
                                    text("Feedback.Name.helpText"), SubmitFeedbackViewModel::maxNameLength)),
       emailField_(new FormTextField(text("Feedback.Email.label"), text("Feedback.Email.placeholder"),
                                     text("Feedback.Email.helpText"), SubmitFeedbackViewModel::maxEmailLength)),
-      feedbackEditor_(
-          new FormTextEditor(text("Feedback.Details.feedbackSectionTitle"), SubmitFeedbackViewModel::maxFeedbackLength)),
+      feedbackEditor_(new FormTextEditor(text("Feedback.Details.feedbackSectionTitle"),
+                                         SubmitFeedbackViewModel::maxFeedbackLength)),
       footer_(new FeedbackFooterView(
           [this] {
               viewModel_->resetForm();
@@ -95,6 +96,9 @@ SubmitFeedbackWindow::SubmitFeedbackWindow(std::function<void()> openFAQ,
     formView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     formView->setWidget(form);
     column->addWidget(formView, 1);
+    toastRoom_ = new QWidget;
+    toastRoom_->setFixedHeight(0);
+    column->addWidget(toastRoom_);
 
     column->addWidget(orvane::makeSeparator());
     column->addWidget(withMargins(footer_, {kMargin, kMargin, kMargin, kMargin}));
@@ -126,6 +130,7 @@ SubmitFeedbackWindow::SubmitFeedbackWindow(std::function<void()> openFAQ,
     // Less height where the screen has less: the form scrolls.
     const int height = std::max(kSize.height(), contentHeight);
     setFixedWidth(kSize.width());
+    largestHeight_ = height;
     setMaximumHeight(height);
     resize(kSize.width(), height);
     toast_->keepClearOf(*footer_);
@@ -150,6 +155,24 @@ void SubmitFeedbackWindow::refresh() {
     footer_->setDisableSubmit(model.disableSubmit());
     if (!isSameToast(toast_->viewModel(), model.toastViewModel()))
         toast_->setViewModel(model.toastViewModel());
+    makeRoomForTheNotice();
+}
+
+// The notice rests in room of its own above the footer, covering neither the message nor the buttons. The window grows
+// by that room while the notice is shown, as far as the screen lets it; the form scrolls where it cannot.
+void SubmitFeedbackWindow::makeRoomForTheNotice() {
+    const int room = toast_->viewModel() ? toast_->restingGeometry().height() + orvane::spacing300 : 0;
+    if (room == toastRoom_->height())
+        return;
+    toastRoom_->setFixedHeight(room);
+    if (largestHeight_ == 0)
+        return;  // still being built
+    const int before = height() - grownBy_;
+    const int screenHeight = orvane::roomOnScreen(*this).height();
+    setMaximumHeight(std::min(largestHeight_ + room, screenHeight));
+    const int after = std::min(before + room, maximumHeight());
+    grownBy_ = std::max(after - before, 0);
+    resize(width(), before + grownBy_);
 }
 
 void SubmitFeedbackWindow::closeEvent(QCloseEvent* event) {

@@ -42,6 +42,7 @@ protected:
 private:
     /// Brings every control in line with the model, in place.
     void refresh();
+    void makeRoomForTheNotice();
 
     std::shared_ptr<SubmitFeedbackViewModel> viewModel_;
     FeedbackHeaderView* header_;
@@ -50,6 +51,9 @@ private:
     FormTextEditor* feedbackEditor_;
     FeedbackFooterView* footer_;
     orvane::ToastModifier* toast_;
+    QWidget* toastRoom_ = nullptr;  ///< Above the footer, as high as the notice needs while one is shown.
+    int largestHeight_ = 0;         ///< Without the notice's room.
+    int grownBy_ = 0;               ///< For the notice's room, as far as the screen let the window grow.
     platform::Connection modelChanged_;
 };
 

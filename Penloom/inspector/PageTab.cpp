@@ -6,9 +6,10 @@
 #include "Penloom/foundation/ColorText.h"
 #include "Penloom/inspector/MarginField.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
-#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/widgets/ColorSwatch.h"
 #include "Penloom/widgets/LocalizedText.h"
+#include "Penloom/widgets/PaperSizePicker.h"
+#include "Penloom/widgets/SegmentedControl.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -21,8 +22,8 @@
 namespace penloom {
 namespace {
 
-constexpr PageTabModel::Side kSides[] = {PageTabModel::Side::top, PageTabModel::Side::bottom,
-                                         PageTabModel::Side::left, PageTabModel::Side::right};
+constexpr PageTabModel::Side kSides[] = {PageTabModel::Side::top, PageTabModel::Side::bottom, PageTabModel::Side::left,
+                                         PageTabModel::Side::right};
 constexpr std::string_view kSideLabels[] = {"Inspector.Document.marginTopLabel", "Inspector.Document.marginBottomLabel",
                                             "Inspector.Document.marginLeftLabel",
                                             "Inspector.Document.marginRightLabel"};
@@ -38,24 +39,25 @@ QColor toQColor(const std::string& text) {
 }  // namespace
 
 PageTab::PageTab(DocumentEditor& editor, QWidget* parent)
-    : QWidget(parent), model_(editor), paperSize_(new QComboBox),
-      orientation_(new SegmentedControl({localizedText("PageOrientation.portrait"),
-                                         localizedText("PageOrientation.landscape")})),
+    : QWidget(parent), model_(editor), paperSize_(new PaperSizePicker),
+      orientation_(new SegmentedControl(
+          {localizedText("PageOrientation.portrait"), localizedText("PageOrientation.landscape")})),
       color_(new QPushButton) {
     chooseColor = [this](const QColor& current) -> std::optional<QColor> {
-        const QColor chosen = QColorDialog::getColor(current, this, localizedText("Inspector.Document.backgroundColorLabel"));
+        const QColor chosen =
+            QColorDialog::getColor(current, this, localizedText("Inspector.Document.backgroundColorLabel"));
         return chosen.isValid() ? std::optional(chosen) : std::nullopt;
     };
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(8);
 
-    column->addWidget(new ResettableSectionHeader(localizedText("Inspector.Document.paperHeader"), {},
-                                                  [this] { resetPaper(); }));
+    column->addWidget(
+        new ResettableSectionHeader(localizedText("Inspector.Document.paperHeader"), {}, [this] { resetPaper(); }));
     auto* paper = new QFormLayout;
     paper->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     // As wide as the inspector gives it, whatever the length of a paper name of the user's own, which it then cuts
-    // short: a wider picker would push the tab past the inspector's edge.
+    // short before its size: a wider picker would push the tab past the inspector's edge.
     paperSize_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     paperSize_->setMinimumContentsLength(kPaperPickerCharacters);
     paper->addRow(localizedText("Inspector.Document.pageSizeLabel"), paperSize_);
@@ -67,8 +69,8 @@ PageTab::PageTab(DocumentEditor& editor, QWidget* parent)
     paper->addRow(localizedText("Inspector.Document.backgroundColorLabel"), color_);
     column->addLayout(paper);
 
-    column->addWidget(new ResettableSectionHeader(localizedText("Inspector.Document.marginsHeader"), {},
-                                                  [this] { resetMargins(); }));
+    column->addWidget(
+        new ResettableSectionHeader(localizedText("Inspector.Document.marginsHeader"), {}, [this] { resetMargins(); }));
     auto* grid = new QGridLayout;
     for (std::size_t i = 0; i < 4; ++i) {
         const PageTabModel::Side side = kSides[i];

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Penloom/inspector/model/PageTabModel.h"
+#include "Penloom/widgets/PaperSizePicker.h"
 
 #include <QWidget>
 
 #include <array>
 
-class QComboBox;
 class QPushButton;
 
 namespace penloom {
@@ -25,11 +25,12 @@ public:
     ~PageTab() override;
 
     [[nodiscard]] PageTabModel& model() noexcept { return model_; }
-    [[nodiscard]] QComboBox& paperSizeBox() const noexcept { return *paperSize_; }
+    [[nodiscard]] PaperSizePicker& paperSizeBox() const noexcept { return *paperSize_; }
     [[nodiscard]] SegmentedControl& orientationControl() const noexcept { return *orientation_; }
     [[nodiscard]] QPushButton& colorButton() const noexcept { return *color_; }
     [[nodiscard]] MarginField& marginField(PageTabModel::Side side) const;
-    /// Asks for the paper's colour, starting from the current one; none when cancelled. A colour dialog unless replaced.
+    /// Asks for the paper's colour, starting from the current one; none when cancelled. A colour dialog unless
+    /// replaced.
     std::function<std::optional<QColor>(const QColor&)> chooseColor;
 
     void resetPaper() { model_.resetPaper(); }
@@ -40,7 +41,7 @@ private:
 
     PageTabModel model_;
     std::vector<PaperSizeEntry> entries_;
-    QComboBox* paperSize_;
+    PaperSizePicker* paperSize_;
     SegmentedControl* orientation_;
     QPushButton* color_;
     std::array<MarginField*, 4> margins_{};

@@ -7,7 +7,6 @@
 #include "Penloom/foundation/ColorText.h"
 #include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
-#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/settings/CustomFontSheet.h"
 #include "Penloom/settings/CustomPaperSizeSheet.h"
 #include "Penloom/settings/SettingsRows.h"
@@ -15,6 +14,8 @@
 #include "Penloom/settings/model/PaperOptions.h"
 #include "Penloom/widgets/ColorSwatch.h"
 #include "Penloom/widgets/LocalizedText.h"
+#include "Penloom/widgets/PaperSizePicker.h"
+#include "Penloom/widgets/SegmentedControl.h"
 
 #include <QBoxLayout>
 #include <QColorDialog>
@@ -28,8 +29,8 @@
 namespace penloom {
 namespace {
 
-constexpr double DocumentMargins::*kSides[] = {&DocumentMargins::top, &DocumentMargins::bottom,
-                                               &DocumentMargins::left, &DocumentMargins::right};
+constexpr double DocumentMargins::*kSides[] = {&DocumentMargins::top, &DocumentMargins::bottom, &DocumentMargins::left,
+                                               &DocumentMargins::right};
 constexpr std::string_view kSideLabels[] = {"Inspector.Document.marginTopLabel", "Inspector.Document.marginBottomLabel",
                                             "Inspector.Document.marginLeftLabel",
                                             "Inspector.Document.marginRightLabel"};
@@ -113,7 +114,7 @@ void OutputOptionsSegment::followSettings() {
 
 PaperSegment::PaperSegment(QWidget* parent)
     : OutputOptionsSegment(parent), chooseColor(chooseWithDialog), sizes_(new ToggleList),
-      add_(makeAddButton("Settings.OutputOptions.addCustom")), paper_(new QComboBox),
+      add_(makeAddButton("Settings.OutputOptions.addCustom")), paper_(new PaperSizePicker),
       orientation_(new SegmentedControl({orvane::toQt(localizedName(PageOrientation::portrait)),
                                          orvane::toQt(localizedName(PageOrientation::landscape))})),
       color_(makeColorButton()) {
@@ -168,10 +169,10 @@ PaperSegment::PaperSegment(QWidget* parent)
     };
     connect(color_, &QPushButton::clicked, this, [this] {
         const auto current = colorFromHex(AppSettings::defaultPageColor()).value_or(platform::Color::white());
-        if (const auto chosen = chooseColor(QColor::fromRgbF(static_cast<float>(current.red),
-                                                             static_cast<float>(current.green),
-                                                             static_cast<float>(current.blue)),
-                                            this))
+        if (const auto chosen =
+                chooseColor(QColor::fromRgbF(static_cast<float>(current.red), static_cast<float>(current.green),
+                                             static_cast<float>(current.blue)),
+                            this))
             AppSettings::setDefaultPageColor(opaqueHex(*chosen));
     });
     followSettings();
@@ -231,9 +232,8 @@ void PaperSegment::refresh() {
 }
 
 void PaperSegment::editSize(const QString& title, const CustomPaperSize& size) {
-    auto* sheet = new CustomPaperSizeSheet(title, size, [](const CustomPaperSize& saved) {
-        PaperOptions::saveCustomPaperSize(saved);
-    }, this);
+    auto* sheet = new CustomPaperSizeSheet(
+        title, size, [](const CustomPaperSize& saved) { PaperOptions::saveCustomPaperSize(saved); }, this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->open();
 }
@@ -256,10 +256,10 @@ StrokeSegment::StrokeSegment(QWidget* parent)
     layout->addStretch(1);
     connect(color_, &QPushButton::clicked, this, [this] {
         const auto current = colorFromHex(AppSettings::defaultStrokeColor()).value_or(platform::Color::black());
-        if (const auto chosen = chooseColor(QColor::fromRgbF(static_cast<float>(current.red),
-                                                             static_cast<float>(current.green),
-                                                             static_cast<float>(current.blue)),
-                                            this))
+        if (const auto chosen =
+                chooseColor(QColor::fromRgbF(static_cast<float>(current.red), static_cast<float>(current.green),
+                                             static_cast<float>(current.blue)),
+                            this))
             AppSettings::setDefaultStrokeColor(opaqueHex(*chosen));
     });
     followSettings();
@@ -273,12 +273,11 @@ void StrokeSegment::refresh() {
 
 FontSegment::FontSegment(QWidget* parent)
     : OutputOptionsSegment(parent), fonts_(new ToggleList), add_(makeAddButton("Settings.OutputOptions.addCustomFont")),
-      font_(new QComboBox),
-      height_(new LengthParameterControl(
-          localizedText("Settings.OutputOptions.fontHeightLabel"),
-          {OutputOptions::kMinFontHeightMM, OutputOptions::kMaxFontHeightMM},
-          [] { return AppSettings::defaultFontHeightMM(); },
-          [](double millimetres) { OutputOptions::setDefaultFontHeightMM(millimetres); })) {
+      font_(new QComboBox), height_(new LengthParameterControl(
+                                localizedText("Settings.OutputOptions.fontHeightLabel"),
+                                {OutputOptions::kMinFontHeightMM, OutputOptions::kMaxFontHeightMM},
+                                [] { return AppSettings::defaultFontHeightMM(); },
+                                [](double millimetres) { OutputOptions::setDefaultFontHeightMM(millimetres); })) {
     QVBoxLayout* layout = column(this);
     layout->addWidget(new ResettableSectionHeader(localizedText("Settings.OutputOptions.fontsSection"), {},
                                                   [] { FontOptions::resetFontList(); }));
@@ -330,9 +329,7 @@ void FontSegment::refresh() {
                     if (const auto draft = FontOptions::editCustomFontDraft(identifier))
                         editFont(*draft);
                 };
-                row.actions.onDelete = [this, identifier = entry.identifier] {
-                    options_.deleteCustomFont(identifier);
-                };
+                row.actions.onDelete = [this, identifier = entry.identifier] { options_.deleteCustomFont(identifier); };
             }
             rows.push_back(std::move(row));
         }

@@ -2,6 +2,7 @@
 
 #include "Penloom/document/page/CustomPaperSize.h"
 #include "Penloom/settings/model/FontOptions.h"
+#include "Penloom/widgets/PaperSizePicker.h"
 #include "platform/system/Signal.h"
 
 #include <QWidget>
@@ -54,7 +55,7 @@ public:
 
     [[nodiscard]] ToggleList& sizes() const noexcept { return *sizes_; }
     [[nodiscard]] QPushButton* addButton() const noexcept { return add_; }
-    [[nodiscard]] QComboBox* defaultPaperPicker() const noexcept { return paper_; }
+    [[nodiscard]] PaperSizePicker* defaultPaperPicker() const noexcept { return paper_; }
     [[nodiscard]] SegmentedControl* orientationPicker() const noexcept { return orientation_; }
     [[nodiscard]] QPushButton* colorButton() const noexcept { return color_; }
     [[nodiscard]] LengthParameterControl& margin(std::size_t side) const { return *margins_.at(side); }
@@ -64,7 +65,7 @@ private:
 
     ToggleList* sizes_;
     QPushButton* add_;
-    QComboBox* paper_;
+    PaperSizePicker* paper_;
     SegmentedControl* orientation_;
     QPushButton* color_;
     std::array<LengthParameterControl*, 4> margins_{};

@@ -65,12 +65,32 @@ void BM_ThumbnailsWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_ThumbnailsWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Every preset's picture made from its cached file on all cores, at a side in pixels: what a browser shown at a new
+// size (or scale) redraws.
+void BM_ThumbnailPictures(benchmark::State& state) {
+    const std::vector<Preset> presets = everyPreset();
+    const platform::TemporaryDirectory folder;
+    std::vector<std::filesystem::path> files;
+    for (const Preset& preset : presets) {
+        files.push_back(fileOf(folder.path(), preset));
+        ThumbnailFile::render(*preset.config, files.back());
+    }
+    const auto side = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        platform::TaskPool::shared().forEachIndex(
+            platform::TaskPriority::userInitiated, files.size(),
+            [&](std::size_t i) { benchmark::DoNotOptimize(ThumbnailFile::picture(files[i], side)); });
+    }
+    state.counters["presets"] = static_cast<double>(presets.size());
+}
+BENCHMARK(BM_ThumbnailPictures)->Arg(92)->Arg(184)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The sweep of a service's start: the digest of every preset.
 void BM_ThumbnailServiceStart(benchmark::State& state) {
     const platform::TemporaryDirectory caches;
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            PatternThumbnailService::make([](const std::filesystem::path&) { return nullptr; }, {caches.path(), {}}));
+        benchmark::DoNotOptimize(PatternThumbnailService::make(
+            [](const std::filesystem::path&, int) { return nullptr; }, {caches.path(), {}}));
 }
 BENCHMARK(BM_ThumbnailServiceStart)->Unit(benchmark::kMillisecond);
 

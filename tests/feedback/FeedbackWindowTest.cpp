@@ -13,6 +13,7 @@
 #include "tests/support/MainLoop.h"
 #include "tests/support/WidgetHelpers.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,6 +138,7 @@ TEST_F(FeedbackWindowTest, FieldsAreReadOnlyWhileSendingAndTheThanksClosesTheWin
 TEST_F(FeedbackWindowTest, AFailureShowsItsNoticeAndKeepsTheMessage) {
     client->answer = [] { throw orvane::APIError(orvane::HTTPStatusCode(503), std::nullopt); };
     const auto window = open();
+    const int height = window->height();
     type(window->feedbackEditor().editor(), "The preview freezes on large files");
     sendButton(*window).click();
     ASSERT_TRUE(test::runUntil([&] { return window->toast().viewModel().has_value(); }));
@@ -153,11 +155,30 @@ TEST_F(FeedbackWindowTest, AFailureShowsItsNoticeAndKeepsTheMessage) {
         slide->setCurrentTime(slide->duration());
     const auto* notice = window->findChild<orvane::ToastView*>();
     ASSERT_NE(notice, nullptr);
-    for (const QWidget* button : {static_cast<QWidget*>(&window->footer().cancelButton()),
-                                  static_cast<QWidget*>(&sendButton(*window))}) {
+    for (const QWidget* button :
+         {static_cast<QWidget*>(&window->footer().cancelButton()), static_cast<QWidget*>(&sendButton(*window))}) {
         const QRect area(button->mapTo(window.get(), QPoint()), button->size());
         EXPECT_FALSE(notice->geometry().intersects(area));
     }
+    // Nor does it cover the message: the window makes room for it, and the message box stays whole in view.
+    QApplication::processEvents();
+    const QWidget& box = window->feedbackEditor().editor();
+    const QRect boxArea(box.mapTo(window.get(), QPoint()), box.size());
+    EXPECT_FALSE(notice->geometry().intersects(boxArea))
+        << "notice from " << notice->geometry().top() << ", box to " << boxArea.bottom();
+    const QWidget* formView = box.parentWidget();
+    while (formView && !qobject_cast<const QAbstractScrollArea*>(formView))
+        formView = formView->parentWidget();
+    ASSERT_NE(formView, nullptr);
+    const QWidget& shown = *static_cast<const QAbstractScrollArea*>(formView)->viewport();
+    EXPECT_TRUE(QRect(shown.mapTo(window.get(), QPoint()), shown.size()).contains(boxArea));
+
+    // Once it has gone, so has the room.
+    EXPECT_GT(window->height(), height);
+    window->findChild<orvane::ToastView*>()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(window->height(), height);
+    EXPECT_EQ(QRect(box.mapTo(window.get(), QPoint()), box.size()), boxArea);
 }
 
 TEST_F(FeedbackWindowTest, ClosingKeepsTheMessageAndCancelDropsIt) {

@@ -1,8 +1,11 @@
 #include "Penloom/inspector/PageTab.h"
 
+#include "Penloom/document/page/PageSettings.h"
+#include "Penloom/foundation/AppSettings.h"
 #include "Penloom/inspector/MarginField.h"
 #include "Penloom/widgets/SegmentedControl.h"
 #include "tests/inspector/InspectorTestHelpers.h"
+#include "tests/support/MainLoop.h"
 #include "tests/support/document/SampleDocument.h"
 
 #include <QAbstractButton>
@@ -27,6 +30,28 @@ protected:
 TEST_F(PageTabTest, ListsEveryStandardSizeWithTheA4PageSelected) {
     EXPECT_EQ(tab.paperSizeBox().count(), 18);
     EXPECT_TRUE(tab.paperSizeBox().currentText().startsWith("A4"));
+}
+
+TEST_F(PageTabTest, ALongCustomPaperNameIsShortenedBeforeItsSize) {
+    AppSettings::setDisplayUnit(LengthUnit::millimeters);
+    const std::string name = "Hahnemühle cold-pressed watercolour block, studio batch of the spring";
+    PageSettings::setCustomPaperSizes({{platform::Uuid::random(), name, 210, 297}});
+    document->notifyChanged();
+    test::settle();
+    PaperSizePicker& picker = tab.paperSizeBox();
+    const int index = picker.findText(QString::fromStdString(name), Qt::MatchStartsWith);
+    ASSERT_GE(index, 0);
+    picker.setCurrentIndex(index);
+    Q_EMIT picker.activated(index);
+    EXPECT_EQ(page().pageSize.name(), name);
+    tab.resize(300, tab.sizeHint().height());
+    tab.show();
+    QCoreApplication::processEvents();
+    const QString shown = picker.shownText();
+    EXPECT_TRUE(shown.endsWith(" (210 × 297 mm)")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(u'…')) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(u'H')) << shown.toStdString();
+    PageSettings::setCustomPaperSizes({});
 }
 
 TEST_F(PageTabTest, EachControlEditsThePageAsOneStepThatUndoShows) {

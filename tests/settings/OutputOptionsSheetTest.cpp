@@ -1,17 +1,18 @@
 #include "Penloom/settings/OutputOptionsSheet.h"
 
+#include "OrvaneCore/ui/controls/SymbolButton.h"
 #include "Penloom/document/page/PageSettings.h"
 #include "Penloom/foundation/AppSettings.h"
 #include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
-#include "Penloom/widgets/SegmentedControl.h"
 #include "Penloom/inspector/TristateCheckbox.h"
 #include "Penloom/settings/CustomFontSheet.h"
 #include "Penloom/settings/CustomPaperSizeSheet.h"
 #include "Penloom/settings/OutputOptionsSegments.h"
 #include "Penloom/settings/SettingsRows.h"
 #include "Penloom/text/catalog/StrokeFontSettings.h"
-#include "OrvaneCore/ui/controls/SymbolButton.h"
+#include "Penloom/widgets/PaperSizePicker.h"
+#include "Penloom/widgets/SegmentedControl.h"
 #include "platform/system/Directories.h"
 #include "platform/system/Files.h"
 #include "tests/inspector/InspectorTestHelpers.h"
@@ -116,6 +117,23 @@ TEST_F(OutputOptionsTest, ACustomPaperSizeIsAddedEditedUsedAndRemoved) {
     EXPECT_TRUE(PageSettings::customPaperSizes().empty());
     EXPECT_FALSE(PageSettings::defaultPaperSizeIdentifier().isCustom());
     EXPECT_EQ(sheet->paper().sizes().row("Poster (400 × 500 mm)"), nullptr);
+}
+
+TEST_F(OutputOptionsTest, TheDefaultPaperPickerShortensALongNameBeforeItsSize) {
+    const std::string name = "Hahnemühle cold-pressed watercolour block, studio batch of the spring";
+    PageSettings::setCustomPaperSizes({{platform::Uuid::random(), name, 210, 297}});
+    PaperSizePicker& picker = *sheet->paper().defaultPaperPicker();
+    const int index = picker.findText(QString::fromStdString(name), Qt::MatchStartsWith);
+    ASSERT_GE(index, 0);
+    picker.setCurrentIndex(index);
+    Q_EMIT picker.activated(index);
+    sheet->resize(sheet->minimumWidth(), sheet->height());
+    QCoreApplication::processEvents();
+    const QString shown = picker.shownText();
+    EXPECT_TRUE(shown.endsWith(" (210 × 297 mm)")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(u'…')) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(u'H')) << shown.toStdString();
+    PageSettings::setCustomPaperSizes({});
 }
 
 TEST_F(OutputOptionsTest, PageDefaultsAreStoredAndReset) {

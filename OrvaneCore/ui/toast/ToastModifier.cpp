@@ -29,6 +29,10 @@ qreal spring(qreal progress) {
                    (std::cos(damped * phase) + kSpringDampingFraction / damped * std::sin(damped * phase));
 }
 
+bool isSticky(const ToastViewModel& toast) {
+    return toast.autoDismissInMilliseconds == ToastViewModel::kUntilDismissed;
+}
+
 platform::Clock::Duration lifetimeOf(const ToastViewModel& toast) {
     return platform::Clock::seconds(static_cast<double>(toast.autoDismissInMilliseconds) / kMillisecondsPerSecond);
 }
@@ -54,6 +58,7 @@ ToastModifier::ToastModifier(QWidget& host, DismissAction onDismissAction)
 
 void ToastModifier::setViewModel(std::optional<ToastViewModel> viewModel) {
     const bool wasShown = viewModel_.has_value();
+    const bool wasSticky = wasShown && isSticky(*viewModel_);
     viewModel_ = std::move(viewModel);
     view_->setAttribute(Qt::WA_TransparentForMouseEvents, !viewModel_);
     if (viewModel_) {
@@ -65,6 +70,9 @@ void ToastModifier::setViewModel(std::optional<ToastViewModel> viewModel) {
     if (viewModel_ && !wasShown) {
         dismissTask_.start(lifetimeOf(*viewModel_), [this] { dismiss(); });
         slideTo(1);
+    } else if (viewModel_ && (wasSticky || isSticky(*viewModel_))) {
+        // A message that must stay never goes with the time of the one it replaced, nor lends its own to the next.
+        dismissTask_.start(lifetimeOf(*viewModel_), [this] { dismiss(); });
     } else if (!viewModel_ && wasShown) {
         dismissTask_.stop();
         slideTo(0);

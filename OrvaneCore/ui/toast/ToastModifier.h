@@ -28,7 +28,8 @@ public:
 
     /// The toast being shown.
     [[nodiscard]] const std::optional<ToastViewModel>& viewModel() const noexcept { return viewModel_; }
-    /// Shows a toast, or clears it. One that replaces another changes in place and keeps the time that was left.
+    /// Shows a toast, or clears it. One that replaces another changes in place and keeps the time that was left,
+    /// unless either of them stays until dismissed: then the new one's own time counts, from now.
     void setViewModel(std::optional<ToastViewModel> viewModel);
     /// Keeps the toast above `control`, a descendant of the host, while `control` is shown: the toast comes to rest
     /// above its top edge where the two would share columns.

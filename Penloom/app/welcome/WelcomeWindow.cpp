@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kSideInset = 24;
 constexpr QSize kInitialSize(980, 820);
-constexpr int kBrowserMinimumHeight = 200;
+/// The presets' header and the top of their list.
+constexpr int kBrowserMinimumHeight = 60;
 
 /// A bar along the top or bottom edge, in the window's own colour.
 QWidget* bar(QLayout* content) {
@@ -57,8 +58,9 @@ WelcomeWindow::WelcomeWindow(WelcomeActions::Host host, QWidget* parent)
       open_(new QPushButton(localizedText("Welcome.openButton"))),
       newDocument_(new QPushButton(localizedText("Welcome.newDocumentButton"))),
       recent_(new RecentFilesSection([this](const std::filesystem::path& path) { actions_.openRecentDocument(path); })),
-      browser_(new PatternBrowserView(
-          [this](PatternKind kind, std::int64_t presetIndex) { actions_.createDocumentFromPreset(kind, presetIndex); })),
+      browser_(new PatternBrowserView([this](PatternKind kind, std::int64_t presetIndex) {
+          actions_.createDocumentFromPreset(kind, presetIndex);
+      })),
       dontShow_(new QCheckBox(localizedText("Welcome.dontShowOnLaunch"))) {
     setObjectName("welcome");
     setWindowTitle(localizedText("Welcome.menuItem"));
@@ -103,7 +105,8 @@ WelcomeWindow::WelcomeWindow(WelcomeActions::Host host, QWidget* parent)
     presets->addLayout(browserBox, 1);
     body->addLayout(presets, 1);
     // The presets scroll on their own; on a small screen (a small one at 2×) they give up height rather than the
-    // body scrolling around them, so there is one scroll bar.
+    // body scrolling around them, so there is one scroll bar, and rather than the recent documents, whose tiles would
+    // lose their names.
     browser_->setMinimumHeight(kBrowserMinimumHeight);
     column->addLayout(body, 1);
 

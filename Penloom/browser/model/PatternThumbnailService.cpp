@@ -31,16 +31,18 @@ std::shared_ptr<PatternThumbnailService> PatternThumbnailService::make(Thumbnail
 PatternThumbnailService::PatternThumbnailService(ThumbnailLoader loader, const Folders& folders)
     : loader_(std::move(loader)), folder_(folders.caches, folders.temporary) {}
 
-std::shared_ptr<const ThumbnailImage> PatternThumbnailService::thumbnail(PatternKind kind, std::int64_t presetIndex) {
+std::shared_ptr<const ThumbnailImage> PatternThumbnailService::thumbnail(PatternKind kind, std::int64_t presetIndex,
+                                                                         int side) {
     const Key key{kind, presetIndex};
-    if (const auto found = memoryCache_.find(key); found != memoryCache_.end())
-        return found->second;
+    const auto found = memoryCache_.find(key);
+    if (found != memoryCache_.end() && found->second.side == side)
+        return found->second.image;
     if (!inFlight_.contains(key) && !failed_.contains(key))
-        requestThumbnail(kind, presetIndex);
-    return nullptr;
+        requestThumbnail(kind, presetIndex, side);
+    return found != memoryCache_.end() ? found->second.image : nullptr;
 }
 
-void PatternThumbnailService::requestThumbnail(PatternKind kind, std::int64_t presetIndex) {
+void PatternThumbnailService::requestThumbnail(PatternKind kind, std::int64_t presetIndex, int side) {
     const Key key{kind, presetIndex};
     const std::shared_ptr<const PatternConfig> preset = presetAt(kind, presetIndex);
     if (!preset || inFlight_.contains(key))
@@ -51,28 +53,28 @@ void PatternThumbnailService::requestThumbnail(PatternKind kind, std::int64_t pr
     // service that has gone drops it.
     platform::TaskPool::shared().submit(
         platform::TaskPriority::userInitiated,
-        [weak = weak_from_this(), key, file = fileURL(kind, presetIndex), config = preset, loader = loader_] {
+        [weak = weak_from_this(), key, side, file = fileURL(kind, presetIndex), config = preset, loader = loader_] {
             std::shared_ptr<const ThumbnailImage> image;
             try {
                 if (!file.empty() && std::filesystem::exists(file))
-                    image = loader(file);
+                    image = loader(file, side);
                 if (!image && !file.empty()) {
                     ThumbnailFile::render(*config, file);
-                    image = loader(file);
+                    image = loader(file, side);
                 }
             } catch (const std::exception&) {
                 image = nullptr;
             }
-            platform::MainQueue::post([weak, key, image] {
+            platform::MainQueue::post([weak, key, image, side] {
                 if (const auto service = weak.lock())
-                    service->finishRequest(key, image);
+                    service->finishRequest(key, image, side);
             });
         });
 }
 
-void PatternThumbnailService::finishRequest(const Key& key, std::shared_ptr<const ThumbnailImage> image) {
+void PatternThumbnailService::finishRequest(const Key& key, std::shared_ptr<const ThumbnailImage> image, int side) {
     if (image) {
-        memoryCache_[key] = std::move(image);
+        memoryCache_[key] = {std::move(image), side};
         ++generationVersion_;
     } else {
         failed_.insert(key);

@@ -16,6 +16,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace penloom {
 namespace {
@@ -23,6 +25,40 @@ namespace {
 constexpr double kPointsPerMM = 72.0 / 25.4;
 constexpr double kPageMM = 300;
 constexpr double kMarginMM = 10.25;
+
+/// Pictures are inked at up to this many times their side, and at no more than this many pixels a side.
+constexpr int kSupersampling = 3;
+constexpr int kSupersampledSide = 512;
+
+/// Each square of `factor` by `factor` pixels of `fine` as one pixel of their mean.
+std::unique_ptr<platform::BitmapContext> averaged(const platform::BitmapContext& fine, int factor) {
+    auto result = std::make_unique<platform::BitmapContext>(fine.width() / factor, fine.height() / factor);
+    platform::BitmapContext& coarse = *result;
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(fine.pixels());
+    const auto fineWidth = static_cast<std::size_t>(fine.width());
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(coarse.width()));
+    std::vector<std::uint32_t> sums(4 * row.size());
+    const auto count = static_cast<std::uint32_t>(factor * factor);
+    for (int y = 0; y < coarse.height(); ++y) {
+        std::ranges::fill(sums, 0);
+        for (int fineY = y * factor; fineY < (y + 1) * factor; ++fineY) {
+            const std::uint32_t* source = pixels + static_cast<std::size_t>(fineY) * fineWidth;
+            for (std::size_t x = 0; x < row.size() * static_cast<std::size_t>(factor); ++x) {
+                std::uint32_t* sum = sums.data() + 4 * (x / static_cast<std::size_t>(factor));
+                for (int channel = 0; channel < 4; ++channel)
+                    sum[channel] += source[x] >> (8 * channel) & 0xFF;
+            }
+        }
+        for (std::size_t x = 0; x < row.size(); ++x) {
+            std::uint32_t pixel = 0;
+            for (int channel = 0; channel < 4; ++channel)
+                pixel |= (sums[4 * x + static_cast<std::size_t>(channel)] + count / 2) / count << (8 * channel);
+            row[x] = pixel;
+        }
+        coarse.setRow(y, row.data());
+    }
+    return result;
+}
 
 bool isDecimal(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos &&
@@ -73,10 +109,10 @@ bool ThumbnailFile::isThumbnailName(std::string_view name) {
     if (digest.size() != kDigestLength || digest.find_first_not_of("0123456789abcdef") != std::string_view::npos)
         return false;
     name = name.substr(0, digestStart);
-    const std::string versionSuffix = fmt::format("_{}", kFormatVersion);
-    if (!name.ends_with(versionSuffix))
+    const auto versionStart = name.rfind("_v");
+    if (versionStart == std::string_view::npos || !isDecimal(name.substr(versionStart + 2)))
         return false;
-    name.remove_suffix(versionSuffix.size());
+    name = name.substr(0, versionStart);
     const auto indexStart = name.rfind('_');
     if (indexStart == std::string_view::npos || !isDecimal(name.substr(indexStart + 1)))
         return false;
@@ -155,23 +191,28 @@ std::unique_ptr<platform::BitmapContext> ThumbnailFile::pictureOfData(std::strin
     auto image = std::make_unique<platform::BitmapContext>(side, side);
     image->fill({0, 0, static_cast<double>(side), static_cast<double>(side)}, platform::Color::white());
 
+    // Inked finer, then averaged: lines closer than a pixel give an even tone instead of moiré.
+    const int fineness = std::clamp(kSupersampledSide / side, 1, kSupersampling);
     const double pageSide = std::max(drawing.widthMM, drawing.heightMM);
     const double scale = pageSide > 0 ? side / pageSide : side / kPageMM;
     std::vector<DrawableStroke> strokes;
     strokes.reserve(drawing.strokes.size());
-    for (ParsedStroke& stroke : drawing.strokes)
+    for (ParsedStroke& stroke : drawing.strokes) {
+        // A hairline's ends are too small to show their shape, and round ones are inked much faster when this wide.
+        const bool widened = stroke.widthMM < 1 / scale;
         strokes.push_back({sharePath(std::move(stroke.path)),
-                           {.width = stroke.widthMM,
+                           {.width = widened ? 1 / scale : stroke.widthMM,
                             .color = stroke.color,
-                            .cap = stroke.lineCap,
+                            .cap = widened ? platform::LineCap::round : stroke.lineCap,
                             .dash = std::move(stroke.dashPatternMM)}});
+    }
     // A smaller page sits in the middle of the square.
     const platform::Point origin{(drawing.widthMM * scale - side) / 2, (drawing.heightMM * scale - side) / 2};
     // Thumbnails are drawn side by side on the workers already, so each takes one band.
-    platform::BitmapContext ink(side, side);
-    rasterizeStrokes(strokes, scale, pageSide > 0 ? origin : platform::Point{}, ink,
+    platform::BitmapContext fine(side * fineness, side * fineness);
+    rasterizeStrokes(strokes, scale * fineness, pageSide > 0 ? origin * fineness : platform::Point{}, fine,
                      platform::CancellationToken::never(), {.bandCount = 1});
-    image->drawImage(ink, {0, 0, static_cast<double>(side), static_cast<double>(side)});
+    image->drawImage(*averaged(fine, fineness), {0, 0, static_cast<double>(side), static_cast<double>(side)});
     return image;
 }
 

@@ -20,15 +20,17 @@ class ThumbnailFile {
 public:
     ThumbnailFile() = delete;
 
-    static constexpr std::string_view kFormatVersion = "v1";
+    /// Raised when the pictures of older files are not to be shown again; the sweep then removes those files once.
+    static constexpr std::string_view kFormatVersion = "v2";
     static constexpr std::size_t kDigestLength = 12;
 
     /// The first 12 lower-case hexadecimal digits of the SHA-256 of the configuration's stable coding; of empty data
     /// when it cannot be coded.
     [[nodiscard]] static std::string presetDigest(const PatternConfig& config);
-    /// "<kind>_<index>_v1_<digest>.svg".
+    /// "<kind>_<index>_v2_<digest>.svg".
     [[nodiscard]] static std::string fileName(PatternKind kind, std::int64_t presetIndex, std::string_view digest);
-    /// Whether `name` has the form of `fileName` for some kind, index and digest: only such files are ours to sweep.
+    /// Whether `name` has the form of `fileName` for some kind, index, digest and format version, this one or an
+    /// older one: only such files are ours to sweep.
     [[nodiscard]] static bool isThumbnailName(std::string_view name);
 
     /// The drawing in millimetres: generated in the page less a margin of 10.25 mm, not fitted, flattened, clipped.
@@ -41,7 +43,9 @@ public:
     static void render(const PatternConfig& config, const std::filesystem::path& file);
 
     /// A file's page fitted into a white square of `side` pixels, its strokes inked by the canvas's rasteriser, which
-    /// draws every path whole however many points it has. None for a file that is missing or not a drawing.
+    /// draws every path whole however many points it has. Strokes are never thinner than a pixel, so that a line finer
+    /// than the picture's grain stays one unbroken line, and are inked at a finer grain, then averaged, so that lines
+    /// about a pixel apart give an even tone. None for a file that is missing or not a drawing.
     [[nodiscard]] static std::unique_ptr<platform::BitmapContext> picture(const std::filesystem::path& file, int side);
     /// The same of a file's text.
     [[nodiscard]] static std::unique_ptr<platform::BitmapContext> pictureOfData(std::string_view svg, int side);

@@ -12,7 +12,8 @@ public:
     virtual ~ThumbnailImage() = default;
 };
 
-/// Makes an image of an SVG file; none when the file is missing or unreadable. Called on worker threads.
-using ThumbnailLoader = std::function<std::shared_ptr<const ThumbnailImage>(const std::filesystem::path&)>;
+/// Makes an image of an SVG file, a square of the given number of device pixels, drawn at that size so that no line
+/// is lost to shrinking; none when the file is missing or unreadable. Called on worker threads.
+using ThumbnailLoader = std::function<std::shared_ptr<const ThumbnailImage>(const std::filesystem::path&, int side)>;
 
 }  // namespace penloom

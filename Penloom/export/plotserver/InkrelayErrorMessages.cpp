@@ -42,9 +42,14 @@ std::string sendErrorMessage(const std::exception& error, const std::string& hos
     if (failure && failure->statusCode() == HTTPStatusCode(HTTPStatusCode::http400BadRequest))
         return localizedString("Inspector.Document.inkrelaySendErrorBadRequest");
     // The server may have the job: sending it again could plot it twice.
-    if (const auto* lost = dynamic_cast<const platform::HttpTransportError*>(&error); lost && lost->wasRequestSent())
+    if (jobMayHaveArrived(error))
         return localizedFormat("Inspector.Document.inkrelaySendErrorNoAnswerFormat%@", hostname);
     return message(error, hostname, "Inspector.Document.inkrelaySendErrorGeneric");
+}
+
+bool jobMayHaveArrived(const std::exception& error) {
+    const auto* lost = dynamic_cast<const platform::HttpTransportError*>(&error);
+    return lost && lost->wasRequestSent();
 }
 
 }  // namespace penloom

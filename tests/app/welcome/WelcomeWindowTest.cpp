@@ -173,6 +173,35 @@ TEST_F(WelcomeWindowTest, RecentDocumentsShowTheirPagesAndOpenOnAClick) {
     EXPECT_EQ(app.windows()[0]->session().path(), wide);
 }
 
+// A 1600 × 1000 pixel screen at 2× leaves 800 × 500 points, less than the window wants: the presets give up height,
+// never the recent documents, whose thumbnails and names stay whole.
+TEST_F(WelcomeWindowTest, OnASmallScreenTheRecentDocumentsKeepTheirNames) {
+    const fs::path tall = savedPackage("Tall.penloom", {595, 842});
+    const fs::path wide = savedPackage("Wide.penloom", {842, 595});
+    for (const fs::path& package : {wide, tall})
+        RecentDocuments::note(package);
+    app.launch({});
+    WelcomeWindow* welcome = shownWelcome();
+    ASSERT_NE(welcome, nullptr);
+    welcome->setMinimumSize(800, 500);
+    welcome->resize(800, 500);
+    pump();
+    ASSERT_EQ(welcome->height(), 500);
+    // Each tile lies whole inside its row, the row inside the section, the section inside the window.
+    RecentFilesSection& section = welcome->recentFiles();
+    const QScrollArea& row = section.row();
+    const auto inside = [](const QWidget& widget, const QWidget& outer) {
+        return outer.rect().contains(QRect(widget.mapTo(&outer, QPoint()), widget.size()));
+    };
+    EXPECT_TRUE(inside(row, section)) << row.height() << " in " << section.height();
+    EXPECT_TRUE(inside(section, *welcome));
+    for (RecentDocumentButton* tile : section.tiles()) {
+        SCOPED_TRACE(tile->text().toStdString());
+        EXPECT_TRUE(inside(*tile, *row.viewport()));
+        EXPECT_GE(tile->height(), tile->sizeHint().height());
+    }
+}
+
 TEST_F(WelcomeWindowTest, ARecentDocumentThatIsGoneClosesTheWindowAndIsToldOnItsOwn) {
     RecentDocuments::note(folder / "Gone.penloom");
     app.launch({});

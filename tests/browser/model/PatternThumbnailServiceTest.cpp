@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 
 struct FakeImage : ThumbnailImage {
     std::string text;
+    int side = 0;
 };
 
 // Loads a file as an image when it begins like one of ours, unless told to fail; counts its calls.
@@ -25,11 +26,12 @@ struct FakeLoader {
     std::shared_ptr<std::atomic<bool>> fails = std::make_shared<std::atomic<bool>>(false);
 
     ThumbnailLoader loader() const {
-        return [calls = calls, fails = fails](const fs::path& file) -> std::shared_ptr<const ThumbnailImage> {
+        return [calls = calls, fails = fails](const fs::path& file, int side) -> std::shared_ptr<const ThumbnailImage> {
             ++*calls;
             if (*fails)
                 return nullptr;
             auto image = std::make_shared<FakeImage>();
+            image->side = side;
             try {
                 image->text = platform::readFile(file, 1 << 26);
             } catch (const std::exception&) {
@@ -45,6 +47,8 @@ struct FakeLoader {
 void touch(const fs::path& file, std::string_view text = "x") {
     platform::writeFileAtomically(file, text);
 }
+
+constexpr int kSide = 96;
 
 PatternKind firstKind() {
     return PatternConfigCodingRegistry::availableKinds().front();
@@ -87,7 +91,7 @@ TEST(PatternThumbnailServiceTest, FileNamesCarryKindIndexVersionAndDigest) {
     ASSERT_EQ(digest.size(), 12u);
     EXPECT_EQ(digest.find_first_not_of("0123456789abcdef"), std::string::npos);
     const std::string name = service->fileURL(PatternKind::spiral, 2).filename().string();
-    EXPECT_EQ(name, "spiral_2_v1_" + digest + ".svg");
+    EXPECT_EQ(name, "spiral_2_v2_" + digest + ".svg");
     EXPECT_EQ(name.size(), 28u);
     EXPECT_NE(service->presetHash(PatternKind::spiral, 0), digest);
     EXPECT_EQ(service->presetHash(PatternKind::spiral, -1), "");
@@ -104,7 +108,12 @@ TEST(PatternThumbnailServiceTest, FileNamesCarryKindIndexVersionAndDigest) {
         {"spiral_2_v1_0123456789ab.SVG", false},
         {"spiral_2_v1_0123456789AB.svg", false},
         {"spiral_02_v1_0123456789ab.svg", false},
-        {"spiral_2_v2_0123456789ab.svg", false},
+        {"spiral_2_v2_0123456789ab.svg", true},
+        {"spiral_2_v1_0123456789ab.svg", true},  // an older format's, to be swept
+        {"spiral_2_v_0123456789ab.svg", false},
+        {"spiral_2_V1_0123456789ab.svg", false},
+        {"spiral_2_v01_0123456789ab.svg", false},
+        {"spiral_v1_0123456789ab.svg", false},
         {"spiral_2_v1_0123456789a.svg", false},
         {"notAKind_2_v1_0123456789ab.svg", false},
         {"holiday.svg", false},
@@ -144,6 +153,52 @@ TEST(PatternThumbnailServiceTest, SweepRemovesOnlyOurStaleFiles) {
         EXPECT_TRUE(fs::exists(file)) << file;
 }
 
+TEST(PatternThumbnailServiceTest, FilesOfTheOlderFormatAreSweptOnce) {
+    platform::TemporaryDirectory caches;
+    fs::path current;
+    {
+        const auto first = PatternThumbnailService::make(FakeLoader{}.loader(), {caches.path(), {}});
+        current = first->fileURL(firstKind(), 0);
+    }
+    const std::string name = current.filename().string();
+    const std::string version = "_v2_";
+    ASSERT_NE(name.find(version), std::string::npos) << name;
+    // The same preset, unchanged, as the last format drew it, and a preset that this format has not drawn yet.
+    const fs::path older =
+        current.parent_path() / std::string(name).replace(name.find(version), version.size(), "_v1_");
+    touch(older);
+    touch(current);
+
+    { const auto second = PatternThumbnailService::make(FakeLoader{}.loader(), {caches.path(), {}}); }
+    EXPECT_FALSE(fs::exists(older));
+    EXPECT_TRUE(fs::exists(current));
+    { const auto third = PatternThumbnailService::make(FakeLoader{}.loader(), {caches.path(), {}}); }
+    EXPECT_TRUE(fs::exists(current)) << "the current file stays for later launches";
+}
+
+TEST(PatternThumbnailServiceTest, AnotherSizeIsMadeWhileTheLastImageStaysShown) {
+    platform::TemporaryDirectory caches;
+    FakeLoader fake;
+    const auto service = PatternThumbnailService::make(fake.loader(), {caches.path(), {}});
+    const auto sideOf = [&](int side) {
+        const auto image = std::dynamic_pointer_cast<const FakeImage>(service->thumbnail(firstKind(), 0, side));
+        return image ? image->side : 0;
+    };
+    EXPECT_EQ(sideOf(96), 0);
+    test::settle();
+    EXPECT_EQ(sideOf(96), 96);
+    EXPECT_FALSE(service->isInFlight(firstKind(), 0));
+
+    EXPECT_EQ(sideOf(192), 96);  // the last image until the new one arrives
+    EXPECT_TRUE(service->isInFlight(firstKind(), 0));
+    EXPECT_EQ(sideOf(150), 96);  // one request at a time per key
+    test::settle();
+    EXPECT_EQ(sideOf(192), 192);
+    EXPECT_FALSE(service->isInFlight(firstKind(), 0));
+    EXPECT_EQ(service->generationVersion(), 2);
+    EXPECT_EQ(*fake.calls, 2);  // the second read the stored file
+}
+
 TEST(PatternThumbnailServiceTest, TemporaryFallbackIsAPrivateFolderAndSparesOthersFiles) {
     platform::TemporaryDirectory root;
     const fs::path blocked = root.path() / "caches";
@@ -166,9 +221,9 @@ TEST(PatternThumbnailServiceTest, TemporaryFallbackIsAPrivateFolderAndSparesOthe
     EXPECT_TRUE(fs::exists(lookalike));
 
     // Thumbnails still appear, from the private folder.
-    EXPECT_EQ(service->thumbnail(firstKind(), 0), nullptr);
+    EXPECT_EQ(service->thumbnail(firstKind(), 0, kSide), nullptr);
     test::settle();
-    EXPECT_NE(service->thumbnail(firstKind(), 0), nullptr);
+    EXPECT_NE(service->thumbnail(firstKind(), 0, kSide), nullptr);
     EXPECT_EQ(service->fileURL(firstKind(), 0).parent_path(), folder);
     EXPECT_TRUE(fs::exists(service->fileURL(firstKind(), 0)));
 }
@@ -180,15 +235,15 @@ TEST(PatternThumbnailServiceTest, OneRequestPerKeyThenTheCachedImage) {
     int changes = 0;
     const auto connection = service->changed.connect([&] { ++changes; });
 
-    EXPECT_EQ(service->thumbnail(firstKind(), 0), nullptr);
+    EXPECT_EQ(service->thumbnail(firstKind(), 0, kSide), nullptr);
     EXPECT_TRUE(service->isInFlight(firstKind(), 0));
-    EXPECT_EQ(service->thumbnail(firstKind(), 0), nullptr);
+    EXPECT_EQ(service->thumbnail(firstKind(), 0, kSide), nullptr);
     test::settle();
     EXPECT_FALSE(service->isInFlight(firstKind(), 0));
     EXPECT_EQ(service->generationVersion(), 1);
     EXPECT_EQ(*fake.calls, 1);  // no file yet: drawn, written, loaded once
 
-    const auto image = std::dynamic_pointer_cast<const FakeImage>(service->thumbnail(firstKind(), 0));
+    const auto image = std::dynamic_pointer_cast<const FakeImage>(service->thumbnail(firstKind(), 0, kSide));
     ASSERT_NE(image, nullptr);
     EXPECT_FALSE(service->isInFlight(firstKind(), 0));
     EXPECT_TRUE(image->text.find("<path d=\"M") != std::string::npos);
@@ -199,9 +254,9 @@ TEST(PatternThumbnailServiceTest, OneRequestPerKeyThenTheCachedImage) {
     const std::string marker = ThumbnailFile::svgDocument({});
     touch(service->fileURL(firstKind(), 0), marker);
     const auto later = PatternThumbnailService::make(fake.loader(), {caches.path(), {}});
-    EXPECT_EQ(later->thumbnail(firstKind(), 0), nullptr);
+    EXPECT_EQ(later->thumbnail(firstKind(), 0, kSide), nullptr);
     test::settle();
-    const auto stored = std::dynamic_pointer_cast<const FakeImage>(later->thumbnail(firstKind(), 0));
+    const auto stored = std::dynamic_pointer_cast<const FakeImage>(later->thumbnail(firstKind(), 0, kSide));
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->text, marker);
 }
@@ -212,9 +267,9 @@ TEST(PatternThumbnailServiceTest, UnreadableFileIsDrawnAgain) {
     const auto service = PatternThumbnailService::make(fake.loader(), {caches.path(), {}});
     const fs::path file = service->fileURL(firstKind(), 1);
     touch(file, "not an image");
-    EXPECT_EQ(service->thumbnail(firstKind(), 1), nullptr);
+    EXPECT_EQ(service->thumbnail(firstKind(), 1, kSide), nullptr);
     test::settle();
-    EXPECT_NE(service->thumbnail(firstKind(), 1), nullptr);
+    EXPECT_NE(service->thumbnail(firstKind(), 1, kSide), nullptr);
     EXPECT_TRUE(platform::readFile(file, 1 << 26).starts_with("<?xml"));
 }
 
@@ -223,13 +278,13 @@ TEST(PatternThumbnailServiceTest, FailedKeyIsNotRequestedAgain) {
     FakeLoader fake;
     *fake.fails = true;
     const auto service = PatternThumbnailService::make(fake.loader(), {caches.path(), {}});
-    EXPECT_EQ(service->thumbnail(firstKind(), 0), nullptr);
+    EXPECT_EQ(service->thumbnail(firstKind(), 0, kSide), nullptr);
     test::settle();
     const int calls = *fake.calls;
     EXPECT_GE(calls, 1);
     EXPECT_TRUE(service->hasFailed(firstKind(), 0));
     for (int lookup = 0; lookup < 5; ++lookup) {
-        EXPECT_EQ(service->thumbnail(firstKind(), 0), nullptr);
+        EXPECT_EQ(service->thumbnail(firstKind(), 0, kSide), nullptr);
         EXPECT_FALSE(service->isInFlight(firstKind(), 0));
     }
     test::settle();
@@ -237,13 +292,13 @@ TEST(PatternThumbnailServiceTest, FailedKeyIsNotRequestedAgain) {
     EXPECT_EQ(service->generationVersion(), 0);
     // Other keys go on; a new service tries again.
     *fake.fails = false;
-    EXPECT_EQ(service->thumbnail(firstKind(), 1), nullptr);
+    EXPECT_EQ(service->thumbnail(firstKind(), 1, kSide), nullptr);
     test::settle();
-    EXPECT_NE(service->thumbnail(firstKind(), 1), nullptr);
+    EXPECT_NE(service->thumbnail(firstKind(), 1, kSide), nullptr);
     const auto fresh = PatternThumbnailService::make(fake.loader(), {caches.path(), {}});
-    EXPECT_EQ(fresh->thumbnail(firstKind(), 0), nullptr);
+    EXPECT_EQ(fresh->thumbnail(firstKind(), 0, kSide), nullptr);
     test::settle();
-    EXPECT_NE(fresh->thumbnail(firstKind(), 0), nullptr);
+    EXPECT_NE(fresh->thumbnail(firstKind(), 0, kSide), nullptr);
 }
 
 TEST(PatternThumbnailServiceTest, IndexOutsideThePresetsGivesNothing) {
@@ -252,7 +307,7 @@ TEST(PatternThumbnailServiceTest, IndexOutsideThePresetsGivesNothing) {
     const auto service = PatternThumbnailService::make(fake.loader(), {caches.path(), {}});
     const auto count = static_cast<std::int64_t>(PatternConfigCodingRegistry::presets(firstKind()).size());
     for (const std::int64_t index : {std::int64_t{-1}, count}) {
-        EXPECT_EQ(service->thumbnail(firstKind(), index), nullptr);
+        EXPECT_EQ(service->thumbnail(firstKind(), index, kSide), nullptr);
         EXPECT_FALSE(service->isInFlight(firstKind(), index));
     }
     test::settle();
@@ -265,7 +320,7 @@ TEST(PatternThumbnailServiceTest, ServiceGoneBeforeTheWorkerEnds) {
     FakeLoader fake;
     auto service = PatternThumbnailService::make(fake.loader(), {caches.path(), {}});
     const fs::path file = service->fileURL(firstKind(), 0);
-    EXPECT_EQ(service->thumbnail(firstKind(), 0), nullptr);
+    EXPECT_EQ(service->thumbnail(firstKind(), 0, kSide), nullptr);
     service.reset();
     test::settle();  // the result is dropped, the file is kept for the next service
     EXPECT_TRUE(fs::exists(file));

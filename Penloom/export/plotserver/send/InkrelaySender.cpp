@@ -59,7 +59,9 @@ void InkrelaySender::fail(const std::exception& error, const std::string& hostna
             .style = ToastViewModel::ToastStyle::error,
             .message = sendErrorMessage(error, hostname),
             .onTapAction = {},
-            .autoDismissInMilliseconds = kFailureToastMilliseconds});
+            // The user must look at the server before sending again, however long they were away.
+            .autoDismissInMilliseconds =
+                jobMayHaveArrived(error) ? ToastViewModel::kUntilDismissed : kFailureToastMilliseconds});
 }
 
 void InkrelaySender::finish(const ToastViewModel& toast) {

@@ -93,6 +93,26 @@ TEST_F(ToastModifierTest, AReplacementKeepsTheTimeThatWasLeft) {
     EXPECT_THAT(events, ElementsAre("dismissed b"));
 }
 
+TEST_F(ToastModifierTest, AMessageThatMustStayOutlastsTheOneItReplacesAndLendsNoTime) {
+    show("a", 1000);
+    test::advanceTime(600ms);
+    show("stay", ToastViewModel::kUntilDismissed);
+    test::advanceTime(24h * 365);
+    finishTransition();
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_TRUE(view.isVisible());
+
+    show("b", 2000);
+    test::advanceTime(1999ms);
+    EXPECT_THAT(events, IsEmpty());
+    test::advanceTime(1ms);
+    EXPECT_THAT(events, ElementsAre("dismissed b"));
+
+    show("stay again", ToastViewModel::kUntilDismissed);
+    view.click();
+    EXPECT_THAT(events, ElementsAre("dismissed b", "dismissed stay again"));
+}
+
 TEST_F(ToastModifierTest, FloatsAboveTheBottomCentreAndWrapsToStayInside) {
     show("a", 1000);
     finishTransition();

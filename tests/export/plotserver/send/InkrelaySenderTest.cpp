@@ -1,5 +1,5 @@
-#include "Penloom/document/edit/DocumentEditor.h"
 #include "Penloom/export/plotserver/send/InkrelaySender.h"
+#include "Penloom/document/edit/DocumentEditor.h"
 #include "Penloom/export/writers/SVGExporter.h"
 #include "Penloom/foundation/AppSettings.h"
 #include "Penloom/foundation/Localization.h"
@@ -45,12 +45,13 @@ protected:
         test::settle();
     }
     /// Sends, and gives the message of the failure toast.
-    std::string failure() {
+    /// The message of the one failure toast, which goes after `lifetime` milliseconds.
+    std::string failure(std::uint64_t lifetime = 6000) {
         toasts.clear();
         send();
         EXPECT_FALSE(sender->isSending());
         EXPECT_THAT(toasts, ElementsAre(FieldsAre(StartsWith("inkrelay-failure-"), ToastViewModel::ToastStyle::error, _,
-                                                  _, 6000u)));
+                                                  _, lifetime)));
         return toasts.at(0).message;
     }
     static std::string unreachable(const std::string& hostname) {
@@ -165,17 +166,18 @@ TEST_F(InkrelaySenderTest, EachBadAnswerHasItsText) {
     }
 }
 
-// A server that took the whole job may plot it even though no answer came: sending again could plot it twice.
+// A server that took the whole job may plot it even though no answer came: sending again could plot it twice. The
+// user must check the server first, so the message stays until dismissed.
 TEST_F(InkrelaySenderTest, AJobSentWholeWithoutAnAnswerMayHaveArrived) {
     const std::string mayHaveArrived =
         localizedFormat("Inspector.Document.inkrelaySendErrorNoAnswerFormat%@", server.http().url());
     EXPECT_NE(mayHaveArrived, unreachable(server.http().url()));
     server.dropConnection(PlotServer::kJobsPath);
-    EXPECT_EQ(failure(), mayHaveArrived);
+    EXPECT_EQ(failure(ToastViewModel::kUntilDismissed), mayHaveArrived);
 
     server.http().neverAnswer(PlotServer::kJobsPath);
     makeSender(PlotServer::impatientClient());
-    EXPECT_EQ(failure(), mayHaveArrived);
+    EXPECT_EQ(failure(ToastViewModel::kUntilDismissed), mayHaveArrived);
 }
 
 TEST_F(InkrelaySenderTest, RefusedConnectionsAreUnreachable) {
