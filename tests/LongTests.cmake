@@ -41,6 +41,7 @@ set_tests_properties("PatternConformanceTest.RandomisingNeverDrawsNothing/harmon
 set_tests_properties("PatternConformanceTest.RandomisingNeverDrawsNothing/ridgeline" PROPERTIES COST 6)
 set_tests_properties("PatternConformanceTest.RandomisingNeverDrawsNothing/multiTwisted" PROPERTIES COST 6)
 set_tests_properties("PatternConformanceTest.SavingAReopenedDrawingAgainChangesNothing/guilloche" PROPERTIES COST 6)
+set_tests_properties("DelaunayTriangulationTest.LargeSetsAreExactlyDelaunayFarFromTheUnitScale" PROPERTIES COST 6)
 set_tests_properties("PatternConformanceTest.ARandomisedDrawingReopensAsItWasDrawn/quasicrystal" PROPERTIES COST 5)
 set_tests_properties("WindowFitTest.EscapeAndControlWCloseTheAppWindows" PROPERTIES COST 5)
 set_tests_properties("ExtremeValueSweepTest.EveryNumericKeyDrawsFiniteWithinBoundsAndIsSavedAsStored/wireframe" PROPERTIES COST 5)
