@@ -80,6 +80,18 @@ void delaunayTriangulation(benchmark::State& state) {
 }
 BENCHMARK(delaunayTriangulation)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
+/// The uniform points times 2^exponent, where the double estimates' products underflow or overflow, so the
+/// predicates estimate again on scaled differences. Medians of CPU time on 4 cores (as above): 117, 94, 55 and 72 ms
+/// for 2^-700, 2^-300, 2^250 and 2^500, against 65 ms unscaled; while the exact stage multiplied raw doubles, 2^-300,
+/// 2^250 and 2^500 took 60 s each and gave 199,978 triangles in place of 199,963, and 2^-700 gave none.
+void delaunayTriangulationScaled(benchmark::State& state) {
+    std::vector<platform::Point> points = uniformPoints(100'000);
+    for (platform::Point& point : points)
+        point = {std::ldexp(point.x, int(state.range(0))), std::ldexp(point.y, int(state.range(0)))};
+    triangulate(state, points);
+}
+BENCHMARK(delaunayTriangulationScaled)->Arg(-700)->Arg(-300)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond);
+
 // Sets where every point lies on a line or a circle with others.
 BENCHMARK_CAPTURE(triangulate, collinear10k, collinearPoints(10'000))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(triangulate, circle10k, pointsOnACircle(10'000))->Unit(benchmark::kMillisecond);

@@ -8,7 +8,7 @@
 namespace penloom {
 namespace {
 
-/// The heaviest preset: a torus with hidden lines removed, whose ray test marches through the tube.
+/// The heaviest preset: a torus with hidden lines removed, whose ray test finds the roots of a quartic.
 WireframeConfig torusPreset() {
     WireframeConfig config;
     config.form = WireframeForm::torus;

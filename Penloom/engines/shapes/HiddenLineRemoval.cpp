@@ -3,6 +3,7 @@
 #include "platform/system/TaskPool.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <cmath>
 #include <limits>
@@ -15,10 +16,8 @@ constexpr double kMinDistance = 0.0001;     ///< Hits nearer than this are the s
 constexpr double kZeroComponent = 1e-12;
 constexpr double kTowardsViewer = 0.001;    ///< How far a sample moves towards the viewer before its ray starts.
 constexpr double kLoopClosure = 1e-9;
-constexpr int kBisectionSteps = 10;
-constexpr double kSkipMargin = 1e-9;      ///< Of a torus's bounding radius: samples this near its surface are evaluated.
-constexpr int kEdgeBisectionSteps = 20;
-constexpr double kShortestRunShare = 0.1;  ///< Of the sample spacing.  ///< Places where a line becomes hidden to a millionth of the sample spacing.
+constexpr int kEdgeBisectionSteps = 20;  ///< Places where a line becomes hidden to a millionth of the sample spacing.
+constexpr double kShortestRunShare = 0.1;  ///< Of the sample spacing.
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -36,6 +35,104 @@ void emit(Polyline3& run, std::vector<Polyline3>& out, double shortest) {
     if (run.size() >= 2 && polylineLength3(run) > shortest)
         out.push_back(std::move(run));
     run.clear();
+}
+
+/// A polynomial of degree `Degree` by its coefficients, the constant first.
+template <std::size_t Degree>
+struct Polynomial {
+    std::array<double, Degree + 1> coefficients;
+
+    double operator[](std::size_t k) const { return coefficients[k]; }
+};
+
+template <std::size_t Degree>
+double valueOf(const Polynomial<Degree>& p, double t) {
+    double value = p[Degree];
+    for (std::size_t k = Degree; k-- > 0;)
+        value = value * t + p[k];
+    return value;
+}
+
+template <std::size_t Degree>
+Polynomial<Degree - 1> derivativeOf(const Polynomial<Degree>& p) {
+    Polynomial<Degree - 1> derivative;
+    for (std::size_t k = 1; k <= Degree; ++k)
+        derivative.coefficients[k - 1] = double(k) * p[k];
+    return derivative;
+}
+
+/// The place in [low, high] where a polynomial that is monotone there, positive at `low` and not at `high`, comes
+/// to zero: halved until the ends are neighbouring doubles.
+template <std::size_t Degree>
+double crossingOf(const Polynomial<Degree>& p, double low, double high) {
+    for (;;) {
+        const double middle = low + (high - low) / 2;
+        if (!(middle > low && middle < high))
+            return high;
+        (valueOf(p, middle) > 0 ? low : high) = middle;
+    }
+}
+
+/// Up to `Count` places along a ray, in order.
+template <std::size_t Count>
+struct Places {
+    std::array<double, Count> at{};
+    std::size_t count = 0;
+
+    void add(double place) { at[count++] = place; }
+};
+
+/// The places strictly between `low` and `high`, in order, where a polynomial changes sign (at most `Degree` of
+/// them): between the places where its derivative changes sign it is monotone, so each such stretch holds at most
+/// one.
+template <std::size_t Degree>
+Places<Degree> signChanges(const Polynomial<Degree>& p, double low, double high) {
+    Places<Degree> changes;
+    if constexpr (Degree == 1) {
+        if (p[1] != 0) {
+            const double root = -p[0] / p[1];
+            if (root > low && root < high)
+                changes.add(root);
+        }
+    } else {
+        const Places<Degree - 1> turns = signChanges(derivativeOf(p), low, high);
+        double from = low;
+        double fromValue = valueOf(p, low);
+        for (std::size_t k = 0; k <= turns.count; ++k) {
+            const double to = k < turns.count ? turns.at[k] : high;
+            const double toValue = valueOf(p, to);
+            if (fromValue > 0 && toValue < 0) {
+                changes.add(crossingOf(p, from, to));
+            } else if (fromValue < 0 && toValue > 0) {
+                Polynomial<Degree> negated;
+                for (std::size_t i = 0; i <= Degree; ++i)
+                    negated.coefficients[i] = -p[i];
+                changes.add(crossingOf(negated, from, to));
+            } else if (fromValue == 0 && k > 0) {
+                changes.add(from);
+            }
+            from = to;
+            fromValue = toValue;
+        }
+    }
+    return changes;
+}
+
+/// The first place in [low, high] where a polynomial is zero or below, found on the stretches where it is
+/// monotone, so that no dip below zero is missed however short; none when it stays above zero.
+template <std::size_t Degree>
+std::optional<double> firstNonPositive(const Polynomial<Degree>& p, double low, double high) {
+    if (!(valueOf(p, low) > 0))
+        return low;
+    const Places<Degree - 1> turns = signChanges(derivativeOf(p), low, high);
+    double from = low;
+    for (std::size_t k = 0; k <= turns.count; ++k) {
+        const double to = k < turns.count ? turns.at[k] : high;
+        if (!(valueOf(p, to) > 0))
+            return crossingOf(p, from, to);
+        from = to;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -191,62 +288,18 @@ std::optional<double> HiddenLineRemoval::torusHit(Vector3 o, Vector3 d, double m
     const double far = (std::sqrt(discriminant) - b) / (2 * a);
     if (far < kMinDistance)
         return std::nullopt;
-    double t = std::max((-b - std::sqrt(discriminant)) / (2 * a), kMinDistance);
-    if (!(t < far))
+    const double near = std::max((-b - std::sqrt(discriminant)) / (2 * a), kMinDistance);
+    if (!(near < far))
         return std::nullopt;
-    const auto f = [&](double s) {
-        const Vector3 p = o + d * s;
-        const double ring = std::hypot(p.x, p.y) - majorRadius;
-        return p.z * p.z + ring * ring - minorRadius * minorRadius;
-    };
-    // The march's samples that lie nearer to a sample than its distance from the surface share its side of the
-    // surface, so they cannot hold a change of sign: they are stepped over without being evaluated. The margin keeps
-    // the skipped samples far enough from the surface that their computed values have the sign of the true ones.
-    const double speed = std::sqrt(a);
-    const double margin = kSkipMargin * bound;
-    // How far from the sample at `s`, whose value is `value`, the samples keep its side.
-    const auto safeReach = [&](double s, double value) {
-        const double centreDistance = std::sqrt(std::max(value + minorRadius * minorRadius, 0.0));
-        return s + (std::abs(centreDistance - minorRadius) - margin) / speed;
-    };
-    const double step = minorRadius * 0.0625;
-    double low = 0;
-    double high = 0;
-    double valueAtT = f(t);
-    double safeUntil = safeReach(t, valueAtT);
-    bool valueIsAtT = true;
-    for (;;) {
-        const double next = std::min(t + step, far);
-        if (next < safeUntil) {
-            t = next;
-            valueIsAtT = false;
-            if (!(next < far))
-                return std::nullopt;
-            continue;
-        }
-        if (!valueIsAtT)
-            valueAtT = f(t);
-        const double valueAtNext = f(next);
-        if (valueAtT * valueAtNext <= 0) {
-            low = t;
-            high = next;
-            break;
-        }
-        t = next;
-        valueAtT = valueAtNext;
-        valueIsAtT = true;
-        safeUntil = safeReach(next, valueAtNext);
-        if (!(next < far))
-            return std::nullopt;
-    }
-    for (int i = 0; i < kBisectionSteps; ++i) {
-        const double middle = (low + high) / 2;
-        if (f(low) * f(middle) <= 0)
-            high = middle;
-        else
-            low = middle;
-    }
-    return (low + high) / 2;
+    // Along the ray, (|x|² + R² − r²)² − 4R²(x² + y²) is a quartic in t with the sign of the distance from the
+    // tube's centre circle less r: negative inside, zero on the surface.
+    const double rr = majorRadius * majorRadius;
+    const double lift2 = a, lift1 = b, lift0 = dot(o, o) + rr - minorRadius * minorRadius;
+    const double flat2 = d.x * d.x + d.y * d.y, flat1 = 2 * (o.x * d.x + o.y * d.y), flat0 = o.x * o.x + o.y * o.y;
+    const Polynomial<4> quartic{{lift0 * lift0 - 4 * rr * flat0, 2 * lift1 * lift0 - 4 * rr * flat1,
+                                 lift1 * lift1 + 2 * lift2 * lift0 - 4 * rr * flat2, 2 * lift2 * lift1,
+                                 lift2 * lift2}};
+    return firstNonPositive(quartic, near, far);
 }
 
 Polyline3 HiddenLineRemoval::resample(const Polyline3& polyline, double maxSegmentLength) {

@@ -50,7 +50,8 @@ struct HiddenLineRemoval {
     /// The distance to the first hit of a cylinder about the z axis between `minZ` and `maxZ`, caps included.
     [[nodiscard]] static std::optional<double> cylinderHit(Vector3 origin, Vector3 direction, double radius,
                                                            double minZ, double maxZ);
-    /// The distance to a hit of a torus about the z axis, found by marching inside its bounding sphere.
+    /// The distance to the first place, at least 0.0001 along the ray, where it meets a torus about the z axis,
+    /// however briefly it dips into the tube: the start of that stretch when the ray starts inside.
     [[nodiscard]] static std::optional<double> torusHit(Vector3 origin, Vector3 direction, double majorRadius,
                                                         double minorRadius);
 

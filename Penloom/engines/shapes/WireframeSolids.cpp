@@ -182,7 +182,10 @@ std::vector<Polyline3> WireframeSolids::torus(std::int64_t rings, std::int64_t s
     return seenFrom(
         std::move(model), view,
         [r](Vector3 origin, Vector3 direction) {
-            return HiddenLineRemoval::torusHit(origin, direction, 1, r).has_value();
+            // The origin is a point of the surface, hidden where the surface there faces away: nearly edge-on, such a
+            // ray leaves the tube again before the distance where the search for a hit starts.
+            const Vector3 outwards = origin - atDistanceFromAxis({origin.x, origin.y, 0}, 1);
+            return !(dot(outwards, direction) > 0) || HiddenLineRemoval::torusHit(origin, direction, 1, r).has_value();
         },
         cancellation,
         [r](Vector3 point) {

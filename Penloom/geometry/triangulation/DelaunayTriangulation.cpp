@@ -297,9 +297,9 @@ private:
     }
 
     /// From the last triangle made, across any edge that has the point strictly beyond it, until a triangle holds
-    /// the point or one at infinity is reached. In a Delaunay triangulation this walk never goes round in a circle;
-    /// coordinates so large that their products overflow could make it, so it ends after as many steps as there are
-    /// triangles.
+    /// the point or one at infinity is reached. In a Delaunay triangulation, which exact signs keep at every
+    /// magnitude, this walk never goes round in a circle; as a bound all the same, it ends after as many steps as
+    /// there are triangles.
     [[nodiscard]] std::int32_t locate(Point p) noexcept {
         std::int32_t triangle = last_;
         std::int32_t entry = -1;

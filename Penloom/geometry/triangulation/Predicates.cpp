@@ -1,9 +1,15 @@
 #include "Penloom/geometry/triangulation/Predicates.h"
 
+#include "Penloom/geometry/triangulation/WideInteger.h"
+
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <span>
 #include <utility>
 
 namespace penloom {
@@ -150,41 +156,196 @@ Expansion<2 * M * K> operator*(const Expansion<M>& e, const Expansion<K>& f) noe
     return totals[current];
 }
 
-/// Whether each value is a whole number of at most `bits` bits, so that sums and products of a few of them are
+/// Whether each value is a whole number of at most `Width` bits, so that sums and products of a few of them are
 /// exact in double precision.
-template <typename... Values>
-bool areSmallWholeNumbers(int bits, Values... values) noexcept {
-    const double limit = std::ldexp(1.0, bits);
-    return ((std::abs(values) <= limit && values == std::trunc(values)) && ...);
+template <int Width, typename... Values>
+bool areSmallWholeNumbers(Values... values) noexcept {
+    static_assert(Width <= 52);
+    constexpr double limit = double(std::uint64_t(1) << Width);
+    // The conversion, safe within the limit, is quicker than rounding through the library.
+    return ((std::abs(values) <= limit && values == double(std::int64_t(values))) && ...);
 }
 
-}  // namespace
+/// Whether every value is zero or lies between `lowest` and `highest` in magnitude.
+template <typename... Values>
+bool areModerate(double lowest, double highest, Values... values) noexcept {
+    return ((std::abs(values) <= highest && (std::abs(values) >= lowest || values == 0)) && ...);
+}
 
-int exactOrientation(platform::Point a, platform::Point b, platform::Point c) noexcept {
-    // Points of a grid of whole numbers: the estimate was exact.
-    if (const double acx = a.x - c.x, acy = a.y - c.y, bcx = b.x - c.x, bcy = b.y - c.y;
-        areSmallWholeNumbers(25, acx, acy, bcx, bcy)) {
-        const double determinant = acx * bcy - acy * bcx;
-        return determinant > 0 ? 1 : (determinant < 0 ? -1 : 0);
+/// The signs for differences that are whole numbers of at most 25 (orientation) or 12 bits (circle), exact in
+/// doubles: the crosses and lifts stay below 2^51 and 2^25, the circle's products below 2^50 and their sum below
+/// 2^52.
+int wholeOrientation(double acx, double acy, double bcx, double bcy) noexcept {
+    const double determinant = acx * bcy - acy * bcx;
+    return determinant > 0 ? 1 : (determinant < 0 ? -1 : 0);
+}
+
+int wholeInCircle(double adx, double ady, double bdx, double bdy, double cdx, double cdy) noexcept {
+    const double determinant = (adx * adx + ady * ady) * (bdx * cdy - cdx * bdy) +
+                               (bdx * bdx + bdy * bdy) * (cdx * ady - adx * cdy) +
+                               (cdx * cdx + cdy * cdy) * (adx * bdy - bdx * ady);
+    return determinant > 0 ? 1 : (determinant < 0 ? -1 : 0);
+}
+
+/// 2^exponent, for exponents of normal doubles.
+double powerOfTwo(int exponent) noexcept {
+    return std::bit_cast<double>(std::uint64_t(1023 + exponent) << 52);
+}
+
+/// A finite, non-zero value as mantissa × 2^exponent, the mantissa a whole number below 2^53.
+struct Bits {
+    std::uint64_t mantissa;
+    int exponent;
+
+    explicit Bits(double value) noexcept {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const auto field = int(bits >> 52 & 0x7FF);
+        mantissa = bits & ((std::uint64_t(1) << 52) - 1);
+        if (field == 0) {
+            exponent = -1074;  // subnormal
+        } else {
+            mantissa |= std::uint64_t(1) << 52;
+            exponent = field - 1075;
+        }
     }
-    const Expansion<2> acx = difference(a.x, c.x), acy = difference(a.y, c.y);
-    const Expansion<2> bcx = difference(b.x, c.x), bcy = difference(b.y, c.y);
+    /// The exponent e of the leading bit: 2^e ≤ |value| < 2^(e + 1).
+    [[nodiscard]] int leading() const noexcept { return exponent + 63 - std::countl_zero(mantissa); }
+    /// The exponent of the lowest set bit.
+    [[nodiscard]] int lowest() const noexcept { return exponent + std::countr_zero(mantissa); }
+};
+
+int leadingExponent(double value) noexcept {
+    return Bits(value).leading();
+}
+
+int lowestExponent(double value) noexcept {
+    return Bits(value).lowest();
+}
+
+/// Each value times 2^shift, in steps, since the factor for the largest shifts is itself beyond the doubles.
+template <typename Values>
+void scaleByPowerOfTwo(Values&& values, int shift) noexcept {
+    while (shift != 0) {
+        const int step = std::clamp(shift, -1000, 1000);
+        const double factor = powerOfTwo(step);
+        for (double& value : values)
+            value *= factor;
+        shift -= step;
+    }
+}
+
+/// The differences at `m` times a power of two that brings the largest below 2 (a power of two, so no sign
+/// changes), or false when one is not finite or none is above zero. A difference that the scaling takes below the
+/// normal range is off by at most 2^-1075, which `kUnderflowBound` covers.
+template <std::size_t N>
+bool scaleLargestToOne(std::array<double, N>& m) noexcept {
+    double largest = 0;
+    for (const double value : m) {
+        if (!std::isfinite(value))
+            return false;
+        largest = std::max(largest, std::abs(value));
+    }
+    if (!(largest > 0))
+        return false;
+    scaleByPowerOfTwo(m, -leadingExponent(largest));
+    return true;
+}
+
+/// Exact differences, as two-term expansions.
+template <std::size_t N>
+using Differences = std::array<Expansion<2>, N>;
+
+/// Whether the differences are all finite and, scaled so that the largest term lies in [1, 2), have no set bit
+/// below 2^-`Range`; then scales them so, where their products could leave the normal doubles. The products of a
+/// predicate of degree k then stay in normal doubles, with every error term representable, for k × `Range` up to
+/// about 1000.
+template <int Range, std::size_t N>
+bool scaleIntoRange(Differences<N>& differences) noexcept {
+    int highest = std::numeric_limits<int>::min();
+    int lowest = std::numeric_limits<int>::max();
+    for (const Expansion<2>& difference : differences) {
+        for (std::size_t i = 0; i < difference.length; ++i) {
+            const double term = difference.terms[i];
+            if (!std::isfinite(term))
+                return false;
+            if (term == 0)
+                continue;
+            const Bits bits(term);
+            highest = std::max(highest, bits.leading());
+            lowest = std::min(lowest, bits.lowest());
+        }
+    }
+    if (highest == std::numeric_limits<int>::min())
+        return true;  // all zero
+    if (highest - lowest > Range)
+        return false;
+    if (highest <= Range / 2 && lowest >= -Range)
+        return true;  // as they are, the products stay within the normal doubles
+    for (Expansion<2>& difference : differences)  // exact: every set bit stays at or above 2^-Range
+        scaleByPowerOfTwo(std::span(difference.terms.data(), difference.length), -highest);
+    return true;
+}
+
+/// The coordinates as whole numbers: each divided by the lowest set bit among them all, a power of two.
+template <std::size_t N>
+std::array<WideInteger, N> wholeNumbers(const std::array<double, N>& coordinates) {
+    int lowest = std::numeric_limits<int>::max();
+    for (const double value : coordinates)
+        if (value != 0)
+            lowest = std::min(lowest, lowestExponent(value));
+    std::array<WideInteger, N> numbers;
+    for (std::size_t i = 0; i < N; ++i) {
+        const double value = coordinates[i];
+        if (value == 0)
+            continue;
+        const Bits bits(value);
+        numbers[i] = WideInteger(bits.mantissa >> std::countr_zero(bits.mantissa), unsigned(bits.lowest() - lowest),
+                                 value < 0);
+    }
+    return numbers;
+}
+
+int wideOrientation(platform::Point a, platform::Point b, platform::Point c) {
+    const auto [ax, ay, bx, by, cx, cy] = wholeNumbers(std::array{a.x, a.y, b.x, b.y, c.x, c.y});
+    return ((ax - cx) * (by - cy) - (ay - cy) * (bx - cx)).sign();
+}
+
+int wideInCircle(platform::Point a, platform::Point b, platform::Point c, platform::Point d) {
+    const auto [ax, ay, bx, by, cx, cy, dx, dy] =
+        wholeNumbers(std::array{a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y});
+    const WideInteger adx = ax - dx, ady = ay - dy, bdx = bx - dx, bdy = by - dy, cdx = cx - dx, cdy = cy - dy;
+    const auto lift = [](const WideInteger& x, const WideInteger& y) { return x * x + y * y; };
+    return (lift(adx, ady) * (bdx * cdy - cdx * bdy) + lift(bdx, bdy) * (cdx * ady - adx * cdy) +
+            lift(cdx, cdy) * (adx * bdy - bdx * ady))
+        .sign();
+}
+
+/// The widest spread of binary exponents among the differences that expansion arithmetic carries exactly.
+constexpr int kOrientationRange = 480;
+constexpr int kCircleRange = 240;
+/// Coordinates within these magnitudes (or zero) have exact differences within the ranges above as they are, and
+/// the estimates' products of their differences neither underflow nor overflow.
+constexpr double kOrientationSmallest = 0x1p-420, kOrientationLargest = 0x1p239;
+constexpr double kCircleSmallest = 0x1p-180, kCircleLargest = 0x1p119;
+
+/// The differences to the last point, exactly.
+Differences<4> exactDifferences(platform::Point a, platform::Point b, platform::Point c) noexcept {
+    return {difference(a.x, c.x), difference(a.y, c.y), difference(b.x, c.x), difference(b.y, c.y)};
+}
+
+Differences<6> exactDifferences(platform::Point a, platform::Point b, platform::Point c, platform::Point d) noexcept {
+    return {difference(a.x, d.x), difference(a.y, d.y), difference(b.x, d.x),
+            difference(b.y, d.y), difference(c.x, d.x), difference(c.y, d.y)};
+}
+
+/// The signs in expansion arithmetic, for differences whose products stay within the normal doubles.
+int expansionOrientation(const Differences<4>& m) noexcept {
+    const auto& [acx, acy, bcx, bcy] = m;
     return (acx * bcy + -(acy * bcx)).sign();
 }
 
-int exactInCircle(platform::Point a, platform::Point b, platform::Point c, platform::Point d) noexcept {
-    if (const double adx = a.x - d.x, ady = a.y - d.y, bdx = b.x - d.x, bdy = b.y - d.y, cdx = c.x - d.x,
-        cdy = c.y - d.y;
-        areSmallWholeNumbers(12, adx, ady, bdx, bdy, cdx, cdy)) {
-        // Lifts and crosses below 2^25, their products below 2^50 and the sum below 2^52: exact.
-        const double determinant = (adx * adx + ady * ady) * (bdx * cdy - cdx * bdy) +
-                                   (bdx * bdx + bdy * bdy) * (cdx * ady - adx * cdy) +
-                                   (cdx * cdx + cdy * cdy) * (adx * bdy - bdx * ady);
-        return determinant > 0 ? 1 : (determinant < 0 ? -1 : 0);
-    }
-    const Expansion<2> adx = difference(a.x, d.x), ady = difference(a.y, d.y);
-    const Expansion<2> bdx = difference(b.x, d.x), bdy = difference(b.y, d.y);
-    const Expansion<2> cdx = difference(c.x, d.x), cdy = difference(c.y, d.y);
+int expansionInCircle(const Differences<6>& m) noexcept {
+    const auto& [adx, ady, bdx, bdy, cdx, cdy] = m;
     const auto lift = [](const Expansion<2>& x, const Expansion<2>& y) { return x * x + y * y; };
     const auto cross = [](const Expansion<2>& x1, const Expansion<2>& y1, const Expansion<2>& x2,
                           const Expansion<2>& y2) { return x1 * y2 + -(x2 * y1); };
@@ -192,6 +353,76 @@ int exactInCircle(platform::Point a, platform::Point b, platform::Point c, platf
     const auto bTerm = lift(bdx, bdy) * cross(cdx, cdy, adx, ady);
     const auto cTerm = lift(cdx, cdy) * cross(adx, ady, bdx, bdy);
     return (aTerm + bTerm + cTerm).sign();
+}
+
+}  // namespace
+
+int orientationBeyondEstimate(platform::Point a, platform::Point b, platform::Point c) noexcept {
+    std::array m{a.x - c.x, a.y - c.y, b.x - c.x, b.y - c.y};
+    // Whole coordinates below 2^52 have exact differences.
+    if (areSmallWholeNumbers<52>(a.x, a.y, b.x, b.y, c.x, c.y) && areModerate(0, 0x1p25, m[0], m[1], m[2], m[3]))
+        return wholeOrientation(m[0], m[1], m[2], m[3]);
+    // Coordinates of moderate size: the estimate neither underflowed nor overflowed, so it failed for nearness to
+    // zero alone, and their exact differences need no scaling.
+    if (areModerate(kOrientationSmallest, kOrientationLargest, a.x, a.y, b.x, b.y, c.x, c.y))
+        return expansionOrientation(exactDifferences(a, b, c));
+    if (scaleLargestToOne(m)) {
+        const double left = m[0] * m[3];
+        const double right = m[1] * m[2];
+        const double determinant = left - right;
+        if (std::abs(determinant) > kOrientationBound * (std::abs(left) + std::abs(right)) + kUnderflowBound)
+            return determinant > 0 ? 1 : -1;
+    }
+    return exactOrientation(a, b, c);
+}
+
+int inCircleBeyondEstimate(platform::Point a, platform::Point b, platform::Point c, platform::Point d) noexcept {
+    std::array m{a.x - d.x, a.y - d.y, b.x - d.x, b.y - d.y, c.x - d.x, c.y - d.y};
+    if (areSmallWholeNumbers<52>(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y) &&
+        areModerate(0, 0x1p12, m[0], m[1], m[2], m[3], m[4], m[5]))
+        return wholeInCircle(m[0], m[1], m[2], m[3], m[4], m[5]);
+    if (areModerate(kCircleSmallest, kCircleLargest, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y))
+        return expansionInCircle(exactDifferences(a, b, c, d));
+    if (scaleLargestToOne(m)) {
+        const auto [adx, ady, bdx, bdy, cdx, cdy] = m;
+        const double bdxcdy = bdx * cdy, cdxbdy = cdx * bdy;
+        const double cdxady = cdx * ady, adxcdy = adx * cdy;
+        const double adxbdy = adx * bdy, bdxady = bdx * ady;
+        const double aLift = adx * adx + ady * ady;
+        const double bLift = bdx * bdx + bdy * bdy;
+        const double cLift = cdx * cdx + cdy * cdy;
+        const double determinant =
+            aLift * (bdxcdy - cdxbdy) + bLift * (cdxady - adxcdy) + cLift * (adxbdy - bdxady);
+        const double permanent = (std::abs(bdxcdy) + std::abs(cdxbdy)) * aLift +
+                                 (std::abs(cdxady) + std::abs(adxcdy)) * bLift +
+                                 (std::abs(adxbdy) + std::abs(bdxady)) * cLift;
+        if (std::abs(determinant) > kCircleBound * permanent + kUnderflowBound * (aLift + bLift + cLift + 1))
+            return determinant > 0 ? 1 : -1;
+    }
+    return exactInCircle(a, b, c, d);
+}
+
+int exactOrientation(platform::Point a, platform::Point b, platform::Point c) noexcept {
+    Differences<4> m = exactDifferences(a, b, c);
+    // Points of a grid of whole numbers: the estimate was exact.
+    if (std::ranges::all_of(m, [](const Expansion<2>& e) { return e.length == 1; }) &&
+        areSmallWholeNumbers<25>(m[0].terms[0], m[1].terms[0], m[2].terms[0], m[3].terms[0]))
+        return wholeOrientation(m[0].terms[0], m[1].terms[0], m[2].terms[0], m[3].terms[0]);
+    if (!scaleIntoRange<kOrientationRange>(m))
+        return wideOrientation(a, b, c);
+    return expansionOrientation(m);
+}
+
+int exactInCircle(platform::Point a, platform::Point b, platform::Point c, platform::Point d) noexcept {
+    Differences<6> m = exactDifferences(a, b, c, d);
+    if (std::ranges::all_of(m, [](const Expansion<2>& e) { return e.length == 1; }) &&
+        areSmallWholeNumbers<12>(m[0].terms[0], m[1].terms[0], m[2].terms[0], m[3].terms[0], m[4].terms[0],
+                                 m[5].terms[0]))
+        return wholeInCircle(m[0].terms[0], m[1].terms[0], m[2].terms[0], m[3].terms[0], m[4].terms[0],
+                             m[5].terms[0]);
+    if (!scaleIntoRange<kCircleRange>(m))
+        return wideInCircle(a, b, c, d);
+    return expansionInCircle(m);
 }
 
 int cocircularSign(platform::Point a, std::int32_t aIndex, platform::Point b, std::int32_t bIndex, platform::Point c,

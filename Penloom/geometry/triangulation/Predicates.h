@@ -7,16 +7,26 @@
 
 namespace penloom {
 
-// Geometric signs that the triangulation decides by. Each is computed in double precision and, only when the result
-// is too close to zero for its rounding error, again exactly in expansion arithmetic (sums of non-overlapping
-// doubles); so points on one line or one circle come out as exactly that.
+// Geometric signs that the triangulation decides by, exact for every finite coordinate. Each is computed in double
+// precision and, only when the result is too close to zero for its rounding error, or the coordinates are so small
+// or so large that its products underflow or overflow, again with the differences scaled by a power of two, which
+// changes no sign; then exactly, in expansion arithmetic (sums of non-overlapping doubles) on the scaled
+// differences, or in whole numbers of any size where their binary exponents lie too far apart for doubles. So
+// points on one line or one circle come out as exactly that at every magnitude.
 
 namespace predicates {
 
 constexpr double kEpsilon = 0x1p-53;
 constexpr double kOrientationBound = (3 + 16 * kEpsilon) * kEpsilon;
 constexpr double kCircleBound = (10 + 96 * kEpsilon) * kEpsilon;
+/// Above what underflow can add to the estimates: each product that underflows is off by at most 2^-1075, times
+/// the lifts it is multiplied by. Normal, so that adding it costs no slow subnormal arithmetic.
+constexpr double kUnderflowBound = 0x1p-1000;
 
+/// The signs once the double estimate has failed: estimated again on scaled differences, then exact.
+[[nodiscard]] int orientationBeyondEstimate(platform::Point a, platform::Point b, platform::Point c) noexcept;
+[[nodiscard]] int inCircleBeyondEstimate(platform::Point a, platform::Point b, platform::Point c,
+                                         platform::Point d) noexcept;
 [[nodiscard]] int exactOrientation(platform::Point a, platform::Point b, platform::Point c) noexcept;
 [[nodiscard]] int exactInCircle(platform::Point a, platform::Point b, platform::Point c, platform::Point d) noexcept;
 /// The sign that `perturbedInCircle` gives four points on one circle.
@@ -31,9 +41,10 @@ constexpr double kCircleBound = (10 + 96 * kEpsilon) * kEpsilon;
     const double left = (a.x - c.x) * (b.y - c.y);
     const double right = (a.y - c.y) * (b.x - c.x);
     const double determinant = left - right;
-    if (std::abs(determinant) > predicates::kOrientationBound * (std::abs(left) + std::abs(right)))
+    if (std::abs(determinant) >
+        predicates::kOrientationBound * (std::abs(left) + std::abs(right)) + predicates::kUnderflowBound)
         return determinant > 0 ? 1 : -1;
-    return predicates::exactOrientation(a, b, c);
+    return predicates::orientationBeyondEstimate(a, b, c);
 }
 
 /// Positive when `d` lies inside the circle through a, b and c, negative outside, zero on it; for a, b, c turning
@@ -52,9 +63,10 @@ constexpr double kCircleBound = (10 + 96 * kEpsilon) * kEpsilon;
     const double permanent = (std::abs(bdxcdy) + std::abs(cdxbdy)) * aLift +
                              (std::abs(cdxady) + std::abs(adxcdy)) * bLift +
                              (std::abs(adxbdy) + std::abs(bdxady)) * cLift;
-    if (std::abs(determinant) > predicates::kCircleBound * permanent)
+    if (std::abs(determinant) >
+        predicates::kCircleBound * permanent + predicates::kUnderflowBound * (aLift + bLift + cLift + 1))
         return determinant > 0 ? 1 : -1;
-    return predicates::exactInCircle(a, b, c, d);
+    return predicates::inCircleBeyondEstimate(a, b, c, d);
 }
 
 /// `inCircle` for a, b, c turning counter-clockwise, with a point on the circle decided as if every point's lift onto

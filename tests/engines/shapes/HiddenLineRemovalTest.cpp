@@ -165,9 +165,11 @@ std::optional<double> torusHitByFullMarch(Vector3 o, Vector3 d, double majorRadi
     return (low + high) / 2;
 }
 
-TEST(HiddenLineRemovalTest, TheTorusMarchSkipsOnlySamplesThatCannotChangeSign) {
+TEST(HiddenLineRemovalTest, TheTorusHitIsTheFirstPlaceTheRayMeetsTheTubeHoweverThin) {
     // Rays from points of the surface, as the wireframe casts them, from anywhere near the torus, and rays that graze
-    // the tube: each gives exactly what evaluating every sample gives.
+    // the tube. Where the march above finds a change of sign the hit is no farther (the march may step over a short
+    // dip into the tube, never invent one); every hit lies on the surface, or at the start of a ray that starts inside;
+    // and some hits are of dips that the march steps over.
     std::mt19937_64 random(58);
     std::uniform_real_distribution<double> unit(-1, 1);
     const auto direction = [&] {
@@ -178,7 +180,13 @@ TEST(HiddenLineRemovalTest, TheTorusMarchSkipsOnlySamplesThatCannotChangeSign) {
         }
     };
     int hits = 0;
+    int steppedOver = 0;
     for (const double tube : {0.05, 0.18, 0.32, 0.4}) {
+        const auto f = [&](Vector3 p) {
+            const double ring = std::hypot(p.x, p.y) - 1;
+            return p.z * p.z + ring * ring - tube * tube;
+        };
+        const double bracket = tube * 0.0625 / 1024;  // of the march's ten halvings
         for (int i = 0; i < 20000; ++i) {
             const double around = unit(random) * std::numbers::pi;
             const double across = unit(random) * std::numbers::pi;
@@ -189,14 +197,27 @@ TEST(HiddenLineRemovalTest, TheTorusMarchSkipsOnlySamplesThatCannotChangeSign) {
             // Just beside the surface point, moved across the ray, so that the ray brushes the tube.
             const Vector3 grazing = onSurface - d * 3 + normalized(cross(d, onSurface)) * (unit(random) * 1e-6);
             for (const Vector3 origin : {onSurface, anywhere, grazing}) {
-                const auto expected = torusHitByFullMarch(origin, d, 1, tube);
-                ASSERT_EQ(HiddenLineRemoval::torusHit(origin, d, 1, tube), expected)
-                    << tube << " " << origin.x << " " << origin.y << " " << origin.z;
-                hits += expected.has_value();
+                SCOPED_TRACE(testing::Message() << tube << " " << origin.x << " " << origin.y << " " << origin.z);
+                const auto marched = torusHitByFullMarch(origin, d, 1, tube);
+                const auto hit = HiddenLineRemoval::torusHit(origin, d, 1, tube);
+                if (marched) {
+                    ASSERT_TRUE(hit.has_value());
+                    ASSERT_LE(*hit, *marched + bracket);
+                }
+                if (!hit)
+                    continue;
+                ++hits;
+                ASSERT_GE(*hit, 0.0001);
+                const double value = f(origin + d * *hit);
+                const bool startsInside = *hit == 0.0001 && value <= 0;  // it meets the tube at once
+                if (!startsInside)
+                    ASSERT_LT(std::abs(value), 1e-9);
+                steppedOver += !marched || *hit < *marched - bracket;
             }
         }
     }
     EXPECT_GT(hits, 40000);
+    EXPECT_GT(steppedOver, 0);
 }
 
 }  // namespace

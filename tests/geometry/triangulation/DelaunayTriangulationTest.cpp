@@ -1,6 +1,7 @@
 #include "Penloom/geometry/triangulation/DelaunayTriangulation.h"
 #include "Penloom/geometry/PolygonOperations.h"
 #include "Penloom/geometry/triangulation/Predicates.h"
+#include "tests/geometry/triangulation/ExactPointSet.h"
 #include "tests/support/PathHelpers.h"
 
 #include <gmock/gmock.h>
@@ -281,6 +282,92 @@ TEST(DelaunayTriangulationTest, CancellingGivesNoTriangles) {
     for (int i = 0; i < 3000; ++i)
         points.push_back({std::fmod(i * 37.1, 400), std::fmod(i * 13.7, 300)});
     EXPECT_THAT(DelaunayTriangulation::triangulate(points, kArea, test::cancelledToken()), testing::IsEmpty());
+}
+
+Points scaledBy(Points points, int exponent) {
+    for (Point& p : points)
+        p = {std::ldexp(p.x, exponent), std::ldexp(p.y, exponent)};
+    return points;
+}
+
+/// Points from a 32-bit linear congruential generator in 0…1000 (as the benchmarks draw them).
+Points uniformPoints(std::size_t count, std::uint32_t seed) {
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return double(seed) / 4294967296.0 * 1000;
+    };
+    Points points(count);
+    for (Point& p : points)
+        p = {next(), next()};
+    return points;
+}
+
+/// Sets where rounding decides which points lie on one line or one circle: none of them whole numbers.
+Points nearlyDegeneratePoints() {
+    std::mt19937_64 words(23);
+    Points points;
+    for (int i = 0; i < 14; ++i)  // a grid of fractional steps: four points on nearly every circle
+        for (int j = 0; j < 11; ++j)
+            points.push_back({i * 0.1 + 0.3, j * 0.7 / 3});
+    for (int k = 0; k < 48; ++k)  // a circle through cosines and sines, and points a unit in the last place off it
+        points.push_back({3 + 0.9 * std::cos(k * std::numbers::pi / 24), 1.2 + 0.9 * std::sin(k * std::numbers::pi / 24)});
+    for (int k = 0; k < 16; ++k) {
+        const Point p = points[points.size() - 48 + std::size_t(k) * 3];
+        points.push_back({std::nextafter(p.x, 10.0), p.y});
+    }
+    for (int k = 0; k < 40; ++k)  // a line of slope 0.1 and points just beside it
+        points.push_back({-1 + k * 0.0625, -0.5 + k * 0.00625 + (k % 3 == 0 ? 1e-17 * k : 0)});
+    std::ranges::shuffle(points, words);
+    return points;
+}
+
+TEST(DelaunayTriangulationTest, PointsInsideTheCircleOfFarLargerOnesAreDecided) {
+    // The first point lies inside the circle through the others, just above the line of the second and third.
+    const Points points{{0x1p-360, 0x1p-360}, {0x1p-320, 0}, {-0x1p-320, 0}, {0, -0x1p-320}};
+    const auto triangles = triangulate(points);
+    EXPECT_THAT(triangles, testing::ElementsAre(DelaunayTriangle{0, 1, 3}, DelaunayTriangle{0, 2, 3}));
+    test::expectExactlyDelaunay(points, triangles);
+}
+
+TEST(DelaunayTriangulationTest, TheTriangulationIsExactlyDelaunayAtEveryMagnitude) {
+    const Points uniform = uniformPoints(600, 12345);
+    const Points degenerate = nearlyDegeneratePoints();
+    Points mixed;  // magnitudes far apart in one set: only whole numbers of any size carry their signs
+    for (int i = 0; i < 60; ++i)
+        mixed.push_back(scaledBy({uniform[std::size_t(i)]}, i % 3 == 0 ? -1000 : (i % 3 == 1 ? 0 : 900))[0]);
+    const struct {
+        const char* name;
+        Points points;
+    } sets[] = {{"uniform", uniform}, {"nearly degenerate", degenerate}, {"mixed magnitudes", mixed}};
+    for (const auto& [name, points] : sets) {
+        for (int exponent = -1000; exponent <= 1000; exponent += 50) {
+            SCOPED_TRACE(testing::Message() << name << " times 2^" << exponent);
+            const Points scaled = scaledBy(points, exponent == 0 || name[0] != 'm' ? exponent : 0);
+            test::expectExactlyDelaunay(scaled, triangulate(scaled));
+            if (name[0] == 'm')
+                break;
+        }
+    }
+}
+
+TEST(DelaunayTriangulationTest, LargeSetsAreExactlyDelaunayFarFromTheUnitScale) {
+    const Points points = uniformPoints(10'000, 777);
+    for (const int exponent : {-700, -300, 250, 500, 700}) {
+        SCOPED_TRACE(exponent);
+        const Points scaled = scaledBy(points, exponent);
+        test::expectExactlyDelaunay(scaled, triangulate(scaled));
+    }
+}
+
+TEST(DelaunayTriangulationTest, CoordinatesUpToTheLargestDoubleAreTriangulatedExactly) {
+    std::mt19937_64 words(4);
+    constexpr std::array kHuge{1e300, -1e300, 1e154, -1e154, std::numeric_limits<double>::max(),
+                               -std::numeric_limits<double>::max(), 1e-300, 0.0};
+    Points points;
+    for (int i = 0; i < 300; ++i)
+        points.push_back(words() % 4 ? Point{double(words() % 400), double(words() % 300)}
+                                     : Point{kHuge[words() % kHuge.size()], kHuge[words() % kHuge.size()]});
+    test::expectExactlyDelaunay(points, triangulate(points));
 }
 
 }  // namespace

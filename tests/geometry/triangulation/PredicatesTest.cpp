@@ -1,7 +1,11 @@
 #include "Penloom/geometry/triangulation/Predicates.h"
+#include "tests/geometry/triangulation/ExactPointSet.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <numbers>
 #include <random>
 
 namespace penloom {
@@ -84,6 +88,91 @@ TEST(PredicatesTest, PointsOnACircleAreDecidedByTheHighestIndex) {
     EXPECT_EQ(perturbedInCircle(a, 0, b, 1, d, 3, c, 2), 1);
     EXPECT_EQ(perturbedInCircle(a, 5, b, 1, c, 2, d, 3), 1);
     EXPECT_EQ(perturbedInCircle(a, 0, b, 1, c, 2, {20, 20}, 3), -1);
+}
+
+/// Each predicate, estimated and exact, against exact whole numbers of any size.
+void expectSignsAsTheReference(Point a, Point b, Point c, Point d) {
+    SCOPED_TRACE(testing::Message() << std::hexfloat << '(' << a.x << ", " << a.y << ") (" << b.x << ", " << b.y
+                                    << ") (" << c.x << ", " << c.y << ") (" << d.x << ", " << d.y << ')');
+    const int turn = test::exactOrientation(a, b, c);
+    EXPECT_EQ(orientation(a, b, c), turn);
+    EXPECT_EQ(predicates::exactOrientation(a, b, c), turn);
+    if (turn < 0)
+        std::swap(b, c);
+    if (turn != 0) {
+        const int circle = test::exactInCircle(a, b, c, d);
+        EXPECT_EQ(inCircle(a, b, c, d), circle);
+        EXPECT_EQ(predicates::exactInCircle(a, b, c, d), circle);
+    }
+}
+
+TEST(PredicatesTest, SignsAreExactForNearlyDegeneratePointsAtEveryMagnitude) {
+    // Points that are not whole numbers, nearly on one line or one circle, so that rounding decides; at magnitudes
+    // where the estimate's products underflow to nothing or overflow.
+    std::mt19937_64 words(19);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    const auto ulps = [&](double value) {  // a few units in the last place away
+        for (int step = int(words() % 5) - 2; step != 0; step += step > 0 ? -1 : 1)
+            value = std::nextafter(value, step > 0 ? 1e300 : -1e300);
+        return value;
+    };
+    for (const int exponent : {-1070, -1000, -700, -360, -300, -200, 0, 250, 300, 500, 700, 1000, 1020}) {
+        SCOPED_TRACE(exponent);
+        const double scale = std::ldexp(1.0, exponent);
+        const auto scaled = [&](Point p) { return Point{p.x * scale, p.y * scale}; };
+        for (int trial = 0; trial < 300; ++trial) {
+            // On a line through a with direction v, at fractional steps.
+            const Point a{unit(words), unit(words)}, v{unit(words), unit(words)};
+            const Point b = a + v * 0.3, c = a + v * (trial % 2 ? -0.7 : 1.1);
+            // On a circle about a, each point nudged by rounding and a few units in the last place.
+            const double radius = 0.1 + std::abs(unit(words));
+            std::array<Point, 4> round;
+            for (Point& p : round) {
+                const double angle = std::numbers::pi * unit(words);
+                p = {ulps(a.x + radius * std::cos(angle)), ulps(a.y + radius * std::sin(angle))};
+            }
+            expectSignsAsTheReference(scaled(a), scaled(b), scaled(c), scaled(round[0]));
+            expectSignsAsTheReference(scaled(round[0]), scaled(round[1]), scaled(round[2]), scaled(round[3]));
+        }
+        // Every four points of a fine grid whose steps are not whole: many on one circle, or nearly.
+        std::vector<Point> grid;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                grid.push_back(scaled({0.1 * i + 0.3, 0.7 * j / 3}));
+        for (std::size_t i = 0; i < grid.size(); i += 3)
+            for (std::size_t j = i + 1; j < grid.size(); ++j)
+                for (std::size_t k = j + 1; k < grid.size(); ++k)
+                    for (std::size_t l = 0; l < grid.size(); l += 2)
+                        expectSignsAsTheReference(grid[i], grid[j], grid[k], grid[l]);
+    }
+}
+
+TEST(PredicatesTest, SignsAreExactForCoordinatesOfVeryDifferentMagnitudes) {
+    const double huge = std::numeric_limits<double>::max();
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    struct Case {
+        const char* name;
+        Point a, b, c, d;
+    };
+    const Case cases[] = {
+        // The differences are not whole numbers, though rounded they are: (2^25 + 2^-30) and (2^26 + 2^-30).
+        {"whole once rounded", {0x1p25, 0x1p25}, {0x1p26, 0x1p26}, {-0x1p-30, 0}, {0x1p25, -0x1p24}},
+        {"inside the circle of far larger ones", {0x1p-360, 0x1p-360}, {0x1p-320, 0}, {0, -0x1p-320}, {-0x1p-320, 0}},
+        {"tiny offset from a huge line", {-0x1p1000, 0}, {0x1p1000, 0x1p-1000}, {0, 0}, {0x1p-1000, 0x1p1000}},
+        {"on the circle but for a tiny part", {0x1p600, 0}, {0, 0x1p600}, {-0x1p600, 0}, {0, -0x1p600 + 0x1p-500}},
+        {"differences beyond the largest double", {huge, 0}, {-huge, tiny}, {huge / 2, 0}, {0, -huge}},
+        {"the smallest steps", {tiny, 0}, {0, tiny}, {-tiny, 0}, {0, -tiny}},
+        {"the smallest steps off a circle", {2 * tiny, 0}, {0, 2 * tiny}, {-2 * tiny, 0}, {tiny, -tiny}},
+        {"the largest and the smallest", {huge, huge}, {-huge, huge}, {tiny, -tiny}, {-huge, -huge}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each point in each role.
+        const std::array p{c.a, c.b, c.c, c.d};
+        for (int first = 0; first < 4; ++first)
+            expectSignsAsTheReference(p[std::size_t(first)], p[std::size_t((first + 1) % 4)],
+                                      p[std::size_t((first + 2) % 4)], p[std::size_t((first + 3) % 4)]);
+    }
 }
 
 }  // namespace
