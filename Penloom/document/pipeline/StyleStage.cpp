@@ -80,17 +80,19 @@ Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, con
         return unbaked.apply(std::move(part), body, cancellation);
     }
 
-    const LayerStyling full{.renderStyle = styling.renderStyle};
+    // Fitted as the whole is: all of the figure, all of its strokes, every copy of its nest.
+    const LayerStyling full{.renderStyle = styling.renderStyle.withWholeNest()};
+    const bool drawsPart = styling.renderPart == LayerRenderPart::decoration || styling.renderStyle.drawsPartOfNest();
     platform::Rect bounds;
     if (figure)
         bounds = full.apply(*figure, body, cancellation).boundingBox();
-    else if (styling.renderPart == LayerRenderPart::decoration)
+    else if (drawsPart)
         bounds = full.apply(part, body, cancellation).boundingBox();
     std::optional<Path> share;
     if (figure)
         share = styledAsShare(part, *figure, body, unbaked, cancellation);
     Path styled = share ? std::move(*share) : unbaked.apply(std::move(part), body, cancellation);
-    if (!figure && styling.renderPart == LayerRenderPart::full)
+    if (!figure && !drawsPart)
         bounds = styled.boundingBox();
     Path fitted = fitPath(std::move(styled), bounds, rect);
     if (shape.isIdentity() || bounds.isEmpty())

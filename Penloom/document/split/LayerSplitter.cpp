@@ -11,6 +11,7 @@
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
+#include "Penloom/styles/repeats/Repeats.h"
 #include "platform/text/Unicode.h"
 
 #include <algorithm>
@@ -53,20 +54,15 @@ const NestedOutlinesParameters* nestedOutlines(const RenderStyle& style) {
     return nested && nested->count >= 2 ? nested : nullptr;
 }
 
-/// The scale that the nested repeat draws with.
-double effectiveScale(const NestedOutlinesParameters& nested) {
-    return std::clamp(nested.scale, 0.05, 1.5);
+/// The copies that the nested outlines draw, in order.
+std::vector<std::int64_t> drawnCopies(const NestedOutlinesParameters& nested) {
+    return nestedCopyIndices(nested.indexRange, nested.count);
 }
 
-/// The shape of copy `j` of the nested outlines, on top of the layer's own baked shape.
-LayerBakedShape copyShape(const LayerBakedShape& own, const NestedOutlinesParameters& nested, std::int64_t j) {
-    return {.scale = own.scale * std::pow(effectiveScale(nested), static_cast<double>(j)),
-            .rotationDegrees = own.rotationDegrees + static_cast<double>(j) * nested.rotation};
-}
-
-RenderStyle withNested(RenderStyle style, const NestedOutlinesParameters& nested, std::int64_t count) {
-    style.repeats = RepeatStyle::nested(
-        {.count = count, .scale = nested.scale, .rotation = nested.rotation, .originX = 0, .originY = 0});
+/// The nested outlines drawing copies `first` to `last` of the same nest, where they were.
+RenderStyle withCopies(RenderStyle style, NestedOutlinesParameters nested, std::int64_t first, std::int64_t last) {
+    nested.indexRange = CopyIndexRange{first, last};
+    style.repeats = RepeatStyle::nested(nested);
     return style;
 }
 
@@ -198,14 +194,16 @@ bool LayerSplitter::splitByOutline(const LayerPtr& source, double index) {
     if (!found)
         return false;
     const NestedOutlinesParameters nested = *found;
-    const std::int64_t k = nearestWithin(index, 1, nested.count - 1);
+    const std::vector<std::int64_t> copies = drawnCopies(nested);
+    if (copies.size() < 2)
+        return false;
+    // The source keeps the copies before k, the new layer draws k onwards; both keep the whole nest as their frame.
+    const std::int64_t k = nearestWithin(index, copies.front() + 1, copies.back());
     const RenderStyle style = source->renderStyle();
-    const LayerBakedShape own = source->bakedShape();
     return perform(
-        source, 1, [&] { editor_.setRenderStyle(source, withNested(style, nested, k)); },
+        source, 1, [&] { editor_.setRenderStyle(source, withCopies(style, nested, copies.front(), k - 1)); },
         [&](LayerAttributes& layer, std::size_t) {
-            layer.renderStyle = withNested(style, nested, nested.count - k);
-            layer.bakedShape = copyShape(own, nested, k);
+            layer.renderStyle = withCopies(style, nested, k, copies.back());
         });
 }
 
@@ -214,14 +212,15 @@ bool LayerSplitter::splitAllOutlines(const LayerPtr& source) {
     if (!found)
         return false;
     const NestedOutlinesParameters nested = *found;
-    RenderStyle single = source->renderStyle();
-    single.repeats = RepeatStyle::none();
-    const LayerBakedShape own = source->bakedShape();
+    const std::vector<std::int64_t> copies = drawnCopies(nested);
+    if (copies.size() < 2)
+        return false;
+    const RenderStyle style = source->renderStyle();
     return perform(
-        source, static_cast<std::size_t>(nested.count - 1), [&] { editor_.setRenderStyle(source, single); },
+        source, copies.size() - 1,
+        [&] { editor_.setRenderStyle(source, withCopies(style, nested, copies.front(), copies.front())); },
         [&](LayerAttributes& layer, std::size_t j) {
-            layer.renderStyle = single;
-            layer.bakedShape = copyShape(own, nested, static_cast<std::int64_t>(j) + 1);
+            layer.renderStyle = withCopies(style, nested, copies[j + 1], copies[j + 1]);
         });
 }
 
