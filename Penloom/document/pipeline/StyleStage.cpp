@@ -1,5 +1,6 @@
 #include "Penloom/document/pipeline/StyleStage.h"
 
+#include "Penloom/document/split/SplitSelection.h"
 #include "Penloom/engines/PathFitting.h"
 #include "Penloom/geometry/SubpathSelection.h"
 #include "platform/graphics/Angle.h"
@@ -27,13 +28,26 @@ std::optional<Path> styledAsShare(const Path& part, const Path& figure, const La
                                   const LayerStyling& styling, const CancellationToken& cancellation) {
     if (!stylesByFrame(styling))
         return std::nullopt;
-    const std::optional<HeldSubpaths> kept = subpathsOfPart(part, figure);
+    std::optional<HeldSubpaths> kept = subpathsOfPart(part, figure);
+    if (!kept)
+        kept = segmentsOfPart(part, figure);
     if (!kept)
         return std::nullopt;
     const bool decorationOnly = styling.renderPart == LayerRenderPart::decoration;
     const bool wholePath = body.type() == LayerType::text;
     return styling.renderStyle.applyToShare(styling.bakedShape.apply(figure), *kept, decorationOnly, wholePath,
                                             cancellation);
+}
+
+/// The share as the figure draws it: its subpaths as they are when they are the figure's own, else the segments of
+/// the figure that it draws too, so that a share that outlines its pieces on its own draws no edge that the figure
+/// does not. Unchanged when it has nothing in common with the figure.
+Path asFigureDraws(Path part, const Path& figure) {
+    if (subpathsOfPart(part, figure))
+        return part;
+    if (const std::optional<HeldSubpaths> held = segmentsOfPart(part, figure))
+        return keepingHeld(figure, *held);
+    return part;
 }
 
 }  // namespace
@@ -52,10 +66,12 @@ Path LayerStyling::apply(Path path, const LayerBody& body, const CancellationTok
 
 Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyling& styling,
                        const CancellationToken& cancellation) {
-    if (styling.isIdentity())
+    // A share that the configuration selects is drawn by the engine on its own, and may outline its pieces.
+    const bool sharedByEngine = withoutSplitSelection(source.body).has_value();
+    if (styling.isIdentity() && !sharedByEngine)
         return enginePath;
     const bool placesByFigure =
-        source.body.scalesToFit() || !styling.bakedShape.isIdentity() || stylesByFrame(styling);
+        sharedByEngine || source.body.scalesToFit() || !styling.bakedShape.isIdentity() || stylesByFrame(styling);
     if (!source.selectsPartOfFigure() || !placesByFigure)
         return styleWithinFigure(std::move(enginePath), nullptr, source.body, source.rect, styling, cancellation);
     const Path figure = computeEnginePath(source.wholeFigure(), cancellation);
@@ -64,6 +80,8 @@ Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyl
 
 Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
                        const LayerStyling& styling, const CancellationToken& cancellation) {
+    if (figure)
+        part = asFigureDraws(std::move(part), *figure);
     if (styling.isIdentity())
         return part;
     const LayerBakedShape& shape = styling.bakedShape;
