@@ -225,12 +225,17 @@ std::optional<HeldSubpaths> segmentsOfPart(const Path& part, const Path& figure)
     };
     std::unordered_map<std::pair<long long, long long>, std::vector<Entry>, CellHash> cells;
     std::vector<std::size_t> steps;
+    std::vector<std::pair<std::size_t, std::size_t>> pointLike;  // Segments that draw nothing, as a close at the start.
     forEachSegment(figure, [&](std::size_t subpath, std::size_t step, const SegmentPoints& segment) {
-        if (!std::ranges::all_of(std::span(segment.points.data(), segment.size), &Point::isFinite))
-            return;
-        cells[middleCell(segment)].push_back({segment, subpath, step});
         steps.resize(std::max(steps.size(), subpath + 1), 0);
         steps[subpath] = step + 1;
+        const std::span<const Point> points(segment.points.data(), segment.size);
+        if (!std::ranges::all_of(points, &Point::isFinite))
+            return;
+        if (std::ranges::all_of(points, [&](Point p) { return p == points.front(); }))
+            pointLike.emplace_back(subpath, step);
+        else
+            cells[middleCell(segment)].push_back({segment, subpath, step});
     });
     HeldSubpaths held{.held = std::vector<bool>(figure.subpathCount(), false), .pieces = {}};
     held.pieces.resize(held.held.size());
@@ -254,6 +259,10 @@ std::optional<HeldSubpaths> segmentsOfPart(const Path& part, const Path& figure)
     });
     if (!matched)
         return std::nullopt;
+    // What draws nothing goes with the rest of its subpath, so that an outline held in full stays closed.
+    for (const auto& [subpath, step] : pointLike)
+        if (std::ranges::any_of(held.pieces[subpath], std::identity{}))
+            held.pieces[subpath][step] = true;
     // A subpath held in every segment is held whole.
     for (std::size_t i = 0; i < held.held.size(); ++i) {
         std::vector<bool>& marks = held.pieces[i];

@@ -39,14 +39,14 @@ std::optional<Path> styledAsShare(const Path& part, const Path& figure, const La
                                             cancellation);
 }
 
-/// The share as the figure draws it: its subpaths as they are when they are the figure's own, else the segments of
-/// the figure that it draws too, so that a share that outlines its pieces on its own draws no edge that the figure
-/// does not. Unchanged when it has nothing in common with the figure.
-Path asFigureDraws(Path part, const Path& figure) {
+/// The share without the segments that the figure does not draw, so that a share that outlines its pieces or cells
+/// on its own draws no edge that the figure leaves out (the border of its area, say). Unchanged when it has nothing in
+/// common with the figure.
+Path withinFigure(Path part, const Path& figure) {
     if (subpathsOfPart(part, figure))
         return part;
-    if (const std::optional<HeldSubpaths> held = segmentsOfPart(part, figure))
-        return keepingHeld(figure, *held);
+    if (const std::optional<HeldSubpaths> drawn = segmentsOfPart(figure, part))
+        return keepingHeld(part, *drawn);
     return part;
 }
 
@@ -81,7 +81,7 @@ Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyl
 Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
                        const LayerStyling& styling, const CancellationToken& cancellation) {
     if (figure)
-        part = asFigureDraws(std::move(part), *figure);
+        part = withinFigure(std::move(part), *figure);
     if (styling.isIdentity())
         return part;
     const LayerBakedShape& shape = styling.bakedShape;

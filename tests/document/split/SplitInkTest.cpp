@@ -25,7 +25,9 @@ const platform::Rect kArea{0, 0, 90, 64};
 enum class Sharing {
     exactly,         ///< Every segment of the source once, in one layer.
     alongThePath,    ///< As `exactly`, but a stroke cut at a split position is drawn in two pieces.
-    closedOutlines,  ///< Each class draws its pieces or cells whole: an edge between two classes is in both layers.
+    /// Each class outlines its pieces or cells: an edge between two classes is in both layers, and an edge between two
+    /// pieces of one class may be drawn twice by its layer, as the outlines of both.
+    closedOutlines,
 };
 
 /// Which render styles a split applies to.
@@ -222,9 +224,14 @@ void expectSplitDrawsTheSource(const StrategyCase& each, const RenderStyle& styl
         EXPECT_EQ(test::cellsOfOtherInk(together, source, 1e-3).size(), 0u) << "cells of other ink";
         break;
     case Sharing::closedOutlines:
-        for (std::size_t i = 0; i < shares.size(); ++i)
-            EXPECT_EQ(total(test::segmentsBeyond(shares[i], source)), 0u)
-                << layers[i]->name() << " draws what the source did not, or draws it twice";
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+            // Two outlines of one class meet along an edge that the source draws once.
+            test::DrawnInk twice = source;
+            for (auto& [segment, count] : twice.segments)
+                count *= 2;
+            EXPECT_EQ(total(test::segmentsBeyond(shares[i], twice)), 0u)
+                << layers[i]->name() << " draws what the source did not";
+        }
         EXPECT_EQ(total(test::segmentsBeyond(source, together)), 0u) << "segments of the source left out";
         EXPECT_GE(together.length, source.length * (1 - 1e-9));
         // Each cell of the source is drawn, and no other.
