@@ -64,15 +64,16 @@ Path packedShapesFrom(double threshold, const LayerAttributes& layer, const plat
     return LayerStyling::of(layer).apply(shapes, layer.body, CancellationToken::never());
 }
 
+/// The copies from `first` on of those that the nest draws, where it draws them.
 Path outlinesFrom(std::int64_t first, const Path& shape, const RepeatStyle& repeats) {
     const auto* nested = repeats.parameters<NestedOutlinesParameters>();
     if (!nested || first < 1 || first >= nested->count)
         return {};
-    // The split centres the outlines, so the preview leaves the style's origin out too.
-    return applyNestedOutlines(shape, {.count = nested->count,
-                                       .scale = nested->scale,
-                                       .rotation = nested->rotation,
-                                       .indexRange = CopyIndexRange{first, nested->count - 1}});
+    NestedOutlinesParameters later = *nested;
+    later.indexRange = CopyIndexRange{std::max(first, nested->indexRange ? nested->indexRange->lower : first),
+                                      nested->indexRange ? std::min(nested->indexRange->upper, nested->count - 1)
+                                                         : nested->count - 1};
+    return applyNestedOutlines(shape, later);
 }
 
 /// The steps at bracket depth `threshold` and deeper, fitted as the turtle fits the whole drawing.

@@ -1,6 +1,7 @@
 #include "Penloom/document/split/LayerSplitter.h"
 
 #include "Penloom/document/split/SplitNaming.h"
+#include "Penloom/document/split/SplitStrategy.h"
 #include "Penloom/engines/shapes/CityscapeEngine.h"
 #include "Penloom/foundation/Localization.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
@@ -11,7 +12,6 @@
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
-#include "Penloom/styles/repeats/Repeats.h"
 #include "platform/text/Unicode.h"
 
 #include <algorithm>
@@ -54,11 +54,6 @@ const NestedOutlinesParameters* nestedOutlines(const RenderStyle& style) {
     return nested && nested->count >= 2 ? nested : nullptr;
 }
 
-/// The copies that the nested outlines draw, in order.
-std::vector<std::int64_t> drawnCopies(const NestedOutlinesParameters& nested) {
-    return nestedCopyIndices(nested.indexRange, nested.count);
-}
-
 /// The nested outlines drawing copies `first` to `last` of the same nest, where they were.
 RenderStyle withCopies(RenderStyle style, NestedOutlinesParameters nested, std::int64_t first, std::int64_t last) {
     nested.indexRange = CopyIndexRange{first, last};
@@ -80,15 +75,6 @@ bool isPatternOf(const Layer& layer, PatternKind kind) {
 template <typename Config>
 std::shared_ptr<Config> copied(const Config& config) {
     return std::shared_ptr<Config>(static_cast<Config*>(config.clone().release()));
-}
-
-/// The cut of a fraction scale lo...hi at `threshold` held to 0.05...0.95; none when it leaves nothing on one side.
-std::optional<double> fractionCut(double threshold, const std::optional<platform::ClosedRange<double>>& held) {
-    const double cut = std::isnan(threshold) ? 0.5 : std::clamp(threshold, 0.05, 0.95);
-    const platform::ClosedRange<double> range = held.value_or(platform::ClosedRange<double>{0, 1});
-    if (!(range.lower < cut && cut < range.upper))
-        return std::nullopt;
-    return cut;
 }
 
 /// The classes that a split deals: class c keeps the elements of residue `residue(c)` in a cycle of `cycle`.
@@ -194,7 +180,7 @@ bool LayerSplitter::splitByOutline(const LayerPtr& source, double index) {
     if (!found)
         return false;
     const NestedOutlinesParameters nested = *found;
-    const std::vector<std::int64_t> copies = drawnCopies(nested);
+    const std::vector<std::int64_t> copies = split_availability::drawnOutlineCopies(*source);
     if (copies.size() < 2)
         return false;
     // The source keeps the copies before k, the new layer draws k onwards; both keep the whole nest as their frame.
@@ -212,7 +198,7 @@ bool LayerSplitter::splitAllOutlines(const LayerPtr& source) {
     if (!found)
         return false;
     const NestedOutlinesParameters nested = *found;
-    const std::vector<std::int64_t> copies = drawnCopies(nested);
+    const std::vector<std::int64_t> copies = split_availability::drawnOutlineCopies(*source);
     if (copies.size() < 2)
         return false;
     const RenderStyle style = source->renderStyle();
@@ -322,10 +308,10 @@ bool LayerSplitter::splitByCellArea(const LayerPtr& source, double threshold) {
     const auto* config = patternConfig<CellularFieldConfig>(*source);
     if (!config)
         return false;
-    const auto cut = fractionCut(threshold, config->cellAreaRange);
+    const auto held = config->cellAreaRange.value_or(platform::ClosedRange<double>{0, 1});
+    const auto cut = split_availability::rankCut(threshold, held);
     if (!cut)
         return false;
-    const auto held = config->cellAreaRange.value_or(platform::ClosedRange<double>{0, 1});
     auto lower = copied(*config);
     lower->cellAreaRange = platform::ClosedRange<double>{held.lower, *cut};
     auto upper = copied(*config);
@@ -348,10 +334,10 @@ bool LayerSplitter::splitByPackingSize(const LayerPtr& source, double threshold)
     const auto* config = patternConfig<GeometricPackingConfig>(*source);
     if (!config)
         return false;
-    const auto cut = fractionCut(threshold, config->radiusRankRange);
+    const auto held = config->radiusRankRange.value_or(platform::ClosedRange<double>{0, 1});
+    const auto cut = split_availability::rankCut(threshold, held);
     if (!cut)
         return false;
-    const auto held = config->radiusRankRange.value_or(platform::ClosedRange<double>{0, 1});
     auto lower = copied(*config);
     lower->radiusRankRange = platform::ClosedRange<double>{held.lower, *cut};
     auto upper = copied(*config);

@@ -145,7 +145,9 @@ TEST(SplitPreviewTest, ByPositionShowsTheRestOfThePath) {
     EXPECT_TRUE(highlight(layer, split::ByPosition{1.5}).isEmpty());
 }
 
-TEST(SplitPreviewTest, ByOutlineShowsTheInnerOutlinesCentredAndUnfilled) {
+// The inner copies turn about the nest's origin, 0.3 of the baked square's 80 pt right of its centre: copies 2 and 3
+// span 28...48 by 10...30 before the transform moves them 10 pt right.
+TEST(SplitPreviewTest, ByOutlineShowsTheInnerOutlinesWhereTheNestDrawsThemUnfilled) {
     const LayerAttributes layer{
         .body = FixedPattern(test::rectanglePath({0, 0, 40, 40})).body(),
         .transform = kTenPointsRight,
@@ -154,7 +156,7 @@ TEST(SplitPreviewTest, ByOutlineShowsTheInnerOutlinesCentredAndUnfilled) {
         .bakedShape = {2, 0}};
     const Path inner = highlight(layer, split::ByOutline{2});
     EXPECT_EQ(inner.subpathCount(), 2u);
-    EXPECT_THAT(inner.boundingBox(), rectNear({20, 10, 20, 20}));
+    EXPECT_THAT(inner.boundingBox(), rectNear({38, 10, 20, 20}));
     EXPECT_TRUE(highlight(layer, split::ByOutline{0}).isEmpty());
     EXPECT_TRUE(highlight(layer, split::ByOutline{4}).isEmpty());
 }
