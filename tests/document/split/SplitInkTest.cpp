@@ -11,7 +11,7 @@
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
-#include "tests/support/document/DrawnInk.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/support/document/SplitDocument.h"
 
 #include <functional>

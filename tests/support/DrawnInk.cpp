@@ -1,4 +1,4 @@
-#include "tests/support/document/DrawnInk.h"
+#include "tests/support/DrawnInk.h"
 
 #include "tests/support/PathHelpers.h"
 
