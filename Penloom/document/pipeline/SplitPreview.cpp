@@ -59,9 +59,8 @@ Path packedShapesFrom(double threshold, const LayerAttributes& layer, const plat
         return {};
     GeometricPackingParameters parameters = packing->engineParameters();
     parameters.radiusRankRange = platform::ClosedRange<double>{threshold, 1};
-    const Path shapes = GeometricPackingEngine(parameters)
-                            .generatePath(EngineKey::of(layer, drawableRect).rect, CancellationToken::never());
-    return LayerStyling::of(layer).apply(shapes, layer.body, CancellationToken::never());
+    return GeometricPackingEngine(parameters)
+        .generatePath(EngineKey::of(layer, drawableRect).rect, CancellationToken::never());
 }
 
 /// The copies from `first` on of those that the nest draws, where it draws them.
@@ -172,21 +171,23 @@ Path computeSplitHighlight(const LayerSplitPreview& preview, const LayerAttribut
         return fillAlone.apply(*cache.enginePath(layer, drawableRect), layer.body, CancellationToken::never())
             .transformed(placement);
     }
-    if (const auto* packing = std::get_if<split::ByPackingSize>(&preview))
-        return packedShapesFrom(packing->threshold, layer, drawableRect).transformed(placement);
-    if (const auto* generation = std::get_if<split::ByGeneration>(&preview)) {
-        const Path branches = branchesFrom(generation->threshold, layer.body, EngineKey::of(layer, drawableRect).rect);
-        return LayerStyling::of(layer).apply(branches, layer.body, CancellationToken::never()).transformed(placement);
-    }
-    if (const auto* tiles = std::get_if<split::ByTileOrientation>(&preview)) {
-        const Path chosen = tilesOfOrientation(layer, tiles->orientation, drawableRect);
-        if (chosen.isEmpty())
-            return {};
-        return LayerStyling::of(layer).apply(chosen, layer.body, CancellationToken::never()).transformed(placement);
-    }
-    const auto styled = [&](const Path& part) {
-        return LayerStyling::of(layer).apply(part, layer.body, CancellationToken::never()).transformed(placement);
+    // The share that a classification split gives the new layer, styled where the split layer styles it: in the
+    // frame of the whole figure, drawing nothing that the figure does not.
+    const auto styled = [&](Path part) {
+        if (part.isEmpty())
+            return part;
+        const EngineKey key = EngineKey::of(layer, drawableRect);
+        const Path figure = computeEnginePath(key.wholeFigure(), CancellationToken::never());
+        return styleWithinFigure(std::move(part), &figure, layer.body, key.rect, LayerStyling::of(layer),
+                                 CancellationToken::never())
+            .transformed(placement);
     };
+    if (const auto* packing = std::get_if<split::ByPackingSize>(&preview))
+        return styled(packedShapesFrom(packing->threshold, layer, drawableRect));
+    if (const auto* generation = std::get_if<split::ByGeneration>(&preview))
+        return styled(branchesFrom(generation->threshold, layer.body, EngineKey::of(layer, drawableRect).rect));
+    if (const auto* tiles = std::get_if<split::ByTileOrientation>(&preview))
+        return styled(tilesOfOrientation(layer, tiles->orientation, drawableRect));
     if (const auto* levels = std::get_if<split::ByContourLevel>(&preview))
         return styled(contoursFrom(levels->threshold, layer, drawableRect));
     if (const auto* cells = std::get_if<split::ByCellArea>(&preview))

@@ -64,12 +64,16 @@ Path LayerStyling::apply(Path path, const LayerBody& body, const CancellationTok
     return renderStyle.apply(bakedShape.apply(std::move(path)), decorationOnly, wholePath, cancellation);
 }
 
+bool changesEnginePath(const EngineKey& source, const LayerStyling& styling) {
+    // A share that the configuration selects is drawn by the engine on its own, and may outline its pieces.
+    return !styling.isIdentity() || withoutSplitSelection(source.body).has_value();
+}
+
 Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyling& styling,
                        const CancellationToken& cancellation) {
-    // A share that the configuration selects is drawn by the engine on its own, and may outline its pieces.
-    const bool sharedByEngine = withoutSplitSelection(source.body).has_value();
-    if (styling.isIdentity() && !sharedByEngine)
+    if (!changesEnginePath(source, styling))
         return enginePath;
+    const bool sharedByEngine = withoutSplitSelection(source.body).has_value();
     const bool placesByFigure =
         sharedByEngine || source.body.scalesToFit() || !styling.bakedShape.isIdentity() || stylesByFrame(styling);
     if (!source.selectsPartOfFigure() || !placesByFigure)

@@ -21,6 +21,7 @@ namespace penloom {
 namespace {
 
 using platform::Path;
+using platform::Point;
 using platform::Rect;
 using test::FixedPattern;
 using test::rectNear;
@@ -272,10 +273,33 @@ TEST(SplitPreviewTest, CellsFromTheAreaThresholdUpAreHighlighted) {
         .transform = kTenPointsRight};
     CellularFieldEngine larger(config);
     larger.cellAreaRange = platform::ClosedRange<double>{0.5, 1};
-    const Path expected = larger.generatePath(EngineKey::of(layer, kArea).rect, platform::CancellationToken::never())
-                              .transformed(layer.transform.matrix(kArea));
-    EXPECT_FALSE(expected.isEmpty());
-    EXPECT_EQ(highlight(layer, split::ByCellArea{0.5}), expected);
+    const Rect rect = EngineKey::of(layer, kArea).rect;
+    const Path cells = larger.generatePath(rect, platform::CancellationToken::never());
+    EXPECT_FALSE(cells.isEmpty());
+    // The cells' edges but those along the border of the area, which the whole field never draws.
+    const auto onBorder = [&](Point a, Point b) {
+        return (a.x == rect.minX() && b.x == rect.minX()) || (a.x == rect.maxX() && b.x == rect.maxX()) ||
+               (a.y == rect.minY() && b.y == rect.minY()) || (a.y == rect.maxY() && b.y == rect.maxY());
+    };
+    const std::vector<test::Points> local = test::subpathVertices(cells);
+    const std::vector<test::Points> placed = test::subpathVertices(cells.transformed(layer.transform.matrix(kArea)));
+    std::vector<std::pair<Point, Point>> expected;
+    std::size_t edges = 0;
+    for (std::size_t k = 0; k < local.size(); ++k)
+        for (std::size_t i = 1; i < local[k].size(); ++i, ++edges)
+            if (!onBorder(local[k][i - 1], local[k][i]))
+                expected.emplace_back(placed[k][i - 1], placed[k][i]);
+    std::vector<std::pair<Point, Point>> shown;
+    for (const test::Points& line : test::subpathVertices(highlight(layer, split::ByCellArea{0.5})))
+        for (std::size_t i = 1; i < line.size(); ++i)
+            shown.emplace_back(line[i - 1], line[i]);
+    ASSERT_LT(expected.size(), edges) << "some edges lie along the border";
+    EXPECT_EQ(shown.size(), expected.size());
+    for (const auto& [a, b] : expected)
+        EXPECT_TRUE(std::ranges::any_of(shown, [&](const auto& s) {
+            return (distance(s.first, a) + distance(s.second, b) < 1e-9) ||
+                   (distance(s.first, b) + distance(s.second, a) < 1e-9);
+        })) << a.x << "," << a.y;
     for (const double threshold : {0.0, 1.0, -0.5})
         EXPECT_TRUE(highlight(layer, split::ByCellArea{threshold}).isEmpty()) << threshold;
 }

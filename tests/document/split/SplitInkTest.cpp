@@ -165,6 +165,7 @@ std::vector<NamedStyle> renderStyles(Styles which) {
                               std::string(platform::caseName(style.fill.kind())),
                           style});
     };
+    add({.fill = someFill, .repeats = which == Styles::nestedOnly ? placed : RepeatStyle::none()});
     for (const RepeatStyle& repeat : repeats)
         add({.line = LineStyle::wobble(), .fill = someFill, .repeats = repeat});
     for (const LineStyle& line : lines)
