@@ -63,16 +63,17 @@ Path packedShapesFrom(double threshold, const LayerAttributes& layer, const plat
         .generatePath(EngineKey::of(layer, drawableRect).rect, CancellationToken::never());
 }
 
-/// The copies from `first` on of those that the nest draws, where it draws them.
-Path outlinesFrom(std::int64_t first, const Path& shape, const RepeatStyle& repeats) {
+/// Plain outlines of the copies from `first` on of those that the nest draws; none when there are none.
+std::optional<RenderStyle> outlinesFrom(std::int64_t first, const RepeatStyle& repeats) {
     const auto* nested = repeats.parameters<NestedOutlinesParameters>();
     if (!nested || first < 1 || first >= nested->count)
-        return {};
+        return std::nullopt;
     NestedOutlinesParameters later = *nested;
-    later.indexRange = CopyIndexRange{std::max(first, nested->indexRange ? nested->indexRange->lower : first),
-                                      nested->indexRange ? std::min(nested->indexRange->upper, nested->count - 1)
-                                                         : nested->count - 1};
-    return applyNestedOutlines(shape, later);
+    const CopyIndexRange drawn = nested->indexRange.value_or(CopyIndexRange{0, nested->count - 1});
+    later.indexRange = CopyIndexRange{std::max(first, drawn.lower), std::min(drawn.upper, nested->count - 1)};
+    if (later.indexRange->upper < later.indexRange->lower)
+        return std::nullopt;
+    return RenderStyle{.repeats = RepeatStyle::nested(later)};
 }
 
 /// The steps at bracket depth `threshold` and deeper, fitted as the turtle fits the whole drawing.
@@ -163,8 +164,14 @@ Path computeSplitHighlight(const LayerSplitPreview& preview, const LayerAttribut
     if (const auto* position = std::get_if<split::ByPosition>(&preview))
         return trimPath(*cache.renderedPath(layer, drawableRect), std::clamp(position->fraction, 0.0, 1.0), 1);
     if (const auto* outline = std::get_if<split::ByOutline>(&preview)) {
-        const Path shape = layer.bakedShape.apply(*cache.enginePath(layer, drawableRect));
-        return outlinesFrom(outline->splitIndex, shape, layer.renderStyle.repeats).transformed(placement);
+        // Where the new layer draws its copies: baked, nested and fitted as the whole nest is.
+        const std::optional<RenderStyle> outlines = outlinesFrom(outline->splitIndex, layer.renderStyle.repeats);
+        if (!outlines)
+            return {};
+        const LayerStyling styling{.bakedShape = layer.bakedShape, .renderStyle = *outlines};
+        return styleWithinFigure(*cache.enginePath(layer, drawableRect), nullptr, layer.body,
+                                 EngineKey::of(layer, drawableRect).rect, styling, CancellationToken::never())
+            .transformed(placement);
     }
     if (std::holds_alternative<split::Decoration>(preview)) {
         const LayerStyling fillAlone{layer.bakedShape, layer.renderStyle, LayerRenderPart::decoration};
