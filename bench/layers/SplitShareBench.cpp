@@ -11,8 +11,8 @@ constexpr platform::Rect kDrawableA4{28, 28, 785, 539};
 
 template <typename Config>
 LayerBody presetWith(PatternKind kind, auto change) {
-    auto config = std::make_shared<Config>(
-        *dynamic_cast<const Config*>(LayerBody::preset(kind).pattern()->config.get()));
+    auto config =
+        std::make_shared<Config>(*dynamic_cast<const Config*>(LayerBody::preset(kind).pattern()->config.get()));
     change(*config);
     return LayerBody(kind, config);
 }
@@ -32,19 +32,19 @@ void styleShare(benchmark::State& state, const LayerAttributes& layer) {
 /// Every other piece of the default jigsaw, wobbled in a grid of copies.
 void jigsawShare(benchmark::State& state) {
     styleShare(state, {.body = presetWith<JigsawConfig>(PatternKind::jigsaw,
-                                                         [](JigsawConfig& c) {
-                                                             c.splitClassCount = 2;
-                                                             c.splitResidue = 1;
-                                                         }),
+                                                        [](JigsawConfig& c) {
+                                                            c.splitClassCount = 2;
+                                                            c.splitResidue = 1;
+                                                        }),
                        .renderStyle = {.line = LineStyle::wobble(), .repeats = RepeatStyle::grid()}});
 }
 BENCHMARK(jigsawShare)->Unit(benchmark::kMillisecond);
 
 /// The larger half of the default cells, drawn plain.
 void cellShare(benchmark::State& state) {
-    styleShare(state, {.body = presetWith<CellularFieldConfig>(
-                           PatternKind::cellularField,
-                           [](CellularFieldConfig& c) { c.cellAreaRange = platform::ClosedRange<double>{0.5, 1}; })});
+    styleShare(state, {.body = presetWith<CellularFieldConfig>(PatternKind::cellularField, [](CellularFieldConfig& c) {
+                           c.cellAreaRange = platform::ClosedRange<double>{0.5, 1};
+                       })});
 }
 BENCHMARK(cellShare)->Unit(benchmark::kMillisecond);
 

@@ -23,9 +23,8 @@ Path strokes(const std::vector<Points>& lines) {
 std::vector<Points> sortedPolylines(const Path& path) {
     std::vector<Points> lines = test::subpathVertices(path);
     std::ranges::sort(lines, [](const Points& a, const Points& b) {
-        return std::ranges::lexicographical_compare(a, b, [](Point p, Point q) {
-            return std::pair(p.x, p.y) < std::pair(q.x, q.y);
-        });
+        return std::ranges::lexicographical_compare(
+            a, b, [](Point p, Point q) { return std::pair(p.x, p.y) < std::pair(q.x, q.y); });
     });
     return lines;
 }
@@ -110,8 +109,8 @@ TEST(StrokeAttributionTest, NoOutlineOrACancelledCallKeepsNothing) {
     const Path fill = strokes(hatches({5}));
     EXPECT_TRUE(strokesOfKeptOutlines(fill, Path{}, {.held = {}, .pieces = {}}).isEmpty());
     const Path outline = test::rectangles({{0, 0, 10, 10}, {20, 0, 10, 10}});
-    EXPECT_TRUE(strokesOfKeptOutlines(fill, outline, {.held = {true, true}, .pieces = {}}, test::cancelledToken())
-                    .isEmpty());
+    EXPECT_TRUE(
+        strokesOfKeptOutlines(fill, outline, {.held = {true, true}, .pieces = {}}, test::cancelledToken()).isEmpty());
 }
 
 }  // namespace

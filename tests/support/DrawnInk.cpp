@@ -13,7 +13,7 @@ using platform::PathVerb;
 using platform::Point;
 
 constexpr double kCell = 0.1 * 72 / 25.4;  // 0.1 mm in points
-constexpr double kChordPt = 0.02;  // the longest chord of a curve, so that a curve cut in two flattens alike
+constexpr double kChordPt = 0.02;          // the longest chord of a curve, so that a curve cut in two flattens alike
 
 long long grid(double v) {
     return std::llround(v * 1000);
@@ -49,8 +49,8 @@ void addChord(std::map<DrawnInk::Cell, double>& cells, Point a, Point b) {
         if (!(cuts[i] > cuts[i - 1]))
             continue;
         const Point middle = along(a, b, (cuts[i] + cuts[i - 1]) / 2);
-        cells[{static_cast<long long>(std::floor(middle.x / kCell)), static_cast<long long>(std::floor(middle.y / kCell))}] +=
-            whole * (cuts[i] - cuts[i - 1]);
+        cells[{static_cast<long long>(std::floor(middle.x / kCell)),
+               static_cast<long long>(std::floor(middle.y / kCell))}] += whole * (cuts[i] - cuts[i - 1]);
     }
 }
 
@@ -69,7 +69,9 @@ void DrawnInk::add(const platform::Path& path) {
         if (element.verb == PathVerb::close)
             points.push_back(start);
         else
-            for (std::size_t i = 0; i < (element.verb == PathVerb::quad ? 2u : element.verb == PathVerb::cubic ? 3u : 1u);
+            for (std::size_t i = 0; i < (element.verb == PathVerb::quad    ? 2u
+                                         : element.verb == PathVerb::cubic ? 3u
+                                                                           : 1u);
                  ++i)
                 points.push_back(element.points[i]);
         current = points.back();
@@ -84,9 +86,8 @@ void DrawnInk::add(const platform::Path& path) {
             backward[1 + 2 * i] = grid(q.x);
             backward[2 + 2 * i] = grid(q.y);
         }
-        const bool degenerate = std::ranges::all_of(points, [&](Point p) {
-            return grid(p.x) == forward[1] && grid(p.y) == forward[2];
-        });
+        const bool degenerate =
+            std::ranges::all_of(points, [&](Point p) { return grid(p.x) == forward[1] && grid(p.y) == forward[2]; });
         if (degenerate)
             continue;
         ++segments[std::min(forward, backward)];

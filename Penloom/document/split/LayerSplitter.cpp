@@ -188,9 +188,7 @@ bool LayerSplitter::splitByOutline(const LayerPtr& source, double index) {
     const RenderStyle style = source->renderStyle();
     return perform(
         source, 1, [&] { editor_.setRenderStyle(source, withCopies(style, nested, copies.front(), k - 1)); },
-        [&](LayerAttributes& layer, std::size_t) {
-            layer.renderStyle = withCopies(style, nested, k, copies.back());
-        });
+        [&](LayerAttributes& layer, std::size_t) { layer.renderStyle = withCopies(style, nested, k, copies.back()); });
 }
 
 bool LayerSplitter::splitAllOutlines(const LayerPtr& source) {

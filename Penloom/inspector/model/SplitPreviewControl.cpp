@@ -281,9 +281,9 @@ void SplitPreviewControl::clampParameters(std::int64_t n) {
     const Layer& layer = *layer_;
     if (layer.renderStyle().repeats.parameters<NestedOutlinesParameters>()) {
         const std::vector<std::int64_t> copies = split_availability::drawnOutlineCopies(layer);
-        c.outlineSplitIndex = copies.size() >= 2 ? std::clamp(c.outlineSplitIndex, double(copies.front() + 1),
-                                                              double(copies.back()))
-                                                 : std::min(c.outlineSplitIndex, 1.0);
+        c.outlineSplitIndex = copies.size() >= 2
+                                  ? std::clamp(c.outlineSplitIndex, double(copies.front() + 1), double(copies.back()))
+                                  : std::min(c.outlineSplitIndex, 1.0);
     }
     if (n >= 2) {
         const auto m = static_cast<double>(std::min<std::int64_t>(n, 24));

@@ -296,10 +296,12 @@ TEST(SplitPreviewTest, CellsFromTheAreaThresholdUpAreHighlighted) {
     ASSERT_LT(expected.size(), edges) << "some edges lie along the border";
     EXPECT_EQ(shown.size(), expected.size());
     for (const auto& [a, b] : expected)
-        EXPECT_TRUE(std::ranges::any_of(shown, [&](const auto& s) {
-            return (distance(s.first, a) + distance(s.second, b) < 1e-9) ||
-                   (distance(s.first, b) + distance(s.second, a) < 1e-9);
-        })) << a.x << "," << a.y;
+        EXPECT_TRUE(std::ranges::any_of(shown,
+                                        [&](const auto& s) {
+                                            return (distance(s.first, a) + distance(s.second, b) < 1e-9) ||
+                                                   (distance(s.first, b) + distance(s.second, a) < 1e-9);
+                                        }))
+            << a.x << "," << a.y;
     for (const double threshold : {0.0, 1.0, -0.5})
         EXPECT_TRUE(highlight(layer, split::ByCellArea{threshold}).isEmpty()) << threshold;
 }

@@ -108,7 +108,8 @@ TEST(SplitAlignmentTest, TheNewLayerDrawsWhatThePreviewShowed) {
 // area, whose nest is fitted as a whole.
 TEST(SplitAlignmentTest, TheOutlinePreviewShowsTheCopiesWhereTheNewLayerDrawsThem) {
     const RenderStyle nest{.repeats = RepeatStyle::nested({.count = 4, .scale = 0.8, .rotation = 10, .originX = 0.3})};
-    for (const LayerBody& body : {LayerBody::preset(PatternKind::cellularField), LayerBody::preset(PatternKind::phyllotaxis)}) {
+    for (const LayerBody& body :
+         {LayerBody::preset(PatternKind::cellularField), LayerBody::preset(PatternKind::phyllotaxis)}) {
         SCOPED_TRACE(platform::caseName(body.pattern()->kind));
         test::SplitDocument split({.name = "Nest", .body = body, .renderStyle = nest, .bakedShape = {0.9, 15}});
         std::ignore = test::settledPath(*split.source, kArea);

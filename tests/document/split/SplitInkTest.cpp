@@ -23,8 +23,8 @@ const platform::Rect kArea{0, 0, 90, 64};
 
 /// How the layers of a split share the source's ink.
 enum class Sharing {
-    exactly,         ///< Every segment of the source once, in one layer.
-    alongThePath,    ///< As `exactly`, but a stroke cut at a split position is drawn in two pieces.
+    exactly,       ///< Every segment of the source once, in one layer.
+    alongThePath,  ///< As `exactly`, but a stroke cut at a split position is drawn in two pieces.
     /// Each class outlines its pieces or cells: an edge between two classes is in both layers, and an edge between two
     /// pieces of one class may be drawn twice by its layer, as the outlines of both.
     closedOutlines,
@@ -47,16 +47,15 @@ struct StrategyCase {
 
 template <typename Config>
 LayerBody preset(PatternKind kind, auto tweak) {
-    auto config = std::make_shared<Config>(
-        *dynamic_cast<const Config*>(LayerBody::preset(kind).pattern()->config.get()));
+    auto config =
+        std::make_shared<Config>(*dynamic_cast<const Config*>(LayerBody::preset(kind).pattern()->config.get()));
     tweak(*config);
     return LayerBody(kind, config);
 }
 
 Split classes(std::int64_t count, std::optional<std::uint64_t> seed = std::nullopt) {
-    return [=](LayerSplitter& splitter, const LayerPtr& source) {
-        return splitter.splitIntoClasses(source, count, seed);
-    };
+    return
+        [=](LayerSplitter& splitter, const LayerPtr& source) { return splitter.splitIntoClasses(source, count, seed); };
 }
 
 std::vector<StrategyCase> strategyCases() {
@@ -82,7 +81,10 @@ std::vector<StrategyCase> strategyCases() {
     const auto ringCount = split_availability::ringCount(Layer({.body = sparkle})).value_or(0);
     return {
         {"position", spiral, [](auto& s, const auto& l) { return s.splitByPosition(l, 0.4); }, Sharing::alongThePath},
-        {"sections", spiral, [](auto& s, const auto& l) { return s.splitAllSections(l, {0.3, 0.65}); },
+        {"sections", spiral,
+         [](auto& s, const auto& l) {
+             return s.splitAllSections(l, {0.3, 0.65});
+         },
          Sharing::alongThePath},
         {"outline at 1", spiral, [](auto& s, const auto& l) { return s.splitByOutline(l, 1); }, Sharing::exactly,
          Styles::nestedOnly},
@@ -97,32 +99,36 @@ std::vector<StrategyCase> strategyCases() {
         {"ring", sparkle, classes(ringCount)},
         {"text interleave", LayerBody(text), classes(2)},
         {"text random", LayerBody(text), classes(3, 5)},
-        {"doodles", preset<DoodlesConfig>(PatternKind::doodles, [](auto& c) {
-             c.columns = 3;
-             c.rows = 2;
-         }),
+        {"doodles",
+         preset<DoodlesConfig>(PatternKind::doodles,
+                               [](auto& c) {
+                                   c.columns = 3;
+                                   c.rows = 2;
+                               }),
          classes(2)},
         {"jigsaw interleave", jigsaw, classes(2), Sharing::exactly, Styles::any, Sharing::closedOutlines},
         {"jigsaw random", jigsaw, classes(3, 7), Sharing::exactly, Styles::any, Sharing::closedOutlines},
-        {"level", preset<ContourFieldConfig>(PatternKind::contourField, [](auto& c) {
-             c.levelCount = 4;
-             c.gridResolution = 40;
-         }),
+        {"level",
+         preset<ContourFieldConfig>(PatternKind::contourField,
+                                    [](auto& c) {
+                                        c.levelCount = 4;
+                                        c.gridResolution = 40;
+                                    }),
          [](auto& s, const auto& l) { return s.splitByLevel(l, 2); }},
         {"cell area", cells, [](auto& s, const auto& l) { return s.splitByCellArea(l, 0.5); }, Sharing::exactly,
          Styles::any, Sharing::closedOutlines},
         {"tile orientation", preset<TruchetConfig>(PatternKind::truchet, [](auto& c) { c.gridSize = 4; }),
          [](auto& s, const auto& l) { return s.splitByTileOrientation(l); }},
-        {"packing size", preset<GeometricPackingConfig>(PatternKind::geometricPacking, [](auto& c) {
-             c.density = 2;
-         }),
+        {"packing size", preset<GeometricPackingConfig>(PatternKind::geometricPacking, [](auto& c) { c.density = 2; }),
          [](auto& s, const auto& l) { return s.splitByPackingSize(l, 0.5); }},
         {"generation", LayerBody(PatternKind::lSystem, tree),
          [depth](auto& s, const auto& l) { return s.splitByGeneration(l, 1, depth); }},
-        {"cityscape element", preset<CityscapeConfig>(PatternKind::cityscape, [](auto& c) {
-             c.gridSize = 3;
-             c.hatching.spacing = 4;
-         }),
+        {"cityscape element",
+         preset<CityscapeConfig>(PatternKind::cityscape,
+                                 [](auto& c) {
+                                     c.gridSize = 3;
+                                     c.hatching.spacing = 4;
+                                 }),
          [](auto& s, const auto& l) { return s.splitByCityscapeElement(l); }},
     };
 }
@@ -144,16 +150,19 @@ std::vector<NamedStyle> renderStyles(Styles which) {
         RepeatStyle::nested({.count = 5, .scale = 0.75, .rotation = -8, .indexRange = {{1, 3}}, .originX = -0.2}),
     };
     const std::vector<RepeatStyle> repeats =
-        which == Styles::nestedOnly
-            ? std::vector<RepeatStyle>(std::begin(nestedRepeats), std::end(nestedRepeats))
-            : std::vector<RepeatStyle>{RepeatStyle::none(), nestedRepeats[1], RepeatStyle::radial({.count = 3, .radius = 0.6}),
-                                       RepeatStyle::grid({.columns = 2, .rows = 2}),
-                                       RepeatStyle::mirror({.axis = MirrorAxis::both})};
+        which == Styles::nestedOnly ? std::vector<RepeatStyle>(std::begin(nestedRepeats), std::end(nestedRepeats))
+                                    : std::vector<RepeatStyle>{RepeatStyle::none(), nestedRepeats[1],
+                                                               RepeatStyle::radial({.count = 3, .radius = 0.6}),
+                                                               RepeatStyle::grid({.columns = 2, .rows = 2}),
+                                                               RepeatStyle::mirror({.axis = MirrorAxis::both})};
     const RepeatStyle& placed = which == Styles::nestedOnly ? nestedRepeats[1] : repeats[3];
     const LineStyle lines[] = {LineStyle::plain(), LineStyle::wobble(), LineStyle::dotted(), LineStyle::tick()};
-    const FillStyle fills[] = {FillStyle::none(),          FillStyle::concentric(),
-                               FillStyle::spiral(),        FillStyle::parallelLines(),
-                               FillStyle::wobbleLines(),   FillStyle::crosshatch({.jitter = 0.5}),
+    const FillStyle fills[] = {FillStyle::none(),
+                               FillStyle::concentric(),
+                               FillStyle::spiral(),
+                               FillStyle::parallelLines(),
+                               FillStyle::wobbleLines(),
+                               FillStyle::crosshatch({.jitter = 0.5}),
                                FillStyle::stipple({.density = 60})};
     const FillStyle someFill = which == Styles::withFill ? FillStyle::parallelLines() : FillStyle::none();
     std::vector<NamedStyle> styles;

@@ -119,7 +119,9 @@ TEST_F(SplitOperationTest, ASplitAtEverySectionGivesOneLayerPerPieceInOneStep) {
 
 TEST_F(SplitOperationTest, ATwoWayOutlineSplitKeepsTheNestAndDividesItsCopies) {
     const NestedOutlinesParameters nest{.count = 5, .scale = 0.8, .rotation = 10, .originX = 0.3, .originY = 0.2};
-    open({.renderStyle = {.line = LineStyle::wobble(), .fill = FillStyle::stipple(), .repeats = RepeatStyle::nested(nest)},
+    open({.renderStyle = {.line = LineStyle::wobble(),
+                          .fill = FillStyle::stipple(),
+                          .repeats = RepeatStyle::nested(nest)},
           .bakedShape = {.scale = 0.5, .rotationDegrees = 5},
           .interleaveSelection = held});
     ASSERT_TRUE(splitter->splitByOutline(source, 2));

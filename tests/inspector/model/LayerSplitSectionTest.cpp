@@ -118,7 +118,9 @@ TEST(LayerSplitSectionTest, EveryOfferedStrategySplitsAtTheValuesItStartsWith) {
     const auto* lSystem = dynamic_cast<const LSystemConfig*>(tree.pattern()->config.get());
     ASSERT_TRUE(lSystem);
     const std::int64_t depth = TurtleInterpreter::maxBracketDepth(*lSystem->engine().expandedCommands());
-    const Split byGeneration = [depth](LayerSplitter& s, const LayerPtr& l) { return s.splitByGeneration(l, 1, depth); };
+    const Split byGeneration = [depth](LayerSplitter& s, const LayerPtr& l) {
+        return s.splitByGeneration(l, 1, depth);
+    };
     const struct {
         const char* name;
         LayerAttributes layer;
@@ -132,16 +134,15 @@ TEST(LayerSplitSectionTest, EveryOfferedStrategySplitsAtTheValuesItStartsWith) {
         {"tree", shareOf(tree, {}, nullptr, 0)},
         {"trunk", shareOf(tree, {}, byGeneration, 0)},
         {"branches", shareOf(tree, {}, byGeneration, 1)},
-        {"tiles of one turn", shareOf(tiles, {}, [](LayerSplitter& s, const LayerPtr& l) {
-             return s.splitByTileOrientation(l);
-         }, 1)},
+        {"tiles of one turn",
+         shareOf(
+             tiles, {}, [](LayerSplitter& s, const LayerPtr& l) { return s.splitByTileOrientation(l); }, 1)},
         {"nest", shareOf(spiral, nest, nullptr, 0)},
-        {"inner copies", shareOf(spiral, nest, [](LayerSplitter& s, const LayerPtr& l) {
-             return s.splitByOutline(l, 3);
-         }, 1)},
-        {"one copy", shareOf(spiral, nest, [](LayerSplitter& s, const LayerPtr& l) {
-             return s.splitAllOutlines(l);
-         }, 2)},
+        {"inner copies",
+         shareOf(
+             spiral, nest, [](LayerSplitter& s, const LayerPtr& l) { return s.splitByOutline(l, 3); }, 1)},
+        {"one copy", shareOf(
+                         spiral, nest, [](LayerSplitter& s, const LayerPtr& l) { return s.splitAllOutlines(l); }, 2)},
     };
     for (const auto& each : cases) {
         std::vector<SplitStrategy> offered;
