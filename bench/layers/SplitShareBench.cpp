@@ -1,5 +1,6 @@
 #include "Penloom/document/pipeline/StyleStage.h"
 #include "Penloom/patterns/grids/CellularFieldConfig.h"
+#include "Penloom/patterns/shapes/CityscapeConfig.h"
 #include "Penloom/patterns/tilings/JigsawConfig.h"
 
 #include <benchmark/benchmark.h>
@@ -47,6 +48,14 @@ void cellShare(benchmark::State& state) {
                        })});
 }
 BENCHMARK(cellShare)->Unit(benchmark::kMillisecond);
+
+/// The roofs of the default cityscape, drawn plain: the share is checked against the whole drawing.
+void cityscapeShare(benchmark::State& state) {
+    styleShare(state, {.body = presetWith<CityscapeConfig>(PatternKind::cityscape, [](CityscapeConfig& c) {
+                           c.elementFilter = CityscapeElement::roofs;
+                       })});
+}
+BENCHMARK(cityscapeShare)->Unit(benchmark::kMillisecond);
 
 /// The inner three of five nested copies of the default phyllotaxis, wobbled and stippled among all five.
 void nestedCopies(benchmark::State& state) {
