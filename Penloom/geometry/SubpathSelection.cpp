@@ -1,7 +1,9 @@
 #include "Penloom/geometry/SubpathSelection.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cmath>
 #include <unordered_map>
 
 namespace penloom {
@@ -149,7 +151,127 @@ bool matchPieces(std::span<const SubpathView> pieces, std::span<const SubpathVie
     return true;
 }
 
+/// A segment of a path: its start, control points and end, up to four points.
+struct SegmentPoints {
+    std::array<Point, 4> points{};
+    std::size_t size = 0;
+};
+
+/// Calls `visit(subpath, step, segment)` for every segment of the path, a close as a line back to its start.
+void forEachSegment(const Path& path, auto visit) {
+    std::size_t subpath = 0;
+    std::size_t step = 0;
+    Point start;
+    Point current;
+    for (const platform::PathElement element : path) {
+        if (element.verb == PathVerb::move) {
+            start = current = element.points[0];
+            step = 0;
+            ++subpath;
+            continue;
+        }
+        SegmentPoints segment;
+        segment.points[segment.size++] = current;
+        if (element.verb == PathVerb::close)
+            segment.points[segment.size++] = start;
+        else
+            for (const Point point : element.points)
+                segment.points[segment.size++] = point;
+        current = segment.points[segment.size - 1];
+        visit(subpath - 1, step++, segment);
+    }
+}
+
+constexpr double kSegmentTolerance = 1e-6;
+constexpr double kSegmentCell = 1e-3;
+
+bool sameSegment(const SegmentPoints& a, const SegmentPoints& b) {
+    if (a.size != b.size)
+        return false;
+    const auto near = [](Point p, Point q) {
+        return std::abs(p.x - q.x) <= kSegmentTolerance && std::abs(p.y - q.y) <= kSegmentTolerance;
+    };
+    bool forward = true;
+    bool backward = true;
+    for (std::size_t i = 0; i < a.size; ++i) {
+        forward = forward && near(a.points[i], b.points[i]);
+        backward = backward && near(a.points[i], b.points[a.size - 1 - i]);
+    }
+    return forward || backward;
+}
+
+/// The cell of a segment's middle, which both of its directions share.
+std::pair<long long, long long> middleCell(const SegmentPoints& segment, long long dx = 0, long long dy = 0) {
+    const Point a = segment.points[0];
+    const Point b = segment.points[segment.size - 1];
+    return {static_cast<long long>(std::floor((a.x + b.x) / 2 / kSegmentCell)) + dx,
+            static_cast<long long>(std::floor((a.y + b.y) / 2 / kSegmentCell)) + dy};
+}
+
+struct CellHash {
+    std::size_t operator()(std::pair<long long, long long> cell) const {
+        return static_cast<std::size_t>(static_cast<std::uint64_t>(cell.first) * 0x9e3779b97f4a7c15 ^
+                                        static_cast<std::uint64_t>(cell.second));
+    }
+};
+
 }  // namespace
+
+std::optional<HeldSubpaths> segmentsOfPart(const Path& part, const Path& figure) {
+    struct Entry {
+        SegmentPoints segment;
+        std::size_t subpath;
+        std::size_t step;
+    };
+    std::unordered_map<std::pair<long long, long long>, std::vector<Entry>, CellHash> cells;
+    std::vector<std::size_t> steps;
+    std::vector<std::pair<std::size_t, std::size_t>> pointLike;  // Segments that draw nothing, as a close at the start.
+    forEachSegment(figure, [&](std::size_t subpath, std::size_t step, const SegmentPoints& segment) {
+        steps.resize(std::max(steps.size(), subpath + 1), 0);
+        steps[subpath] = step + 1;
+        const std::span<const Point> points(segment.points.data(), segment.size);
+        if (!std::ranges::all_of(points, &Point::isFinite))
+            return;
+        if (std::ranges::all_of(points, [&](Point p) { return p == points.front(); }))
+            pointLike.emplace_back(subpath, step);
+        else
+            cells[middleCell(segment)].push_back({segment, subpath, step});
+    });
+    HeldSubpaths held{.held = std::vector<bool>(figure.subpathCount(), false), .pieces = {}};
+    held.pieces.resize(held.held.size());
+    for (std::size_t i = 0; i < held.pieces.size() && i < steps.size(); ++i)
+        held.pieces[i].assign(steps[i], false);
+    bool matched = false;
+    forEachSegment(part, [&](std::size_t, std::size_t, const SegmentPoints& segment) {
+        if (!std::ranges::all_of(std::span(segment.points.data(), segment.size), &Point::isFinite))
+            return;
+        for (long long dx = -1; dx <= 1; ++dx)
+            for (long long dy = -1; dy <= 1; ++dy) {
+                const auto found = cells.find(middleCell(segment, dx, dy));
+                if (found == cells.end())
+                    continue;
+                for (const Entry& entry : found->second)
+                    if (sameSegment(entry.segment, segment)) {
+                        held.pieces[entry.subpath][entry.step] = true;
+                        matched = true;
+                    }
+            }
+    });
+    if (!matched)
+        return std::nullopt;
+    // What draws nothing goes with the rest of its subpath, so that an outline held in full stays closed.
+    for (const auto& [subpath, step] : pointLike)
+        if (std::ranges::any_of(held.pieces[subpath], std::identity{}))
+            held.pieces[subpath][step] = true;
+    // A subpath held in every segment is held whole.
+    for (std::size_t i = 0; i < held.held.size(); ++i) {
+        std::vector<bool>& marks = held.pieces[i];
+        held.held[i] = std::ranges::any_of(marks, std::identity{});
+        if (!held.held[i] || std::ranges::all_of(marks, std::identity{}))
+            marks.clear();
+    }
+    return held;
+}
 
 std::optional<HeldSubpaths> subpathsOfPart(const Path& part, const Path& figure) {
     const std::vector<SubpathView> whole = subpathViews(figure);

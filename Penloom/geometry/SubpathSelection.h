@@ -30,6 +30,11 @@ struct HeldSubpaths {
 /// run of its segments; none when a subpath of `part` has no equal left in `figure`.
 [[nodiscard]] std::optional<HeldSubpaths> subpathsOfPart(const platform::Path& part, const platform::Path& figure);
 
+/// For each subpath of `figure`, the segments that `part` draws too, in either direction and to a millionth of a
+/// point, each segment of `part` standing for at most one of `figure` and one of `figure` for any number of `part`;
+/// segments of `part` that `figure` does not draw stand for none. None when no segment of `part` is in `figure`.
+[[nodiscard]] std::optional<HeldSubpaths> segmentsOfPart(const platform::Path& part, const platform::Path& figure);
+
 /// What `held` holds of `path`: its subpaths held whole, and the runs of held segments of those held in pieces.
 [[nodiscard]] platform::Path keepingHeld(const platform::Path& path, const HeldSubpaths& held);
 

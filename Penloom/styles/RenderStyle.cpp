@@ -2,14 +2,73 @@
 
 #include "Penloom/geometry/SubpathSelection.h"
 #include "Penloom/styles/StrokeAttribution.h"
+#include "Penloom/styles/repeats/Repeats.h"
+
+#include <algorithm>
 
 namespace penloom {
 
 using platform::JsonValue;
 using platform::Path;
 
+namespace {
+
+/// The nested outlines of a style that draws only some of its copies; null otherwise.
+const NestedOutlinesParameters* nestedWithRange(const RepeatStyle& repeats) {
+    const auto* nested = repeats.parameters<NestedOutlinesParameters>();
+    return nested && nested->indexRange && nested->count >= 2 ? nested : nullptr;
+}
+
+/// The copies that `repeats` makes of `figure`, and what of them comes of what `kept` holds: each copy holds the
+/// figure's subpaths in their order. Nested outlines drawn in part are made in full, their range kept by the marks, so
+/// that the copies drawn are lined and filled as they are among all of them.
+std::pair<Path, HeldSubpaths> repeatedShare(const RepeatStyle& repeats, const Path& figure, const HeldSubpaths& kept,
+                                            const platform::CancellationToken& cancellation) {
+    const NestedOutlinesParameters* nested = nestedWithRange(repeats);
+    std::vector<bool> copyIsDrawn;
+    Path repeated;
+    if (nested) {
+        NestedOutlinesParameters all = *nested;
+        all.indexRange.reset();
+        repeated = applyNestedOutlines(figure, all, cancellation);
+        const std::vector<std::int64_t> indices = nestedCopyIndices(std::nullopt, nested->count);
+        const std::vector<std::int64_t> drawn = nestedCopyIndices(nested->indexRange, nested->count);
+        for (const std::int64_t index : indices)
+            copyIsDrawn.push_back(std::ranges::find(drawn, index) != drawn.end());
+        // A figure too flat to repeat stays as it is.
+        if (repeated.subpathCount() != indices.size() * figure.subpathCount())
+            copyIsDrawn.clear();
+    } else {
+        repeated = repeats.apply(figure, cancellation);
+    }
+    const std::size_t count = std::max<std::size_t>(kept.held.size(), 1);
+    HeldSubpaths keptCopies;
+    keptCopies.held.reserve(repeated.subpathCount());
+    for (std::size_t i = 0; i < repeated.subpathCount(); ++i) {
+        const std::size_t copy = i / count;
+        const bool drawn = copyIsDrawn.empty() || (copy < copyIsDrawn.size() && copyIsDrawn[copy]);
+        keptCopies.held.push_back(drawn && i % count < kept.held.size() && kept.held[i % count]);
+        if (const std::vector<bool>* pieces = kept.piecesOf(i % count); pieces && drawn) {
+            keptCopies.pieces.resize(i + 1);
+            keptCopies.pieces[i] = *pieces;
+        }
+    }
+    return {std::move(repeated), std::move(keptCopies)};
+}
+
+/// Every subpath of `path`, held whole.
+HeldSubpaths everySubpath(const Path& path) {
+    return {.held = std::vector<bool>(path.subpathCount(), true), .pieces = {}};
+}
+
+}  // namespace
+
 Path RenderStyle::apply(Path path, bool decorationOnly, bool wholePath,
                         const platform::CancellationToken& cancellation) const {
+    if (nestedWithRange(repeats) && !path.isEmpty()) {
+        const HeldSubpaths all = everySubpath(path);
+        return applyToShare(path, all, decorationOnly, wholePath, cancellation);
+    }
     Path repeated = repeats.apply(std::move(path), cancellation);
     Path fillStrokes = fill.fillPath(repeated, wholePath, cancellation);
     if (decorationOnly)
@@ -21,18 +80,7 @@ Path RenderStyle::apply(Path path, bool decorationOnly, bool wholePath,
 
 Path RenderStyle::applyToShare(const Path& figure, const HeldSubpaths& kept, bool decorationOnly, bool wholePath,
                                const platform::CancellationToken& cancellation) const {
-    const Path repeated = repeats.apply(figure, cancellation);
-    // Every copy holds the figure's subpaths in their order.
-    const std::size_t count = std::max<std::size_t>(kept.held.size(), 1);
-    HeldSubpaths keptCopies;
-    keptCopies.held.reserve(repeated.subpathCount());
-    for (std::size_t i = 0; i < repeated.subpathCount(); ++i) {
-        keptCopies.held.push_back(i % count < kept.held.size() && kept.held[i % count]);
-        if (const std::vector<bool>* pieces = kept.piecesOf(i % count)) {
-            keptCopies.pieces.resize(i + 1);
-            keptCopies.pieces[i] = *pieces;
-        }
-    }
+    const auto [repeated, keptCopies] = repeatedShare(repeats, figure, kept, cancellation);
     Path fillStrokes;
     if (fill.kind() != FillKind::none)
         fillStrokes =
@@ -44,6 +92,20 @@ Path RenderStyle::applyToShare(const Path& figure, const HeldSubpaths& kept, boo
                        : strokesOfKeptOutlines(line.apply(repeated, cancellation), repeated, keptCopies, cancellation);
     strokes.addPath(fillStrokes);
     return strokes;
+}
+
+bool RenderStyle::drawsPartOfNest() const {
+    return nestedWithRange(repeats) != nullptr;
+}
+
+RenderStyle RenderStyle::withWholeNest() const {
+    RenderStyle whole = *this;
+    if (const NestedOutlinesParameters* nested = nestedWithRange(repeats)) {
+        NestedOutlinesParameters all = *nested;
+        all.indexRange.reset();
+        whole.repeats = RepeatStyle::nested(all);
+    }
+    return whole;
 }
 
 void RenderStyle::code(RecordCoder& coder) {

@@ -19,7 +19,8 @@ struct RenderStyle {
     RepeatStyle repeats = RepeatStyle::none();  ///< How the path is multiplied first.
 
     /// The outline of the repeated path followed by its fill, in points; the fill alone with `decorationOnly`.
-    /// `wholePath` is as in `FillStyle::fillPath`. The result of a cancelled call is incomplete.
+    /// `wholePath` is as in `FillStyle::fillPath`. Nested outlines that draw a range of their copies draw the strokes
+    /// that those copies have among all of them. The result of a cancelled call is incomplete.
     [[nodiscard]] platform::Path
     apply(platform::Path path, bool decorationOnly, bool wholePath,
           const platform::CancellationToken& cancellation = platform::CancellationToken::never()) const;
@@ -30,6 +31,11 @@ struct RenderStyle {
     [[nodiscard]] platform::Path
     applyToShare(const platform::Path& figure, const HeldSubpaths& kept, bool decorationOnly, bool wholePath,
                  const platform::CancellationToken& cancellation = platform::CancellationToken::never()) const;
+
+    /// Whether it draws only some of the copies of its nested outlines; it lines and fills them among all of them.
+    [[nodiscard]] bool drawsPartOfNest() const;
+    /// The same style drawing every copy of its nested outlines.
+    [[nodiscard]] RenderStyle withWholeNest() const;
 
     void code(RecordCoder& coder);  ///< Names each stored key once, for reading and writing.
     [[nodiscard]] platform::JsonValue toJson() const;

@@ -77,5 +77,43 @@ TEST(SubpathSelectionTest, AClosedSubpathCutBeforeItsCloseEndsWithALine) {
     EXPECT_EQ(keepingHeld(square, held), through({{1, 0}, {1, 1}, {0, 1}, {0, 0}}));
 }
 
+// A share that outlines its own pieces holds the figure's segments that it draws, whichever way round and however it
+// joins them, and none that the figure does not draw: two closed cells over a figure of their edges drawn as runs.
+TEST(SubpathSelectionTest, APartHoldsTheSegmentsOfTheFigureThatItDrawsInEitherDirection) {
+    // Three vertical cuts and the top and bottom runs of a strip of two cells, the middle cut drawn as a curve.
+    Path figure = through({{0, 0}, {10, 0}, {20, 0}});
+    figure.addPath(through({{0, 10}, {10, 10}, {20, 10}}));
+    figure.addPath(through({{0, 0}, {0, 10}}));
+    figure.moveTo({10, 0});
+    figure.cubicTo({12, 3}, {8, 7}, {10, 10});
+    // The left cell, closed, its right side the middle curve run backwards, and a side that the figure leaves out.
+    Path closedCell;
+    closedCell.moveTo({0, 0});
+    closedCell.lineTo({0, 10});
+    closedCell.lineTo({10, 10});
+    closedCell.cubicTo({8, 7}, {12, 3}, {10, 0});
+    closedCell.close();
+    Path cell = closedCell;
+    cell.addPath(through({{20, 0}, {20, 10}}));
+    const std::optional<HeldSubpaths> held = segmentsOfPart(cell, figure);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->held, (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(held->pieces.at(0), (std::vector<bool>{true, false}));
+    EXPECT_EQ(held->pieces.at(1), (std::vector<bool>{true, false}));
+    EXPECT_EQ(held->piecesOf(2), nullptr);
+    EXPECT_EQ(held->piecesOf(3), nullptr);
+    Path left = through({{0, 0}, {10, 0}});
+    left.addPath(through({{0, 10}, {10, 10}}));
+    left.addPath(through({{0, 0}, {0, 10}}));
+    left.moveTo({10, 0});
+    left.cubicTo({12, 3}, {8, 7}, {10, 10});
+    EXPECT_EQ(keepingHeld(figure, *held), left);
+    // Read the other way, the cell keeps its own outline, closed, and loses the side that the figure leaves out.
+    const std::optional<HeldSubpaths> drawn = segmentsOfPart(figure, cell);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(keepingHeld(cell, *drawn), closedCell);
+    EXPECT_FALSE(segmentsOfPart(through({{30, 0}, {40, 0}}), figure));
+}
+
 }  // namespace
 }  // namespace penloom

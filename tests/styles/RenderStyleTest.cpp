@@ -2,6 +2,7 @@
 
 #include "Penloom/styles/StyleNames.h"
 #include "tests/styles/StyleFixtures.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/support/PathHelpers.h"
 
 #include <set>
@@ -233,6 +234,37 @@ TEST(RenderStyleTest, TheSamplePageKeepsItsLook) {
     };
     for (const auto& [style, digest] : cases)
         EXPECT_EQ(test::pathDigest(style.apply(test::samplePage(), false, false)), digest) << style.toJson().dump();
+}
+
+// Nested outlines that draw a range of their copies draw the strokes that those copies have among all of them: the
+// wobble runs on from the copies before, the fill is the whole nest's. So ranges that part the copies part the ink of
+// the whole nest, stroke for stroke.
+TEST(RenderStyleTest, NestedCopiesDrawnInRangesShareTheStrokesOfTheWholeNest) {
+    const Path shape = test::rectangles({{0, 0, 80, 60}, {20, 20, 12, 12}});
+    const NestedOutlinesParameters nest{.count = 4, .scale = 0.7, .rotation = 12, .originX = 0.3, .originY = -0.2};
+    const auto drawing = [&](std::optional<CopyIndexRange> range) {
+        NestedOutlinesParameters drawn = nest;
+        drawn.indexRange = range;
+        const RenderStyle style{.line = LineStyle::wobble(),
+                                .fill = FillStyle::parallelLines({.spacing = test::asMillimeters(4)}),
+                                .repeats = RepeatStyle::nested(drawn)};
+        return test::DrawnInk::of(style.apply(shape, false, false));
+    };
+    const test::DrawnInk whole = drawing(std::nullopt);
+    const CopyIndexRange parts[][2] = {{{0, 1}, {2, 3}}, {{0, 0}, {1, 3}}};
+    for (const auto& [first, second] : parts) {
+        SCOPED_TRACE(first.upper);
+        test::DrawnInk together = drawing(first);
+        together.add(drawing(second));
+        EXPECT_EQ(together.segments, whole.segments);
+        EXPECT_NEAR(together.length, whole.length, 1e-9 * whole.length);
+    }
+    // Drawn on their own, the later copies would wobble from the start of the wobble.
+    RenderStyle alone{.line = LineStyle::wobble(), .repeats = RepeatStyle::nested({.count = 4, .scale = 0.7})};
+    const Path innerAlone = alone.apply(shape, false, false);
+    alone.repeats = RepeatStyle::nested({.count = 4, .scale = 0.7, .indexRange = CopyIndexRange{1, 3}});
+    const test::DrawnInk later = test::DrawnInk::of(alone.apply(shape, false, false));
+    EXPECT_TRUE(test::segmentsBeyond(later, test::DrawnInk::of(innerAlone)).empty());
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ SharedPath LayerRenderCache::untransformedPath(const LayerAttributes& layer, con
     const SharedPath path = enginePath(layer, drawableRect);
     const auto styling = LayerStyling::of(layer);
     const auto& source = enginePathMemo_.deliveredKey();
-    if (source && !styling.isIdentity() && layer.body.type() != LayerType::calibration)
+    if (source && changesEnginePath(*source, styling) && layer.body.type() != LayerType::calibration)
         return styledPath({path, styling}, *source);
     renderStyleMemo_.cancel();
     return bakedPath(path, styling.bakedShape);

@@ -59,20 +59,21 @@ Path packedShapesFrom(double threshold, const LayerAttributes& layer, const plat
         return {};
     GeometricPackingParameters parameters = packing->engineParameters();
     parameters.radiusRankRange = platform::ClosedRange<double>{threshold, 1};
-    const Path shapes = GeometricPackingEngine(parameters)
-                            .generatePath(EngineKey::of(layer, drawableRect).rect, CancellationToken::never());
-    return LayerStyling::of(layer).apply(shapes, layer.body, CancellationToken::never());
+    return GeometricPackingEngine(parameters)
+        .generatePath(EngineKey::of(layer, drawableRect).rect, CancellationToken::never());
 }
 
-Path outlinesFrom(std::int64_t first, const Path& shape, const RepeatStyle& repeats) {
+/// Plain outlines of the copies from `first` on of those that the nest draws; none when there are none.
+std::optional<RenderStyle> outlinesFrom(std::int64_t first, const RepeatStyle& repeats) {
     const auto* nested = repeats.parameters<NestedOutlinesParameters>();
     if (!nested || first < 1 || first >= nested->count)
-        return {};
-    // The split centres the outlines, so the preview leaves the style's origin out too.
-    return applyNestedOutlines(shape, {.count = nested->count,
-                                       .scale = nested->scale,
-                                       .rotation = nested->rotation,
-                                       .indexRange = CopyIndexRange{first, nested->count - 1}});
+        return std::nullopt;
+    NestedOutlinesParameters later = *nested;
+    const CopyIndexRange drawn = nested->indexRange.value_or(CopyIndexRange{0, nested->count - 1});
+    later.indexRange = CopyIndexRange{std::max(first, drawn.lower), std::min(drawn.upper, nested->count - 1)};
+    if (later.indexRange->upper < later.indexRange->lower)
+        return std::nullopt;
+    return RenderStyle{.repeats = RepeatStyle::nested(later)};
 }
 
 /// The steps at bracket depth `threshold` and deeper, fitted as the turtle fits the whole drawing.
@@ -163,29 +164,37 @@ Path computeSplitHighlight(const LayerSplitPreview& preview, const LayerAttribut
     if (const auto* position = std::get_if<split::ByPosition>(&preview))
         return trimPath(*cache.renderedPath(layer, drawableRect), std::clamp(position->fraction, 0.0, 1.0), 1);
     if (const auto* outline = std::get_if<split::ByOutline>(&preview)) {
-        const Path shape = layer.bakedShape.apply(*cache.enginePath(layer, drawableRect));
-        return outlinesFrom(outline->splitIndex, shape, layer.renderStyle.repeats).transformed(placement);
+        // Where the new layer draws its copies: baked, nested and fitted as the whole nest is.
+        const std::optional<RenderStyle> outlines = outlinesFrom(outline->splitIndex, layer.renderStyle.repeats);
+        if (!outlines)
+            return {};
+        const LayerStyling styling{.bakedShape = layer.bakedShape, .renderStyle = *outlines};
+        return styleWithinFigure(*cache.enginePath(layer, drawableRect), nullptr, layer.body,
+                                 EngineKey::of(layer, drawableRect).rect, styling, CancellationToken::never())
+            .transformed(placement);
     }
     if (std::holds_alternative<split::Decoration>(preview)) {
         const LayerStyling fillAlone{layer.bakedShape, layer.renderStyle, LayerRenderPart::decoration};
         return fillAlone.apply(*cache.enginePath(layer, drawableRect), layer.body, CancellationToken::never())
             .transformed(placement);
     }
-    if (const auto* packing = std::get_if<split::ByPackingSize>(&preview))
-        return packedShapesFrom(packing->threshold, layer, drawableRect).transformed(placement);
-    if (const auto* generation = std::get_if<split::ByGeneration>(&preview)) {
-        const Path branches = branchesFrom(generation->threshold, layer.body, EngineKey::of(layer, drawableRect).rect);
-        return LayerStyling::of(layer).apply(branches, layer.body, CancellationToken::never()).transformed(placement);
-    }
-    if (const auto* tiles = std::get_if<split::ByTileOrientation>(&preview)) {
-        const Path chosen = tilesOfOrientation(layer, tiles->orientation, drawableRect);
-        if (chosen.isEmpty())
-            return {};
-        return LayerStyling::of(layer).apply(chosen, layer.body, CancellationToken::never()).transformed(placement);
-    }
-    const auto styled = [&](const Path& part) {
-        return LayerStyling::of(layer).apply(part, layer.body, CancellationToken::never()).transformed(placement);
+    // The share that a classification split gives the new layer, styled where the split layer styles it: in the
+    // frame of the whole figure, drawing nothing that the figure does not.
+    const auto styled = [&](Path part) {
+        if (part.isEmpty())
+            return part;
+        const EngineKey key = EngineKey::of(layer, drawableRect);
+        const Path figure = computeEnginePath(key.wholeFigure(), CancellationToken::never());
+        return styleWithinFigure(std::move(part), &figure, layer.body, key.rect, LayerStyling::of(layer),
+                                 CancellationToken::never())
+            .transformed(placement);
     };
+    if (const auto* packing = std::get_if<split::ByPackingSize>(&preview))
+        return styled(packedShapesFrom(packing->threshold, layer, drawableRect));
+    if (const auto* generation = std::get_if<split::ByGeneration>(&preview))
+        return styled(branchesFrom(generation->threshold, layer.body, EngineKey::of(layer, drawableRect).rect));
+    if (const auto* tiles = std::get_if<split::ByTileOrientation>(&preview))
+        return styled(tilesOfOrientation(layer, tiles->orientation, drawableRect));
     if (const auto* levels = std::get_if<split::ByContourLevel>(&preview))
         return styled(contoursFrom(levels->threshold, layer, drawableRect));
     if (const auto* cells = std::get_if<split::ByCellArea>(&preview))

@@ -1,5 +1,6 @@
 #include "Penloom/document/pipeline/StyleStage.h"
 
+#include "Penloom/document/split/SplitSelection.h"
 #include "Penloom/engines/PathFitting.h"
 #include "Penloom/geometry/SubpathSelection.h"
 #include "platform/graphics/Angle.h"
@@ -27,13 +28,26 @@ std::optional<Path> styledAsShare(const Path& part, const Path& figure, const La
                                   const LayerStyling& styling, const CancellationToken& cancellation) {
     if (!stylesByFrame(styling))
         return std::nullopt;
-    const std::optional<HeldSubpaths> kept = subpathsOfPart(part, figure);
+    std::optional<HeldSubpaths> kept = subpathsOfPart(part, figure);
+    if (!kept)
+        kept = segmentsOfPart(part, figure);
     if (!kept)
         return std::nullopt;
     const bool decorationOnly = styling.renderPart == LayerRenderPart::decoration;
     const bool wholePath = body.type() == LayerType::text;
     return styling.renderStyle.applyToShare(styling.bakedShape.apply(figure), *kept, decorationOnly, wholePath,
                                             cancellation);
+}
+
+/// The share without the segments that the figure does not draw, so that a share that outlines its pieces or cells
+/// on its own draws no edge that the figure leaves out (the border of its area, say). Unchanged when it has nothing in
+/// common with the figure.
+Path withinFigure(Path part, const Path& figure) {
+    if (subpathsOfPart(part, figure))
+        return part;
+    if (const std::optional<HeldSubpaths> drawn = segmentsOfPart(figure, part))
+        return keepingHeld(part, *drawn);
+    return part;
 }
 
 }  // namespace
@@ -50,12 +64,18 @@ Path LayerStyling::apply(Path path, const LayerBody& body, const CancellationTok
     return renderStyle.apply(bakedShape.apply(std::move(path)), decorationOnly, wholePath, cancellation);
 }
 
+bool changesEnginePath(const EngineKey& source, const LayerStyling& styling) {
+    // A share that the configuration selects is drawn by the engine on its own, and may outline its pieces.
+    return !styling.isIdentity() || withoutSplitSelection(source.body).has_value();
+}
+
 Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyling& styling,
                        const CancellationToken& cancellation) {
-    if (styling.isIdentity())
+    if (!changesEnginePath(source, styling))
         return enginePath;
+    const bool sharedByEngine = withoutSplitSelection(source.body).has_value();
     const bool placesByFigure =
-        source.body.scalesToFit() || !styling.bakedShape.isIdentity() || stylesByFrame(styling);
+        sharedByEngine || source.body.scalesToFit() || !styling.bakedShape.isIdentity() || stylesByFrame(styling);
     if (!source.selectsPartOfFigure() || !placesByFigure)
         return styleWithinFigure(std::move(enginePath), nullptr, source.body, source.rect, styling, cancellation);
     const Path figure = computeEnginePath(source.wholeFigure(), cancellation);
@@ -64,6 +84,8 @@ Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyl
 
 Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
                        const LayerStyling& styling, const CancellationToken& cancellation) {
+    if (figure)
+        part = withinFigure(std::move(part), *figure);
     if (styling.isIdentity())
         return part;
     const LayerBakedShape& shape = styling.bakedShape;
@@ -80,17 +102,19 @@ Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, con
         return unbaked.apply(std::move(part), body, cancellation);
     }
 
-    const LayerStyling full{.renderStyle = styling.renderStyle};
+    // Fitted as the whole is: all of the figure, all of its strokes, every copy of its nest.
+    const LayerStyling full{.renderStyle = styling.renderStyle.withWholeNest()};
+    const bool drawsPart = styling.renderPart == LayerRenderPart::decoration || styling.renderStyle.drawsPartOfNest();
     platform::Rect bounds;
     if (figure)
         bounds = full.apply(*figure, body, cancellation).boundingBox();
-    else if (styling.renderPart == LayerRenderPart::decoration)
+    else if (drawsPart)
         bounds = full.apply(part, body, cancellation).boundingBox();
     std::optional<Path> share;
     if (figure)
         share = styledAsShare(part, *figure, body, unbaked, cancellation);
     Path styled = share ? std::move(*share) : unbaked.apply(std::move(part), body, cancellation);
-    if (!figure && styling.renderPart == LayerRenderPart::full)
+    if (!figure && !drawsPart)
         bounds = styled.boundingBox();
     Path fitted = fitPath(std::move(styled), bounds, rect);
     if (shape.isIdentity() || bounds.isEmpty())

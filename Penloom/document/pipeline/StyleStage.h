@@ -22,6 +22,10 @@ struct LayerStyling {
     bool operator==(const LayerStyling&) const = default;
 };
 
+/// Whether the style stage changes what `source` gave: it styles it, or it holds a share of the figure that the
+/// pattern's engine drew on its own and that keeps to what the figure draws.
+[[nodiscard]] bool changesEnginePath(const EngineKey& source, const LayerStyling& styling);
+
 /// The path that `source` gave, styled, fitted again if its pattern asks for that, and then baked. The refit moves the
 /// path as it moves the whole figure styled in full, so a decoration or a share of the figure lands where it lies in
 /// the full result, and the baked shape turns and scales about the figure's centre. Any thread.

@@ -1,6 +1,7 @@
 #include "Penloom/document/split/LayerSplitter.h"
 
 #include "Penloom/document/split/SplitNaming.h"
+#include "Penloom/document/split/SplitStrategy.h"
 #include "Penloom/engines/shapes/CityscapeEngine.h"
 #include "Penloom/foundation/Localization.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
@@ -53,20 +54,10 @@ const NestedOutlinesParameters* nestedOutlines(const RenderStyle& style) {
     return nested && nested->count >= 2 ? nested : nullptr;
 }
 
-/// The scale that the nested repeat draws with.
-double effectiveScale(const NestedOutlinesParameters& nested) {
-    return std::clamp(nested.scale, 0.05, 1.5);
-}
-
-/// The shape of copy `j` of the nested outlines, on top of the layer's own baked shape.
-LayerBakedShape copyShape(const LayerBakedShape& own, const NestedOutlinesParameters& nested, std::int64_t j) {
-    return {.scale = own.scale * std::pow(effectiveScale(nested), static_cast<double>(j)),
-            .rotationDegrees = own.rotationDegrees + static_cast<double>(j) * nested.rotation};
-}
-
-RenderStyle withNested(RenderStyle style, const NestedOutlinesParameters& nested, std::int64_t count) {
-    style.repeats = RepeatStyle::nested(
-        {.count = count, .scale = nested.scale, .rotation = nested.rotation, .originX = 0, .originY = 0});
+/// The nested outlines drawing copies `first` to `last` of the same nest, where they were.
+RenderStyle withCopies(RenderStyle style, NestedOutlinesParameters nested, std::int64_t first, std::int64_t last) {
+    nested.indexRange = CopyIndexRange{first, last};
+    style.repeats = RepeatStyle::nested(nested);
     return style;
 }
 
@@ -84,15 +75,6 @@ bool isPatternOf(const Layer& layer, PatternKind kind) {
 template <typename Config>
 std::shared_ptr<Config> copied(const Config& config) {
     return std::shared_ptr<Config>(static_cast<Config*>(config.clone().release()));
-}
-
-/// The cut of a fraction scale lo...hi at `threshold` held to 0.05...0.95; none when it leaves nothing on one side.
-std::optional<double> fractionCut(double threshold, const std::optional<platform::ClosedRange<double>>& held) {
-    const double cut = std::isnan(threshold) ? 0.5 : std::clamp(threshold, 0.05, 0.95);
-    const platform::ClosedRange<double> range = held.value_or(platform::ClosedRange<double>{0, 1});
-    if (!(range.lower < cut && cut < range.upper))
-        return std::nullopt;
-    return cut;
 }
 
 /// The classes that a split deals: class c keeps the elements of residue `residue(c)` in a cycle of `cycle`.
@@ -198,15 +180,15 @@ bool LayerSplitter::splitByOutline(const LayerPtr& source, double index) {
     if (!found)
         return false;
     const NestedOutlinesParameters nested = *found;
-    const std::int64_t k = nearestWithin(index, 1, nested.count - 1);
+    const std::vector<std::int64_t> copies = split_availability::drawnOutlineCopies(*source);
+    if (copies.size() < 2)
+        return false;
+    // The source keeps the copies before k, the new layer draws k onwards; both keep the whole nest as their frame.
+    const std::int64_t k = nearestWithin(index, copies.front() + 1, copies.back());
     const RenderStyle style = source->renderStyle();
-    const LayerBakedShape own = source->bakedShape();
     return perform(
-        source, 1, [&] { editor_.setRenderStyle(source, withNested(style, nested, k)); },
-        [&](LayerAttributes& layer, std::size_t) {
-            layer.renderStyle = withNested(style, nested, nested.count - k);
-            layer.bakedShape = copyShape(own, nested, k);
-        });
+        source, 1, [&] { editor_.setRenderStyle(source, withCopies(style, nested, copies.front(), k - 1)); },
+        [&](LayerAttributes& layer, std::size_t) { layer.renderStyle = withCopies(style, nested, k, copies.back()); });
 }
 
 bool LayerSplitter::splitAllOutlines(const LayerPtr& source) {
@@ -214,14 +196,15 @@ bool LayerSplitter::splitAllOutlines(const LayerPtr& source) {
     if (!found)
         return false;
     const NestedOutlinesParameters nested = *found;
-    RenderStyle single = source->renderStyle();
-    single.repeats = RepeatStyle::none();
-    const LayerBakedShape own = source->bakedShape();
+    const std::vector<std::int64_t> copies = split_availability::drawnOutlineCopies(*source);
+    if (copies.size() < 2)
+        return false;
+    const RenderStyle style = source->renderStyle();
     return perform(
-        source, static_cast<std::size_t>(nested.count - 1), [&] { editor_.setRenderStyle(source, single); },
+        source, copies.size() - 1,
+        [&] { editor_.setRenderStyle(source, withCopies(style, nested, copies.front(), copies.front())); },
         [&](LayerAttributes& layer, std::size_t j) {
-            layer.renderStyle = single;
-            layer.bakedShape = copyShape(own, nested, static_cast<std::int64_t>(j) + 1);
+            layer.renderStyle = withCopies(style, nested, copies[j + 1], copies[j + 1]);
         });
 }
 
@@ -323,10 +306,10 @@ bool LayerSplitter::splitByCellArea(const LayerPtr& source, double threshold) {
     const auto* config = patternConfig<CellularFieldConfig>(*source);
     if (!config)
         return false;
-    const auto cut = fractionCut(threshold, config->cellAreaRange);
+    const auto held = config->cellAreaRange.value_or(platform::ClosedRange<double>{0, 1});
+    const auto cut = split_availability::rankCut(threshold, held);
     if (!cut)
         return false;
-    const auto held = config->cellAreaRange.value_or(platform::ClosedRange<double>{0, 1});
     auto lower = copied(*config);
     lower->cellAreaRange = platform::ClosedRange<double>{held.lower, *cut};
     auto upper = copied(*config);
@@ -349,10 +332,10 @@ bool LayerSplitter::splitByPackingSize(const LayerPtr& source, double threshold)
     const auto* config = patternConfig<GeometricPackingConfig>(*source);
     if (!config)
         return false;
-    const auto cut = fractionCut(threshold, config->radiusRankRange);
+    const auto held = config->radiusRankRange.value_or(platform::ClosedRange<double>{0, 1});
+    const auto cut = split_availability::rankCut(threshold, held);
     if (!cut)
         return false;
-    const auto held = config->radiusRankRange.value_or(platform::ClosedRange<double>{0, 1});
     auto lower = copied(*config);
     lower->radiusRankRange = platform::ClosedRange<double>{held.lower, *cut};
     auto upper = copied(*config);

@@ -28,11 +28,13 @@ public:
     bool splitAllSections(const LayerPtr& source, std::vector<double> boundaries);
     /// @}
 
-    /// @name Along the nested outlines of the render style, which needs at least two copies
+    /// @name Along the nested outlines of the render style, which need to draw at least two copies. Every layer keeps
+    /// the nest, its origin and its line and fill, and draws a range of its copies, each where it was.
     /// @{
-    /// The source keeps copies 0 to k - 1 and the new layer draws k onwards, k = nearest(`index`) held to 1...c - 1.
+    /// The source keeps the copies drawn before k and the new layer draws k onwards, k = nearest(`index`) held so
+    /// that each keeps one at least.
     bool splitByOutline(const LayerPtr& source, double index);
-    /// One layer per copy; each draws its copy by its baked shape, with the line and fill of the source.
+    /// One layer per copy drawn.
     bool splitAllOutlines(const LayerPtr& source);
     /// The fill to a new layer that draws only the fill; the source keeps its outline.
     bool moveFill(const LayerPtr& source);

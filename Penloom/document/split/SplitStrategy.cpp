@@ -2,6 +2,8 @@
 
 #include "Penloom/engines/shapes/CityscapeEngine.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
+#include "Penloom/patterns/generative/LSystemConfig.h"
+#include "Penloom/patterns/grids/CellularFieldConfig.h"
 #include "Penloom/patterns/grids/DisorderedGridConfig.h"
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"
 #include "Penloom/patterns/points/SparkleConfig.h"
@@ -9,9 +11,11 @@
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
+#include "Penloom/styles/repeats/Repeats.h"
 #include "platform/text/Unicode.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace penloom {
 
@@ -92,11 +96,54 @@ std::optional<HeldClass> heldClass(const Layer& layer) {
     return std::nullopt;
 }
 
+std::vector<std::int64_t> drawnOutlineCopies(const Layer& layer) {
+    const auto* nested = layer.renderStyle().repeats.parameters<NestedOutlinesParameters>();
+    if (!nested || nested->count < 2)
+        return {};
+    return nestedCopyIndices(nested->indexRange, nested->count);
+}
+
+std::optional<platform::ClosedRange<double>> rankSelection(const Layer& layer) {
+    constexpr platform::ClosedRange<double> every{0, 1};
+    if (isKind(layer, PatternKind::cellularField))
+        if (const auto* cells = patternConfig<CellularFieldConfig>(layer))
+            return cells->cellAreaRange.value_or(every);
+    if (isKind(layer, PatternKind::geometricPacking))
+        if (const auto* packing = patternConfig<GeometricPackingConfig>(layer))
+            return packing->radiusRankRange.value_or(every);
+    return std::nullopt;
+}
+
+std::optional<double> rankCut(double threshold, const platform::ClosedRange<double>& held) {
+    const double cut = std::isnan(threshold) ? 0.5 : std::clamp(threshold, 0.05, 0.95);
+    if (!(held.lower < cut && cut < held.upper))
+        return std::nullopt;
+    return cut;
+}
+
+std::optional<double> cuttingThreshold(double preferred, const platform::ClosedRange<double>& held) {
+    if (rankCut(preferred, held))
+        return preferred;
+    const double lower = std::max(held.lower, 0.05);
+    const double upper = std::min(held.upper, 0.95);
+    // Two decimals, as the document keeps a threshold's cut.
+    const double middle = std::round((lower + upper) / 2 * 100) / 100;
+    return rankCut(middle, held) ? std::optional(middle) : std::nullopt;
+}
+
+bool hasGenerationsToSplit(const Layer& layer, std::int64_t maxDepth) {
+    const auto* lSystem = isKind(layer, PatternKind::lSystem) ? patternConfig<LSystemConfig>(layer) : nullptr;
+    if (!lSystem || maxDepth < 2)
+        return false;
+    const auto held = lSystem->bracketDepthRange.value_or(platform::ClosedRange<std::int64_t>{0, maxDepth});
+    return std::clamp<std::int64_t>(held.upper, 0, maxDepth) - std::clamp<std::int64_t>(held.lower, 0, maxDepth) >= 1;
+}
+
 std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths, std::int64_t lSystemMaxDepth) {
     using enum SplitStrategy;
     std::vector<SplitStrategy> offered{none, byPosition};
     const RenderStyle& style = layer.renderStyle();
-    if (const auto* nested = style.repeats.parameters<NestedOutlinesParameters>(); nested && nested->count >= 2)
+    if (drawnOutlineCopies(layer).size() >= 2)
         offered.push_back(byOutline);
     if (style.fill.kind() != FillKind::none && layer.renderPart() == LayerRenderPart::full)
         offered.push_back(moveFill);
@@ -118,16 +165,18 @@ std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredS
         if (!held || std::min(held->upper, top) - std::max<std::int64_t>(held->lower, 0) >= 1)
             offered.push_back(byLevel);
     }
-    if (isKind(layer, PatternKind::cellularField))
+    const auto ranks = rankSelection(layer);
+    const bool ranksCut = ranks && cuttingThreshold(0.5, *ranks);
+    if (isKind(layer, PatternKind::cellularField) && ranksCut)
         offered.push_back(byCellArea);
     if (isKind(layer, PatternKind::truchet)) {
         const auto* truchet = patternConfig<TruchetConfig>(layer);
         if (!truchet || !truchet->orientationFilter)
             offered.push_back(byTileOrientation);
     }
-    if (isKind(layer, PatternKind::geometricPacking))
+    if (isKind(layer, PatternKind::geometricPacking) && ranksCut)
         offered.push_back(byPackingSize);
-    if (isKind(layer, PatternKind::lSystem) && lSystemMaxDepth > 1)
+    if (hasGenerationsToSplit(layer, lSystemMaxDepth))
         offered.push_back(byGeneration);
     if (cityscapeElements(layer).size() >= 2)
         offered.push_back(byCityscapeElement);

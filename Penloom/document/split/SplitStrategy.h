@@ -56,8 +56,22 @@ struct HeldClass {
 };
 /// None when the layer holds no class of two or more.
 [[nodiscard]] std::optional<HeldClass> heldClass(const Layer& layer);
-/// The offered strategies, `none` and `byPosition` first, then the others in a fixed order; never one twice. A class
-/// split is offered where it can deal the held class again: in turn when that was dealt in turn, never at random.
+/// The copies that the layer's nested outlines draw, in order; none without nested outlines of two copies or more.
+[[nodiscard]] std::vector<std::int64_t> drawnOutlineCopies(const Layer& layer);
+/// The rank selection that a cell-area or packing-size split of the layer divides: the one it holds, 0...1 when it
+/// holds none; none for a layer of another kind.
+[[nodiscard]] std::optional<platform::ClosedRange<double>> rankSelection(const Layer& layer);
+/// The cut of the rank selection `held` at `threshold`, held to 0.05...0.95; none when it leaves nothing on one side.
+[[nodiscard]] std::optional<double> rankCut(double threshold, const platform::ClosedRange<double>& held);
+/// A threshold that cuts `held`: `preferred` when it does, else the middle of those that do; none when none does.
+[[nodiscard]] std::optional<double> cuttingThreshold(double preferred, const platform::ClosedRange<double>& held);
+/// Whether a generation split of an L-system of deepest nesting `maxDepth` can cut what the layer draws: two depths
+/// at least of those it selects.
+[[nodiscard]] bool hasGenerationsToSplit(const Layer& layer, std::int64_t maxDepth);
+/// The offered strategies, `none` and `byPosition` first, then the others in a fixed order; never one twice. A strategy
+/// is offered only where it can split what the layer draws: a class split where it can deal the held class again (in
+/// turn when that was dealt in turn, never at random), a classification split where the selection held leaves two
+/// classes to part.
 [[nodiscard]] std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths,
                                                     std::int64_t lSystemMaxDepth);
 

@@ -1,5 +1,7 @@
 #include "Penloom/engines/grids/CellularFieldCells.h"
 
+#include "Penloom/engines/RankSelection.h"
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
@@ -139,7 +141,7 @@ std::vector<Polygon> filterCellsByAreaRank(std::vector<Polygon> cells, const pla
     const std::size_t count = order.size();
     for (std::size_t k = 0; k < count; ++k) {
         const double rank = count == 1 ? 0 : double(k) / double(count - 1);
-        if (range.lower <= rank && rank <= range.upper)
+        if (isRankSelected(rank, range))
             kept.push_back(std::move(cells[order[k].second]));
     }
     return kept;

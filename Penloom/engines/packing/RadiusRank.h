@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/ClosedRange.h"
+#include "Penloom/engines/RankSelection.h"
 
 #include <algorithm>
 #include <numeric>
@@ -9,13 +9,14 @@
 namespace penloom {
 
 /// Which of `count` items have a radius rank in `range`: ordered by `radiusAt(index)` ascending, equal radii in
-/// their order, the item at position p ranks p / (count − 1); a single item ranks 0.
+/// their order, the item at position p ranks p / (count − 1); a single item ranks 0. Ranks are selected as
+/// `isRankSelected` does.
 template <typename RadiusAt>
 [[nodiscard]] std::vector<bool> keptByRadiusRank(std::size_t count, RadiusAt radiusAt,
                                                  platform::ClosedRange<double> range) {
     std::vector<bool> kept(count, false);
     if (count == 1) {
-        kept[0] = range.lower <= 0 && 0 <= range.upper;
+        kept[0] = isRankSelected(0, range);
         return kept;
     }
     std::vector<std::size_t> order(count);
@@ -23,7 +24,7 @@ template <typename RadiusAt>
     std::ranges::stable_sort(order, {}, radiusAt);
     for (std::size_t position = 0; position < count; ++position) {
         const double rank = static_cast<double>(position) / static_cast<double>(count - 1);
-        kept[order[position]] = range.lower <= rank && rank <= range.upper;
+        kept[order[position]] = isRankSelected(rank, range);
     }
     return kept;
 }

@@ -14,9 +14,10 @@ const NumberFormat kWhole{0, ""};
 const NumberFormat kFraction{2, ""};
 const NumberFormat kPosition{4, ""};
 
-std::int64_t nestedCount(const Layer& layer) {
-    const auto* nested = layer.renderStyle().repeats.parameters<NestedOutlinesParameters>();
-    return nested ? nested->count : 0;
+/// Whether a cell-area or packing-size split at `threshold` parts what the layer holds.
+bool cutsRanks(const Layer& layer, double threshold) {
+    const auto held = split_availability::rankSelection(layer);
+    return held && split_availability::rankCut(threshold, *held);
 }
 
 /// The classes that the interleave, random and spiral-arm splits make of `n` elements; their buttons name the same.
@@ -54,9 +55,9 @@ std::optional<SplitControlRow> LayerSplitSectionModel::controlRow() const {
     case byPosition:
         return row(SplitParameter::fraction, "Inspector.Pattern.splitPositionLabel", 0.0001, 0.9999, kPosition);
     case byOutline:
-        if (const std::int64_t c = nestedCount(*layer); c > 2)
-            return row(SplitParameter::outlineSplitIndex, "Inspector.Pattern.splitOutlineIndexLabel", 1, double(c - 1),
-                       kWhole);
+        if (const auto copies = split_availability::drawnOutlineCopies(*layer); copies.size() > 2)
+            return row(SplitParameter::outlineSplitIndex, "Inspector.Pattern.splitOutlineIndexLabel",
+                       double(copies.front() + 1), double(copies.back()), kWhole);
         break;
     case interleave:
         if (n > 2)
@@ -110,7 +111,7 @@ std::vector<SplitButton> LayerSplitSectionModel::buttons() const {
     case byPosition:
         return {{.count = 2, .action = splitByPosition, .isEnabled = c.fraction > 0 && c.fraction < 1}};
     case byOutline: {
-        const std::int64_t outlines = nestedCount(*layer);
+        const auto outlines = static_cast<std::int64_t>(split_availability::drawnOutlineCopies(*layer).size());
         if (outlines < 2)
             return {};
         std::vector<SplitButton> result{{.count = 2, .action = splitByOutline}};
@@ -146,13 +147,13 @@ std::vector<SplitButton> LayerSplitSectionModel::buttons() const {
             return {};
         return {{.count = spiralArms(c, n), .action = splitBySpiralArms}};
     case byCellArea:
-        return {{.count = 2, .action = splitByCellArea}};
+        return {{.count = 2, .action = splitByCellArea, .isEnabled = cutsRanks(*layer, c.cellAreaThreshold)}};
     case byTileOrientation:
         return {{.count = 2, .action = splitByTileOrientation}};
     case byPackingSize:
-        return {{.count = 2, .action = splitByPackingSize}};
+        return {{.count = 2, .action = splitByPackingSize, .isEnabled = cutsRanks(*layer, c.packingSizeThreshold)}};
     case byGeneration:
-        if (c.cachedLSystemMaxDepth < 2)
+        if (!split_availability::hasGenerationsToSplit(*layer, c.cachedLSystemMaxDepth))
             return {};
         return {{.count = 2, .action = splitByGeneration}};
     case byCityscapeElement: {

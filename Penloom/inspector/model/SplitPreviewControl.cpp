@@ -18,9 +18,10 @@ std::uint64_t systemSeed() {
     return (std::uint64_t{device()} << 32) ^ device();
 }
 
-std::int64_t nestedCount(const Layer& layer) {
-    const auto* nested = layer.renderStyle().repeats.parameters<NestedOutlinesParameters>();
-    return nested ? nested->count : 0;
+/// A rank threshold that splits what the layer holds: `value` when it does, else one that does.
+double cuttingRank(const Layer& layer, double value) {
+    const auto held = split_availability::rankSelection(layer);
+    return held ? split_availability::cuttingThreshold(value, *held).value_or(value) : value;
 }
 
 bool isKind(const Layer& layer, PatternKind kind) {
@@ -103,6 +104,14 @@ SplitPreviewControl::SplitPreviewControl(DocumentEditor& editor, LayerPtr layer,
     : editor_(editor), layer_(std::move(layer)), seeds_(seeds ? std::move(seeds) : SeedSource(systemSeed)) {
     controls_.randomSeed = seeds_();
     shownKind_ = kind();
+    startRankThresholds();
+}
+
+void SplitPreviewControl::startRankThresholds() {
+    // Where the layer holds a share of a split already, a threshold that splits it again.
+    const double start = layer_ ? cuttingRank(*layer_, 0.5) : 0.5;
+    controls_.cellAreaThreshold = start;
+    controls_.packingSizeThreshold = start;
 }
 
 void SplitPreviewControl::showLayer(LayerPtr layer) {
@@ -113,6 +122,7 @@ void SplitPreviewControl::showLayer(LayerPtr layer) {
     layer_ = std::move(layer);
     controls_ = SplitControls{.randomSeed = seeds_()};
     shownKind_ = kind();
+    startRankThresholds();
     refreshCachedCounts();
 }
 
@@ -204,8 +214,8 @@ std::optional<LayerSplitPreview> SplitPreviewControl::previewFor(SplitStrategy s
     case byPosition:
         return split::ByPosition{c.fraction};
     case byOutline:
-        if (const std::int64_t n = nestedCount(layer); n >= 2)
-            return split::ByOutline{countWithin(c.outlineSplitIndex, 1, n - 1)};
+        if (const auto copies = split_availability::drawnOutlineCopies(layer); copies.size() >= 2)
+            return split::ByOutline{countWithin(c.outlineSplitIndex, copies.front() + 1, copies.back())};
         return std::nullopt;
     case moveFill:
         return split::Decoration{};
@@ -243,7 +253,7 @@ std::optional<LayerSplitPreview> SplitPreviewControl::previewFor(SplitStrategy s
             return std::nullopt;
         return split::ByPackingSize{std::clamp(c.packingSizeThreshold, 0.05, 0.95)};
     case byGeneration:
-        if (!isKind(layer, PatternKind::lSystem) || c.cachedLSystemMaxDepth < 2)
+        if (!split_availability::hasGenerationsToSplit(layer, c.cachedLSystemMaxDepth))
             return std::nullopt;
         return split::ByGeneration{countWithin(c.generationThreshold, 1, c.cachedLSystemMaxDepth - 1)};
     case byRing:
@@ -270,8 +280,10 @@ void SplitPreviewControl::clampParameters(std::int64_t n) {
     }
     const Layer& layer = *layer_;
     if (layer.renderStyle().repeats.parameters<NestedOutlinesParameters>()) {
-        const std::int64_t count = nestedCount(layer);
-        c.outlineSplitIndex = std::min(c.outlineSplitIndex, count >= 2 ? double(count - 1) : 1.0);
+        const std::vector<std::int64_t> copies = split_availability::drawnOutlineCopies(layer);
+        c.outlineSplitIndex = copies.size() >= 2
+                                  ? std::clamp(c.outlineSplitIndex, double(copies.front() + 1), double(copies.back()))
+                                  : std::min(c.outlineSplitIndex, 1.0);
     }
     if (n >= 2) {
         const auto m = static_cast<double>(std::min<std::int64_t>(n, 24));
@@ -286,10 +298,12 @@ void SplitPreviewControl::clampParameters(std::int64_t n) {
     c.spiralArmCount = isKind(layer, PatternKind::phyllotaxis) && n >= 2
                            ? std::min(std::max(c.spiralArmCount, 2.0), double(std::min<std::int64_t>(n, 34)))
                            : 8;
-    c.cellAreaThreshold =
-        isKind(layer, PatternKind::cellularField) ? std::min(std::max(c.cellAreaThreshold, 0.05), 0.95) : 0.5;
-    c.packingSizeThreshold =
-        isKind(layer, PatternKind::geometricPacking) ? std::min(std::max(c.packingSizeThreshold, 0.05), 0.95) : 0.5;
+    c.cellAreaThreshold = isKind(layer, PatternKind::cellularField)
+                              ? cuttingRank(layer, std::min(std::max(c.cellAreaThreshold, 0.05), 0.95))
+                              : 0.5;
+    c.packingSizeThreshold = isKind(layer, PatternKind::geometricPacking)
+                                 ? cuttingRank(layer, std::min(std::max(c.packingSizeThreshold, 0.05), 0.95))
+                                 : 0.5;
     const std::int64_t depth = c.cachedLSystemMaxDepth;
     c.generationThreshold = isKind(layer, PatternKind::lSystem) && depth >= 2
                                 ? std::min(std::max(c.generationThreshold, 1.0), double(depth - 1))
@@ -315,8 +329,10 @@ void SplitPreviewControl::reset() {
     SplitControls& c = controls_;
     c.strategy = none;
     c.fraction = 0.5;
-    const std::int64_t outlines = layer_ ? nestedCount(*layer_) : 0;
-    c.outlineSplitIndex = outlines >= 2 ? double(std::max<std::int64_t>(outlines / 2, 1)) : 1;
+    const std::vector<std::int64_t> copies =
+        layer_ ? split_availability::drawnOutlineCopies(*layer_) : std::vector<std::int64_t>{};
+    const auto outlines = static_cast<std::int64_t>(copies.size());
+    c.outlineSplitIndex = outlines >= 2 ? double(copies.front() + std::max<std::int64_t>(outlines / 2, 1)) : 1;
     c.interleaveCycle = 2;
     c.randomClassCount = 2;
     c.randomSeed = seeds_();
@@ -325,8 +341,7 @@ void SplitPreviewControl::reset() {
     const auto levels = layer_ ? split_availability::contourLevelCount(*layer_) : std::nullopt;
     c.levelSplitThreshold = levels && *levels >= 2 ? double(std::max<std::int64_t>(*levels / 2, 1)) : 1;
     c.spiralArmCount = 8;
-    c.cellAreaThreshold = 0.5;
-    c.packingSizeThreshold = 0.5;
+    startRankThresholds();
     const std::int64_t depth = c.cachedLSystemMaxDepth;
     c.generationThreshold = depth >= 2 ? double(std::max<std::int64_t>(depth / 2, 1)) : 1;
     if (layer_)

@@ -107,6 +107,8 @@ public:
     void reset();
 
 private:
+    /// The cell-area and packing-size thresholds at 0.5, or where they split the share that the layer holds.
+    void startRankThresholds();
     [[nodiscard]] std::int64_t measuredSubpaths() const;
     [[nodiscard]] std::optional<PatternKind> kind() const;
 

@@ -21,6 +21,7 @@ namespace penloom {
 namespace {
 
 using platform::Path;
+using platform::Point;
 using platform::Rect;
 using test::FixedPattern;
 using test::rectNear;
@@ -145,7 +146,9 @@ TEST(SplitPreviewTest, ByPositionShowsTheRestOfThePath) {
     EXPECT_TRUE(highlight(layer, split::ByPosition{1.5}).isEmpty());
 }
 
-TEST(SplitPreviewTest, ByOutlineShowsTheInnerOutlinesCentredAndUnfilled) {
+// The inner copies turn about the nest's origin, 0.3 of the baked square's 80 pt right of its centre: copies 2 and 3
+// span 28...48 by 10...30 before the transform moves them 10 pt right.
+TEST(SplitPreviewTest, ByOutlineShowsTheInnerOutlinesWhereTheNestDrawsThemUnfilled) {
     const LayerAttributes layer{
         .body = FixedPattern(test::rectanglePath({0, 0, 40, 40})).body(),
         .transform = kTenPointsRight,
@@ -154,7 +157,7 @@ TEST(SplitPreviewTest, ByOutlineShowsTheInnerOutlinesCentredAndUnfilled) {
         .bakedShape = {2, 0}};
     const Path inner = highlight(layer, split::ByOutline{2});
     EXPECT_EQ(inner.subpathCount(), 2u);
-    EXPECT_THAT(inner.boundingBox(), rectNear({20, 10, 20, 20}));
+    EXPECT_THAT(inner.boundingBox(), rectNear({38, 10, 20, 20}));
     EXPECT_TRUE(highlight(layer, split::ByOutline{0}).isEmpty());
     EXPECT_TRUE(highlight(layer, split::ByOutline{4}).isEmpty());
 }
@@ -270,10 +273,35 @@ TEST(SplitPreviewTest, CellsFromTheAreaThresholdUpAreHighlighted) {
         .transform = kTenPointsRight};
     CellularFieldEngine larger(config);
     larger.cellAreaRange = platform::ClosedRange<double>{0.5, 1};
-    const Path expected = larger.generatePath(EngineKey::of(layer, kArea).rect, platform::CancellationToken::never())
-                              .transformed(layer.transform.matrix(kArea));
-    EXPECT_FALSE(expected.isEmpty());
-    EXPECT_EQ(highlight(layer, split::ByCellArea{0.5}), expected);
+    const Rect rect = EngineKey::of(layer, kArea).rect;
+    const Path cells = larger.generatePath(rect, platform::CancellationToken::never());
+    EXPECT_FALSE(cells.isEmpty());
+    // The cells' edges but those along the border of the area, which the whole field never draws.
+    const auto onBorder = [&](Point a, Point b) {
+        return (a.x == rect.minX() && b.x == rect.minX()) || (a.x == rect.maxX() && b.x == rect.maxX()) ||
+               (a.y == rect.minY() && b.y == rect.minY()) || (a.y == rect.maxY() && b.y == rect.maxY());
+    };
+    const std::vector<test::Points> local = test::subpathVertices(cells);
+    const std::vector<test::Points> placed = test::subpathVertices(cells.transformed(layer.transform.matrix(kArea)));
+    std::vector<std::pair<Point, Point>> expected;
+    std::size_t edges = 0;
+    for (std::size_t k = 0; k < local.size(); ++k)
+        for (std::size_t i = 1; i < local[k].size(); ++i, ++edges)
+            if (!onBorder(local[k][i - 1], local[k][i]))
+                expected.emplace_back(placed[k][i - 1], placed[k][i]);
+    std::vector<std::pair<Point, Point>> shown;
+    for (const test::Points& line : test::subpathVertices(highlight(layer, split::ByCellArea{0.5})))
+        for (std::size_t i = 1; i < line.size(); ++i)
+            shown.emplace_back(line[i - 1], line[i]);
+    ASSERT_LT(expected.size(), edges) << "some edges lie along the border";
+    EXPECT_EQ(shown.size(), expected.size());
+    for (const auto& [a, b] : expected)
+        EXPECT_TRUE(std::ranges::any_of(shown,
+                                        [&](const auto& s) {
+                                            return (distance(s.first, a) + distance(s.second, b) < 1e-9) ||
+                                                   (distance(s.first, b) + distance(s.second, a) < 1e-9);
+                                        }))
+            << a.x << "," << a.y;
     for (const double threshold : {0.0, 1.0, -0.5})
         EXPECT_TRUE(highlight(layer, split::ByCellArea{threshold}).isEmpty()) << threshold;
 }

@@ -5,6 +5,7 @@
 #include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
 #include "Penloom/patterns/points/SparkleConfig.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/support/document/SplitDocument.h"
 
 #include <cmath>
@@ -134,12 +135,20 @@ void expectSplitDrawsTheSource(const SplitCase& each, const RenderStyle& style) 
     test::SplitDocument split({.name = "Figure", .body = each.body, .renderStyle = style});
     const auto whole = drawnCells({split.source});
     ASSERT_FALSE(whole.empty());
+    const test::DrawnInk sourceInk = test::DrawnInk::of(test::settledPath(*split.source, kArea));
     ASSERT_TRUE(each.split(*split.splitter, split.source));
     const std::vector<LayerPtr> layers = split.splitLayers();
     ASSERT_GE(layers.size(), 2u);
     const auto together = drawnCells(layers);
     EXPECT_EQ(together.size(), whole.size());
     EXPECT_TRUE(together == whole);
+    // Each stroke of the source once: a stroke that two layers draw would leave the cells as they are.
+    test::DrawnInk ink;
+    for (const LayerPtr& layer : layers)
+        ink.add(test::settledPath(*layer, kArea));
+    EXPECT_TRUE(ink.segments == sourceInk.segments) << test::segmentsBeyond(ink, sourceInk).size() << " drawn again, "
+                                                    << test::segmentsBeyond(sourceInk, ink).size() << " left out";
+    EXPECT_NEAR(ink.length, sourceInk.length, 1e-6 * sourceInk.length);
 }
 
 class ClassSplitLayoutRepeatTest : public testing::TestWithParam<RepeatStyle> {};

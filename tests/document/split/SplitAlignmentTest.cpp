@@ -104,5 +104,21 @@ TEST(SplitAlignmentTest, TheNewLayerDrawsWhatThePreviewShowed) {
     }
 }
 
+// The preview of an outline split shows the copies where the new layer draws them, also for a pattern fitted to the
+// area, whose nest is fitted as a whole.
+TEST(SplitAlignmentTest, TheOutlinePreviewShowsTheCopiesWhereTheNewLayerDrawsThem) {
+    const RenderStyle nest{.repeats = RepeatStyle::nested({.count = 4, .scale = 0.8, .rotation = 10, .originX = 0.3})};
+    for (const LayerBody& body :
+         {LayerBody::preset(PatternKind::cellularField), LayerBody::preset(PatternKind::phyllotaxis)}) {
+        SCOPED_TRACE(platform::caseName(body.pattern()->kind));
+        test::SplitDocument split({.name = "Nest", .body = body, .renderStyle = nest, .bakedShape = {0.9, 15}});
+        std::ignore = test::settledPath(*split.source, kArea);
+        const auto shown = test::drawnSegments(split.source->computeSplitPreviewPaths(split::ByOutline{2}, kArea));
+        ASSERT_FALSE(shown.empty());
+        ASSERT_TRUE(split.splitter->splitByOutline(split.source, 2));
+        EXPECT_EQ(drawnTogether({split.splitLayers()[1]}), shown);
+    }
+}
+
 }  // namespace
 }  // namespace penloom

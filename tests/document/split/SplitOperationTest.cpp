@@ -117,64 +117,74 @@ TEST_F(SplitOperationTest, ASplitAtEverySectionGivesOneLayerPerPieceInOneStep) {
     EXPECT_FALSE(splitter->splitAllSections(source, {0, 1}));
 }
 
-TEST_F(SplitOperationTest, ATwoWayOutlineSplitComposesTheBakedShapeAndKeepsLineAndFill) {
+TEST_F(SplitOperationTest, ATwoWayOutlineSplitKeepsTheNestAndDividesItsCopies) {
+    const NestedOutlinesParameters nest{.count = 5, .scale = 0.8, .rotation = 10, .originX = 0.3, .originY = 0.2};
     open({.renderStyle = {.line = LineStyle::wobble(),
                           .fill = FillStyle::stipple(),
-                          .repeats = RepeatStyle::nested({.count = 5, .scale = 0.8, .rotation = 10, .originX = 0.3})},
+                          .repeats = RepeatStyle::nested(nest)},
           .bakedShape = {.scale = 0.5, .rotationDegrees = 5},
           .interleaveSelection = held});
     ASSERT_TRUE(splitter->splitByOutline(source, 2));
-    const auto* kept = at(1).renderStyle.repeats.parameters<NestedOutlinesParameters>();
-    const auto* moved = at(2).renderStyle.repeats.parameters<NestedOutlinesParameters>();
-    ASSERT_TRUE(kept && moved);
-    EXPECT_EQ(kept->count, 2);
-    EXPECT_EQ(moved->count, 3);
-    EXPECT_EQ(moved->scale, 0.8);
-    EXPECT_EQ(kept->originX, 0);
-    EXPECT_EQ(at(1).bakedShape, (LayerBakedShape{.scale = 0.5, .rotationDegrees = 5}));
-    EXPECT_THAT(at(2).bakedShape.scale, DoubleNear(0.32, 1e-12));
-    EXPECT_THAT(at(2).bakedShape.rotationDegrees, DoubleNear(25, 1e-12));
-    for (std::size_t index : {1, 2}) {
-        EXPECT_EQ(at(index).renderStyle.line, LineStyle::wobble());
-        EXPECT_EQ(at(index).renderStyle.fill, FillStyle::stipple());
-        EXPECT_EQ(at(index).interleaveSelection, held);
+    const struct {
+        std::size_t layer;
+        CopyIndexRange copies;
+    } layers[] = {{1, {0, 1}}, {2, {2, 4}}};
+    for (const auto& each : layers) {
+        NestedOutlinesParameters drawn = nest;
+        drawn.indexRange = each.copies;
+        EXPECT_EQ(at(each.layer).renderStyle.repeats, RepeatStyle::nested(drawn)) << each.layer;
+        EXPECT_EQ(at(each.layer).renderStyle.line, LineStyle::wobble());
+        EXPECT_EQ(at(each.layer).renderStyle.fill, FillStyle::stipple());
+        EXPECT_EQ(at(each.layer).bakedShape, (LayerBakedShape{.scale = 0.5, .rotationDegrees = 5}));
+        EXPECT_EQ(at(each.layer).interleaveSelection, held);
     }
     expectOneUndoableStep();
 }
 
-TEST_F(SplitOperationTest, AnOutlineSplitHoldsItsIndexAndItsScaleToTheirRanges) {
+TEST_F(SplitOperationTest, AnOutlineSplitHoldsItsIndexToTheCopiesDrawn) {
     const struct {
-        double scale;
+        std::optional<CopyIndexRange> drawn;
         double index;
-        std::int64_t keptCount;
-        double bakedScale;
-    } cases[] = {{0.8, 0, 1, 0.8}, {0.8, 9, 4, 0.8 * 0.8 * 0.8 * 0.8}, {2.0, 2, 2, 2.25}, {0.01, 1, 1, 0.05}};
+        CopyIndexRange kept;
+        CopyIndexRange moved;
+    } cases[] = {
+        {std::nullopt, 0, {0, 0}, {1, 4}},
+        {std::nullopt, 9, {0, 3}, {4, 4}},
+        {std::nullopt, 2.5, {0, 2}, {3, 4}},
+        {CopyIndexRange{1, 3}, 1, {1, 1}, {2, 3}},
+        {CopyIndexRange{2, 9}, 7, {2, 3}, {4, 4}},
+    };
     for (const auto& each : cases) {
-        open({.renderStyle = {.repeats = RepeatStyle::nested({.count = 5, .scale = each.scale})}});
+        open({.renderStyle = {.repeats = RepeatStyle::nested({.count = 5, .indexRange = each.drawn})}});
         ASSERT_TRUE(splitter->splitByOutline(source, each.index));
-        EXPECT_EQ(at(1).renderStyle.repeats.parameters<NestedOutlinesParameters>()->count, each.keptCount);
-        EXPECT_EQ(at(2).renderStyle.repeats.parameters<NestedOutlinesParameters>()->scale, each.scale);
-        EXPECT_THAT(at(2).bakedShape.scale, DoubleNear(each.bakedScale, 1e-12)) << each.scale << " " << each.index;
+        EXPECT_EQ(at(1).renderStyle.repeats.parameters<NestedOutlinesParameters>()->indexRange, each.kept)
+            << each.index;
+        EXPECT_EQ(at(2).renderStyle.repeats.parameters<NestedOutlinesParameters>()->indexRange, each.moved)
+            << each.index;
     }
-    open({.renderStyle = {.repeats = RepeatStyle::nested({.count = 1})}});
-    EXPECT_FALSE(splitter->splitByOutline(source, 1));
-    EXPECT_FALSE(splitter->splitAllOutlines(source));
-    open({.renderStyle = {.repeats = RepeatStyle::radial()}});
-    EXPECT_FALSE(splitter->splitByOutline(source, 1));
+    // Fewer than two copies drawn leave nothing to split.
+    for (const RepeatStyle& style : {RepeatStyle::nested({.count = 1}), RepeatStyle::radial(),
+                                     RepeatStyle::nested({.count = 5, .indexRange = CopyIndexRange{4, 9}})}) {
+        open({.renderStyle = {.repeats = style}});
+        EXPECT_FALSE(splitter->splitByOutline(source, 1));
+        EXPECT_FALSE(splitter->splitAllOutlines(source));
+    }
     EXPECT_FALSE(undoManager().canUndo());
 }
 
-TEST_F(SplitOperationTest, OneLayerPerOutlineDrawsEachCopyByItsBakedShapeOnTopOfTheSources) {
-    open({.renderStyle = {.fill = FillStyle::stipple(),
-                          .repeats = RepeatStyle::nested({.count = 4, .scale = 0.9, .rotation = 15})},
+TEST_F(SplitOperationTest, OneLayerPerOutlineDrawsOneCopyEachAndKeepsTheBakedShape) {
+    const NestedOutlinesParameters nest{.count = 5, .scale = 0.9, .rotation = 15, .indexRange = {{1, 4}}};
+    open({.renderStyle = {.fill = FillStyle::stipple(), .repeats = RepeatStyle::nested(nest)},
           .bakedShape = {.scale = 0.5, .rotationDegrees = 0}});
     ASSERT_TRUE(splitter->splitAllOutlines(source));
     EXPECT_THAT(names(), ElementsAre("Before", "Rose a", "Rose b", "Rose c", "Rose d", "After"));
-    const std::pair<double, double> shapes[] = {{0.5, 0}, {0.45, 15}, {0.405, 30}, {0.3645, 45}};
-    for (std::size_t j = 0; j < 4; ++j) {
-        EXPECT_THAT(at(1 + j).bakedShape.scale, DoubleNear(shapes[j].first, 1e-12)) << j;
-        EXPECT_THAT(at(1 + j).bakedShape.rotationDegrees, DoubleNear(shapes[j].second, 1e-12)) << j;
-        EXPECT_EQ(at(1 + j).renderStyle, (RenderStyle{.fill = FillStyle::stipple()})) << j;
+    for (std::int64_t j = 0; j < 4; ++j) {
+        NestedOutlinesParameters drawn = nest;
+        drawn.indexRange = CopyIndexRange{j + 1, j + 1};
+        EXPECT_EQ(at(1 + j).renderStyle,
+                  (RenderStyle{.fill = FillStyle::stipple(), .repeats = RepeatStyle::nested(drawn)}))
+            << j;
+        EXPECT_EQ(at(1 + j).bakedShape, (LayerBakedShape{.scale = 0.5, .rotationDegrees = 0})) << j;
     }
     expectOneUndoableStep();
 }

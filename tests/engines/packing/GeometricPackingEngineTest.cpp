@@ -103,6 +103,12 @@ TEST(GeometricPackingEngineTest, TheRankFilterKeepsPlacementOrder) {
     for (const PlacedShape& shape : engine.filterByRadiusRank(shapes))
         kept.push_back(shape.radius);
     EXPECT_EQ(kept, (std::vector{1.0, 3.0, 3.0}));
+    // The shape ranked at the cut goes with the smaller ones, so that the two shares of a split hold it once.
+    engine.radiusRankRange = platform::ClosedRange<double>{0.5, 1};
+    kept.clear();
+    for (const PlacedShape& shape : engine.filterByRadiusRank(shapes))
+        kept.push_back(shape.radius);
+    EXPECT_EQ(kept, (std::vector{5.0, 9.0}));
 
     const std::vector<PlacedShape> single{{{0, 0}, 2, 0, {}}};
     engine.radiusRankRange = platform::ClosedRange<double>{0.2, 1};

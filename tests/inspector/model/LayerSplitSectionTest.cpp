@@ -1,6 +1,11 @@
 #include "Penloom/inspector/model/LayerSplitSectionModel.h"
 
+#include "Penloom/engines/generative/LSystemEngine.h"
+#include "Penloom/engines/generative/TurtleInterpreter.h"
+#include "Penloom/patterns/generative/LSystemConfig.h"
 #include "tests/support/document/SplitDocument.h"
+
+#include <functional>
 
 namespace penloom {
 namespace {
@@ -86,6 +91,83 @@ TEST(LayerSplitSectionTest, AClassButtonNamesTheLayersThatItsSplitMakes) {
     EXPECT_EQ(section.buttons()[0].count, 7) << "at most one class for each character";
     ASSERT_TRUE(section.perform(section.buttons()[0].action));
     EXPECT_EQ(split.splitLayers().size(), 7u);
+}
+
+/// A layer of `body` in `style`, or the layer that `split` makes of it when there is one: a share of an earlier split.
+LayerAttributes shareOf(const LayerBody& body, const RenderStyle& style,
+                        const std::function<bool(LayerSplitter&, const LayerPtr&)>& split, std::size_t share) {
+    test::SplitDocument document({.name = "Figure", .body = body, .renderStyle = style});
+    if (split) {
+        EXPECT_TRUE(split(*document.splitter, document.source));
+    }
+    return document.splitLayers().at(share)->attributes();
+}
+
+// A strategy is offered only where it splits: at the values that the section starts with, every button that is on
+// splits the layer, fresh from the pattern or a share of an earlier split of any kind.
+TEST(LayerSplitSectionTest, EveryOfferedStrategySplitsAtTheValuesItStartsWith) {
+    using Split = std::function<bool(LayerSplitter&, const LayerPtr&)>;
+    const LayerBody cells = LayerBody::preset(PatternKind::cellularField);
+    const LayerBody packing = LayerBody::preset(PatternKind::geometricPacking);
+    const LayerBody tree = LayerBody::preset(PatternKind::lSystem, 9);
+    const LayerBody tiles = LayerBody::preset(PatternKind::truchet);
+    const LayerBody spiral = LayerBody::preset(PatternKind::phyllotaxis);
+    const RenderStyle nest{.repeats = RepeatStyle::nested({.count = 5})};
+    const Split byCellArea = [](LayerSplitter& s, const LayerPtr& l) { return s.splitByCellArea(l, 0.5); };
+    const Split byPackingSize = [](LayerSplitter& s, const LayerPtr& l) { return s.splitByPackingSize(l, 0.5); };
+    const auto* lSystem = dynamic_cast<const LSystemConfig*>(tree.pattern()->config.get());
+    ASSERT_TRUE(lSystem);
+    const std::int64_t depth = TurtleInterpreter::maxBracketDepth(*lSystem->engine().expandedCommands());
+    const Split byGeneration = [depth](LayerSplitter& s, const LayerPtr& l) {
+        return s.splitByGeneration(l, 1, depth);
+    };
+    const struct {
+        const char* name;
+        LayerAttributes layer;
+    } cases[] = {
+        {"cells", shareOf(cells, {}, nullptr, 0)},
+        {"smaller cells", shareOf(cells, {}, byCellArea, 0)},
+        {"larger cells", shareOf(cells, {}, byCellArea, 1)},
+        {"packing", shareOf(packing, {}, nullptr, 0)},
+        {"smaller shapes", shareOf(packing, {}, byPackingSize, 0)},
+        {"larger shapes", shareOf(packing, {}, byPackingSize, 1)},
+        {"tree", shareOf(tree, {}, nullptr, 0)},
+        {"trunk", shareOf(tree, {}, byGeneration, 0)},
+        {"branches", shareOf(tree, {}, byGeneration, 1)},
+        {"tiles of one turn",
+         shareOf(
+             tiles, {}, [](LayerSplitter& s, const LayerPtr& l) { return s.splitByTileOrientation(l); }, 1)},
+        {"nest", shareOf(spiral, nest, nullptr, 0)},
+        {"inner copies",
+         shareOf(
+             spiral, nest, [](LayerSplitter& s, const LayerPtr& l) { return s.splitByOutline(l, 3); }, 1)},
+        {"one copy", shareOf(
+                         spiral, nest, [](LayerSplitter& s, const LayerPtr& l) { return s.splitAllOutlines(l); }, 2)},
+    };
+    for (const auto& each : cases) {
+        std::vector<SplitStrategy> offered;
+        {
+            test::SplitDocument split(each.layer);
+            test::settledPath(*split.source, split.document->model().page.drawableRect());
+            LayerSplitSectionModel section(*split.editor, split.source, fixedSeed);
+            section.preview().appeared();
+            offered = section.strategies();
+        }
+        for (const SplitStrategy strategy : offered) {
+            if (strategy == none)
+                continue;
+            SCOPED_TRACE(std::string(each.name) + " " + std::string(platform::caseName(strategy)));
+            test::SplitDocument split(each.layer);
+            test::settledPath(*split.source, split.document->model().page.drawableRect());
+            LayerSplitSectionModel section(*split.editor, split.source, fixedSeed);
+            section.preview().appeared();
+            section.preview().setStrategy(strategy);
+            const std::vector<SplitButton> buttons = section.buttons();
+            ASSERT_FALSE(buttons.empty());
+            EXPECT_TRUE(buttons.front().isEnabled);
+            EXPECT_TRUE(section.perform(buttons.front().action));
+        }
+    }
 }
 
 TEST(LayerSplitSectionTest, PatternAndTextLayersGetTheSection) {

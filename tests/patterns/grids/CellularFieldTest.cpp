@@ -147,7 +147,10 @@ TEST(CellularFieldTest, AreaRanksKeepAFractionOfTheCellsByAscendingArea) {
     const struct {
         ClosedRange<double> range;
         std::vector<Polygon> kept;
-    } cases[] = {{{0, 1}, {small, middle, large}}, {{0, 0}, {small}}, {{0.5, 0.5}, {middle}}, {{0.6, 1}, {large}}};
+    } cases[] = {{{0, 1}, {small, middle, large}}, {{0, 0}, {small}},   {{0.5, 0.5}, {middle}},
+                 {{0.6, 1}, {large}},               {{0, 0.5}, {small, middle}},
+                 // The cell ranked at a cut goes with the smaller cells: the two shares of a split hold it once.
+                 {{0.5, 1}, {large}}};
     for (const auto& [range, kept] : cases)
         EXPECT_EQ(filterCellsByAreaRank(cells, range), kept);
     EXPECT_EQ(filterCellsByAreaRank({small}, {0.1, 1}).size(), 0u);

@@ -1,0 +1,273 @@
+#include "Penloom/document/split/SplitStrategy.h"
+#include "Penloom/engines/generative/LSystemEngine.h"
+#include "Penloom/engines/generative/TurtleInterpreter.h"
+#include "Penloom/patterns/doodles/DoodlesConfig.h"
+#include "Penloom/patterns/generative/LSystemConfig.h"
+#include "Penloom/patterns/grids/CellularFieldConfig.h"
+#include "Penloom/patterns/packing/GeometricPackingConfig.h"
+#include "Penloom/patterns/points/PhyllotaxisConfig.h"
+#include "Penloom/patterns/points/SparkleConfig.h"
+#include "Penloom/patterns/shapes/CityscapeConfig.h"
+#include "Penloom/patterns/simulation/ContourFieldConfig.h"
+#include "Penloom/patterns/tilings/JigsawConfig.h"
+#include "Penloom/patterns/tilings/TruchetConfig.h"
+#include "tests/support/DrawnInk.h"
+#include "tests/support/document/SplitDocument.h"
+
+#include <functional>
+
+namespace penloom {
+namespace {
+
+const platform::Rect kArea{0, 0, 90, 64};
+
+/// How the layers of a split share the source's ink.
+enum class Sharing {
+    exactly,       ///< Every segment of the source once, in one layer.
+    alongThePath,  ///< As `exactly`, but a stroke cut at a split position is drawn in two pieces.
+    /// Each class outlines its pieces or cells: an edge between two classes is in both layers, and an edge between two
+    /// pieces of one class may be drawn twice by its layer, as the outlines of both.
+    closedOutlines,
+};
+
+/// Which render styles a split applies to.
+enum class Styles { any, nestedOnly, withFill };
+
+using Split = std::function<bool(LayerSplitter&, const LayerPtr&)>;
+
+struct StrategyCase {
+    const char* name;
+    LayerBody body;
+    Split split;
+    Sharing sharing = Sharing::exactly;
+    Styles styles = Styles::any;
+    /// The sharing without a fill, when the fill's closed regions make it exact.
+    std::optional<Sharing> sharingWithoutFill;
+};
+
+template <typename Config>
+LayerBody preset(PatternKind kind, auto tweak) {
+    auto config =
+        std::make_shared<Config>(*dynamic_cast<const Config*>(LayerBody::preset(kind).pattern()->config.get()));
+    tweak(*config);
+    return LayerBody(kind, config);
+}
+
+Split classes(std::int64_t count, std::optional<std::uint64_t> seed = std::nullopt) {
+    return
+        [=](LayerSplitter& splitter, const LayerPtr& source) { return splitter.splitIntoClasses(source, count, seed); };
+}
+
+std::vector<StrategyCase> strategyCases() {
+    const LayerBody spiral = preset<PhyllotaxisConfig>(PatternKind::phyllotaxis, [](auto& c) { c.count = 24; });
+    TextConfig text;
+    text.text = "PEN LOOM";
+    text.sizeMM = 8;
+    const LayerBody sparkle = preset<SparkleConfig>(PatternKind::sparkle, [](auto& c) {
+        c.rings = 1;
+        c.columns = 3;
+        c.rows = 2;
+    });
+    const LayerBody jigsaw = preset<JigsawConfig>(PatternKind::jigsaw, [](auto& c) {
+        c.columns = 3;
+        c.rows = 3;
+    });
+    const LayerBody cells = preset<CellularFieldConfig>(PatternKind::cellularField, [](auto& c) { c.density = 14; });
+    auto tree = std::make_shared<LSystemConfig>(
+        *dynamic_cast<const LSystemConfig*>(LayerBody::preset(PatternKind::lSystem).pattern()->config.get()));
+    tree->type = LSystemType::tree;
+    tree->iterations = 3;
+    const std::int64_t depth = TurtleInterpreter::maxBracketDepth(*tree->engine().expandedCommands());
+    const auto ringCount = split_availability::ringCount(Layer({.body = sparkle})).value_or(0);
+    return {
+        {"position", spiral, [](auto& s, const auto& l) { return s.splitByPosition(l, 0.4); }, Sharing::alongThePath},
+        {"sections", spiral,
+         [](auto& s, const auto& l) {
+             return s.splitAllSections(l, {0.3, 0.65});
+         },
+         Sharing::alongThePath},
+        {"outline at 1", spiral, [](auto& s, const auto& l) { return s.splitByOutline(l, 1); }, Sharing::exactly,
+         Styles::nestedOnly},
+        {"outline at 2", spiral, [](auto& s, const auto& l) { return s.splitByOutline(l, 2); }, Sharing::exactly,
+         Styles::nestedOnly},
+        {"every outline", spiral, [](auto& s, const auto& l) { return s.splitAllOutlines(l); }, Sharing::exactly,
+         Styles::nestedOnly},
+        {"fill", spiral, [](auto& s, const auto& l) { return s.moveFill(l); }, Sharing::exactly, Styles::withFill},
+        {"interleave", spiral, classes(3)},
+        {"random", spiral, classes(3, 11)},
+        {"spiral arm", spiral, classes(5)},
+        {"ring", sparkle, classes(ringCount)},
+        {"text interleave", LayerBody(text), classes(2)},
+        {"text random", LayerBody(text), classes(3, 5)},
+        {"doodles",
+         preset<DoodlesConfig>(PatternKind::doodles,
+                               [](auto& c) {
+                                   c.columns = 3;
+                                   c.rows = 2;
+                               }),
+         classes(2)},
+        {"jigsaw interleave", jigsaw, classes(2), Sharing::exactly, Styles::any, Sharing::closedOutlines},
+        {"jigsaw random", jigsaw, classes(3, 7), Sharing::exactly, Styles::any, Sharing::closedOutlines},
+        {"level",
+         preset<ContourFieldConfig>(PatternKind::contourField,
+                                    [](auto& c) {
+                                        c.levelCount = 4;
+                                        c.gridResolution = 40;
+                                    }),
+         [](auto& s, const auto& l) { return s.splitByLevel(l, 2); }},
+        {"cell area", cells, [](auto& s, const auto& l) { return s.splitByCellArea(l, 0.5); }, Sharing::exactly,
+         Styles::any, Sharing::closedOutlines},
+        {"tile orientation", preset<TruchetConfig>(PatternKind::truchet, [](auto& c) { c.gridSize = 4; }),
+         [](auto& s, const auto& l) { return s.splitByTileOrientation(l); }},
+        {"packing size", preset<GeometricPackingConfig>(PatternKind::geometricPacking, [](auto& c) { c.density = 2; }),
+         [](auto& s, const auto& l) { return s.splitByPackingSize(l, 0.5); }},
+        {"generation", LayerBody(PatternKind::lSystem, tree),
+         [depth](auto& s, const auto& l) { return s.splitByGeneration(l, 1, depth); }},
+        {"cityscape element",
+         preset<CityscapeConfig>(PatternKind::cityscape,
+                                 [](auto& c) {
+                                     c.gridSize = 3;
+                                     c.hatching.spacing = 4;
+                                 }),
+         [](auto& s, const auto& l) { return s.splitByCityscapeElement(l); }},
+    };
+}
+
+void PrintTo(const StrategyCase& each, std::ostream* out) {
+    *out << each.name;
+}
+
+struct NamedStyle {
+    std::string name;
+    RenderStyle style;
+};
+
+/// Every repeat, every line style and every fill, each with the others set so that they place something.
+std::vector<NamedStyle> renderStyles(Styles which) {
+    const RepeatStyle nestedRepeats[] = {
+        RepeatStyle::nested({.count = 4, .scale = 0.7, .rotation = 10}),
+        RepeatStyle::nested({.count = 4, .scale = 0.7, .rotation = 10, .originX = 0.3, .originY = 0.2}),
+        RepeatStyle::nested({.count = 5, .scale = 0.75, .rotation = -8, .indexRange = {{1, 3}}, .originX = -0.2}),
+    };
+    const std::vector<RepeatStyle> repeats =
+        which == Styles::nestedOnly ? std::vector<RepeatStyle>(std::begin(nestedRepeats), std::end(nestedRepeats))
+                                    : std::vector<RepeatStyle>{RepeatStyle::none(), nestedRepeats[1],
+                                                               RepeatStyle::radial({.count = 3, .radius = 0.6}),
+                                                               RepeatStyle::grid({.columns = 2, .rows = 2}),
+                                                               RepeatStyle::mirror({.axis = MirrorAxis::both})};
+    const RepeatStyle& placed = which == Styles::nestedOnly ? nestedRepeats[1] : repeats[3];
+    const LineStyle lines[] = {LineStyle::plain(), LineStyle::wobble(), LineStyle::dotted(), LineStyle::tick()};
+    const FillStyle fills[] = {FillStyle::none(),
+                               FillStyle::concentric(),
+                               FillStyle::spiral(),
+                               FillStyle::parallelLines(),
+                               FillStyle::wobbleLines(),
+                               FillStyle::crosshatch({.jitter = 0.5}),
+                               FillStyle::stipple({.density = 60})};
+    const FillStyle someFill = which == Styles::withFill ? FillStyle::parallelLines() : FillStyle::none();
+    std::vector<NamedStyle> styles;
+    const auto add = [&](const RenderStyle& style) {
+        if (which == Styles::withFill && style.fill.kind() == FillKind::none)
+            return;
+        styles.push_back({std::string(platform::caseName(style.repeats.kind())) + " " +
+                              std::string(platform::caseName(style.line.kind())) + " " +
+                              std::string(platform::caseName(style.fill.kind())),
+                          style});
+    };
+    add({.fill = someFill, .repeats = which == Styles::nestedOnly ? placed : RepeatStyle::none()});
+    for (const RepeatStyle& repeat : repeats)
+        add({.line = LineStyle::wobble(), .fill = someFill, .repeats = repeat});
+    for (const LineStyle& line : lines)
+        add({.line = line, .fill = someFill, .repeats = placed});
+    for (const FillStyle& fill : fills)
+        add({.line = LineStyle::wobble(), .fill = fill, .repeats = placed});
+    return styles;
+}
+
+/// What a layer draws on the page once its geometry has settled.
+platform::Path visiblePath(const Layer& layer) {
+    for (;; test::settle())
+        if (const SharedPath path = layer.visiblePath(kArea, kArea.center()); !layer.isWorking())
+            return *path;
+}
+
+std::size_t total(const std::map<test::DrawnInk::Segment, int>& segments) {
+    std::size_t count = 0;
+    for (const auto& each : segments)
+        count += static_cast<std::size_t>(each.second);
+    return count;
+}
+
+std::set<test::DrawnInk::Cell> inkedCells(const test::DrawnInk& ink) {
+    std::set<test::DrawnInk::Cell> cells;
+    for (const auto& [cell, length] : ink.cells)
+        if (length > 1e-9)
+            cells.insert(cell);
+    return cells;
+}
+
+/// Splits a layer of `body` in `style` and compares the ink of the split layers together with the source's.
+void expectSplitDrawsTheSource(const StrategyCase& each, const RenderStyle& style) {
+    test::SplitDocument split({.name = "Figure", .body = each.body, .renderStyle = style});
+    const test::DrawnInk source = test::DrawnInk::of(visiblePath(*split.source));
+    ASSERT_GT(source.length, 0);
+    ASSERT_TRUE(each.split(*split.splitter, split.source));
+    const std::vector<LayerPtr> layers = split.splitLayers();
+    ASSERT_GE(layers.size(), 2u);
+    test::DrawnInk together;
+    std::vector<test::DrawnInk> shares;
+    for (const LayerPtr& layer : layers) {
+        shares.push_back(test::DrawnInk::of(visiblePath(*layer)));
+        together.add(shares.back());
+    }
+    const Sharing sharing =
+        style.fill.kind() == FillKind::none ? each.sharingWithoutFill.value_or(each.sharing) : each.sharing;
+    switch (sharing) {
+    case Sharing::exactly:
+        EXPECT_EQ(total(test::segmentsBeyond(together, source)), 0u) << "segments drawn that the source did not draw";
+        EXPECT_EQ(total(test::segmentsBeyond(source, together)), 0u) << "segments of the source left out";
+        EXPECT_NEAR(together.length, source.length, 1e-6 * source.length);
+        EXPECT_EQ(test::cellsOfOtherInk(together, source, 1e-6).size(), 0u) << "cells of other ink";
+        break;
+    case Sharing::alongThePath:
+        EXPECT_NEAR(together.length, source.length, 1e-6 * source.length);
+        EXPECT_EQ(test::cellsOfOtherInk(together, source, 1e-3).size(), 0u) << "cells of other ink";
+        break;
+    case Sharing::closedOutlines:
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+            // Two outlines of one class meet along an edge that the source draws once.
+            test::DrawnInk twice = source;
+            for (auto& [segment, count] : twice.segments)
+                count *= 2;
+            EXPECT_EQ(total(test::segmentsBeyond(shares[i], twice)), 0u)
+                << layers[i]->name() << " draws what the source did not";
+        }
+        EXPECT_EQ(total(test::segmentsBeyond(source, together)), 0u) << "segments of the source left out";
+        EXPECT_GE(together.length, source.length * (1 - 1e-9));
+        // Each cell of the source is drawn, and no other.
+        EXPECT_EQ(inkedCells(together), inkedCells(source)) << "cells drawn or left out";
+        break;
+    }
+}
+
+class SplitInkTest : public testing::TestWithParam<StrategyCase> {};
+
+// Every split divides the ink of the source among its layers: for every repeat, line style and fill the split layers
+// together draw each segment that the source draws, as often as it does and nothing else, the same length and the
+// same ink in every 0.1 mm cell. Classes drawn as closed outlines share the edges between them.
+TEST_P(SplitInkTest, SplitLayersTogetherDrawTheSourceInk) {
+    for (const NamedStyle& style : renderStyles(GetParam().styles)) {
+        SCOPED_TRACE(style.name);
+        expectSplitDrawsTheSource(GetParam(), style.style);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStrategy, SplitInkTest, testing::ValuesIn(strategyCases()),
+                         [](const testing::TestParamInfo<StrategyCase>& info) {
+                             std::string name = info.param.name;
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace penloom
