@@ -17,13 +17,25 @@ bool isValueControl(const QWidget& widget) {
                             qobject_cast<const QAbstractSpinBox*>(&widget));
 }
 
+/// Menu buttons and number boxes take the focus from the wheel itself, before any filter sees the wheel; they would
+/// then count as chosen by the user. Clicks and Tab still give them the focus.
+void refuseFocusFromTheWheel(QWidget& widget) {
+    constexpr auto kWheelOnly = Qt::WheelFocus & ~Qt::StrongFocus;
+    if (widget.focusPolicy() & kWheelOnly)
+        widget.setFocusPolicy(Qt::FocusPolicy(widget.focusPolicy() & ~kWheelOnly));
+}
+
 }  // namespace
 
 bool WheelGuard::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Wheel || !watched->isWidgetType())
+    const bool isPolish = event->type() == QEvent::Polish;
+    if ((!isPolish && event->type() != QEvent::Wheel) || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (!isValueControl(*widget) || widget->hasFocus())
+    if (!isValueControl(*widget))
+        return false;
+    refuseFocusFromTheWheel(*widget);
+    if (isPolish || widget->hasFocus())
         return false;
     for (QWidget* ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget())
         if (auto* area = qobject_cast<QAbstractScrollArea*>(ancestor)) {

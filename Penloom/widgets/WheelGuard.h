@@ -5,8 +5,8 @@
 namespace penloom {
 
 /// Keeps the wheel from changing a slider, menu button or number box that the pointer merely passes over while the
-/// user scrolls a panel: such a control takes the wheel only once it has the keyboard focus, and the wheel scrolls
-/// the panel around it instead. Install it once on the application.
+/// user scrolls a panel: such a control takes the wheel only once the user has clicked or tabbed into it, and the
+/// wheel scrolls the panel around it instead. Install it once on the application, before any window is built.
 class WheelGuard : public QObject {
 public:
     using QObject::QObject;
