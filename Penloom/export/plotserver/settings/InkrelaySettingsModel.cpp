@@ -42,7 +42,8 @@ void InkrelaySettingsModel::apiKeyChanged(std::string apiKey) {
         if (trimmed(apiKey_).empty()) {
             keyStorageError_.reset();
         } else {
-            AppLoggingService::shared().warning(fmt::format("Can't keep the plot server's key: {}", error.what()));
+            if (!keyStorageError_)  // once, not at every keystroke
+                AppLoggingService::shared().warning(fmt::format("Can't keep the plot server's key: {}", error.what()));
             keyStorageError_ = localizedString("Settings.Inkrelay.errorKeyNotSaved");
         }
     }
