@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -25,17 +26,44 @@ void refuseFocusFromTheWheel(QWidget& widget) {
         widget.setFocusPolicy(Qt::FocusPolicy(widget.focusPolicy() & ~kWheelOnly));
 }
 
+/// A click, Tab or a shortcut; the focus that comes back when a menu or the window closes and opens again is the one
+/// that was there before.
+bool isUsersChoice(Qt::FocusReason reason) {
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+bool isReturningFocus(Qt::FocusReason reason) {
+    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+
 }  // namespace
 
+bool WheelGuard::isChosenByUser(const QWidget& control) const {
+    // The focus itself goes to the end of a chain of proxies, as to the field of an editable menu button.
+    const QWidget* focused = &control;
+    while (focused->focusProxy())
+        focused = focused->focusProxy();
+    return control.hasFocus() && chosen_ == focused;
+}
+
 bool WheelGuard::eventFilter(QObject* watched, QEvent* event) {
-    const bool isPolish = event->type() == QEvent::Polish;
-    if ((!isPolish && event->type() != QEvent::Wheel) || !watched->isWidgetType())
+    if (!watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (!isValueControl(*widget))
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (isUsersChoice(reason))
+            chosen_ = widget;
+        else if (!isReturningFocus(reason) || widget != chosen_)
+            chosen_ = nullptr;
+        return false;
+    }
+    const bool isPolish = event->type() == QEvent::Polish;
+    if ((!isPolish && event->type() != QEvent::Wheel) || !isValueControl(*widget))
         return false;
     refuseFocusFromTheWheel(*widget);
-    if (isPolish || widget->hasFocus())
+    if (isPolish || isChosenByUser(*widget))
         return false;
     for (QWidget* ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget())
         if (auto* area = qobject_cast<QAbstractScrollArea*>(ancestor)) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -71,6 +72,43 @@ TEST_F(WheelGuardTest, AControlClickedOrTabbedIntoTakesTheWheel) {
     test::turnWheelOver(*combo);
     EXPECT_EQ(combo->currentIndex(), 1);
     EXPECT_EQ(area.verticalScrollBar()->value(), 0);
+}
+
+// Focus that the window gives when it opens, or that code gives, is not the user's choice of a control.
+TEST_F(WheelGuardTest, AControlFocusedWithoutTheUserScrollsThePanel) {
+    for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::OtherFocusReason})
+        for (QWidget* control : std::initializer_list<QWidget*>{slider, combo, spinBox}) {
+            SCOPED_TRACE(control->metaObject()->className());
+            area.setFocus();
+            area.verticalScrollBar()->setValue(0);
+            control->setFocus(reason);
+            ASSERT_TRUE(control->hasFocus());
+            test::turnWheelOver(*control);
+            EXPECT_GT(area.verticalScrollBar()->value(), 0);
+        }
+    EXPECT_EQ(slider->value(), 50);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(spinBox->value(), 50);
+}
+
+TEST_F(WheelGuardTest, AnEditableMenuButtonTakesTheWheelOnceItsFieldIsClickedInto) {
+    combo->setEditable(true);
+    test::turnWheelOver(*combo);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    combo->lineEdit()->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(combo->hasFocus());
+    test::turnWheelOver(*combo);
+    EXPECT_EQ(combo->currentIndex(), 1);
+}
+
+// A menu button keeps the wheel once the user has chosen from its menu, which took the focus meanwhile.
+TEST_F(WheelGuardTest, AMenuButtonKeepsTheWheelAfterItsMenuCloses) {
+    combo->setFocus(Qt::MouseFocusReason);
+    combo->clearFocus();
+    combo->setFocus(Qt::PopupFocusReason);
+    ASSERT_TRUE(combo->hasFocus());
+    test::turnWheelOver(*combo);
+    EXPECT_EQ(combo->currentIndex(), 1);
 }
 
 }  // namespace
