@@ -133,7 +133,7 @@ TEST_F(StyleTabModelTest, EachStepIsNamedByWhatItChanged) {
         {"Reset Transform", [&] { model.resetTransform(); }},
         {"Align Layer", [&] { model.align(PositionAnchor::topLeft); }},
     };
-    select({0});
+    select({1});  // a text, whose bounds are known at once, so that aligning moves it
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.edit();
@@ -148,7 +148,7 @@ TEST_F(StyleTabModelTest, EachStepIsNamedByWhatItChanged) {
     model.commitTransform();
     EXPECT_EQ(localizedString(undoManager.undoActionName()), "Change Offset");
     undoManager.undo();
-    EXPECT_EQ(layers[0]->transform().scale, 3);
+    EXPECT_EQ(layers[1]->transform().scale, 3);
     EXPECT_EQ(localizedString(undoManager.undoActionName()), "Scale Layer");
 }
 
