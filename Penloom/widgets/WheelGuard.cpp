@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -26,37 +27,53 @@ void refuseFocusFromTheWheel(QWidget& widget) {
         widget.setFocusPolicy(Qt::FocusPolicy(widget.focusPolicy() & ~kWheelOnly));
 }
 
-/// A click, Tab or a shortcut; the focus that comes back when a menu or the window closes and opens again is the one
-/// that was there before.
+/// A click, Tab or a shortcut.
 bool isUsersChoice(Qt::FocusReason reason) {
     return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
            reason == Qt::ShortcutFocusReason;
 }
 
-bool isReturningFocus(Qt::FocusReason reason) {
+/// The focus that a menu gives back when it closes, and that comes back to a window when it is active again: neither
+/// changes which control the user chose.
+bool isPassingFocus(Qt::FocusReason reason) {
     return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
 }
 
 }  // namespace
 
 bool WheelGuard::isChosenByUser(const QWidget& control) const {
-    // The focus itself goes to the end of a chain of proxies, as to the field of an editable menu button.
+    // The focus itself goes to the end of a chain of proxies, as to the field of an editable menu button; a click may
+    // land on a part of the control, as on the field of a number box.
     const QWidget* focused = &control;
     while (focused->focusProxy())
         focused = focused->focusProxy();
-    return control.hasFocus() && chosen_ == focused;
+    return control.hasFocus() && chosen_ && (chosen_ == focused || control.isAncestorOf(chosen_));
+}
+
+void WheelGuard::notePress(QWidget& widget, const QMouseEvent& press) {
+    // A press that the widget leaves to its parent reaches the filter again; the innermost widget is the one clicked.
+    const bool isPassedOn = press.timestamp() == pressTime_ && chosen_ && widget.isAncestorOf(chosen_);
+    pressTime_ = press.timestamp();
+    if (!isPassedOn)
+        chosen_ = &widget;
 }
 
 bool WheelGuard::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
+    // A menu's list takes the focus while it is open, and gives it back to the control when it closes.
+    const bool isInMenu = widget->window()->windowType() == Qt::Popup;
     if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (isUsersChoice(reason))
-            chosen_ = widget;
-        else if (!isReturningFocus(reason) || widget != chosen_)
-            chosen_ = nullptr;
+        if (!isInMenu && !isPassingFocus(reason))
+            chosen_ = isUsersChoice(reason) ? widget : nullptr;
+        return false;
+    }
+    // A click on a window that is not active yet moves the focus without telling; it comes when the window is.
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (!isInMenu && event->spontaneous())
+            notePress(*widget, *static_cast<QMouseEvent*>(event));
         return false;
     }
     const bool isPolish = event->type() == QEvent::Polish;

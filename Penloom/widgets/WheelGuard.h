@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QMouseEvent;
+
 namespace penloom {
 
 /// Keeps the wheel from changing a slider, menu button or number box that the pointer merely passes over while the
@@ -19,8 +21,10 @@ protected:
 
 private:
     [[nodiscard]] bool isChosenByUser(const QWidget& control) const;
+    void notePress(QWidget& widget, const QMouseEvent& press);
 
     QPointer<QWidget> chosen_;  ///< The widget that the user last clicked or tabbed into.
+    quint64 pressTime_ = 0;     ///< When the last press came, in the events' milliseconds.
 };
 
 }  // namespace penloom

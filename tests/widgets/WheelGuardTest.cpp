@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace penloom {
@@ -101,11 +102,23 @@ TEST_F(WheelGuardTest, AnEditableMenuButtonTakesTheWheelOnceItsFieldIsClickedInt
     EXPECT_EQ(combo->currentIndex(), 1);
 }
 
-// A menu button keeps the wheel once the user has chosen from its menu, which took the focus meanwhile.
+// A click that reaches a window before it is active focuses the control only once the window is.
+TEST_F(WheelGuardTest, AControlClickedBeforeItsWindowWasActiveTakesTheWheel) {
+    QApplication::setActiveWindow(nullptr);
+    QTest::mouseClick(spinBox, Qt::LeftButton);
+    QApplication::setActiveWindow(&area);
+    ASSERT_TRUE(spinBox->hasFocus());
+    test::turnWheelOver(*spinBox);
+    EXPECT_NE(spinBox->value(), 50);
+    EXPECT_EQ(area.verticalScrollBar()->value(), 0);
+}
+
+// A menu button keeps the wheel once the user has opened its menu, whose list takes the focus meanwhile.
 TEST_F(WheelGuardTest, AMenuButtonKeepsTheWheelAfterItsMenuCloses) {
-    combo->setFocus(Qt::MouseFocusReason);
-    combo->clearFocus();
-    combo->setFocus(Qt::PopupFocusReason);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
     ASSERT_TRUE(combo->hasFocus());
     test::turnWheelOver(*combo);
     EXPECT_EQ(combo->currentIndex(), 1);
