@@ -63,16 +63,16 @@ bool WheelGuard::eventFilter(QObject* watched, QEvent* event) {
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     // A menu's list takes the focus while it is open, and gives it back to the control when it closes.
-    const bool isInMenu = widget->window()->windowType() == Qt::Popup;
+    const auto isInMenu = [widget] { return widget->window()->windowType() == Qt::Popup; };
     if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (!isInMenu && !isPassingFocus(reason))
+        if (!isPassingFocus(reason) && !isInMenu())
             chosen_ = isUsersChoice(reason) ? widget : nullptr;
         return false;
     }
     // A click on a window that is not active yet moves the focus without telling; it comes when the window is.
     if (event->type() == QEvent::MouseButtonPress) {
-        if (!isInMenu && event->spontaneous())
+        if (event->spontaneous() && !isInMenu())
             notePress(*widget, *static_cast<QMouseEvent*>(event));
         return false;
     }
