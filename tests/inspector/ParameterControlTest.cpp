@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QBoxLayout>
 #include <QLineEdit>
 #include <QTest>
 
