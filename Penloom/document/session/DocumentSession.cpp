@@ -70,8 +70,7 @@ void DocumentSession::saveAs(Completion completion) {
             return std::nullopt;
         return refusalOf(resolvedPackagePath(place));
     };
-    presenter_.chooseSaveLocation(withPackageExtension(displayName()), refusal, [this, completion = std::move(completion)](
-                                                                          const std::optional<fs::path>& chosen) {
+    const auto answer = [this, completion = std::move(completion)](const std::optional<fs::path>& chosen) {
         const auto path = chosen ? std::optional(resolvedPackagePath(*chosen)) : std::nullopt;
         // Another window may have taken the place while the user was asked about replacing what is there.
         const std::optional<SaveRefusal> refused = path ? refusalOf(*path) : std::nullopt;
@@ -81,7 +80,8 @@ void DocumentSession::saveAs(Completion completion) {
             return write(*path, completion);
         if (completion)
             completion(false);
-    });
+    };
+    presenter_.chooseSaveLocation(withPackageExtension(displayName()), refusal, answer);
 }
 
 std::optional<SaveRefusal> DocumentSession::refusalOf(const fs::path& package) const {

@@ -12,10 +12,10 @@ namespace penloom {
 ///
 /// The first write opens an edit of the document and notes which layers it is for; `commit` closes it with one step
 /// named by the key that the write gave (the group's own key when it gave none), none when nothing changed. A write
-/// named otherwise than the open edit commits that edit first, so that each step is named by what it changed. When the selection changes while an edit is open, `follow`
-/// commits it first, so that the open step holds only the old layers' changes and the next write opens a fresh one
-/// for the newly selected layers: an undo then brings back exactly the layers that the step edited. An edit that
-/// another control opened is left alone. Main thread only.
+/// named otherwise than the open edit commits that edit first, so that each step is named by what it changed. When the
+/// selection changes while an edit is open, `follow` commits it first, so that the open step holds only the old layers'
+/// changes and the next write opens a fresh one for the newly selected layers: an undo then brings back exactly the
+/// layers that the step edited. An edit that another control opened is left alone. Main thread only.
 class StyleEditSnapshot {
 public:
     /// `editor` must outlive the snapshot.
