@@ -55,7 +55,8 @@ MarginField::MarginField(const QString& label, std::function<double()> readMM, s
     field_->setAccessibleName(label);
     field_->installEventFilter(this);
     setFocusProxy(field_);
-    connect(field_, &QLineEdit::textEdited, this, [this] { entry_.textEdited(); });
+    connect(field_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { entry_.textEdited(text.toStdString()); });
     connect(field_, &QLineEdit::returnPressed, this, [this] { commitText(FieldEntry::Trigger::submit); });
     connect(up_, &QToolButton::clicked, this, [this] { step(1); });
     connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
@@ -84,8 +85,9 @@ void MarginField::setUnit(LengthUnit unit) {
 
 void MarginField::showValue(double millimeters) {
     shownValue_ = millimeters;
-    field_->setText(orvane::toQt(model_.text(millimeters)));
-    entry_.textShown();
+    const std::string text = model_.text(millimeters);
+    field_->setText(orvane::toQt(text));
+    entry_.textShown(text);
 }
 
 void MarginField::commitText(FieldEntry::Trigger trigger) {

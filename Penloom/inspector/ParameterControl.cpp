@@ -51,7 +51,8 @@ ParameterControl::ParameterControl(const QString& label, ParameterControlModel m
     slider_->setAccessibleName(label);
     setFocusProxy(field_);
 
-    connect(field_, &QLineEdit::textEdited, this, [this] { entry_.textEdited(); });
+    connect(field_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { entry_.textEdited(text.toStdString()); });
     connect(field_, &QLineEdit::returnPressed, this, [this] { commitText(FieldEntry::Trigger::submit); });
     slider_->onMove = [this](double position) {
         write_(model_.sliderValue(position));
@@ -103,7 +104,7 @@ void ParameterControl::showValue(double value) {
     const QString text = orvane::toQt(model_.displayText(value));
     if (field_->text() != text)
         field_->setText(text);
-    entry_.textShown();
+    entry_.textShown(text.toStdString());
     slider_->show(value);
 }
 

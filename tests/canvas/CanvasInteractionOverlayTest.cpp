@@ -72,7 +72,7 @@ TEST_F(CanvasInteractionOverlayTest, ADragOfTheBoxIsOneStep) {
     drag(boxCenter(), boxCenter() + QPointF(72 / 25.4 * 10 * scale, 0));
     mouse(QEvent::MouseButtonRelease, boxCenter(), Qt::NoButton);
     EXPECT_NEAR(layer->transform().offset.x, 10, 1e-9);
-    EXPECT_EQ(undoManager.undoActionName(), "Undo.resetTransform");
+    EXPECT_EQ(undoManager.undoActionName(), "Undo.dragLayer");
     undoManager.undo();
     EXPECT_EQ(layer->transform(), LayerTransform{});
 }

@@ -4,7 +4,9 @@
 #include "Penloom/inspector/SchemaParameterView.h"
 #include "Penloom/inspector/SchemaRow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -75,6 +77,36 @@ template <typename Control>
         throw std::runtime_error("no such control in row " + std::string(id));
     return *found;
 }
+
+/// An active window holding `control` and another field, with Undo and Redo items on Ctrl+Z and Ctrl+Shift+Z that
+/// count how often they run.
+class WindowWithUndoKeys {
+public:
+    explicit WindowWithUndoKeys(QWidget* control) {
+        auto* column = new QVBoxLayout(&window);
+        column->addWidget(control);
+        column->addWidget(other);
+        addItem(QKeySequence(Qt::CTRL | Qt::Key_Z), undos);
+        addItem(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), redos);
+        window.show();
+        window.activateWindow();
+    }
+
+    [[nodiscard]] bool isActive() { return QTest::qWaitForWindowActive(&window); }
+
+    QWidget window;
+    QLineEdit* other = new QLineEdit;  ///< Somewhere to move the focus to.
+    int undos = 0;
+    int redos = 0;
+
+private:
+    void addItem(const QKeySequence& keys, int& count) {
+        auto* item = new QAction(&window);
+        item->setShortcut(keys);
+        QObject::connect(item, &QAction::triggered, [&count] { ++count; });
+        window.addAction(item);
+    }
+};
 
 /// Types a number into a control's field and presses Return.
 inline void enter(penloom::ParameterControl& control, const QString& text) {

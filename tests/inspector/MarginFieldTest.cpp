@@ -41,5 +41,29 @@ TEST(MarginFieldTest, TypedAndSteppedMarginsInTheDisplayUnit) {
     EXPECT_EQ(field.field().text(), "0.0 mm");
 }
 
+// The field's own undo takes the typing back; then Ctrl+Z and Ctrl+Shift+Z are the window's.
+TEST(MarginFieldTest, OnceTheTypingIsUndoneTheUndoKeysGoToTheWindow) {
+    AppSettings::setDisplayUnit(LengthUnit::millimeters);
+    double margin = 10;
+    int writes = 0;
+    auto* field = new MarginField("Top", [&] { return margin; }, [&](double) { ++writes; });
+    test::WindowWithUndoKeys window(field);
+    ASSERT_TRUE(window.isActive());
+    field->field().setFocus();
+    const QString shown = field->field().text();
+
+    QTest::keyClick(&field->field(), Qt::Key_End);
+    QTest::keyClick(&field->field(), Qt::Key_7);
+    QTest::keyClick(&field->field(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(field->field().text(), shown);
+    EXPECT_EQ(window.undos, 0);
+    QTest::keyClick(&field->field(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.undos, 1);
+    QTest::keyClick(&field->field(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window.redos, 1);
+    window.other->setFocus();
+    EXPECT_EQ(writes, 0);
+}
+
 }  // namespace
 }  // namespace penloom

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QBoxLayout>
 #include <QLineEdit>
 #include <QTest>
 
@@ -47,37 +45,48 @@ TEST_F(ParameterControlTest, ReturnCommitsOnceEvenWhenTheFieldIsLeftAfterwards) 
 // Once a value has been entered, Ctrl+Z and Ctrl+Shift+Z reach the window's Undo and Redo; while text is being typed,
 // the field undoes the typing first.
 TEST_F(ParameterControlTest, UndoKeysGoToTheWindowUnlessTextIsBeingTyped) {
-    QWidget window;
-    auto* column = new QVBoxLayout(&window);
     ParameterControl& row = makeControl({.range = {0, 10}, .format = {1}});
-    column->addWidget(control.release());
-    int undos = 0;
-    int redos = 0;
-    auto* undo = new QAction(&window);
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QObject::connect(undo, &QAction::triggered, [&undos] { ++undos; });
-    auto* redo = new QAction(&window);
-    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    QObject::connect(redo, &QAction::triggered, [&redos] { ++redos; });
-    window.addActions({undo, redo});
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    test::WindowWithUndoKeys window(control.release());
+    ASSERT_TRUE(window.isActive());
     row.field().setFocus();
 
     test::typeInto(row.field(), "7");
     QTest::keyClick(&row.field(), Qt::Key_Return);
     ASSERT_TRUE(row.field().hasFocus());
     QTest::keyClick(&row.field(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(undos, 1);
+    EXPECT_EQ(window.undos, 1);
     QTest::keyClick(&row.field(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(redos, 1);
+    EXPECT_EQ(window.redos, 1);
 
     QTest::keyClick(&row.field(), Qt::Key_9);
     ASSERT_NE(row.text(), "7.0");
     QTest::keyClick(&row.field(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(undos, 1);
+    EXPECT_EQ(window.undos, 1);
     EXPECT_EQ(row.text(), "7.0");
+}
+
+// Typing undone in the field leaves it as it was: the next Ctrl+Z and Ctrl+Shift+Z are the window's, and leaving the
+// field commits nothing.
+TEST_F(ParameterControlTest, OnceTheTypingIsUndoneTheUndoKeysGoToTheWindow) {
+    ParameterControl& row = makeControl({.range = {0, 10}, .format = {1}});
+    test::WindowWithUndoKeys window(control.release());
+    ASSERT_TRUE(window.isActive());
+    row.field().setFocus();
+
+    QTest::keyClick(&row.field(), Qt::Key_End);
+    QTest::keyClick(&row.field(), Qt::Key_7);
+    ASSERT_EQ(row.text(), "5.07");
+    QTest::keyClick(&row.field(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(row.text(), "5.0");
+    EXPECT_EQ(window.undos, 0);
+    QTest::keyClick(&row.field(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.undos, 1);
+    QTest::keyClick(&row.field(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window.redos, 1);
+    EXPECT_EQ(row.text(), "5.0");
+    window.other->setFocus();
+    EXPECT_TRUE(writes.empty());
+    EXPECT_EQ(commits, 0);
 }
 
 TEST_F(ParameterControlTest, TabbingThroughWritesNothingAndUnusableTextFallsBack) {

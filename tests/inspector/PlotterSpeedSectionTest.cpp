@@ -62,7 +62,7 @@ TEST_F(PlotterSpeedSectionTest, ADragWritesTheFieldIntoEveryLayerAndUndoRestores
     test::drag(pendown.slider(), {3000, 5413});
     EXPECT_EQ(layers[0]->plotterSpeed(), (LayerPlotterSpeed{60, 100, 50}));
     EXPECT_EQ(layers[1]->plotterSpeed(), (LayerPlotterSpeed{60, 70, 40}));
-    EXPECT_EQ(undoManager.undoActionName(), "Inspector.Style.plotterSpeedHeader");
+    EXPECT_EQ(undoManager.undoActionName(), "Undo.changePlotterSpeed");
     undoManager.undo();
     EXPECT_EQ(layers[0]->plotterSpeed(), kOwn);
     EXPECT_EQ(layers[1]->plotterSpeed(), std::nullopt);

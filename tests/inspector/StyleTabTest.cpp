@@ -49,7 +49,7 @@ TEST_F(StyleTabTest, AnEntryEditsEverySelectedLayerAsOneStep) {
     enter(tab.strokeSection().row(StrokeField::width).control().field(), "1.5");
     EXPECT_EQ(layers[0]->stroke().width, 1.5);
     EXPECT_EQ(layers[1]->stroke().width, 1.5);
-    EXPECT_EQ(undoManager.undoActionName(), "Inspector.Tab.strokeLabel");
+    EXPECT_EQ(undoManager.undoActionName(), "Undo.changeStroke");
     undoManager.undo();
     EXPECT_EQ(layers[0]->stroke().width, 0.5);
     EXPECT_EQ(layers[1]->stroke().width, 0.5);
@@ -112,7 +112,7 @@ TEST_F(StyleTabTest, TheRenderStylePickersChangeOnePartOfEverySelectedLayer) {
     EXPECT_EQ(layers[0]->renderStyle().fill.kind(), FillKind::crosshatch);
     EXPECT_EQ(layers[1]->renderStyle().fill.kind(), FillKind::crosshatch);
     EXPECT_EQ(layers[1]->renderStyle().line.kind(), LineKind::plain);
-    EXPECT_EQ(undoManager.undoActionName(), "Inspector.RenderStyle.header");
+    EXPECT_EQ(undoManager.undoActionName(), "Undo.changeRenderStyle");
     undoManager.undo();
     test::settle();
     EXPECT_EQ(layers[0]->renderStyle(), RenderStyle{});
@@ -131,7 +131,7 @@ TEST_F(StyleTabTest, TheAnchorPickerAlignsEachLayerByItsOwnBoundsAsOneStep) {
                   anchorOffset(PositionAnchor::bottomRight, *layers[index], drawable).stored());
     EXPECT_NE(layers[1]->transform().offset, layers[2]->transform().offset);
     EXPECT_EQ(picker.model().selected, PositionAnchor::bottomRight);
-    EXPECT_EQ(undoManager.undoActionName(), "Inspector.Style.transformHeader");
+    EXPECT_EQ(undoManager.undoActionName(), "Undo.alignLayer");
 
     LayerTransform nudged = layers[2]->transform();
     nudged.offset.x += 0.05;

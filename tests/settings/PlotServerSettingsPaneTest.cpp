@@ -47,7 +47,8 @@ TEST(PlotServerSettingsPaneTest, ARefusingKeyringIsReportedInThePane) {
     QTest::keyClicks(pane.apiKeyField(), "k");
     EXPECT_TRUE(pane.keyErrorLabel()->isVisible());
     EXPECT_THAT(pane.keyErrorLabel()->text().toStdString(), testing::StartsWith("The API key could not be saved: keeping it needs a keyring"));
-    EXPECT_THAT(pane.keyErrorLabel()->text().toStdString(), testing::EndsWith("The keyring is locked."));
+    EXPECT_THAT(pane.keyErrorLabel()->text().toStdString(), testing::Not(testing::HasSubstr("locked")))
+        << "the keyring's own error is for the log";
 
     platform::SecretStore::setShared(std::make_unique<platform::InMemorySecretStore>());
     QTest::keyClicks(pane.apiKeyField(), "ey");

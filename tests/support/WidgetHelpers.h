@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 
 #include <ostream>
 
@@ -44,6 +46,20 @@ inline std::vector<QString> visibleTexts(const QWidget& root) {
             texts.push_back(label->text());
     }
     return texts;
+}
+
+/// One notch of a mouse wheel down over the widget's centre, delivered as the window system delivers it: to the
+/// innermost widget there, which may first take the focus from it.
+inline void turnWheelOver(QWidget& widget) {
+    const QPoint centre = widget.rect().center();
+    QWidget* target = widget.childAt(centre);
+    if (!target)
+        target = &widget;
+    const QPointF local = target->mapFrom(&widget, centre);
+    QWheelEvent event(local, target->mapToGlobal(local), {}, {0, -QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(target, &event);
 }
 
 /// The colour that the widget draws at one point.

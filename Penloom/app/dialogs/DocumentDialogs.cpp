@@ -13,10 +13,9 @@ namespace penloom {
 namespace fs = std::filesystem;
 using orvane::toQt;
 
-void DocumentDialogs::chooseSaveLocation(const std::string& proposedName,
-                                         std::function<bool(const fs::path&)> isRefused,
+void DocumentDialogs::chooseSaveLocation(const std::string& proposedName, SaveRefusalCheck refusal,
                                          std::function<void(const std::optional<fs::path>&)> answer) {
-    PackageDialog::askToSave(&window_, documentFolder() / proposedName, std::move(isRefused), std::move(answer));
+    PackageDialog::askToSave(&window_, documentFolder() / proposedName, std::move(refusal), std::move(answer));
 }
 
 void DocumentDialogs::askToSaveChanges(const std::string& displayName, std::function<void(SaveChoice)> answer) {

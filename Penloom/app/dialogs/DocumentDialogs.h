@@ -16,8 +16,7 @@ public:
     DocumentDialogs(QWidget& window, DocumentPath documentPath)
         : window_(window), documentPath_(std::move(documentPath)) {}
 
-    void chooseSaveLocation(const std::string& proposedName,
-                            std::function<bool(const std::filesystem::path&)> isRefused,
+    void chooseSaveLocation(const std::string& proposedName, SaveRefusalCheck refusal,
                             std::function<void(const std::optional<std::filesystem::path>&)> answer) override;
     void askToSaveChanges(const std::string& displayName, std::function<void(SaveChoice)> answer) override;
     void askToOverwriteChangedPackage(const std::string& displayName, std::function<void(bool)> answer) override;

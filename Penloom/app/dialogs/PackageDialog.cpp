@@ -32,10 +32,9 @@ void PackageDialog::askToOpen(QWidget* parent, Answer answer) {
     dialog->open();
 }
 
-void PackageDialog::askToSave(QWidget* parent, const fs::path& proposal, std::function<bool(const fs::path&)> isRefused,
-                              Answer answer) {
+void PackageDialog::askToSave(QWidget* parent, const fs::path& proposal, SaveRefusalCheck refusal, Answer answer) {
     auto* dialog = new PackageDialog(parent, AcceptSave, proposal.parent_path(), std::move(answer));
-    dialog->isRefused_ = std::move(isRefused);
+    dialog->refusal_ = std::move(refusal);
     dialog->setWindowTitle(localizedText("Document.Save.title"));
     dialog->setNameFilter(localizedText("Document.typeName") + " (*.penloom)");
     connect(dialog->findChild<QLineEdit*>(), &QLineEdit::textChanged, dialog, &PackageDialog::restoreSaveLabel,
@@ -84,8 +83,12 @@ void PackageDialog::restoreSaveLabel() {
 }
 
 void PackageDialog::choose(const fs::path& path) {
-    // A refused place is refused before the user is asked to replace what is there.
-    if (std::error_code error; acceptMode() == AcceptOpen || !fs::exists(path, error) || (isRefused_ && isRefused_(path)))
+    if (acceptMode() == AcceptOpen)
+        return finishWith(path);
+    // A refused place is refused before the user is asked to replace what is there; the dialog stays for another name.
+    if (const std::optional<SaveRefusal> refused = refusal_ ? refusal_(path) : std::nullopt)
+        return showErrorAlert(this, refused->summary, refused->reason);
+    if (std::error_code error; !fs::exists(path, error))
         return finishWith(path);
 
     QMessageBox& alert =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Penloom/document/session/DocumentPresenter.h"
+
 #include <QFileDialog>
 
 #include <filesystem>
@@ -16,10 +18,11 @@ public:
 
     /// Asks for a package, or for the "document.json" in one.
     static void askToOpen(QWidget* parent, Answer answer);
-    /// Asks where to save. The answer has the package suffix, and the user has agreed to replace what is there; a
-    /// place that `isRefused` refuses is answered without that question.
-    static void askToSave(QWidget* parent, const std::filesystem::path& proposal,
-                          std::function<bool(const std::filesystem::path&)> isRefused, Answer answer);
+    /// Asks where to save. The answer has the package suffix, and the user has agreed to replace what is there. A
+    /// place that `refusal` refuses is told over the dialog, without that question, and the dialog stays open for
+    /// another choice.
+    static void askToSave(QWidget* parent, const std::filesystem::path& proposal, SaveRefusalCheck refusal,
+                          Answer answer);
 
     /// Where dialogs start without a better idea: beside the most recent document, else among the user's documents.
     [[nodiscard]] static std::filesystem::path defaultFolder();
@@ -35,7 +38,7 @@ private:
     void finishWith(const std::filesystem::path& path);
 
     std::optional<std::filesystem::path> choice_;
-    std::function<bool(const std::filesystem::path&)> isRefused_;
+    SaveRefusalCheck refusal_;
 };
 
 }  // namespace penloom

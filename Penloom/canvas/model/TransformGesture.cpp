@@ -34,6 +34,16 @@ LayerPtr TransformGesture::movedLayer() const {
     return changesText ? nullptr : layer_;
 }
 
+std::string_view TransformGesture::actionKey() const {
+    switch (handle_) {
+    case Handle::body: return "Undo.dragLayer";
+    case Handle::corner: return layer_->body().text() ? "Undo.scaleText" : "Undo.scaleLayer";
+    case Handle::edge: return "Undo.resizeTextBox";
+    case Handle::rotation: return "Undo.rotateLayer";
+    }
+    return "Undo.changeTransform";
+}
+
 void TransformGesture::change(const CanvasDrag& drag, bool shiftHeld) {
     switch (handle_) {
     case Handle::body:

@@ -18,7 +18,9 @@ public:
                      double scale);
 
     void change(const CanvasDrag& drag, bool shiftHeld) override;
-    [[nodiscard]] std::string_view actionKey() const override { return "Undo.resetTransform"; }
+    /// "Undo.dragLayer", "Undo.scaleLayer" or "Undo.rotateLayer"; for a text a corner gives "Undo.scaleText" (its
+    /// size and box) and an edge "Undo.resizeTextBox".
+    [[nodiscard]] std::string_view actionKey() const override;
     [[nodiscard]] LayerPtr movedLayer() const override;
 
     /// The least height of a text box that an edge drag leaves.

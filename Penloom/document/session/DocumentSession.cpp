@@ -65,20 +65,30 @@ void DocumentSession::save(Completion completion) {
 }
 
 void DocumentSession::saveAs(Completion completion) {
-    const auto isRefused = [this, lifetime = lifetime_](const fs::path& place) {
-        return !lifetime.isCancelled() && isTakenByAnotherSession(resolvedPackagePath(place));
+    const SaveRefusalCheck refusal = [this, lifetime = lifetime_](const fs::path& place) -> std::optional<SaveRefusal> {
+        if (lifetime.isCancelled())
+            return std::nullopt;
+        return refusalOf(resolvedPackagePath(place));
     };
-    presenter_.chooseSaveLocation(withPackageExtension(displayName()), isRefused, [this, completion = std::move(completion)](
-                                                                           const std::optional<fs::path>& chosen) {
+    const auto answer = [this, completion = std::move(completion)](const std::optional<fs::path>& chosen) {
         const auto path = chosen ? std::optional(resolvedPackagePath(*chosen)) : std::nullopt;
-        if (path && isTakenByAnotherSession(*path))
-            presenter_.showError(localizedFormat("Document.Error.save%@", path->filename().string()),
-                                 localizedString("Document.Error.openElsewhere"));
+        // Another window may have taken the place while the user was asked about replacing what is there.
+        const std::optional<SaveRefusal> refused = path ? refusalOf(*path) : std::nullopt;
+        if (refused)
+            presenter_.showError(refused->summary, refused->reason);
         else if (path)
             return write(*path, completion);
         if (completion)
             completion(false);
-    });
+    };
+    presenter_.chooseSaveLocation(withPackageExtension(displayName()), refusal, answer);
+}
+
+std::optional<SaveRefusal> DocumentSession::refusalOf(const fs::path& package) const {
+    if (!isTakenByAnotherSession(package))
+        return std::nullopt;
+    return SaveRefusal{.summary = localizedFormat("Document.Error.save%@", package.filename().string()),
+                       .reason = localizedString("Document.Error.openElsewhere")};
 }
 
 void DocumentSession::confirmClose(Completion completion) {

@@ -59,6 +59,8 @@ private:
     [[nodiscard]] Content currentContent() const;
     /// Whether another live session keeps its document at `path`, or is saving it there.
     [[nodiscard]] bool isTakenByAnotherSession(const std::filesystem::path& path) const;
+    /// Why the package cannot be saved to; none when it can.
+    [[nodiscard]] std::optional<SaveRefusal> refusalOf(const std::filesystem::path& package) const;
     /// Whether the package at `path` is no longer what this session last read or wrote there.
     [[nodiscard]] bool wasChangedElsewhere(const std::filesystem::path& path) const;
     void write(const std::filesystem::path& path, Completion completion);

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <optional>
+#include <string>
+#include <string_view>
 
 namespace penloom {
 
 /// When a number field's text is taken. Text that the user has not changed since it was last shown is never read
 /// back: a rounded display text written back would change the value (a length shown in inches, a clamped value) and
-/// record an empty undo step, and a Return followed by leaving the field would commit twice.
+/// record an empty undo step, and a Return followed by leaving the field would commit twice. Text edited back to what
+/// was shown (by the field's own undo) counts as unchanged again.
 class FieldEntry {
 public:
     /// How the field is left.
@@ -22,10 +24,13 @@ public:
         bool operator==(const Commit&) const = default;
     };
 
-    /// The user has changed the text.
-    void textEdited() noexcept { isEdited_ = true; }
-    /// The field shows the value's text again.
-    void textShown() noexcept { isEdited_ = false; }
+    /// The user has changed the text to `text`.
+    void textEdited(std::string_view text) { isEdited_ = text != shown_; }
+    /// The field shows the value's text, `text`, again.
+    void textShown(std::string text) {
+        shown_ = std::move(text);
+        isEdited_ = false;
+    }
     [[nodiscard]] bool isEdited() const noexcept { return isEdited_; }
 
     /// Return ends an edit even without a change, so the owner's edit protocol sees every submit; leaving an unchanged
@@ -37,6 +42,7 @@ public:
     }
 
 private:
+    std::string shown_;
     bool isEdited_ = false;
 };
 

@@ -12,7 +12,7 @@ class RandomSource;
 
 /// How every editor of a pattern layer changes it: the first write of an edit notes the document as it was, every
 /// write is stored and announced at once, and a commit closes the edit into one undo step named
-/// "Inspector.Pattern.patternLabel", none when nothing changed.
+/// "Undo.changePattern", none when nothing changed.
 ///
 /// The open edit belongs to one layer, by identity. A write to another layer first commits that layer's edit as its
 /// own step, so that a step never covers two layers, and a commit for a layer whose edit is not the open one does
@@ -22,7 +22,7 @@ class RandomSource;
 class PatternEditProtocol {
 public:
     /// The undo step of an edit, a reset and a randomisation.
-    static constexpr std::string_view kActionKey = "Inspector.Pattern.patternLabel";
+    static constexpr std::string_view kActionKey = "Undo.changePattern";
 
     explicit PatternEditProtocol(DocumentEditor& editor) : editor_(editor) {}
     PatternEditProtocol(const PatternEditProtocol&) = delete;

@@ -10,10 +10,10 @@ namespace penloom {
 
 /// The change of a pattern layer to another kind, from the kind menu or the pattern browser: the new body, a new name
 /// when the old one was made from a kind's name, the transform back to identity, all one undo step named
-/// "Undo.changePattern". The step brings back the whole layer as it was, its preset index included, so that the editor
-/// shows the preset the layer had. Main thread only.
+/// "Undo.changePatternKind". The step brings back the whole layer as it was, its preset index included, so that the
+/// editor shows the preset the layer had. Main thread only.
 struct PatternKindChange {
-    static constexpr std::string_view kActionKey = "Undo.changePattern";
+    static constexpr std::string_view kActionKey = "Undo.changePatternKind";
 
     /// The kind menu's choice: the kind's first preset. Choosing the layer's own kind does nothing and records no step.
     static void changeKind(PatternEditProtocol& protocol, const LayerPtr& layer, PatternKind kind);

@@ -15,11 +15,11 @@ enum class PlotterSpeedField { speedPendown, speedPenup, acceleration };
 ///
 /// The switch shows whether the first selected layer has speeds of its own; a row shows its value, or the defaults'
 /// when it has none. A row writes its one field into every selected layer, a layer without speeds starting from the
-/// defaults. The row writes up to `commit` are one undo step "Inspector.Style.plotterSpeedHeader"; the switch is a
+/// defaults. The row writes up to `commit` are one undo step "Undo.changePlotterSpeed"; the switch is a
 /// step of its own, and none is recorded when nothing changed. Main thread only.
 class PlotterSpeedSectionModel {
 public:
-    static constexpr std::string_view kActionKey = "Inspector.Style.plotterSpeedHeader";
+    static constexpr std::string_view kActionKey = "Undo.changePlotterSpeed";
     static constexpr PlotterSpeedField kFields[] = {PlotterSpeedField::speedPendown, PlotterSpeedField::speedPenup,
                                                     PlotterSpeedField::acceleration};
 

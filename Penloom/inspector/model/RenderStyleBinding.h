@@ -19,11 +19,11 @@ enum class RenderStylePart { line, fill, repeats };
 /// A row shows the first selected layer's part. A write changes only the edited part, and a parameter write only
 /// the edited field, so every other layer keeps the rest of its own style; a parameter goes only into layers whose
 /// part has the same kind as the first selected layer's, since a record of another kind has no such field. The
-/// parameter writes up to `commit` are one undo step "Inspector.RenderStyle.header"; a kind change is a step of its
+/// parameter writes up to `commit` are one undo step "Undo.changeRenderStyle"; a kind change is a step of its
 /// own, and choosing the kind that every selected layer has already changes nothing. Main thread only.
 class RenderStyleBinding {
 public:
-    static constexpr std::string_view kActionKey = "Inspector.RenderStyle.header";
+    static constexpr std::string_view kActionKey = "Undo.changeRenderStyle";
 
     /// Both must outlive the binding.
     RenderStyleBinding(DocumentEditor& editor, DocumentSelection& selection);

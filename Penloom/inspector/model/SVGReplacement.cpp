@@ -28,7 +28,7 @@ std::optional<AddLayer::ImportFailure> SVGReplacement::replace(PatternEditProtoc
     }
     protocol.captureSnapshot(layer);
     protocol.editor().setSVGAsset(layer, std::move(*drawing));
-    protocol.commitEdit(*layer);
+    protocol.commitEdit(*layer, "Undo.replaceDrawing");
     return std::nullopt;
 }
 

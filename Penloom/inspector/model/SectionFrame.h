@@ -14,7 +14,7 @@ class RandomSource;
 /// it, and the edit protocol that makes each edit one undo step.
 ///
 /// Its edits follow the `PatternEditProtocol`: every write first opens an edit of the layer when none is open, then
-/// stores the configuration; `commit` closes the edit with one step named "Inspector.Pattern.patternLabel", none when
+/// stores the configuration; `commit` closes the edit with one step named "Undo.changePattern", none when
 /// nothing changed. Every control commits after its last write, so no change is left outside a step. A write is
 /// dropped when the layer no longer holds a configuration of the section's type: a late write after a kind change
 /// would otherwise store a configuration of the wrong type. Main thread only.

@@ -16,19 +16,22 @@ bool StyleEditSnapshot::isOpen() const noexcept {
     return editCount_ != 0 && editor_.isEditing() && editor_.editCount() == editCount_;
 }
 
-void StyleEditSnapshot::capture(const std::vector<LayerPtr>& layers) {
-    if (isOpen())
+void StyleEditSnapshot::capture(const std::vector<LayerPtr>& layers, std::string_view actionKey) {
+    const std::string_view key = actionKey.empty() ? std::string_view(actionKey_) : actionKey;
+    if (isOpen() && key == openKey_)
         return;
+    commit();
     // Another group's or control's open edit is closed first, so that each step holds one group's change.
     editor_.closeOpenEdit();
-    editor_.beginEdit(actionKey_);
+    openKey_ = key;
+    editor_.beginEdit(openKey_);
     editCount_ = editor_.editCount();
     layerIDs_ = idsOf(layers);
 }
 
 void StyleEditSnapshot::commit() {
     if (isOpen())
-        editor_.commit(actionKey_);
+        editor_.commit(openKey_);
     editCount_ = 0;
     layerIDs_.clear();
 }

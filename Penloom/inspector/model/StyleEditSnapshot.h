@@ -11,10 +11,11 @@ namespace penloom {
 /// become one undo step, whatever layers they touched.
 ///
 /// The first write opens an edit of the document and notes which layers it is for; `commit` closes it with one step
-/// named by the group's key, none when nothing changed. When the selection changes while an edit is open, `follow`
-/// commits it first, so that the open step holds only the old layers' changes and the next write opens a fresh one
-/// for the newly selected layers: an undo then brings back exactly the layers that the step edited. An edit that
-/// another control opened is left alone. Main thread only.
+/// named by the key that the write gave (the group's own key when it gave none), none when nothing changed. A write
+/// named otherwise than the open edit commits that edit first, so that each step is named by what it changed. When the
+/// selection changes while an edit is open, `follow` commits it first, so that the open step holds only the old layers'
+/// changes and the next write opens a fresh one for the newly selected layers: an undo then brings back exactly the
+/// layers that the step edited. An edit that another control opened is left alone. Main thread only.
 class StyleEditSnapshot {
 public:
     /// `editor` must outlive the snapshot.
@@ -27,8 +28,9 @@ public:
     /// The layers that the open edit was opened for; empty when none is open.
     [[nodiscard]] const std::set<platform::Uuid>& layerIDs() const noexcept { return layerIDs_; }
 
-    /// Opens the group's edit for `layers` unless it is open; call before every write.
-    void capture(const std::vector<LayerPtr>& layers);
+    /// Opens the group's edit for `layers` unless it is open under the same name; call before every write.
+    /// `actionKey` names the step; empty names it by the group's key.
+    void capture(const std::vector<LayerPtr>& layers, std::string_view actionKey = {});
     /// Closes the open edit into one step; nothing when none is open.
     void commit();
     /// Commits the open edit when the layers now selected are not the ones it was opened for.
@@ -37,6 +39,7 @@ public:
 private:
     DocumentEditor& editor_;
     std::string actionKey_;
+    std::string openKey_;          ///< The name of the open edit's step.
     std::uint64_t editCount_ = 0;  ///< The editor's count when this group opened its edit; 0 when none is open.
     std::set<platform::Uuid> layerIDs_;
 };

@@ -117,7 +117,7 @@ void StyleTabModel::setColor(const std::string& color) {
     const std::vector<LayerPtr> layers = selectedLayers();
     // A pending width or dash edit is its own step, so that undoing the colour leaves it.
     stroke_.commit();
-    stroke_.capture(layers);
+    stroke_.capture(layers, kStrokeColorActionKey);
     for (const LayerPtr& layer : layers) {
         LayerStrokeStyle stroke = layer->stroke();
         stroke.color = color;
@@ -129,7 +129,7 @@ void StyleTabModel::setColor(const std::string& color) {
 void StyleTabModel::resetStroke(const LayerStrokeStyle& defaults) {
     const std::vector<LayerPtr> layers = selectedLayers();
     stroke_.commit();
-    stroke_.capture(layers);
+    stroke_.capture(layers, kResetStrokeActionKey);
     for (const LayerPtr& layer : layers)
         editor_.setStroke(layer, defaults);
     stroke_.commit();
@@ -149,9 +149,19 @@ bool StyleTabModel::isMixed(TransformField field) const {
                             [field](const Layer& layer) { return transformField(layer.transform(), field); });
 }
 
+std::string_view StyleTabModel::actionKey(TransformField field) noexcept {
+    switch (field) {
+    case TransformField::scale: return "Undo.scaleLayer";
+    case TransformField::rotation: return "Undo.rotateLayer";
+    case TransformField::offsetX:
+    case TransformField::offsetY: return "Undo.changeOffset";
+    }
+    return kTransformActionKey;
+}
+
 void StyleTabModel::setTransformValue(TransformField field, double value) {
     const std::vector<LayerPtr> layers = selectedLayers();
-    transform_.capture(layers);
+    transform_.capture(layers, actionKey(field));
     for (const LayerPtr& layer : layers) {
         LayerTransform transform = layer->transform();
         transformField(transform, field) = value;
@@ -162,7 +172,7 @@ void StyleTabModel::setTransformValue(TransformField field, double value) {
 void StyleTabModel::resetTransform() {
     const std::vector<LayerPtr> layers = selectedLayers();
     transform_.commit();
-    transform_.capture(layers);
+    transform_.capture(layers, kResetTransformActionKey);
     for (const LayerPtr& layer : layers)
         editor_.setTransform(layer, LayerTransform{.offset = initialOffset(page(), layer->body())});
     transform_.commit();
@@ -184,7 +194,7 @@ void StyleTabModel::align(PositionAnchor anchor) {
     if (layers.empty())
         return;
     transform_.commit();
-    transform_.capture(layers);
+    transform_.capture(layers, kAlignActionKey);
     const platform::Rect drawable = page().drawableRect();
     for (const LayerPtr& layer : layers) {
         LayerTransform transform = layer->transform();

@@ -17,12 +17,16 @@ enum class TransformField { scale, rotation, offsetX, offsetY };
 ///
 /// A row shows the first selected layer's value and says whether the others differ from it; a write stores only the
 /// one field into every selected layer, each keeping its other fields. The writes of a group up to its `commit` are
-/// one undo step ("Inspector.Tab.strokeLabel", "Inspector.Style.transformHeader"); a commit without change leaves
-/// none. The colour commits as a step of its own. Main thread only.
+/// one undo step, named by what they changed (`actionKey`); a commit without change leaves none. The colour commits
+/// as a step of its own. Main thread only.
 class StyleTabModel {
 public:
-    static constexpr std::string_view kStrokeActionKey = "Inspector.Tab.strokeLabel";
-    static constexpr std::string_view kTransformActionKey = "Inspector.Style.transformHeader";
+    static constexpr std::string_view kStrokeActionKey = "Undo.changeStroke";
+    static constexpr std::string_view kStrokeColorActionKey = "Undo.changeStrokeColor";
+    static constexpr std::string_view kResetStrokeActionKey = "Undo.resetStroke";
+    static constexpr std::string_view kTransformActionKey = "Undo.changeTransform";
+    static constexpr std::string_view kResetTransformActionKey = "Undo.resetTransform";
+    static constexpr std::string_view kAlignActionKey = "Undo.alignLayer";
     /// The gap that a solid line turned dashed gets when it has none.
     static constexpr double kAutomaticGapMM = 2.0;
 
@@ -64,6 +68,8 @@ public:
     /// @{
     [[nodiscard]] double transformValue(TransformField field) const;
     [[nodiscard]] bool isMixed(TransformField field) const;
+    /// The name of the step of a write of `field`.
+    [[nodiscard]] static std::string_view actionKey(TransformField field) noexcept;
     void setTransformValue(TransformField field, double value);
     /// Every selected layer gets scale 1, rotation 0 and the offset a new layer of its kind starts at, one step.
     void resetTransform();

@@ -72,7 +72,9 @@ std::vector<std::string> ContourFieldConfig::optionSearchTerms() const {
 }
 
 void ContourFieldConfig::codeFields(RecordCoder& coder) {
-    // No "parameterMode": the kind has one set and always reads as design.
+    // One set of values serves both modes, so the mode only chooses the section's rows. It is written only in formula
+    // mode: a design document stays as it was, and a document without the key reads as design.
+    coder.fieldUnlessDefault("parameterMode", parameterMode, ParameterMode::design);
     kParameters.code(coder, *this);
     coder.rangeIfPresent("levelIndexRange", levelIndexRange);
 }

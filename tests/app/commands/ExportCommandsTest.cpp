@@ -52,6 +52,16 @@ TEST_F(ExportCommandsTest, ItemsWriteWhatTheWritersGiveForTheirOwnWindow) {
     EXPECT_TRUE(test::renderPdf(written("out.pdf"), 2).rgb == test::renderPdf(PDFExporter::pdfData(snapshot()), 2).rgb);
 }
 
+// Each item opens a dialog or sheet before anything is written or sent, so its title ends with an ellipsis, in the
+// File menu and under the Export button alike.
+TEST_F(ExportCommandsTest, ItemsThatAskFirstEndWithAnEllipsis) {
+    for (const char* key : {kExportSVG, kExportPDF, kPrint, kSend}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(command(key).text().endsWith(QChar(0x2026)));
+        EXPECT_TRUE(buttonItem(key).text().endsWith(QChar(0x2026)));
+    }
+}
+
 TEST_F(ExportCommandsTest, RunningExportDisablesOnlyTheButtonsFileItems) {
     choose(kPrint);
     EXPECT_FALSE(buttonItem(kExportSVG).isEnabled());

@@ -169,6 +169,27 @@ TEST_F(DocumentWindowTest, SavingOverAPackageAsksFirstAndNeverSavesInsideIt) {
     EXPECT_EQ(savedName(package), "Changed");
 }
 
+// The refusal says to choose another name: the save dialog is still there to do so.
+TEST_F(DocumentWindowTest, SaveAsOntoAPackageOpenInAnotherWindowIsToldOverTheDialogThatStays) {
+    test::saveAndWait(*PenloomDocument::create(test::sampleModel()), package);
+    choose("Menu.File.open");
+    enterPath(package);
+    pump();
+    ASSERT_EQ(app.windows().size(), 2U);
+
+    edit("Mine");
+    saveAs(package);
+    EXPECT_THAT(alertText(), HasSubstr("Wave.penloom"));
+    ASSERT_NE(dialog<QFileDialog>(), nullptr) << "the save dialog stays";
+    answer(QMessageBox::AcceptRole);
+    EXPECT_NE(dialog<QFileDialog>(), nullptr);
+    enterPath(folder / "Wave 2");
+    pump();
+    EXPECT_EQ(savedName(folder / "Wave 2.penloom"), "Mine");
+    EXPECT_NE(savedName(package), "Mine");
+    EXPECT_EQ(window->windowTitle(), "Wave 2.penloom[*]");
+}
+
 TEST_F(DocumentWindowTest, EditDuringASaveStaysUnsaved) {
     choose("Menu.File.save");
     enterPath(package);

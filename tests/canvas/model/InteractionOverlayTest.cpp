@@ -71,7 +71,7 @@ TEST_F(InteractionOverlayTest, EachDragIsItsOwnStepFromItsOwnStart) {
     dragFrom(view(box().center), view(box().center) + Point{0, 30 * scale});
     // Within the hundredth of a millimetre that the document keeps.
     EXPECT_NEAR(doc.layer()->transform().offset.y - afterFirst.y, 30 * 25.4 / 72, 0.01);
-    EXPECT_EQ(doc.undoManager.undoActionName(), "Undo.resetTransform");
+    EXPECT_EQ(doc.undoManager.undoActionName(), "Undo.dragLayer");
     doc.undoManager.undo();
     EXPECT_EQ(doc.layer()->transform().offset, afterFirst);
     doc.undoManager.undo();

@@ -1,5 +1,6 @@
 #include "Penloom/canvas/model/TransformGesture.h"
 
+#include "Penloom/foundation/Localization.h"
 #include "Penloom/text/TextEngine.h"
 #include "platform/base/Rounding.h"
 #include "tests/canvas/model/GestureTestDocument.h"
@@ -142,10 +143,29 @@ TEST_F(TransformGestureTest, OneDragIsOneStepBackToTheWholeStartTransform) {
     EXPECT_TRUE(gesture.isRotating());
     EXPECT_EQ(gesture.currentRotation(), layer->transform().rotation);
     doc.editor.commit(std::string(gesture.actionKey()));
-    EXPECT_EQ(doc.undoManager.undoActionName(), "Undo.resetTransform");
+    EXPECT_EQ(doc.undoManager.undoActionName(), "Undo.rotateLayer");
     doc.undoManager.undo();
     EXPECT_EQ(layer->transform(), start);
     EXPECT_EQ(doc.undoManager.undoActionName(), "Undo.changeTransform");
+}
+
+// The undo menu says what the drag did: a corner of a text changes its size and box, an edge only its box.
+TEST_F(TransformGestureTest, EachDragIsNamedByWhatItChanged) {
+    struct Case {
+        std::size_t layer;
+        Handle handle;
+        int edge;
+        std::string_view name;
+    };
+    for (const Case c : {Case{0, Handle::body, 0, "Move Layer"}, {0, Handle::corner, 0, "Scale Layer"},
+                         {0, Handle::rotation, 0, "Rotate Layer"}, {1, Handle::body, 0, "Move Layer"},
+                         {1, Handle::corner, 0, "Scale Text"}, {1, Handle::edge, 2, "Resize Text Box"},
+                         {1, Handle::rotation, 0, "Rotate Layer"}}) {
+        SCOPED_TRACE(c.name);
+        drag(doc.layer(c.layer), c.handle, {{500, 300}, {530, 340}}, 1, c.edge);
+        ASSERT_TRUE(doc.undoManager.canUndo());
+        EXPECT_EQ(localizedString(doc.undoManager.undoActionName()), c.name);
+    }
 }
 
 // A gesture leaves what the file keeps, so that the reopened document places the layer where it was shown.

@@ -19,22 +19,36 @@ using testing::ElementsAre;
 class ScriptedPresenter final : public DocumentPresenter {
 public:
     std::optional<fs::path> location;
+    /// The places the user chooses after a refusal of the last, in order; once none is left the user cancels.
+    std::vector<fs::path> laterLocations;
     SaveChoice choice = SaveChoice::cancel;
     bool overwrites = false;
     bool replaces = true;
     std::vector<std::string> questions;
     std::vector<std::string> errors;
 
-    void chooseSaveLocation(const std::string& proposedName, std::function<bool(const fs::path&)> isRefused,
+    void chooseSaveLocation(const std::string& proposedName, SaveRefusalCheck refusal,
                             std::function<void(const std::optional<fs::path>&)> answer) override {
         questions.push_back("where " + proposedName);
-        // As the dialog does: a place that is not refused and holds something is replaced once the user agrees.
-        if (location && !isRefused(*location) && fs::exists(*location)) {
-            questions.push_back("replace " + location->filename().string());
+        // As the dialog does: a refused place is told and the user chooses again, without leaving the dialog.
+        std::optional<fs::path> chosen = location;
+        auto later = laterLocations.begin();
+        while (chosen) {
+            const std::optional<SaveRefusal> refused = refusal(*chosen);
+            if (!refused)
+                break;
+            errors.push_back(refused->summary);
+            chosen = later == laterLocations.end() ? std::nullopt : std::optional(*later++);
+        }
+        if (!chosen)
+            return answer(std::nullopt);
+        // A place that holds something is replaced once the user agrees.
+        if (fs::exists(*chosen)) {
+            questions.push_back("replace " + chosen->filename().string());
             if (!replaces)
                 return answer(std::nullopt);
         }
-        answer(location);
+        answer(chosen);
     }
     void askToSaveChanges(const std::string& displayName, std::function<void(SaveChoice)> answer) override {
         questions.push_back("save " + displayName);
@@ -148,6 +162,23 @@ TEST_F(DocumentSessionTest, ASaveAsOntoAnotherWindowsPackageIsRefusedBeforeAskin
     presenter.location = folder.path() / "Art.penloom";
     EXPECT_EQ(outcome([&](auto done) { session.saveAs(done); }), true);
     EXPECT_THAT(presenter.questions, ElementsAre(testing::StartsWith("where"), "replace Art.penloom"));
+}
+
+// The refusal says to choose another name, so the choice goes on instead of ending the save.
+TEST_F(DocumentSessionTest, AfterARefusedPlaceTheUserChoosesAnotherAndTheSaveGoesThere) {
+    presenter.location = folder.path() / "Art.penloom";
+    ASSERT_EQ(outcome([&](auto done) { session.save(done); }), true);
+    ScriptedPresenter otherPresenter;
+    DocumentSession other{PenloomDocument::create(test::modelWith({test::svgLayer("Theirs")})), std::nullopt,
+                          otherPresenter, drawThumbnail};
+    otherPresenter.location = folder.path() / "Art.penloom";
+    otherPresenter.laterLocations = {folder.path() / "Art 2.penloom"};
+    EXPECT_EQ(outcome([&](auto done) { other.saveAs(done); }), true);
+    EXPECT_THAT(otherPresenter.errors, ElementsAre(testing::HasSubstr("Art.penloom")));
+    EXPECT_EQ(otherPresenter.questions.size(), 1U) << "one dialog, kept open";
+    EXPECT_EQ(other.path(), folder.path() / "Art 2.penloom");
+    EXPECT_EQ(PenloomDocument::open(*session.path())->model().layers[0]->name(),
+              session.document()->model().layers[0]->name());
 }
 
 TEST_F(DocumentSessionTest, ASaveAsOntoADocumentOpenInAnotherSessionIsRefused) {

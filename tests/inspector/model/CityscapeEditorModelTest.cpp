@@ -113,7 +113,7 @@ TEST_F(CityscapeGroupActionTest, AResetIsOneStepWhoseUndoRestoresTheGroupAndAnyP
         EXPECT_EQ(city().gridSize, isPending ? 25 : changed.gridSize);
         EXPECT_FALSE(editor.isEditing());
         ASSERT_TRUE(undoManager.canUndo());
-        EXPECT_EQ(undoManager.undoActionName(), "Inspector.Pattern.patternLabel");
+        EXPECT_EQ(undoManager.undoActionName(), PatternEditProtocol::kActionKey);
         undoManager.undo();
         EXPECT_EQ(city(), changed);
         EXPECT_FALSE(undoManager.canUndo());

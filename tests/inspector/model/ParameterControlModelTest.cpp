@@ -67,20 +67,33 @@ TEST(ParameterControlModelTest, KeepsNonZeroStopsARoundingFromMakingZero) {
 
 TEST(ParameterControlModelTest, FieldEntryReadsOnlyEditedTextAndEndsAnEditOncePerChange) {
     FieldEntry entry;
+    entry.textShown("5.0");
     // Tabbing through a field reads nothing and ends nothing.
     EXPECT_EQ(entry.commit(FieldEntry::Trigger::focusLoss), (FieldEntry::Commit{false, false}));
     // Return then leaving the field: one commit.
-    entry.textEdited();
+    entry.textEdited("7");
     EXPECT_EQ(entry.commit(FieldEntry::Trigger::submit), (FieldEntry::Commit{true, true}));
     EXPECT_EQ(entry.commit(FieldEntry::Trigger::focusLoss), (FieldEntry::Commit{false, false}));
     // Return on unchanged text ends the edit without reading the shown, rounded text back.
     EXPECT_EQ(entry.commit(FieldEntry::Trigger::submit), (FieldEntry::Commit{false, true}));
     // Text replaced from the value is no longer the user's.
-    entry.textEdited();
-    entry.textShown();
+    entry.textEdited("7");
+    entry.textShown("7.0");
     EXPECT_FALSE(entry.isEdited());
-    entry.textEdited();
+    entry.textEdited("7.05");
     EXPECT_EQ(entry.commit(FieldEntry::Trigger::focusLoss), (FieldEntry::Commit{true, true}));
+}
+
+TEST(ParameterControlModelTest, FieldEntryTextEditedBackToWhatWasShownIsUnchanged) {
+    FieldEntry entry;
+    entry.textShown("5.0");
+    entry.textEdited("5.07");
+    EXPECT_TRUE(entry.isEdited());
+    entry.textEdited("5.0");  // the field's own undo
+    EXPECT_FALSE(entry.isEdited());
+    EXPECT_EQ(entry.commit(FieldEntry::Trigger::focusLoss), (FieldEntry::Commit{false, false}));
+    entry.textEdited("");
+    EXPECT_TRUE(entry.isEdited());
 }
 
 }  // namespace

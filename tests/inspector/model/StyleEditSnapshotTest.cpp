@@ -30,7 +30,7 @@ TEST_F(StyleEditSnapshotTest, AChangeOfSelectionClosesTheOpenEditSoUndoRestoresO
     select(b);
     model.setStrokeValue(StrokeField::width, 2.5);
     model.commitStroke();
-    ASSERT_EQ(undoManager.undoActionName(), "Inspector.Tab.strokeLabel");
+    ASSERT_EQ(undoManager.undoActionName(), "Undo.changeStroke");
     undoManager.undo();
     EXPECT_EQ(b->stroke().width, 0.5);
     EXPECT_EQ(a->stroke().width, 1.5);

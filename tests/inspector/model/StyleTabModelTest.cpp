@@ -1,8 +1,11 @@
 #include "Penloom/inspector/model/StyleTabModel.h"
 
+#include "Penloom/foundation/Localization.h"
 #include "tests/support/document/SampleDocument.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace penloom {
 namespace {
@@ -110,6 +113,43 @@ TEST_F(StyleTabModelTest, TransformRowsWriteTheirFieldAndResetIsOneStep) {
     undoManager.undo();
     EXPECT_EQ(layers[0]->transform().scale, 2);
     EXPECT_EQ(layers[0]->transform().offset.x, 12);
+}
+
+// The undo menu names each step by what it changed; two rows edited without a commit between them are two steps.
+TEST_F(StyleTabModelTest, EachStepIsNamedByWhatItChanged) {
+    struct Case {
+        std::string_view name;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        {"Change Stroke", [&] { model.setStrokeValue(StrokeField::width, 1.5); }},
+        {"Change Stroke", [&] { model.setStrokeValue(StrokeField::dash, 3); }},
+        {"Change Stroke Colour", [&] { model.setColor("#FF0000FF"); }},
+        {"Reset Stroke", [&] { model.resetStroke(LayerStrokeStyle{}); }},
+        {"Scale Layer", [&] { model.setTransformValue(TransformField::scale, 2); }},
+        {"Rotate Layer", [&] { model.setTransformValue(TransformField::rotation, 30); }},
+        {"Change Offset", [&] { model.setTransformValue(TransformField::offsetX, 7); }},
+        {"Change Offset", [&] { model.setTransformValue(TransformField::offsetY, -4); }},
+        {"Reset Transform", [&] { model.resetTransform(); }},
+        {"Align Layer", [&] { model.align(PositionAnchor::topLeft); }},
+    };
+    select({1});  // a text, whose bounds are known at once, so that aligning moves it
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.edit();
+        model.commitStroke();
+        model.commitTransform();
+        ASSERT_TRUE(undoManager.canUndo());
+        EXPECT_EQ(localizedString(undoManager.undoActionName()), c.name);
+    }
+
+    model.setTransformValue(TransformField::scale, 3);
+    model.setTransformValue(TransformField::offsetX, 9);
+    model.commitTransform();
+    EXPECT_EQ(localizedString(undoManager.undoActionName()), "Change Offset");
+    undoManager.undo();
+    EXPECT_EQ(layers[1]->transform().scale, 3);
+    EXPECT_EQ(localizedString(undoManager.undoActionName()), "Scale Layer");
 }
 
 TEST_F(StyleTabModelTest, ResetStrokeStoresTheDefaultsWhole) {

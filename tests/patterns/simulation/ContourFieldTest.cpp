@@ -161,11 +161,21 @@ TEST(ContourFieldTest, TheLevelRangeIsCodedOnlyWhenPresentAndWholeRangesRoundTri
 
     JsonValue reversed = test::jsonWith(config, {{"levelIndexRangeLower", 5}, {"levelIndexRangeUpper", 3}});
     EXPECT_FALSE(test::decoded<ContourFieldConfig>(reversed).levelIndexRange);
-    JsonValue half = test::jsonWith(config, {{"levelIndexRangeUpper", 3}, {"parameterMode", "formula"}});
-    const auto decoded = test::decoded<ContourFieldConfig>(half);
-    EXPECT_FALSE(decoded.levelIndexRange);
-    EXPECT_FALSE(decoded.isFormulaMode());
+    JsonValue half = test::jsonWith(config, {{"levelIndexRangeUpper", 3}});
+    EXPECT_FALSE(test::decoded<ContourFieldConfig>(half).levelIndexRange);
+}
+
+// The section's design/formula switch outlasts saving; a design document is written as before.
+TEST(ContourFieldTest, TheModeIsWrittenOnlyInFormulaModeAndReopensAsSaved) {
+    ContourFieldConfig config;
     EXPECT_THAT(config.toJson().dump(), testing::Not(testing::HasSubstr("parameterMode")));
+    EXPECT_FALSE(test::reloaded(config).isFormulaMode());
+    config.parameterMode = ParameterMode::formula;
+    EXPECT_THAT(config.toJson().dump(), testing::HasSubstr("\"parameterMode\":\"formula\""));
+    EXPECT_EQ(test::reloaded(config), config);
+    EXPECT_TRUE(test::reloaded(config).isFormulaMode());
+    JsonValue unknown = test::jsonWith(config, {{"parameterMode", "sketch"}});
+    EXPECT_ANY_THROW((void)test::decoded<ContourFieldConfig>(unknown));
 }
 
 TEST(ContourFieldTest, NumbersAreWrittenRoundedAndEveryKeyIsRequired) {

@@ -4,10 +4,13 @@
 #include "Penloom/export/plotserver/api/InkrelayAPIRouter.h"
 #include "Penloom/export/plotserver/api/InkrelayVersion.h"
 #include "Penloom/export/plotserver/settings/SpeedDefaultsRefresh.h"
+#include "Penloom/foundation/AppLoggingService.h"
 #include "Penloom/foundation/AppSettings.h"
 #include "Penloom/foundation/Localization.h"
 #include "platform/system/BackgroundWork.h"
 #include "platform/text/Unicode.h"
+
+#include <fmt/core.h>
 
 namespace penloom {
 
@@ -35,10 +38,14 @@ void InkrelaySettingsModel::apiKeyChanged(std::string apiKey) {
         keyStorageError_.reset();
     } catch (const platform::Error& error) {
         // Without a keyring there is no key to remove; only one to keep needs it. The address stays stored either way.
-        if (trimmed(apiKey_).empty())
+        // The keyring's own words (a D-Bus error) are for the log; the user is told what it means for them.
+        if (trimmed(apiKey_).empty()) {
             keyStorageError_.reset();
-        else
-            keyStorageError_ = localizedFormat("Settings.Inkrelay.errorKeyNotSavedFormat%@", std::string(error.what()));
+        } else {
+            if (!keyStorageError_)  // once, not at every keystroke
+                AppLoggingService::shared().warning(fmt::format("Can't keep the plot server's key: {}", error.what()));
+            keyStorageError_ = localizedString("Settings.Inkrelay.errorKeyNotSaved");
+        }
     }
     noteEdit();
 }

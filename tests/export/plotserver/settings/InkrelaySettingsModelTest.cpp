@@ -8,6 +8,7 @@
 #include "platform/system/TaskPool.h"
 #include "tests/support/HeldTaskPool.h"
 #include "tests/support/LockedSecretStore.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/plotserver/PlotServer.h"
 
@@ -71,7 +72,7 @@ TEST_F(InkrelaySettingsModelTest, EachFailureOfTheTestHasItsText) {
 
 constexpr const char* kKeyringMessage =
     "The API key could not be saved: keeping it needs a keyring (a Secret Service on the desktop). The address and "
-    "the other settings are kept, and a server that needs no key works without one. The keyring is locked.";
+    "the other settings are kept, and a server that needs no key works without one.";
 
 TEST_F(InkrelaySettingsModelTest, WithoutAKeyringTheAddressIsKeptAndAServerWithoutAKeyCanBeUsed) {
     platform::SecretStore::setShared(std::make_unique<test::LockedSecretStore>());
@@ -85,8 +86,11 @@ TEST_F(InkrelaySettingsModelTest, WithoutAKeyringTheAddressIsKeptAndAServerWitho
     // Clearing a key that no keyring holds is no failure; only keeping one needs the keyring.
     model.apiKeyChanged("");
     EXPECT_EQ(model.keyStorageError(), std::nullopt);
+    const test::LogCapture log;
     model.apiKeyChanged("s3cret");
+    // The keyring's own error goes to the log, never into the message.
     EXPECT_EQ(model.keyStorageError(), kKeyringMessage);
+    EXPECT_THAT(log.text(), testing::HasSubstr("The keyring is locked."));
     EXPECT_EQ(AppSettings::inkrelayHostname(), server.http().url());
 }
 
