@@ -29,7 +29,7 @@ constexpr std::int64_t kMaxGridSide = 512;
 /// in bands of at least `kLeastNodesPerChunk` nodes: a step of less work takes less time than handing it out, and
 /// fewer, larger parts wait less for one another.
 constexpr std::size_t kLeastParallelNodes = 512;
-constexpr std::size_t kLeastParallelSearch = 16384;
+constexpr std::size_t kLeastParallelSearch = 4096;
 constexpr std::size_t kLeastNodesPerChunk = 256;
 constexpr std::size_t kChunksPerProcessor = 2;
 
@@ -199,11 +199,19 @@ struct Reach {
           belowRadiusSquared(std::bit_cast<std::uint64_t>(forces.radius * forces.radius) - 1) {}
 };
 
-/// The entries in reach of one node, kept between nodes so that the search allocates nothing; searching four entries
-/// at a time also keeps their offsets from the node and d², and then turns the offsets into the pushes.
+/// The entries in reach of nodes, kept between nodes so that the search allocates nothing; searching four entries at a
+/// time also keeps their offsets from the node and d², and then turns the offsets into the pushes.
 struct ReachedEntries {
+    /// A node whose pushes are found but not yet added: entries `first` ..< `last` of the buffers, those before
+    /// `mutualEnd` taking the opposite push.
+    struct Pending {
+        std::uint32_t entry;
+        std::size_t first, mutualEnd, last;
+    };
+
     std::vector<std::uint32_t> entries;
     std::vector<double> dx, dy, d2;
+    std::vector<Pending> pending;
 
     void makeRoom(std::size_t total) {
         if (entries.size() < total + kEntryPadding) {
@@ -420,19 +428,51 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const Entry
         const std::uint32_t second = entries.after[entry];
         return std::pair(std::min(first, second), std::max(first, second));
     };
+#if defined(__x86_64__)
+    constexpr bool isBatched = isFourAtATime;
+#else
+    constexpr bool isBatched = false;
+#endif
+    // Four at a time, the pushes of many nodes are worked out in one run and then added, each node's in their order
+    // and the nodes in theirs, as one node at a time would: the roots and quotients of one node need not wait for the
+    // node's before. `pendingCount` entries of the buffers are taken.
+    std::size_t pendingCount = 0;
+    reached.pending.clear();
+    const std::size_t room = reached.entries.size() - kEntryPadding;
+    const auto addPending = [&] {
+#if defined(__x86_64__)
+        computePushesFourAtATime(pendingCount, reach, reached);
+#endif
+        for (const ReachedEntries::Pending& node : reached.pending) {
+            Point force = field[node.entry];
+            addComputedPushes<true>(force, reached, node.first, node.mutualEnd, field);
+            addComputedPushes<false>(force, reached, node.mutualEnd, node.last, field);
+            field[node.entry] = force;
+        }
+        reached.pending.clear();
+        pendingCount = 0;
+    };
+    // Where the entries found for a node go that searches `searchedEntries` entries.
+    const auto firstFree = [&](std::size_t searchedEntries) -> std::size_t {
+        if constexpr (isBatched) {
+            if (pendingCount + searchedEntries > room)
+                addPending();
+            return pendingCount;
+        }
+        return 0;
+    };
     if (firstRow > 0 && firstRow < lastRow)
         forEachEntry(firstRow, [&](std::uint32_t a, std::int64_t column) {
             const Point p{grid.xs[a], grid.ys[a]};
-            const std::size_t count =
-                collect(p, startOf(firstRow - 1, std::max<std::int64_t>(column - 1, 0)),
-                        startOf(firstRow - 1, std::min(column + 1, columns - 1) + 1), skipsOf(a), reach, 0);
-#if defined(__x86_64__)
-            if constexpr (isFourAtATime) {
-                computePushesFourAtATime(count, reach, reached);
-                addComputedPushes<false>(field[a], reached, 0, count, field);
+            const std::uint32_t start = startOf(firstRow - 1, std::max<std::int64_t>(column - 1, 0));
+            const std::uint32_t end = startOf(firstRow - 1, std::min(column + 1, columns - 1) + 1);
+            const std::size_t first = firstFree(end > start ? end - start : 0);
+            const std::size_t count = collect(p, start, end, skipsOf(a), reach, first);
+            if constexpr (isBatched) {
+                reached.pending.push_back({a, first, first, count});
+                pendingCount = count;
                 return;
             }
-#endif
             addPushes<false>(field[a], p, {reached.entries.data(), count}, grid, reach, field);
         });
     for (std::int64_t row = firstRow; row < lastRow; ++row) {
@@ -443,26 +483,26 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const Entry
             const auto skips = skipsOf(a);
             const std::int64_t firstColumn = std::max<std::int64_t>(column - 1, 0);
             const std::int64_t lastColumn = std::min(column + 1, columns - 1);
-            const std::size_t inRow = collect(p, a + 1, startOf(row, lastColumn + 1), skips, reach, 0);
-            const std::size_t count = hasNextRow ? collect(p, startOf(row + 1, firstColumn),
-                                                           startOf(row + 1, lastColumn + 1), skips, reach, inRow)
-                                                 : inRow;
+            const std::uint32_t rowEnd = startOf(row, lastColumn + 1);
+            const std::uint32_t nextStart = hasNextRow ? startOf(row + 1, firstColumn) : 0;
+            const std::uint32_t nextEnd = hasNextRow ? startOf(row + 1, lastColumn + 1) : 0;
+            const std::size_t first = firstFree(rowEnd - (a + 1) + (nextEnd - nextStart));
+            const std::size_t inRow = collect(p, a + 1, rowEnd, skips, reach, first);
+            const std::size_t count = hasNextRow ? collect(p, nextStart, nextEnd, skips, reach, inRow) : inRow;
             const std::size_t mutual = ownsNextRow ? count : inRow;
-            Point force = field[a];
-#if defined(__x86_64__)
-            if constexpr (isFourAtATime) {
-                computePushesFourAtATime(count, reach, reached);
-                addComputedPushes<true>(force, reached, 0, mutual, field);
-                addComputedPushes<false>(force, reached, mutual, count, field);
-                field[a] = force;
+            if constexpr (isBatched) {
+                reached.pending.push_back({a, first, mutual, count});
+                pendingCount = count;
                 return;
             }
-#endif
+            Point force = field[a];
             addPushes<true>(force, p, {reached.entries.data(), mutual}, grid, reach, field);
             addPushes<false>(force, p, {reached.entries.data() + mutual, count - mutual}, grid, reach, field);
             field[a] = force;
         });
     }
+    if constexpr (isBatched)
+        addPending();
     return searched;
 }
 
