@@ -309,10 +309,6 @@ constexpr LaneTable kLaneTable = [] {
     }
 }
 
-bool hasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
 
 std::atomic<bool> isFourAtATimeAllowed = true;
@@ -320,7 +316,7 @@ std::atomic<bool> isFourAtATimeAllowed = true;
 /// Whether this step searches four entries at a time.
 bool searchesFourAtATime() {
 #if defined(__x86_64__)
-    return hasAvx2() && isFourAtATimeAllowed.load(std::memory_order_relaxed);
+    return platform::hasAvx2() && isFourAtATimeAllowed.load(std::memory_order_relaxed);
 #else
     return false;
 #endif

@@ -1,7 +1,14 @@
 #include "Penloom/engines/simulation/SegmentGrid.h"
 
+#include "platform/system/Processors.h"
+
 #include <algorithm>
+#include <bit>
 #include <cmath>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace penloom {
 using platform::Point;
@@ -14,6 +21,80 @@ bool isWithinUnit(double numerator, double denominator) noexcept {
     return (std::signbit(numerator) == std::signbit(denominator)) & (numerator != 0) &
            (std::abs(numerator) < std::abs(denominator));
 }
+
+/// The crossing test of the step a → a + d with one entry: `bestT` made the entry's t when it crosses nearer.
+inline void testEntry(Point start, Point e, Point a, Point d, std::optional<double>& bestT) noexcept {
+    const double denom = d.x * e.y - d.y * e.x;
+    if (std::abs(denom) < 1e-9)
+        return;
+    const Point w = start - a;
+    const double tNumerator = w.x * e.y - w.y * e.x;
+    const double uNumerator = w.x * d.y - w.y * d.x;
+    // A quotient whose sign differs from 1 or whose size is at least 1 fails below: most segments, told without
+    // dividing.
+    if (!(isWithinUnit(tNumerator, denom) & isWithinUnit(uNumerator, denom)))
+        return;
+    const double t = tNumerator / denom;
+    const double u = uNumerator / denom;
+    if (t > 0.001 && t < 0.999 && u > 0.001 && u < 0.999 && (!bestT || t < *bestT))
+        bestT = t;
+}
+
+#if defined(__x86_64__)
+/// The lanes in which `numerator / denominator` may lie within (0, 1), as `isWithinUnit` tells it.
+[[gnu::target("avx2")]] inline __m256d mayBeWithinUnit(__m256d numerator, __m256d denominator) noexcept {
+    const __m256d signBit = _mm256_set1_pd(-0.0);
+    const __m256d zero = _mm256_setzero_pd();
+    const __m256d sameSign =
+        _mm256_cmp_pd(_mm256_and_pd(_mm256_xor_pd(numerator, denominator), signBit), zero, _CMP_EQ_OQ);
+    const __m256d notZero = _mm256_cmp_pd(numerator, zero, _CMP_NEQ_UQ);
+    const __m256d smaller =
+        _mm256_cmp_pd(_mm256_andnot_pd(signBit, numerator), _mm256_andnot_pd(signBit, denominator), _CMP_LT_OQ);
+    return _mm256_and_pd(sameSign, _mm256_and_pd(notZero, smaller));
+}
+
+/// Of the four entries at `entries`, a mask of those whose quotients may both lie within (0, 1): each lane works out
+/// the numerators and the denominator as `testEntry` does, so no entry that it would take is left out.
+[[gnu::target("avx2")]] int mayCrossFour(const double* entries, __m256d ax, __m256d ay, __m256d dx,
+                                         __m256d dy) noexcept {
+    // Four entries of (start.x, start.y, span.x, span.y), turned into four lanes of each.
+    const __m256d e0 = _mm256_loadu_pd(entries);
+    const __m256d e1 = _mm256_loadu_pd(entries + 4);
+    const __m256d e2 = _mm256_loadu_pd(entries + 8);
+    const __m256d e3 = _mm256_loadu_pd(entries + 12);
+    const __m256d low01 = _mm256_unpacklo_pd(e0, e1);
+    const __m256d high01 = _mm256_unpackhi_pd(e0, e1);
+    const __m256d low23 = _mm256_unpacklo_pd(e2, e3);
+    const __m256d high23 = _mm256_unpackhi_pd(e2, e3);
+    const __m256d sx = _mm256_permute2f128_pd(low01, low23, 0x20);
+    const __m256d ex = _mm256_permute2f128_pd(low01, low23, 0x31);
+    const __m256d sy = _mm256_permute2f128_pd(high01, high23, 0x20);
+    const __m256d ey = _mm256_permute2f128_pd(high01, high23, 0x31);
+    const __m256d denom = _mm256_sub_pd(_mm256_mul_pd(dx, ey), _mm256_mul_pd(dy, ex));
+    const __m256d wx = _mm256_sub_pd(sx, ax);
+    const __m256d wy = _mm256_sub_pd(sy, ay);
+    const __m256d tNumerator = _mm256_sub_pd(_mm256_mul_pd(wx, ey), _mm256_mul_pd(wy, ex));
+    const __m256d uNumerator = _mm256_sub_pd(_mm256_mul_pd(wx, dy), _mm256_mul_pd(wy, dx));
+    return _mm256_movemask_pd(_mm256_and_pd(mayBeWithinUnit(tNumerator, denom), mayBeWithinUnit(uNumerator, denom)));
+}
+
+/// The crossing tests of the whole fours of `count` entries of (start.x, start.y, span.x, span.y) at `entries`, in
+/// order; tells how many entries it tested.
+[[gnu::target("avx2")]] std::size_t testFourAtATime(const double* entries, std::size_t count, Point a, Point d,
+                                                    std::optional<double>& bestT) noexcept {
+    const __m256d ax = _mm256_set1_pd(a.x);
+    const __m256d ay = _mm256_set1_pd(a.y);
+    const __m256d dx = _mm256_set1_pd(d.x);
+    const __m256d dy = _mm256_set1_pd(d.y);
+    std::size_t k = 0;
+    for (; k + 4 <= count; k += 4)
+        for (int mask = mayCrossFour(entries + 4 * k, ax, ay, dx, dy); mask != 0; mask &= mask - 1) {
+            const double* entry = entries + 4 * (k + std::size_t(std::countr_zero(unsigned(mask))));
+            testEntry({entry[0], entry[1]}, {entry[2], entry[3]}, a, d, bestT);
+        }
+    return k;
+}
+#endif
 
 }  // namespace
 
@@ -35,11 +116,27 @@ void SegmentGrid::insert(Point a, Point b) {
     examinedAt_.push_back(0);
     const bool asQueried = a == lastQuery_.a && b == lastQuery_.b;
     forEachCell(asQueried ? lastQuery_.box : cellBox(a, b), [&](std::size_t cell) {
-        std::vector<Entry>& entries = cells_[cell];
-        if (entries.empty())
-            entries.reserve(kFirstCellCapacity);
-        entries.push_back({a, b - a, index});
+        Cell& entries = cells_[cell];
+        if (entries.entries.empty()) {
+            entries.entries.reserve(kFirstCellCapacity);
+            entries.indices.reserve(kFirstCellCapacity);
+        }
+        entries.entries.push_back({a, b - a});
+        entries.indices.push_back(index);
     });
+}
+
+std::optional<double> SegmentGrid::firstCrossing(std::span<const Entry> entries, Point a, Point d,
+                                                 std::optional<double> bestT) noexcept {
+    std::size_t k = 0;
+#if defined(__x86_64__)
+    static_assert(sizeof(Entry) == 4 * sizeof(double));
+    if (entries.size() >= 4 && platform::hasAvx2())
+        k = testFourAtATime(&entries.data()->start.x, entries.size(), a, d, bestT);
+#endif
+    for (; k < entries.size(); ++k)
+        testEntry(entries[k].start, entries[k].span, a, d, bestT);
+    return bestT;
 }
 
 std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
@@ -49,39 +146,22 @@ std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
         return std::nullopt;
     const Point d = b - a;
     std::optional<double> bestT;
-    const auto test = [&](const Entry& entry) {
-        const Point e = entry.span;
-        const double denom = d.x * e.y - d.y * e.x;
-        if (std::abs(denom) < 1e-9)
-            return;
-        const Point w = entry.start - a;
-        const double tNumerator = w.x * e.y - w.y * e.x;
-        const double uNumerator = w.x * d.y - w.y * d.x;
-        // A quotient whose sign differs from 1 or whose size is at least 1 fails below: most segments, told without
-        // dividing.
-        if (!(isWithinUnit(tNumerator, denom) & isWithinUnit(uNumerator, denom)))
-            return;
-        const double t = tNumerator / denom;
-        const double u = uNumerator / denom;
-        if (t > 0.001 && t < 0.999 && u > 0.001 && u < 0.999 && (!bestT || t < *bestT))
-            bestT = t;
-    };
     if (box.i0 == box.i1 && box.j0 == box.j1) {
         // One cell holds each segment once.
-        const std::vector<Entry>& entries = cells_[std::size_t(box.j0 * grid_.columns + box.i0)];
+        const std::vector<Entry>& entries = cells_[std::size_t(box.j0 * grid_.columns + box.i0)].entries;
         tested_ += entries.size();
-        for (const Entry& entry : entries)
-            test(entry);
+        bestT = firstCrossing(entries, a, d, bestT);
     } else {
         const std::size_t query = ++queries_;
+        // A segment in several of the cells is counted once, and tested again in each: the same t again never
+        // replaces the nearest crossing found, which is the one examined first at equal t.
         forEachCell(box, [&](std::size_t cell) {
-            for (const Entry& entry : cells_[cell]) {
-                if (examinedAt_[entry.index] == query)
-                    continue;
-                examinedAt_[entry.index] = query;
-                ++tested_;
-                test(entry);
+            const Cell& entries = cells_[cell];
+            for (const std::size_t index : entries.indices) {
+                tested_ += examinedAt_[index] != query ? 1 : 0;
+                examinedAt_[index] = query;
             }
+            bestT = firstCrossing(entries.entries, a, d, bestT);
         });
     }
     if (!bestT)

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace penloom {
@@ -41,18 +42,25 @@ private:
                 visit(std::size_t(j * grid_.columns + i));
     }
 
-    /// A segment as a cell holds it: its start and its end less its start kept beside its index, so that a cell is
-    /// read straight through.
+    /// A segment as a cell holds it: its start and its end less its start, so that a cell is read straight through;
+    /// its index is kept apart, in `Cell::indices`.
     struct Entry {
         platform::Point start, span;
-        std::size_t index;
+    };
+    struct Cell {
+        std::vector<Entry> entries;
+        std::vector<std::size_t> indices;
     };
     /// Room made in a cell for its first segments, so that it seldom grows.
     static constexpr std::size_t kFirstCellCapacity = 16;
 
+    /// The least t of a crossing with the entries of one cell, all tested; `bestT` as before them, none for none.
+    [[nodiscard]] static std::optional<double> firstCrossing(std::span<const Entry> entries, platform::Point a,
+                                                             platform::Point d, std::optional<double> bestT) noexcept;
+
     BucketGrid grid_;
     std::vector<Segment> segments_;
-    std::vector<std::vector<Entry>> cells_;
+    std::vector<Cell> cells_;
     /// The cells of the last query, which a step then drawn as asked inserts into; ends that equal none before the
     /// first.
     struct LastQuery {
