@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -53,23 +54,15 @@ inline void testEntry(Point start, Point e, Point a, Point d, std::optional<doub
     return _mm256_and_pd(sameSign, _mm256_and_pd(notZero, smaller));
 }
 
-/// Of the four entries at `entries`, a mask of those whose quotients may both lie within (0, 1): each lane works out
-/// the numerators and the denominator as `testEntry` does, so no entry that it would take is left out.
-[[gnu::target("avx2")]] int mayCrossFour(const double* entries, __m256d ax, __m256d ay, __m256d dx,
+/// Of the four segments of a block (see `SegmentGrid::Cell`), a mask of those whose quotients may both lie within
+/// (0, 1): each lane works out the numerators and the denominator as `testEntry` does, so no segment that it would
+/// take is left out.
+[[gnu::target("avx2")]] int mayCrossFour(const double* block, __m256d ax, __m256d ay, __m256d dx,
                                          __m256d dy) noexcept {
-    // Four entries of (start.x, start.y, span.x, span.y), turned into four lanes of each.
-    const __m256d e0 = _mm256_loadu_pd(entries);
-    const __m256d e1 = _mm256_loadu_pd(entries + 4);
-    const __m256d e2 = _mm256_loadu_pd(entries + 8);
-    const __m256d e3 = _mm256_loadu_pd(entries + 12);
-    const __m256d low01 = _mm256_unpacklo_pd(e0, e1);
-    const __m256d high01 = _mm256_unpackhi_pd(e0, e1);
-    const __m256d low23 = _mm256_unpacklo_pd(e2, e3);
-    const __m256d high23 = _mm256_unpackhi_pd(e2, e3);
-    const __m256d sx = _mm256_permute2f128_pd(low01, low23, 0x20);
-    const __m256d ex = _mm256_permute2f128_pd(low01, low23, 0x31);
-    const __m256d sy = _mm256_permute2f128_pd(high01, high23, 0x20);
-    const __m256d ey = _mm256_permute2f128_pd(high01, high23, 0x31);
+    const __m256d sx = _mm256_loadu_pd(block);
+    const __m256d sy = _mm256_loadu_pd(block + 4);
+    const __m256d ex = _mm256_loadu_pd(block + 8);
+    const __m256d ey = _mm256_loadu_pd(block + 12);
     const __m256d denom = _mm256_sub_pd(_mm256_mul_pd(dx, ey), _mm256_mul_pd(dy, ex));
     const __m256d wx = _mm256_sub_pd(sx, ax);
     const __m256d wy = _mm256_sub_pd(sy, ay);
@@ -78,21 +71,18 @@ inline void testEntry(Point start, Point e, Point a, Point d, std::optional<doub
     return _mm256_movemask_pd(_mm256_and_pd(mayBeWithinUnit(tNumerator, denom), mayBeWithinUnit(uNumerator, denom)));
 }
 
-/// The crossing tests of the whole fours of `count` entries of (start.x, start.y, span.x, span.y) at `entries`, in
-/// order; tells how many entries it tested.
-[[gnu::target("avx2")]] std::size_t testFourAtATime(const double* entries, std::size_t count, Point a, Point d,
-                                                    std::optional<double>& bestT) noexcept {
+/// The crossing tests of the `blocks` blocks of four segments (four lanes of four coordinates) at `lanes`, in order.
+[[gnu::target("avx2")]] void testFourAtATime(const double* lanes, std::size_t blocks, Point a, Point d,
+                                             std::optional<double>& bestT) noexcept {
     const __m256d ax = _mm256_set1_pd(a.x);
     const __m256d ay = _mm256_set1_pd(a.y);
     const __m256d dx = _mm256_set1_pd(d.x);
     const __m256d dy = _mm256_set1_pd(d.y);
-    std::size_t k = 0;
-    for (; k + 4 <= count; k += 4)
-        for (int mask = mayCrossFour(entries + 4 * k, ax, ay, dx, dy); mask != 0; mask &= mask - 1) {
-            const double* entry = entries + 4 * (k + std::size_t(std::countr_zero(unsigned(mask))));
-            testEntry({entry[0], entry[1]}, {entry[2], entry[3]}, a, d, bestT);
+    for (const double* block = lanes; block < lanes + 16 * blocks; block += 16)
+        for (int mask = mayCrossFour(block, ax, ay, dx, dy); mask != 0; mask &= mask - 1) {
+            const auto lane = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+            testEntry({block[lane], block[4 + lane]}, {block[8 + lane], block[12 + lane]}, a, d, bestT);
         }
-    return k;
 }
 #endif
 
@@ -110,32 +100,46 @@ SegmentGrid::CellBox SegmentGrid::cellBox(Point a, Point b) const noexcept {
             std::max<std::int64_t>(std::min(ja, jb), 0), std::min(std::max(ja, jb), grid_.rows - 1)};
 }
 
+void SegmentGrid::Cell::append(Point start, Point span, std::size_t index) {
+    const std::size_t lane = size() % kLanes;
+    if (lane == 0) {
+        if (lanes.empty()) {
+            lanes.reserve(kFirstCellCapacity / kLanes * kBlock);
+            indices.reserve(kFirstCellCapacity);
+        }
+        lanes.resize(lanes.size() + kBlock, std::numeric_limits<double>::quiet_NaN());
+    }
+    double* const block = lanes.data() + lanes.size() - kBlock;
+    block[lane] = start.x;
+    block[kLanes + lane] = start.y;
+    block[2 * kLanes + lane] = span.x;
+    block[3 * kLanes + lane] = span.y;
+    indices.push_back(index);
+}
+
 void SegmentGrid::insert(Point a, Point b) {
     const std::size_t index = segments_.size();
     segments_.push_back({a, b});
     examinedAt_.push_back(0);
     const bool asQueried = a == lastQuery_.a && b == lastQuery_.b;
-    forEachCell(asQueried ? lastQuery_.box : cellBox(a, b), [&](std::size_t cell) {
-        Cell& entries = cells_[cell];
-        if (entries.entries.empty()) {
-            entries.entries.reserve(kFirstCellCapacity);
-            entries.indices.reserve(kFirstCellCapacity);
-        }
-        entries.entries.push_back({a, b - a});
-        entries.indices.push_back(index);
-    });
+    forEachCell(asQueried ? lastQuery_.box : cellBox(a, b),
+                [&](std::size_t cell) { cells_[cell].append(a, b - a, index); });
 }
 
-std::optional<double> SegmentGrid::firstCrossing(std::span<const Entry> entries, Point a, Point d,
+std::optional<double> SegmentGrid::firstCrossing(const Cell& cell, Point a, Point d,
                                                  std::optional<double> bestT) noexcept {
-    std::size_t k = 0;
 #if defined(__x86_64__)
-    static_assert(sizeof(Entry) == 4 * sizeof(double));
-    if (entries.size() >= 4 && platform::hasAvx2())
-        k = testFourAtATime(&entries.data()->start.x, entries.size(), a, d, bestT);
+    if (platform::hasAvx2()) {
+        testFourAtATime(cell.lanes.data(), cell.lanes.size() / kBlock, a, d, bestT);
+        return bestT;
+    }
 #endif
-    for (; k < entries.size(); ++k)
-        testEntry(entries[k].start, entries[k].span, a, d, bestT);
+    for (std::size_t k = 0; k < cell.size(); ++k) {
+        const double* const block = cell.lanes.data() + k / kLanes * kBlock;
+        const std::size_t lane = k % kLanes;
+        testEntry({block[lane], block[kLanes + lane]}, {block[2 * kLanes + lane], block[3 * kLanes + lane]}, a, d,
+                  bestT);
+    }
     return bestT;
 }
 
@@ -148,20 +152,19 @@ std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
     std::optional<double> bestT;
     if (box.i0 == box.i1 && box.j0 == box.j1) {
         // One cell holds each segment once.
-        const std::vector<Entry>& entries = cells_[std::size_t(box.j0 * grid_.columns + box.i0)].entries;
-        tested_ += entries.size();
-        bestT = firstCrossing(entries, a, d, bestT);
+        const Cell& cell = cells_[std::size_t(box.j0 * grid_.columns + box.i0)];
+        tested_ += cell.size();
+        bestT = firstCrossing(cell, a, d, bestT);
     } else {
         const std::size_t query = ++queries_;
         // A segment in several of the cells is counted once, and tested again in each: the same t again never
         // replaces the nearest crossing found, which is the one examined first at equal t.
         forEachCell(box, [&](std::size_t cell) {
-            const Cell& entries = cells_[cell];
-            for (const std::size_t index : entries.indices) {
+            for (const std::size_t index : cells_[cell].indices) {
                 tested_ += examinedAt_[index] != query ? 1 : 0;
                 examinedAt_[index] = query;
             }
-            bestT = firstCrossing(entries.entries, a, d, bestT);
+            bestT = firstCrossing(cells_[cell], a, d, bestT);
         });
     }
     if (!bestT)

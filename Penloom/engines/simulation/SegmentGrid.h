@@ -4,7 +4,6 @@
 
 #include <limits>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace penloom {
@@ -42,21 +41,24 @@ private:
                 visit(std::size_t(j * grid_.columns + i));
     }
 
-    /// A segment as a cell holds it: its start and its end less its start, so that a cell is read straight through;
-    /// its index is kept apart, in `Cell::indices`.
-    struct Entry {
-        platform::Point start, span;
-    };
+    /// The segments of a cell in blocks of four: the starts' x, the starts' y, and the x and y of the ends less the
+    /// starts, four lanes each, so that a cell is read straight through four at a time; lanes after the last segment
+    /// hold NaN, which crosses nothing. Their indices are kept apart.
     struct Cell {
-        std::vector<Entry> entries;
+        std::vector<double> lanes;
         std::vector<std::size_t> indices;
+
+        [[nodiscard]] std::size_t size() const noexcept { return indices.size(); }
+        void append(platform::Point start, platform::Point span, std::size_t index);
     };
+    static constexpr std::size_t kLanes = 4;
+    static constexpr std::size_t kBlock = 4 * kLanes;
     /// Room made in a cell for its first segments, so that it seldom grows.
     static constexpr std::size_t kFirstCellCapacity = 16;
 
-    /// The least t of a crossing with the entries of one cell, all tested; `bestT` as before them, none for none.
-    [[nodiscard]] static std::optional<double> firstCrossing(std::span<const Entry> entries, platform::Point a,
-                                                             platform::Point d, std::optional<double> bestT) noexcept;
+    /// The least t of a crossing with the segments of `cell`, all tested; `bestT` as before them, none for none.
+    [[nodiscard]] static std::optional<double> firstCrossing(const Cell& cell, platform::Point a, platform::Point d,
+                                                             std::optional<double> bestT) noexcept;
 
     BucketGrid grid_;
     std::vector<Segment> segments_;
