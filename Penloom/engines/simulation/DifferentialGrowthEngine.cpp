@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -32,6 +33,11 @@ constexpr std::size_t kLeastParallelNodes = 512;
 constexpr std::size_t kLeastParallelSearch = 4096;
 constexpr std::size_t kLeastNodesPerChunk = 256;
 constexpr std::size_t kChunksPerProcessor = 2;
+/// A step whose bands took, side by side, at least this share of their time one after another gained nothing from the
+/// threads (their processors were busy with other work); the next `kStepsAloneAfterNoGain` steps then compute their
+/// forces on the calling thread, which gives the same forces, before the threads are tried again.
+constexpr double kShareOfNoGain = 0.8;
+constexpr std::int64_t kStepsAloneAfterNoGain = 16;
 
 /// How many bands the forces of `total` nodes are cut into: the pool's threads each take the same number of bands, as
 /// a band left over for one thread would keep the others waiting.
@@ -767,6 +773,9 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     std::vector<ReachedEntries> reached;
     std::vector<std::size_t> searched;  ///< Entries each band's search met.
     std::size_t lastSearched = 0;
+    using Clock = std::chrono::steady_clock;
+    std::vector<Clock::duration> bandTimes;  ///< How long each band of the step took.
+    std::int64_t aloneUntil = 0;             ///< The first step that may share its forces among threads again.
     ResampleScratch resampleScratch;
     const platform::Rect& w = forces.walls;
     for (std::int64_t k = 0; k < iterations; ++k) {
@@ -779,7 +788,8 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         // Every force reads only the grid and the positions before the step, so the forces of all groups are computed
         // before any group moves, in bands of rows of about equal numbers of nodes on several threads.
         const std::size_t bandCount =
-            total > kLeastParallelNodes && lastSearched > kLeastParallelSearch ? bandCountFor(total) : 1;
+            k >= aloneUntil && total > kLeastParallelNodes && lastSearched > kLeastParallelSearch ? bandCountFor(total)
+                                                                                                 : 1;
         bandRows.assign(1, 0);
         for (std::size_t band = 1; band < bandCount; ++band) {
             std::int64_t row = bandRows.back();
@@ -794,7 +804,10 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
             reached.resize(bandCount);
         searched.assign(bandCount, 0);
         const bool isFourAtATime = searchesFourAtATime();
+        bandTimes.assign(bandCount, {});
+        const auto bandsBegan = Clock::now();
         ChunkedRange{bandCount, bandCount}.forEach([&](std::size_t band, std::size_t, std::size_t) {
+            const auto bandBegan = Clock::now();
             ReachedEntries& buffer = reached[band];
             buffer.makeRoom(total);
             if (isFourAtATime)
@@ -827,7 +840,12 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
                 const double m = length(f);
                 field[entry] = p + (m > maxStep ? f * (maxStep / m) : f);
             }
+            bandTimes[band] = Clock::now() - bandBegan;
         });
+        if (bandCount > 1 && static_cast<double>((Clock::now() - bandsBegan).count()) >=
+                                 kShareOfNoGain * static_cast<double>(std::accumulate(
+                                                      bandTimes.begin(), bandTimes.end(), Clock::duration{}).count()))
+            aloneUntil = k + 1 + kStepsAloneAfterNoGain;
         lastSearched = std::accumulate(searched.begin(), searched.end(), std::size_t{0});
         // Each band wrote only its own entries, so no two threads shared a cache line but at the bands' ends.
         for (std::size_t g = 0; g < groups.size(); ++g) {
