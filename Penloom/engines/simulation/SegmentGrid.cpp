@@ -100,13 +100,11 @@ SegmentGrid::CellBox SegmentGrid::cellBox(Point a, Point b) const noexcept {
             std::max<std::int64_t>(std::min(ja, jb), 0), std::min(std::max(ja, jb), grid_.rows - 1)};
 }
 
-void SegmentGrid::Cell::append(Point start, Point span, std::size_t index) {
-    const std::size_t lane = size() % kLanes;
+void SegmentGrid::Cell::append(Point start, Point span, bool isFirstColumn, bool isFirstRow) {
+    const std::size_t lane = count % kLanes;
     if (lane == 0) {
-        if (lanes.empty()) {
+        if (lanes.empty())
             lanes.reserve(kFirstCellCapacity / kLanes * kBlock);
-            indices.reserve(kFirstCellCapacity);
-        }
         lanes.resize(lanes.size() + kBlock, std::numeric_limits<double>::quiet_NaN());
     }
     double* const block = lanes.data() + lanes.size() - kBlock;
@@ -114,16 +112,19 @@ void SegmentGrid::Cell::append(Point start, Point span, std::size_t index) {
     block[kLanes + lane] = start.y;
     block[2 * kLanes + lane] = span.x;
     block[3 * kLanes + lane] = span.y;
-    indices.push_back(index);
+    ++count;
+    fromColumn += isFirstColumn ? 1 : 0;
+    fromRow += isFirstRow ? 1 : 0;
+    fromBoth += isFirstColumn && isFirstRow ? 1 : 0;
 }
 
 void SegmentGrid::insert(Point a, Point b) {
-    const std::size_t index = segments_.size();
     segments_.push_back({a, b});
-    examinedAt_.push_back(0);
     const bool asQueried = a == lastQuery_.a && b == lastQuery_.b;
-    forEachCell(asQueried ? lastQuery_.box : cellBox(a, b),
-                [&](std::size_t cell) { cells_[cell].append(a, b - a, index); });
+    const CellBox box = asQueried ? lastQuery_.box : cellBox(a, b);
+    for (std::int64_t j = box.j0; j <= box.j1; ++j)
+        for (std::int64_t i = box.i0; i <= box.i1; ++i)
+            cells_[std::size_t(j * grid_.columns + i)].append(a, b - a, i == box.i0, j == box.j0);
 }
 
 std::optional<double> SegmentGrid::firstCrossing(const Cell& cell, Point a, Point d,
@@ -134,7 +135,7 @@ std::optional<double> SegmentGrid::firstCrossing(const Cell& cell, Point a, Poin
         return bestT;
     }
 #endif
-    for (std::size_t k = 0; k < cell.size(); ++k) {
+    for (std::size_t k = 0; k < cell.count; ++k) {
         const double* const block = cell.lanes.data() + k / kLanes * kBlock;
         const std::size_t lane = k % kLanes;
         testEntry({block[lane], block[kLanes + lane]}, {block[2 * kLanes + lane], block[3 * kLanes + lane]}, a, d,
@@ -150,23 +151,14 @@ std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
         return std::nullopt;
     const Point d = b - a;
     std::optional<double> bestT;
-    if (box.i0 == box.i1 && box.j0 == box.j1) {
-        // One cell holds each segment once.
-        const Cell& cell = cells_[std::size_t(box.j0 * grid_.columns + box.i0)];
-        tested_ += cell.size();
-        bestT = firstCrossing(cell, a, d, bestT);
-    } else {
-        const std::size_t query = ++queries_;
-        // A segment in several of the cells is counted once, and tested again in each: the same t again never
-        // replaces the nearest crossing found, which is the one examined first at equal t.
-        forEachCell(box, [&](std::size_t cell) {
-            for (const std::size_t index : cells_[cell].indices) {
-                tested_ += examinedAt_[index] != query ? 1 : 0;
-                examinedAt_[index] = query;
-            }
-            bestT = firstCrossing(cells_[cell], a, d, bestT);
-        });
-    }
+    // A segment in several of the cells is counted once, and tested again in each: the same t again never replaces
+    // the nearest crossing found, which is the one examined first at equal t.
+    for (std::int64_t j = box.j0; j <= box.j1; ++j)
+        for (std::int64_t i = box.i0; i <= box.i1; ++i) {
+            const Cell& cell = cells_[std::size_t(j * grid_.columns + i)];
+            tested_ += cell.newTo(i == box.i0, j == box.j0);
+            bestT = firstCrossing(cell, a, d, bestT);
+        }
     if (!bestT)
         return std::nullopt;
     return a + d * *bestT;

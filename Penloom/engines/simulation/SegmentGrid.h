@@ -34,22 +34,23 @@ private:
         [[nodiscard]] bool isEmpty() const noexcept { return i1 < i0 || j1 < j0; }
     };
     [[nodiscard]] CellBox cellBox(platform::Point a, platform::Point b) const noexcept;
-    /// Calls `visit` with the index of each cell of `box`, row by row.
-    void forEachCell(const CellBox& box, auto visit) const {
-        for (std::int64_t j = box.j0; j <= box.j1; ++j)
-            for (std::int64_t i = box.i0; i <= box.i1; ++i)
-                visit(std::size_t(j * grid_.columns + i));
-    }
-
     /// The segments of a cell in blocks of four: the starts' x, the starts' y, and the x and y of the ends less the
     /// starts, four lanes each, so that a cell is read straight through four at a time; lanes after the last segment
-    /// hold NaN, which crosses nothing. Their indices are kept apart.
+    /// hold NaN, which crosses nothing.
+    ///
+    /// A query over several cells meets a segment first in the first column and row of the segment's own cells
+    /// within it, so a cell counts the segments whose cells start at its column, at its row, and at both: the
+    /// segments that a query meets for the first time there, without a look at any of them.
     struct Cell {
         std::vector<double> lanes;
-        std::vector<std::size_t> indices;
+        std::size_t count = 0;
+        std::size_t fromColumn = 0, fromRow = 0, fromBoth = 0;
 
-        [[nodiscard]] std::size_t size() const noexcept { return indices.size(); }
-        void append(platform::Point start, platform::Point span, std::size_t index);
+        void append(platform::Point start, platform::Point span, bool isFirstColumn, bool isFirstRow);
+        /// The segments here not met before in a query whose first column or row this cell's is, or neither.
+        [[nodiscard]] std::size_t newTo(bool isQueryColumn, bool isQueryRow) const noexcept {
+            return isQueryColumn ? (isQueryRow ? count : fromRow) : (isQueryRow ? fromColumn : fromBoth);
+        }
     };
     static constexpr std::size_t kLanes = 4;
     static constexpr std::size_t kBlock = 4 * kLanes;
@@ -71,9 +72,6 @@ private:
     };
     static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     mutable LastQuery lastQuery_{{kNone, kNone}, {kNone, kNone}, {0, -1, 0, -1}};
-    /// Per segment, the query over several cells that last tested it, plus one.
-    mutable std::vector<std::size_t> examinedAt_;
-    mutable std::size_t queries_ = 0;
     mutable std::size_t tested_ = 0;
 };
 

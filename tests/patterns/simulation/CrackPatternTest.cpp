@@ -115,9 +115,10 @@ TEST(CrackPatternTest, InACrowdedCellTheNearestCrossingWinsWhereverItWasInserted
     EXPECT_EQ(oneCell.testedCount(), 15u);
     SegmentGrid small(2, {0, 0, 20, 20});
     fill(small, 0);
-    // Cells 0 to 1 across and 4 to 5 down: the segments at x = 1, 2, 3 and 0.5, and the one along y = 10.
+    small.insert({2.5, 10.5}, {3, 11});  // in cell (1, 5) alone
+    // Cells 0 to 1 across and 4 to 5 down: the segments at x = 1, 2, 3 and 0.5, the one along y = 10 and the short one.
     (void)small.firstHit({0.25, 8.5}, {3.75, 10.5});
-    EXPECT_EQ(small.testedCount(), 5u);
+    EXPECT_EQ(small.testedCount(), 6u);
 }
 
 TEST(CrackPatternTest, ADrawnSegmentIsFoundInItsCellsWhateverWasLookedForBefore) {
