@@ -11,8 +11,8 @@
 // and 0.66 M.
 // The slow lichtenberg and watershed draws meet in crowded cells (every crack starts at, or runs to, the centre), so
 // their time goes to the crossing tests: a cell keeps its segments in blocks of four lanes, tested four at a time.
-// Under callgrind their first 100 draws (with the untimed first drawing) run 1.57 G and 1.66 G instructions in the
-// engine, against 2.19 G and 2.78 G one segment at a time; lichtenberg draw 246 (58,000 segments) 96 M against 193 M.
+// Under callgrind their first 100 draws (with the untimed first drawing) run 1.44 G and 1.47 G instructions in the
+// engine, against 2.19 G and 2.78 G one segment at a time; lichtenberg draw 246 (58,000 segments) 86 M against 193 M.
 
 namespace penloom {
 namespace {
