@@ -212,7 +212,7 @@ struct Reach {
 };
 
 /// The entries in reach of nodes, kept between nodes so that the search allocates nothing; searching four entries at a
-/// time also keeps their offsets from the node and d², and then turns the offsets into the pushes.
+/// time also keeps their offsets from the node, and then turns the offsets into the pushes.
 struct ReachedEntries {
     /// A node whose pushes are found but not yet added: entries `first` ..< `last` of the buffers, those before
     /// `mutualEnd` taking the opposite push.
@@ -222,7 +222,7 @@ struct ReachedEntries {
     };
 
     std::vector<std::uint32_t> entries;
-    std::vector<double> dx, dy, d2;
+    std::vector<double> dx, dy;
     std::vector<Pending> pending;
 
     void makeRoom(std::size_t total) {
@@ -230,7 +230,6 @@ struct ReachedEntries {
             entries.resize(total + kEntryPadding);
             dx.resize(total + kEntryPadding);
             dy.resize(total + kEntryPadding);
-            d2.resize(total + kEntryPadding);
         }
     }
 };
@@ -265,7 +264,6 @@ constexpr LaneTable kLaneTable = [] {
     std::uint32_t* const entries = reached.entries.data();
     double* const dxs = reached.dx.data();
     double* const dys = reached.dy.data();
-    double* const d2s = reached.d2.data();
     const __m256d px = _mm256_set1_pd(p.x);
     const __m256d py = _mm256_set1_pd(p.y);
     const __m256d radiusSquared = _mm256_set1_pd(reach.radius * reach.radius);
@@ -295,7 +293,6 @@ constexpr LaneTable kLaneTable = [] {
         const __m256i halves = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLaneTable.halves[mask]));
         _mm256_storeu_ps(reinterpret_cast<float*>(dxs + count), _mm256_permutevar8x32_ps(_mm256_castpd_ps(dx), halves));
         _mm256_storeu_ps(reinterpret_cast<float*>(dys + count), _mm256_permutevar8x32_ps(_mm256_castpd_ps(dy), halves));
-        _mm256_storeu_ps(reinterpret_cast<float*>(d2s + count), _mm256_permutevar8x32_ps(_mm256_castpd_ps(d2), halves));
         count += kLaneTable.counts[mask];
         first = _mm_add_epi32(first, _mm_set1_epi32(4));
         lanes = _mm_add_epi32(lanes, _mm_set1_epi32(4));
@@ -311,13 +308,15 @@ constexpr LaneTable kLaneTable = [] {
     const __m256d weight = _mm256_set1_pd(reach.weight);
     double* const dxs = reached.dx.data();
     double* const dys = reached.dy.data();
-    const double* const d2s = reached.d2.data();
     for (std::size_t k = 0; k < count; k += 4) {
-        const __m256d d = _mm256_sqrt_pd(_mm256_loadu_pd(d2s + k));
+        // d² again from the offsets kept, as the search worked it out.
+        const __m256d dx = _mm256_loadu_pd(dxs + k);
+        const __m256d dy = _mm256_loadu_pd(dys + k);
+        const __m256d d = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy)));
         const __m256d scale =
             _mm256_div_pd(_mm256_mul_pd(weight, _mm256_mul_pd(_mm256_sub_pd(radius, d), inverseRadius)), d);
-        _mm256_storeu_pd(dxs + k, _mm256_mul_pd(_mm256_loadu_pd(dxs + k), scale));
-        _mm256_storeu_pd(dys + k, _mm256_mul_pd(_mm256_loadu_pd(dys + k), scale));
+        _mm256_storeu_pd(dxs + k, _mm256_mul_pd(dx, scale));
+        _mm256_storeu_pd(dys + k, _mm256_mul_pd(dy, scale));
     }
 }
 
