@@ -1,13 +1,18 @@
 #include "Penloom/patterns/simulation/CrackPatternConfig.h"
 #include "bench/patterns/PatternBench.h"
 
-// "Randomise" on the crack pattern is timed by `randomiseDraws/crackPattern` (RandomiseDrawBench.cpp):
+// "Randomise" on the crack pattern is timed by `randomiseDraws/crackPattern/<type>` (RandomiseDrawBench.cpp), one row
+// for each of field, lichtenberg and watershed:
 //   PENLOOM_RANDOMISE_DRAWS=400 taskset -c 0-3 penloom-bench --benchmark_filter='randomiseDraws/crackPattern/'
-// The slow draws are dense fields: placing their Poisson-disk sources, then weighing the sources and testing the
+// The slow field draws are dense fields: placing their Poisson-disk sources, then weighing the sources and testing the
 // segments around each tip at every step. Mispredicted branches held them back more than instructions did: under
 // callgrind the 400 draws run 10.5 G instructions and 43 M mispredicted branches, against 12.4 G and 102 M when each
 // candidate, source and spawning point was told by branches; the slowest (draw 189) 68 M and 0.30 M, against 73 M
 // and 0.66 M.
+// The slow lichtenberg and watershed draws meet in crowded cells (every crack starts at, or runs to, the centre), so
+// their time goes to the crossing tests: a cell keeps its segments in blocks of four lanes, tested four at a time.
+// Under callgrind their first 100 draws (with the untimed first drawing) run 1.44 G and 1.47 G instructions in the
+// engine, against 2.19 G and 2.78 G one segment at a time; lichtenberg draw 246 (58,000 segments) 86 M against 193 M.
 
 namespace penloom {
 namespace {

@@ -1,6 +1,12 @@
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
 #include "bench/patterns/PatternBench.h"
 
+// "Randomise" on differential growth is timed by `randomiseDraws/differentialGrowth/<type>` (RandomiseDrawBench.cpp):
+//   PENLOOM_RANDOMISE_DRAWS=400 taskset -c 0-3 penloom-bench --benchmark_filter='randomiseDraws/differentialGrowth/'
+// The slow draws grow to 1,200 to 2,100 nodes over 160 to 200 steps; nearly all their time is the force search, which
+// the task pool's threads share from 4,096 entries searched a step on. On a machine whose processors are busy with
+// other work the threads gain nothing, and the steps then run on the drawing's own thread, as on one processor.
+
 namespace penloom {
 namespace {
 

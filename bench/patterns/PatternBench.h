@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/engines/PatternEngine.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/config/PatternConfig.h"
 
@@ -7,8 +8,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace penloom {
@@ -41,6 +44,51 @@ inline double median(std::vector<double> values) {
         return 0;
     std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
     return values[values.size() / 2];
+}
+
+/// Times a cancel of `engine` drawing on `kA4Drawable` while it runs: it is cancelled when `state.range(0)` percent
+/// of its whole drawing time (the median of three untimed drawings) has passed, and the iteration's time is from the
+/// cancel to the engine's return. Counters: the whole drawing's time, the slowest return, the slowest release of the
+/// partial drawing after it (freeing its memory), and the iterations whose drawing ended before the cancel (timed as
+/// 0), which a row with a share near 100 may see on a busy machine.
+inline void benchmarkCancelWhileDrawing(benchmark::State& state, const PatternEngine& engine) {
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); };
+    std::vector<double> wholeMs;
+    for (int run = 0; run < 3; ++run) {
+        const auto began = Clock::now();
+        benchmark::DoNotOptimize(engine.generatePath(kA4Drawable, platform::CancellationToken::never()).elementCount());
+        wholeMs.push_back(ms(Clock::now() - began));
+    }
+    const double whole = median(wholeMs);
+    const auto wait = std::chrono::duration<double, std::milli>(whole * static_cast<double>(state.range(0)) / 100);
+    std::int64_t endedFirst = 0;
+    double worst = 0, worstRelease = 0;
+    for (auto _ : state) {
+        platform::CancellationToken token;
+        Clock::time_point returned, released;
+        const Clock::time_point began = Clock::now();
+        std::thread drawing([&] {
+            platform::Path drawn = engine.generatePath(kA4Drawable, token);
+            returned = Clock::now();
+            benchmark::DoNotOptimize(drawn.elementCount());
+            drawn = platform::Path{};
+            released = Clock::now();
+        });
+        std::this_thread::sleep_until(began + std::chrono::duration_cast<Clock::duration>(wait));
+        const Clock::time_point cancelled = Clock::now();
+        token.cancel();
+        drawing.join();
+        endedFirst += returned <= cancelled ? 1 : 0;
+        const Clock::duration toReturn = std::max(returned, cancelled) - cancelled;
+        worst = std::max(worst, ms(toReturn));
+        worstRelease = std::max(worstRelease, ms(released - returned));
+        state.SetIterationTime(std::chrono::duration<double>(toReturn).count());
+    }
+    state.counters["wholeMs"] = whole;
+    state.counters["worstMs"] = worst;
+    state.counters["releaseMs"] = worstRelease;
+    state.counters["endedFirst"] = static_cast<double>(endedFirst);
 }
 
 /// Whether `PENLOOM_FINGERPRINTS` asks for every drawing's fingerprint on stderr.

@@ -2,9 +2,6 @@
 #include "Penloom/patterns/multiline/QuasicrystalConfig.h"
 #include "bench/patterns/PatternBench.h"
 
-#include <chrono>
-#include <thread>
-
 namespace penloom {
 namespace {
 
@@ -23,30 +20,20 @@ void quasicrystalTwelveWaves(benchmark::State& state) {
 }
 BENCHMARK(quasicrystalTwelveWaves)->Unit(benchmark::kMillisecond);
 
-/// At every cap, cancelled after `range(0)` ms: the time from the cancel to the engine's return.
+/// At every cap, cancelled after `range(0)` percent of its drawing time: the time from the cancel to the return.
 void quasicrystalCancelAtCaps(benchmark::State& state) {
     QuasicrystalEngine engine;
     engine.symmetry = QuasicrystalEngine::kMaxSymmetry;
     engine.contourLevels = QuasicrystalEngine::kMaxContourLevels;
     engine.gridResolution = QuasicrystalEngine::kMaxGridResolution;
-    for (auto _ : state) {
-        platform::CancellationToken token;
-        std::chrono::steady_clock::time_point returned;
-        std::thread drawing([&] {
-            benchmark::DoNotOptimize(engine.generatePath(kA4Drawable, token).elementCount());
-            returned = std::chrono::steady_clock::now();
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
-        const auto cancelled = std::chrono::steady_clock::now();
-        token.cancel();
-        drawing.join();
-        state.SetIterationTime(std::chrono::duration<double>(std::max(returned, cancelled) - cancelled).count());
-    }
+    benchmarkCancelWhileDrawing(state, engine);
 }
 BENCHMARK(quasicrystalCancelAtCaps)
+    ->Arg(5)
+    ->Arg(25)
     ->Arg(50)
-    ->Arg(400)
-    ->Arg(1000)
+    ->Arg(75)
+    ->Arg(95)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

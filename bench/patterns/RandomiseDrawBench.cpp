@@ -3,6 +3,8 @@
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "Penloom/patterns/tilings/TessellationConfig.h"
 #include "bench/patterns/PatternBench.h"
+#include "bench/support/LateRegistration.h"
+#include "platform/json/JsonReader.h"
 #include "platform/json/JsonValue.h"
 
 #include <algorithm>
@@ -121,9 +123,60 @@ StartOf inBothModes(const PatternConfigPtr& start) {
     return [start, otherMode](std::int64_t draw) { return draw % 2 == 0 ? start : otherMode; };
 }
 
-/// "Randomise" applied to the default preset.
-void randomiseDraws(benchmark::State& state, PatternKind kind) {
-    timeDraws(state, std::string(platform::caseName(kind)), inBothModes(PatternConfigCodingRegistry::config(kind)));
+/// The configurations whose draws one case times: presets of one kind that share a variant.
+struct VariantCase {
+    std::string name;
+    std::vector<StartOf> starts;
+};
+
+/// What Randomise keeps of `config` besides its mode: each enumeration (a string member) that none of a few draws
+/// changes, as "value" joined by "-" in the order of their keys; empty for none.
+std::string keptVariant(const PatternConfig& config) {
+    const platform::JsonValue json = config.toJson();
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const auto& [key, member] : platform::JsonReader(json).members())
+        if (key != "parameterMode" && member.type() == platform::JsonReader::Type::string)
+            kept.emplace_back(key, member.as<std::string>());
+    for (std::uint64_t draw = 0; draw < 16 && !kept.empty(); ++draw) {
+        DrawRandomSource random(draw);
+        const platform::JsonValue drawn = randomized(config, random)->toJson();
+        const platform::JsonReader reader(drawn);
+        std::erase_if(kept, [&](const std::pair<std::string, std::string>& entry) {
+            const auto member = reader.find(entry.first);
+            return !member || member->type() != platform::JsonReader::Type::string ||
+                   member->template as<std::string>() != entry.second;
+        });
+    }
+    std::string name;
+    for (const auto& [key, value] : kept)
+        name.append(name.empty() ? "" : "-").append(value);
+    return name;
+}
+
+/// The presets of `kind` grouped by what Randomise keeps of them, in the order of their first preset; a kind whose
+/// presets all keep the same is one case, named after the kind alone.
+std::vector<VariantCase> variantCases(PatternKind kind) {
+    std::vector<VariantCase> cases;
+    for (const PatternConfigPtr& preset : PatternConfigCodingRegistry::presets(kind)) {
+        const std::string variant = keptVariant(*preset);
+        auto found = std::ranges::find(cases, variant, &VariantCase::name);
+        if (found == cases.end())
+            found = cases.insert(cases.end(), VariantCase{variant, {}});
+        found->starts.push_back(inBothModes(preset));
+    }
+    return cases;
+}
+
+/// Each start in turn, in both of its modes.
+StartOf inTurn(std::vector<StartOf> starts) {
+    return [starts = std::move(starts)](std::int64_t draw) {
+        return starts[static_cast<std::size_t>(draw / 2) % starts.size()](draw);
+    };
+}
+
+/// "Randomise" applied to the presets of one variant of a kind.
+void randomiseDraws(benchmark::State& state, const std::string& label, const StartOf& startOf) {
+    timeDraws(state, label, startOf);
 }
 
 /// "Randomise" applied to a tiling of one type, which Randomise keeps; the star, compound and stellation choices
@@ -151,11 +204,23 @@ void randomiseTessellationDraws(benchmark::State& state, TessellationType type) 
               [&](std::int64_t draw) { return variants[static_cast<std::size_t>(draw / 2) % variants.size()](draw); });
 }
 
-/// One case for each kind: `randomiseDraws/<kind>`; one for each type of tiling.
-[[maybe_unused]] const bool registered = [] {
+/// One case for each variant of each kind, `randomiseDraws/<kind>/<variant>` (`randomiseDraws/<kind>` for a kind
+/// that Randomise leaves no choice of its own); one for each type of tiling.
+[[maybe_unused]] const bool registered = bench::registerLate([] {
     for (const PatternKind kind : PatternConfigCodingRegistry::availableKinds()) {
-        const std::string name = std::string("randomiseDraws/").append(platform::caseName(kind));
-        benchmark::RegisterBenchmark(name.c_str(), randomiseDraws, kind)->Unit(benchmark::kMillisecond)->Iterations(1);
+        if (kind == PatternKind::tessellation)
+            continue;  // its types and their choices below
+        std::vector<VariantCase> cases = variantCases(kind);
+        const bool single = cases.size() == 1;
+        for (VariantCase& variant : cases) {
+            std::string label(platform::caseName(kind));
+            if (!single || !variant.name.empty())
+                label.append("/").append(variant.name.empty() ? "none" : variant.name);
+            const std::string name = "randomiseDraws/" + label;
+            benchmark::RegisterBenchmark(name.c_str(), randomiseDraws, label, inTurn(std::move(variant.starts)))
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        }
     }
     // Randomise keeps a tiling's type: every type is a case of its own, `randomiseDraws/tessellation/<type>`.
     for (const TessellationType type : platform::allCases<TessellationType>()) {
@@ -164,8 +229,7 @@ void randomiseTessellationDraws(benchmark::State& state, TessellationType type) 
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace penloom

@@ -17,4 +17,13 @@ std::size_t usableProcessorCount() noexcept {
     return std::max(1U, std::thread::hardware_concurrency());
 }
 
+bool hasAvx2() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
 }  // namespace platform

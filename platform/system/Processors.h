@@ -8,4 +8,7 @@ namespace platform {
 /// one. Falls back to the hardware's count where the mask cannot be read.
 [[nodiscard]] std::size_t usableProcessorCount() noexcept;
 
+/// Whether the processor runs AVX2 instructions (four 64-bit lanes); false on other architectures.
+[[nodiscard]] bool hasAvx2() noexcept;
+
 }  // namespace platform

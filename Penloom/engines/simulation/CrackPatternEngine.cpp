@@ -152,8 +152,7 @@ private:
             path.lineTo(to);
             growth.segments.insert(head.position, to);
         };
-        if (engine_.type == CrackPatternType::watershed &&
-            std::hypot(head.position.x - growth.centre.x, head.position.y - growth.centre.y) < growth.reachRadius) {
+        if (engine_.type == CrackPatternType::watershed && reachesCentre(head.position, growth)) {
             draw(growth.centre);
             return false;
         }
@@ -181,6 +180,20 @@ private:
         head.pathStarted = true;
         ++head.stepsTaken;
         return true;
+    }
+
+    /// Whether `p` lies within the reach radius of the centre, by the rounded length of its offset: the squared
+    /// length tells it where it is clear by far more than its rounding.
+    static bool reachesCentre(Point p, const Growth& growth) noexcept {
+        const double dx = p.x - growth.centre.x;
+        const double dy = p.y - growth.centre.y;
+        const double squared = dx * dx + dy * dy;
+        const double reachSquared = growth.reachRadius * growth.reachRadius;
+        if (squared < reachSquared * (1 - 1e-9))
+            return true;
+        if (squared > reachSquared * (1 + 1e-9))
+            return false;
+        return std::hypot(dx, dy) < growth.reachRadius;
     }
 
     std::optional<double> newHeading(const Growth& growth, const Head& head) {

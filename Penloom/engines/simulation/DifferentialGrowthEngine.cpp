@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -29,9 +30,20 @@ constexpr std::int64_t kMaxGridSide = 512;
 /// in bands of at least `kLeastNodesPerChunk` nodes: a step of less work takes less time than handing it out, and
 /// fewer, larger parts wait less for one another.
 constexpr std::size_t kLeastParallelNodes = 512;
-constexpr std::size_t kLeastParallelSearch = 16384;
+constexpr std::size_t kLeastParallelSearch = 4096;
 constexpr std::size_t kLeastNodesPerChunk = 256;
 constexpr std::size_t kChunksPerProcessor = 2;
+/// A step whose bands took, side by side, at least this share of their time one after another gained nothing from the
+/// threads (their processors were busy with other work); the next steps then compute their forces on the calling
+/// thread, which gives the same forces, before the threads are tried again: `kStepsAloneAfterNoGain` steps, twice as
+/// many after each further step that gains nothing, as many again once one gains.
+constexpr double kShareOfNoGain = 0.8;
+constexpr std::int64_t kStepsAloneAfterNoGain = 16;
+/// Busy processors stay busy for a while: after a step that gains nothing, every drawing keeps to its own thread for
+/// this long.
+constexpr std::chrono::milliseconds kTimeAloneAfterNoGain{100};
+/// Until when, on the steady clock, all drawings compute their forces on their own threads.
+std::atomic<std::chrono::steady_clock::rep> aloneUntilTime{0};
 
 /// How many bands the forces of `total` nodes are cut into: the pool's threads each take the same number of bands, as
 /// a band left over for one thread would keep the others waiting.
@@ -199,18 +211,25 @@ struct Reach {
           belowRadiusSquared(std::bit_cast<std::uint64_t>(forces.radius * forces.radius) - 1) {}
 };
 
-/// The entries in reach of one node, kept between nodes so that the search allocates nothing; searching four entries
-/// at a time also keeps their offsets from the node and d², and then turns the offsets into the pushes.
+/// The entries in reach of nodes, kept between nodes so that the search allocates nothing; searching four entries at a
+/// time also keeps their offsets from the node, and then turns the offsets into the pushes.
 struct ReachedEntries {
+    /// A node whose pushes are found but not yet added: entries `first` ..< `last` of the buffers, those before
+    /// `mutualEnd` taking the opposite push.
+    struct Pending {
+        std::uint32_t entry;
+        std::size_t first, mutualEnd, last;
+    };
+
     std::vector<std::uint32_t> entries;
-    std::vector<double> dx, dy, d2;
+    std::vector<double> dx, dy;
+    std::vector<Pending> pending;
 
     void makeRoom(std::size_t total) {
         if (entries.size() < total + kEntryPadding) {
             entries.resize(total + kEntryPadding);
             dx.resize(total + kEntryPadding);
             dy.resize(total + kEntryPadding);
-            d2.resize(total + kEntryPadding);
         }
     }
 };
@@ -245,7 +264,6 @@ constexpr LaneTable kLaneTable = [] {
     std::uint32_t* const entries = reached.entries.data();
     double* const dxs = reached.dx.data();
     double* const dys = reached.dy.data();
-    double* const d2s = reached.d2.data();
     const __m256d px = _mm256_set1_pd(p.x);
     const __m256d py = _mm256_set1_pd(p.y);
     const __m256d radiusSquared = _mm256_set1_pd(reach.radius * reach.radius);
@@ -275,7 +293,6 @@ constexpr LaneTable kLaneTable = [] {
         const __m256i halves = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLaneTable.halves[mask]));
         _mm256_storeu_ps(reinterpret_cast<float*>(dxs + count), _mm256_permutevar8x32_ps(_mm256_castpd_ps(dx), halves));
         _mm256_storeu_ps(reinterpret_cast<float*>(dys + count), _mm256_permutevar8x32_ps(_mm256_castpd_ps(dy), halves));
-        _mm256_storeu_ps(reinterpret_cast<float*>(d2s + count), _mm256_permutevar8x32_ps(_mm256_castpd_ps(d2), halves));
         count += kLaneTable.counts[mask];
         first = _mm_add_epi32(first, _mm_set1_epi32(4));
         lanes = _mm_add_epi32(lanes, _mm_set1_epi32(4));
@@ -291,20 +308,18 @@ constexpr LaneTable kLaneTable = [] {
     const __m256d weight = _mm256_set1_pd(reach.weight);
     double* const dxs = reached.dx.data();
     double* const dys = reached.dy.data();
-    const double* const d2s = reached.d2.data();
     for (std::size_t k = 0; k < count; k += 4) {
-        const __m256d d = _mm256_sqrt_pd(_mm256_loadu_pd(d2s + k));
+        // d² again from the offsets kept, as the search worked it out.
+        const __m256d dx = _mm256_loadu_pd(dxs + k);
+        const __m256d dy = _mm256_loadu_pd(dys + k);
+        const __m256d d = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy)));
         const __m256d scale =
             _mm256_div_pd(_mm256_mul_pd(weight, _mm256_mul_pd(_mm256_sub_pd(radius, d), inverseRadius)), d);
-        _mm256_storeu_pd(dxs + k, _mm256_mul_pd(_mm256_loadu_pd(dxs + k), scale));
-        _mm256_storeu_pd(dys + k, _mm256_mul_pd(_mm256_loadu_pd(dys + k), scale));
+        _mm256_storeu_pd(dxs + k, _mm256_mul_pd(dx, scale));
+        _mm256_storeu_pd(dys + k, _mm256_mul_pd(dy, scale));
     }
 }
 
-bool hasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
 
 std::atomic<bool> isFourAtATimeAllowed = true;
@@ -312,7 +327,7 @@ std::atomic<bool> isFourAtATimeAllowed = true;
 /// Whether this step searches four entries at a time.
 bool searchesFourAtATime() {
 #if defined(__x86_64__)
-    return hasAvx2() && isFourAtATimeAllowed.load(std::memory_order_relaxed);
+    return platform::hasAvx2() && isFourAtATimeAllowed.load(std::memory_order_relaxed);
 #else
     return false;
 #endif
@@ -420,19 +435,51 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const Entry
         const std::uint32_t second = entries.after[entry];
         return std::pair(std::min(first, second), std::max(first, second));
     };
+#if defined(__x86_64__)
+    constexpr bool isBatched = isFourAtATime;
+#else
+    constexpr bool isBatched = false;
+#endif
+    // Four at a time, the pushes of many nodes are worked out in one run and then added, each node's in their order
+    // and the nodes in theirs, as one node at a time would: the roots and quotients of one node need not wait for the
+    // node's before. `pendingCount` entries of the buffers are taken.
+    std::size_t pendingCount = 0;
+    reached.pending.clear();
+    const std::size_t room = reached.entries.size() - kEntryPadding;
+    const auto addPending = [&] {
+#if defined(__x86_64__)
+        computePushesFourAtATime(pendingCount, reach, reached);
+#endif
+        for (const ReachedEntries::Pending& node : reached.pending) {
+            Point force = field[node.entry];
+            addComputedPushes<true>(force, reached, node.first, node.mutualEnd, field);
+            addComputedPushes<false>(force, reached, node.mutualEnd, node.last, field);
+            field[node.entry] = force;
+        }
+        reached.pending.clear();
+        pendingCount = 0;
+    };
+    // Where the entries found for a node go that searches `searchedEntries` entries.
+    const auto firstFree = [&](std::size_t searchedEntries) -> std::size_t {
+        if constexpr (isBatched) {
+            if (pendingCount + searchedEntries > room)
+                addPending();
+            return pendingCount;
+        }
+        return 0;
+    };
     if (firstRow > 0 && firstRow < lastRow)
         forEachEntry(firstRow, [&](std::uint32_t a, std::int64_t column) {
             const Point p{grid.xs[a], grid.ys[a]};
-            const std::size_t count =
-                collect(p, startOf(firstRow - 1, std::max<std::int64_t>(column - 1, 0)),
-                        startOf(firstRow - 1, std::min(column + 1, columns - 1) + 1), skipsOf(a), reach, 0);
-#if defined(__x86_64__)
-            if constexpr (isFourAtATime) {
-                computePushesFourAtATime(count, reach, reached);
-                addComputedPushes<false>(field[a], reached, 0, count, field);
+            const std::uint32_t start = startOf(firstRow - 1, std::max<std::int64_t>(column - 1, 0));
+            const std::uint32_t end = startOf(firstRow - 1, std::min(column + 1, columns - 1) + 1);
+            const std::size_t first = firstFree(end > start ? end - start : 0);
+            const std::size_t count = collect(p, start, end, skipsOf(a), reach, first);
+            if constexpr (isBatched) {
+                reached.pending.push_back({a, first, first, count});
+                pendingCount = count;
                 return;
             }
-#endif
             addPushes<false>(field[a], p, {reached.entries.data(), count}, grid, reach, field);
         });
     for (std::int64_t row = firstRow; row < lastRow; ++row) {
@@ -443,26 +490,26 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const Entry
             const auto skips = skipsOf(a);
             const std::int64_t firstColumn = std::max<std::int64_t>(column - 1, 0);
             const std::int64_t lastColumn = std::min(column + 1, columns - 1);
-            const std::size_t inRow = collect(p, a + 1, startOf(row, lastColumn + 1), skips, reach, 0);
-            const std::size_t count = hasNextRow ? collect(p, startOf(row + 1, firstColumn),
-                                                           startOf(row + 1, lastColumn + 1), skips, reach, inRow)
-                                                 : inRow;
+            const std::uint32_t rowEnd = startOf(row, lastColumn + 1);
+            const std::uint32_t nextStart = hasNextRow ? startOf(row + 1, firstColumn) : 0;
+            const std::uint32_t nextEnd = hasNextRow ? startOf(row + 1, lastColumn + 1) : 0;
+            const std::size_t first = firstFree(rowEnd - (a + 1) + (nextEnd - nextStart));
+            const std::size_t inRow = collect(p, a + 1, rowEnd, skips, reach, first);
+            const std::size_t count = hasNextRow ? collect(p, nextStart, nextEnd, skips, reach, inRow) : inRow;
             const std::size_t mutual = ownsNextRow ? count : inRow;
-            Point force = field[a];
-#if defined(__x86_64__)
-            if constexpr (isFourAtATime) {
-                computePushesFourAtATime(count, reach, reached);
-                addComputedPushes<true>(force, reached, 0, mutual, field);
-                addComputedPushes<false>(force, reached, mutual, count, field);
-                field[a] = force;
+            if constexpr (isBatched) {
+                reached.pending.push_back({a, first, mutual, count});
+                pendingCount = count;
                 return;
             }
-#endif
+            Point force = field[a];
             addPushes<true>(force, p, {reached.entries.data(), mutual}, grid, reach, field);
             addPushes<false>(force, p, {reached.entries.data() + mutual, count - mutual}, grid, reach, field);
             field[a] = force;
         });
     }
+    if constexpr (isBatched)
+        addPending();
     return searched;
 }
 
@@ -731,6 +778,10 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     std::vector<ReachedEntries> reached;
     std::vector<std::size_t> searched;  ///< Entries each band's search met.
     std::size_t lastSearched = 0;
+    using Clock = std::chrono::steady_clock;
+    std::vector<Clock::duration> bandTimes;  ///< How long each band of the step took.
+    std::int64_t aloneUntil = 0;             ///< The first step that may share its forces among threads again.
+    std::int64_t stepsAlone = kStepsAloneAfterNoGain;  ///< How long the next step that gains nothing keeps them apart.
     ResampleScratch resampleScratch;
     const platform::Rect& w = forces.walls;
     for (std::int64_t k = 0; k < iterations; ++k) {
@@ -742,8 +793,9 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         entries.fill(groups, table, grid);
         // Every force reads only the grid and the positions before the step, so the forces of all groups are computed
         // before any group moves, in bands of rows of about equal numbers of nodes on several threads.
-        const std::size_t bandCount =
-            total > kLeastParallelNodes && lastSearched > kLeastParallelSearch ? bandCountFor(total) : 1;
+        const bool mayShare = k >= aloneUntil && total > kLeastParallelNodes && lastSearched > kLeastParallelSearch &&
+                              Clock::now().time_since_epoch().count() >= aloneUntilTime.load(std::memory_order_relaxed);
+        const std::size_t bandCount = mayShare ? bandCountFor(total) : 1;
         bandRows.assign(1, 0);
         for (std::size_t band = 1; band < bandCount; ++band) {
             std::int64_t row = bandRows.back();
@@ -758,7 +810,10 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
             reached.resize(bandCount);
         searched.assign(bandCount, 0);
         const bool isFourAtATime = searchesFourAtATime();
+        bandTimes.assign(bandCount, {});
+        const auto bandsBegan = Clock::now();
         ChunkedRange{bandCount, bandCount}.forEach([&](std::size_t band, std::size_t, std::size_t) {
+            const auto bandBegan = Clock::now();
             ReachedEntries& buffer = reached[band];
             buffer.makeRoom(total);
             if (isFourAtATime)
@@ -791,7 +846,21 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
                 const double m = length(f);
                 field[entry] = p + (m > maxStep ? f * (maxStep / m) : f);
             }
+            bandTimes[band] = Clock::now() - bandBegan;
         });
+        if (bandCount > 1) {
+            const double together = static_cast<double>((Clock::now() - bandsBegan).count());
+            const double oneByOne = static_cast<double>(
+                std::accumulate(bandTimes.begin(), bandTimes.end(), Clock::duration{}).count());
+            if (together >= kShareOfNoGain * oneByOne) {
+                aloneUntil = k + 1 + stepsAlone;
+                stepsAlone *= 2;
+                aloneUntilTime.store((Clock::now() + kTimeAloneAfterNoGain).time_since_epoch().count(),
+                                     std::memory_order_relaxed);
+            } else {
+                stepsAlone = kStepsAloneAfterNoGain;
+            }
+        }
         lastSearched = std::accumulate(searched.begin(), searched.end(), std::size_t{0});
         // Each band wrote only its own entries, so no two threads shared a cache line but at the bands' ends.
         for (std::size_t g = 0; g < groups.size(); ++g) {

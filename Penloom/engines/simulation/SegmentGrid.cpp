@@ -1,7 +1,15 @@
 #include "Penloom/engines/simulation/SegmentGrid.h"
 
+#include "platform/system/Processors.h"
+
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace penloom {
 using platform::Point;
@@ -14,6 +22,69 @@ bool isWithinUnit(double numerator, double denominator) noexcept {
     return (std::signbit(numerator) == std::signbit(denominator)) & (numerator != 0) &
            (std::abs(numerator) < std::abs(denominator));
 }
+
+/// The crossing test of the step a → a + d with one entry: `bestT` made the entry's t when it crosses nearer.
+inline void testEntry(Point start, Point e, Point a, Point d, std::optional<double>& bestT) noexcept {
+    const double denom = d.x * e.y - d.y * e.x;
+    if (std::abs(denom) < 1e-9)
+        return;
+    const Point w = start - a;
+    const double tNumerator = w.x * e.y - w.y * e.x;
+    const double uNumerator = w.x * d.y - w.y * d.x;
+    // A quotient whose sign differs from 1 or whose size is at least 1 fails below: most segments, told without
+    // dividing.
+    if (!(isWithinUnit(tNumerator, denom) & isWithinUnit(uNumerator, denom)))
+        return;
+    const double t = tNumerator / denom;
+    const double u = uNumerator / denom;
+    if (t > 0.001 && t < 0.999 && u > 0.001 && u < 0.999 && (!bestT || t < *bestT))
+        bestT = t;
+}
+
+#if defined(__x86_64__)
+/// The lanes in which `numerator / denominator` may lie within (0, 1), as `isWithinUnit` tells it.
+[[gnu::target("avx2")]] inline __m256d mayBeWithinUnit(__m256d numerator, __m256d denominator) noexcept {
+    const __m256d signBit = _mm256_set1_pd(-0.0);
+    const __m256d zero = _mm256_setzero_pd();
+    const __m256d sameSign =
+        _mm256_cmp_pd(_mm256_and_pd(_mm256_xor_pd(numerator, denominator), signBit), zero, _CMP_EQ_OQ);
+    const __m256d notZero = _mm256_cmp_pd(numerator, zero, _CMP_NEQ_UQ);
+    const __m256d smaller =
+        _mm256_cmp_pd(_mm256_andnot_pd(signBit, numerator), _mm256_andnot_pd(signBit, denominator), _CMP_LT_OQ);
+    return _mm256_and_pd(sameSign, _mm256_and_pd(notZero, smaller));
+}
+
+/// Of the four segments of a block (see `SegmentGrid::Cell`), a mask of those whose quotients may both lie within
+/// (0, 1): each lane works out the numerators and the denominator as `testEntry` does, so no segment that it would
+/// take is left out.
+[[gnu::target("avx2")]] int mayCrossFour(const double* block, __m256d ax, __m256d ay, __m256d dx,
+                                         __m256d dy) noexcept {
+    const __m256d sx = _mm256_loadu_pd(block);
+    const __m256d sy = _mm256_loadu_pd(block + 4);
+    const __m256d ex = _mm256_loadu_pd(block + 8);
+    const __m256d ey = _mm256_loadu_pd(block + 12);
+    const __m256d denom = _mm256_sub_pd(_mm256_mul_pd(dx, ey), _mm256_mul_pd(dy, ex));
+    const __m256d wx = _mm256_sub_pd(sx, ax);
+    const __m256d wy = _mm256_sub_pd(sy, ay);
+    const __m256d tNumerator = _mm256_sub_pd(_mm256_mul_pd(wx, ey), _mm256_mul_pd(wy, ex));
+    const __m256d uNumerator = _mm256_sub_pd(_mm256_mul_pd(wx, dy), _mm256_mul_pd(wy, dx));
+    return _mm256_movemask_pd(_mm256_and_pd(mayBeWithinUnit(tNumerator, denom), mayBeWithinUnit(uNumerator, denom)));
+}
+
+/// The crossing tests of the `blocks` blocks of four segments (four lanes of four coordinates) at `lanes`, in order.
+[[gnu::target("avx2")]] void testFourAtATime(const double* lanes, std::size_t blocks, Point a, Point d,
+                                             std::optional<double>& bestT) noexcept {
+    const __m256d ax = _mm256_set1_pd(a.x);
+    const __m256d ay = _mm256_set1_pd(a.y);
+    const __m256d dx = _mm256_set1_pd(d.x);
+    const __m256d dy = _mm256_set1_pd(d.y);
+    for (const double* block = lanes; block < lanes + 16 * blocks; block += 16)
+        for (int mask = mayCrossFour(block, ax, ay, dx, dy); mask != 0; mask &= mask - 1) {
+            const auto lane = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+            testEntry({block[lane], block[4 + lane]}, {block[8 + lane], block[12 + lane]}, a, d, bestT);
+        }
+}
+#endif
 
 }  // namespace
 
@@ -29,17 +100,48 @@ SegmentGrid::CellBox SegmentGrid::cellBox(Point a, Point b) const noexcept {
             std::max<std::int64_t>(std::min(ja, jb), 0), std::min(std::max(ja, jb), grid_.rows - 1)};
 }
 
+void SegmentGrid::Cell::append(Point start, Point span, bool isFirstColumn, bool isFirstRow) {
+    const std::size_t lane = count % kLanes;
+    if (lane == 0) {
+        if (lanes.empty())
+            lanes.reserve(kFirstCellCapacity / kLanes * kBlock);
+        lanes.resize(lanes.size() + kBlock, std::numeric_limits<double>::quiet_NaN());
+    }
+    double* const block = lanes.data() + lanes.size() - kBlock;
+    block[lane] = start.x;
+    block[kLanes + lane] = start.y;
+    block[2 * kLanes + lane] = span.x;
+    block[3 * kLanes + lane] = span.y;
+    ++count;
+    fromColumn += isFirstColumn ? 1 : 0;
+    fromRow += isFirstRow ? 1 : 0;
+    fromBoth += isFirstColumn && isFirstRow ? 1 : 0;
+}
+
 void SegmentGrid::insert(Point a, Point b) {
-    const std::size_t index = segments_.size();
     segments_.push_back({a, b});
-    examinedAt_.push_back(0);
     const bool asQueried = a == lastQuery_.a && b == lastQuery_.b;
-    forEachCell(asQueried ? lastQuery_.box : cellBox(a, b), [&](std::size_t cell) {
-        std::vector<Entry>& entries = cells_[cell];
-        if (entries.empty())
-            entries.reserve(kFirstCellCapacity);
-        entries.push_back({a, b - a, index});
-    });
+    const CellBox box = asQueried ? lastQuery_.box : cellBox(a, b);
+    for (std::int64_t j = box.j0; j <= box.j1; ++j)
+        for (std::int64_t i = box.i0; i <= box.i1; ++i)
+            cells_[std::size_t(j * grid_.columns + i)].append(a, b - a, i == box.i0, j == box.j0);
+}
+
+std::optional<double> SegmentGrid::firstCrossing(const Cell& cell, Point a, Point d,
+                                                 std::optional<double> bestT) noexcept {
+#if defined(__x86_64__)
+    if (platform::hasAvx2()) {
+        testFourAtATime(cell.lanes.data(), cell.lanes.size() / kBlock, a, d, bestT);
+        return bestT;
+    }
+#endif
+    for (std::size_t k = 0; k < cell.count; ++k) {
+        const double* const block = cell.lanes.data() + k / kLanes * kBlock;
+        const std::size_t lane = k % kLanes;
+        testEntry({block[lane], block[kLanes + lane]}, {block[2 * kLanes + lane], block[3 * kLanes + lane]}, a, d,
+                  bestT);
+    }
+    return bestT;
 }
 
 std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
@@ -49,41 +151,14 @@ std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
         return std::nullopt;
     const Point d = b - a;
     std::optional<double> bestT;
-    const auto test = [&](const Entry& entry) {
-        const Point e = entry.span;
-        const double denom = d.x * e.y - d.y * e.x;
-        if (std::abs(denom) < 1e-9)
-            return;
-        const Point w = entry.start - a;
-        const double tNumerator = w.x * e.y - w.y * e.x;
-        const double uNumerator = w.x * d.y - w.y * d.x;
-        // A quotient whose sign differs from 1 or whose size is at least 1 fails below: most segments, told without
-        // dividing.
-        if (!(isWithinUnit(tNumerator, denom) & isWithinUnit(uNumerator, denom)))
-            return;
-        const double t = tNumerator / denom;
-        const double u = uNumerator / denom;
-        if (t > 0.001 && t < 0.999 && u > 0.001 && u < 0.999 && (!bestT || t < *bestT))
-            bestT = t;
-    };
-    if (box.i0 == box.i1 && box.j0 == box.j1) {
-        // One cell holds each segment once.
-        const std::vector<Entry>& entries = cells_[std::size_t(box.j0 * grid_.columns + box.i0)];
-        tested_ += entries.size();
-        for (const Entry& entry : entries)
-            test(entry);
-    } else {
-        const std::size_t query = ++queries_;
-        forEachCell(box, [&](std::size_t cell) {
-            for (const Entry& entry : cells_[cell]) {
-                if (examinedAt_[entry.index] == query)
-                    continue;
-                examinedAt_[entry.index] = query;
-                ++tested_;
-                test(entry);
-            }
-        });
-    }
+    // A segment in several of the cells is counted once, and tested again in each: the same t again never replaces
+    // the nearest crossing found, which is the one examined first at equal t.
+    for (std::int64_t j = box.j0; j <= box.j1; ++j)
+        for (std::int64_t i = box.i0; i <= box.i1; ++i) {
+            const Cell& cell = cells_[std::size_t(j * grid_.columns + i)];
+            tested_ += cell.newTo(i == box.i0, j == box.j0);
+            bestT = firstCrossing(cell, a, d, bestT);
+        }
     if (!bestT)
         return std::nullopt;
     return a + d * *bestT;

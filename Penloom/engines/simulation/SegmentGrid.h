@@ -34,25 +34,36 @@ private:
         [[nodiscard]] bool isEmpty() const noexcept { return i1 < i0 || j1 < j0; }
     };
     [[nodiscard]] CellBox cellBox(platform::Point a, platform::Point b) const noexcept;
-    /// Calls `visit` with the index of each cell of `box`, row by row.
-    void forEachCell(const CellBox& box, auto visit) const {
-        for (std::int64_t j = box.j0; j <= box.j1; ++j)
-            for (std::int64_t i = box.i0; i <= box.i1; ++i)
-                visit(std::size_t(j * grid_.columns + i));
-    }
+    /// The segments of a cell in blocks of four: the starts' x, the starts' y, and the x and y of the ends less the
+    /// starts, four lanes each, so that a cell is read straight through four at a time; lanes after the last segment
+    /// hold NaN, which crosses nothing.
+    ///
+    /// A query over several cells meets a segment first in the first column and row of the segment's own cells
+    /// within it, so a cell counts the segments whose cells start at its column, at its row, and at both: the
+    /// segments that a query meets for the first time there, without a look at any of them.
+    struct Cell {
+        std::vector<double> lanes;
+        std::size_t count = 0;
+        std::size_t fromColumn = 0, fromRow = 0, fromBoth = 0;
 
-    /// A segment as a cell holds it: its start and its end less its start kept beside its index, so that a cell is
-    /// read straight through.
-    struct Entry {
-        platform::Point start, span;
-        std::size_t index;
+        void append(platform::Point start, platform::Point span, bool isFirstColumn, bool isFirstRow);
+        /// The segments here not met before in a query whose first column or row this cell's is, or neither.
+        [[nodiscard]] std::size_t newTo(bool isQueryColumn, bool isQueryRow) const noexcept {
+            return isQueryColumn ? (isQueryRow ? count : fromRow) : (isQueryRow ? fromColumn : fromBoth);
+        }
     };
+    static constexpr std::size_t kLanes = 4;
+    static constexpr std::size_t kBlock = 4 * kLanes;
     /// Room made in a cell for its first segments, so that it seldom grows.
     static constexpr std::size_t kFirstCellCapacity = 16;
 
+    /// The least t of a crossing with the segments of `cell`, all tested; `bestT` as before them, none for none.
+    [[nodiscard]] static std::optional<double> firstCrossing(const Cell& cell, platform::Point a, platform::Point d,
+                                                             std::optional<double> bestT) noexcept;
+
     BucketGrid grid_;
     std::vector<Segment> segments_;
-    std::vector<std::vector<Entry>> cells_;
+    std::vector<Cell> cells_;
     /// The cells of the last query, which a step then drawn as asked inserts into; ends that equal none before the
     /// first.
     struct LastQuery {
@@ -61,9 +72,6 @@ private:
     };
     static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     mutable LastQuery lastQuery_{{kNone, kNone}, {kNone, kNone}, {0, -1, 0, -1}};
-    /// Per segment, the query over several cells that last tested it, plus one.
-    mutable std::vector<std::size_t> examinedAt_;
-    mutable std::size_t queries_ = 0;
     mutable std::size_t tested_ = 0;
 };
 

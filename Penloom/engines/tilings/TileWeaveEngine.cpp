@@ -134,6 +134,54 @@ void addLinesFromArc(Path& path, const Tile& tile, int k, bool vertical) {
     }
 }
 
+/// What the seed chooses for one tile: the corner or orientation of its bundle and, for a tile of arcs and lines,
+/// which of the two it holds and which way its lines run.
+struct TileChoice {
+    int k = 0;              ///< Corner of the arcs (the first of a loop's two), or orientation of the lines.
+    bool lineBundle = false;  ///< arcsAndLines: a bundle of lines instead of arcs with lines from them.
+    bool vertical = false;    ///< waves, and the lines from an arc.
+};
+
+/// Draws one tile's choice from `generator`, in the order the tile's drawing has always taken them.
+TileChoice chooseTile(TileWeaveStyle style, SeededGenerator& generator) {
+    switch (style) {
+    case TileWeaveStyle::arcs:
+        return {.k = generator.nextInt(4)};
+    case TileWeaveStyle::lines:
+        return {.k = static_cast<int>(generator.next() >> 62)};
+    case TileWeaveStyle::waves:
+        return {.vertical = generator.nextInt(2) == 1};
+    case TileWeaveStyle::arcsAndLines:
+        if (generator.next() >> 63 != 0)
+            return {.k = 2 * static_cast<int>(generator.next() >> 63), .lineBundle = true};
+        return {.k = generator.nextInt(4), .vertical = generator.nextInt(2) == 1};
+    case TileWeaveStyle::loops:
+        return {.k = generator.nextInt(2)};
+    }
+    return {};
+}
+
+/// The moves and lines that a tile of `strokes` strokes adds for `choice`.
+std::size_t elementsOf(TileWeaveStyle style, const TileChoice& choice, std::int64_t strokes) {
+    const auto l = static_cast<std::size_t>(strokes);
+    constexpr std::size_t kArc = 25;    // a move and 24 steps
+    constexpr std::size_t kWave = 49;   // a move and 48 steps
+    const auto lines = [&](int orientation) { return orientation % 2 == 1 ? 4 * l + 2 : 2 * l; };
+    switch (style) {
+    case TileWeaveStyle::arcs:
+        return kArc * l;
+    case TileWeaveStyle::lines:
+        return lines(choice.k);
+    case TileWeaveStyle::waves:
+        return kWave * l;
+    case TileWeaveStyle::arcsAndLines:
+        return choice.lineBundle ? lines(choice.k) : kArc * l + 2 * l;
+    case TileWeaveStyle::loops:
+        return 2 * kArc * l;
+    }
+    return 0;
+}
+
 }  // namespace
 
 platform::Path TileWeaveEngine::generatePath(const platform::Rect& rect,
@@ -149,8 +197,15 @@ platform::Path TileWeaveEngine::generatePath(const platform::Rect& rect,
     const double x0 = rect.center().x - s * static_cast<double>(across) / 2;
     const double y0 = rect.center().y - s * static_cast<double>(down) / 2;
 
+    // The whole path's room at once: at the caps it holds millions of elements, and growing it by doubling would copy
+    // them in one step that no cancellation can interrupt.
     SeededGenerator generator(seed);
+    SeededGenerator counting = generator;
+    std::size_t elements = 0;
+    for (std::int64_t tiles = across * down; tiles > 0; --tiles)
+        elements += elementsOf(style, chooseTile(style, counting), strokes);
     Path path;
+    path.reserve(elements);
     for (std::int64_t r = 0; r < down; ++r) {
         for (std::int64_t c = 0; c < across; ++c) {
             if (cancellation.isCancelled())
@@ -158,35 +213,31 @@ platform::Path TileWeaveEngine::generatePath(const platform::Rect& rect,
             const Tile tile{x0 + s * static_cast<double>(c), y0 + s * static_cast<double>(r), s, strokes,
                             cancellation};
             const auto ownRadius = [&](std::int64_t i) { return tile.t(i); };
+            const TileChoice choice = chooseTile(style, generator);
             switch (style) {
-            case TileWeaveStyle::arcs: {
-                const int k = generator.nextInt(4);
-                addCornerArcs(path, tile, k, [&](std::int64_t i) {
+            case TileWeaveStyle::arcs:
+                addCornerArcs(path, tile, choice.k, [&](std::int64_t i) {
                     return s * static_cast<double>(i) / static_cast<double>(strokes);
                 });
                 break;
-            }
             case TileWeaveStyle::lines:
-                addLineBundle(path, tile, static_cast<int>(generator.next() >> 62));
+                addLineBundle(path, tile, choice.k);
                 break;
             case TileWeaveStyle::waves:
-                addWaves(path, tile, generator.nextInt(2) == 1);
+                addWaves(path, tile, choice.vertical);
                 break;
             case TileWeaveStyle::arcsAndLines:
-                if (generator.next() >> 63 != 0) {
-                    addLineBundle(path, tile, 2 * static_cast<int>(generator.next() >> 63));
+                if (choice.lineBundle) {
+                    addLineBundle(path, tile, choice.k);
                 } else {
-                    const int k = generator.nextInt(4);
-                    addCornerArcs(path, tile, k, ownRadius);
-                    addLinesFromArc(path, tile, k, generator.nextInt(2) == 1);
+                    addCornerArcs(path, tile, choice.k, ownRadius);
+                    addLinesFromArc(path, tile, choice.k, choice.vertical);
                 }
                 break;
-            case TileWeaveStyle::loops: {
-                const int d = generator.nextInt(2);
-                addCornerArcs(path, tile, d, ownRadius);
-                addCornerArcs(path, tile, d + 2, ownRadius);
+            case TileWeaveStyle::loops:
+                addCornerArcs(path, tile, choice.k, ownRadius);
+                addCornerArcs(path, tile, choice.k + 2, ownRadius);
                 break;
-            }
             }
         }
     }

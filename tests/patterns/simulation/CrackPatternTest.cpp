@@ -10,7 +10,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
+#include <vector>
 #include <tuple>
 
 namespace penloom {
@@ -76,6 +79,46 @@ TEST(CrackPatternTest, AStepCrossesOnlyWellInsideBothSegmentsAndTheNearestCrossi
     SegmentGrid collinear(2, {0, 0, 20, 20});
     collinear.insert({0, 15}, {20, 15});
     EXPECT_FALSE(collinear.firstHit({2, 15}, {18, 15}));
+}
+
+TEST(CrackPatternTest, InACrowdedCellTheNearestCrossingWinsWhereverItWasInserted) {
+    // Vertical segments at x = 1, 2, ... 13 from y = 2 to 18, with two that a step along y = 10 only touches or
+    // runs beside; the nearest crossing is the smallest x beyond the step's start, whatever the order of insertion.
+    const auto fill = [](SegmentGrid& grid, std::size_t rotation) {
+        std::vector<double> xs;
+        for (int x = 1; x <= 13; ++x)
+            xs.push_back(x);
+        std::ranges::rotate(xs, xs.begin() + static_cast<std::ptrdiff_t>(rotation % xs.size()));
+        for (const double x : xs)
+            grid.insert({x, 2}, {x, 18});
+        grid.insert({0.5, 10}, {0.5, 18});  // ends on the step's line
+        grid.insert({0, 10}, {14, 10});     // along the step
+    };
+    for (const double cellSize : {50.0, 2.0}) {  // one cell, and cells that each segment spans
+        for (std::size_t rotation = 0; rotation < 13; ++rotation) {
+            SegmentGrid grid(cellSize, {0, 0, 20, 20});
+            fill(grid, rotation);
+            for (const double start : {0.25, 3.5, 6.5, 12.5}) {
+                SCOPED_TRACE(testing::Message() << cellSize << " " << rotation << " " << start);
+                const auto found = grid.firstHit({start, 10}, {start + 2, 10});
+                ASSERT_TRUE(found);
+                EXPECT_EQ(found->x, std::floor(start) + 1);
+                EXPECT_EQ(found->y, 10);
+            }
+            EXPECT_FALSE(grid.firstHit({13.5, 10}, {15.5, 10}));
+        }
+    }
+    // The work counts each segment of the cells once.
+    SegmentGrid oneCell(50, {0, 0, 20, 20});
+    fill(oneCell, 0);
+    (void)oneCell.firstHit({0.25, 10}, {2.25, 10});
+    EXPECT_EQ(oneCell.testedCount(), 15u);
+    SegmentGrid small(2, {0, 0, 20, 20});
+    fill(small, 0);
+    small.insert({2.5, 10.5}, {3, 11});  // in cell (1, 5) alone
+    // Cells 0 to 1 across and 4 to 5 down: the segments at x = 1, 2, 3 and 0.5, the one along y = 10 and the short one.
+    (void)small.firstHit({0.25, 8.5}, {3.75, 10.5});
+    EXPECT_EQ(small.testedCount(), 6u);
 }
 
 TEST(CrackPatternTest, ADrawnSegmentIsFoundInItsCellsWhateverWasLookedForBefore) {
