@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/graphics/Point.h"
+#include "platform/graphics/Rect.h"
+
+#include <cstddef>
+#include <limits>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace test {
+
+/// What is wrong with a drawing of closed outlines that should neither cross themselves nor come near each other:
+/// found edge by edge, by plain distances between segments.
+struct OutlineFaults {
+    std::size_t outlines = 0;      ///< Outlines looked at.
+    std::size_t selfCrossing = 0;  ///< Outlines that cross or touch themselves, double back or have a bare edge.
+    std::size_t outside = 0;       ///< Outlines with a corner outside the frame.
+    std::size_t closePairs = 0;    ///< Pairs of outlines of different tiles closer than the gap.
+    double closest = std::numeric_limits<double>::infinity();  ///< The least distance of such a pair.
+    std::size_t firstCrossing = 0;                              ///< The first outline that crosses itself.
+    std::pair<std::size_t, std::size_t> firstClosePair;         ///< The first pair closer than the gap.
+};
+
+/// The faults of `outlines` (each without its closing corner) drawn in `frame`: outline i belongs to tile `tiles[i]`,
+/// and outlines of different tiles must be `gap` apart, less `slack`.
+[[nodiscard]] OutlineFaults outlineFaults(std::span<const std::vector<platform::Point>> outlines,
+                                          std::span<const std::size_t> tiles, const platform::Rect& frame, double gap,
+                                          double slack);
+
+/// The least distance between two segments, 0 where they cross or touch.
+[[nodiscard]] double segmentDistance(platform::Point a, platform::Point b, platform::Point c, platform::Point d);
+
+}  // namespace test
