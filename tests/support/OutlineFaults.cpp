@@ -102,6 +102,60 @@ double segmentDistance(Point a, Point b, Point c, Point d) {
     return ends;
 }
 
+double depthOf(const std::vector<Point>& polygon, int samplesAcross) {
+    if (polygon.size() < 3)
+        return 0;
+    const Box box = boxOf(polygon);
+    double deepest = 0;
+    for (int i = 0; i <= samplesAcross; ++i)
+        for (int j = 0; j <= samplesAcross; ++j) {
+            const Point p{box.minX + (box.maxX - box.minX) * i / samplesAcross,
+                          box.minY + (box.maxY - box.minY) * j / samplesAcross};
+            bool inside = false;
+            double nearest = std::numeric_limits<double>::infinity();
+            for (std::size_t k = 0; k < polygon.size(); ++k) {
+                const Point a = polygon[k], b = polygon[(k + 1) % polygon.size()];
+                if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+                    inside = !inside;
+                nearest = std::min(nearest, toSegment(p, a, b));
+            }
+            if (inside)
+                deepest = std::max(deepest, nearest);
+        }
+    return deepest;
+}
+
+std::size_t lostTiles(std::span<const std::vector<Point>> tiles, std::span<const std::size_t> drawnTileOf,
+                      const platform::Rect& frame, double angle, double halfGap, double miterLimit) {
+    std::vector<bool> drawn(tiles.size());
+    for (const std::size_t tile : drawnTileOf)
+        drawn[tile] = true;
+    const Point centre = frame.center();
+    const double cosine = std::cos(angle), sine = std::sin(angle);
+    std::size_t lost = 0;
+    std::vector<Point> turned;
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        if (drawn[index] || tiles[index].size() < 3)
+            continue;
+        turned.clear();
+        for (const Point v : tiles[index])
+            turned.push_back({centre.x + cosine * (v.x - centre.x) - sine * (v.y - centre.y),
+                              centre.y + sine * (v.x - centre.x) + cosine * (v.y - centre.y)});
+        if (!std::ranges::all_of(turned, [&](Point p) { return frame.contains(p); }))
+            continue;
+        int turns = 0;
+        for (std::size_t i = 0; i < turned.size(); ++i) {
+            const Point a = turned[i], b = turned[(i + 1) % turned.size()], c = turned[(i + 2) % turned.size()];
+            const double turn = cross(b - a, c - b);
+            if (std::abs(turn) > 1e-9 * dot(b - a, b - a))
+                turns |= turn > 0 ? 1 : 2;
+        }
+        const double reach = turns != 3 ? halfGap : halfGap * miterLimit;
+        lost += depthOf(turned) > reach * 1.02 + 1e-6 ? 1 : 0;
+    }
+    return lost;
+}
+
 OutlineFaults outlineFaults(std::span<const std::vector<Point>> outlines, std::span<const std::size_t> tiles,
                             const platform::Rect& frame, double gap, double slack) {
     OutlineFaults faults;

@@ -29,6 +29,17 @@ struct OutlineFaults {
                                           std::span<const std::size_t> tiles, const platform::Rect& frame, double gap,
                                           double slack);
 
+/// About how far the point of the polygon deepest inside lies from its outline: the best of a grid of samples, so
+/// never more than the true depth. The polygon may turn either way.
+[[nodiscard]] double depthOf(const std::vector<platform::Point>& polygon, int samplesAcross = 24);
+
+/// The tiles that lie inside the frame once turned by `angle` about its centre, that the gap leaves room in, and that
+/// are not drawn (no piece names them in `drawnTileOf`). A sampled point farther than `halfGap` from the outline of a
+/// convex tile, or farther than `miterLimit` times that inside another, tells of room: no mitre cuts deeper.
+[[nodiscard]] std::size_t lostTiles(std::span<const std::vector<platform::Point>> tiles,
+                                    std::span<const std::size_t> drawnTileOf, const platform::Rect& frame, double angle,
+                                    double halfGap, double miterLimit);
+
 /// The least distance between two segments, 0 where they cross or touch.
 [[nodiscard]] double segmentDistance(platform::Point a, platform::Point b, platform::Point c, platform::Point d);
 

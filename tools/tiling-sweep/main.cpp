@@ -7,15 +7,18 @@
 // Prints each configuration with a fault, then the totals. The checks are those of the tests, edge by edge.
 
 #include "Penloom/engines/tilings/TessellationEngine.h"
+#include "Penloom/engines/tilings/TileOffset.h"
 #include "Penloom/geometry/Units.h"
 #include "platform/base/EnumNames.h"
 #include "tests/support/OutlineFaults.h"
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <numbers>
 #include <string>
 #include <thread>
 #include <vector>
@@ -93,6 +96,7 @@ std::string describe(const TessellationEngine& engine) {
 
 struct Totals {
     std::size_t configurations = 0;
+    std::size_t lost = 0;
     std::size_t outlines = 0;
     std::size_t selfCrossing = 0;
     std::size_t outside = 0;
@@ -133,18 +137,23 @@ int main(int argc, char** argv) {
             const double gap = pointsFromMillimeters(engine.gapMM);
             const test::OutlineFaults faults =
                 test::outlineFaults(drawn.pieces, drawn.tileOf, kA4Drawable, gap, 1e-9 * gap + 1e-9);
+            const std::size_t lost =
+                test::lostTiles(drawn.tiles, drawn.tileOf, kA4Drawable, engine.rotation * std::numbers::pi / 180,
+                                pointsFromMillimeters(std::max(engine.gapMM, 0.0)) / 2, TileOffset::kMiterLimit);
             const std::lock_guard lock(mutex);
+            totals.lost += lost;
             ++totals.configurations;
             totals.outlines += faults.outlines;
             totals.selfCrossing += faults.selfCrossing;
             totals.outside += faults.outside;
             totals.closePairs += faults.closePairs;
             totals.empty += drawn.pieces.empty() ? 1 : 0;
-            if (faults.selfCrossing + faults.outside + faults.closePairs > 0) {
+            if (faults.selfCrossing + faults.outside + faults.closePairs + lost > 0) {
                 ++totals.faulty;
-                std::printf("%s: %zu self-crossing, %zu outside, %zu pairs closer than the gap (closest %.6g pt)\n",
+                std::printf("%s: %zu self-crossing, %zu outside, %zu pairs closer than the gap (closest %.6g pt), %zu "
+                            "tiles lost\n",
                             describe(engine).c_str(), faults.selfCrossing, faults.outside, faults.closePairs,
-                            faults.closest);
+                            faults.closest, lost);
                 if (std::getenv("PENLOOM_SWEEP_SHOW") != nullptr) {
                     const auto print = [&](std::size_t piece) {
                         std::printf("  tile %zu:", drawn.tileOf[piece]);
@@ -171,8 +180,9 @@ int main(int argc, char** argv) {
     for (std::thread& thread : pool)
         thread.join();
     std::printf("%zu configurations, %zu outlines: %zu self-crossing, %zu outside the page, %zu pairs closer than the "
-                "gap; %zu configurations with a fault, %zu that draw nothing\n",
+                "gap, %zu tiles lost that the gap leaves room in; %zu configurations with a fault, %zu that draw "
+                "nothing\n",
                 totals.configurations, totals.outlines, totals.selfCrossing, totals.outside, totals.closePairs,
-                totals.faulty, totals.empty);
+                totals.lost, totals.faulty, totals.empty);
     return totals.faulty == 0 ? 0 : 1;
 }

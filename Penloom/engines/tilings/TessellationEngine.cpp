@@ -226,7 +226,9 @@ TessellationEngine::DrawnTiles TessellationEngine::drawnTiles(const platform::Re
     }
     if (cancellation.isCancelled())
         return {};
-    return drawTiles(polygons, rect, halfGap, rect.center(), angle);
+    DrawnTiles drawn = drawTiles(polygons, rect, halfGap, rect.center(), angle);
+    drawn.tiles = std::move(polygons);
+    return drawn;
 }
 
 platform::Path TessellationEngine::generatePath(const platform::Rect& rect,

@@ -28,6 +28,7 @@ struct TessellationEngine final : PatternEngine, TessellationParameters {
     struct DrawnTiles {
         std::vector<TilePolygon> pieces;  ///< Without the closing corner: the last joins the first.
         std::vector<std::size_t> tileOf;  ///< For each piece, the tile it is part of; pieces of one tile are adjacent.
+        std::vector<TilePolygon> tiles;   ///< The tiles before the gap opens and the tiling turns, by index.
     };
     /// What `generatePath` draws as outlines, the cube weave's pieces excepted (none for it).
     [[nodiscard]] DrawnTiles drawnTiles(const platform::Rect& rect,
