@@ -94,6 +94,21 @@ Tiles squareLattice(const platform::Rect& rect, double t, double ratio, Star sta
     return tiles;
 }
 
+/// The pieces into which the two regular `sides`-gons of a compound about `c` cut each other: the regular
+/// 2·`sides`-gon where they overlap, whose corners are the star outline's inner corners at radius `r`, and one
+/// triangle at each of the 2·`sides` tips, the first tip along 0°.
+void addCompoundCells(Tiles& tiles, Point c, double R, double r, int sides) {
+    const double half = 90.0 / sides;
+    TilePolygon core;
+    for (int k = 0; k < 2 * sides; ++k)
+        core.push_back(c + r * dir(2 * half * k + half));
+    tiles.push_back(std::move(core));
+    for (int k = 0; k < 2 * sides; ++k) {
+        const double tip = 2 * half * k;
+        tiles.push_back({c + r * dir(tip - half), c + R * dir(tip), c + r * dir(tip + half)});
+    }
+}
+
 }  // namespace
 
 Tiles starPolygons(int points, double ratio, const platform::Rect& rect, double t) {
@@ -118,6 +133,12 @@ Tiles compounds(int sides, double ratio, const platform::Rect& rect, double t) {
     });
 }
 
+Tiles compoundCells(int sides, double ratio, const platform::Rect& rect, double t) {
+    return triangularLattice(rect, t, ratio, 2 * sides, [sides](Tiles& tiles, Point c, double R, double r) {
+        addCompoundCells(tiles, c, R, r, sides);
+    });
+}
+
 Tiles octagrams(double ratio, const platform::Rect& rect, double t) {
     return squareLattice(rect, t, ratio, [](Tiles& tiles, Point c, double R, double r) {
         TilePolygon star;
@@ -136,6 +157,11 @@ Tiles squareCompounds(double ratio, const platform::Rect& rect, double t) {
             tiles.push_back(std::move(square));
         }
     });
+}
+
+Tiles squareCompoundCells(double ratio, const platform::Rect& rect, double t) {
+    return squareLattice(rect, t, ratio,
+                         [](Tiles& tiles, Point c, double R, double r) { addCompoundCells(tiles, c, R, r, 4); });
 }
 
 TilePolygon stellate(const TilePolygon& polygon, double amount) {

@@ -174,13 +174,18 @@ std::vector<TilePolygon> TessellationEngine::tilePolygons(const platform::Rect& 
         }
         return {};
     case compound:
+        // With a gap, the two polygons of a star give way to the pieces they cut each other into, so that the gap
+        // opens between those.
         switch (compoundSubtype) {
         case CompoundSubtype::sixOverTwo:
-            return star::compounds(3, 0.5773502691896258, area, tile);
+            return gapMM > 0 ? star::compoundCells(3, 0.5773502691896258, area, tile)
+                             : star::compounds(3, 0.5773502691896258, area, tile);
         case CompoundSubtype::twelveOverTwo:
-            return star::compounds(6, 0.8965754721680536, area, tile);
+            return gapMM > 0 ? star::compoundCells(6, 0.8965754721680536, area, tile)
+                             : star::compounds(6, 0.8965754721680536, area, tile);
         case CompoundSubtype::eightOverTwo:
-            return star::squareCompounds(0.7653668647301795, area, tile);
+            return gapMM > 0 ? star::squareCompoundCells(0.7653668647301795, area, tile)
+                             : star::squareCompounds(0.7653668647301795, area, tile);
         }
         return {};
     case stellated: {
@@ -217,10 +222,10 @@ TessellationEngine::DrawnTiles TessellationEngine::drawnTiles(const platform::Re
     const double tile = std::max(pointsFromMillimeters(tileSizeMM), std::sqrt(area.width * area.height / kMaxCells));
     double halfGap = std::max(gapMM, 0.0) * 72 / 25.4 * 0.5;
     Tiles polygons = tilePolygons(area, tile, cancellation);
-    // Stars and compounds reach over their neighbours, so that no inset of one keeps it off the next: the gap opens
-    // between the cells that their outlines enclose, the star's core and the pieces where points meet. Points that
-    // the cells merge may have moved by their tolerance; the band gives that up as well.
-    if ((type == TessellationType::stellated || type == TessellationType::compound) && halfGap > 0) {
+    // Stars reach over their neighbours, so that no inset of one keeps it off the next: the gap opens between the
+    // cells that their outlines enclose, the star's core and the pieces where points meet. Points that the cells
+    // merge may have moved by their tolerance; the band gives that up as well.
+    if (type == TessellationType::stellated && halfGap > 0) {
         polygons = OutlineCells::cells(polygons, tile * kCellTolerance, cancellation);
         halfGap += tile * kCellTolerance;
     }

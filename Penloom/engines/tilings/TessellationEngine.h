@@ -34,7 +34,8 @@ struct TessellationEngine final : PatternEngine, TessellationParameters {
     [[nodiscard]] DrawnTiles drawnTiles(const platform::Rect& rect,
                                         const platform::CancellationToken& cancellation) const;
 
-    /// The untransformed tiles of the type (all but `cubeWeave`) covering `area`, tile size in points.
+    /// The untransformed tiles of the type (all but `cubeWeave`) covering `area`, tile size in points; with a gap,
+    /// a compound's stars come as the pieces their two polygons cut each other into.
     [[nodiscard]] std::vector<TilePolygon> tilePolygons(const platform::Rect& area, double tile,
                                                         const platform::CancellationToken& cancellation) const;
 

@@ -64,51 +64,114 @@ bool isSimple(const TilePolygon& polygon) {
     return true;
 }
 
-/// The edges moved in with their corners joined, when that outline is the inset: it keeps every edge's direction
-/// and neither crosses nor touches itself. None when the band swallows an edge or pinches the tile.
-std::optional<TilePolygon> movedEdges(const TilePolygon& polygon, double distance, bool counterClockwise) {
+/// An edge of the shrinking outline: its line at distance t inside the tile is the points x with
+/// dot(x, normal) = offset + t.
+struct Front {
+    Point normal;  ///< Into the tile.
+    Point along;   ///< The edge's direction.
+    double offset = 0;
+};
+
+/// Where the lines of two edges meet at distance t: at + t × drift. False when they run parallel.
+bool meeting(const Front& a, const Front& b, Point& at, Point& drift) {
+    const double det = cross(a.normal, b.normal);
+    if (std::abs(det) < 1e-12)
+        return false;
+    // Solve dot(x, a.normal) = c, dot(x, b.normal) = e by Cramer's rule.
+    const auto solve = [&](double c, double e) {
+        return Point{(c * b.normal.y - e * a.normal.y) / det, (a.normal.x * e - b.normal.x * c) / det};
+    };
+    at = solve(a.offset, b.offset);
+    drift = solve(1, 1);
+    return true;
+}
+
+/// The outline at `distance` inside the tile, found by moving every edge in at the same pace and dropping each edge
+/// as it shrinks to nothing: exact as long as no part of the outline runs into another, which the result's
+/// crossing itself tells. Sharp notches are squared off by an edge of their own across the notch. None when the
+/// outline pinches, runs parallel to itself, or crosses itself.
+std::optional<TilePolygon> shrunkOutline(const TilePolygon& polygon, double distance, bool counterClockwise) {
     const std::size_t n = polygon.size();
-    std::vector<Point> along(n), normal(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Point step = polygon[(i + 1) % n] - polygon[i];
-        along[i] = step / length(step);
-        normal[i] = counterClockwise ? Point{-along[i].y, along[i].x} : Point{along[i].y, -along[i].x};
-    }
     const double sense = counterClockwise ? 1 : -1;
-    // firstOf[i] is the first point of corner i's join; the edge from corner i starts at its last point.
-    TilePolygon result;
-    result.reserve(n + n / 2);
-    std::vector<std::size_t> firstOf(n + 1);
+    const auto frontOf = [&](Point through, Point along) {
+        const Point normal = counterClockwise ? Point{-along.y, along.x} : Point{along.y, -along.x};
+        return Front{normal, along, dot(through, normal)};
+    };
+    std::vector<Front> fronts;
+    fronts.reserve(n + n / 2);
     bool notched = false;
     for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t previous = (i + n - 1) % n;
-        const Point v = polygon[i], a = normal[previous], b = normal[i];
-        const double turn = sense * cross(along[previous], along[i]);
-        const double r = 1 + dot(a, b);
-        firstOf[i] = result.size();
+        const Point v = polygon[i];
+        const Point step = polygon[(i + 1) % n] - v;
+        const Point along = step / length(step);
+        if (!fronts.empty()) {
+            const Front& previous = fronts.back();
+            const double turn = sense * cross(previous.along, along);
+            const Front next = frontOf(v, along);
+            if (std::abs(turn) < 1e-12) {
+                if (dot(previous.along, along) < 0)
+                    return std::nullopt;
+                continue;  // straight on: one edge
+            }
+            if (turn < 0) {
+                notched = true;
+                if (1 + dot(previous.normal, next.normal) < 2 / (kMiterLimit * kMiterLimit)) {
+                    const Point across = previous.normal + next.normal;
+                    fronts.push_back(frontOf(v, Point{across.y, -across.x} * (sense / length(across))));
+                }
+            }
+        }
+        fronts.push_back(frontOf(v, along));
+    }
+    // The first corner joins the last edge to the first.
+    {
+        const Front& last = fronts.back();
+        const Front& first = fronts.front();
+        const double turn = sense * cross(last.along, first.along);
         if (std::abs(turn) < 1e-12) {
-            if (dot(along[previous], along[i]) < 0)
-                return std::nullopt;  // a spike of no width: the library decides what is left
-            result.push_back(v + distance * b);
-        } else if (turn > 0 || r >= 2 / (kMiterLimit * kMiterLimit)) {
-            notched = notched || turn < 0;
-            if (r < 1e-12)
+            if (dot(last.along, first.along) < 0)
                 return std::nullopt;
-            result.push_back(v + (a + b) * (distance / r));
-        } else {
+            fronts.pop_back();
+        } else if (turn < 0) {
             notched = true;
-            const double t = std::tan(std::atan2(std::abs(cross(a, b)), dot(a, b)) / 4);
-            result.push_back(v + distance * a + distance * t * along[previous]);
-            result.push_back(v + distance * b - distance * t * along[i]);
+            if (1 + dot(last.normal, first.normal) < 2 / (kMiterLimit * kMiterLimit)) {
+                const Point across = last.normal + first.normal;
+                fronts.push_back(frontOf(polygon.front(), Point{across.y, -across.x} * (sense / length(across))));
+            }
         }
     }
-    firstOf[n] = result.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Point from = result[firstOf[i + 1] - 1], to = result[firstOf[i + 1] % result.size()];
-        if (dot(to - from, along[i]) <= 0)
-            return std::nullopt;
+    // Corner k joins fronts k − 1 and k; edge k runs from corner k to corner k + 1.
+    std::vector<Point> at, drift;
+    for (;;) {
+        const std::size_t m = fronts.size();
+        // All gone: a convex tile cannot have come apart first; a notched one may have, which the library tells.
+        if (m < 3)
+            return notched ? std::nullopt : std::optional(TilePolygon{});
+        at.resize(m);
+        drift.resize(m);
+        for (std::size_t k = 0; k < m; ++k)
+            if (!meeting(fronts[(k + m - 1) % m], fronts[k], at[k], drift[k]))
+                return std::nullopt;
+        double soonest = distance;
+        std::size_t vanishing = m;
+        for (std::size_t k = 0; k < m; ++k) {
+            const Point& along = fronts[k].along;
+            const double span = dot(at[(k + 1) % m] - at[k], along);
+            const double rate = dot(drift[(k + 1) % m] - drift[k], along);
+            if (rate < 0 && -span / rate < soonest) {
+                soonest = -span / rate;
+                vanishing = k;
+            }
+        }
+        if (vanishing == m)
+            break;
+        fronts.erase(fronts.begin() + static_cast<std::ptrdiff_t>(vanishing));
     }
-    // With every edge kept, the inset of a convex tile is convex; a notch may reach across the tile.
+    TilePolygon result;
+    result.reserve(fronts.size());
+    for (std::size_t k = 0; k < at.size(); ++k)
+        result.push_back(at[k] + drift[k] * distance);
+    // A notch may reach across the tile; without one the outline shrinks as a convex tile does.
     if (notched && (result.size() > kMostCheckedCorners || !isSimple(result)))
         return std::nullopt;
     if ((TessellationGeometry::doubleSignedArea(result) > 0) != counterClockwise)
@@ -184,8 +247,8 @@ std::vector<TilePolygon> inset(const TilePolygon& polygon, double distance) {
     const bool counterClockwise = area > 0;
     if (!(distance > 0))
         return {tile};
-    if (std::optional<TilePolygon> moved = movedEdges(tile, distance, counterClockwise))
-        return drawable({std::move(*moved)});
+    if (std::optional<TilePolygon> shrunk = shrunkOutline(tile, distance, counterClockwise))
+        return drawable({std::move(*shrunk)});
     const Point origin = boxCentre(tile);
     ClipperLib::ClipperOffset offset(kMiterLimit);
     offset.AddPath(scaled(tile, origin), ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
