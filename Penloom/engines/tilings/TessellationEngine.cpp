@@ -83,7 +83,7 @@ TessellationType latticeOf(StellationBase base) {
 
 /// What is left of the tile with the gap opened: none when the gap takes all of it, several pieces where it
 /// pinches the tile.
-Tiles withGap(const TilePolygon& polygon, double halfGap) {
+Tiles withGap(const TilePolygon& polygon, double halfGap, TileOffset::InsetCache& insets) {
     const Point c = tiling::centroidOf(polygon);
     const double d0 = length(polygon.front() - c);
     const bool regularPolygon = TessellationGeometry::isConvex(polygon) && std::ranges::all_of(polygon, [&](Point v) {
@@ -99,7 +99,7 @@ Tiles withGap(const TilePolygon& polygon, double halfGap) {
             return {};
         return {TessellationGeometry::shrinkTowardCentroid(polygon, shift)};
     }
-    return TileOffset::inset(polygon, halfGap);
+    return insets.inset(polygon);
 }
 
 /// The tiles with the gap opened, turned and cut to the rectangle, each piece with the index of its tile; runs of
@@ -111,12 +111,13 @@ TessellationEngine::DrawnTiles drawTiles(const Tiles& polygons, const platform::
     std::vector<TessellationEngine::DrawnTiles> runs(range.chunks);
     range.forEach([&](std::size_t chunk, std::size_t first, std::size_t last) {
         TessellationEngine::DrawnTiles& run = runs[chunk];
+        TileOffset::InsetCache insets(halfGap);
         TilePolygon turned;
         for (std::size_t index = first; index < last; ++index) {
             const TilePolygon& original = polygons[index];
             if (original.size() < 3)
                 continue;
-            for (const TilePolygon& polygon : halfGap > 0 ? withGap(original, halfGap) : Tiles{original}) {
+            for (const TilePolygon& polygon : halfGap > 0 ? withGap(original, halfGap, insets) : Tiles{original}) {
                 if (polygon.size() < 3)
                     continue;
                 turned.clear();

@@ -189,8 +189,10 @@ ClipperLib::Path scaled(const TilePolygon& polygon, Point origin) {
 }
 
 /// The library's polygons back in points, each turning as `counterClockwise` says, none of fewer than 3 corners.
-std::vector<TilePolygon> unscaled(const ClipperLib::Paths& paths, Point origin, bool counterClockwise,
+std::vector<TilePolygon> unscaled(ClipperLib::Paths paths, Point origin, bool counterClockwise,
                                   const platform::Rect* within) {
+    // Corners that stray from the line of their neighbours by less than the least size are left out.
+    ClipperLib::CleanPolygons(paths, 2 * kLeastSize * kScale);
     std::vector<TilePolygon> result;
     for (const ClipperLib::Path& path : paths) {
         if (path.size() < 3)
@@ -261,6 +263,41 @@ std::vector<TilePolygon> inset(const TilePolygon& polygon, double distance) {
     ClipperLib::Paths pieces;
     simple.Execute(ClipperLib::ctUnion, pieces, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
     return drawable(unscaled(pieces, origin, counterClockwise, nullptr));
+}
+
+std::size_t InsetCache::ShapeHash::operator()(const std::vector<std::int64_t>& key) const noexcept {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const std::int64_t value : key)
+        hash = (hash ^ static_cast<std::uint64_t>(value)) * 0x100000001b3ULL;
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
+}
+
+std::vector<TilePolygon> InsetCache::inset(const TilePolygon& polygon) {
+    if (polygon.size() < 3 || TessellationGeometry::isConvex(polygon))
+        return TileOffset::inset(polygon, distance_);
+    const Point origin = polygon.front();
+    key_.clear();
+    for (const Point p : polygon) {
+        const double x = std::round((p.x - origin.x) / kGrain), y = std::round((p.y - origin.y) / kGrain);
+        // A shape too large for the grid is inset as it is.
+        if (!(std::abs(x) < 1e15 && std::abs(y) < 1e15))
+            return TileOffset::inset(polygon, distance_);
+        key_.push_back(static_cast<std::int64_t>(x));
+        key_.push_back(static_cast<std::int64_t>(y));
+    }
+    auto found = insets_.find(key_);
+    if (found == insets_.end()) {
+        TilePolygon shape;
+        shape.reserve(polygon.size());
+        for (std::size_t i = 0; i < key_.size(); i += 2)
+            shape.push_back({static_cast<double>(key_[i]) * kGrain, static_cast<double>(key_[i + 1]) * kGrain});
+        found = insets_.emplace(key_, TileOffset::inset(shape, distance_ + 2 * kGrain)).first;
+    }
+    std::vector<TilePolygon> pieces = found->second;
+    for (TilePolygon& piece : pieces)
+        for (Point& p : piece)
+            p += origin;
+    return pieces;
 }
 
 std::vector<TilePolygon> cut(const TilePolygon& polygon, const platform::Rect& rect) {

@@ -2,6 +2,8 @@
 
 #include "Penloom/engines/tilings/TessellationGeometry.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace penloom {
@@ -20,6 +22,28 @@ inline constexpr double kLeastSize = 1e-6;
 /// Where the band swallows a part of the tile, that part is gone; where it pinches the tile, the pieces on either
 /// side come apart. Each piece is a simple polygon with the tile's turning sense; none when nothing is left.
 [[nodiscard]] std::vector<TilePolygon> inset(const TilePolygon& polygon, double distance);
+
+/// `inset` for many tiles that are mostly translates of a few shapes, as lattice tilings are: the inset of each
+/// non-convex shape is found once, for the shape with its corners rounded to a grid of `kGrain` about its first
+/// corner, and moved to each tile. The band grows by twice the grain to cover the rounding, so the result depends
+/// on the tile alone, not on which tile of its shape came first. Convex tiles, quick to inset, are inset as they are.
+class InsetCache {
+public:
+    /// Points: 2⁻²⁰, a millionth of a point.
+    static constexpr double kGrain = 1.0 / 1048576;
+
+    explicit InsetCache(double distance) : distance_(distance) {}
+
+    [[nodiscard]] std::vector<TilePolygon> inset(const TilePolygon& polygon);
+
+private:
+    struct ShapeHash {
+        std::size_t operator()(const std::vector<std::int64_t>& key) const noexcept;
+    };
+    double distance_;
+    std::vector<std::int64_t> key_;
+    std::unordered_map<std::vector<std::int64_t>, std::vector<TilePolygon>, ShapeHash> insets_;
+};
 
 /// The parts of a simple polygon inside the rectangle, each closed along the rectangle's side that cuts it: pieces
 /// that the rectangle separates stay apart instead of being joined along its side.

@@ -3,6 +3,7 @@
 #include "Penloom/geometry/Units.h"
 #include "tests/support/OutlineFaults.h"
 #include "tests/support/PathHelpers.h"
+#include "tests/support/GraphicsMatchers.h"
 #include "tests/support/PatternHelpers.h"
 
 #include <cmath>
@@ -191,6 +192,29 @@ TEST(TileOffsetTest, ASharpNotchIsSquaredOffAtTheDistanceFromItsTip) {
             below = std::min(below, corner.y);
     }
     EXPECT_NEAR(below, 3, 1e-9);
+}
+
+TEST(TileOffsetTest, TranslatedTilesShareAnInsetWhateverCameFirst) {
+    const TilePolygon dumbbell{{0, 0}, {10, 0}, {10, 4}, {20, 4}, {20, 0}, {30, 0},
+                               {30, 10}, {20, 10}, {20, 6}, {10, 6}, {10, 10}, {0, 10}};
+    const auto moved = [](const TilePolygon& tile, Point by) {
+        TilePolygon result = tile;
+        for (Point& p : result)
+            p += by;
+        return result;
+    };
+    const Point away{1234.56789, -98.7654321};
+    TileOffset::InsetCache first(1.5), second(1.5);
+    const auto near = first.inset(dumbbell);
+    const auto far = first.inset(moved(dumbbell, away));
+    EXPECT_EQ(second.inset(moved(dumbbell, away)), far) << "the same, whichever of its shape came first";
+    ASSERT_EQ(far.size(), 2u);
+    EXPECT_NEAR(totalArea(far), 98, 56 * 3 * TileOffset::InsetCache::kGrain);  // the band grows by two grains
+    for (std::size_t piece = 0; piece < far.size(); ++piece)
+        EXPECT_THAT(far[piece], polylineNear(moved(near[piece], away), 1e-9));
+    for (const TilePolygon& piece : far)
+        for (const Point corner : piece)
+            EXPECT_GE(toOutline(corner, moved(dumbbell, away)), 1.5);
 }
 
 TEST(TileOffsetTest, AFrameThatCutsATileInTwoGivesTwoPieces) {
