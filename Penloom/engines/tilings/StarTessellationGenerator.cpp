@@ -96,17 +96,23 @@ Tiles squareLattice(const platform::Rect& rect, double t, double ratio, Star sta
 
 /// The pieces into which the two regular `sides`-gons of a compound about `c` cut each other: the regular
 /// 2·`sides`-gon where they overlap, whose corners are the star outline's inner corners at radius `r`, and one
-/// triangle at each of the 2·`sides` tips, the first tip along 0°.
-void addCompoundCells(Tiles& tiles, Point c, double R, double r, int sides) {
-    const double half = 90.0 / sides;
+/// triangle at each of the 2·`sides` tips, the first tip along 0°. `turns[j]` is dir(j × 90° / sides), for
+/// j = 0 ... 4·`sides` − 1.
+void addCompoundCells(Tiles& tiles, Point c, double R, double r, const std::vector<Point>& turns) {
+    const std::size_t n = turns.size();
     TilePolygon core;
-    for (int k = 0; k < 2 * sides; ++k)
-        core.push_back(c + r * dir(2 * half * k + half));
+    for (std::size_t k = 1; k < n; k += 2)
+        core.push_back(c + r * turns[k]);
     tiles.push_back(std::move(core));
-    for (int k = 0; k < 2 * sides; ++k) {
-        const double tip = 2 * half * k;
-        tiles.push_back({c + r * dir(tip - half), c + R * dir(tip), c + r * dir(tip + half)});
-    }
+    for (std::size_t k = 0; k < n; k += 2)
+        tiles.push_back({c + r * turns[(k + n - 1) % n], c + R * turns[k], c + r * turns[k + 1]});
+}
+
+std::vector<Point> quarterTurns(int sides) {
+    std::vector<Point> turns;
+    for (int j = 0; j < 4 * sides; ++j)
+        turns.push_back(dir(90.0 * j / sides));
+    return turns;
 }
 
 }  // namespace
@@ -134,9 +140,10 @@ Tiles compounds(int sides, double ratio, const platform::Rect& rect, double t) {
 }
 
 Tiles compoundCells(int sides, double ratio, const platform::Rect& rect, double t) {
-    return triangularLattice(rect, t, ratio, 2 * sides, [sides](Tiles& tiles, Point c, double R, double r) {
-        addCompoundCells(tiles, c, R, r, sides);
-    });
+    return triangularLattice(rect, t, ratio, 2 * sides,
+                             [turns = quarterTurns(sides)](Tiles& tiles, Point c, double R, double r) {
+                                 addCompoundCells(tiles, c, R, r, turns);
+                             });
 }
 
 Tiles octagrams(double ratio, const platform::Rect& rect, double t) {
@@ -160,8 +167,9 @@ Tiles squareCompounds(double ratio, const platform::Rect& rect, double t) {
 }
 
 Tiles squareCompoundCells(double ratio, const platform::Rect& rect, double t) {
-    return squareLattice(rect, t, ratio,
-                         [](Tiles& tiles, Point c, double R, double r) { addCompoundCells(tiles, c, R, r, 4); });
+    return squareLattice(rect, t, ratio, [turns = quarterTurns(4)](Tiles& tiles, Point c, double R, double r) {
+        addCompoundCells(tiles, c, R, r, turns);
+    });
 }
 
 TilePolygon stellate(const TilePolygon& polygon, double amount) {

@@ -117,6 +117,17 @@ TessellationEngine::DrawnTiles drawTiles(const Tiles& polygons, const platform::
             const TilePolygon& original = polygons[index];
             if (original.size() < 3)
                 continue;
+            // A tile that turns out of the rectangle leaves nothing to cut.
+            const Point c = tiling::centroidOf(original);
+            double reach = 0;
+            for (const Point v : original)
+                reach = std::max(reach, dot(v - c, v - c));
+            reach = std::sqrt(reach);
+            const Point at{centre.x + cosine * (c.x - centre.x) - sine * (c.y - centre.y),
+                           centre.y + sine * (c.x - centre.x) + cosine * (c.y - centre.y)};
+            if (at.x + reach < rect.minX() || at.x - reach > rect.maxX() || at.y + reach < rect.minY() ||
+                at.y - reach > rect.maxY())
+                continue;
             for (const TilePolygon& polygon : halfGap > 0 ? withGap(original, halfGap, insets) : Tiles{original}) {
                 if (polygon.size() < 3)
                     continue;

@@ -249,6 +249,14 @@ std::vector<TilePolygon> inset(const TilePolygon& polygon, double distance) {
     const bool counterClockwise = area > 0;
     if (!(distance > 0))
         return {tile};
+    // No circle wider than twice the area over the perimeter fits in a convex tile: a band that wide takes it all.
+    if (TessellationGeometry::isConvex(tile)) {
+        double perimeter = 0;
+        for (std::size_t i = 0; i < tile.size(); ++i)
+            perimeter += length(tile[(i + 1) % tile.size()] - tile[i]);
+        if (distance >= std::abs(area) / perimeter)
+            return {};
+    }
     if (std::optional<TilePolygon> shrunk = shrunkOutline(tile, distance, counterClockwise))
         return drawable({std::move(*shrunk)});
     const Point origin = boxCentre(tile);
