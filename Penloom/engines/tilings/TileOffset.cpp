@@ -12,8 +12,10 @@ namespace {
 using platform::Point;
 
 /// Integer units per point of the polygon library, about the tile's own centre: a billionth of a point, far below
-/// what a pen draws, with room for a tile a million points wide.
+/// what a pen draws, with room for a tile a million points wide. Larger tiles get coarser units.
 constexpr double kScale = 4294967296.0;
+/// The largest integer coordinate given to the library, well within its range.
+constexpr double kLargestUnit = 1e18;
 /// The band given up in integer units beyond the distance asked for, so that rounding to the grid never brings
 /// neighbouring pieces closer than twice the distance.
 constexpr double kRoundingSlack = 4;
@@ -179,20 +181,36 @@ std::optional<TilePolygon> shrunkOutline(const TilePolygon& polygon, double dist
     return result;
 }
 
-ClipperLib::Path scaled(const TilePolygon& polygon, Point origin) {
+/// The library's grid about a tile: its units per point and its origin.
+struct Grid {
+    Point origin;
+    double scale = kScale;
+};
+
+/// The grid about the box centre of the polygon, coarse enough for its corners; none for a corner that is not finite.
+std::optional<Grid> gridOf(const TilePolygon& polygon) {
+    const auto [minX, maxX] = std::ranges::minmax(polygon, {}, &Point::x);
+    const auto [minY, maxY] = std::ranges::minmax(polygon, {}, &Point::y);
+    const double reach = std::max(maxX.x - minX.x, maxY.y - minY.y) + 2;
+    if (!std::isfinite(reach))
+        return std::nullopt;
+    return Grid{{(minX.x + maxX.x) / 2, (minY.y + maxY.y) / 2}, std::min(kScale, kLargestUnit / reach)};
+}
+
+ClipperLib::Path scaled(const TilePolygon& polygon, const Grid& grid) {
     ClipperLib::Path path;
     path.reserve(polygon.size());
     for (const Point p : polygon)
-        path.emplace_back(static_cast<ClipperLib::cInt>(std::llround((p.x - origin.x) * kScale)),
-                          static_cast<ClipperLib::cInt>(std::llround((p.y - origin.y) * kScale)));
+        path.emplace_back(static_cast<ClipperLib::cInt>(std::llround((p.x - grid.origin.x) * grid.scale)),
+                          static_cast<ClipperLib::cInt>(std::llround((p.y - grid.origin.y) * grid.scale)));
     return path;
 }
 
 /// The library's polygons back in points, each turning as `counterClockwise` says, none of fewer than 3 corners.
-std::vector<TilePolygon> unscaled(ClipperLib::Paths paths, Point origin, bool counterClockwise,
+std::vector<TilePolygon> unscaled(ClipperLib::Paths paths, const Grid& grid, bool counterClockwise,
                                   const platform::Rect* within) {
     // Corners that stray from the line of their neighbours by less than the least size are left out.
-    ClipperLib::CleanPolygons(paths, 2 * kLeastSize * kScale);
+    ClipperLib::CleanPolygons(paths, 2 * kLeastSize * grid.scale);
     std::vector<TilePolygon> result;
     for (const ClipperLib::Path& path : paths) {
         if (path.size() < 3)
@@ -200,7 +218,8 @@ std::vector<TilePolygon> unscaled(ClipperLib::Paths paths, Point origin, bool co
         TilePolygon polygon;
         polygon.reserve(path.size());
         for (const ClipperLib::IntPoint& p : path) {
-            Point point{origin.x + static_cast<double>(p.X) / kScale, origin.y + static_cast<double>(p.Y) / kScale};
+            Point point{grid.origin.x + static_cast<double>(p.X) / grid.scale,
+                        grid.origin.y + static_cast<double>(p.Y) / grid.scale};
             if (within != nullptr)
                 point = {std::clamp(point.x, within->minX(), within->maxX()),
                          std::clamp(point.y, within->minY(), within->maxY())};
@@ -211,12 +230,6 @@ std::vector<TilePolygon> unscaled(ClipperLib::Paths paths, Point origin, bool co
         result.push_back(std::move(polygon));
     }
     return result;
-}
-
-Point boxCentre(const TilePolygon& polygon) {
-    const auto [minX, maxX] = std::ranges::minmax(polygon, {}, &Point::x);
-    const auto [minY, maxY] = std::ranges::minmax(polygon, {}, &Point::y);
-    return {(minX.x + maxX.x) / 2, (minY.y + maxY.y) / 2};
 }
 
 /// Whether the polygon is too narrow to draw: so small, or so thin, that its outline runs back over itself.
@@ -259,18 +272,21 @@ std::vector<TilePolygon> inset(const TilePolygon& polygon, double distance) {
     }
     if (std::optional<TilePolygon> shrunk = shrunkOutline(tile, distance, counterClockwise))
         return drawable({std::move(*shrunk)});
-    const Point origin = boxCentre(tile);
+    const std::optional<Grid> grid = gridOf(tile);
+    // A band wider than half the tile's box leaves nothing, and its offset would leave the grid.
+    if (!grid || distance * grid->scale >= kLargestUnit / 2)
+        return {};
     ClipperLib::ClipperOffset offset(kMiterLimit);
-    offset.AddPath(scaled(tile, origin), ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    offset.AddPath(scaled(tile, *grid), ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
     ClipperLib::Paths shrunk;
-    offset.Execute(shrunk, -(distance * kScale + kRoundingSlack));
+    offset.Execute(shrunk, -(distance * grid->scale + kRoundingSlack));
     // Pieces that only touch at a corner come apart.
     ClipperLib::Clipper simple;
     simple.StrictlySimple(true);
     simple.AddPaths(shrunk, ClipperLib::ptSubject, true);
     ClipperLib::Paths pieces;
     simple.Execute(ClipperLib::ctUnion, pieces, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
-    return drawable(unscaled(pieces, origin, counterClockwise, nullptr));
+    return drawable(unscaled(pieces, *grid, counterClockwise, nullptr));
 }
 
 std::size_t InsetCache::ShapeHash::operator()(const std::vector<std::int64_t>& key) const noexcept {
@@ -325,16 +341,18 @@ std::vector<TilePolygon> cut(const TilePolygon& polygon, const platform::Rect& r
     // The rectangle only matters about the tile: cut to their common box, the numbers stay small.
     const platform::Rect box = platform::Rect::spanning({std::max(lowX.x - 1, minX), std::max(lowY.y - 1, minY)},
                                                         {std::min(highX.x + 1, maxX), std::min(highY.y + 1, maxY)});
-    const Point origin = boxCentre(polygon);
+    const std::optional<Grid> grid = gridOf(polygon);
+    if (!grid)
+        return {};
     const TilePolygon corners{{box.minX(), box.minY()}, {box.maxX(), box.minY()}, {box.maxX(), box.maxY()},
                               {box.minX(), box.maxY()}};
     ClipperLib::Clipper clipper;
     clipper.StrictlySimple(true);
-    clipper.AddPath(scaled(polygon, origin), ClipperLib::ptSubject, true);
-    clipper.AddPath(scaled(corners, origin), ClipperLib::ptClip, true);
+    clipper.AddPath(scaled(polygon, *grid), ClipperLib::ptSubject, true);
+    clipper.AddPath(scaled(corners, *grid), ClipperLib::ptClip, true);
     ClipperLib::Paths pieces;
     clipper.Execute(ClipperLib::ctIntersection, pieces, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
-    return drawable(unscaled(pieces, origin, TessellationGeometry::doubleSignedArea(polygon) > 0, &rect));
+    return drawable(unscaled(pieces, *grid, TessellationGeometry::doubleSignedArea(polygon) > 0, &rect));
 }
 
 }  // namespace penloom::TileOffset
