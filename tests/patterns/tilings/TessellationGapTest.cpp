@@ -139,7 +139,7 @@ TEST(TileOffsetTest, AnInsetKeepsWhatLiesAtLeastItsDistanceInside) {
         double area;  ///< Of the pieces together, worked out by hand.
     };
     const Case cases[] = {
-        // The Part's own example: every edge moves in.
+        // Every edge moves in.
         {"unit square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0.1, 1, 0.64},
         // The cut corner's edge, 19 − 2√2 from the far sides, is passed by the time the others are 2 in: what is
         // left is the square [2, 8]².
@@ -157,7 +157,7 @@ TEST(TileOffsetTest, AnInsetKeepsWhatLiesAtLeastItsDistanceInside) {
          1.5,
          2,
          98},
-        // An L of arms 2 wide: a band of 1 or more leaves nothing; the Part's edge moving would turn it inside out.
+        // An L of arms 2 wide: a band of 1.2 leaves nothing; moving its edges in would turn it inside out.
         {"thin L", {{0, 0}, {10, 0}, {10, 2}, {2, 2}, {2, 10}, {0, 10}}, 1.2, 0, 0},
     };
     for (const Case& c : cases) {
@@ -230,7 +230,7 @@ TEST(TileOffsetTest, AFrameThatCutsATileInTwoGivesTwoPieces) {
         for (const Point corner : piece)
             EXPECT_TRUE(frame.contains(corner));
     }
-    // Inside the frame it stays as it is; a convex tile is cut as the Part cuts it.
+    // Inside the frame it stays as it is; a convex tile is cut into one convex piece.
     EXPECT_EQ(TileOffset::cut(u, {-5, -5, 20, 20}), std::vector<TilePolygon>{u});
     const TilePolygon square{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
     EXPECT_THAT(TileOffset::cut(square, {2, -1, 10, 10}).front(), polylineNear({{2, 0}, {4, 0}, {4, 4}, {2, 4}}));
