@@ -16,6 +16,7 @@ pkg_check_modules(Poppler REQUIRED IMPORTED_TARGET poppler-cpp)
 pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(Gio REQUIRED IMPORTED_TARGET gio-2.0>=2.74)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Polyclipping REQUIRED IMPORTED_TARGET polyclipping)
 
 # Qt's `emit`, `signals` and `slots` macros would clash with ordinary names in the core.
 add_compile_definitions(QT_NO_KEYWORDS)

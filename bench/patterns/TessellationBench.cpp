@@ -4,12 +4,16 @@
 namespace penloom {
 namespace {
 
-void tessellation(benchmark::State& state, TessellationType type, double tileSizeMM, std::int64_t depth) {
+void tessellation(benchmark::State& state, TessellationType type, double tileSizeMM, std::int64_t depth,
+                  double gapMM = 0.8) {
     TessellationConfig config;
     config.type = type;
     config.tileSizeMM = tileSizeMM;
     config.substitutionDepth = depth;
-    config.gapMM = 0.8;
+    config.gapMM = gapMM;
+    config.starRatio = 0.37;
+    config.starPointCount = StarPointCount::twelve;
+    config.compoundSubtype = CompoundSubtype::twelveOverTwo;
     benchmarkOnA4(state, config);
 }
 // The heaviest presets: the hidden-line cube weave, the deepest hat patch and the smallest semi-regular tiles.
@@ -20,6 +24,10 @@ BENCHMARK_CAPTURE(tessellation, truncatedTrihexagonal, TessellationType::truncat
 BENCHMARK_CAPTURE(tessellation, penroseP3, TessellationType::penroseP3, 16, 5)->Unit(benchmark::kMillisecond);
 // Stars with a gap: their outlines are cut into cells first.
 BENCHMARK_CAPTURE(tessellation, stellatedWithGap, TessellationType::stellated, 5, 0)->Unit(benchmark::kMillisecond);
+// Stars whose points a gap of 0.9 mm swallows, and compounds whose gap opens between the pieces of their polygons.
+BENCHMARK_CAPTURE(tessellation, starPolygonWithGap, TessellationType::starPolygon, 8.2, 0, 0.9)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tessellation, compoundWithGap, TessellationType::compound, 8, 0, 2.8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace penloom

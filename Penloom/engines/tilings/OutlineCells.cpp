@@ -8,7 +8,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <numeric>
-#include <unordered_map>
 #include <utility>
 
 namespace penloom::OutlineCells {
@@ -388,17 +387,9 @@ void cutAtMeetings(std::vector<Segment>& segments, Vertices& vertices, double to
         }
     }
     // The meetings are found on the pool's workers, a run of cells each; the crossings' points are then looked up in
-    // the order of the cells, which numbers them as one pass would. That order is the one in which a hash map of the
-    // cells lists them when they are put in as they first come, the order that the drawings keep.
-    std::vector<std::uint32_t> cells;
-    {
-        std::unordered_map<PointKey, std::uint32_t, PointKeyHash> listed;
-        for (std::uint32_t number = 0; number < keys.size(); ++number)
-            listed.emplace(keys[number], number);
-        cells.reserve(listed.size());
-        for (const auto& entry : listed)
-            cells.push_back(entry.second);
-    }
+    // the order of the cells' numbers, as one pass would.
+    std::vector<std::uint32_t> cells(keys.size());
+    std::iota(cells.begin(), cells.end(), std::uint32_t{0});
     const std::size_t runCount = std::min<std::size_t>(kMeetingRuns, cells.size());
     std::vector<Meetings> meetings(runCount);
     platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, runCount, [&](std::size_t run) {
@@ -457,6 +448,42 @@ TilePolygon simplified(std::vector<int> ids, const Vertices& vertices, double to
     for (const int id : ids)
         polygon.push_back(vertices[id]);
     return polygon;
+}
+
+/// Whether `a` comes before `b`: by y, then by x.
+bool before(Point a, Point b) {
+    return a.y < b.y || (a.y == b.y && a.x < b.x);
+}
+
+/// The cells of 3 corners or more, each from its first corner by y then x, ordered by that corner and then by the
+/// next: an order of the drawing's own, whatever order the cells were found in.
+std::vector<TilePolygon> inDrawingOrder(std::vector<TilePolygon> faces) {
+    std::erase_if(faces, [](const TilePolygon& cell) { return cell.size() < 3; });
+    struct Key {
+        Point first;
+        Point second;
+        std::size_t index = 0;
+    };
+    std::vector<Key> keys(faces.size());
+    ChunkedRange::of(faces.size(), kLeastFacesPerChunk).forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            TilePolygon& cell = faces[i];
+            std::ranges::rotate(cell, std::ranges::min_element(cell, before));
+            keys[i] = {cell[0], cell[1], i};
+        }
+    });
+    std::ranges::sort(keys, [](const Key& a, const Key& b) {
+        if (a.first != b.first)
+            return before(a.first, b.first);
+        if (a.second != b.second)
+            return before(a.second, b.second);
+        return a.index < b.index;
+    });
+    std::vector<TilePolygon> result;
+    result.reserve(faces.size());
+    for (const Key& key : keys)
+        result.push_back(std::move(faces[key.index]));
+    return result;
 }
 
 }  // namespace
@@ -609,11 +636,7 @@ std::vector<TilePolygon> cells(std::span<const TilePolygon> outlines, double tol
                 faces[face] = simplified(std::move(ids), vertices, tolerance);
         }
     });
-    std::vector<TilePolygon> result;
-    for (TilePolygon& cell : faces)
-        if (cell.size() >= 3)
-            result.push_back(std::move(cell));
-    return result;
+    return inDrawingOrder(std::move(faces));
 }
 
 }  // namespace penloom::OutlineCells

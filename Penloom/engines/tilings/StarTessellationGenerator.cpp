@@ -94,6 +94,27 @@ Tiles squareLattice(const platform::Rect& rect, double t, double ratio, Star sta
     return tiles;
 }
 
+/// The pieces into which the two regular `sides`-gons of a compound about `c` cut each other: the regular
+/// 2·`sides`-gon where they overlap, whose corners are the star outline's inner corners at radius `r`, and one
+/// triangle at each of the 2·`sides` tips, the first tip along 0°. `turns[j]` is dir(j × 90° / sides), for
+/// j = 0 ... 4·`sides` − 1.
+void addCompoundCells(Tiles& tiles, Point c, double R, double r, const std::vector<Point>& turns) {
+    const std::size_t n = turns.size();
+    TilePolygon core;
+    for (std::size_t k = 1; k < n; k += 2)
+        core.push_back(c + r * turns[k]);
+    tiles.push_back(std::move(core));
+    for (std::size_t k = 0; k < n; k += 2)
+        tiles.push_back({c + r * turns[(k + n - 1) % n], c + R * turns[k], c + r * turns[k + 1]});
+}
+
+std::vector<Point> quarterTurns(int sides) {
+    std::vector<Point> turns;
+    for (int j = 0; j < 4 * sides; ++j)
+        turns.push_back(dir(90.0 * j / sides));
+    return turns;
+}
+
 }  // namespace
 
 Tiles starPolygons(int points, double ratio, const platform::Rect& rect, double t) {
@@ -118,6 +139,13 @@ Tiles compounds(int sides, double ratio, const platform::Rect& rect, double t) {
     });
 }
 
+Tiles compoundCells(int sides, double ratio, const platform::Rect& rect, double t) {
+    return triangularLattice(rect, t, ratio, 2 * sides,
+                             [turns = quarterTurns(sides)](Tiles& tiles, Point c, double R, double r) {
+                                 addCompoundCells(tiles, c, R, r, turns);
+                             });
+}
+
 Tiles octagrams(double ratio, const platform::Rect& rect, double t) {
     return squareLattice(rect, t, ratio, [](Tiles& tiles, Point c, double R, double r) {
         TilePolygon star;
@@ -135,6 +163,12 @@ Tiles squareCompounds(double ratio, const platform::Rect& rect, double t) {
                 square.push_back(c + R * dir(90 * k + turn));
             tiles.push_back(std::move(square));
         }
+    });
+}
+
+Tiles squareCompoundCells(double ratio, const platform::Rect& rect, double t) {
+    return squareLattice(rect, t, ratio, [turns = quarterTurns(4)](Tiles& tiles, Point c, double R, double r) {
+        addCompoundCells(tiles, c, R, r, turns);
     });
 }
 

@@ -20,6 +20,11 @@ using Tiles = std::vector<TilePolygon>;
 [[nodiscard]] Tiles compounds(int sides, double ratio, const platform::Rect& rect, double t);
 /// Two squares per point of the square lattice, with their gaps.
 [[nodiscard]] Tiles squareCompounds(double ratio, const platform::Rect& rect, double t);
+/// `compounds` with each pair of polygons given as the pieces they cut each other into: the overlap in the middle
+/// and a triangle at each tip, none of them overlapping another tile. `ratio` is the star outline's.
+[[nodiscard]] Tiles compoundCells(int sides, double ratio, const platform::Rect& rect, double t);
+/// `squareCompounds` given as pieces in the same way.
+[[nodiscard]] Tiles squareCompoundCells(double ratio, const platform::Rect& rect, double t);
 /// Each edge's midpoint pushed away from the centre by `amount` of its distance, after the edge's first vertex.
 [[nodiscard]] TilePolygon stellate(const TilePolygon& polygon, double amount);
 

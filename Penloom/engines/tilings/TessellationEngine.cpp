@@ -9,11 +9,13 @@
 #include "Penloom/engines/tilings/PentagonalTessellationGenerator.h"
 #include "Penloom/engines/tilings/RegularTessellationGenerator.h"
 #include "Penloom/engines/tilings/StarTessellationGenerator.h"
+#include "Penloom/engines/tilings/TileOffset.h"
 #include "Penloom/engines/tilings/TilingLattice.h"
 #include "Penloom/geometry/Units.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace penloom {
@@ -79,8 +81,9 @@ TessellationType latticeOf(StellationBase base) {
     return TessellationType::hexagonal;
 }
 
-/// The tile with the gap opened, or none when the inset would turn it inside out.
-std::optional<TilePolygon> withGap(const TilePolygon& polygon, double halfGap) {
+/// What is left of the tile with the gap opened: none when the gap takes all of it, several pieces where it
+/// pinches the tile.
+Tiles withGap(const TilePolygon& polygon, double halfGap, TileOffset::InsetCache& insets) {
     const Point c = tiling::centroidOf(polygon);
     const double d0 = length(polygon.front() - c);
     const bool regularPolygon = TessellationGeometry::isConvex(polygon) && std::ranges::all_of(polygon, [&](Point v) {
@@ -92,55 +95,66 @@ std::optional<TilePolygon> withGap(const TilePolygon& polygon, double halfGap) {
         const double n = double(polygon.size());
         const double shift = halfGap / std::cos(std::numbers::pi / n);
         // A gap as wide as the tile leaves nothing of it, not a dot at its centre.
-        if (shift >= d0)
-            return std::nullopt;
-        return TessellationGeometry::shrinkTowardCentroid(polygon, shift);
+        if (shift >= d0 - TileOffset::kLeastSize)
+            return {};
+        return {TessellationGeometry::shrinkTowardCentroid(polygon, shift)};
     }
-    TilePolygon inset = TessellationGeometry::insetByEdges(polygon, halfGap);
-    if (!TessellationGeometry::keepsOrientation(polygon, inset))
-        return std::nullopt;
-    return inset;
+    return insets.inset(polygon);
 }
 
-/// The tiles with the gap opened, turned and cut to the rectangle: runs of tiles side by side, joined in order.
-platform::Path drawTiles(const Tiles& polygons, const platform::Rect& rect, double halfGap, Point centre,
-                         double rotation) {
+/// The tiles with the gap opened, turned and cut to the rectangle, each piece with the index of its tile; runs of
+/// tiles are done side by side and joined in order.
+TessellationEngine::DrawnTiles drawTiles(const Tiles& polygons, const platform::Rect& rect, double halfGap,
+                                         Point centre, double rotation) {
     const double cosine = std::cos(rotation), sine = std::sin(rotation);
     const ChunkedRange range = ChunkedRange::of(polygons.size(), kLeastTilesPerChunk);
-    std::vector<platform::Path> runs(range.chunks);
+    std::vector<TessellationEngine::DrawnTiles> runs(range.chunks);
     range.forEach([&](std::size_t chunk, std::size_t first, std::size_t last) {
-        platform::Path& path = runs[chunk];
+        TessellationEngine::DrawnTiles& run = runs[chunk];
+        TileOffset::InsetCache insets(halfGap);
         TilePolygon turned;
         for (std::size_t index = first; index < last; ++index) {
             const TilePolygon& original = polygons[index];
             if (original.size() < 3)
                 continue;
-            std::optional<TilePolygon> polygon = halfGap > 0 ? withGap(original, halfGap) : original;
-            if (!polygon || polygon->size() < 3)
+            // A tile that turns out of the rectangle leaves nothing to cut.
+            const Point c = tiling::centroidOf(original);
+            double reach = 0;
+            for (const Point v : original)
+                reach = std::max(reach, dot(v - c, v - c));
+            reach = std::sqrt(reach);
+            const Point at{centre.x + cosine * (c.x - centre.x) - sine * (c.y - centre.y),
+                           centre.y + sine * (c.x - centre.x) + cosine * (c.y - centre.y)};
+            if (at.x + reach < rect.minX() || at.x - reach > rect.maxX() || at.y + reach < rect.minY() ||
+                at.y - reach > rect.maxY())
                 continue;
-            turned.clear();
-            for (const Point v : *polygon)
-                turned.push_back({centre.x + cosine * (v.x - centre.x) - sine * (v.y - centre.y),
-                                  centre.y + sine * (v.x - centre.x) + cosine * (v.y - centre.y)});
-            const TilePolygon clipped = TessellationGeometry::clip(turned, rect);
-            if (clipped.size() < 3)
-                continue;
-            path.moveTo(clipped.front());
-            for (std::size_t i = 1; i < clipped.size(); ++i)
-                path.lineTo(clipped[i]);
-            path.lineTo(clipped.front());
+            for (const TilePolygon& polygon : halfGap > 0 ? withGap(original, halfGap, insets) : Tiles{original}) {
+                if (polygon.size() < 3)
+                    continue;
+                turned.clear();
+                for (const Point v : polygon)
+                    turned.push_back({centre.x + cosine * (v.x - centre.x) - sine * (v.y - centre.y),
+                                      centre.y + sine * (v.x - centre.x) + cosine * (v.y - centre.y)});
+                for (TilePolygon& piece : TileOffset::cut(turned, rect)) {
+                    run.pieces.push_back(std::move(piece));
+                    run.tileOf.push_back(index);
+                }
+            }
         }
     });
     if (runs.size() == 1)
         return std::move(runs.front());
-    std::size_t elements = 0;
-    for (const platform::Path& run : runs)
-        elements += run.elementCount();
-    platform::Path path;
-    path.reserve(elements);
-    for (const platform::Path& run : runs)
-        path.addPath(run);
-    return path;
+    TessellationEngine::DrawnTiles all;
+    std::size_t count = 0;
+    for (const TessellationEngine::DrawnTiles& run : runs)
+        count += run.pieces.size();
+    all.pieces.reserve(count);
+    all.tileOf.reserve(count);
+    for (TessellationEngine::DrawnTiles& run : runs) {
+        std::ranges::move(run.pieces, std::back_inserter(all.pieces));
+        all.tileOf.insert(all.tileOf.end(), run.tileOf.begin(), run.tileOf.end());
+    }
+    return all;
 }
 
 }  // namespace
@@ -172,13 +186,18 @@ std::vector<TilePolygon> TessellationEngine::tilePolygons(const platform::Rect& 
         }
         return {};
     case compound:
+        // With a gap, the two polygons of a star give way to the pieces they cut each other into, so that the gap
+        // opens between those.
         switch (compoundSubtype) {
         case CompoundSubtype::sixOverTwo:
-            return star::compounds(3, 0.5773502691896258, area, tile);
+            return gapMM > 0 ? star::compoundCells(3, 0.5773502691896258, area, tile)
+                             : star::compounds(3, 0.5773502691896258, area, tile);
         case CompoundSubtype::twelveOverTwo:
-            return star::compounds(6, 0.8965754721680536, area, tile);
+            return gapMM > 0 ? star::compoundCells(6, 0.8965754721680536, area, tile)
+                             : star::compounds(6, 0.8965754721680536, area, tile);
         case CompoundSubtype::eightOverTwo:
-            return star::squareCompounds(0.7653668647301795, area, tile);
+            return gapMM > 0 ? star::squareCompoundCells(0.7653668647301795, area, tile)
+                             : star::squareCompounds(0.7653668647301795, area, tile);
         }
         return {};
     case stellated: {
@@ -205,27 +224,58 @@ std::vector<TilePolygon> TessellationEngine::tilePolygons(const platform::Rect& 
     }
 }
 
+TessellationEngine::DrawnTiles TessellationEngine::drawnTiles(const platform::Rect& rect,
+                                                             const platform::CancellationToken& cancellation) const {
+    if (cancellation.isCancelled() || !(rect.width > 0) || !(rect.height > 0) || !(tileSizeMM > 0) ||
+        !std::isfinite(tileSizeMM) || !std::isfinite(rotation) || type == TessellationType::cubeWeave)
+        return {};
+    const double angle = rotation * std::numbers::pi / 180;
+    const platform::Rect area = coveredArea(rect, angle);
+    const double tile = std::max(pointsFromMillimeters(tileSizeMM), std::sqrt(area.width * area.height / kMaxCells));
+    double halfGap = std::max(gapMM, 0.0) * 72 / 25.4 * 0.5;
+    Tiles polygons = tilePolygons(area, tile, cancellation);
+    // Stars reach over their neighbours, so that no inset of one keeps it off the next: the gap opens between the
+    // cells that their outlines enclose, the star's core and the pieces where points meet. Points that the cells
+    // merge may have moved by their tolerance; the band gives that up as well.
+    if (type == TessellationType::stellated && halfGap > 0) {
+        polygons = OutlineCells::cells(polygons, tile * kCellTolerance, cancellation);
+        halfGap += tile * kCellTolerance;
+    }
+    if (cancellation.isCancelled())
+        return {};
+    DrawnTiles drawn = drawTiles(polygons, rect, halfGap, rect.center(), angle);
+    drawn.tiles = std::move(polygons);
+    return drawn;
+}
+
 platform::Path TessellationEngine::generatePath(const platform::Rect& rect,
                                                 const platform::CancellationToken& cancellation) const {
     if (cancellation.isCancelled() || !(rect.width > 0) || !(rect.height > 0) || !(tileSizeMM > 0) ||
         !std::isfinite(tileSizeMM) || !std::isfinite(rotation))
         return {};
-    const double angle = rotation * std::numbers::pi / 180;
-    const platform::Rect area = coveredArea(rect, angle);
-    const double tile = std::max(pointsFromMillimeters(tileSizeMM), std::sqrt(area.width * area.height / kMaxCells));
     if (type == TessellationType::cubeWeave) {
         // The pieces cover the turned rectangle's bounding area; the edges are still cut to the rectangle.
+        const double angle = rotation * std::numbers::pi / 180;
+        const platform::Rect area = coveredArea(rect, angle);
+        const double tile =
+            std::max(pointsFromMillimeters(tileSizeMM), std::sqrt(area.width * area.height / kMaxCells));
         return finiteOrEmpty(CubeWeaveTessellation::path(rect, area, tile, angle, cancellation));
     }
-    const double halfGap = std::max(gapMM, 0.0) * 72 / 25.4 * 0.5;
-    Tiles polygons = tilePolygons(area, tile, cancellation);
-    // Stars reach over their neighbours, so that no inset of one keeps it off the next: the gap opens between the
-    // cells that their outlines enclose, the star's core and the pieces where points meet.
-    if (type == TessellationType::stellated && halfGap > 0)
-        polygons = OutlineCells::cells(polygons, tile * kCellTolerance, cancellation);
+    const DrawnTiles drawn = drawnTiles(rect, cancellation);
     if (cancellation.isCancelled())
         return {};
-    return finiteOrEmpty(drawTiles(polygons, rect, halfGap, rect.center(), angle));
+    std::size_t elements = 0;
+    for (const TilePolygon& piece : drawn.pieces)
+        elements += piece.size() + 1;
+    platform::Path path;
+    path.reserve(elements);
+    for (const TilePolygon& piece : drawn.pieces) {
+        path.moveTo(piece.front());
+        for (std::size_t i = 1; i < piece.size(); ++i)
+            path.lineTo(piece[i]);
+        path.lineTo(piece.front());
+    }
+    return finiteOrEmpty(std::move(path));
 }
 
 }  // namespace penloom

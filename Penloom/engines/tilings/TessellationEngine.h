@@ -23,7 +23,19 @@ struct TessellationEngine final : PatternEngine, TessellationParameters {
     [[nodiscard]] platform::Path generatePath(const platform::Rect& rect,
                                               const platform::CancellationToken& cancellation) const override;
 
-    /// The untransformed tiles of the type (all but `cubeWeave`) covering `area`, tile size in points.
+    /// The outlines that a drawing is made of, in drawing order, each a simple polygon inside the rectangle; where the
+    /// rectangle cuts a tile into several, each piece is an outline of its own.
+    struct DrawnTiles {
+        std::vector<TilePolygon> pieces;  ///< Without the closing corner: the last joins the first.
+        std::vector<std::size_t> tileOf;  ///< For each piece, the tile it is part of; pieces of one tile are adjacent.
+        std::vector<TilePolygon> tiles;   ///< The tiles before the gap opens and the tiling turns, by index.
+    };
+    /// What `generatePath` draws as outlines, the cube weave's pieces excepted (none for it).
+    [[nodiscard]] DrawnTiles drawnTiles(const platform::Rect& rect,
+                                        const platform::CancellationToken& cancellation) const;
+
+    /// The untransformed tiles of the type (all but `cubeWeave`) covering `area`, tile size in points; with a gap,
+    /// a compound's stars come as the pieces their two polygons cut each other into.
     [[nodiscard]] std::vector<TilePolygon> tilePolygons(const platform::Rect& area, double tile,
                                                         const platform::CancellationToken& cancellation) const;
 

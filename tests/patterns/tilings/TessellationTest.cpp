@@ -18,6 +18,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 namespace penloom {
 namespace {
@@ -202,11 +204,10 @@ TEST(OutlineCellsTest, OverlappingOutlinesGiveEachPieceOnce) {
     EXPECT_TRUE(OutlineCells::cells(cases[0].outlines, 1e-9, cancelledToken()).empty());
 }
 
-// The crossings of the outlines are numbered in the order of the grid cells that find them, and the numbering orders
-// the cells and picks each one's first corner: stellated drawings with a gap depend on it to the last point. Many
-// overlapping stars meet in many cells; the cells' sizes and first corners, in order, are pinned, and one processor
-// makes the same cells as many.
-TEST(OutlineCellsTest, ManyOverlappingStarsKeepTheOrderOfTheirCells) {
+// The cells come in an order of the geometry's own: each from its lowest corner (by y, then x), and cell after cell
+// by those corners, then by their second corners. Many overlapping stars meet in many grid cells of the search, so
+// that an order that followed the search's tables would show; one processor makes the same cells as many.
+TEST(OutlineCellsTest, ManyOverlappingStarsGiveTheirCellsInTheOrderOfTheirLowestCorners) {
     std::vector<TilePolygon> stars;
     const double turn = 7 * std::numbers::pi / 180;
     for (int row = 0; row < 8; ++row)
@@ -220,17 +221,18 @@ TEST(OutlineCellsTest, ManyOverlappingStarsKeepTheOrderOfTheirCells) {
             stars.push_back(std::move(star));
         }
     const auto cells = OutlineCells::cells(stars, 1e-9, platform::CancellationToken::never());
-    std::uint64_t fingerprint = 0xcbf29ce484222325ULL;
-    const auto mix = [&](std::int64_t value) {
-        fingerprint = (fingerprint ^ static_cast<std::uint64_t>(value)) * 0x100000001b3ULL;
-    };
-    for (const TilePolygon& cell : cells) {
-        mix(static_cast<std::int64_t>(cell.size()));
-        mix(std::llround(cell.front().x * 1e6));
-        mix(std::llround(cell.front().y * 1e6));
+    ASSERT_EQ(cells.size(), 323u);
+    const auto yThenX = [](Point a, Point b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); };
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const TilePolygon& cell = cells[i];
+        for (const Point corner : cell)
+            EXPECT_FALSE(yThenX(corner, cell.front())) << "cell " << i << " starts at its lowest corner";
+        if (i == 0)
+            continue;
+        const TilePolygon& previous = cells[i - 1];
+        const auto key = [](const TilePolygon& c) { return std::tuple(c[0].y, c[0].x, c[1].y, c[1].x); };
+        EXPECT_LT(key(previous), key(cell)) << "cell " << i;
     }
-    EXPECT_EQ(cells.size(), 323u);
-    EXPECT_EQ(fingerprint, 6832198727223570215ULL);
     const SingleProcessor single;
     EXPECT_TRUE(OutlineCells::cells(stars, 1e-9, platform::CancellationToken::never()) == cells);
 }
