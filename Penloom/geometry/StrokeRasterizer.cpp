@@ -167,20 +167,42 @@ bool isThin(const StrokeStyle& style) {
     return style.dash.empty() && style.join == LineJoin::round && style.width >= 0 && style.width <= widest;
 }
 
-/// Premultiplied ARGB32 pixels of one band and the coverage of the stroke being inked. A round line is the union of
-/// the discs along it, so each pixel takes the largest coverage of any segment near it, which joins, round caps and
+/// What a band needs besides its pixels, kept by each thread from one band to the next: every coverage is zero and
+/// every row's list empty between bands, so nothing needs clearing.
+struct ThinScratch {
+    std::vector<float> coverage;
+    std::vector<std::vector<int>> inked;
+};
+
+/// Inks a band of rows of a bitmap in place, with the coverage of the stroke being inked. A round line is the union
+/// of the discs along it, so each pixel takes the largest coverage of any segment near it, which joins, round caps and
 /// crossings of the same stroke need no further care; a flat cap cuts the coverage across the line's end. Finished
 /// strokes are laid over the pixels in turn. Coordinates are those of the whole bitmap, so that a pixel comes out the
 /// same whichever band inks it.
 class ThinBand {
 public:
-    ThinBand(int top, int width, int height, std::optional<Rect> clip)
-        : top_(top), width_(width), height_(height), clip_(clip),
-          pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), coverage_(pixels_.size()),
-          inked_(static_cast<std::size_t>(height)) {}
-
-    [[nodiscard]] int height() const { return height_; }
-    [[nodiscard]] const std::uint32_t* row(int y) const { return pixels_.data() + std::ptrdiff_t{y} * width_; }
+    /// `pixels` are the band's rows, `height` rows of `width` premultiplied ARGB32 pixels, transparent at first.
+    ThinBand(std::uint32_t* pixels, int top, int width, int height, std::optional<Rect> clip, ThinScratch& scratch)
+        : top_(top), width_(width), height_(height), clip_(clip), pixels_(pixels), coverage_(scratch.coverage),
+          inked_(scratch.inked) {
+        const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        if (coverage_.size() < size)
+            coverage_.resize(size);
+        if (inked_.size() < static_cast<std::size_t>(height))
+            inked_.resize(static_cast<std::size_t>(height));
+    }
+    ThinBand(const ThinBand&) = delete;
+    ThinBand& operator=(const ThinBand&) = delete;
+    /// Leaves the scratch clear, also after a cancellation in the middle of a stroke.
+    ~ThinBand() {
+        for (int y = 0; y < height_; ++y) {
+            std::vector<int>& inked = inked_[static_cast<std::size_t>(y)];
+            float* coverage = coverage_.data() + std::ptrdiff_t{y} * width_;
+            for (const int x : inked)
+                coverage[x] = 0;
+            inked.clear();
+        }
+    }
 
     void begin(const StrokeStyle& style) {
         halfWidth_ = style.width / 2;
@@ -276,7 +298,7 @@ public:
                 continue;
             const double rowShare = clip_ ? share(y + top_, clip_->minY(), clip_->maxY()) : 1;
             float* coverage = coverage_.data() + std::ptrdiff_t{y} * width_;
-            std::uint32_t* pixels = pixels_.data() + std::ptrdiff_t{y} * width_;
+            std::uint32_t* pixels = pixels_ + std::ptrdiff_t{y} * width_;
             for (const int x : inked) {
                 const double covered = std::exchange(coverage[x], 0.0F);
                 const double alpha = std::min(covered, 1.0) * color_.alpha * rowShare *
@@ -314,9 +336,9 @@ private:
     int width_;
     int height_;
     std::optional<Rect> clip_;  ///< In the bitmap's pixels.
-    std::vector<std::uint32_t> pixels_;
-    std::vector<float> coverage_;
-    std::vector<std::vector<int>> inked_;  ///< By row, the columns to which the stroke has given coverage.
+    std::uint32_t* pixels_;
+    std::vector<float>& coverage_;
+    std::vector<std::vector<int>>& inked_;  ///< By row, the columns to which the stroke has given coverage.
     double halfWidth_ = 0;
     double reach_ = 0;  ///< Pixel centres farther than this from a segment get none of its ink.
     Color color_;
@@ -536,17 +558,18 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
                 shareOut(pieces[index], styles[pieces[index].stroke], scale, origin, bitmap.width(), bitmap.height(),
                          bandHeight, cancellation);
         });
-        std::mutex bitmapMutex;
+        // The bands ink their own rows of the bitmap, which has no padding between rows.
+        std::uint32_t* const pixels = bitmap.height() > 0 ? bitmap.rowPixels(0) : nullptr;
         TaskPool::shared().forEachIndex(TaskPriority::userInitiated, bandCount, [&](std::size_t index) {
             const int top = static_cast<int>(index) * bandHeight;
             if (top >= bitmap.height() || cancellation.isCancelled())
                 return;
-            ThinBand band(top, bitmap.width(), std::min(bandHeight, bitmap.height() - top), clip);
+            thread_local ThinScratch scratch;
+            ThinBand band(pixels + std::ptrdiff_t{top} * bitmap.width(), top, bitmap.width(),
+                          std::min(bandHeight, bitmap.height() - top), clip, scratch);
             inkThinBand(pieces, index, styles, band, cancellation);
-            const std::lock_guard lock(bitmapMutex);
-            for (int row = 0; row < band.height(); ++row)
-                bitmap.setRow(top + row, band.row(row));
         });
+        bitmap.didWritePixels();
         return;
     }
     std::mutex bitmapMutex;

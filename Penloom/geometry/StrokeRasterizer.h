@@ -26,7 +26,7 @@ struct RasterOptions {
     std::size_t bandCount = 8;
 };
 
-/// Fills a bitmap with the ink of the strokes, showing the page at `scale` pixels per point from the pixel `origin` on.
+/// Fills a transparent bitmap with the ink of the strokes, showing the page at `scale` pixels per point from the pixel `origin` on.
 /// Incomplete once cancelled. Any thread; free workers help.
 void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, platform::Point origin,
                       platform::BitmapContext& bitmap, const platform::CancellationToken& cancellation,

@@ -45,6 +45,15 @@ void BitmapContext::setRow(int y, const void* pixels) noexcept {
     cairo_surface_mark_dirty(surface());
 }
 
+std::uint32_t* BitmapContext::rowPixels(int y) noexcept {
+    // ARGB32 rows are whole pixels long, so the data is suitably aligned.
+    return reinterpret_cast<std::uint32_t*>(rowOf(surface(), y));
+}
+
+void BitmapContext::didWritePixels() noexcept {
+    cairo_surface_mark_dirty(surface());
+}
+
 std::string BitmapContext::pngData() const {
     requireSuccess();
     std::string bytes;

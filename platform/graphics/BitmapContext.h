@@ -2,6 +2,8 @@
 
 #include "platform/graphics/GraphicsContext.h"
 
+#include <cstdint>
+
 namespace platform {
 
 /// Draws an anti-aliased ARGB32 image, transparent at first. Units are pixels.
@@ -18,6 +20,10 @@ public:
     [[nodiscard]] const unsigned char* pixels() const noexcept;
     /// Overwrites a row with `width()` premultiplied ARGB32 pixels.
     void setRow(int y, const void* pixels) noexcept;
+    /// The `width()` premultiplied ARGB32 pixels of row `y`, to be written in place, each row by one thread at a
+    /// time. `didWritePixels` must follow before the image is drawn or read through the context.
+    [[nodiscard]] std::uint32_t* rowPixels(int y) noexcept;
+    void didWritePixels() noexcept;
     /// The image as the bytes of a PNG file.
     [[nodiscard]] std::string pngData() const;
     /// Throws `Error` when drawing into the image has failed.

@@ -3,6 +3,8 @@
 #include "tests/support/PathHelpers.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace penloom {
@@ -125,8 +127,7 @@ TEST(StrokeRasterizerTest, ManyBandsAndAClipLookLikeOneClippedStroke) {
             expected.stroke(*stroke.path, stroke.style);
         for (const std::size_t bands : {1, 7, 40}) {
             BitmapContext actual(kSide, kSide);
-            rasterizeStrokes(strokes, 1.25, {}, actual, CancellationToken::never(),
-                             {.clip = clip, .bandCount = bands});
+            rasterizeStrokes(strokes, 1.25, {}, actual, CancellationToken::never(), {.clip = clip, .bandCount = bands});
             EXPECT_LT(largestDifference(actual, expected), tolerance) << bands;
             EXPECT_LT(meanDifference(actual, expected), 0.03) << bands;
         }
@@ -173,6 +174,34 @@ TEST(StrokeRasterizerTest, BandsInkTheSamePixelsAsOneBand) {
         ASSERT_TRUE(std::ranges::any_of(whole, [](unsigned char byte) { return byte != 0; }));
         for (const std::size_t bands : {2, 7, 33, kSide})
             EXPECT_TRUE(ink(bands) == whole) << bands;
+    }
+}
+
+TEST(StrokeRasterizerTest, APictureCancelledHalfwayLeavesNoTraceInTheNext) {
+    // Bands keep their working memory from one picture to the next; a cancellation in the middle of a stroke must not
+    // leave coverage behind in it.
+    std::vector<DrawableStroke> strokes;
+    for (int copy = 0; copy < 40; ++copy)
+        strokes.push_back({sharePath(denseLoops(copy * 0.1)), {.width = 0.9}});
+    const auto ink = [&](const CancellationToken& cancellation) {
+        BitmapContext bitmap(kSide, kSide);
+        rasterizeStrokes(strokes, 1.13, {3.7, 6.35}, bitmap, cancellation, {.bandCount = 3});
+        return std::vector(bitmap.pixels(), bitmap.pixels() + std::size_t{4} * kSide * kSide);
+    };
+    const auto began = std::chrono::steady_clock::now();
+    const auto expected = ink(CancellationToken::never());
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+    // Cancellations spread over the time the whole picture takes.
+    for (int share = 1; share < 16; ++share) {
+        const auto microseconds = whole.count() * share / 16;
+        CancellationToken cancellation;
+        std::thread canceller([&] {
+            std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+            cancellation.cancel();
+        });
+        (void)ink(cancellation);
+        canceller.join();
+        EXPECT_TRUE(ink(CancellationToken::never()) == expected) << microseconds;
     }
 }
 

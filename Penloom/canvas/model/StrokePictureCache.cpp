@@ -4,6 +4,7 @@
 #include "platform/base/Conversion.h"
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_set>
 
 namespace penloom {
@@ -12,6 +13,9 @@ namespace {
 
 /// How far a picture reaches beyond each edge of the view, as a share of its size, so that panning needs no new one.
 constexpr double kSurround = 0.15;
+/// How long new strokes must stay before their picture gains its surround: in a drag the next strokes come sooner,
+/// and they need the workers.
+constexpr auto kSurroundDelay = std::chrono::milliseconds(150);
 
 Rect withSurround(const Rect& area) {
     const Rect grown = area.inset(-area.width * kSurround, -area.height * kSurround);
@@ -47,17 +51,29 @@ StrokePictureCache::StrokePictureCache()
 void StrokePictureCache::prepare(const StrokeView& view, Size pageSize) {
     pageSize_ = pageSize;
     wanted_ = view;
-    if (latest_.view.includes(view))
-        return memo_.cancel();
+    if (latest_.view.includes(view)) {
+        // The surround on its way is kept.
+        if (!requested_.includes(view))
+            memo_.cancel();
+        return;
+    }
     // A picture of newer strokes is left to finish, or a stream of edits would never show at all.
-    if (isWorking() && (requested_.includes(view) || latest_.view.strokes != view.strokes))
+    const bool drawsNewerStrokes = requested_.strokes != latest_.view.strokes;
+    if (isWorking() && (requested_.includes(view) || (drawsNewerStrokes && latest_.view.strokes != view.strokes)))
         return;
     request(view);
 }
 
 void StrokePictureCache::request(const StrokeView& view) {
-    requested_ = {view.strokes, view.scale, withSurround(view.area)};
+    // New strokes are drawn for the view alone, which shows them soonest; the surround follows once they are shown.
+    requestedHasSurround_ = view.strokes == latest_.view.strokes;
+    requested_ = {view.strokes, view.scale, requestedHasSurround_ ? withSurround(view.area) : view.area};
     memo_.request(requested_, drawPicture);
+}
+
+void StrokePictureCache::addSurround() {
+    if (wanted_.strokes && wanted_.strokes == latest_.view.strokes && !latestHasSurround_ && !isWorking())
+        request(wanted_);
 }
 
 void StrokePictureCache::memoDidChange(MemoChange change) {
@@ -66,11 +82,14 @@ void StrokePictureCache::memoDidChange(MemoChange change) {
         if (old.area.contains(Rect{0, 0, pageSize_.width * old.scale, pageSize_.height * old.scale}))
             overview_ = latest_;
         latest_ = {requested_, *memo_.output()};
+        latestHasSurround_ = requestedHasSurround_;
         if (overview_.view.strokes != latest_.view.strokes)
             overview_ = {};
         // What was asked for while this picture was drawn is started at once, rather than at the next frame.
         if (wanted_.strokes && !latest_.view.includes(wanted_))
             request(wanted_);
+        else if (!latestHasSurround_)
+            surroundTimer_.start(kSurroundDelay, [this] { addSurround(); });
     }
     changed.emit();
 }

@@ -3,6 +3,7 @@
 #include "Penloom/canvas/model/DrawableStroke.h"
 #include "Penloom/document/pipeline/AsyncMemo.h"
 #include "platform/graphics/BitmapContext.h"
+#include "platform/system/Timer.h"
 
 namespace penloom {
 
@@ -28,7 +29,8 @@ struct StrokePicture {
 };
 
 /// Keeps a picture of the strokes, so that a frame costs the same however many there are. Pictures are drawn in the
-/// background; until one arrives the previous one stands in, moved and stretched. Main thread only.
+/// background; until one arrives the previous one stands in, moved and stretched. New strokes are drawn for the view
+/// first, and for a surround of the view a little later, so that panning needs no new picture. Main thread only.
 class StrokePictureCache {
 public:
     /// Emitted when a picture has arrived or `isWorking` has changed.
@@ -48,13 +50,17 @@ public:
 private:
     void request(const StrokeView& view);
     void memoDidChange(MemoChange change);
+    void addSurround();
 
     AsyncMemo<StrokeView, std::shared_ptr<const platform::BitmapContext>> memo_;
     StrokeView wanted_;     ///< The view of the last frame.
-    StrokeView requested_;  ///< With the surround.
+    StrokeView requested_;  ///< With the surround, unless the strokes are new.
+    bool requestedHasSurround_ = false;
+    bool latestHasSurround_ = false;
     platform::Size pageSize_;
     StrokePicture latest_;
     StrokePicture overview_;
+    platform::Timer surroundTimer_;
     platform::Connection connection_;
 };
 

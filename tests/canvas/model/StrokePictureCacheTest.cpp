@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace penloom {
 namespace {
 
@@ -14,6 +16,13 @@ class StrokePictureCacheTest : public testing::Test {
 protected:
     StrokePictureCacheTest() {
         prepare(strokes, 1);
+        settleWithSurround();
+    }
+
+    /// Long enough a pause for the picture to gain its surround.
+    static void settleWithSurround() {
+        test::settle();
+        test::advanceTime(std::chrono::seconds(1));
         test::settle();
     }
 
@@ -62,6 +71,32 @@ TEST_F(StrokePictureCacheTest, AStreamOfEditsStillDeliversPictures) {
         << "the picture of the strokes asked for meanwhile follows at once, without waiting for another frame";
     prepare(second, 1);
     EXPECT_FALSE(cache.isWorking());
+}
+
+TEST_F(StrokePictureCacheTest, NewStrokesShowInAPictureOfTheViewAloneAndGainTheSurroundOnceTheyStay) {
+    const platform::Rect view{0, 0, 100, 100};
+    const platform::Rect first = cache.latest().view.area;
+    std::vector<platform::Rect> areas{first};
+    const platform::Connection connection = cache.changed.connect([&] {
+        if (areas.back() != cache.latest().view.area)
+            areas.push_back(cache.latest().view.area);
+    });
+    for (int step = 0; step < 3; ++step) {
+        prepare(newStrokes(), 1);
+        test::settle();
+        test::advanceTime(std::chrono::milliseconds(50));
+        test::settle();
+        EXPECT_EQ(cache.latest().view.area, view) << "no surround is drawn while a drag brings new strokes";
+    }
+    EXPECT_EQ(areas, (std::vector{first, view}));
+    prepare(cache.latest().view.strokes, 1, 10);
+    EXPECT_TRUE(cache.isWorking()) << "the pan leaves the view";
+
+    prepare(newStrokes(), 1);
+    settleWithSurround();
+    EXPECT_TRUE(cache.latest().view.area.contains({-10, -10, 120, 120}));
+    prepare(cache.latest().view.strokes, 1, 10);
+    EXPECT_FALSE(cache.isWorking()) << "the surround holds the pan";
 }
 
 TEST_F(StrokePictureCacheTest, APictureHoldsTheVeryPathsItWasDrawnFrom) {

@@ -1,0 +1,163 @@
+#include "Penloom/canvas/PenloomCanvas.h"
+#include "Penloom/document/edit/DocumentEditor.h"
+#include "Penloom/patterns/fields/FlowFieldConfig.h"
+#include "Penloom/patterns/lines/GuillocheConfig.h"
+#include "Penloom/patterns/multiline/QuasicrystalConfig.h"
+#include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "bench/canvas/CanvasBenchDocument.h"
+#include "platform/system/MainQueue.h"
+#include "platform/system/TaskPool.h"
+
+#include <QApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace penloom {
+namespace {
+
+using namespace platform;
+using Clock = std::chrono::steady_clock;
+/// The canvas of a document window on a 1600 × 1000 screen.
+constexpr QSize kWindowCanvas(1180, 900);
+constexpr auto kGiveUp = std::chrono::milliseconds(200);
+constexpr int kSteps = 40;
+
+/// Sets slider value `value` on a copy of the preset.
+using SliderStep = std::function<void(PatternConfig&, int value)>;
+
+template <class Config>
+SliderStep designStep(int Config::*field, int stepSize = 1) {
+    return [field, stepSize](PatternConfig& config, int value) {
+        auto& concrete = static_cast<Config&>(config);
+        concrete.*field = value * stepSize;
+        concrete.syncFormulaFromDesign();
+    };
+}
+
+template <class Config, class Value>
+SliderStep formulaStep(Value Config::*field, double stepSize = 1) {
+    return [field, stepSize](PatternConfig& config, int value) {
+        static_cast<Config&>(config).*field = static_cast<Value>(value * stepSize);
+    };
+}
+
+template <class Config>
+SliderStep designStep(double Config::*field, double stepSize) {
+    return [field, stepSize](PatternConfig& config, int value) {
+        auto& concrete = static_cast<Config&>(config);
+        concrete.*field = value * stepSize;
+        concrete.syncFormulaFromDesign();
+    };
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+/// A slider of preset 1 dragged one step at a time between `low` and `high`, in a window's canvas: the time from each
+/// step to the first frame whose pixels show it. Everything between counts: the engine, the render style, the
+/// picture and the frame, with frames drawn when the canvas asks for one, as a window draws them. Run it on the cores
+/// the goal names: `taskset -c 0-3 penloom-bench --benchmark_filter=sliderStepToPixels`.
+void sliderStepToPixels(benchmark::State& state, PatternKind kind, SliderStep step, int low, int high) {
+    bench::startOffscreenApplication();
+    std::vector<double> latencies;
+    int unseen = 0;
+    for (auto _ : state) {
+        const PatternConfigPtr& preset = PatternConfigCodingRegistry::presets(kind).at(1);
+        const LayerPtr layer = std::make_shared<Layer>(LayerAttributes{.body = {kind, preset->clone()}});
+        const auto document = PenloomDocument::create({.layers = {layer}});
+        PenloomCanvas canvas(document, nullptr);
+        canvas.resize(kWindowCanvas);
+        bool wantsFrame = true;
+        QObject::connect(&canvas, &PenloomCanvas::contentChanged, [&wantsFrame] { wantsFrame = true; });
+        QImage frame(kWindowCanvas, QImage::Format_RGB32);
+        const auto settle = [&] {
+            do {
+                TaskPool::shared().waitUntilIdle();
+                MainQueue::drain();
+                QCoreApplication::processEvents();
+                canvas.render(&frame);
+            } while (canvas.isRendering());
+        };
+        settle();
+        QImage shown = frame.copy();
+
+        DocumentEditor editor(document, nullptr);
+        std::unique_ptr<PatternConfig> config = preset->clone();
+        int value = low;
+        int direction = 1;
+        for (int index = 0; index < kSteps; ++index) {
+            if (value + direction > high || value + direction < low)
+                direction = -direction;
+            value += direction;
+            step(*config, value);
+            const auto start = Clock::now();
+            editor.setPatternConfig(layer, config->clone());
+            bool seen = false;
+            while (!seen && Clock::now() - start < kGiveUp) {
+                MainQueue::drain();
+                QCoreApplication::processEvents();
+                if (!std::exchange(wantsFrame, false)) {
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                    continue;
+                }
+                canvas.render(&frame);
+                seen = frame != shown;
+            }
+            if (seen)
+                latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            else
+                ++unseen;
+            settle();
+            shown = frame.copy();
+        }
+    }
+    state.counters["medianMs"] = median(latencies);
+    state.counters["worstMs"] = latencies.empty() ? 0 : std::ranges::max(latencies);
+    state.counters["unseen"] = unseen;
+}
+
+BENCHMARK_CAPTURE(sliderStepToPixels, guillocheLines, PatternKind::guilloche, designStep(&GuillocheConfig::lineCount),
+                  14, 24)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepToPixels, guillocheWaves, PatternKind::guilloche, designStep(&GuillocheConfig::waves), 8,
+                  16)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepToPixels, guillochePhaseShift, PatternKind::guilloche,
+                  designStep(&GuillocheConfig::phaseShift, 0.5), 24, 40)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepToPixels, flowFieldLength, PatternKind::flowField, designStep(&FlowFieldConfig::length),
+                  100, 140)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepToPixels, flowFieldDensity, PatternKind::flowField,
+                  designStep(&FlowFieldConfig::density, 10), 36, 44)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepToPixels, quasicrystalFrequency, PatternKind::quasicrystal,
+                  formulaStep<QuasicrystalConfig, double>(&QuasicrystalConfig::frequency, 0.5), 30, 40)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepToPixels, quasicrystalContours, PatternKind::quasicrystal,
+                  formulaStep<QuasicrystalConfig, int>(&QuasicrystalConfig::contourLevels), 4, 10)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace penloom
