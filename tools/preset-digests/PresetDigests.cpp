@@ -3,6 +3,7 @@
 #include "Penloom/document/model/NewLayers.h"
 #include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "Penloom/patterns/registry/PatternUnavailableError.h"
 #include "platform/base/Error.h"
 
 #include <openssl/evp.h>
@@ -74,9 +75,9 @@ Number numberField(std::string_view text, std::size_t line) {
 }  // namespace
 
 std::vector<PresetDigest> presetDigests(PatternKind kind) {
+    if (!PatternConfigCodingRegistry::isAvailable(kind))
+        throw PatternUnavailableError(kind);
     const std::size_t count = PatternConfigCodingRegistry::presets(kind).size();
-    if (count == 0)
-        (void)PatternConfigCodingRegistry::config(kind);  // throws for the unavailable kind
     std::vector<PresetDigest> digests;
     for (std::size_t preset = 0; preset < count; ++preset) {
         const platform::Path path = drawnPath(kind, preset);

@@ -88,11 +88,16 @@ TEST(PresetDigestTableTest, ReadsWhatItWritesAndNamesEveryDifference) {
 
 TEST(PresetDigestTableTest, RejectsALineItCannotRead) {
     const std::string header = "kind\tpreset\tpoints\tsha256\n";
-    const char* const bad[] = {"", "kind\tpreset\n", "noSuchKind\t0\t1\tab\n", "maze\t-1\t1\tab\n",
-                               "maze\t0\t1.5\tab\n", "maze\t0\t1\n"};
-    for (const char* line : bad) {
-        SCOPED_TRACE(line);
-        const std::string text = std::string_view(line).starts_with("kind") || !*line ? line : header + line;
+    const std::string bad[] = {
+        "",                                      // no header
+        "kind\tpreset\n",                        // another header
+        header + "noSuchKind\t0\t1\tab\n",       // unknown kind
+        header + "maze\t-1\t1\tab\n",            // negative position
+        header + "maze\t0\t1.5\tab\n",           // fraction of a point
+        header + "maze\t0\t1\n",                 // no digest
+    };
+    for (const std::string& text : bad) {
+        SCOPED_TRACE(text);
         EXPECT_THROW((void)parseDigestTable(text), platform::Error);
     }
 }
