@@ -5,6 +5,11 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 # Fused multiply-adds would make one seed draw differently on different processors.
 add_compile_options(-Wall -Wextra -Wpedantic -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12's straight-line vectoriser drops the rounding of a pair of doubles to single precision and back, as in
+    # `Point{float(u), float(v)}`: the Release build would draw other noise than the sanitizer build (clang).
+    add_compile_options(-fno-tree-slp-vectorize)
+endif()
 # Designated initialisers leave out the members whose defaults they want.
 add_compile_options(-Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

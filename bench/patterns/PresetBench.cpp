@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace penloom {
 namespace {
@@ -43,7 +44,9 @@ void presets(benchmark::State& state, PatternKind kind) {
         if (times[index].empty())
             continue;
         const double middle = median(times[index]);
-        state.counters["#" + std::to_string(index)] = middle;
+        std::string name = "#";
+        name += std::to_string(index);
+        state.counters[name] = middle;
         if (middle > worst)
             worst = middle, worstIndex = index;
     }

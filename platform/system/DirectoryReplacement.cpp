@@ -35,7 +35,7 @@ fs::path stagingName(const fs::path& destination) {
 }
 
 bool isStagingName(const fs::path& destination, const std::string& name) {
-    const std::string prefix = "." + namePrefix(destination) + "-";
+    const std::string prefix = fmt::format(".{}-", namePrefix(destination));
     constexpr std::string_view suffix = ".tmp";
     return name.size() == prefix.size() + 36 + suffix.size() && name.starts_with(prefix) && name.ends_with(suffix) &&
            Uuid::parse(std::string_view(name).substr(prefix.size(), 36)).has_value();

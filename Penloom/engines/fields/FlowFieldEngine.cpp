@@ -25,12 +25,6 @@ constexpr std::uint64_t kNegativeBit = 0x20000;
 constexpr std::size_t kLeastParticlesPerChunk = 16;
 constexpr std::size_t kParticlesPerCancellationCheck = 8;
 
-/// `value` rounded to single precision. Out of line, because inlined into the curl field the optimiser of GCC 12 at
-/// -O2 and above dropped some of these roundings, so that release builds drew other curls than debug builds.
-[[gnu::noinline]] double singlePrecision(double value) {
-    return static_cast<float>(value);
-}
-
 /// A vortex (strength) or a charge (±1) at a point.
 struct Source {
     Point position;
@@ -95,7 +89,7 @@ public:
 private:
     /// The noise at the single-precision position, as the field's single-precision value.
     [[nodiscard]] double sample(double a, double b) const {
-        const Point position{singlePrecision(a), singlePrecision(b)};
+        const Point position{static_cast<float>(a), static_cast<float>(b)};
         return static_cast<float>(noise_(position));
     }
 

@@ -102,12 +102,17 @@ public:
     template <typename T>
     void rangeIfPresent(const std::string& key, std::optional<platform::ClosedRange<T>>& range,
                         std::optional<Decimals> decimals = {}) {
-        std::optional<T> lower = range ? std::optional(range->lower) : std::nullopt;
-        std::optional<T> upper = range ? std::optional(range->upper) : std::nullopt;
-        fieldIfPresent(key + "Lower", lower, decimals);
-        fieldIfPresent(key + "Upper", upper, decimals);
-        range =
-            lower && upper && *lower <= *upper ? std::optional(platform::ClosedRange<T>{*lower, *upper}) : std::nullopt;
+        if (isReading()) {
+            const std::optional<T> lower = source_->optional<T>(key + "Lower");
+            const std::optional<T> upper = source_->optional<T>(key + "Upper");
+            range = lower && upper && *lower <= *upper ? std::optional(platform::ClosedRange<T>{*lower, *upper})
+                                                       : std::nullopt;
+        } else if (range) {
+            write(key + "Lower", range->lower, decimals);
+            write(key + "Upper", range->upper, decimals);
+            if (!(range->lower <= range->upper))
+                range.reset();  // as it reads back
+        }
     }
 
     /// A nested object that must be there; `codeMembers(RecordCoder&)` lists its keys.

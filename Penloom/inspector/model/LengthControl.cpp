@@ -3,6 +3,8 @@
 #include "platform/base/EnumNames.h"
 #include "platform/base/Rounding.h"
 
+#include <utility>
+
 namespace penloom {
 namespace {
 
@@ -12,7 +14,9 @@ constexpr int kStoredDecimals = 9;
 }  // namespace
 
 NumberFormat lengthFormat(LengthUnit unit) {
-    return {fractionDigits(unit), " " + std::string(platform::caseName(unit))};
+    std::string suffix = " ";
+    suffix += platform::caseName(unit);
+    return {fractionDigits(unit), std::move(suffix)};
 }
 
 LengthControl::LengthControl(platform::ClosedRange<double> rangeMM, LengthUnit unit)

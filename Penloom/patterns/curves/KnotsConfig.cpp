@@ -5,6 +5,8 @@
 #include "Penloom/patterns/config/RandomSource.h"
 #include "Penloom/patterns/schema/ParameterSchema.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -43,8 +45,7 @@ const ParameterTable<Config> kParameters{
               "Inspector.Pattern.lissajousComplexityLabel", Range{0, kLastComplexityIndex}, ParameterSet::design,
               VisibleWhen{isLissajous}, DisplayValue{[](const Config& config) {
                   const LissajousTriple& triple = config.complexity();
-                  return "(" + std::to_string(triple.nx) + ", " + std::to_string(triple.ny) + ", " +
-                         std::to_string(triple.nz) + ")";
+                  return fmt::format("({}, {}, {})", triple.nx, triple.ny, triple.nz);
               }}),
     parameter("lissajousPhaseOffset", &Config::lissajousPhaseOffset, kTwoDecimals,
               "Inspector.Pattern.lissajousPhaseOffsetLabel", Range{0, kTwoPi}, kTwoDigits, ParameterSet::design,
