@@ -384,20 +384,8 @@ int inCircleBeyondEstimate(platform::Point a, platform::Point b, platform::Point
     if (areModerate(kCircleSmallest, kCircleLargest, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y))
         return expansionInCircle(exactDifferences(a, b, c, d));
     if (scaleLargestToOne(m)) {
-        const auto [adx, ady, bdx, bdy, cdx, cdy] = m;
-        const double bdxcdy = bdx * cdy, cdxbdy = cdx * bdy;
-        const double cdxady = cdx * ady, adxcdy = adx * cdy;
-        const double adxbdy = adx * bdy, bdxady = bdx * ady;
-        const double aLift = adx * adx + ady * ady;
-        const double bLift = bdx * bdx + bdy * bdy;
-        const double cLift = cdx * cdx + cdy * cdy;
-        const double determinant =
-            aLift * (bdxcdy - cdxbdy) + bLift * (cdxady - adxcdy) + cLift * (adxbdy - bdxady);
-        const double permanent = (std::abs(bdxcdy) + std::abs(cdxbdy)) * aLift +
-                                 (std::abs(cdxady) + std::abs(adxcdy)) * bLift +
-                                 (std::abs(adxbdy) + std::abs(bdxady)) * cLift;
-        if (std::abs(determinant) > kCircleBound * permanent + kUnderflowBound * (aLift + bLift + cLift + 1))
-            return determinant > 0 ? 1 : -1;
+        if (const int sign = estimatedInCircle(m[0], m[1], m[2], m[3], m[4], m[5]); sign != 0)
+            return sign;
     }
     return exactInCircle(a, b, c, d);
 }

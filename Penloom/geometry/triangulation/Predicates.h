@@ -33,6 +33,25 @@ constexpr double kUnderflowBound = 0x1p-1000;
 [[nodiscard]] int cocircularSign(platform::Point a, std::int32_t aIndex, platform::Point b, std::int32_t bIndex,
                                  platform::Point c, std::int32_t cIndex, platform::Point d, std::int32_t dIndex) noexcept;
 
+/// The sign of the in-circle determinant of the differences to `d` where the rounded estimate is sure of it, else
+/// zero.
+[[nodiscard]] inline int estimatedInCircle(double adx, double ady, double bdx, double bdy, double cdx,
+                                           double cdy) noexcept {
+    const double bdxcdy = bdx * cdy, cdxbdy = cdx * bdy;
+    const double cdxady = cdx * ady, adxcdy = adx * cdy;
+    const double adxbdy = adx * bdy, bdxady = bdx * ady;
+    const double aLift = adx * adx + ady * ady;
+    const double bLift = bdx * bdx + bdy * bdy;
+    const double cLift = cdx * cdx + cdy * cdy;
+    const double determinant = aLift * (bdxcdy - cdxbdy) + bLift * (cdxady - adxcdy) + cLift * (adxbdy - bdxady);
+    const double permanent = (std::abs(bdxcdy) + std::abs(cdxbdy)) * aLift +
+                             (std::abs(cdxady) + std::abs(adxcdy)) * bLift +
+                             (std::abs(adxbdy) + std::abs(bdxady)) * cLift;
+    if (std::abs(determinant) > kCircleBound * permanent + kUnderflowBound * (aLift + bLift + cLift + 1))
+        return determinant > 0 ? 1 : -1;
+    return 0;
+}
+
 }  // namespace predicates
 
 /// Positive when a, b, c turn counter-clockwise (from the x axis towards the y axis), negative when clockwise, zero
@@ -50,22 +69,10 @@ constexpr double kUnderflowBound = 0x1p-1000;
 /// Positive when `d` lies inside the circle through a, b and c, negative outside, zero on it; for a, b, c turning
 /// counter-clockwise (the sign flips for clockwise ones).
 [[nodiscard]] inline int inCircle(platform::Point a, platform::Point b, platform::Point c, platform::Point d) noexcept {
-    const double adx = a.x - d.x, ady = a.y - d.y;
-    const double bdx = b.x - d.x, bdy = b.y - d.y;
-    const double cdx = c.x - d.x, cdy = c.y - d.y;
-    const double bdxcdy = bdx * cdy, cdxbdy = cdx * bdy;
-    const double cdxady = cdx * ady, adxcdy = adx * cdy;
-    const double adxbdy = adx * bdy, bdxady = bdx * ady;
-    const double aLift = adx * adx + ady * ady;
-    const double bLift = bdx * bdx + bdy * bdy;
-    const double cLift = cdx * cdx + cdy * cdy;
-    const double determinant = aLift * (bdxcdy - cdxbdy) + bLift * (cdxady - adxcdy) + cLift * (adxbdy - bdxady);
-    const double permanent = (std::abs(bdxcdy) + std::abs(cdxbdy)) * aLift +
-                             (std::abs(cdxady) + std::abs(adxcdy)) * bLift +
-                             (std::abs(adxbdy) + std::abs(bdxady)) * cLift;
-    if (std::abs(determinant) >
-        predicates::kCircleBound * permanent + predicates::kUnderflowBound * (aLift + bLift + cLift + 1))
-        return determinant > 0 ? 1 : -1;
+    if (const int sign =
+            predicates::estimatedInCircle(a.x - d.x, a.y - d.y, b.x - d.x, b.y - d.y, c.x - d.x, c.y - d.y);
+        sign != 0)
+        return sign;
     return predicates::inCircleBeyondEstimate(a, b, c, d);
 }
 
