@@ -201,8 +201,10 @@ struct Reach {
 };
 
 /// The entries in reach of nodes, kept between nodes so that the search allocates nothing; searching four entries at a
-/// time also keeps their offsets from the node, and then turns the offsets into the pushes.
-struct ReachedEntries {
+/// time also keeps their offsets from the node, and then turns the offsets into the pushes. Each band has its own, on
+/// cache lines of its own: a band that grows its list of pending nodes would otherwise take the line of the lists of
+/// the bands beside it from their threads at every node.
+struct alignas(128) ReachedEntries {
     /// A node whose pushes are found but not yet added: entries `first` ..< `last` of the buffers, those before
     /// `mutualEnd` taking the opposite push.
     struct Pending {
