@@ -19,8 +19,9 @@ namespace platform {
 namespace {
 
 /// How long a worker that has just finished a task, and a caller of `forEachIndex` that has done its share, watch for
-/// more before they sleep: longer than the serial part between two rounds of a simulation, far shorter than a frame.
-constexpr std::chrono::microseconds kWatchTime{50};
+/// more before they sleep: longer than the serial part between two rounds of a simulation (a large growth's takes
+/// some 100 µs, and a worker woken from sleep comes too late for the round), far shorter than a frame.
+constexpr std::chrono::microseconds kWatchTime{200};
 
 /// How much further back than the main thread the workers stand when the cores are scarce, so that background work
 /// never delays a frame; with cores to spare they run at full speed all the same.

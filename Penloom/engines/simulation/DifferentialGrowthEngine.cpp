@@ -2,6 +2,7 @@
 
 #include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/SeededGenerator.h"
+#include "Penloom/engines/ThreadGainGauge.h"
 #include "platform/system/Processors.h"
 
 #include <algorithm>
@@ -33,18 +34,6 @@ constexpr std::size_t kLeastParallelNodes = 512;
 constexpr std::size_t kLeastParallelSearch = 4096;
 constexpr std::size_t kLeastNodesPerChunk = 256;
 constexpr std::size_t kChunksPerProcessor = 2;
-/// A step whose bands took, side by side, at least this share of their time one after another gained nothing from the
-/// threads (their processors were busy with other work); the next steps then compute their forces on the calling
-/// thread, which gives the same forces, before the threads are tried again: `kStepsAloneAfterNoGain` steps, twice as
-/// many after each further step that gains nothing, as many again once one gains.
-constexpr double kShareOfNoGain = 0.8;
-constexpr std::int64_t kStepsAloneAfterNoGain = 16;
-/// Busy processors stay busy for a while: after a step that gains nothing, every drawing keeps to its own thread for
-/// this long.
-constexpr std::chrono::milliseconds kTimeAloneAfterNoGain{100};
-/// Until when, on the steady clock, all drawings compute their forces on their own threads.
-std::atomic<std::chrono::steady_clock::rep> aloneUntilTime{0};
-
 /// How many bands the forces of `total` nodes are cut into: the pool's threads each take the same number of bands, as
 /// a band left over for one thread would keep the others waiting.
 std::size_t bandCountFor(std::size_t total) {
@@ -212,8 +201,10 @@ struct Reach {
 };
 
 /// The entries in reach of nodes, kept between nodes so that the search allocates nothing; searching four entries at a
-/// time also keeps their offsets from the node, and then turns the offsets into the pushes.
-struct ReachedEntries {
+/// time also keeps their offsets from the node, and then turns the offsets into the pushes. Each band has its own, on
+/// cache lines of its own: a band that grows its list of pending nodes would otherwise take the line of the lists of
+/// the bands beside it from their threads at every node.
+struct alignas(128) ReachedEntries {
     /// A node whose pushes are found but not yet added: entries `first` ..< `last` of the buffers, those before
     /// `mutualEnd` taking the opposite push.
     struct Pending {
@@ -780,8 +771,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     std::size_t lastSearched = 0;
     using Clock = std::chrono::steady_clock;
     std::vector<Clock::duration> bandTimes;  ///< How long each band of the step took.
-    std::int64_t aloneUntil = 0;             ///< The first step that may share its forces among threads again.
-    std::int64_t stepsAlone = kStepsAloneAfterNoGain;  ///< How long the next step that gains nothing keeps them apart.
+    ThreadGainGauge gauge;
     ResampleScratch resampleScratch;
     const platform::Rect& w = forces.walls;
     for (std::int64_t k = 0; k < iterations; ++k) {
@@ -793,8 +783,8 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         entries.fill(groups, table, grid);
         // Every force reads only the grid and the positions before the step, so the forces of all groups are computed
         // before any group moves, in bands of rows of about equal numbers of nodes on several threads.
-        const bool mayShare = k >= aloneUntil && total > kLeastParallelNodes && lastSearched > kLeastParallelSearch &&
-                              Clock::now().time_since_epoch().count() >= aloneUntilTime.load(std::memory_order_relaxed);
+        const bool mayShare =
+            total > kLeastParallelNodes && lastSearched > kLeastParallelSearch && gauge.mayShare(k, Clock::now());
         const std::size_t bandCount = mayShare ? bandCountFor(total) : 1;
         bandRows.assign(1, 0);
         for (std::size_t band = 1; band < bandCount; ++band) {
@@ -848,19 +838,9 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
             }
             bandTimes[band] = Clock::now() - bandBegan;
         });
-        if (bandCount > 1) {
-            const double together = static_cast<double>((Clock::now() - bandsBegan).count());
-            const double oneByOne = static_cast<double>(
-                std::accumulate(bandTimes.begin(), bandTimes.end(), Clock::duration{}).count());
-            if (together >= kShareOfNoGain * oneByOne) {
-                aloneUntil = k + 1 + stepsAlone;
-                stepsAlone *= 2;
-                aloneUntilTime.store((Clock::now() + kTimeAloneAfterNoGain).time_since_epoch().count(),
-                                     std::memory_order_relaxed);
-            } else {
-                stepsAlone = kStepsAloneAfterNoGain;
-            }
-        }
+        const auto bandsEnded = Clock::now();
+        gauge.record(k, bandCount > 1, bandsEnded - bandsBegan,
+                     std::accumulate(bandTimes.begin(), bandTimes.end(), Clock::duration{}), bandsEnded);
         lastSearched = std::accumulate(searched.begin(), searched.end(), std::size_t{0});
         // Each band wrote only its own entries, so no two threads shared a cache line but at the bands' ends.
         for (std::size_t g = 0; g < groups.size(); ++g) {
