@@ -32,6 +32,16 @@ std::filesystem::path fileOf(const std::filesystem::path& folder, const Preset& 
     return folder / ThumbnailFile::fileName(preset.kind, preset.index, ThumbnailFile::presetDigest(*preset.config));
 }
 
+/// Writes every preset's file into `folder`, as the browser's cache holds them.
+std::vector<std::filesystem::path> cachedFiles(const std::filesystem::path& folder, const std::vector<Preset>& presets) {
+    std::vector<std::filesystem::path> files;
+    for (const Preset& preset : presets) {
+        files.push_back(fileOf(folder, preset));
+        ThumbnailFile::render(*preset.config, files.back());
+    }
+    return files;
+}
+
 // Every preset's thumbnail drawn and written on all cores, as a first opening of the browser does.
 void BM_ThumbnailsCold(benchmark::State& state) {
     const std::vector<Preset> presets = everyPreset();
@@ -49,11 +59,7 @@ BENCHMARK(BM_ThumbnailsCold)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 void BM_ThumbnailsWarm(benchmark::State& state) {
     const std::vector<Preset> presets = everyPreset();
     const platform::TemporaryDirectory folder;
-    std::vector<std::filesystem::path> files;
-    for (const Preset& preset : presets) {
-        files.push_back(fileOf(folder.path(), preset));
-        ThumbnailFile::render(*preset.config, files.back());
-    }
+    const std::vector<std::filesystem::path> files = cachedFiles(folder.path(), presets);
     std::atomic<std::size_t> bytes = 0;
     for (auto _ : state) {
         platform::TaskPool::shared().forEachIndex(
@@ -70,11 +76,7 @@ BENCHMARK(BM_ThumbnailsWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ThumbnailPictures(benchmark::State& state) {
     const std::vector<Preset> presets = everyPreset();
     const platform::TemporaryDirectory folder;
-    std::vector<std::filesystem::path> files;
-    for (const Preset& preset : presets) {
-        files.push_back(fileOf(folder.path(), preset));
-        ThumbnailFile::render(*preset.config, files.back());
-    }
+    const std::vector<std::filesystem::path> files = cachedFiles(folder.path(), presets);
     const auto side = static_cast<int>(state.range(0));
     for (auto _ : state) {
         platform::TaskPool::shared().forEachIndex(
