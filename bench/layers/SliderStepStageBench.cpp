@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <thread>
 
 namespace penloom {
 namespace {
@@ -79,8 +80,9 @@ void sliderStepStage(benchmark::State& state, PatternKind kind, const SliderStep
             const auto start = Clock::now();
             layer.setBody({kind, config->clone()});
             SharedPath path = layer.renderedPath(drawable);
-            // Spins, so that a sleep's late wake does not count.
+            // Looks again every 50 µs, as a main thread that waits for events would, leaving the cores to the stage.
             while (path == shown || layer.isWorking()) {
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
                 platform::MainQueue::drain();
                 path = layer.renderedPath(drawable);
             }
