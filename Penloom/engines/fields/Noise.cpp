@@ -10,6 +10,10 @@
 #include <limits>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The library's table of gradient vectors, which its gradient noise reads.
 namespace noise {
 extern double g_randomVectors[256 * 4];
@@ -114,6 +118,121 @@ template <class Shape>
         weight *= persistence;
     }
     return value;
+}
+
+/// `summedOctaves` of plain Perlin noise at two points at once: lane by lane the same operations on the same doubles.
+/// The SSE2 lanes take every octave in which both points lie within the range that the library's arithmetic leaves
+/// as it is; any other octave, and a lane whose upper face gives a zero, goes to the scalar functions.
+[[nodiscard]] std::array<double, 2> summedOctavesPair(std::array<double, 2> x, std::array<double, 2> y,
+                                                      double frequency, double lacunarity, double persistence,
+                                                      int octaveCount, int seed) {
+#if defined(__SSE2__)
+    constexpr std::uint32_t kStepX = 1619;
+    constexpr std::uint32_t kStepY = 31337;
+    const __m128d zero = _mm_setzero_pd();
+    const __m128d one = _mm_set1_pd(1.0);
+    const __m128d two = _mm_set1_pd(2.0);
+    const __m128d three = _mm_set1_pd(3.0);
+    const __m128d scale = _mm_set1_pd(2.12);
+    const __m128d limit = _mm_set1_pd(kLargestCoordinate);
+    const __m128d sign = _mm_set1_pd(-0.0);
+    // noise::SCurve3: a * a * (3 − 2 a).
+    const auto sCurve = [&](__m128d a) { return _mm_mul_pd(_mm_mul_pd(a, a), _mm_sub_pd(three, _mm_mul_pd(two, a))); };
+    // noise::LinearInterp: (1 − a) n0 + a n1.
+    const auto lerp = [&](__m128d n0, __m128d n1, __m128d a) {
+        return _mm_add_pd(_mm_mul_pd(_mm_sub_pd(one, a), n0), _mm_mul_pd(a, n1));
+    };
+    // The cell below each lane, as `cellOf` rounds, as a double.
+    const auto cells = [&](__m128d v) {
+        const __m128d truncated = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
+        return _mm_sub_pd(truncated, _mm_andnot_pd(_mm_cmpgt_pd(v, zero), one));
+    };
+    __m128d px = _mm_mul_pd(_mm_set_pd(x[1], x[0]), _mm_set1_pd(frequency));
+    __m128d py = _mm_mul_pd(_mm_set_pd(y[1], y[0]), _mm_set1_pd(frequency));
+    const __m128d lacunarities = _mm_set1_pd(lacunarity);
+    double z = 0.0 * frequency;
+    __m128d value = zero;
+    double weight = 1.0;
+    for (int octave = 0; octave < octaveCount; ++octave) {
+        const int octaveSeedValue = octaveSeed(seed, octave);
+        const double zr = noise::MakeInt32Range(z);
+        __m128d signal;
+        const __m128d inside =
+            _mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, px), limit), _mm_cmplt_pd(_mm_andnot_pd(sign, py), limit));
+        if (_mm_movemask_pd(inside) == 3) {
+            const __m128d x0 = cells(px);
+            const __m128d y0 = cells(py);
+            const __m128i ix = _mm_cvttpd_epi32(x0);
+            const __m128i iy = _mm_cvttpd_epi32(y0);
+            // The gradients of each lane's corners (x0, y0), (x0 + 1, y0), (x0, y0 + 1), (x0 + 1, y0 + 1).
+            std::array<std::array<const double*, 4>, 2> corner{};
+            for (std::size_t lane = 0; lane < 2; ++lane) {
+                const int cx = lane == 0 ? _mm_cvtsi128_si32(ix) : _mm_cvtsi128_si32(_mm_shuffle_epi32(ix, 1));
+                const int cy = lane == 0 ? _mm_cvtsi128_si32(iy) : _mm_cvtsi128_si32(_mm_shuffle_epi32(iy, 1));
+                const std::uint32_t hash = kStepX * bits(cx) + kStepY * bits(cy) + 1013u * bits(octaveSeedValue);
+                const std::array<std::uint32_t, 4> hashes{hash, hash + kStepX, hash + kStepY, hash + kStepX + kStepY};
+                for (std::size_t c = 0; c < 4; ++c) {
+                    const auto mixed = static_cast<std::int32_t>(hashes[c]);
+                    corner[lane][c] =
+                        noise::g_randomVectors + 4 * static_cast<std::size_t>(((mixed >> 8) ^ mixed) & 0xff);
+                }
+            }
+            const __m128d dx0 = _mm_sub_pd(px, x0);
+            const __m128d dy0 = _mm_sub_pd(py, y0);
+            const __m128d dx1 = _mm_sub_pd(px, _mm_add_pd(x0, one));
+            const __m128d dy1 = _mm_sub_pd(py, _mm_add_pd(y0, one));
+            const __m128d xs = sCurve(dx0);
+            const __m128d ys = sCurve(dy0);
+            const __m128d dz = _mm_set1_pd(zr);
+            // gradientNoise: ((g0 dx + g1 dy) + g2 dz) × 2.12.
+            const auto gradient = [&](std::size_t c, __m128d dx, __m128d dy) {
+                const __m128d first = _mm_loadu_pd(corner[0][c]);
+                const __m128d second = _mm_loadu_pd(corner[1][c]);
+                const __m128d gx = _mm_unpacklo_pd(first, second);
+                const __m128d gy = _mm_unpackhi_pd(first, second);
+                const __m128d gz = _mm_loadh_pd(_mm_load_sd(corner[0][c] + 2), corner[1][c] + 2);
+                const __m128d sum = _mm_add_pd(_mm_add_pd(_mm_mul_pd(gx, dx), _mm_mul_pd(gy, dy)), _mm_mul_pd(gz, dz));
+                return _mm_mul_pd(sum, scale);
+            };
+            const __m128d ix0 = lerp(gradient(0, dx0, dy0), gradient(1, dx1, dy0), xs);
+            const __m128d ix1 = lerp(gradient(2, dx0, dy1), gradient(3, dx1, dy1), xs);
+            signal = lerp(ix0, ix1, ys);
+            if (const int zeros = _mm_movemask_pd(_mm_cmpeq_pd(signal, zero)); zeros != 0) {
+                std::array<double, 2> lanes{};
+                std::array<double, 2> xl{};
+                std::array<double, 2> yl{};
+                _mm_storeu_pd(lanes.data(), signal);
+                _mm_storeu_pd(xl.data(), px);
+                _mm_storeu_pd(yl.data(), py);
+                for (std::size_t lane = 0; lane < 2; ++lane)
+                    if ((zeros >> lane) & 1)
+                        lanes[lane] = noise::GradientCoherentNoise3D(xl[lane], yl[lane], zr, octaveSeedValue);
+                signal = _mm_loadu_pd(lanes.data());
+            }
+        } else {
+            std::array<double, 2> xl{};
+            std::array<double, 2> yl{};
+            _mm_storeu_pd(xl.data(), px);
+            _mm_storeu_pd(yl.data(), py);
+            signal = _mm_set_pd(planeGradientNoise(noise::MakeInt32Range(xl[1]), noise::MakeInt32Range(yl[1]), zr,
+                                                   octaveSeedValue),
+                                planeGradientNoise(noise::MakeInt32Range(xl[0]), noise::MakeInt32Range(yl[0]), zr,
+                                                   octaveSeedValue));
+        }
+        value = _mm_add_pd(value, _mm_mul_pd(signal, _mm_set1_pd(weight)));
+        px = _mm_mul_pd(px, lacunarities);
+        py = _mm_mul_pd(py, lacunarities);
+        z *= lacunarity;
+        weight *= persistence;
+    }
+    std::array<double, 2> values{};
+    _mm_storeu_pd(values.data(), value);
+    return values;
+#else
+    const auto identity = [](double signal) { return signal; };
+    return {summedOctaves(x[0], y[0], frequency, lacunarity, persistence, octaveCount, seed, identity),
+            summedOctaves(x[1], y[1], frequency, lacunarity, persistence, octaveCount, seed, identity)};
+#endif
 }
 
 /// The library's modules with their settings in reach.
@@ -315,6 +434,25 @@ NoiseField makeNoise(NoiseStyle style, int octaves, std::int32_t seed, double pe
 
 NoiseField makePerlinNoise(double frequency, int octaves, std::int32_t seed) {
     return makeField<PerlinSource>(std::clamp(octaves, 1, kMaxOctaves), seed, kDefaultPersistence, frequency);
+}
+
+PerlinPlane::PerlinPlane(double frequency, int octaves, std::int32_t seed)
+    : frequency_(frequency), octaves_(std::clamp(octaves, 1, kMaxOctaves)), seed_(seed) {
+    if (!std::isfinite(frequency))
+        unscaled_ = makePerlinNoise(frequency, octaves, seed);
+}
+
+double PerlinPlane::operator()(platform::Point position) const {
+    if (unscaled_)
+        return unscaled_(position);
+    return summedOctaves(position.x, position.y, frequency_, kLacunarity, kDefaultPersistence, octaves_, seed_,
+                         [](double signal) { return signal; });
+}
+
+std::array<double, 2> PerlinPlane::operator()(platform::Point a, platform::Point b) const {
+    if (unscaled_)
+        return {unscaled_(a), unscaled_(b)};
+    return summedOctavesPair({a.x, b.x}, {a.y, b.y}, frequency_, kLacunarity, kDefaultPersistence, octaves_, seed_);
 }
 
 }  // namespace penloom

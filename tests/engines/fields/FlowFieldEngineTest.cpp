@@ -3,8 +3,10 @@
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PatternHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace penloom {
 namespace {
@@ -111,6 +113,49 @@ TEST(FlowFieldEngineTest, TheSameSeedDrawsTheSameStreamlines) {
         EXPECT_FALSE(first.isEmpty());
         EXPECT_EQ(first, test::draw(engine(type, 60, 50, 3, 11)));
         EXPECT_NE(first, test::draw(engine(type, 60, 50, 3, 12)));
+    }
+}
+
+/// Each subpath's points.
+std::vector<std::vector<Point>> streamlines(const platform::Path& path) {
+    std::vector<std::vector<Point>> lines;
+    const auto verbs = path.verbs();
+    const auto points = path.points();
+    for (std::size_t i = 0; i < verbs.size(); ++i) {
+        if (verbs[i] == platform::PathVerb::move)
+            lines.emplace_back();
+        lines.back().push_back(points[i]);
+    }
+    return lines;
+}
+
+TEST(FlowFieldEngineTest, AnotherCountOfStepsAfterADrawingDrawsWhatItDrawsFirst) {
+    // A drawing goes on from the streamlines of the drawing before it when only the count of steps differs, as a
+    // slider's steps do: whether shorter or longer, each streamline is the one that the count draws on its own.
+    const Rect rect{0, 0, 300, 200};
+    const Rect other{0, 0, 301, 200};
+    for (const FlowFieldType type : {FlowFieldType::curl, FlowFieldType::perlin, FlowFieldType::vortex}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const platform::Path alone40 = test::draw(engine(type, 50, 40, 2.5), rect);
+        (void)test::draw(engine(type, 50, 40, 2.5), other);
+        const platform::Path alone90 = test::draw(engine(type, 50, 90, 2.5), rect);
+        (void)test::draw(engine(type, 50, 40, 2.5), other);
+        const platform::Path alone15 = test::draw(engine(type, 50, 15, 2.5), rect);
+        EXPECT_EQ(test::draw(engine(type, 50, 40, 2.5), rect), alone40);
+        EXPECT_EQ(test::draw(engine(type, 50, 90, 2.5), rect), alone90);
+        EXPECT_EQ(test::draw(engine(type, 50, 15, 2.5), rect), alone15);
+        EXPECT_EQ(test::draw(engine(type, 50, 90, 2.5), rect), alone90);
+        // The steps of a shorter drawing are the first steps of a longer one.
+        const auto shorter = streamlines(alone40);
+        const auto longer = streamlines(alone90);
+        ASSERT_EQ(shorter.size(), longer.size());
+        int grown = 0;
+        for (std::size_t n = 0; n < shorter.size(); ++n) {
+            ASSERT_LE(shorter[n].size(), longer[n].size());
+            EXPECT_TRUE(std::equal(shorter[n].begin(), shorter[n].end(), longer[n].begin()));
+            grown += shorter[n].size() < longer[n].size() ? 1 : 0;
+        }
+        EXPECT_GT(grown, 0);
     }
 }
 

@@ -125,6 +125,46 @@ TEST(NoiseTest, ScaledPerlinNoiseGivesTheNoiseLibrarysValuesBitForBit) {
     }
 }
 
+TEST(NoiseTest, PerlinPlaneGivesTheNoiseLibrarysValuesBitForBitAloneAndInPairs) {
+    // Each point paired with its neighbour in the list, with itself, and with one that the short way cannot take.
+    const std::vector<platform::Point> points = probePoints();
+    const auto sameBits = [](double actual, double expected) {
+        return std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected) ||
+               (std::isnan(actual) && std::isnan(expected));
+    };
+    for (const double frequency : {2.5, 0.37, 6.0, 0.0, -1.5, std::numeric_limits<double>::infinity()}) {
+        for (const std::int32_t seed : {99, -7, std::numeric_limits<std::int32_t>::min()}) {
+            SCOPED_TRACE(testing::Message() << "frequency " << frequency << ", seed " << seed);
+            noise::module::Perlin perlin;
+            perlin.SetSeed(seed);
+            perlin.SetOctaveCount(4);
+            perlin.SetFrequency(frequency);
+            const PerlinPlane plane(frequency, 4, seed);
+            int mismatches = 0;
+            const auto expectAt = [&](platform::Point point, double actual) {
+                if (!sameBits(actual, perlin.GetValue(point.x, point.y, 0)) && ++mismatches <= 5)
+                    ADD_FAILURE() << "at (" << point.x << ", " << point.y << "): " << actual;
+            };
+            const platform::Point far{2147483647.0, 0.5};
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const platform::Point a = points[i];
+                const platform::Point b = points[(i + 1) % points.size()];
+                expectAt(a, plane(a));
+                const auto [first, second] = plane(a, b);
+                expectAt(a, first);
+                expectAt(b, second);
+                const auto [same, again] = plane(a, a);
+                expectAt(a, same);
+                expectAt(a, again);
+                const auto [left, right] = plane(far, a);
+                expectAt(far, left);
+                expectAt(a, right);
+            }
+            EXPECT_EQ(mismatches, 0);
+        }
+    }
+}
+
 TEST(NoiseTest, CellularNoiseIsTheSameInAnyOrderAndOnAnyThread) {
     // Samples in reverse, interleaved with another field, and on threads of their own.
     const std::vector<platform::Point> points = probePoints();

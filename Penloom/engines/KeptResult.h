@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+namespace penloom {
+
+/// The last result of some work of an engine, kept for the next drawing that asks with an equal key: a slider step
+/// changes one input of a drawing and leaves the work that depends only on the others as it was. Any thread; a kept
+/// value is shared and never changed.
+template <class Key, class Value>
+class KeptResult {
+public:
+    /// The value kept for `key`; null when another key, or none, was kept last.
+    [[nodiscard]] std::shared_ptr<const Value> find(const Key& key) const {
+        const std::scoped_lock lock(mutex_);
+        return key_ == key ? value_ : nullptr;
+    }
+
+    /// Keeps `value` for `key`, in place of what was kept.
+    void keep(Key key, std::shared_ptr<const Value> value) {
+        const std::scoped_lock lock(mutex_);
+        key_ = std::move(key);
+        value_ = std::move(value);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::optional<Key> key_;
+    std::shared_ptr<const Value> value_;
+};
+
+}  // namespace penloom
