@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <bit>
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -31,5 +35,18 @@ private:
     std::optional<Key> key_;
     std::shared_ptr<const Value> value_;
 };
+
+/// The inputs of some work by their bit patterns, as a key of `KeptResult`: equal only for inputs that give the same
+/// bits, so 0 and −0 differ and a NaN equals itself.
+template <class... Inputs>
+[[nodiscard]] std::array<std::uint64_t, sizeof...(Inputs)> bitKey(Inputs... inputs) {
+    const auto bitsOf = []<class Input>(Input input) {
+        if constexpr (std::floating_point<Input>)
+            return std::bit_cast<std::uint64_t>(static_cast<double>(input));
+        else
+            return static_cast<std::uint64_t>(input);
+    };
+    return {bitsOf(inputs)...};
+}
 
 }  // namespace penloom

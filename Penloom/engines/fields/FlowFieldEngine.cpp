@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -161,15 +160,8 @@ constexpr std::size_t kMostKeptPoints = 1 << 18;
 using TraceKey = std::array<std::uint64_t, 9>;
 
 TraceKey traceKey(const FlowFieldParameters& parameters, const Rect& rect) {
-    return {static_cast<std::uint64_t>(parameters.type),
-            static_cast<std::uint64_t>(parameters.particleCount),
-            std::bit_cast<std::uint64_t>(parameters.stepLength),
-            std::bit_cast<std::uint64_t>(parameters.noiseScale),
-            static_cast<std::uint64_t>(parameters.seed),
-            std::bit_cast<std::uint64_t>(rect.x),
-            std::bit_cast<std::uint64_t>(rect.y),
-            std::bit_cast<std::uint64_t>(rect.width),
-            std::bit_cast<std::uint64_t>(rect.height)};
+    return bitKey(parameters.type, parameters.particleCount, parameters.stepLength, parameters.noiseScale,
+                  parameters.seed, rect.x, rect.y, rect.width, rect.height);
 }
 
 KeptResult<TraceKey, FlowFieldEngine::Traces>& keptTraces() {

@@ -2,12 +2,16 @@
 
 #include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/FinitePath.h"
+#include "Penloom/engines/KeptResult.h"
 #include "Penloom/geometry/Polyline.h"
 #include "Penloom/geometry/clipping/RectangleClipping.h"
 #include "platform/graphics/Angle.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace penloom {
@@ -46,8 +50,49 @@ platform::Path GuillocheEngine::generatePath(const platform::Rect& rect,
     return finiteOrEmpty(std::move(path));
 }
 
+/// The loops of a rosette, `stride` points each, as many as were drawn last: a loop depends on its index and not on
+/// the count of loops, so a drawing with another count takes the ones it shares from here.
+struct GuillocheEngine::RosetteLoops {
+    std::size_t stride = 0;
+    std::size_t count = 0;
+    std::vector<Point> points;
+};
+
+namespace {
+
+/// Loops kept only up to this many points in all, so that the largest drawings keep nothing between them.
+constexpr std::size_t kMostKeptPoints = 1 << 18;
+
+using RosetteKey = std::array<std::uint64_t, 14>;
+
+KeptResult<RosetteKey, GuillocheEngine::RosetteLoops>& keptRosettes() {
+    static KeptResult<RosetteKey, GuillocheEngine::RosetteLoops> kept;
+    return kept;
+}
+
+}  // namespace
+
 void GuillocheEngine::drawRosette(platform::Path& path, const platform::Rect& rect,
                                   const platform::CancellationToken& cancellation) const {
+    const auto count = static_cast<std::size_t>(lineCount);
+    const RosetteKey key = bitKey(rect.x, rect.y, rect.width, rect.height, totalSteps, outerRadius, innerRadiusRatio,
+                                  outerModFreq, outerModAmp, innerModFreq, innerModAmp, oscFreq, oscAmp, phaseAdvance);
+    std::shared_ptr<const RosetteLoops> loops = keptRosettes().find(key);
+    if (!loops || loops->count < count) {
+        loops = rosetteLoops(rect, loops.get(), cancellation);
+        if (!loops)
+            return;
+        if (loops->points.size() <= kMostKeptPoints)
+            keptRosettes().keep(key, loops);
+    }
+    path.reserve(path.elementCount() + count * loops->stride);
+    const std::span<const Point> points(loops->points);
+    for (std::size_t i = 0; i < count; ++i)
+        path.addLines(points.subspan(i * loops->stride, loops->stride));
+}
+
+std::shared_ptr<const GuillocheEngine::RosetteLoops> GuillocheEngine::rosetteLoops(
+    const platform::Rect& rect, const RosetteLoops* earlier, const platform::CancellationToken& cancellation) const {
     const double innerRadius = outerRadius * innerRadiusRatio;
     const auto inner = [&](double theta) { return innerRadius * (innerModAmp * std::sin(innerModFreq * theta) + 1); };
     const auto outer = [&](double theta) { return outerRadius * (outerModAmp * std::sin(outerModFreq * theta) + 1); };
@@ -62,7 +107,7 @@ void GuillocheEngine::drawRosette(platform::Path& path, const platform::Rect& re
                 extent = std::max(extent, radius);
     }
     if (!(extent > 0))
-        return;
+        return nullptr;
     const double scale = std::min(rect.width, rect.height) * 0.5 / extent;
     const Point center = rect.center();
 
@@ -76,25 +121,32 @@ void GuillocheEngine::drawRosette(platform::Path& path, const platform::Rect& re
         steps[static_cast<std::size_t>(k)] = {theta, inner(theta), outer(theta), std::cos(theta), std::sin(theta)};
     }
 
-    // The loops are drawn apart in runs and joined in order.
-    const ChunkedRange range = ChunkedRange::of(static_cast<std::size_t>(lineCount), kLeastLinesPerChunk);
-    std::vector<platform::Path> parts(range.chunks);
-    range.forEach([&](std::size_t chunk, std::size_t first, std::size_t last) {
-        platform::Path& part = parts[chunk];
-        for (auto i = static_cast<int>(first); i < static_cast<int>(last); ++i) {
+    auto loops = std::make_shared<RosetteLoops>();
+    loops->stride = steps.size();
+    loops->count = static_cast<std::size_t>(lineCount);
+    loops->points.resize(loops->count * loops->stride);
+    // The loops drawn before are taken as they are; the others are drawn apart in runs, each into its own place.
+    const std::size_t reused = earlier ? std::min(earlier->count, loops->count) : 0;
+    std::copy_n(earlier ? earlier->points.begin() : loops->points.begin(),
+                static_cast<std::ptrdiff_t>(reused * loops->stride), loops->points.begin());
+    const ChunkedRange range = ChunkedRange::of(loops->count - reused, kLeastLinesPerChunk);
+    range.forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t n = reused + first; n < reused + last; ++n) {
             if (cancellation.isCancelled())
                 return;
+            const auto i = static_cast<int>(n);
             const double phase = phaseAdvance * i * kPi / 180;
+            Point* out = loops->points.data() + n * loops->stride;
             for (const Step& step : steps) {
                 const double share = oscAmp * (0.5 * std::sin(phase + oscFreq * step.theta) + 0.5);
                 const double radius = step.inner + share * (step.outer - step.inner);
-                const Point point{center.x + scale * (step.cosine * radius), center.y + scale * (step.sine * radius)};
-                &step == steps.data() ? part.moveTo(point) : part.lineTo(point);
+                *out++ = {center.x + scale * (step.cosine * radius), center.y + scale * (step.sine * radius)};
             }
         }
     });
-    for (const platform::Path& part : parts)
-        path.addPath(part);
+    if (cancellation.isCancelled())
+        return nullptr;
+    return loops;
 }
 
 void GuillocheEngine::drawFamily(platform::Path& path, const platform::Rect& rect, double angleDegrees,
