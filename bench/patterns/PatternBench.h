@@ -19,11 +19,16 @@ namespace penloom {
 /// The drawable area of an A4 page inside margins of 10 mm.
 inline constexpr platform::Rect kA4Drawable{0, 0, pointsFromMillimeters(190), pointsFromMillimeters(277)};
 
-/// Times building a configuration's engine and drawing it on `kA4Drawable`.
+/// Times building a configuration's engine and drawing it on `kA4Drawable`. Every other drawing lies half a point
+/// to the right, so that what an engine keeps from one drawing for a slider's next step never stands in for the work.
 inline void benchmarkOnA4(benchmark::State& state, const PatternConfig& config) {
     std::size_t elements = 0;
-    for (auto _ : state)
-        elements = config.makeEngine()->generatePath(kA4Drawable, platform::CancellationToken::never()).elementCount();
+    bool moved = false;
+    for (auto _ : state) {
+        const platform::Rect rect = moved ? kA4Drawable.offset(0.5, 0) : kA4Drawable;
+        moved = !moved;
+        elements = config.makeEngine()->generatePath(rect, platform::CancellationToken::never()).elementCount();
+    }
     state.counters["elements"] = static_cast<double>(elements);
 }
 

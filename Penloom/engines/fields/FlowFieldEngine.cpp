@@ -74,8 +74,8 @@ public:
         case FlowFieldType::perlin:
             return sample(u, v) * kPi;
         case FlowFieldType::curl: {
-            const auto [east, west] = samples({u + kCurlOffset, v}, {u - kCurlOffset, v});
-            const auto [north, south] = samples({u, v + kCurlOffset}, {u, v - kCurlOffset});
+            const auto [east, west, north, south] =
+                samples({u + kCurlOffset, v}, {u - kCurlOffset, v}, {u, v + kCurlOffset}, {u, v - kCurlOffset});
             return std::atan2((east - west) / 0.002, (north - south) / -0.002);
         }
         case FlowFieldType::warpedPerlin: {
@@ -103,6 +103,12 @@ private:
     [[nodiscard]] std::array<double, 2> samples(Point first, Point second) const {
         const auto [a, b] = noise_(singlePrecision(first), singlePrecision(second));
         return {static_cast<float>(a), static_cast<float>(b)};
+    }
+
+    [[nodiscard]] std::array<double, 4> samples(Point first, Point second, Point third, Point fourth) const {
+        const auto [a, b, c, d] =
+            noise_(singlePrecision(first), singlePrecision(second), singlePrecision(third), singlePrecision(fourth));
+        return {static_cast<float>(a), static_cast<float>(b), static_cast<float>(c), static_cast<float>(d)};
     }
 
     [[nodiscard]] static Point singlePrecision(Point point) {

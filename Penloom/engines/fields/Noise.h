@@ -26,7 +26,7 @@ using NoiseField = std::function<double(platform::Point)>;
 [[nodiscard]] NoiseField makePerlinNoise(double frequency, int octaves, std::int32_t seed);
 
 /// The field of `makePerlinNoise`, sampled without a call through a function object, and two points at a time for
-/// the cost of little more than one. Any thread may sample it.
+/// less than the cost of one each. Any thread may sample it.
 class PerlinPlane {
 public:
     PerlinPlane(double frequency, int octaves, std::int32_t seed);
@@ -34,6 +34,9 @@ public:
     [[nodiscard]] double operator()(platform::Point position) const;
     /// The values at `a` and at `b`: the same doubles as one call for each.
     [[nodiscard]] std::array<double, 2> operator()(platform::Point a, platform::Point b) const;
+    /// The values at four points, sharing the lattice work where they lie in one cell.
+    [[nodiscard]] std::array<double, 4> operator()(platform::Point a, platform::Point b, platform::Point c,
+                                                   platform::Point d) const;
 
 private:
     double frequency_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <libnoise/noise.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -125,7 +126,7 @@ TEST(NoiseTest, ScaledPerlinNoiseGivesTheNoiseLibrarysValuesBitForBit) {
     }
 }
 
-TEST(NoiseTest, PerlinPlaneGivesTheNoiseLibrarysValuesBitForBitAloneAndInPairs) {
+TEST(NoiseTest, PerlinPlaneGivesTheNoiseLibrarysValuesBitForBitAloneInPairsAndInFours) {
     // Each point paired with its neighbour in the list, with itself, and with one that the short way cannot take.
     const std::vector<platform::Point> points = probePoints();
     const auto sameBits = [](double actual, double expected) {
@@ -159,6 +160,15 @@ TEST(NoiseTest, PerlinPlaneGivesTheNoiseLibrarysValuesBitForBitAloneAndInPairs) 
                 const auto [left, right] = plane(far, a);
                 expectAt(far, left);
                 expectAt(a, right);
+                // Four at once: near neighbours that share their cells, and points that do not.
+                const std::array<platform::Point, 4> near{
+                    {{a.x + 1e-4, a.y}, {a.x - 1e-4, a.y}, {a.x, a.y + 1e-4}, {a.x, a.y - 1e-4}}};
+                const std::array<platform::Point, 4> apart{{a, b, far, a}};
+                for (const auto& four : {near, apart}) {
+                    const std::array<double, 4> values = plane(four[0], four[1], four[2], four[3]);
+                    for (std::size_t k = 0; k < 4; ++k)
+                        expectAt(four[k], values[k]);
+                }
             }
             EXPECT_EQ(mismatches, 0);
         }
