@@ -131,14 +131,14 @@ public:
     using Corners = std::array<const double*, 4>;
 
     /// One octave at two points; `z` is already in range.
-    [[nodiscard]] __m128d octave(__m128d px, __m128d py, double z, int seed) const {
+    [[nodiscard, gnu::always_inline]] __m128d octave(__m128d px, __m128d py, double z, int seed) const {
         if (!inside(px) || !inside(py))
             return scalarOctave(px, py, z, seed);
         const __m128d x0 = cells(px);
         const __m128d y0 = cells(py);
         const Corners first = corners(lane<0>(x0), lane<0>(y0), seed);
         const Corners second = corners(lane<1>(x0), lane<1>(y0), seed);
-        return signal(px, py, x0, y0, z, seed, first, second);
+        return signal<false>(px, py, x0, y0, z, seed, first, second);
     }
 
     /// One octave at two pairs of points, whose lattice work is done once when all four lie in the same cell.
@@ -153,8 +153,8 @@ public:
             if (lane<1>(ax0) == cx && lane<0>(bx0) == cx && lane<1>(bx0) == cx && lane<1>(ay0) == cy &&
                 lane<0>(by0) == cy && lane<1>(by0) == cy) {
                 const Corners shared = corners(cx, cy, seed);
-                a = signal(ax, ay, ax0, ay0, z, seed, shared, shared);
-                b = signal(bx, by, bx0, by0, z, seed, shared, shared);
+                a = signal<true>(ax, ay, ax0, ay0, z, seed, shared, shared);
+                b = signal<true>(bx, by, bx0, by0, z, seed, shared, shared);
                 return;
             }
         }
@@ -200,8 +200,10 @@ private:
                           planeGradientNoise(noise::MakeInt32Range(x[0]), noise::MakeInt32Range(y[0]), z, seed));
     }
 
-    [[nodiscard]] __m128d signal(__m128d px, __m128d py, __m128d x0, __m128d y0, double z, int seed,
-                                 const Corners& first, const Corners& second) const {
+    /// `shared`: both lanes lie in the cell of `first`.
+    template <bool shared>
+    [[nodiscard, gnu::always_inline]] __m128d signal(__m128d px, __m128d py, __m128d x0, __m128d y0, double z,
+                                                     int seed, const Corners& first, const Corners& second) const {
         const __m128d dx0 = _mm_sub_pd(px, x0);
         const __m128d dy0 = _mm_sub_pd(py, y0);
         const __m128d dx1 = _mm_sub_pd(px, _mm_add_pd(x0, one_));
@@ -217,11 +219,10 @@ private:
         const __m128d xs = sCurve(dx0);
         const __m128d ys = sCurve(dy0);
         const __m128d dz = _mm_set1_pd(z);
-        const bool shared = &first == &second;
         // gradientNoise: ((g0 dx + g1 dy) + g2 dz) × 2.12.
         const auto gradient = [&](std::size_t c, __m128d dx, __m128d dy) {
             __m128d gx, gy, gz;
-            if (shared) {
+            if constexpr (shared) {
                 gx = _mm_load1_pd(first[c]);
                 gy = _mm_load1_pd(first[c] + 1);
                 gz = _mm_load1_pd(first[c] + 2);
