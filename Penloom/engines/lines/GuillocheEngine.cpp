@@ -58,12 +58,27 @@ struct GuillocheEngine::RosetteLoops {
     std::vector<Point> points;
 };
 
+/// What the loops of a rosette share: its angles with their boundaries, and the largest radius they reach.
+struct GuillocheEngine::RosetteFrame {
+    struct Step {
+        double theta, inner, outer, cosine, sine;
+    };
+    std::vector<Step> steps;
+    double extent = 0;
+};
+
 namespace {
 
 /// Loops kept only up to this many points in all, so that the largest drawings keep nothing between them.
 constexpr std::size_t kMostKeptPoints = 1 << 18;
 
 using RosetteKey = std::array<std::uint64_t, 14>;
+using FrameKey = std::array<std::uint64_t, 7>;
+
+KeptResult<FrameKey, GuillocheEngine::RosetteFrame>& keptFrames() {
+    static KeptResult<FrameKey, GuillocheEngine::RosetteFrame> kept;
+    return kept;
+}
 
 KeptResult<RosetteKey, GuillocheEngine::RosetteLoops>& keptRosettes() {
     static KeptResult<RosetteKey, GuillocheEngine::RosetteLoops> kept;
@@ -91,35 +106,51 @@ void GuillocheEngine::drawRosette(platform::Path& path, const platform::Rect& re
         path.addLines(points.subspan(i * loops->stride, loops->stride));
 }
 
-std::shared_ptr<const GuillocheEngine::RosetteLoops> GuillocheEngine::rosetteLoops(
-    const platform::Rect& rect, const RosetteLoops* earlier, const platform::CancellationToken& cancellation) const {
+std::shared_ptr<const GuillocheEngine::RosetteFrame> GuillocheEngine::rosetteFrame() const {
+    const FrameKey key = bitKey(totalSteps, outerRadius, innerRadiusRatio, outerModFreq, outerModAmp, innerModFreq,
+                                innerModAmp);
+    if (std::shared_ptr<const RosetteFrame> kept = keptFrames().find(key))
+        return kept;
     const double innerRadius = outerRadius * innerRadiusRatio;
     const auto inner = [&](double theta) { return innerRadius * (innerModAmp * std::sin(innerModFreq * theta) + 1); };
     const auto outer = [&](double theta) { return outerRadius * (outerModAmp * std::sin(outerModFreq * theta) + 1); };
 
-    // Depths above 1 swing a boundary through the centre, so the extent takes magnitudes.
-    const int extentSamples = std::max(totalSteps, kMinExtentSamples);
-    double extent = 0;
-    for (int k = 0; k <= extentSamples; ++k) {
-        const double theta = k * kTwoPi / extentSamples;
-        for (const double radius : {std::abs(outer(theta)), std::abs(inner(theta))})
-            if (std::isfinite(radius))
-                extent = std::max(extent, radius);
-    }
-    if (!(extent > 0))
-        return nullptr;
-    const double scale = std::min(rect.width, rect.height) * 0.5 / extent;
-    const Point center = rect.center();
-
     // All loops step through the same angles, so what depends on the angle alone is worked out once.
-    struct Step {
-        double theta, inner, outer, cosine, sine;
-    };
-    std::vector<Step> steps(static_cast<std::size_t>(totalSteps) + 1);
+    auto frame = std::make_shared<RosetteFrame>();
+    frame->steps.resize(static_cast<std::size_t>(totalSteps) + 1);
     for (int k = 0; k <= totalSteps; ++k) {
         const double theta = k * kTwoPi / totalSteps;
-        steps[static_cast<std::size_t>(k)] = {theta, inner(theta), outer(theta), std::cos(theta), std::sin(theta)};
+        frame->steps[static_cast<std::size_t>(k)] = {theta, inner(theta), outer(theta), std::cos(theta),
+                                                     std::sin(theta)};
     }
+    // Depths above 1 swing a boundary through the centre, so the extent takes magnitudes. Sampled at the steps'
+    // own angles, it takes their boundaries.
+    const int extentSamples = std::max(totalSteps, kMinExtentSamples);
+    for (int k = 0; k <= extentSamples; ++k) {
+        std::array<double, 2> radii{};
+        if (extentSamples == totalSteps) {
+            const RosetteFrame::Step& step = frame->steps[static_cast<std::size_t>(k)];
+            radii = {std::abs(step.outer), std::abs(step.inner)};
+        } else {
+            const double theta = k * kTwoPi / extentSamples;
+            radii = {std::abs(outer(theta)), std::abs(inner(theta))};
+        }
+        for (const double radius : radii)
+            if (std::isfinite(radius))
+                frame->extent = std::max(frame->extent, radius);
+    }
+    keptFrames().keep(key, frame);
+    return frame;
+}
+
+std::shared_ptr<const GuillocheEngine::RosetteLoops> GuillocheEngine::rosetteLoops(
+    const platform::Rect& rect, const RosetteLoops* earlier, const platform::CancellationToken& cancellation) const {
+    const std::shared_ptr<const RosetteFrame> frame = rosetteFrame();
+    if (!(frame->extent > 0))
+        return nullptr;
+    const double scale = std::min(rect.width, rect.height) * 0.5 / frame->extent;
+    const Point center = rect.center();
+    const std::vector<RosetteFrame::Step>& steps = frame->steps;
 
     auto loops = std::make_shared<RosetteLoops>();
     loops->stride = steps.size();
@@ -137,7 +168,7 @@ std::shared_ptr<const GuillocheEngine::RosetteLoops> GuillocheEngine::rosetteLoo
             const auto i = static_cast<int>(n);
             const double phase = phaseAdvance * i * kPi / 180;
             Point* out = loops->points.data() + n * loops->stride;
-            for (const Step& step : steps) {
+            for (const RosetteFrame::Step& step : steps) {
                 const double share = oscAmp * (0.5 * std::sin(phase + oscFreq * step.theta) + 0.5);
                 const double radius = step.inner + share * (step.outer - step.inner);
                 *out++ = {center.x + scale * (step.cosine * radius), center.y + scale * (step.sine * radius)};

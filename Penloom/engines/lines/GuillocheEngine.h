@@ -20,10 +20,13 @@ struct GuillocheEngine final : PatternEngine, GuillocheParameters {
                                               const platform::CancellationToken& cancellation) const override;
 
     struct RosetteLoops;
+    struct RosetteFrame;
 
 private:
     void drawRosette(platform::Path& path, const platform::Rect& rect,
                      const platform::CancellationToken& cancellation) const;
+    /// The angles and extent of the rosette, worked out once for the inputs that do not oscillate.
+    [[nodiscard]] std::shared_ptr<const RosetteFrame> rosetteFrame() const;
     /// Every loop of `lineCount`, those of `earlier` taken from it; null when cancelled or when there is no extent.
     [[nodiscard]] std::shared_ptr<const RosetteLoops> rosetteLoops(const platform::Rect& rect, const RosetteLoops* earlier,
                                                                    const platform::CancellationToken& cancellation) const;
