@@ -94,8 +94,8 @@ void sliderStepStage(benchmark::State& state, PatternKind kind, const SliderStep
     state.counters["worstMs"] = latencies.empty() ? 0 : std::ranges::max(latencies);
 }
 
-BENCHMARK_CAPTURE(sliderStepStage, guillocheLines, PatternKind::guilloche, designStep(&GuillocheConfig::lineCount),
-                  14, 24)
+BENCHMARK_CAPTURE(sliderStepStage, guillocheLines, PatternKind::guilloche, designStep(&GuillocheConfig::lineCount), 14,
+                  24)
     ->Iterations(2)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -58,7 +58,9 @@ inline double median(std::vector<double> values) {
 /// 0), which a row with a share near 100 may see on a busy machine.
 inline void benchmarkCancelWhileDrawing(benchmark::State& state, const PatternEngine& engine) {
     using Clock = std::chrono::steady_clock;
-    const auto ms = [](Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); };
+    const auto ms = [](Clock::duration duration) {
+        return std::chrono::duration<double, std::milli>(duration).count();
+    };
     std::vector<double> wholeMs;
     for (int run = 0; run < 3; ++run) {
         const auto began = Clock::now();

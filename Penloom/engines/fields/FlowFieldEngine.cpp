@@ -61,9 +61,7 @@ std::vector<Source> makeSources(FlowFieldType type, double noiseScale, const Rec
 class Field {
 public:
     Field(const FlowFieldParameters& parameters, const Rect& rect, std::vector<Source> sources)
-        : type_(parameters.type),
-          frequency_(parameters.noiseScale),
-          rect_(rect),
+        : type_(parameters.type), frequency_(parameters.noiseScale), rect_(rect),
           noise_(parameters.noiseScale, kOctaves, static_cast<std::int32_t>(parameters.seed)),
           sources_(std::move(sources)) {}
 
@@ -194,9 +192,9 @@ platform::Path FlowFieldEngine::generatePath(const platform::Rect& rect,
     return pathOf(*traces);
 }
 
-std::shared_ptr<const FlowFieldEngine::Traces> FlowFieldEngine::trace(const platform::Rect& rect, const Traces* earlier,
-                                                                      const platform::CancellationToken& cancellation)
-    const {
+std::shared_ptr<const FlowFieldEngine::Traces>
+FlowFieldEngine::trace(const platform::Rect& rect, const Traces* earlier,
+                       const platform::CancellationToken& cancellation) const {
     SeededGenerator generator(seed);
     const int columns =
         std::max(1, platform::saturatingCast<int>(std::ceil(std::sqrt(particleCount * rect.width / rect.height))));

@@ -202,8 +202,8 @@ private:
 
     /// `shared`: both lanes lie in the cell of `first`.
     template <bool shared>
-    [[nodiscard, gnu::always_inline]] __m128d signal(__m128d px, __m128d py, __m128d x0, __m128d y0, double z,
-                                                     int seed, const Corners& first, const Corners& second) const {
+    [[nodiscard, gnu::always_inline]] __m128d signal(__m128d px, __m128d py, __m128d x0, __m128d y0, double z, int seed,
+                                                     const Corners& first, const Corners& second) const {
         const __m128d dx0 = _mm_sub_pd(px, x0);
         const __m128d dy0 = _mm_sub_pd(py, y0);
         const __m128d dx1 = _mm_sub_pd(px, _mm_add_pd(x0, one_));
@@ -330,10 +330,10 @@ private:
     _mm_storeu_pd(values.data() + 2, second);
     return values;
 #else
-    const auto [a, b] = summedOctavesPair({x[0], x[1]}, {y[0], y[1]}, frequency, lacunarity, persistence,
-                                          octaveCount, seed);
-    const auto [c, d] = summedOctavesPair({x[2], x[3]}, {y[2], y[3]}, frequency, lacunarity, persistence,
-                                          octaveCount, seed);
+    const auto [a, b] =
+        summedOctavesPair({x[0], x[1]}, {y[0], y[1]}, frequency, lacunarity, persistence, octaveCount, seed);
+    const auto [c, d] =
+        summedOctavesPair({x[2], x[3]}, {y[2], y[3]}, frequency, lacunarity, persistence, octaveCount, seed);
     return {a, b, c, d};
 #endif
 }

@@ -107,8 +107,8 @@ void GuillocheEngine::drawRosette(platform::Path& path, const platform::Rect& re
 }
 
 std::shared_ptr<const GuillocheEngine::RosetteFrame> GuillocheEngine::rosetteFrame() const {
-    const FrameKey key = bitKey(totalSteps, outerRadius, innerRadiusRatio, outerModFreq, outerModAmp, innerModFreq,
-                                innerModAmp);
+    const FrameKey key =
+        bitKey(totalSteps, outerRadius, innerRadiusRatio, outerModFreq, outerModAmp, innerModFreq, innerModAmp);
     if (std::shared_ptr<const RosetteFrame> kept = keptFrames().find(key))
         return kept;
     const double innerRadius = outerRadius * innerRadiusRatio;
@@ -143,8 +143,9 @@ std::shared_ptr<const GuillocheEngine::RosetteFrame> GuillocheEngine::rosetteFra
     return frame;
 }
 
-std::shared_ptr<const GuillocheEngine::RosetteLoops> GuillocheEngine::rosetteLoops(
-    const platform::Rect& rect, const RosetteLoops* earlier, const platform::CancellationToken& cancellation) const {
+std::shared_ptr<const GuillocheEngine::RosetteLoops>
+GuillocheEngine::rosetteLoops(const platform::Rect& rect, const RosetteLoops* earlier,
+                              const platform::CancellationToken& cancellation) const {
     const std::shared_ptr<const RosetteFrame> frame = rosetteFrame();
     if (!(frame->extent > 0))
         return nullptr;

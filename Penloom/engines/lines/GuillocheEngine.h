@@ -28,8 +28,9 @@ private:
     /// The angles and extent of the rosette, worked out once for the inputs that do not oscillate.
     [[nodiscard]] std::shared_ptr<const RosetteFrame> rosetteFrame() const;
     /// Every loop of `lineCount`, those of `earlier` taken from it; null when cancelled or when there is no extent.
-    [[nodiscard]] std::shared_ptr<const RosetteLoops> rosetteLoops(const platform::Rect& rect, const RosetteLoops* earlier,
-                                                                   const platform::CancellationToken& cancellation) const;
+    [[nodiscard]] std::shared_ptr<const RosetteLoops>
+    rosetteLoops(const platform::Rect& rect, const RosetteLoops* earlier,
+                 const platform::CancellationToken& cancellation) const;
     void drawFamily(platform::Path& path, const platform::Rect& rect, double angleDegrees, double phaseDegrees,
                     const platform::CancellationToken& cancellation) const;
 };

@@ -1,5 +1,5 @@
-#include "Penloom/engines/SeededGenerator.h"
 #include "Penloom/engines/fields/FlowFieldEngine.h"
+#include "Penloom/engines/SeededGenerator.h"
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PatternHelpers.h"
 
@@ -64,7 +64,7 @@ TEST(FlowFieldEngineTest, ParticlesStartOnAJitteredGrid) {
 TEST(FlowFieldEngineTest, SourcesAreDrawnBeforeTheParticles) {
     constexpr Rect kArea{0, 0, 100, 100};
     const std::tuple<FlowFieldType, double, int> cases[] = {
-        {FlowFieldType::vortex, 0.4, 3},    {FlowFieldType::vortex, 7.6, 8},   {FlowFieldType::vortex, 2.5, 5},
+        {FlowFieldType::vortex, 0.4, 3},    {FlowFieldType::vortex, 7.6, 8},    {FlowFieldType::vortex, 2.5, 5},
         {FlowFieldType::vortex, -1e300, 3}, {FlowFieldType::multipole, 1.5, 8}, {FlowFieldType::multipole, 1e300, 14},
         {FlowFieldType::waves, 2, 0},       {FlowFieldType::curl, 2, 0},
     };
@@ -90,8 +90,8 @@ TEST(FlowFieldEngineTest, WavesStepAlongTheirAngleAndStopBeforeTheEdge) {
             const Point from = line[0];
             const double u = from.x / 300;
             const double v = from.y / 150;
-            const double theta =
-                std::sin(2 * std::numbers::pi * frequency * u + 2 * std::numbers::pi * frequency * v) * std::numbers::pi;
+            const double theta = std::sin(2 * std::numbers::pi * frequency * u + 2 * std::numbers::pi * frequency * v) *
+                                 std::numbers::pi;
             EXPECT_NEAR(line[1].x, from.x + step * std::cos(theta), 1e-9);
             EXPECT_NEAR(line[1].y, from.y + step * std::sin(theta), 1e-9);
             for (const Point point : line)
@@ -170,7 +170,8 @@ TEST(FlowFieldEngineTest, DegenerateOversizedOrCancelledFieldsDrawNothing) {
     for (const FlowFieldEngine& value : cases)
         EXPECT_TRUE(test::draw(value).isEmpty()) << value.particleCount << " " << value.stepCount;
     EXPECT_TRUE(test::draw(engine(FlowFieldType::perlin, 10, 10), {0, 0, 100, 0}).isEmpty());
-    EXPECT_TRUE(engine(FlowFieldType::perlin, 10, 10).generatePath(test::kA4Drawable, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(
+        engine(FlowFieldType::perlin, 10, 10).generatePath(test::kA4Drawable, test::cancelledToken()).isEmpty());
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST(QuasicrystalEngineTest, TheFieldSumsPlaneWavesOverCoordinatesWhoseLongerSid
     const auto expected = [](double x, double y) {
         double sum = 0;
         for (int k = 0; k < 3; ++k)
-            sum += std::cos(0.3 + 5 * (x * std::cos(k * std::numbers::pi / 3) + y * std::sin(k * std::numbers::pi / 3)));
+            sum +=
+                std::cos(0.3 + 5 * (x * std::cos(k * std::numbers::pi / 3) + y * std::sin(k * std::numbers::pi / 3)));
         return sum;
     };
     const struct {
@@ -139,7 +140,9 @@ TEST(QuasicrystalEngineTest, DegenerateOrCancelledFieldsDrawNothing) {
         withChange([](QuasicrystalEngine& e) { e.contourLevels = 0; }),
         withChange([](QuasicrystalEngine& e) { e.frequency = 0; }),
         withChange([](QuasicrystalEngine& e) { e.frequency = test::kNaN; }),
-        withChange([](QuasicrystalEngine& e) { e.levelIndexRange = platform::ClosedRange<int>{7, 9}; }),
+        withChange([](QuasicrystalEngine& e) {
+            e.levelIndexRange = platform::ClosedRange<int>{7, 9};
+        }),
     };
     for (const QuasicrystalEngine& engine : cases)
         EXPECT_TRUE(test::draw(engine).isEmpty()) << engine.gridResolution << " " << engine.frequency;
