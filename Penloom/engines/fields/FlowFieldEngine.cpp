@@ -160,11 +160,21 @@ namespace {
 /// Traces kept only up to this many points, so that the largest drawings keep nothing between them.
 constexpr std::size_t kMostKeptPoints = 1 << 18;
 
-/// Everything but the count of steps, by bit pattern.
-using TraceKey = std::array<std::uint64_t, 9>;
+/// The columns and rows of the particles' starting grid.
+std::pair<int, int> particleGrid(int particleCount, const Rect& rect) {
+    const int columns =
+        std::max(1, platform::saturatingCast<int>(std::ceil(std::sqrt(particleCount * rect.width / rect.height))));
+    return {columns, std::max(1, particleCount / columns)};
+}
+
+/// Everything the streamlines depend on but the count of steps, by bit pattern. Counts of particles that give the
+/// same grid start the same particles.
+using TraceKey = std::array<std::uint64_t, 11>;
 
 TraceKey traceKey(const FlowFieldParameters& parameters, const Rect& rect) {
-    return bitKey(parameters.type, parameters.particleCount, parameters.stepLength, parameters.noiseScale,
+    const auto [columns, rows] = particleGrid(parameters.particleCount, rect);
+    const int particles = std::min(parameters.particleCount, columns * rows);
+    return bitKey(parameters.type, columns, rows, particles, parameters.stepLength, parameters.noiseScale,
                   parameters.seed, rect.x, rect.y, rect.width, rect.height);
 }
 
@@ -196,9 +206,7 @@ std::shared_ptr<const FlowFieldEngine::Traces>
 FlowFieldEngine::trace(const platform::Rect& rect, const Traces* earlier,
                        const platform::CancellationToken& cancellation) const {
     SeededGenerator generator(seed);
-    const int columns =
-        std::max(1, platform::saturatingCast<int>(std::ceil(std::sqrt(particleCount * rect.width / rect.height))));
-    const int rows = std::max(1, particleCount / columns);
+    const auto [columns, rows] = particleGrid(particleCount, rect);
     const double cellWidth = rect.width / columns;
     const double cellHeight = rect.height / rows;
     const double jitter = 0.4 * std::min(cellWidth, cellHeight);
@@ -219,6 +227,7 @@ FlowFieldEngine::trace(const platform::Rect& rect, const Traces* earlier,
     std::vector<Traces> parts(range.chunks);
     range.forEach([&](std::size_t chunk, std::size_t first, std::size_t last) {
         Traces& part = parts[chunk];
+        part.points.reserve((last - first) * (static_cast<std::size_t>(stepCount) + 1));
         for (std::size_t n = first; n < last; ++n) {
             if ((n - first) % kParticlesPerCancellationCheck == 0 && cancellation.isCancelled())
                 return;

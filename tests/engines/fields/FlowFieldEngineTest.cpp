@@ -156,6 +156,11 @@ TEST(FlowFieldEngineTest, AnotherCountOfStepsAfterADrawingDrawsWhatItDrawsFirst)
             grown += shorter[n].size() < longer[n].size() ? 1 : 0;
         }
         EXPECT_GT(grown, 0);
+        // 50 and 51 particles start on the same grid of 9 × 5 in this rectangle, so they draw the same streamlines.
+        const platform::Path particles51 = test::draw(engine(type, 51, 40, 2.5), rect);
+        (void)test::draw(engine(type, 50, 40, 2.5), other);
+        EXPECT_EQ(test::draw(engine(type, 50, 40, 2.5), rect), particles51);
+        EXPECT_EQ(streamlines(particles51).size(), 45u);
     }
 }
 
