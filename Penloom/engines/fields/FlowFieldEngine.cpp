@@ -26,7 +26,9 @@ using platform::Rect;
 constexpr int kOctaves = 4;
 constexpr double kCurlOffset = 0.001;
 constexpr std::uint64_t kNegativeBit = 0x20000;
-constexpr std::size_t kLeastParticlesPerChunk = 16;
+constexpr std::size_t kLeastParticlesPerChunk = 4;
+/// Streamlines differ much in length, so the runs are short enough for the threads to finish together.
+constexpr std::size_t kChunksPerProcessor = 16;
 constexpr std::size_t kParticlesPerCancellationCheck = 8;
 
 /// A vortex (strength) or a charge (±1) at a point.
@@ -223,7 +225,7 @@ FlowFieldEngine::trace(const platform::Rect& rect, const Traces* earlier,
             starts.push_back({(cellWidth * (i + 0.5) + rect.minX()) + jx, (cellHeight * (j + 0.5) + rect.minY()) + jy});
         }
     }
-    const ChunkedRange range = ChunkedRange::of(starts.size(), kLeastParticlesPerChunk);
+    const ChunkedRange range = ChunkedRange::of(starts.size(), kLeastParticlesPerChunk, kChunksPerProcessor);
     std::vector<Traces> parts(range.chunks);
     range.forEach([&](std::size_t chunk, std::size_t first, std::size_t last) {
         Traces& part = parts[chunk];
