@@ -35,7 +35,9 @@ platform::Path GuillocheEngine::generatePath(const platform::Rect& rect,
     platform::Path path;
     switch (type) {
     case GuillocheType::radial:
-        drawRosette(path, rect, cancellation);
+        // A rosette whose points are all finite needs no look at them.
+        if (drawRosette(path, rect, cancellation) && !cancellation.isCancelled())
+            return path;
         break;
     case GuillocheType::linear:
         drawFamily(path, rect, 0, 0, cancellation);
@@ -56,6 +58,7 @@ struct GuillocheEngine::RosetteLoops {
     std::size_t stride = 0;
     std::size_t count = 0;
     std::vector<Point> points;
+    std::vector<unsigned char> finite;  ///< For each loop, whether all its points are.
 };
 
 /// What the loops of a rosette share: its angles with their boundaries, and the largest radius they reach.
@@ -87,7 +90,7 @@ KeptResult<RosetteKey, GuillocheEngine::RosetteLoops>& keptRosettes() {
 
 }  // namespace
 
-void GuillocheEngine::drawRosette(platform::Path& path, const platform::Rect& rect,
+bool GuillocheEngine::drawRosette(platform::Path& path, const platform::Rect& rect,
                                   const platform::CancellationToken& cancellation) const {
     const auto count = static_cast<std::size_t>(lineCount);
     const RosetteKey key = bitKey(rect.x, rect.y, rect.width, rect.height, totalSteps, outerRadius, innerRadiusRatio,
@@ -96,7 +99,7 @@ void GuillocheEngine::drawRosette(platform::Path& path, const platform::Rect& re
     if (!loops || loops->count < count) {
         loops = rosetteLoops(rect, loops.get(), cancellation);
         if (!loops)
-            return;
+            return false;
         if (loops->points.size() <= kMostKeptPoints)
             keptRosettes().keep(key, loops);
     }
@@ -104,6 +107,8 @@ void GuillocheEngine::drawRosette(platform::Path& path, const platform::Rect& re
     const std::span<const Point> points(loops->points);
     for (std::size_t i = 0; i < count; ++i)
         path.addLines(points.subspan(i * loops->stride, loops->stride));
+    return std::all_of(loops->finite.begin(), loops->finite.begin() + static_cast<std::ptrdiff_t>(count),
+                       [](unsigned char finite) { return finite != 0; });
 }
 
 std::shared_ptr<const GuillocheEngine::RosetteFrame> GuillocheEngine::rosetteFrame() const {
@@ -157,10 +162,13 @@ GuillocheEngine::rosetteLoops(const platform::Rect& rect, const RosetteLoops* ea
     loops->stride = steps.size();
     loops->count = static_cast<std::size_t>(lineCount);
     loops->points.resize(loops->count * loops->stride);
+    loops->finite.resize(loops->count);
     // The loops drawn before are taken as they are; the others are drawn apart in runs, each into its own place.
     const std::size_t reused = earlier ? std::min(earlier->count, loops->count) : 0;
     std::copy_n(earlier ? earlier->points.begin() : loops->points.begin(),
                 static_cast<std::ptrdiff_t>(reused * loops->stride), loops->points.begin());
+    if (earlier)
+        std::copy_n(earlier->finite.begin(), static_cast<std::ptrdiff_t>(reused), loops->finite.begin());
     const ChunkedRange range = ChunkedRange::of(loops->count - reused, kLeastLinesPerChunk);
     range.forEach([&](std::size_t, std::size_t first, std::size_t last) {
         for (std::size_t n = reused + first; n < reused + last; ++n) {
@@ -169,11 +177,15 @@ GuillocheEngine::rosetteLoops(const platform::Rect& rect, const RosetteLoops* ea
             const auto i = static_cast<int>(n);
             const double phase = phaseAdvance * i * kPi / 180;
             Point* out = loops->points.data() + n * loops->stride;
+            bool finite = true;
             for (const RosetteFrame::Step& step : steps) {
                 const double share = oscAmp * (0.5 * std::sin(phase + oscFreq * step.theta) + 0.5);
                 const double radius = step.inner + share * (step.outer - step.inner);
-                *out++ = {center.x + scale * (step.cosine * radius), center.y + scale * (step.sine * radius)};
+                *out = {center.x + scale * (step.cosine * radius), center.y + scale * (step.sine * radius)};
+                finite = finite && out->isFinite();
+                ++out;
             }
+            loops->finite[n] = finite ? 1 : 0;
         }
     });
     if (cancellation.isCancelled())

@@ -23,7 +23,8 @@ struct GuillocheEngine final : PatternEngine, GuillocheParameters {
     struct RosetteFrame;
 
 private:
-    void drawRosette(platform::Path& path, const platform::Rect& rect,
+    /// Whether every point it drew is finite.
+    bool drawRosette(platform::Path& path, const platform::Rect& rect,
                      const platform::CancellationToken& cancellation) const;
     /// The angles and extent of the rosette, worked out once for the inputs that do not oscillate.
     [[nodiscard]] std::shared_ptr<const RosetteFrame> rosetteFrame() const;
