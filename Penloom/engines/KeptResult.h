@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <concepts>
 #include <cstdint>
@@ -11,6 +12,9 @@
 
 namespace penloom {
 
+/// Whether engines keep results between drawings. Benchmarks that time a drawing from nothing turn it off.
+inline std::atomic<bool> keepsResults = true;
+
 /// The last result of some work of an engine, kept for the next drawing that asks with an equal key: a slider step
 /// changes one input of a drawing and leaves the work that depends only on the others as it was. Any thread; a kept
 /// value is shared and never changed.
@@ -19,12 +23,16 @@ class KeptResult {
 public:
     /// The value kept for `key`; null when another key, or none, was kept last.
     [[nodiscard]] std::shared_ptr<const Value> find(const Key& key) const {
+        if (!keepsResults)
+            return nullptr;
         const std::scoped_lock lock(mutex_);
         return key_ == key ? value_ : nullptr;
     }
 
     /// Keeps `value` for `key`, in place of what was kept.
     void keep(Key key, std::shared_ptr<const Value> value) {
+        if (!keepsResults)
+            return;
         const std::scoped_lock lock(mutex_);
         key_ = std::move(key);
         value_ = std::move(value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/engines/KeptResult.h"
 #include "Penloom/engines/PatternEngine.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/config/PatternConfig.h"
@@ -19,16 +20,22 @@ namespace penloom {
 /// The drawable area of an A4 page inside margins of 10 mm.
 inline constexpr platform::Rect kA4Drawable{0, 0, pointsFromMillimeters(190), pointsFromMillimeters(277)};
 
-/// Times building a configuration's engine and drawing it on `kA4Drawable`. Every other drawing lies half a point
-/// to the right, so that what an engine keeps from one drawing for a slider's next step never stands in for the work.
+/// Engines keep no results between drawings while it lives, so that what one drawing keeps for a slider's next step
+/// never stands in for the work of the next.
+class DrawingFromNothing {
+public:
+    DrawingFromNothing() { keepsResults = false; }
+    ~DrawingFromNothing() { keepsResults = true; }
+    DrawingFromNothing(const DrawingFromNothing&) = delete;
+    DrawingFromNothing& operator=(const DrawingFromNothing&) = delete;
+};
+
+/// Times building a configuration's engine and drawing it on `kA4Drawable`, from nothing.
 inline void benchmarkOnA4(benchmark::State& state, const PatternConfig& config) {
+    const DrawingFromNothing fromNothing;
     std::size_t elements = 0;
-    bool moved = false;
-    for (auto _ : state) {
-        const platform::Rect rect = moved ? kA4Drawable.offset(0.5, 0) : kA4Drawable;
-        moved = !moved;
-        elements = config.makeEngine()->generatePath(rect, platform::CancellationToken::never()).elementCount();
-    }
+    for (auto _ : state)
+        elements = config.makeEngine()->generatePath(kA4Drawable, platform::CancellationToken::never()).elementCount();
     state.counters["elements"] = static_cast<double>(elements);
 }
 
@@ -57,6 +64,7 @@ inline double median(std::vector<double> values) {
 /// partial drawing after it (freeing its memory), and the iterations whose drawing ended before the cancel (timed as
 /// 0), which a row with a share near 100 may see on a busy machine.
 inline void benchmarkCancelWhileDrawing(benchmark::State& state, const PatternEngine& engine) {
+    const DrawingFromNothing fromNothing;
     using Clock = std::chrono::steady_clock;
     const auto ms = [](Clock::duration duration) {
         return std::chrono::duration<double, std::milli>(duration).count();
