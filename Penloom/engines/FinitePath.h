@@ -4,13 +4,28 @@
 #include "platform/system/CancellationToken.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace penloom {
 
+/// Whether every coordinate is finite: none has all the bits of its exponent set. One pass without a branch, which
+/// the compiler may take several points at a time.
+[[nodiscard]] inline bool allFinite(std::span<const platform::Point> points) {
+    constexpr std::uint64_t kExponent = 0x7ff0000000000000;
+    std::uint64_t nonFinite = 0;
+    for (const platform::Point point : points) {
+        nonFinite |= static_cast<std::uint64_t>((std::bit_cast<std::uint64_t>(point.x) & kExponent) == kExponent);
+        nonFinite |= static_cast<std::uint64_t>((std::bit_cast<std::uint64_t>(point.y) & kExponent) == kExponent);
+    }
+    return nonFinite == 0;
+}
+
 /// The path, or an empty one when extreme parameters have made any of its coordinates overflow.
 [[nodiscard]] inline platform::Path finiteOrEmpty(platform::Path path) {
-    if (!std::ranges::all_of(path.points(), &platform::Point::isFinite))
+    if (!allFinite(path.points()))
         return {};
     return path;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/engines/KeptResult.h"
 #include "Penloom/engines/PatternEngine.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/config/PatternConfig.h"
@@ -19,8 +20,19 @@ namespace penloom {
 /// The drawable area of an A4 page inside margins of 10 mm.
 inline constexpr platform::Rect kA4Drawable{0, 0, pointsFromMillimeters(190), pointsFromMillimeters(277)};
 
-/// Times building a configuration's engine and drawing it on `kA4Drawable`.
+/// Engines keep no results between drawings while it lives, so that what one drawing keeps for a slider's next step
+/// never stands in for the work of the next.
+class DrawingFromNothing {
+public:
+    DrawingFromNothing() { keepsResults = false; }
+    ~DrawingFromNothing() { keepsResults = true; }
+    DrawingFromNothing(const DrawingFromNothing&) = delete;
+    DrawingFromNothing& operator=(const DrawingFromNothing&) = delete;
+};
+
+/// Times building a configuration's engine and drawing it on `kA4Drawable`, from nothing.
 inline void benchmarkOnA4(benchmark::State& state, const PatternConfig& config) {
+    const DrawingFromNothing fromNothing;
     std::size_t elements = 0;
     for (auto _ : state)
         elements = config.makeEngine()->generatePath(kA4Drawable, platform::CancellationToken::never()).elementCount();
@@ -52,8 +64,11 @@ inline double median(std::vector<double> values) {
 /// partial drawing after it (freeing its memory), and the iterations whose drawing ended before the cancel (timed as
 /// 0), which a row with a share near 100 may see on a busy machine.
 inline void benchmarkCancelWhileDrawing(benchmark::State& state, const PatternEngine& engine) {
+    const DrawingFromNothing fromNothing;
     using Clock = std::chrono::steady_clock;
-    const auto ms = [](Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); };
+    const auto ms = [](Clock::duration duration) {
+        return std::chrono::duration<double, std::milli>(duration).count();
+    };
     std::vector<double> wholeMs;
     for (int run = 0; run < 3; ++run) {
         const auto began = Clock::now();

@@ -21,6 +21,7 @@ std::optional<std::size_t> onlyPreset() {
 /// fingerprint goes to stderr). Counters: the median time of each preset in
 /// milliseconds (`#0` is the default, which `defaultPreset` times too), the slowest median and its index.
 void presets(benchmark::State& state, PatternKind kind) {
+    const DrawingFromNothing fromNothing;
     const std::vector<PatternConfigPtr>& all = PatternConfigCodingRegistry::presets(kind);
     const std::optional<std::size_t> only = onlyPreset();
     std::vector<std::vector<double>> times(all.size());

@@ -4,7 +4,21 @@
 #include "Penloom/engines/PathFitting.h"
 #include "Penloom/geometry/SubpathSelection.h"
 
+#include <algorithm>
+
 namespace penloom {
+namespace {
+
+/// The tight bounds of `path`. Those of a path of lines alone are the bounds of its points, which a plain pass over
+/// them finds.
+platform::Rect tightBounds(const platform::Path& path) {
+    const bool curves = std::ranges::any_of(path.verbs(), [](platform::PathVerb verb) {
+        return verb == platform::PathVerb::quad || verb == platform::PathVerb::cubic;
+    });
+    return curves ? path.boundingBox() : path.controlPointBounds();
+}
+
+}  // namespace
 
 EngineKey EngineKey::of(const LayerAttributes& layer, const platform::Rect& drawableRect) {
     const double halfWidth = layer.stroke.widthPt() * 0.5;
@@ -33,10 +47,10 @@ platform::Path computeEnginePath(const EngineKey& key, const platform::Cancellat
     if (cancellation.isCancelled())
         return {};
     if (key.body.scalesToFit()) {
-        platform::Rect bounds = path.boundingBox();
+        platform::Rect bounds = tightBounds(path);
         if (const auto whole = withoutSplitSelection(key.body))
             if (const auto wholeEngine = whole->makeEngine(key.needsClosedRegions))
-                bounds = wholeEngine->generatePath(key.rect, cancellation).boundingBox();
+                bounds = tightBounds(wholeEngine->generatePath(key.rect, cancellation));
         if (cancellation.isCancelled())
             return {};
         path = fitPath(std::move(path), bounds, key.rect);

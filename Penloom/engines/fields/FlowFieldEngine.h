@@ -3,6 +3,8 @@
 #include "Penloom/engines/PatternEngine.h"
 #include "Penloom/engines/fields/FlowFieldParameters.h"
 
+#include <memory>
+
 namespace penloom {
 
 /// Streamlines: particles start on a jittered grid and walk equal steps along a vector field.
@@ -16,6 +18,14 @@ struct FlowFieldEngine final : PatternEngine, FlowFieldParameters {
 
     [[nodiscard]] platform::Path generatePath(const platform::Rect& rect,
                                               const platform::CancellationToken& cancellation) const override;
+
+    struct Traces;
+
+private:
+    /// Every particle traced to `stepCount` steps, on from the steps of `earlier` where given; null when cancelled.
+    [[nodiscard]] std::shared_ptr<const Traces> trace(const platform::Rect& rect, const Traces* earlier,
+                                                      const platform::CancellationToken& cancellation) const;
+    [[nodiscard]] platform::Path pathOf(const Traces& traces) const;
 };
 
 }  // namespace penloom

@@ -10,6 +10,10 @@
 #include <limits>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The library's table of gradient vectors, which its gradient noise reads.
 namespace noise {
 extern double g_randomVectors[256 * 4];
@@ -114,6 +118,224 @@ template <class Shape>
         weight *= persistence;
     }
     return value;
+}
+
+#if defined(__SSE2__)
+
+/// Gradient noise as `planeGradientNoise` computes it, in SSE2 pairs of points: lane by lane the same operations on
+/// the same doubles. Points within the range that the library's arithmetic leaves as it is take the pairs; any other
+/// point, and a lane whose upper face gives a zero, goes to the scalar functions.
+class GradientPairs {
+public:
+    /// The gradients of a cell's corners (x0, y0), (x0 + 1, y0), (x0, y0 + 1), (x0 + 1, y0 + 1).
+    using Corners = std::array<const double*, 4>;
+
+    /// One octave at two points; `z` is already in range.
+    [[nodiscard, gnu::always_inline]] __m128d octave(__m128d px, __m128d py, double z, int seed) const {
+        if (!inside(px) || !inside(py))
+            return scalarOctave(px, py, z, seed);
+        const __m128d x0 = cells(px);
+        const __m128d y0 = cells(py);
+        const Corners first = corners(lane<0>(x0), lane<0>(y0), seed);
+        const Corners second = corners(lane<1>(x0), lane<1>(y0), seed);
+        return signal<false>(px, py, x0, y0, z, seed, first, second);
+    }
+
+    /// One octave at two pairs of points, whose lattice work is done once when all four lie in the same cell.
+    void octaves(__m128d& a, __m128d& b, __m128d ax, __m128d ay, __m128d bx, __m128d by, double z, int seed) const {
+        if (inside(ax) && inside(ay) && inside(bx) && inside(by)) {
+            const __m128d ax0 = cells(ax);
+            const __m128d ay0 = cells(ay);
+            const __m128d bx0 = cells(bx);
+            const __m128d by0 = cells(by);
+            const int cx = lane<0>(ax0);
+            const int cy = lane<0>(ay0);
+            if (lane<1>(ax0) == cx && lane<0>(bx0) == cx && lane<1>(bx0) == cx && lane<1>(ay0) == cy &&
+                lane<0>(by0) == cy && lane<1>(by0) == cy) {
+                const Corners shared = corners(cx, cy, seed);
+                a = signal<true>(ax, ay, ax0, ay0, z, seed, shared, shared);
+                b = signal<true>(bx, by, bx0, by0, z, seed, shared, shared);
+                return;
+            }
+        }
+        a = octave(ax, ay, z, seed);
+        b = octave(bx, by, z, seed);
+    }
+
+private:
+    [[nodiscard]] bool inside(__m128d v) const {
+        return _mm_movemask_pd(_mm_cmplt_pd(_mm_andnot_pd(sign_, v), limit_)) == 3;
+    }
+
+    /// The cell below each lane, as `cellOf` rounds, as a double.
+    [[nodiscard]] __m128d cells(__m128d v) const {
+        const __m128d truncated = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
+        return _mm_sub_pd(truncated, _mm_andnot_pd(_mm_cmpgt_pd(v, zero_), one_));
+    }
+
+    template <int index>
+    [[nodiscard]] static int lane(__m128d whole) {
+        return _mm_cvtsi128_si32(_mm_shuffle_epi32(_mm_cvttpd_epi32(whole), index));
+    }
+
+    [[nodiscard]] static Corners corners(int cx, int cy, int seed) {
+        constexpr std::uint32_t kStepX = 1619;
+        constexpr std::uint32_t kStepY = 31337;
+        const std::uint32_t hash = kStepX * bits(cx) + kStepY * bits(cy) + 1013u * bits(seed);
+        const std::array<std::uint32_t, 4> hashes{hash, hash + kStepX, hash + kStepY, hash + kStepX + kStepY};
+        Corners gradients{};
+        for (std::size_t c = 0; c < 4; ++c) {
+            const auto value = static_cast<std::int32_t>(hashes[c]);
+            gradients[c] = noise::g_randomVectors + 4 * static_cast<std::size_t>(((value >> 8) ^ value) & 0xff);
+        }
+        return gradients;
+    }
+
+    [[nodiscard]] static __m128d scalarOctave(__m128d px, __m128d py, double z, int seed) {
+        std::array<double, 2> x{};
+        std::array<double, 2> y{};
+        _mm_storeu_pd(x.data(), px);
+        _mm_storeu_pd(y.data(), py);
+        return _mm_set_pd(planeGradientNoise(noise::MakeInt32Range(x[1]), noise::MakeInt32Range(y[1]), z, seed),
+                          planeGradientNoise(noise::MakeInt32Range(x[0]), noise::MakeInt32Range(y[0]), z, seed));
+    }
+
+    /// `shared`: both lanes lie in the cell of `first`.
+    template <bool shared>
+    [[nodiscard, gnu::always_inline]] __m128d signal(__m128d px, __m128d py, __m128d x0, __m128d y0, double z, int seed,
+                                                     const Corners& first, const Corners& second) const {
+        const __m128d dx0 = _mm_sub_pd(px, x0);
+        const __m128d dy0 = _mm_sub_pd(py, y0);
+        const __m128d dx1 = _mm_sub_pd(px, _mm_add_pd(x0, one_));
+        const __m128d dy1 = _mm_sub_pd(py, _mm_add_pd(y0, one_));
+        // noise::SCurve3: a * a * (3 − 2 a).
+        const auto sCurve = [&](__m128d a) {
+            return _mm_mul_pd(_mm_mul_pd(a, a), _mm_sub_pd(three_, _mm_mul_pd(two_, a)));
+        };
+        // noise::LinearInterp: (1 − a) n0 + a n1.
+        const auto lerp = [&](__m128d n0, __m128d n1, __m128d a) {
+            return _mm_add_pd(_mm_mul_pd(_mm_sub_pd(one_, a), n0), _mm_mul_pd(a, n1));
+        };
+        const __m128d xs = sCurve(dx0);
+        const __m128d ys = sCurve(dy0);
+        const __m128d dz = _mm_set1_pd(z);
+        // gradientNoise: ((g0 dx + g1 dy) + g2 dz) × 2.12.
+        const auto gradient = [&](std::size_t c, __m128d dx, __m128d dy) {
+            __m128d gx, gy, gz;
+            if constexpr (shared) {
+                gx = _mm_load1_pd(first[c]);
+                gy = _mm_load1_pd(first[c] + 1);
+                gz = _mm_load1_pd(first[c] + 2);
+            } else {
+                const __m128d a = _mm_loadu_pd(first[c]);
+                const __m128d b = _mm_loadu_pd(second[c]);
+                gx = _mm_unpacklo_pd(a, b);
+                gy = _mm_unpackhi_pd(a, b);
+                gz = _mm_loadh_pd(_mm_load_sd(first[c] + 2), second[c] + 2);
+            }
+            const __m128d sum = _mm_add_pd(_mm_add_pd(_mm_mul_pd(gx, dx), _mm_mul_pd(gy, dy)), _mm_mul_pd(gz, dz));
+            return _mm_mul_pd(sum, scale_);
+        };
+        const __m128d ix0 = lerp(gradient(0, dx0, dy0), gradient(1, dx1, dy0), xs);
+        const __m128d ix1 = lerp(gradient(2, dx0, dy1), gradient(3, dx1, dy1), xs);
+        __m128d upper = lerp(ix0, ix1, ys);
+        if (const int zeros = _mm_movemask_pd(_mm_cmpeq_pd(upper, zero_)); zeros != 0) {
+            std::array<double, 2> values{};
+            std::array<double, 2> x{};
+            std::array<double, 2> y{};
+            _mm_storeu_pd(values.data(), upper);
+            _mm_storeu_pd(x.data(), px);
+            _mm_storeu_pd(y.data(), py);
+            for (std::size_t i = 0; i < 2; ++i)
+                if ((zeros >> i) & 1)
+                    values[i] = noise::GradientCoherentNoise3D(x[i], y[i], z, seed);
+            upper = _mm_loadu_pd(values.data());
+        }
+        return upper;
+    }
+
+    __m128d zero_ = _mm_setzero_pd();
+    __m128d one_ = _mm_set1_pd(1.0);
+    __m128d two_ = _mm_set1_pd(2.0);
+    __m128d three_ = _mm_set1_pd(3.0);
+    __m128d scale_ = _mm_set1_pd(2.12);
+    __m128d limit_ = _mm_set1_pd(kLargestCoordinate);
+    __m128d sign_ = _mm_set1_pd(-0.0);
+};
+
+#endif
+
+/// `summedOctaves` of plain Perlin noise at two points at once.
+[[nodiscard]] std::array<double, 2> summedOctavesPair(std::array<double, 2> x, std::array<double, 2> y,
+                                                      double frequency, double lacunarity, double persistence,
+                                                      int octaveCount, int seed) {
+#if defined(__SSE2__)
+    const GradientPairs pairs;
+    __m128d px = _mm_mul_pd(_mm_set_pd(x[1], x[0]), _mm_set1_pd(frequency));
+    __m128d py = _mm_mul_pd(_mm_set_pd(y[1], y[0]), _mm_set1_pd(frequency));
+    const __m128d lacunarities = _mm_set1_pd(lacunarity);
+    double z = 0.0 * frequency;
+    __m128d value = _mm_setzero_pd();
+    double weight = 1.0;
+    for (int octave = 0; octave < octaveCount; ++octave) {
+        const __m128d signal = pairs.octave(px, py, noise::MakeInt32Range(z), octaveSeed(seed, octave));
+        value = _mm_add_pd(value, _mm_mul_pd(signal, _mm_set1_pd(weight)));
+        px = _mm_mul_pd(px, lacunarities);
+        py = _mm_mul_pd(py, lacunarities);
+        z *= lacunarity;
+        weight *= persistence;
+    }
+    std::array<double, 2> values{};
+    _mm_storeu_pd(values.data(), value);
+    return values;
+#else
+    const auto identity = [](double signal) { return signal; };
+    return {summedOctaves(x[0], y[0], frequency, lacunarity, persistence, octaveCount, seed, identity),
+            summedOctaves(x[1], y[1], frequency, lacunarity, persistence, octaveCount, seed, identity)};
+#endif
+}
+
+/// `summedOctaves` of plain Perlin noise at four points at once.
+[[nodiscard]] std::array<double, 4> summedOctavesQuad(std::array<double, 4> x, std::array<double, 4> y,
+                                                      double frequency, double lacunarity, double persistence,
+                                                      int octaveCount, int seed) {
+#if defined(__SSE2__)
+    const GradientPairs pairs;
+    const __m128d frequencies = _mm_set1_pd(frequency);
+    __m128d ax = _mm_mul_pd(_mm_set_pd(x[1], x[0]), frequencies);
+    __m128d ay = _mm_mul_pd(_mm_set_pd(y[1], y[0]), frequencies);
+    __m128d bx = _mm_mul_pd(_mm_set_pd(x[3], x[2]), frequencies);
+    __m128d by = _mm_mul_pd(_mm_set_pd(y[3], y[2]), frequencies);
+    const __m128d lacunarities = _mm_set1_pd(lacunarity);
+    double z = 0.0 * frequency;
+    __m128d first = _mm_setzero_pd();
+    __m128d second = _mm_setzero_pd();
+    double weight = 1.0;
+    for (int octave = 0; octave < octaveCount; ++octave) {
+        __m128d a;
+        __m128d b;
+        pairs.octaves(a, b, ax, ay, bx, by, noise::MakeInt32Range(z), octaveSeed(seed, octave));
+        const __m128d weights = _mm_set1_pd(weight);
+        first = _mm_add_pd(first, _mm_mul_pd(a, weights));
+        second = _mm_add_pd(second, _mm_mul_pd(b, weights));
+        ax = _mm_mul_pd(ax, lacunarities);
+        ay = _mm_mul_pd(ay, lacunarities);
+        bx = _mm_mul_pd(bx, lacunarities);
+        by = _mm_mul_pd(by, lacunarities);
+        z *= lacunarity;
+        weight *= persistence;
+    }
+    std::array<double, 4> values{};
+    _mm_storeu_pd(values.data(), first);
+    _mm_storeu_pd(values.data() + 2, second);
+    return values;
+#else
+    const auto [a, b] =
+        summedOctavesPair({x[0], x[1]}, {y[0], y[1]}, frequency, lacunarity, persistence, octaveCount, seed);
+    const auto [c, d] =
+        summedOctavesPair({x[2], x[3]}, {y[2], y[3]}, frequency, lacunarity, persistence, octaveCount, seed);
+    return {a, b, c, d};
+#endif
 }
 
 /// The library's modules with their settings in reach.
@@ -315,6 +537,33 @@ NoiseField makeNoise(NoiseStyle style, int octaves, std::int32_t seed, double pe
 
 NoiseField makePerlinNoise(double frequency, int octaves, std::int32_t seed) {
     return makeField<PerlinSource>(std::clamp(octaves, 1, kMaxOctaves), seed, kDefaultPersistence, frequency);
+}
+
+PerlinPlane::PerlinPlane(double frequency, int octaves, std::int32_t seed)
+    : frequency_(frequency), octaves_(std::clamp(octaves, 1, kMaxOctaves)), seed_(seed) {
+    if (!std::isfinite(frequency))
+        unscaled_ = makePerlinNoise(frequency, octaves, seed);
+}
+
+double PerlinPlane::operator()(platform::Point position) const {
+    if (unscaled_)
+        return unscaled_(position);
+    return summedOctaves(position.x, position.y, frequency_, kLacunarity, kDefaultPersistence, octaves_, seed_,
+                         [](double signal) { return signal; });
+}
+
+std::array<double, 2> PerlinPlane::operator()(platform::Point a, platform::Point b) const {
+    if (unscaled_)
+        return {unscaled_(a), unscaled_(b)};
+    return summedOctavesPair({a.x, b.x}, {a.y, b.y}, frequency_, kLacunarity, kDefaultPersistence, octaves_, seed_);
+}
+
+std::array<double, 4> PerlinPlane::operator()(platform::Point a, platform::Point b, platform::Point c,
+                                              platform::Point d) const {
+    if (unscaled_)
+        return {unscaled_(a), unscaled_(b), unscaled_(c), unscaled_(d)};
+    return summedOctavesQuad({a.x, b.x, c.x, d.x}, {a.y, b.y, c.y, d.y}, frequency_, kLacunarity, kDefaultPersistence,
+                             octaves_, seed_);
 }
 
 }  // namespace penloom

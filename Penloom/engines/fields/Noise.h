@@ -3,6 +3,7 @@
 #include "platform/base/EnumNames.h"
 #include "platform/graphics/Point.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -23,5 +24,26 @@ using NoiseField = std::function<double(platform::Point)>;
 
 /// Perlin noise whose features are 1 / `frequency` units wide, with octaves as `makeNoise` makes them.
 [[nodiscard]] NoiseField makePerlinNoise(double frequency, int octaves, std::int32_t seed);
+
+/// The field of `makePerlinNoise`, sampled without a call through a function object, and two points at a time for
+/// less than the cost of one each. Any thread may sample it.
+class PerlinPlane {
+public:
+    PerlinPlane(double frequency, int octaves, std::int32_t seed);
+
+    [[nodiscard]] double operator()(platform::Point position) const;
+    /// The values at `a` and at `b`: the same doubles as one call for each.
+    [[nodiscard]] std::array<double, 2> operator()(platform::Point a, platform::Point b) const;
+    /// The values at four points, sharing the lattice work where they lie in one cell.
+    [[nodiscard]] std::array<double, 4> operator()(platform::Point a, platform::Point b, platform::Point c,
+                                                   platform::Point d) const;
+
+private:
+    double frequency_;
+    int octaves_;
+    std::int32_t seed_;
+    /// The library's own sums, for a frequency that is not finite.
+    NoiseField unscaled_;
+};
 
 }  // namespace penloom

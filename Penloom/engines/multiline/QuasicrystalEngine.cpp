@@ -2,6 +2,7 @@
 
 #include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/FinitePath.h"
+#include "Penloom/engines/KeptResult.h"
 #include "Penloom/engines/ValueRange.h"
 #include "Penloom/geometry/CornerCutting.h"
 #include "Penloom/geometry/Units.h"
@@ -9,7 +10,9 @@
 #include "Penloom/geometry/contours/MarchingSquares.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace penloom {
@@ -26,6 +29,16 @@ std::pair<int, int> gridSize(const platform::Rect& rect, int resolution) {
     if (aspect >= 1)
         return {resolution, std::max(static_cast<int>(std::round(resolution / aspect)), kMinGridResolution)};
     return {std::max(static_cast<int>(std::round(aspect * resolution)), kMinGridResolution), resolution};
+}
+
+/// Fields kept only up to this many samples, so that the largest grids keep nothing between drawings.
+constexpr std::size_t kMostKeptSamples = 1 << 18;
+
+using FieldKey = std::array<std::uint64_t, 5>;
+
+KeptResult<FieldKey, std::vector<double>>& keptFields() {
+    static KeptResult<FieldKey, std::vector<double>> kept;
+    return kept;
 }
 
 }  // namespace
@@ -94,9 +107,18 @@ platform::Path QuasicrystalEngine::generatePath(const platform::Rect& rect,
         !rect.isFinite() || cancellation.isCancelled())
         return {};
     const auto [columns, rows] = gridSize(rect, std::min(gridResolution, kMaxGridResolution));
-    const std::vector<double> field = fieldValues(columns, rows, cancellation);
-    if (field.empty())
-        return {};
+    // A step of another input than the waves, their frequency, phase and grid draws from the field it had.
+    const FieldKey key = bitKey(std::clamp(symmetry, 1, kMaxSymmetry), frequency, phase, columns, rows);
+    std::shared_ptr<const std::vector<double>> kept = keptFields().find(key);
+    if (!kept) {
+        auto values = std::make_shared<const std::vector<double>>(fieldValues(columns, rows, cancellation));
+        if (values->empty())
+            return {};
+        if (values->size() <= kMostKeptSamples)
+            keptFields().keep(key, values);
+        kept = std::move(values);
+    }
+    const std::vector<double>& field = *kept;
     const auto range = valueRange(field);
     if (!(range.lower < range.upper))
         return {};

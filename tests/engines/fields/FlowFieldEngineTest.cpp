@@ -1,10 +1,12 @@
-#include "Penloom/engines/SeededGenerator.h"
 #include "Penloom/engines/fields/FlowFieldEngine.h"
+#include "Penloom/engines/SeededGenerator.h"
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PatternHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace penloom {
 namespace {
@@ -62,7 +64,7 @@ TEST(FlowFieldEngineTest, ParticlesStartOnAJitteredGrid) {
 TEST(FlowFieldEngineTest, SourcesAreDrawnBeforeTheParticles) {
     constexpr Rect kArea{0, 0, 100, 100};
     const std::tuple<FlowFieldType, double, int> cases[] = {
-        {FlowFieldType::vortex, 0.4, 3},    {FlowFieldType::vortex, 7.6, 8},   {FlowFieldType::vortex, 2.5, 5},
+        {FlowFieldType::vortex, 0.4, 3},    {FlowFieldType::vortex, 7.6, 8},    {FlowFieldType::vortex, 2.5, 5},
         {FlowFieldType::vortex, -1e300, 3}, {FlowFieldType::multipole, 1.5, 8}, {FlowFieldType::multipole, 1e300, 14},
         {FlowFieldType::waves, 2, 0},       {FlowFieldType::curl, 2, 0},
     };
@@ -88,8 +90,8 @@ TEST(FlowFieldEngineTest, WavesStepAlongTheirAngleAndStopBeforeTheEdge) {
             const Point from = line[0];
             const double u = from.x / 300;
             const double v = from.y / 150;
-            const double theta =
-                std::sin(2 * std::numbers::pi * frequency * u + 2 * std::numbers::pi * frequency * v) * std::numbers::pi;
+            const double theta = std::sin(2 * std::numbers::pi * frequency * u + 2 * std::numbers::pi * frequency * v) *
+                                 std::numbers::pi;
             EXPECT_NEAR(line[1].x, from.x + step * std::cos(theta), 1e-9);
             EXPECT_NEAR(line[1].y, from.y + step * std::sin(theta), 1e-9);
             for (const Point point : line)
@@ -114,6 +116,54 @@ TEST(FlowFieldEngineTest, TheSameSeedDrawsTheSameStreamlines) {
     }
 }
 
+/// Each subpath's points.
+std::vector<std::vector<Point>> streamlines(const platform::Path& path) {
+    std::vector<std::vector<Point>> lines;
+    const auto verbs = path.verbs();
+    const auto points = path.points();
+    for (std::size_t i = 0; i < verbs.size(); ++i) {
+        if (verbs[i] == platform::PathVerb::move)
+            lines.emplace_back();
+        lines.back().push_back(points[i]);
+    }
+    return lines;
+}
+
+TEST(FlowFieldEngineTest, AnotherCountOfStepsAfterADrawingDrawsWhatItDrawsFirst) {
+    // A drawing goes on from the streamlines of the drawing before it when only the count of steps differs, as a
+    // slider's steps do: whether shorter or longer, each streamline is the one that the count draws on its own.
+    const Rect rect{0, 0, 300, 200};
+    const Rect other{0, 0, 301, 200};
+    for (const FlowFieldType type : {FlowFieldType::curl, FlowFieldType::perlin, FlowFieldType::vortex}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const platform::Path alone40 = test::draw(engine(type, 50, 40, 2.5), rect);
+        (void)test::draw(engine(type, 50, 40, 2.5), other);
+        const platform::Path alone90 = test::draw(engine(type, 50, 90, 2.5), rect);
+        (void)test::draw(engine(type, 50, 40, 2.5), other);
+        const platform::Path alone15 = test::draw(engine(type, 50, 15, 2.5), rect);
+        EXPECT_EQ(test::draw(engine(type, 50, 40, 2.5), rect), alone40);
+        EXPECT_EQ(test::draw(engine(type, 50, 90, 2.5), rect), alone90);
+        EXPECT_EQ(test::draw(engine(type, 50, 15, 2.5), rect), alone15);
+        EXPECT_EQ(test::draw(engine(type, 50, 90, 2.5), rect), alone90);
+        // The steps of a shorter drawing are the first steps of a longer one.
+        const auto shorter = streamlines(alone40);
+        const auto longer = streamlines(alone90);
+        ASSERT_EQ(shorter.size(), longer.size());
+        int grown = 0;
+        for (std::size_t n = 0; n < shorter.size(); ++n) {
+            ASSERT_LE(shorter[n].size(), longer[n].size());
+            EXPECT_TRUE(std::equal(shorter[n].begin(), shorter[n].end(), longer[n].begin()));
+            grown += shorter[n].size() < longer[n].size() ? 1 : 0;
+        }
+        EXPECT_GT(grown, 0);
+        // 50 and 51 particles start on the same grid of 9 × 5 in this rectangle, so they draw the same streamlines.
+        const platform::Path particles51 = test::draw(engine(type, 51, 40, 2.5), rect);
+        (void)test::draw(engine(type, 50, 40, 2.5), other);
+        EXPECT_EQ(test::draw(engine(type, 50, 40, 2.5), rect), particles51);
+        EXPECT_EQ(streamlines(particles51).size(), 45u);
+    }
+}
+
 TEST(FlowFieldEngineTest, DegenerateOversizedOrCancelledFieldsDrawNothing) {
     const FlowFieldEngine cases[] = {
         engine(FlowFieldType::perlin, 0, 10),
@@ -125,7 +175,8 @@ TEST(FlowFieldEngineTest, DegenerateOversizedOrCancelledFieldsDrawNothing) {
     for (const FlowFieldEngine& value : cases)
         EXPECT_TRUE(test::draw(value).isEmpty()) << value.particleCount << " " << value.stepCount;
     EXPECT_TRUE(test::draw(engine(FlowFieldType::perlin, 10, 10), {0, 0, 100, 0}).isEmpty());
-    EXPECT_TRUE(engine(FlowFieldType::perlin, 10, 10).generatePath(test::kA4Drawable, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(
+        engine(FlowFieldType::perlin, 10, 10).generatePath(test::kA4Drawable, test::cancelledToken()).isEmpty());
 }
 
 }  // namespace

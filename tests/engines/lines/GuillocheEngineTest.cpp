@@ -2,6 +2,7 @@
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PatternHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -93,6 +94,33 @@ TEST(GuillocheEngineTest, ALatticeDrawsTheHorizontalFamilyFirst) {
         EXPECT_NEAR(lines[4 + i].front().x, 100 - offset, 1e-9) << i;
         EXPECT_NEAR(lines[4 + i].back().x, 100 - offset, 1e-9) << i;
     }
+}
+
+TEST(GuillocheEngineTest, AnotherCountOfLoopsAfterADrawingDrawsWhatItDrawsFirst) {
+    // A rosette takes the loops it shares with the drawing before it when only the count of loops differs, as a
+    // slider's steps do: with fewer loops or more, it draws what that count draws on its own.
+    const platform::Rect other{0, 0, 201, 100};
+    GuillocheEngine rosette = engine(GuillocheType::radial, 0, 90);
+    rosette.outerModFreq = 3;
+    rosette.outerModAmp = 0.2;
+    rosette.phaseAdvance = 11;
+    const auto drawn = [&](int lineCount, const platform::Rect& rect) {
+        rosette.lineCount = lineCount;
+        return test::draw(rosette, rect);
+    };
+    const platform::Path alone7 = drawn(7, kArea);
+    (void)drawn(7, other);
+    const platform::Path alone12 = drawn(12, kArea);
+    (void)drawn(7, other);
+    const platform::Path alone3 = drawn(3, kArea);
+    EXPECT_EQ(drawn(7, kArea), alone7);
+    EXPECT_EQ(drawn(12, kArea), alone12);
+    EXPECT_EQ(drawn(3, kArea), alone3);
+    EXPECT_EQ(drawn(7, kArea), alone7);
+    // The loops of fewer lines are the first loops of more.
+    ASSERT_EQ(alone7.elementCount(), 7 * 91u);
+    ASSERT_EQ(alone12.elementCount(), 12 * 91u);
+    EXPECT_TRUE(std::ranges::equal(alone7.points(), alone12.points().first(alone7.points().size())));
 }
 
 TEST(GuillocheEngineTest, DegenerateOversizedOrCancelledFiguresDrawNothing) {

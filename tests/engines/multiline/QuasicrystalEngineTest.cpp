@@ -36,7 +36,8 @@ TEST(QuasicrystalEngineTest, TheFieldSumsPlaneWavesOverCoordinatesWhoseLongerSid
     const auto expected = [](double x, double y) {
         double sum = 0;
         for (int k = 0; k < 3; ++k)
-            sum += std::cos(0.3 + 5 * (x * std::cos(k * std::numbers::pi / 3) + y * std::sin(k * std::numbers::pi / 3)));
+            sum +=
+                std::cos(0.3 + 5 * (x * std::cos(k * std::numbers::pi / 3) + y * std::sin(k * std::numbers::pi / 3)));
         return sum;
     };
     const struct {
@@ -104,6 +105,30 @@ TEST(QuasicrystalEngineTest, ALongerMinimumLengthDropsContours) {
     EXPECT_GT(long_, 0U);
 }
 
+TEST(QuasicrystalEngineTest, AnotherCountOfLevelsAfterADrawingDrawsWhatItDrawsFirst) {
+    // A drawing that differs from the one before it in its levels alone takes the field it had: it draws what
+    // that count of levels draws on its own, and the field's own inputs still tell.
+    const platform::Rect rect{0, 0, 120, 80};
+    const platform::Rect other{0, 0, 80, 120};
+    QuasicrystalEngine engine = smallEngine();
+    const auto drawn = [&](int levels, double frequency, const platform::Rect& area) {
+        engine.contourLevels = levels;
+        engine.frequency = frequency;
+        return test::draw(engine, area);
+    };
+    const platform::Path alone4 = drawn(4, 12, rect);
+    (void)drawn(4, 12, other);
+    const platform::Path alone7 = drawn(7, 12, rect);
+    (void)drawn(4, 12, other);
+    const platform::Path otherFrequency = drawn(7, 13, rect);
+    EXPECT_EQ(drawn(4, 12, rect), alone4);
+    EXPECT_EQ(drawn(7, 12, rect), alone7);
+    EXPECT_EQ(drawn(7, 13, rect), otherFrequency);
+    EXPECT_EQ(drawn(4, 12, rect), alone4);
+    EXPECT_NE(alone4, alone7);
+    EXPECT_NE(alone7, otherFrequency);
+}
+
 TEST(QuasicrystalEngineTest, DegenerateOrCancelledFieldsDrawNothing) {
     const auto withChange = [](auto change) {
         QuasicrystalEngine engine = smallEngine();
@@ -115,7 +140,9 @@ TEST(QuasicrystalEngineTest, DegenerateOrCancelledFieldsDrawNothing) {
         withChange([](QuasicrystalEngine& e) { e.contourLevels = 0; }),
         withChange([](QuasicrystalEngine& e) { e.frequency = 0; }),
         withChange([](QuasicrystalEngine& e) { e.frequency = test::kNaN; }),
-        withChange([](QuasicrystalEngine& e) { e.levelIndexRange = platform::ClosedRange<int>{7, 9}; }),
+        withChange([](QuasicrystalEngine& e) {
+            e.levelIndexRange = platform::ClosedRange<int>{7, 9};
+        }),
     };
     for (const QuasicrystalEngine& engine : cases)
         EXPECT_TRUE(test::draw(engine).isEmpty()) << engine.gridResolution << " " << engine.frequency;

@@ -1,0 +1,133 @@
+#include "Penloom/document/layer/Layer.h"
+#include "Penloom/document/page/DocumentProperties.h"
+#include "Penloom/patterns/fields/FlowFieldConfig.h"
+#include "Penloom/patterns/lines/GuillocheConfig.h"
+#include "Penloom/patterns/multiline/QuasicrystalConfig.h"
+#include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "platform/system/MainQueue.h"
+#include "platform/system/TaskPool.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace penloom {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kSteps = 40;
+
+class SteppedLayer : public Layer {
+public:
+    using Layer::Layer;
+    using Layer::setBody;
+};
+
+/// Sets slider value `value` on a copy of the preset.
+using SliderStep = std::function<void(PatternConfig&, int value)>;
+
+template <class Config, class Value>
+SliderStep designStep(Value Config::*field, double stepSize = 1) {
+    return [field, stepSize](PatternConfig& config, int value) {
+        auto& concrete = static_cast<Config&>(config);
+        concrete.*field = static_cast<Value>(value * stepSize);
+        concrete.syncFormulaFromDesign();
+    };
+}
+
+template <class Config, class Value>
+SliderStep formulaStep(Value Config::*field, double stepSize = 1) {
+    return [field, stepSize](PatternConfig& config, int value) {
+        static_cast<Config&>(config).*field = static_cast<Value>(value * stepSize);
+    };
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+/// The stage that each step of a slider of preset 1 runs before the canvas: the engine and the render style, from
+/// the layer's new body to the styled path that reaches the main thread, on the default page. The same drags as
+/// `sliderStepToPixels`, without the picture.
+void sliderStepStage(benchmark::State& state, PatternKind kind, const SliderStep& step, int low, int high) {
+    const platform::Rect drawable = DocumentProperties::fromSettings().drawableRect();
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        const PatternConfigPtr& preset = PatternConfigCodingRegistry::presets(kind).at(1);
+        SteppedLayer layer(LayerAttributes{.body = {kind, preset->clone()}});
+        const auto settle = [&] {
+            SharedPath path;
+            do {
+                platform::TaskPool::shared().waitUntilIdle();
+                platform::MainQueue::drain();
+                path = layer.renderedPath(drawable);
+            } while (layer.isWorking());
+            return path;
+        };
+        SharedPath shown = settle();
+        std::unique_ptr<PatternConfig> config = preset->clone();
+        int value = low;
+        int direction = 1;
+        for (int index = 0; index < kSteps; ++index) {
+            if (value + direction > high || value + direction < low)
+                direction = -direction;
+            value += direction;
+            step(*config, value);
+            const auto start = Clock::now();
+            layer.setBody({kind, config->clone()});
+            SharedPath path = layer.renderedPath(drawable);
+            // Looks again every 50 µs, as a main thread that waits for events would, leaving the cores to the stage.
+            while (path == shown || layer.isWorking()) {
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+                platform::MainQueue::drain();
+                path = layer.renderedPath(drawable);
+            }
+            latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            shown = settle();
+        }
+    }
+    state.counters["medianMs"] = median(latencies);
+    state.counters["worstMs"] = latencies.empty() ? 0 : std::ranges::max(latencies);
+}
+
+BENCHMARK_CAPTURE(sliderStepStage, guillocheLines, PatternKind::guilloche, designStep(&GuillocheConfig::lineCount), 14,
+                  24)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepStage, guillocheWaves, PatternKind::guilloche, designStep(&GuillocheConfig::waves), 8, 16)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepStage, guillochePhaseShift, PatternKind::guilloche,
+                  designStep(&GuillocheConfig::phaseShift, 0.5), 24, 40)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepStage, flowFieldLength, PatternKind::flowField, designStep(&FlowFieldConfig::length), 100,
+                  140)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepStage, flowFieldDensity, PatternKind::flowField, designStep(&FlowFieldConfig::density, 10),
+                  36, 44)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepStage, quasicrystalFrequency, PatternKind::quasicrystal,
+                  formulaStep<QuasicrystalConfig, double>(&QuasicrystalConfig::frequency, 0.5), 30, 40)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepStage, quasicrystalContours, PatternKind::quasicrystal,
+                  formulaStep<QuasicrystalConfig, int>(&QuasicrystalConfig::contourLevels), 4, 10)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace penloom
