@@ -1,8 +1,13 @@
 #include "Penloom/engines/multiline/QuasicrystalEngine.h"
 #include "tests/support/PatternHelpers.h"
 
+#include "platform/system/TaskPool.h"
+
+#include <chrono>
 #include <climits>
+#include <memory>
 #include <numbers>
+#include <thread>
 
 namespace penloom {
 namespace {
@@ -130,6 +135,33 @@ TEST(QuasicrystalEngineTest, ACancelledFieldStopsBeforeItsFirstRow) {
     // The field at the caps is 64 million cosines; a cancelled one is none.
     EXPECT_THAT(engine.fieldValues(kSide, kSide, test::cancelledToken()), IsEmpty());
     EXPECT_EQ(engine.fieldValues(6, 3, platform::CancellationToken()), engine.fieldValues(6, 3));
+}
+
+// Runs that a cancel leaves going on workers end after the draw has returned and its engine is gone; the sanitizer
+// build reports any of them that touches what the draw or the engine owned.
+TEST(QuasicrystalEngineTest, ADrawCancelledWhileItRunsReturnsNothing) {
+    const auto heavyEngine = [] {
+        QuasicrystalEngine engine = smallEngine();
+        engine.symmetry = 24;
+        engine.contourLevels = 60;
+        engine.gridResolution = 300;
+        return engine;
+    };
+    const auto whole = test::pathDigest(test::draw(heavyEngine()));
+    for (const int delayMs : {0, 1, 5, 20, 60}) {
+        auto engine = std::make_unique<QuasicrystalEngine>(heavyEngine());
+        platform::CancellationToken token;
+        std::jthread canceller([token, delayMs]() mutable {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            token.cancel();
+        });
+        const platform::Path drawn = engine->generatePath(test::kA4Drawable, token);
+        engine.reset();
+        platform::TaskPool::shared().waitUntilIdle();
+        // A draw may end before a late cancel: then it is whole.
+        if (!drawn.isEmpty())
+            EXPECT_EQ(test::pathDigest(drawn), whole) << delayMs;
+    }
 }
 
 TEST(QuasicrystalEngineTest, CountsFromADocumentAreCapped) {
