@@ -117,6 +117,9 @@ platform::Path QuasicrystalEngine::generatePath(const platform::Rect& rect,
         .forEach(cancellation, [field, grid, levels, contoursOfLevel, minimumLength, tolerance,
                                 cancellation](std::size_t, std::size_t first, std::size_t last) {
             for (std::size_t level = first; level < last; ++level) {
+                // Each level sets up a tracer as large as the grid before it polls.
+                if (cancellation.isCancelled())
+                    return;
                 std::vector<Polyline> contours = MarchingSquares::isolines(grid, levels[level], cancellation);
                 std::vector<Polyline>& kept = (*contoursOfLevel)[level];
                 for (Polyline& contour : contours) {
