@@ -1,13 +1,10 @@
 #include "Penloom/engines/multiline/QuasicrystalEngine.h"
 #include "tests/support/PatternHelpers.h"
 
-#include "platform/system/TaskPool.h"
-
 #include <chrono>
 #include <climits>
 #include <memory>
 #include <numbers>
-#include <thread>
 
 namespace penloom {
 namespace {
@@ -41,7 +38,8 @@ TEST(QuasicrystalEngineTest, TheFieldSumsPlaneWavesOverCoordinatesWhoseLongerSid
     const auto expected = [](double x, double y) {
         double sum = 0;
         for (int k = 0; k < 3; ++k)
-            sum += std::cos(0.3 + 5 * (x * std::cos(k * std::numbers::pi / 3) + y * std::sin(k * std::numbers::pi / 3)));
+            sum +=
+                std::cos(0.3 + 5 * (x * std::cos(k * std::numbers::pi / 3) + y * std::sin(k * std::numbers::pi / 3)));
         return sum;
     };
     const struct {
@@ -120,7 +118,9 @@ TEST(QuasicrystalEngineTest, DegenerateOrCancelledFieldsDrawNothing) {
         withChange([](QuasicrystalEngine& e) { e.contourLevels = 0; }),
         withChange([](QuasicrystalEngine& e) { e.frequency = 0; }),
         withChange([](QuasicrystalEngine& e) { e.frequency = test::kNaN; }),
-        withChange([](QuasicrystalEngine& e) { e.levelIndexRange = platform::ClosedRange<int>{7, 9}; }),
+        withChange([](QuasicrystalEngine& e) {
+            e.levelIndexRange = platform::ClosedRange<int>{7, 9};
+        }),
     };
     for (const QuasicrystalEngine& engine : cases)
         EXPECT_TRUE(test::draw(engine).isEmpty()) << engine.gridResolution << " " << engine.frequency;
@@ -137,31 +137,22 @@ TEST(QuasicrystalEngineTest, ACancelledFieldStopsBeforeItsFirstRow) {
     EXPECT_EQ(engine.fieldValues(6, 3, platform::CancellationToken()), engine.fieldValues(6, 3));
 }
 
-// Runs that a cancel leaves going on workers end after the draw has returned and its engine is gone; the sanitizer
-// build reports any of them that touches what the draw or the engine owned.
+// A cancel may leave runs going on workers after the draw has returned and its engine is gone.
 TEST(QuasicrystalEngineTest, ADrawCancelledWhileItRunsReturnsNothing) {
     const auto heavyEngine = [] {
-        QuasicrystalEngine engine = smallEngine();
-        engine.symmetry = 24;
-        engine.contourLevels = 60;
-        engine.gridResolution = 300;
+        auto engine = std::make_unique<QuasicrystalEngine>(smallEngine());
+        engine->symmetry = 24;
+        engine->contourLevels = 60;
+        engine->gridResolution = 300;
         return engine;
     };
-    const auto whole = test::pathDigest(test::draw(heavyEngine()));
-    for (const int delayMs : {0, 1, 5, 20, 60}) {
-        auto engine = std::make_unique<QuasicrystalEngine>(heavyEngine());
-        platform::CancellationToken token;
-        std::jthread canceller([token, delayMs]() mutable {
-            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-            token.cancel();
-        });
-        const platform::Path drawn = engine->generatePath(test::kA4Drawable, token);
-        engine.reset();
-        platform::TaskPool::shared().waitUntilIdle();
+    const auto whole = test::pathDigest(test::draw(*heavyEngine()));
+    using std::chrono::milliseconds;
+    for (const platform::Path& drawn : test::drawsCancelledWhileRunning(
+             heavyEngine, {milliseconds(0), milliseconds(1), milliseconds(5), milliseconds(20), milliseconds(60)}))
         // A draw may end before a late cancel: then it is whole.
         if (!drawn.isEmpty())
-            EXPECT_EQ(test::pathDigest(drawn), whole) << delayMs;
-    }
+            EXPECT_EQ(test::pathDigest(drawn), whole);
 }
 
 TEST(QuasicrystalEngineTest, CountsFromADocumentAreCapped) {
