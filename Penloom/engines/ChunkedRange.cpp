@@ -4,6 +4,7 @@
 #include "platform/system/TaskPool.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace penloom {
 
@@ -31,6 +32,18 @@ void ChunkedRange::forEach(const std::function<void(std::size_t, std::size_t, st
     }
     platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, chunks,
                                               [&](std::size_t chunk) { work(chunk, first(chunk), last(chunk)); });
+}
+
+void ChunkedRange::forEach(const platform::CancellationToken& cancellation,
+                           std::function<void(std::size_t, std::size_t, std::size_t)> work) const {
+    if (chunks <= 1) {
+        work(0, 0, count);
+        return;
+    }
+    platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, chunks, cancellation,
+                                              [range = *this, work = std::move(work)](std::size_t chunk) {
+                                                  work(chunk, range.first(chunk), range.last(chunk));
+                                              });
 }
 
 }  // namespace penloom

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/CancellationToken.h"
+
 #include <cstddef>
 #include <functional>
 
@@ -24,6 +26,11 @@ struct ChunkedRange {
     /// Calls `work(chunk, first, last)` for every run, on this thread and on whichever workers of the shared task pool
     /// are free, and returns when all calls have. Passes on an exception from any of them.
     void forEach(const std::function<void(std::size_t chunk, std::size_t first, std::size_t last)>& work) const;
+    /// The same, but returns as soon as `cancellation` is cancelled, while runs begun on workers may go on for a
+    /// while: `work` is kept until they end, so it must own or share all that it touches (its results are incomplete
+    /// then, for throwing away).
+    void forEach(const platform::CancellationToken& cancellation,
+                 std::function<void(std::size_t chunk, std::size_t first, std::size_t last)> work) const;
 };
 
 }  // namespace penloom

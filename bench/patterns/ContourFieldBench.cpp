@@ -30,5 +30,21 @@ void contourFieldAtCap(benchmark::State& state) {
 }
 BENCHMARK(contourFieldAtCap)->Unit(benchmark::kMillisecond);
 
+/// At the caps (the largest grid, the most octaves and levels), cancelled after `range(0)` percent of its drawing
+/// time: the time from the cancel to the return.
+void contourFieldCancelAtCaps(benchmark::State& state) {
+    ContourFieldEngine engine;
+    engine.source = ContourFieldSource::warpedPerlin;
+    engine.perlinOctaves = 8;
+    engine.levelCount = ContourFieldEngine::kMaxLevelCount;
+    engine.gridResolution = ContourFieldEngine::kMaxGridResolution;
+    benchmarkCancelWhileDrawing(state, engine);
+}
+BENCHMARK(contourFieldCancelAtCaps)
+    ->DenseRange(10, 90, 20)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace penloom

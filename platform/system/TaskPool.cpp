@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -26,6 +27,9 @@ constexpr std::chrono::microseconds kWatchTime{200};
 /// How much further back than the main thread the workers stand when the cores are scarce, so that background work
 /// never delays a frame; with cores to spare they run at full speed all the same.
 constexpr int kWorkerNiceness = 5;
+
+/// How often a caller of `forEachIndex` that waits for workers looks at its cancellation token.
+constexpr std::chrono::microseconds kCancellationPollTime{500};
 
 void yieldToTheMainThread() {
     // On Linux a thread has a niceness of its own; failing to set it only costs the main thread some time.
@@ -114,50 +118,94 @@ void TaskPool::submit(TaskPriority priority, CancellationToken token, std::funct
     });
 }
 
+/// One call of `forEachIndex`. Shared, because a helper may start only after the call has returned; it then finds
+/// nothing left to do and never calls `step`.
+struct TaskPool::Batch {
+    /// A batch that calls every index of `count` with `step`, which the caller keeps.
+    Batch(const std::function<void(std::size_t)>& step, std::size_t count) : step(&step), count(count) {}
+    /// A batch that keeps `step` and stops when `cancellation` is cancelled.
+    Batch(std::function<void(std::size_t)>&& step, std::size_t count, const CancellationToken& cancellation)
+        : ownStep(std::move(step)), step(&ownStep), count(count), cancellation(cancellation) {}
+
+    /// What `step` points to when the batch keeps the step itself.
+    std::function<void(std::size_t)> ownStep;
+    const std::function<void(std::size_t)>* step;
+    const std::size_t count;
+    /// Once it is cancelled, no more calls start.
+    const std::optional<CancellationToken> cancellation;
+    std::atomic<std::size_t> next = 0;
+    std::atomic<std::size_t> finished = 0;
+    std::mutex failureMutex;
+    std::size_t failedIndex = SIZE_MAX;
+    std::exception_ptr failure;
+    /// For a caller that also watches the token, which an atomic wait cannot do.
+    std::mutex finishedMutex;
+    std::condition_variable finishedChanged;
+
+    [[nodiscard]] bool isFinished() const { return finished.load(std::memory_order_acquire) == count; }
+    [[nodiscard]] bool isCancelled() const { return cancellation && cancellation->isCancelled(); }
+
+    void takeSteps() {
+        for (std::size_t index = next.fetch_add(1, std::memory_order_relaxed); index < count && !isCancelled();
+             index = next.fetch_add(1, std::memory_order_relaxed)) {
+            try {
+                (*step)(index);
+            } catch (...) {
+                const std::lock_guard lock(failureMutex);
+                if (index < failedIndex)
+                    failedIndex = index, failure = std::current_exception();
+            }
+            if (finished.fetch_add(1, std::memory_order_acq_rel) + 1 == count) {
+                if (cancellation) {
+                    { const std::lock_guard lock(finishedMutex); }
+                    finishedChanged.notify_all();
+                } else {
+                    finished.notify_all();
+                }
+            }
+        }
+    }
+};
+
 void TaskPool::forEachIndex(TaskPriority priority, std::size_t count, const std::function<void(std::size_t)>& step) {
     if (count == 0)
         return;
-    // Shared, because a helper may start only after this call has returned; it then finds nothing left to do and
-    // never touches `step`.
-    struct Batch {
-        Batch(const std::function<void(std::size_t)>& step, std::size_t count) : step(&step), count(count) {}
-
-        const std::function<void(std::size_t)>* step;
-        std::size_t count;
-        std::atomic<std::size_t> next = 0;
-        std::atomic<std::size_t> finished = 0;
-        std::mutex failureMutex;
-        std::size_t failedIndex = SIZE_MAX;
-        std::exception_ptr failure;
-    };
     const auto batch = std::make_shared<Batch>(step, count);
-    const auto takeSteps = [](Batch& steps) {
-        for (std::size_t index = steps.next.fetch_add(1, std::memory_order_relaxed); index < steps.count;
-             index = steps.next.fetch_add(1, std::memory_order_relaxed)) {
-            try {
-                (*steps.step)(index);
-            } catch (...) {
-                const std::lock_guard lock(steps.failureMutex);
-                if (index < steps.failedIndex)
-                    steps.failedIndex = index, steps.failure = std::current_exception();
-            }
-            if (steps.finished.fetch_add(1, std::memory_order_acq_rel) + 1 == steps.count)
-                steps.finished.notify_all();
-        }
-    };
-    if (const std::size_t helpers = std::min(count, workers_.size()) - 1; helpers > 0) {
-        const std::function<void()> help = [batch, takeSteps] { takeSteps(*batch); };
-        submitCopies(priority, help, helpers);
-    }
-    takeSteps(*batch);
-    const auto isFinished = [&] { return batch->finished.load(std::memory_order_acquire) == count; };
-    if (watcherLimit_ == 0 || !spinUntil(isFinished))
-        for (std::size_t seen = batch->finished.load(std::memory_order_acquire); seen < count;
-             seen = batch->finished.load(std::memory_order_acquire))
-            batch->finished.wait(seen, std::memory_order_acquire);
+    run(priority, batch);
     // Every call has returned, so no helper writes the failure any more.
     if (batch->failure)
         std::rethrow_exception(batch->failure);
+}
+
+void TaskPool::forEachIndex(TaskPriority priority, std::size_t count, const CancellationToken& cancellation,
+                            std::function<void(std::size_t)> step) {
+    if (count == 0 || cancellation.isCancelled())
+        return;
+    const auto batch = std::make_shared<Batch>(std::move(step), count, cancellation);
+    run(priority, batch);
+    if (!cancellation.isCancelled() && batch->failure)
+        std::rethrow_exception(batch->failure);
+}
+
+void TaskPool::run(TaskPriority priority, const std::shared_ptr<Batch>& batch) {
+    if (const std::size_t helpers = std::min(batch->count, workers_.size()) - 1; helpers > 0) {
+        const std::function<void()> help = [batch] { batch->takeSteps(); };
+        submitCopies(priority, help, helpers);
+    }
+    batch->takeSteps();
+    const auto isDone = [&] { return batch->isFinished() || batch->isCancelled(); };
+    if (watcherLimit_ > 0 && spinUntil(isDone))
+        return;
+    if (!batch->cancellation) {
+        for (std::size_t seen = batch->finished.load(std::memory_order_acquire); seen < batch->count;
+             seen = batch->finished.load(std::memory_order_acquire))
+            batch->finished.wait(seen, std::memory_order_acquire);
+        return;
+    }
+    // A worker that runs behind others may not be given a processor for a while; a cancel must not wait for it.
+    std::unique_lock lock(batch->finishedMutex);
+    while (!isDone())
+        batch->finishedChanged.wait_for(lock, kCancellationPollTime);
 }
 
 void TaskPool::waitUntilIdle() {

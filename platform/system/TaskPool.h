@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -38,6 +39,11 @@ public:
     /// all calls have. Safe from one of the pool's own tasks. Every index is called even when some calls fail; the
     /// exception of the lowest failing index is passed on.
     void forEachIndex(TaskPriority priority, std::size_t count, const std::function<void(std::size_t)>& step);
+    /// The same, but returns as soon as `cancellation` is cancelled: indices not yet started are skipped, and calls
+    /// running on workers end after the return, on their own. So the pool keeps `step` until the last of them has
+    /// ended, and `step` must own or share all that it touches. A failure is passed on only when not cancelled.
+    void forEachIndex(TaskPriority priority, std::size_t count, const CancellationToken& cancellation,
+                      std::function<void(std::size_t)> step);
 
     /// Blocks until no task waits or runs.
     void waitUntilIdle();
@@ -45,6 +51,10 @@ public:
     bool waitUntilIdle(std::chrono::milliseconds timeout);
 
 private:
+    struct Batch;
+
+    /// Runs `batch` on this thread and on free workers; returns when all its calls have, or once it is cancelled.
+    void run(TaskPriority priority, const std::shared_ptr<Batch>& batch);
     void work();
     /// Queues `copies` times the same task.
     void submitCopies(TaskPriority priority, const std::function<void()>& task, std::size_t copies);

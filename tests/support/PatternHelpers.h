@@ -3,7 +3,15 @@
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/config/PatternConfig.h"
 #include "platform/json/JsonReader.h"
+#include "platform/system/TaskPool.h"
 #include "tests/support/PathHelpers.h"
+
+#include <chrono>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +35,27 @@ inline platform::Path draw(const penloom::PatternEngine& engine, const platform:
 /// What a configuration's engine draws, before any fitting.
 inline platform::Path draw(const penloom::PatternConfig& config, const platform::Rect& rect = kA4Drawable) {
     return draw(*config.makeEngine(), rect);
+}
+
+/// Each draw of a fresh engine from `makeEngine` on `kA4Drawable`, cancelled from another thread after each of
+/// `delays`. The engine is deleted as soon as its draw returns, and the shared task pool is waited for, so that work a
+/// cancel left running on workers ends within the test, where the sanitizer build sees what it touches.
+inline std::vector<platform::Path>
+drawsCancelledWhileRunning(const std::function<std::unique_ptr<penloom::PatternEngine>()>& makeEngine,
+                           std::initializer_list<std::chrono::milliseconds> delays) {
+    std::vector<platform::Path> drawn;
+    for (const std::chrono::milliseconds delay : delays) {
+        std::unique_ptr<penloom::PatternEngine> engine = makeEngine();
+        platform::CancellationToken token;
+        std::jthread canceller([token, delay]() mutable {
+            std::this_thread::sleep_for(delay);
+            token.cancel();
+        });
+        drawn.push_back(engine->generatePath(kA4Drawable, token));
+        engine.reset();
+        platform::TaskPool::shared().waitUntilIdle();
+    }
+    return drawn;
 }
 
 /// A configuration's engine as its concrete type.

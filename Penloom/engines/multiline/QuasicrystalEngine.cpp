@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <utility>
 
 namespace penloom {
 namespace {
@@ -51,13 +52,15 @@ std::vector<double> QuasicrystalEngine::fieldValues(int columns, int rows,
         directions.push_back({std::cos(k * std::numbers::pi / waves), std::sin(k * std::numbers::pi / waves)});
     const double scale = std::max(columns, rows) * 0.5;
     const auto width = static_cast<std::size_t>(columns) + 1;
-    std::vector<double> values(width * (static_cast<std::size_t>(rows) + 1));
+    // Shared with the runs, which a cancel may leave running after the return.
+    const auto values = std::make_shared<std::vector<double>>(width * (static_cast<std::size_t>(rows) + 1));
     // Rows are independent, so runs of them are summed apart. A row holds up to 64 000 cosines, so parts of it poll.
     ChunkedRange::of(static_cast<std::size_t>(rows) + 1, kLeastRowsPerChunk)
-        .forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        .forEach(cancellation, [values, directions, columns, rows, scale, width, phase = phase, frequency = frequency,
+                                cancellation](std::size_t, std::size_t first, std::size_t last) {
             for (std::size_t j = first; j < last; ++j) {
                 const double y = (static_cast<int>(j) - rows * 0.5) / scale;
-                double* row = values.data() + j * width;
+                double* row = values->data() + j * width;
                 for (int i = 0; i <= columns; ++i) {
                     if (i % kSamplesPerCancellationCheck == 0 && cancellation.isCancelled())
                         return;
@@ -69,9 +72,10 @@ std::vector<double> QuasicrystalEngine::fieldValues(int columns, int rows,
                 }
             }
         });
+    // Not cancelled: every run has ended.
     if (cancellation.isCancelled())
         return {};
-    return values;
+    return std::move(*values);
 }
 
 std::vector<double> QuasicrystalEngine::levelValues(double minimum, double maximum) const {
@@ -107,48 +111,53 @@ platform::Path QuasicrystalEngine::generatePath(const platform::Rect& rect,
         !rect.isFinite() || cancellation.isCancelled())
         return {};
     const auto [columns, rows] = gridSize(rect, std::min(gridResolution, kMaxGridResolution));
-    // A step of another input than the waves, their frequency, phase and grid draws from the field it had.
+    // A step of another input than the waves, their frequency, phase and grid draws from the field it had. What the
+    // runs below touch is shared with them, as a cancel may leave some running after the return.
     const FieldKey key = bitKey(std::clamp(symmetry, 1, kMaxSymmetry), frequency, phase, columns, rows);
-    std::shared_ptr<const std::vector<double>> kept = keptFields().find(key);
-    if (!kept) {
+    std::shared_ptr<const std::vector<double>> field = keptFields().find(key);
+    if (!field) {
         auto values = std::make_shared<const std::vector<double>>(fieldValues(columns, rows, cancellation));
         if (values->empty())
             return {};
         if (values->size() <= kMostKeptSamples)
             keptFields().keep(key, values);
-        kept = std::move(values);
+        field = std::move(values);
     }
-    const std::vector<double>& field = *kept;
-    const auto range = valueRange(field);
+    const auto range = valueRange(*field);
     if (!(range.lower < range.upper))
         return {};
 
     const double minimumLength = pointsFromMillimeters(minPolylineLengthMM);
     const double tolerance = pointsFromMillimeters(simplifyToleranceMM);
-    const SampleGrid grid{field, static_cast<std::size_t>(columns), static_cast<std::size_t>(rows), rect};
+    const SampleGrid grid{*field, static_cast<std::size_t>(columns), static_cast<std::size_t>(rows), rect};
     // Levels are traced apart and their contours drawn in level order.
     const std::vector<double> levels = selectedLevels(levelValues(range.lower, range.upper));
-    std::vector<std::vector<Polyline>> contoursOfLevel(levels.size());
-    ChunkedRange::of(levels.size(), 1).forEach([&](std::size_t, std::size_t first, std::size_t last) {
-        for (std::size_t level = first; level < last; ++level) {
-            std::vector<Polyline> contours = MarchingSquares::isolines(grid, levels[level], cancellation);
-            std::vector<Polyline>& kept = contoursOfLevel[level];
-            for (Polyline& contour : contours) {
+    const auto contoursOfLevel = std::make_shared<std::vector<std::vector<Polyline>>>(levels.size());
+    ChunkedRange::of(levels.size(), 1)
+        .forEach(cancellation, [field, grid, levels, contoursOfLevel, minimumLength, tolerance,
+                                cancellation](std::size_t, std::size_t first, std::size_t last) {
+            for (std::size_t level = first; level < last; ++level) {
+                // Each level sets up a tracer as large as the grid before it polls.
                 if (cancellation.isCancelled())
                     return;
-                contour = cutCorners(std::move(contour), kSmoothingPasses);
-                if (tolerance > 0 && contour.size() >= 3)
-                    contour = simplifyPolyline(contour, tolerance);
-                if (minimumLength > 0 && (contour.size() < 2 || polylineLength(contour) < minimumLength))
-                    continue;
-                kept.push_back(std::move(contour));
+                std::vector<Polyline> contours = MarchingSquares::isolines(grid, levels[level], cancellation);
+                std::vector<Polyline>& kept = (*contoursOfLevel)[level];
+                for (Polyline& contour : contours) {
+                    if (cancellation.isCancelled())
+                        return;
+                    contour = cutCorners(std::move(contour), kSmoothingPasses);
+                    if (tolerance > 0 && contour.size() >= 3)
+                        contour = simplifyPolyline(contour, tolerance);
+                    if (minimumLength > 0 && (contour.size() < 2 || polylineLength(contour) < minimumLength))
+                        continue;
+                    kept.push_back(std::move(contour));
+                }
             }
-        }
-    });
+        });
     if (cancellation.isCancelled())
         return {};
     platform::Path path;
-    for (const std::vector<Polyline>& contours : contoursOfLevel) {
+    for (const std::vector<Polyline>& contours : *contoursOfLevel) {
         if (cancellation.isCancelled())
             return {};
         for (const Polyline& contour : contours)

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace penloom {
 using platform::Point;
@@ -54,22 +56,26 @@ Polyline chaikinPass(const Polyline& points, bool closed) {
 
 std::vector<double> sampleScalarField(const ScalarField& field, std::size_t columns, std::size_t rows,
                                       const platform::CancellationToken& cancellation) {
-    // Rows are independent, so runs of them are sampled apart.
+    // Rows are independent, so runs of them are sampled apart. The runs own or share what they touch, as a cancel
+    // may leave some running after the return.
     const std::size_t width = columns + 1;
-    std::vector<double> samples((rows + 1) * width);
-    ChunkedRange::of(rows + 1, kLeastRowsPerRun).forEach([&](std::size_t, std::size_t first, std::size_t last) {
-        for (std::size_t j = first; j < last; ++j) {
-            if (cancellation.isCancelled())
-                return;
-            const double v = double(j) / double(rows);
-            double* row = samples.data() + j * width;
-            for (std::size_t i = 0; i <= columns; ++i)
-                row[i] = field.value(double(i) / double(columns), v);
-        }
-    });
+    const auto samples = std::make_shared<std::vector<double>>((rows + 1) * width);
+    ChunkedRange::of(rows + 1, kLeastRowsPerRun)
+        .forEach(cancellation, [field, columns, rows, width, samples, cancellation](std::size_t, std::size_t first,
+                                                                                    std::size_t last) {
+            for (std::size_t j = first; j < last; ++j) {
+                if (cancellation.isCancelled())
+                    return;
+                const double v = double(j) / double(rows);
+                double* row = samples->data() + j * width;
+                for (std::size_t i = 0; i <= columns; ++i)
+                    row[i] = field.value(double(i) / double(columns), v);
+            }
+        });
+    // Not cancelled: every run has ended.
     if (cancellation.isCancelled())
         return {};
-    return samples;
+    return std::move(*samples);
 }
 
 Polyline smoothContour(Polyline polyline) {
@@ -149,35 +155,42 @@ platform::Path ContourFieldEngine::generatePath(const platform::Rect& rect,
     if (levelCount < 1 || gridResolution < 4 || !(rect.width > 0) || !(rect.height > 0) || cancellation.isCancelled())
         return path;
     const auto [columns, rows] = gridSize(rect.width, rect.height, std::min(gridResolution, kMaxGridResolution));
-    const std::vector<double> samples = sampleScalarField(makeField(), columns, rows, cancellation);
+    // What the runs below touch is shared with them, as a cancel may leave some running after the return.
+    const auto samples =
+        std::make_shared<const std::vector<double>>(sampleScalarField(makeField(), columns, rows, cancellation));
     if (cancellation.isCancelled())
         return path;
-    const auto [lowest, highest] = valueRange(samples);
+    const auto [lowest, highest] = valueRange(*samples);
     if (!(lowest < highest))
         return path;
-    const std::vector<double> levels = applyLevelIndexRange(contourLevels(samples, lowest, highest));
+    const std::vector<double> levels = applyLevelIndexRange(contourLevels(*samples, lowest, highest));
     const double minLength = pointsFromMillimeters(minPolylineLengthMM);
     const double tolerance = pointsFromMillimeters(simplifyToleranceMM);
-    const SampleGrid grid{samples, columns, rows, rect};
+    const SampleGrid grid{*samples, columns, rows, rect};
     // Levels are traced apart and their contours drawn in level order.
-    std::vector<std::vector<Polyline>> contoursOfLevel(levels.size());
-    ChunkedRange::of(levels.size(), 1).forEach([&](std::size_t, std::size_t first, std::size_t last) {
-        for (std::size_t level = first; level < last; ++level) {
-            if (cancellation.isCancelled())
-                return;
-            std::vector<Polyline>& kept = contoursOfLevel[level];
-            for (Polyline& traced : MarchingSquares::isolines(grid, levels[level], cancellation)) {
-                Polyline polyline = smoothContour(std::move(traced));
-                if (tolerance > 0 && polyline.size() >= 3)
-                    polyline = simplifyPolyline(polyline, tolerance);
-                if (minLength > 0 && (polyline.size() < 2 || polylineLength(polyline) < minLength))
-                    continue;
-                if (polyline.size() >= 2)
-                    kept.push_back(std::move(polyline));
+    const auto contoursOfLevel = std::make_shared<std::vector<std::vector<Polyline>>>(levels.size());
+    ChunkedRange::of(levels.size(), 1)
+        .forEach(cancellation, [samples, grid, levels, contoursOfLevel, minLength, tolerance,
+                                cancellation](std::size_t, std::size_t first, std::size_t last) {
+            for (std::size_t level = first; level < last; ++level) {
+                if (cancellation.isCancelled())
+                    return;
+                std::vector<Polyline>& kept = (*contoursOfLevel)[level];
+                for (Polyline& traced : MarchingSquares::isolines(grid, levels[level], cancellation)) {
+                    Polyline polyline = smoothContour(std::move(traced));
+                    if (tolerance > 0 && polyline.size() >= 3)
+                        polyline = simplifyPolyline(polyline, tolerance);
+                    if (minLength > 0 && (polyline.size() < 2 || polylineLength(polyline) < minLength))
+                        continue;
+                    if (polyline.size() >= 2)
+                        kept.push_back(std::move(polyline));
+                }
             }
-        }
-    });
-    for (const std::vector<Polyline>& contours : contoursOfLevel) {
+        });
+    // Not cancelled: every run has ended.
+    if (cancellation.isCancelled())
+        return path;
+    for (const std::vector<Polyline>& contours : *contoursOfLevel) {
         if (cancellation.isCancelled())
             return path;
         for (const Polyline& polyline : contours)

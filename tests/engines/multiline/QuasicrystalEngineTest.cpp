@@ -1,7 +1,9 @@
 #include "Penloom/engines/multiline/QuasicrystalEngine.h"
 #include "tests/support/PatternHelpers.h"
 
+#include <chrono>
 #include <climits>
+#include <memory>
 #include <numbers>
 
 namespace penloom {
@@ -157,6 +159,24 @@ TEST(QuasicrystalEngineTest, ACancelledFieldStopsBeforeItsFirstRow) {
     // The field at the caps is 64 million cosines; a cancelled one is none.
     EXPECT_THAT(engine.fieldValues(kSide, kSide, test::cancelledToken()), IsEmpty());
     EXPECT_EQ(engine.fieldValues(6, 3, platform::CancellationToken()), engine.fieldValues(6, 3));
+}
+
+// A cancel may leave runs going on workers after the draw has returned and its engine is gone.
+TEST(QuasicrystalEngineTest, ADrawCancelledWhileItRunsReturnsNothing) {
+    const auto heavyEngine = [] {
+        auto engine = std::make_unique<QuasicrystalEngine>(smallEngine());
+        engine->symmetry = 24;
+        engine->contourLevels = 60;
+        engine->gridResolution = 300;
+        return engine;
+    };
+    const auto whole = test::pathDigest(test::draw(*heavyEngine()));
+    using std::chrono::milliseconds;
+    for (const platform::Path& drawn : test::drawsCancelledWhileRunning(
+             heavyEngine, {milliseconds(0), milliseconds(1), milliseconds(5), milliseconds(20), milliseconds(60)}))
+        // A draw may end before a late cancel: then it is whole.
+        if (!drawn.isEmpty())
+            EXPECT_EQ(test::pathDigest(drawn), whole);
 }
 
 TEST(QuasicrystalEngineTest, CountsFromADocumentAreCapped) {

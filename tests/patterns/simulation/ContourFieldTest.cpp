@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 
 namespace penloom {
 namespace {
@@ -108,6 +110,25 @@ TEST(ContourFieldTest, DegenerateInputsGiveAnEmptyPath) {
     ContourFieldParameters smallest = waves();
     smallest.gridResolution = 4;
     EXPECT_FALSE(test::draw(ContourFieldEngine(smallest), rect).isEmpty());
+}
+
+// A cancel may leave runs going on workers after the draw has returned and its engine is gone.
+TEST(ContourFieldTest, ADrawCancelledWhileItRunsReturnsNothing) {
+    const auto heavyEngine = [] {
+        ContourFieldParameters parameters;
+        parameters.source = Source::warpedPerlin;
+        parameters.perlinOctaves = 4;
+        parameters.levelCount = 60;
+        parameters.gridResolution = 300;
+        return std::make_unique<ContourFieldEngine>(parameters);
+    };
+    const auto whole = test::pathDigest(test::draw(*heavyEngine()));
+    using std::chrono::milliseconds;
+    for (const platform::Path& drawn : test::drawsCancelledWhileRunning(
+             heavyEngine, {milliseconds(0), milliseconds(1), milliseconds(5), milliseconds(20), milliseconds(60)}))
+        // A draw may end before a late cancel: then it is whole.
+        if (!drawn.isEmpty())
+            EXPECT_EQ(test::pathDigest(drawn), whole);
 }
 
 TEST(ContourFieldTest, TheSameParametersDrawTheSameAndTheSeedChangesTheField) {

@@ -6,7 +6,11 @@
 
 #include <atomic>
 #include <latch>
+#include <memory>
+#include <semaphore>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -78,6 +82,74 @@ TEST(TaskPoolTest, ForEachIndexPassesOnTheFailureOfTheLowestIndex) {
         }
         EXPECT_EQ(calls, 16);
     }
+}
+
+TEST(TaskPoolTest, ACancellableForEachIndexCallsEveryIndexUntilCancelled) {
+    TaskPool pool(1);  // no helper: this thread takes the indices in order
+    struct Case {
+        std::size_t cancelAt;
+        std::string visits;
+    };
+    for (const Case& test : {Case{99, "xxxxxx"}, Case{2, "xxx..."}, Case{0, "x....."}}) {
+        CancellationToken token;
+        std::string visits = "......";
+        // A failure after the cancel is dropped with the rest of the cancelled work.
+        EXPECT_NO_THROW(pool.forEachIndex(utility, visits.size(), token, [&](std::size_t index) {
+            visits[index] = 'x';
+            if (index == test.cancelAt)
+                token.cancel();
+            if (index == 4 && token.isCancelled())
+                throw std::runtime_error("out of ink");
+        }));
+        EXPECT_EQ(visits, test.visits) << "cancelled at " << test.cancelAt;
+    }
+    std::string visits = "....";
+    EXPECT_THROW(pool.forEachIndex(utility, visits.size(), CancellationToken(),
+                                   [&](std::size_t index) {
+                                       visits[index] = 'x';
+                                       if (index == 1)
+                                           throw std::runtime_error("out of ink");
+                                   }),
+                 std::runtime_error);
+    EXPECT_EQ(visits, "xxxx");
+    CancellationToken cancelled;
+    cancelled.cancel();
+    pool.forEachIndex(utility, 3, cancelled, [&](std::size_t) { ADD_FAILURE() << "called when cancelled before"; });
+}
+
+// A worker that holds an index must not hold up a cancelled caller; what the call still touches is its own, and it
+// is kept until the call ends (the sanitizer build reports a use after free).
+TEST(TaskPoolTest, ACancelledForEachIndexReturnsWhileAWorkerStillRunsAnIndex) {
+    struct Shared {
+        std::thread::id caller = std::this_thread::get_id();
+        std::latch held{1};
+        std::binary_semaphore release{0};
+        std::atomic<bool> workerEnded = false;
+        bool releaseCameLate = false;
+    };
+    TaskPool pool(2);
+    CancellationToken token;
+    const auto shared = std::make_shared<Shared>();
+    pool.forEachIndex(utility, 2, token,
+                      [shared, token, drawing = std::vector<std::string>(2, "a drawing")](std::size_t index) mutable {
+                          if (std::this_thread::get_id() == shared->caller) {
+                              // Waits until the other index is held on a worker, then cancels.
+                              shared->held.wait();
+                              token.cancel();
+                              return;
+                          }
+                          shared->held.count_down();
+                          // A caller that waited for this call never releases it; the limit only keeps such a failing
+                          // test from hanging.
+                          shared->releaseCameLate = !shared->release.try_acquire_for(std::chrono::seconds(10));
+                          drawing[index] += " goes on after the cancel";
+                          shared->workerEnded = true;
+                      });
+    EXPECT_FALSE(shared->workerEnded);
+    shared->release.release();
+    pool.waitUntilIdle();
+    EXPECT_TRUE(shared->workerEnded);
+    EXPECT_FALSE(shared->releaseCameLate);
 }
 
 // Rounds of work follow one another closely, as the steps of a simulation do, from several threads at once and from
