@@ -214,6 +214,7 @@ struct alignas(128) ReachedEntries {
 
     std::vector<std::uint32_t> entries;
     std::vector<double> dx, dy;
+    std::vector<Point> pushes;  ///< Worked out from the offsets, side by side for the sums.
     std::vector<Pending> pending;
 
     void makeRoom(std::size_t total) {
@@ -221,6 +222,7 @@ struct alignas(128) ReachedEntries {
             entries.resize(total + kEntryPadding);
             dx.resize(total + kEntryPadding);
             dy.resize(total + kEntryPadding);
+            pushes.resize(total + kEntryPadding);
         }
     }
 };
@@ -297,8 +299,9 @@ constexpr LaneTable kLaneTable = [] {
     const __m256d radius = _mm256_set1_pd(reach.radius);
     const __m256d inverseRadius = _mm256_set1_pd(reach.inverseRadius);
     const __m256d weight = _mm256_set1_pd(reach.weight);
-    double* const dxs = reached.dx.data();
-    double* const dys = reached.dy.data();
+    const double* const dxs = reached.dx.data();
+    const double* const dys = reached.dy.data();
+    double* const pushes = &reached.pushes.data()->x;
     for (std::size_t k = 0; k < count; k += 4) {
         // d² again from the offsets kept, as the search worked it out.
         const __m256d dx = _mm256_loadu_pd(dxs + k);
@@ -306,12 +309,19 @@ constexpr LaneTable kLaneTable = [] {
         const __m256d d = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy)));
         const __m256d scale =
             _mm256_div_pd(_mm256_mul_pd(weight, _mm256_mul_pd(_mm256_sub_pd(radius, d), inverseRadius)), d);
-        _mm256_storeu_pd(dxs + k, _mm256_mul_pd(dx, scale));
-        _mm256_storeu_pd(dys + k, _mm256_mul_pd(dy, scale));
+        const __m256d x = _mm256_mul_pd(dx, scale);
+        const __m256d y = _mm256_mul_pd(dy, scale);
+        // (x0, y0, x2, y2) and (x1, y1, x3, y3), stored as four points.
+        const __m256d even = _mm256_unpacklo_pd(x, y);
+        const __m256d odd = _mm256_unpackhi_pd(x, y);
+        _mm256_storeu_pd(pushes + 2 * k, _mm256_permute2f128_pd(even, odd, 0x20));
+        _mm256_storeu_pd(pushes + 2 * k + 4, _mm256_permute2f128_pd(even, odd, 0x31));
     }
 }
 
 #endif
+
+static_assert(sizeof(Point) == 2 * sizeof(double), "the sums read a point as two lanes");
 
 std::atomic<bool> isFourAtATimeAllowed = true;
 
@@ -369,12 +379,27 @@ void addPushes(Point& force, Point p, std::span<const std::uint32_t> reached, co
 /// `isMutual`, each of them takes the opposite push in `field`.
 template <bool isMutual>
 void addComputedPushes(Point& force, const ReachedEntries& reached, std::size_t first, std::size_t last, Point* field) {
+#if defined(__x86_64__)
+    // Both coordinates in one register: each lane adds and subtracts as the scalar code would.
+    __m128d sum = _mm_loadu_pd(&force.x);
+    const Point* const pushes = reached.pushes.data();
     for (std::size_t k = first; k < last; ++k) {
-        const Point push{reached.dx[k], reached.dy[k]};
+        const __m128d push = _mm_loadu_pd(&pushes[k].x);
+        sum = _mm_add_pd(sum, push);
+        if constexpr (isMutual) {
+            double* const target = &field[reached.entries[k]].x;
+            _mm_storeu_pd(target, _mm_sub_pd(_mm_loadu_pd(target), push));
+        }
+    }
+    _mm_storeu_pd(&force.x, sum);
+#else
+    for (std::size_t k = first; k < last; ++k) {
+        const Point push = reached.pushes[k];
         force = force + push;
         if constexpr (isMutual)
             field[reached.entries[k]] = field[reached.entries[k]] - push;
     }
+#endif
 }
 
 /// The forces on the entries of rows `firstRow` ..< `lastRow` into `field`: each node's pull, then the pushes of the
