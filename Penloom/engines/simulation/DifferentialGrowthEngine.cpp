@@ -208,14 +208,15 @@ struct alignas(128) ReachedEntries {
     /// A node whose pushes are found but not yet added: entries `first` ..< `last` of the buffers, those before
     /// `mutualEnd` taking the opposite push.
     struct Pending {
-        std::uint32_t entry;
-        std::size_t first, mutualEnd, last;
+        std::uint32_t entry, first, mutualEnd, last;
     };
 
     std::vector<std::uint32_t> entries;
     std::vector<double> dx, dy;
-    std::vector<Point> pushes;  ///< Worked out from the offsets, side by side for the sums.
-    std::vector<Pending> pending;
+    std::vector<Point> pushes;      ///< Worked out from the offsets, side by side for the sums.
+    std::vector<Pending> pending;   ///< Room for two of each node: the row before a band searches it once more.
+    std::size_t pendingNodes = 0;   ///< Of `pending`.
+    std::size_t pendingEntries = 0; ///< Of the buffers.
 
     void makeRoom(std::size_t total) {
         if (entries.size() < total + kEntryPadding) {
@@ -224,8 +225,32 @@ struct alignas(128) ReachedEntries {
             dy.resize(total + kEntryPadding);
             pushes.resize(total + kEntryPadding);
         }
+        if (pending.size() < 2 * total)
+            pending.resize(2 * total);
     }
 };
+
+/// The nodes `from` ..< `to` of one cell and what each of them searches: the entries after it up to `rowEnd`, whose
+/// pushes it shares, then `nextStart` ..< `nextEnd` in the row after (or, for the row before a band, the row before),
+/// shared when `ownsNext`.
+struct CellSearch {
+    std::uint32_t from, to, rowEnd, nextStart, nextEnd;
+    bool ownsNext;
+
+    /// The entries that its nodes search.
+    [[nodiscard]] std::size_t searched() const {
+        const std::size_t n = to - from;
+        const std::size_t inRow = rowEnd > from ? n * rowEnd - (n * (from + 1) + n * (n - 1) / 2) : 0;
+        return inRow + n * (nextEnd - nextStart);
+    }
+};
+
+/// The entries of a node's neighbours along the curve, in order; their pushes do not count.
+std::pair<std::uint32_t, std::uint32_t> skipsOf(const EntryTable& entries, std::uint32_t entry) {
+    const std::uint32_t first = entries.before[entry];
+    const std::uint32_t second = entries.after[entry];
+    return {std::min(first, second), std::max(first, second)};
+}
 
 #if defined(__x86_64__)
 /// The lanes set in each 4-bit mask, in order, and how many there are; `halves` picks the 32-bit halves of those
@@ -250,7 +275,7 @@ constexpr LaneTable kLaneTable = [] {
 
 /// `collectReached` four entries at a time, on processors with AVX2: each lane computes d² with the same operations
 /// as the loop of one entry, so the same entries are found.
-[[gnu::target("avx2")]] std::size_t collectFourAtATime(Point p, std::uint32_t start, std::uint32_t end,
+[[gnu::target("avx2"), gnu::always_inline]] inline std::size_t collectFourAtATime(Point p, std::uint32_t start, std::uint32_t end,
                                                        std::uint32_t skipped, std::uint32_t alsoSkipped,
                                                        const SpatialGrid& grid, const Reach& reach,
                                                        ReachedEntries& reached, std::size_t count) {
@@ -317,6 +342,32 @@ constexpr LaneTable kLaneTable = [] {
         _mm256_storeu_pd(pushes + 2 * k, _mm256_permute2f128_pd(even, odd, 0x20));
         _mm256_storeu_pd(pushes + 2 * k + 4, _mm256_permute2f128_pd(even, odd, 0x31));
     }
+}
+
+/// Finds the entries in reach of the nodes of `cell` four at a time and adds them to the pending nodes, from `from` on
+/// while the buffers have room; tells the first node not searched.
+[[gnu::target("avx2")]] std::uint32_t searchCellFourAtATime(const CellSearch& cell, std::uint32_t from,
+                                                            const EntryTable& entries, const SpatialGrid& grid,
+                                                            const Reach& reach, ReachedEntries& reached) {
+    const std::size_t room = reached.entries.size() - kEntryPadding;
+    const std::size_t nextLength = cell.nextEnd - cell.nextStart;
+    for (std::uint32_t a = from; a < cell.to; ++a) {
+        const std::size_t inRowLength = cell.rowEnd > a + 1 ? cell.rowEnd - (a + 1) : 0;
+        const std::size_t first = reached.pendingEntries;
+        if (first + inRowLength + nextLength > room)
+            return a;
+        const Point p{grid.xs[a], grid.ys[a]};
+        const auto [skipped, alsoSkipped] = skipsOf(entries, a);
+        const std::size_t inRow = collectFourAtATime(p, a + 1, cell.rowEnd, skipped, alsoSkipped, grid, reach, reached,
+                                                     first);
+        const std::size_t count = collectFourAtATime(p, cell.nextStart, cell.nextEnd, skipped, alsoSkipped, grid,
+                                                     reach, reached, inRow);
+        reached.pending[reached.pendingNodes++] = {a, static_cast<std::uint32_t>(first),
+                                                   static_cast<std::uint32_t>(cell.ownsNext ? count : inRow),
+                                                   static_cast<std::uint32_t>(count)};
+        reached.pendingEntries = count;
+    }
+    return cell.to;
 }
 
 #endif
@@ -402,6 +453,23 @@ void addComputedPushes(Point& force, const ReachedEntries& reached, std::size_t 
 #endif
 }
 
+/// Adds the pushes on the nodes of `cell` to `field` one node at a time.
+void searchCell(const CellSearch& cell, const EntryTable& entries, const SpatialGrid& grid, const Reach& reach,
+                Point* field, ReachedEntries& reached) {
+    for (std::uint32_t a = cell.from; a < cell.to; ++a) {
+        const Point p{grid.xs[a], grid.ys[a]};
+        const auto [skipped, alsoSkipped] = skipsOf(entries, a);
+        const std::size_t inRow = collectReached(p, a + 1, cell.rowEnd, skipped, alsoSkipped, grid, reach, reached, 0);
+        const std::size_t count =
+            collectReached(p, cell.nextStart, cell.nextEnd, skipped, alsoSkipped, grid, reach, reached, inRow);
+        const std::size_t mutual = cell.ownsNext ? count : inRow;
+        Point force = field[a];
+        addPushes<true>(force, p, {reached.entries.data(), mutual}, grid, reach, field);
+        addPushes<false>(force, p, {reached.entries.data() + mutual, count - mutual}, grid, reach, field);
+        field[a] = force;
+    }
+}
+
 /// The forces on the entries of rows `firstRow` ..< `lastRow` into `field`: each node's pull, then the pushes of the
 /// nodes within ρ in the 3 × 3 cells around it, in entry order. Rows hold consecutive entries, so a node's pushes come
 /// from the row before, its own row before and after it, and the row after, in that order. Within the band each pair
@@ -411,16 +479,6 @@ void addComputedPushes(Point& force, const ReachedEntries& reached, std::size_t 
 template <bool isFourAtATime>
 std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const EntryTable& entries, const SpatialGrid& grid,
                         const Forces& forces, Point* field, ReachedEntries& reached) {
-    std::size_t searched = 0;
-    const auto collect = [&](Point p, std::uint32_t start, std::uint32_t end,
-                             std::pair<std::uint32_t, std::uint32_t> skips, const Reach& reach, std::size_t count) {
-        searched += end > start ? end - start : 0;
-#if defined(__x86_64__)
-        if constexpr (isFourAtATime)
-            return collectFourAtATime(p, start, end, skips.first, skips.second, grid, reach, reached, count);
-#endif
-        return collectReached(p, start, end, skips.first, skips.second, grid, reach, reached, count);
-    };
     const std::int64_t columns = grid.columns;
     const auto startOf = [&](std::int64_t row, std::int64_t column) {
         return grid.cellStarts[static_cast<std::size_t>(row * columns + column)];
@@ -434,23 +492,17 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const Entry
                    forces.attractionWeight;
         field[entry] = pull;
     }
-    // Visits the entries of `row` cell by cell: `visit(entry, column)`.
-    const auto forEachEntry = [&](std::int64_t row, const auto& visit) {
+    // Visits the cells of `row` that hold entries: `visit(first, last, column)`.
+    const auto forEachCell = [&](std::int64_t row, const auto& visit) {
         const std::uint32_t rowEnd = startOf(row + 1, 0);
         for (std::uint32_t a = startOf(row, 0); a < rowEnd;) {
             const std::int64_t column = static_cast<std::int64_t>(entries.cell[a]) - row * columns;
             const std::uint32_t cellEnd = startOf(row, column + 1);
-            for (; a < cellEnd; ++a)
-                visit(a, column);
+            visit(a, cellEnd, column);
+            a = cellEnd;
         }
     };
     const Reach reach(forces);
-    // The entries of a node's neighbours along the curve, in order; their pushes do not count.
-    const auto skipsOf = [&](std::uint32_t entry) {
-        const std::uint32_t first = entries.before[entry];
-        const std::uint32_t second = entries.after[entry];
-        return std::pair(std::min(first, second), std::max(first, second));
-    };
 #if defined(__x86_64__)
     constexpr bool isBatched = isFourAtATime;
 #else
@@ -458,70 +510,47 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const Entry
 #endif
     // Four at a time, the pushes of many nodes are worked out in one run and then added, each node's in their order
     // and the nodes in theirs, as one node at a time would: the roots and quotients of one node need not wait for the
-    // node's before. `pendingCount` entries of the buffers are taken.
-    std::size_t pendingCount = 0;
-    reached.pending.clear();
-    const std::size_t room = reached.entries.size() - kEntryPadding;
+    // node's before.
+    reached.pendingNodes = reached.pendingEntries = 0;
     const auto addPending = [&] {
 #if defined(__x86_64__)
-        computePushesFourAtATime(pendingCount, reach, reached);
+        computePushesFourAtATime(reached.pendingEntries, reach, reached);
 #endif
-        for (const ReachedEntries::Pending& node : reached.pending) {
+        for (std::size_t k = 0; k < reached.pendingNodes; ++k) {
+            const ReachedEntries::Pending& node = reached.pending[k];
             Point force = field[node.entry];
             addComputedPushes<true>(force, reached, node.first, node.mutualEnd, field);
             addComputedPushes<false>(force, reached, node.mutualEnd, node.last, field);
             field[node.entry] = force;
         }
-        reached.pending.clear();
-        pendingCount = 0;
+        reached.pendingNodes = reached.pendingEntries = 0;
     };
-    // Where the entries found for a node go that searches `searchedEntries` entries.
-    const auto firstFree = [&](std::size_t searchedEntries) -> std::size_t {
+    std::size_t searched = 0;
+    const auto search = [&](const CellSearch& cell) {
+        searched += cell.searched();
+#if defined(__x86_64__)
         if constexpr (isBatched) {
-            if (pendingCount + searchedEntries > room)
-                addPending();
-            return pendingCount;
+            for (std::uint32_t a = cell.from; a < cell.to;)
+                if ((a = searchCellFourAtATime(cell, a, entries, grid, reach, reached)) < cell.to)
+                    addPending();
+            return;
         }
-        return 0;
+#endif
+        searchCell(cell, entries, grid, reach, field, reached);
     };
     if (firstRow > 0 && firstRow < lastRow)
-        forEachEntry(firstRow, [&](std::uint32_t a, std::int64_t column) {
-            const Point p{grid.xs[a], grid.ys[a]};
-            const std::uint32_t start = startOf(firstRow - 1, std::max<std::int64_t>(column - 1, 0));
-            const std::uint32_t end = startOf(firstRow - 1, std::min(column + 1, columns - 1) + 1);
-            const std::size_t first = firstFree(end > start ? end - start : 0);
-            const std::size_t count = collect(p, start, end, skipsOf(a), reach, first);
-            if constexpr (isBatched) {
-                reached.pending.push_back({a, first, first, count});
-                pendingCount = count;
-                return;
-            }
-            addPushes<false>(field[a], p, {reached.entries.data(), count}, grid, reach, field);
+        forEachCell(firstRow, [&](std::uint32_t from, std::uint32_t to, std::int64_t column) {
+            search({from, to, 0, startOf(firstRow - 1, std::max<std::int64_t>(column - 1, 0)),
+                    startOf(firstRow - 1, std::min(column + 1, columns - 1) + 1), false});
         });
     for (std::int64_t row = firstRow; row < lastRow; ++row) {
         const bool hasNextRow = row + 1 < grid.rows;
         const bool ownsNextRow = row + 1 < lastRow;
-        forEachEntry(row, [&](std::uint32_t a, std::int64_t column) {
-            const Point p{grid.xs[a], grid.ys[a]};
-            const auto skips = skipsOf(a);
+        forEachCell(row, [&](std::uint32_t from, std::uint32_t to, std::int64_t column) {
             const std::int64_t firstColumn = std::max<std::int64_t>(column - 1, 0);
             const std::int64_t lastColumn = std::min(column + 1, columns - 1);
-            const std::uint32_t rowEnd = startOf(row, lastColumn + 1);
-            const std::uint32_t nextStart = hasNextRow ? startOf(row + 1, firstColumn) : 0;
-            const std::uint32_t nextEnd = hasNextRow ? startOf(row + 1, lastColumn + 1) : 0;
-            const std::size_t first = firstFree(rowEnd - (a + 1) + (nextEnd - nextStart));
-            const std::size_t inRow = collect(p, a + 1, rowEnd, skips, reach, first);
-            const std::size_t count = hasNextRow ? collect(p, nextStart, nextEnd, skips, reach, inRow) : inRow;
-            const std::size_t mutual = ownsNextRow ? count : inRow;
-            if constexpr (isBatched) {
-                reached.pending.push_back({a, first, mutual, count});
-                pendingCount = count;
-                return;
-            }
-            Point force = field[a];
-            addPushes<true>(force, p, {reached.entries.data(), mutual}, grid, reach, field);
-            addPushes<false>(force, p, {reached.entries.data() + mutual, count - mutual}, grid, reach, field);
-            field[a] = force;
+            search({from, to, startOf(row, lastColumn + 1), hasNextRow ? startOf(row + 1, firstColumn) : 0,
+                    hasNextRow ? startOf(row + 1, lastColumn + 1) : 0, ownsNextRow});
         });
     }
     if constexpr (isBatched)
