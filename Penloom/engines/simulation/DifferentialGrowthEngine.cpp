@@ -23,6 +23,7 @@ namespace {
 
 using platform::Point;
 using Group = DifferentialGrowthEngine::Group;
+static_assert(sizeof(Point) == 2 * sizeof(double), "a point is read as two lanes of one register");
 
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 constexpr double kPi = std::numbers::pi;
@@ -105,9 +106,9 @@ struct SpatialGrid {
         const auto cellCount = static_cast<std::size_t>(columns * rows);
         cellStarts.assign(cellCount + 1, 0);
         for (std::size_t k = 0; k < count; ++k) {
-            const Point p = nodes[k];
-            const std::int64_t column = cellIndex((p.x - originX) / cellSize, 0, columns - 1);
-            const std::int64_t row = cellIndex((p.y - originY) / cellSize, 0, rows - 1);
+            const Point offset = offsetOf(nodes[k]);
+            const std::int64_t column = cellIndex(offset.x, 0, columns - 1);
+            const std::int64_t row = cellIndex(offset.y, 0, rows - 1);
             const auto cell = static_cast<std::uint32_t>(row * columns + column);
             cellOfNode[k] = cell;
             ++cellStarts[cell + 1];
@@ -126,6 +127,18 @@ struct SpatialGrid {
 
 private:
     std::vector<std::uint32_t> scratch;
+
+    /// Where `p` lies from the origin, in cells: both coordinates in one division, rounded as one at a time.
+    [[nodiscard]] Point offsetOf(Point p) const {
+#if defined(__x86_64__)
+        Point offset;
+        _mm_storeu_pd(&offset.x, _mm_div_pd(_mm_sub_pd(_mm_loadu_pd(&p.x), _mm_setr_pd(originX, originY)),
+                                            _mm_set1_pd(cellSize)));
+        return offset;
+#else
+        return {(p.x - originX) / cellSize, (p.y - originY) / cellSize};
+#endif
+    }
 };
 
 struct Forces {
@@ -371,8 +384,6 @@ constexpr LaneTable kLaneTable = [] {
 }
 
 #endif
-
-static_assert(sizeof(Point) == 2 * sizeof(double), "the sums read a point as two lanes");
 
 std::atomic<bool> isFourAtATimeAllowed = true;
 
