@@ -286,24 +286,37 @@ constexpr LaneTable kLaneTable = [] {
     return table;
 }();
 
+/// What the four-lane search reads and writes, held apart from the buffers' owners so that the stores of the search
+/// do not make the compiler read them again.
+struct FourLaneSearch {
+    const double* xs;
+    const double* ys;
+    double radiusSquared;
+    std::uint32_t* entries;
+    double* dxs;
+    double* dys;
+};
+
 /// `collectReached` four entries at a time, on processors with AVX2: each lane computes d² with the same operations
 /// as the loop of one entry, so the same entries are found.
-[[gnu::target("avx2"), gnu::always_inline]] inline std::size_t collectFourAtATime(Point p, std::uint32_t start, std::uint32_t end,
-                                                       std::uint32_t skipped, std::uint32_t alsoSkipped,
-                                                       const SpatialGrid& grid, const Reach& reach,
-                                                       ReachedEntries& reached, std::size_t count) {
-    std::uint32_t* const entries = reached.entries.data();
-    double* const dxs = reached.dx.data();
-    double* const dys = reached.dy.data();
+[[gnu::target("avx2"), gnu::always_inline]] inline std::size_t collectFourAtATime(Point p, std::uint32_t start,
+                                                                                  std::uint32_t end,
+                                                                                  std::uint32_t skipped,
+                                                                                  std::uint32_t alsoSkipped,
+                                                                                  const FourLaneSearch& search,
+                                                                                  std::size_t count) {
+    std::uint32_t* const entries = search.entries;
+    double* const dxs = search.dxs;
+    double* const dys = search.dys;
     const __m256d px = _mm256_set1_pd(p.x);
     const __m256d py = _mm256_set1_pd(p.y);
-    const __m256d radiusSquared = _mm256_set1_pd(reach.radius * reach.radius);
+    const __m256d radiusSquared = _mm256_set1_pd(search.radiusSquared);
     const __m256d zero = _mm256_setzero_pd();
     const __m128i firstSkipped = _mm_set1_epi32(static_cast<int>(skipped));
     const __m128i secondSkipped = _mm_set1_epi32(static_cast<int>(alsoSkipped));
     const __m128i last = _mm_set1_epi32(static_cast<int>(end) - 1);
-    const double* const xs = grid.xs.data();
-    const double* const ys = grid.ys.data();
+    const double* const xs = search.xs;
+    const double* const ys = search.ys;
     __m128i first = _mm_set1_epi32(static_cast<int>(start));
     __m128i lanes = _mm_add_epi32(first, _mm_setr_epi32(0, 1, 2, 3));
     for (std::uint32_t entry = start; entry < end; entry += 4) {
@@ -362,25 +375,34 @@ constexpr LaneTable kLaneTable = [] {
 [[gnu::target("avx2")]] std::uint32_t searchCellFourAtATime(const CellSearch& cell, std::uint32_t from,
                                                             const EntryTable& entries, const SpatialGrid& grid,
                                                             const Reach& reach, ReachedEntries& reached) {
+    const FourLaneSearch search{grid.xs.data(),      grid.ys.data(),     reach.radius * reach.radius,
+                                reached.entries.data(), reached.dx.data(), reached.dy.data()};
+    const std::uint32_t* const before = entries.before.data();
+    const std::uint32_t* const after = entries.after.data();
+    ReachedEntries::Pending* const pending = reached.pending.data();
     const std::size_t room = reached.entries.size() - kEntryPadding;
     const std::size_t nextLength = cell.nextEnd - cell.nextStart;
-    for (std::uint32_t a = from; a < cell.to; ++a) {
+    std::size_t pendingNodes = reached.pendingNodes;
+    std::size_t taken = reached.pendingEntries;
+    std::uint32_t a = from;
+    for (; a < cell.to; ++a) {
         const std::size_t inRowLength = cell.rowEnd > a + 1 ? cell.rowEnd - (a + 1) : 0;
-        const std::size_t first = reached.pendingEntries;
-        if (first + inRowLength + nextLength > room)
-            return a;
-        const Point p{grid.xs[a], grid.ys[a]};
-        const auto [skipped, alsoSkipped] = skipsOf(entries, a);
-        const std::size_t inRow = collectFourAtATime(p, a + 1, cell.rowEnd, skipped, alsoSkipped, grid, reach, reached,
-                                                     first);
-        const std::size_t count = collectFourAtATime(p, cell.nextStart, cell.nextEnd, skipped, alsoSkipped, grid,
-                                                     reach, reached, inRow);
-        reached.pending[reached.pendingNodes++] = {a, static_cast<std::uint32_t>(first),
-                                                   static_cast<std::uint32_t>(cell.ownsNext ? count : inRow),
-                                                   static_cast<std::uint32_t>(count)};
-        reached.pendingEntries = count;
+        if (taken + inRowLength + nextLength > room)
+            break;
+        const Point p{search.xs[a], search.ys[a]};
+        const std::uint32_t skipped = std::min(before[a], after[a]);
+        const std::uint32_t alsoSkipped = std::max(before[a], after[a]);
+        const std::size_t inRow = collectFourAtATime(p, a + 1, cell.rowEnd, skipped, alsoSkipped, search, taken);
+        const std::size_t count =
+            collectFourAtATime(p, cell.nextStart, cell.nextEnd, skipped, alsoSkipped, search, inRow);
+        pending[pendingNodes++] = {a, static_cast<std::uint32_t>(taken),
+                                   static_cast<std::uint32_t>(cell.ownsNext ? count : inRow),
+                                   static_cast<std::uint32_t>(count)};
+        taken = count;
     }
-    return cell.to;
+    reached.pendingNodes = pendingNodes;
+    reached.pendingEntries = taken;
+    return a;
 }
 
 #endif
