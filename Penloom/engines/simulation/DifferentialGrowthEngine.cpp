@@ -125,6 +125,11 @@ struct SpatialGrid {
         }
     }
 
+    /// The column of the entries at `x`, as the grid sorted them.
+    [[nodiscard]] std::int64_t columnOf(double x) const {
+        return cellIndex((x - originX) / cellSize, 0, columns - 1);
+    }
+
 private:
     std::vector<std::uint32_t> scratch;
 
@@ -165,19 +170,24 @@ struct NodeTable {
 
 /// What the force search needs of the node of each grid entry, in entry order: the threads that compute bands of
 /// entries then read it front to back, not all over the node table.
+/// Kept small, as the thread that fills it is seldom the one that reads it.
 struct EntryTable {
-    std::vector<std::uint32_t> cell;           ///< The grid cell of each entry.
-    std::vector<std::uint32_t> before, after;  ///< Its neighbours' entries, whose push does not count.
-    std::vector<std::uint8_t> moves;           ///< Not pinned, in a group of at least 3 nodes.
-    std::vector<std::uint8_t> isPulled;        ///< Pulled towards its neighbours' midpoint: not an open end.
+    /// The entries of a node's neighbours along its curve, whose pushes do not count.
+    struct Neighbours {
+        std::uint32_t before, after;
+    };
+    static constexpr std::uint8_t kMoves = 1;   ///< Not pinned, in a group of at least 3 nodes.
+    static constexpr std::uint8_t kPulled = 2;  ///< Pulled towards its neighbours' midpoint: not an open end.
+
+    std::vector<Neighbours> neighbours;
+    std::vector<std::uint8_t> flags;
+
+    [[nodiscard]] bool moves(std::uint32_t entry) const { return (flags[entry] & kMoves) != 0; }
 
     void fill(const std::vector<Group>& groups, const NodeTable& table, const SpatialGrid& grid) {
         const std::size_t count = grid.entryOfNode.size();
-        cell.resize(count);
-        before.resize(count);
-        after.resize(count);
-        moves.resize(count);
-        isPulled.resize(count);
+        neighbours.resize(count);
+        flags.resize(count);
         for (std::size_t g = 0; g < groups.size(); ++g) {
             const Group& group = groups[g];
             const std::size_t base = table.firstNode[g];
@@ -186,15 +196,13 @@ struct EntryTable {
             auto nextPinned = group.pinnedIndices.lower_bound(0);
             for (std::size_t i = 0; i < n; ++i) {
                 const std::uint32_t entry = entryOf[i];
-                cell[entry] = grid.cellOfNode[base + i];
-                before[entry] = entryOf[i == 0 ? n - 1 : i - 1];
-                after[entry] = entryOf[i + 1 == n ? 0 : i + 1];
+                neighbours[entry] = {entryOf[i == 0 ? n - 1 : i - 1], entryOf[i + 1 == n ? 0 : i + 1]};
                 const bool isPinned =
                     nextPinned != group.pinnedIndices.end() && *nextPinned == static_cast<std::int64_t>(i);
                 if (isPinned)
                     ++nextPinned;
-                moves[entry] = n >= 3 && !isPinned ? 1 : 0;
-                isPulled[entry] = group.closed || (i > 0 && i + 1 < n) ? 1 : 0;
+                flags[entry] = static_cast<std::uint8_t>((n >= 3 && !isPinned ? kMoves : 0) |
+                                                         (group.closed || (i > 0 && i + 1 < n) ? kPulled : 0));
             }
         }
     }
@@ -260,9 +268,8 @@ struct CellSearch {
 
 /// The entries of a node's neighbours along the curve, in order; their pushes do not count.
 std::pair<std::uint32_t, std::uint32_t> skipsOf(const EntryTable& entries, std::uint32_t entry) {
-    const std::uint32_t first = entries.before[entry];
-    const std::uint32_t second = entries.after[entry];
-    return {std::min(first, second), std::max(first, second)};
+    const EntryTable::Neighbours neighbours = entries.neighbours[entry];
+    return {std::min(neighbours.before, neighbours.after), std::max(neighbours.before, neighbours.after)};
 }
 
 #if defined(__x86_64__)
@@ -377,8 +384,7 @@ struct FourLaneSearch {
                                                             const Reach& reach, ReachedEntries& reached) {
     const FourLaneSearch search{grid.xs.data(),      grid.ys.data(),     reach.radius * reach.radius,
                                 reached.entries.data(), reached.dx.data(), reached.dy.data()};
-    const std::uint32_t* const before = entries.before.data();
-    const std::uint32_t* const after = entries.after.data();
+    const EntryTable::Neighbours* const neighbours = entries.neighbours.data();
     ReachedEntries::Pending* const pending = reached.pending.data();
     const std::size_t room = reached.entries.size() - kEntryPadding;
     const std::size_t nextLength = cell.nextEnd - cell.nextStart;
@@ -390,8 +396,9 @@ struct FourLaneSearch {
         if (taken + inRowLength + nextLength > room)
             break;
         const Point p{search.xs[a], search.ys[a]};
-        const std::uint32_t skipped = std::min(before[a], after[a]);
-        const std::uint32_t alsoSkipped = std::max(before[a], after[a]);
+        const EntryTable::Neighbours along = neighbours[a];
+        const std::uint32_t skipped = std::min(along.before, along.after);
+        const std::uint32_t alsoSkipped = std::max(along.before, along.after);
         const std::size_t inRow = collectFourAtATime(p, a + 1, cell.rowEnd, skipped, alsoSkipped, search, taken);
         const std::size_t count =
             collectFourAtATime(p, cell.nextStart, cell.nextEnd, skipped, alsoSkipped, search, inRow);
@@ -520,16 +527,19 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const Entry
     const auto positionOf = [&](std::uint32_t entry) { return Point{grid.xs[entry], grid.ys[entry]}; };
     for (std::uint32_t entry = startOf(firstRow, 0); entry < bandEnd; ++entry) {
         Point pull;
-        if (entries.moves[entry] != 0 && entries.isPulled[entry] != 0)
-            pull = ((positionOf(entries.before[entry]) + positionOf(entries.after[entry])) * 0.5 - positionOf(entry)) *
+        if ((entries.flags[entry] & (EntryTable::kMoves | EntryTable::kPulled)) ==
+            (EntryTable::kMoves | EntryTable::kPulled)) {
+            const EntryTable::Neighbours along = entries.neighbours[entry];
+            pull = ((positionOf(along.before) + positionOf(along.after)) * 0.5 - positionOf(entry)) *
                    forces.attractionWeight;
+        }
         field[entry] = pull;
     }
     // Visits the cells of `row` that hold entries: `visit(first, last, column)`.
     const auto forEachCell = [&](std::int64_t row, const auto& visit) {
         const std::uint32_t rowEnd = startOf(row + 1, 0);
         for (std::uint32_t a = startOf(row, 0); a < rowEnd;) {
-            const std::int64_t column = static_cast<std::int64_t>(entries.cell[a]) - row * columns;
+            const std::int64_t column = grid.columnOf(grid.xs[a]);
             const std::uint32_t cellEnd = startOf(row, column + 1);
             visit(a, cellEnd, column);
             a = cellEnd;
@@ -903,7 +913,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
             for (std::uint32_t entry = grid.cellStarts[static_cast<std::size_t>(bandRows[band] * grid.columns)];
                  entry < last; ++entry) {
                 const Point p{grid.xs[entry], grid.ys[entry]};
-                if (entries.moves[entry] == 0) {
+                if (!entries.moves(entry)) {
                     field[entry] = p;
                     continue;
                 }
