@@ -126,9 +126,7 @@ struct SpatialGrid {
     }
 
     /// The column of the entries at `x`, as the grid sorted them.
-    [[nodiscard]] std::int64_t columnOf(double x) const {
-        return cellIndex((x - originX) / cellSize, 0, columns - 1);
-    }
+    [[nodiscard]] std::int64_t columnOf(double x) const { return cellIndex((x - originX) / cellSize, 0, columns - 1); }
 
 private:
     std::vector<std::uint32_t> scratch;
@@ -137,8 +135,8 @@ private:
     [[nodiscard]] Point offsetOf(Point p) const {
 #if defined(__x86_64__)
         Point offset;
-        _mm_storeu_pd(&offset.x, _mm_div_pd(_mm_sub_pd(_mm_loadu_pd(&p.x), _mm_setr_pd(originX, originY)),
-                                            _mm_set1_pd(cellSize)));
+        _mm_storeu_pd(&offset.x,
+                      _mm_div_pd(_mm_sub_pd(_mm_loadu_pd(&p.x), _mm_setr_pd(originX, originY)), _mm_set1_pd(cellSize)));
         return offset;
 #else
         return {(p.x - originX) / cellSize, (p.y - originY) / cellSize};
@@ -169,8 +167,8 @@ struct NodeTable {
 };
 
 /// What the force search needs of the node of each grid entry, in entry order: the threads that compute bands of
-/// entries then read it front to back, not all over the node table.
-/// Kept small, as the thread that fills it is seldom the one that reads it.
+/// entries then read it front to back, not all over the node table. Kept small, as the thread that fills it is
+/// seldom the one that reads it.
 struct EntryTable {
     /// The entries of a node's neighbours along its curve, whose pushes do not count.
     struct Neighbours {
@@ -234,10 +232,10 @@ struct alignas(128) ReachedEntries {
 
     std::vector<std::uint32_t> entries;
     std::vector<double> dx, dy;
-    std::vector<Point> pushes;      ///< Worked out from the offsets, side by side for the sums.
-    std::vector<Pending> pending;   ///< Room for two of each node: the row before a band searches it once more.
-    std::size_t pendingNodes = 0;   ///< Of `pending`.
-    std::size_t pendingEntries = 0; ///< Of the buffers.
+    std::vector<Point> pushes;       ///< Worked out from the offsets, side by side for the sums.
+    std::vector<Pending> pending;    ///< Room for two of each node: the row before a band searches it once more.
+    std::size_t pendingNodes = 0;    ///< Of `pending`.
+    std::size_t pendingEntries = 0;  ///< Of the buffers.
 
     void makeRoom(std::size_t total) {
         if (entries.size() < total + kEntryPadding) {
@@ -306,12 +304,9 @@ struct FourLaneSearch {
 
 /// `collectReached` four entries at a time, on processors with AVX2: each lane computes d² with the same operations
 /// as the loop of one entry, so the same entries are found.
-[[gnu::target("avx2"), gnu::always_inline]] inline std::size_t collectFourAtATime(Point p, std::uint32_t start,
-                                                                                  std::uint32_t end,
-                                                                                  std::uint32_t skipped,
-                                                                                  std::uint32_t alsoSkipped,
-                                                                                  const FourLaneSearch& search,
-                                                                                  std::size_t count) {
+[[gnu::target("avx2"), gnu::always_inline]] inline std::size_t
+collectFourAtATime(Point p, std::uint32_t start, std::uint32_t end, std::uint32_t skipped, std::uint32_t alsoSkipped,
+                   const FourLaneSearch& search, std::size_t count) {
     std::uint32_t* const entries = search.entries;
     double* const dxs = search.dxs;
     double* const dys = search.dys;
@@ -382,7 +377,7 @@ struct FourLaneSearch {
 [[gnu::target("avx2")]] std::uint32_t searchCellFourAtATime(const CellSearch& cell, std::uint32_t from,
                                                             const EntryTable& entries, const SpatialGrid& grid,
                                                             const Reach& reach, ReachedEntries& reached) {
-    const FourLaneSearch search{grid.xs.data(),      grid.ys.data(),     reach.radius * reach.radius,
+    const FourLaneSearch search{grid.xs.data(),         grid.ys.data(),    reach.radius * reach.radius,
                                 reached.entries.data(), reached.dx.data(), reached.dy.data()};
     const EntryTable::Neighbours* const neighbours = entries.neighbours.data();
     ReachedEntries::Pending* const pending = reached.pending.data();
