@@ -32,7 +32,9 @@ public:
     static constexpr double kShareOfNoGain = 0.8;
     static constexpr std::int64_t kNoGainsInARow = 2;
     static constexpr std::int64_t kStepsAloneAfterNoGain = 16;
-    static constexpr std::chrono::milliseconds kTimeAloneAfterNoGain{100};
+    /// About one or two of the largest computations: a processor that was busy for a moment keeps no more than the
+    /// next of them to one thread, and those after it weigh their threads afresh.
+    static constexpr std::chrono::milliseconds kTimeAloneAfterNoGain{25};
 
     explicit ThreadGainGauge(ThreadGainHint& hint = ThreadGainHint::processWide()) noexcept : hint_(hint) {}
 

@@ -23,6 +23,7 @@ namespace {
 
 using platform::Point;
 using Group = DifferentialGrowthEngine::Group;
+static_assert(sizeof(Point) == 2 * sizeof(double), "a point is read as two lanes of one register");
 
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 constexpr double kPi = std::numbers::pi;
@@ -105,9 +106,9 @@ struct SpatialGrid {
         const auto cellCount = static_cast<std::size_t>(columns * rows);
         cellStarts.assign(cellCount + 1, 0);
         for (std::size_t k = 0; k < count; ++k) {
-            const Point p = nodes[k];
-            const std::int64_t column = cellIndex((p.x - originX) / cellSize, 0, columns - 1);
-            const std::int64_t row = cellIndex((p.y - originY) / cellSize, 0, rows - 1);
+            const Point offset = offsetOf(nodes[k]);
+            const std::int64_t column = cellIndex(offset.x, 0, columns - 1);
+            const std::int64_t row = cellIndex(offset.y, 0, rows - 1);
             const auto cell = static_cast<std::uint32_t>(row * columns + column);
             cellOfNode[k] = cell;
             ++cellStarts[cell + 1];
@@ -124,8 +125,23 @@ struct SpatialGrid {
         }
     }
 
+    /// The column of the entries at `x`, as the grid sorted them.
+    [[nodiscard]] std::int64_t columnOf(double x) const { return cellIndex((x - originX) / cellSize, 0, columns - 1); }
+
 private:
     std::vector<std::uint32_t> scratch;
+
+    /// Where `p` lies from the origin, in cells: both coordinates in one division, rounded as one at a time.
+    [[nodiscard]] Point offsetOf(Point p) const {
+#if defined(__x86_64__)
+        Point offset;
+        _mm_storeu_pd(&offset.x,
+                      _mm_div_pd(_mm_sub_pd(_mm_loadu_pd(&p.x), _mm_setr_pd(originX, originY)), _mm_set1_pd(cellSize)));
+        return offset;
+#else
+        return {(p.x - originX) / cellSize, (p.y - originY) / cellSize};
+#endif
+    }
 };
 
 struct Forces {
@@ -151,20 +167,25 @@ struct NodeTable {
 };
 
 /// What the force search needs of the node of each grid entry, in entry order: the threads that compute bands of
-/// entries then read it front to back, not all over the node table.
+/// entries then read it front to back, not all over the node table. Kept small, as the thread that fills it is
+/// seldom the one that reads it.
 struct EntryTable {
-    std::vector<std::uint32_t> cell;           ///< The grid cell of each entry.
-    std::vector<std::uint32_t> before, after;  ///< Its neighbours' entries, whose push does not count.
-    std::vector<std::uint8_t> moves;           ///< Not pinned, in a group of at least 3 nodes.
-    std::vector<std::uint8_t> isPulled;        ///< Pulled towards its neighbours' midpoint: not an open end.
+    /// The entries of a node's neighbours along its curve, whose pushes do not count.
+    struct Neighbours {
+        std::uint32_t before, after;
+    };
+    static constexpr std::uint8_t kMoves = 1;   ///< Not pinned, in a group of at least 3 nodes.
+    static constexpr std::uint8_t kPulled = 2;  ///< Pulled towards its neighbours' midpoint: not an open end.
+
+    std::vector<Neighbours> neighbours;
+    std::vector<std::uint8_t> flags;
+
+    [[nodiscard]] bool moves(std::uint32_t entry) const { return (flags[entry] & kMoves) != 0; }
 
     void fill(const std::vector<Group>& groups, const NodeTable& table, const SpatialGrid& grid) {
         const std::size_t count = grid.entryOfNode.size();
-        cell.resize(count);
-        before.resize(count);
-        after.resize(count);
-        moves.resize(count);
-        isPulled.resize(count);
+        neighbours.resize(count);
+        flags.resize(count);
         for (std::size_t g = 0; g < groups.size(); ++g) {
             const Group& group = groups[g];
             const std::size_t base = table.firstNode[g];
@@ -173,15 +194,13 @@ struct EntryTable {
             auto nextPinned = group.pinnedIndices.lower_bound(0);
             for (std::size_t i = 0; i < n; ++i) {
                 const std::uint32_t entry = entryOf[i];
-                cell[entry] = grid.cellOfNode[base + i];
-                before[entry] = entryOf[i == 0 ? n - 1 : i - 1];
-                after[entry] = entryOf[i + 1 == n ? 0 : i + 1];
+                neighbours[entry] = {entryOf[i == 0 ? n - 1 : i - 1], entryOf[i + 1 == n ? 0 : i + 1]};
                 const bool isPinned =
                     nextPinned != group.pinnedIndices.end() && *nextPinned == static_cast<std::int64_t>(i);
                 if (isPinned)
                     ++nextPinned;
-                moves[entry] = n >= 3 && !isPinned ? 1 : 0;
-                isPulled[entry] = group.closed || (i > 0 && i + 1 < n) ? 1 : 0;
+                flags[entry] = static_cast<std::uint8_t>((n >= 3 && !isPinned ? kMoves : 0) |
+                                                         (group.closed || (i > 0 && i + 1 < n) ? kPulled : 0));
             }
         }
     }
@@ -208,22 +227,48 @@ struct alignas(128) ReachedEntries {
     /// A node whose pushes are found but not yet added: entries `first` ..< `last` of the buffers, those before
     /// `mutualEnd` taking the opposite push.
     struct Pending {
-        std::uint32_t entry;
-        std::size_t first, mutualEnd, last;
+        std::uint32_t entry, first, mutualEnd, last;
     };
 
     std::vector<std::uint32_t> entries;
     std::vector<double> dx, dy;
-    std::vector<Pending> pending;
+    std::vector<Point> pushes;       ///< Worked out from the offsets, side by side for the sums.
+    std::vector<Pending> pending;    ///< Room for two of each node: the row before a band searches it once more.
+    std::size_t pendingNodes = 0;    ///< Of `pending`.
+    std::size_t pendingEntries = 0;  ///< Of the buffers.
 
     void makeRoom(std::size_t total) {
         if (entries.size() < total + kEntryPadding) {
             entries.resize(total + kEntryPadding);
             dx.resize(total + kEntryPadding);
             dy.resize(total + kEntryPadding);
+            pushes.resize(total + kEntryPadding);
         }
+        if (pending.size() < 2 * total)
+            pending.resize(2 * total);
     }
 };
+
+/// The nodes `from` ..< `to` of one cell and what each of them searches: the entries after it up to `rowEnd`, whose
+/// pushes it shares, then `nextStart` ..< `nextEnd` in the row after (or, for the row before a band, the row before),
+/// shared when `ownsNext`.
+struct CellSearch {
+    std::uint32_t from, to, rowEnd, nextStart, nextEnd;
+    bool ownsNext;
+
+    /// The entries that its nodes search.
+    [[nodiscard]] std::size_t searched() const {
+        const std::size_t n = to - from;
+        const std::size_t inRow = rowEnd > from ? n * rowEnd - (n * (from + 1) + n * (n - 1) / 2) : 0;
+        return inRow + n * (nextEnd - nextStart);
+    }
+};
+
+/// The entries of a node's neighbours along the curve, in order; their pushes do not count.
+std::pair<std::uint32_t, std::uint32_t> skipsOf(const EntryTable& entries, std::uint32_t entry) {
+    const EntryTable::Neighbours neighbours = entries.neighbours[entry];
+    return {std::min(neighbours.before, neighbours.after), std::max(neighbours.before, neighbours.after)};
+}
 
 #if defined(__x86_64__)
 /// The lanes set in each 4-bit mask, in order, and how many there are; `halves` picks the 32-bit halves of those
@@ -246,24 +291,34 @@ constexpr LaneTable kLaneTable = [] {
     return table;
 }();
 
+/// What the four-lane search reads and writes, held apart from the buffers' owners so that the stores of the search
+/// do not make the compiler read them again.
+struct FourLaneSearch {
+    const double* xs;
+    const double* ys;
+    double radiusSquared;
+    std::uint32_t* entries;
+    double* dxs;
+    double* dys;
+};
+
 /// `collectReached` four entries at a time, on processors with AVX2: each lane computes d² with the same operations
 /// as the loop of one entry, so the same entries are found.
-[[gnu::target("avx2")]] std::size_t collectFourAtATime(Point p, std::uint32_t start, std::uint32_t end,
-                                                       std::uint32_t skipped, std::uint32_t alsoSkipped,
-                                                       const SpatialGrid& grid, const Reach& reach,
-                                                       ReachedEntries& reached, std::size_t count) {
-    std::uint32_t* const entries = reached.entries.data();
-    double* const dxs = reached.dx.data();
-    double* const dys = reached.dy.data();
+[[gnu::target("avx2"), gnu::always_inline]] inline std::size_t
+collectFourAtATime(Point p, std::uint32_t start, std::uint32_t end, std::uint32_t skipped, std::uint32_t alsoSkipped,
+                   const FourLaneSearch& search, std::size_t count) {
+    std::uint32_t* const entries = search.entries;
+    double* const dxs = search.dxs;
+    double* const dys = search.dys;
     const __m256d px = _mm256_set1_pd(p.x);
     const __m256d py = _mm256_set1_pd(p.y);
-    const __m256d radiusSquared = _mm256_set1_pd(reach.radius * reach.radius);
+    const __m256d radiusSquared = _mm256_set1_pd(search.radiusSquared);
     const __m256d zero = _mm256_setzero_pd();
     const __m128i firstSkipped = _mm_set1_epi32(static_cast<int>(skipped));
     const __m128i secondSkipped = _mm_set1_epi32(static_cast<int>(alsoSkipped));
     const __m128i last = _mm_set1_epi32(static_cast<int>(end) - 1);
-    const double* const xs = grid.xs.data();
-    const double* const ys = grid.ys.data();
+    const double* const xs = search.xs;
+    const double* const ys = search.ys;
     __m128i first = _mm_set1_epi32(static_cast<int>(start));
     __m128i lanes = _mm_add_epi32(first, _mm_setr_epi32(0, 1, 2, 3));
     for (std::uint32_t entry = start; entry < end; entry += 4) {
@@ -297,8 +352,9 @@ constexpr LaneTable kLaneTable = [] {
     const __m256d radius = _mm256_set1_pd(reach.radius);
     const __m256d inverseRadius = _mm256_set1_pd(reach.inverseRadius);
     const __m256d weight = _mm256_set1_pd(reach.weight);
-    double* const dxs = reached.dx.data();
-    double* const dys = reached.dy.data();
+    const double* const dxs = reached.dx.data();
+    const double* const dys = reached.dy.data();
+    double* const pushes = &reached.pushes.data()->x;
     for (std::size_t k = 0; k < count; k += 4) {
         // d² again from the offsets kept, as the search worked it out.
         const __m256d dx = _mm256_loadu_pd(dxs + k);
@@ -306,9 +362,49 @@ constexpr LaneTable kLaneTable = [] {
         const __m256d d = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy)));
         const __m256d scale =
             _mm256_div_pd(_mm256_mul_pd(weight, _mm256_mul_pd(_mm256_sub_pd(radius, d), inverseRadius)), d);
-        _mm256_storeu_pd(dxs + k, _mm256_mul_pd(dx, scale));
-        _mm256_storeu_pd(dys + k, _mm256_mul_pd(dy, scale));
+        const __m256d x = _mm256_mul_pd(dx, scale);
+        const __m256d y = _mm256_mul_pd(dy, scale);
+        // (x0, y0, x2, y2) and (x1, y1, x3, y3), stored as four points.
+        const __m256d even = _mm256_unpacklo_pd(x, y);
+        const __m256d odd = _mm256_unpackhi_pd(x, y);
+        _mm256_storeu_pd(pushes + 2 * k, _mm256_permute2f128_pd(even, odd, 0x20));
+        _mm256_storeu_pd(pushes + 2 * k + 4, _mm256_permute2f128_pd(even, odd, 0x31));
     }
+}
+
+/// Finds the entries in reach of the nodes of `cell` four at a time and adds them to the pending nodes, from `from` on
+/// while the buffers have room; tells the first node not searched.
+[[gnu::target("avx2")]] std::uint32_t searchCellFourAtATime(const CellSearch& cell, std::uint32_t from,
+                                                            const EntryTable& entries, const SpatialGrid& grid,
+                                                            const Reach& reach, ReachedEntries& reached) {
+    const FourLaneSearch search{grid.xs.data(),         grid.ys.data(),    reach.radius * reach.radius,
+                                reached.entries.data(), reached.dx.data(), reached.dy.data()};
+    const EntryTable::Neighbours* const neighbours = entries.neighbours.data();
+    ReachedEntries::Pending* const pending = reached.pending.data();
+    const std::size_t room = reached.entries.size() - kEntryPadding;
+    const std::size_t nextLength = cell.nextEnd - cell.nextStart;
+    std::size_t pendingNodes = reached.pendingNodes;
+    std::size_t taken = reached.pendingEntries;
+    std::uint32_t a = from;
+    for (; a < cell.to; ++a) {
+        const std::size_t inRowLength = cell.rowEnd > a + 1 ? cell.rowEnd - (a + 1) : 0;
+        if (taken + inRowLength + nextLength > room)
+            break;
+        const Point p{search.xs[a], search.ys[a]};
+        const EntryTable::Neighbours along = neighbours[a];
+        const std::uint32_t skipped = std::min(along.before, along.after);
+        const std::uint32_t alsoSkipped = std::max(along.before, along.after);
+        const std::size_t inRow = collectFourAtATime(p, a + 1, cell.rowEnd, skipped, alsoSkipped, search, taken);
+        const std::size_t count =
+            collectFourAtATime(p, cell.nextStart, cell.nextEnd, skipped, alsoSkipped, search, inRow);
+        pending[pendingNodes++] = {a, static_cast<std::uint32_t>(taken),
+                                   static_cast<std::uint32_t>(cell.ownsNext ? count : inRow),
+                                   static_cast<std::uint32_t>(count)};
+        taken = count;
+    }
+    reached.pendingNodes = pendingNodes;
+    reached.pendingEntries = taken;
+    return a;
 }
 
 #endif
@@ -369,11 +465,43 @@ void addPushes(Point& force, Point p, std::span<const std::uint32_t> reached, co
 /// `isMutual`, each of them takes the opposite push in `field`.
 template <bool isMutual>
 void addComputedPushes(Point& force, const ReachedEntries& reached, std::size_t first, std::size_t last, Point* field) {
+#if defined(__x86_64__)
+    // Both coordinates in one register: each lane adds and subtracts as the scalar code would.
+    __m128d sum = _mm_loadu_pd(&force.x);
+    const Point* const pushes = reached.pushes.data();
     for (std::size_t k = first; k < last; ++k) {
-        const Point push{reached.dx[k], reached.dy[k]};
+        const __m128d push = _mm_loadu_pd(&pushes[k].x);
+        sum = _mm_add_pd(sum, push);
+        if constexpr (isMutual) {
+            double* const target = &field[reached.entries[k]].x;
+            _mm_storeu_pd(target, _mm_sub_pd(_mm_loadu_pd(target), push));
+        }
+    }
+    _mm_storeu_pd(&force.x, sum);
+#else
+    for (std::size_t k = first; k < last; ++k) {
+        const Point push = reached.pushes[k];
         force = force + push;
         if constexpr (isMutual)
             field[reached.entries[k]] = field[reached.entries[k]] - push;
+    }
+#endif
+}
+
+/// Adds the pushes on the nodes of `cell` to `field` one node at a time.
+void searchCell(const CellSearch& cell, const EntryTable& entries, const SpatialGrid& grid, const Reach& reach,
+                Point* field, ReachedEntries& reached) {
+    for (std::uint32_t a = cell.from; a < cell.to; ++a) {
+        const Point p{grid.xs[a], grid.ys[a]};
+        const auto [skipped, alsoSkipped] = skipsOf(entries, a);
+        const std::size_t inRow = collectReached(p, a + 1, cell.rowEnd, skipped, alsoSkipped, grid, reach, reached, 0);
+        const std::size_t count =
+            collectReached(p, cell.nextStart, cell.nextEnd, skipped, alsoSkipped, grid, reach, reached, inRow);
+        const std::size_t mutual = cell.ownsNext ? count : inRow;
+        Point force = field[a];
+        addPushes<true>(force, p, {reached.entries.data(), mutual}, grid, reach, field);
+        addPushes<false>(force, p, {reached.entries.data() + mutual, count - mutual}, grid, reach, field);
+        field[a] = force;
     }
 }
 
@@ -386,16 +514,6 @@ void addComputedPushes(Point& force, const ReachedEntries& reached, std::size_t 
 template <bool isFourAtATime>
 std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const EntryTable& entries, const SpatialGrid& grid,
                         const Forces& forces, Point* field, ReachedEntries& reached) {
-    std::size_t searched = 0;
-    const auto collect = [&](Point p, std::uint32_t start, std::uint32_t end,
-                             std::pair<std::uint32_t, std::uint32_t> skips, const Reach& reach, std::size_t count) {
-        searched += end > start ? end - start : 0;
-#if defined(__x86_64__)
-        if constexpr (isFourAtATime)
-            return collectFourAtATime(p, start, end, skips.first, skips.second, grid, reach, reached, count);
-#endif
-        return collectReached(p, start, end, skips.first, skips.second, grid, reach, reached, count);
-    };
     const std::int64_t columns = grid.columns;
     const auto startOf = [&](std::int64_t row, std::int64_t column) {
         return grid.cellStarts[static_cast<std::size_t>(row * columns + column)];
@@ -404,28 +522,25 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const Entry
     const auto positionOf = [&](std::uint32_t entry) { return Point{grid.xs[entry], grid.ys[entry]}; };
     for (std::uint32_t entry = startOf(firstRow, 0); entry < bandEnd; ++entry) {
         Point pull;
-        if (entries.moves[entry] != 0 && entries.isPulled[entry] != 0)
-            pull = ((positionOf(entries.before[entry]) + positionOf(entries.after[entry])) * 0.5 - positionOf(entry)) *
+        if ((entries.flags[entry] & (EntryTable::kMoves | EntryTable::kPulled)) ==
+            (EntryTable::kMoves | EntryTable::kPulled)) {
+            const EntryTable::Neighbours along = entries.neighbours[entry];
+            pull = ((positionOf(along.before) + positionOf(along.after)) * 0.5 - positionOf(entry)) *
                    forces.attractionWeight;
+        }
         field[entry] = pull;
     }
-    // Visits the entries of `row` cell by cell: `visit(entry, column)`.
-    const auto forEachEntry = [&](std::int64_t row, const auto& visit) {
+    // Visits the cells of `row` that hold entries: `visit(first, last, column)`.
+    const auto forEachCell = [&](std::int64_t row, const auto& visit) {
         const std::uint32_t rowEnd = startOf(row + 1, 0);
         for (std::uint32_t a = startOf(row, 0); a < rowEnd;) {
-            const std::int64_t column = static_cast<std::int64_t>(entries.cell[a]) - row * columns;
+            const std::int64_t column = grid.columnOf(grid.xs[a]);
             const std::uint32_t cellEnd = startOf(row, column + 1);
-            for (; a < cellEnd; ++a)
-                visit(a, column);
+            visit(a, cellEnd, column);
+            a = cellEnd;
         }
     };
     const Reach reach(forces);
-    // The entries of a node's neighbours along the curve, in order; their pushes do not count.
-    const auto skipsOf = [&](std::uint32_t entry) {
-        const std::uint32_t first = entries.before[entry];
-        const std::uint32_t second = entries.after[entry];
-        return std::pair(std::min(first, second), std::max(first, second));
-    };
 #if defined(__x86_64__)
     constexpr bool isBatched = isFourAtATime;
 #else
@@ -433,70 +548,47 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const Entry
 #endif
     // Four at a time, the pushes of many nodes are worked out in one run and then added, each node's in their order
     // and the nodes in theirs, as one node at a time would: the roots and quotients of one node need not wait for the
-    // node's before. `pendingCount` entries of the buffers are taken.
-    std::size_t pendingCount = 0;
-    reached.pending.clear();
-    const std::size_t room = reached.entries.size() - kEntryPadding;
+    // node's before.
+    reached.pendingNodes = reached.pendingEntries = 0;
     const auto addPending = [&] {
 #if defined(__x86_64__)
-        computePushesFourAtATime(pendingCount, reach, reached);
+        computePushesFourAtATime(reached.pendingEntries, reach, reached);
 #endif
-        for (const ReachedEntries::Pending& node : reached.pending) {
+        for (std::size_t k = 0; k < reached.pendingNodes; ++k) {
+            const ReachedEntries::Pending& node = reached.pending[k];
             Point force = field[node.entry];
             addComputedPushes<true>(force, reached, node.first, node.mutualEnd, field);
             addComputedPushes<false>(force, reached, node.mutualEnd, node.last, field);
             field[node.entry] = force;
         }
-        reached.pending.clear();
-        pendingCount = 0;
+        reached.pendingNodes = reached.pendingEntries = 0;
     };
-    // Where the entries found for a node go that searches `searchedEntries` entries.
-    const auto firstFree = [&](std::size_t searchedEntries) -> std::size_t {
+    std::size_t searched = 0;
+    const auto search = [&](const CellSearch& cell) {
+        searched += cell.searched();
+#if defined(__x86_64__)
         if constexpr (isBatched) {
-            if (pendingCount + searchedEntries > room)
-                addPending();
-            return pendingCount;
+            for (std::uint32_t a = cell.from; a < cell.to;)
+                if ((a = searchCellFourAtATime(cell, a, entries, grid, reach, reached)) < cell.to)
+                    addPending();
+            return;
         }
-        return 0;
+#endif
+        searchCell(cell, entries, grid, reach, field, reached);
     };
     if (firstRow > 0 && firstRow < lastRow)
-        forEachEntry(firstRow, [&](std::uint32_t a, std::int64_t column) {
-            const Point p{grid.xs[a], grid.ys[a]};
-            const std::uint32_t start = startOf(firstRow - 1, std::max<std::int64_t>(column - 1, 0));
-            const std::uint32_t end = startOf(firstRow - 1, std::min(column + 1, columns - 1) + 1);
-            const std::size_t first = firstFree(end > start ? end - start : 0);
-            const std::size_t count = collect(p, start, end, skipsOf(a), reach, first);
-            if constexpr (isBatched) {
-                reached.pending.push_back({a, first, first, count});
-                pendingCount = count;
-                return;
-            }
-            addPushes<false>(field[a], p, {reached.entries.data(), count}, grid, reach, field);
+        forEachCell(firstRow, [&](std::uint32_t from, std::uint32_t to, std::int64_t column) {
+            search({from, to, 0, startOf(firstRow - 1, std::max<std::int64_t>(column - 1, 0)),
+                    startOf(firstRow - 1, std::min(column + 1, columns - 1) + 1), false});
         });
     for (std::int64_t row = firstRow; row < lastRow; ++row) {
         const bool hasNextRow = row + 1 < grid.rows;
         const bool ownsNextRow = row + 1 < lastRow;
-        forEachEntry(row, [&](std::uint32_t a, std::int64_t column) {
-            const Point p{grid.xs[a], grid.ys[a]};
-            const auto skips = skipsOf(a);
+        forEachCell(row, [&](std::uint32_t from, std::uint32_t to, std::int64_t column) {
             const std::int64_t firstColumn = std::max<std::int64_t>(column - 1, 0);
             const std::int64_t lastColumn = std::min(column + 1, columns - 1);
-            const std::uint32_t rowEnd = startOf(row, lastColumn + 1);
-            const std::uint32_t nextStart = hasNextRow ? startOf(row + 1, firstColumn) : 0;
-            const std::uint32_t nextEnd = hasNextRow ? startOf(row + 1, lastColumn + 1) : 0;
-            const std::size_t first = firstFree(rowEnd - (a + 1) + (nextEnd - nextStart));
-            const std::size_t inRow = collect(p, a + 1, rowEnd, skips, reach, first);
-            const std::size_t count = hasNextRow ? collect(p, nextStart, nextEnd, skips, reach, inRow) : inRow;
-            const std::size_t mutual = ownsNextRow ? count : inRow;
-            if constexpr (isBatched) {
-                reached.pending.push_back({a, first, mutual, count});
-                pendingCount = count;
-                return;
-            }
-            Point force = field[a];
-            addPushes<true>(force, p, {reached.entries.data(), mutual}, grid, reach, field);
-            addPushes<false>(force, p, {reached.entries.data() + mutual, count - mutual}, grid, reach, field);
-            field[a] = force;
+            search({from, to, startOf(row, lastColumn + 1), hasNextRow ? startOf(row + 1, firstColumn) : 0,
+                    hasNextRow ? startOf(row + 1, lastColumn + 1) : 0, ownsNextRow});
         });
     }
     if constexpr (isBatched)
@@ -816,7 +908,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
             for (std::uint32_t entry = grid.cellStarts[static_cast<std::size_t>(bandRows[band] * grid.columns)];
                  entry < last; ++entry) {
                 const Point p{grid.xs[entry], grid.ys[entry]};
-                if (entries.moves[entry] == 0) {
+                if (!entries.moves(entry)) {
                     field[entry] = p;
                     continue;
                 }
