@@ -28,12 +28,16 @@ PenloomCanvas::PenloomCanvas(std::shared_ptr<PenloomDocument> document, const Do
     animation_.setEasingCurve(QEasingCurve::InOutQuad);
     connect(&animation_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
 
-    const auto observe = [this](const platform::Signal<>& signal) {
-        connections_.push_back(signal.connect([this] { contentDidChange(); }));
+    const auto observe = [this](const platform::Signal<>& signal, bool redraws = true) {
+        connections_.push_back(signal.connect([this, redraws] { contentDidChange(redraws); }));
     };
     observe(scene_.changed);
     observe(pictures_.changed);
     observe(liftedPictures_.changed);
+    // A layer or a picture that starts or stops working changes nothing drawn, but for a lifted layer's landing.
+    observe(scene_.workingChanged, false);
+    observe(pictures_.workingChanged, false);
+    observe(liftedPictures_.workingChanged, false);
     if (selection_) {
         observe(selection_->selectedLayerIDsChanged);
         observe(selection_->selectedMaskIDChanged);
@@ -125,15 +129,24 @@ void PenloomCanvas::drawLiftedLayer(QPainter& painter, const SharedStrokes& stro
 }
 
 // Painting starts computations, and nothing may be shown or hidden from inside a paint event: hence the queued notice.
-void PenloomCanvas::contentDidChange() {
-    update();
-    if (std::exchange(hasPendingNotice_, true))
-        return;
-    const auto notify = [this] {
-        hasPendingNotice_ = false;
-        Q_EMIT contentChanged();
-    };
-    QMetaObject::invokeMethod(this, notify, Qt::QueuedConnection);
+// It is posted before the repaint, so that the picture of new strokes is on its way before the frame that shows them.
+void PenloomCanvas::contentDidChange(bool redraws) {
+    if (!std::exchange(hasPendingNotice_, true)) {
+        const auto notify = [this] {
+            hasPendingNotice_ = false;
+            preparePictures();
+            Q_EMIT contentChanged();
+        };
+        QMetaObject::invokeMethod(this, notify, Qt::QueuedConnection);
+    }
+    if (redraws || lift_)
+        update();
+}
+
+void PenloomCanvas::preparePictures() {
+    const CanvasGeometry geometry = pageGeometry();
+    if (geometry.scale() > 0 && std::isfinite(geometry.scale()))
+        pictures_.prepare(strokeView(scene_.strokes(), geometry, devicePixelRatioF()), geometry.pageSize);
 }
 
 }  // namespace penloom

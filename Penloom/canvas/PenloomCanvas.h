@@ -57,7 +57,10 @@ private:
         bool isLanding = false;
     };
 
-    void contentDidChange();
+    /// Repaints, unless `redraws` is false, and announces the change.
+    void contentDidChange(bool redraws = true);
+    /// Asks for the picture of the strokes that the next frame shows, so that it is drawn while that frame waits.
+    void preparePictures();
     void drawLiftedLayer(QPainter& painter, const SharedStrokes& strokes, const CanvasGeometry& geometry);
 
     CanvasScene scene_;

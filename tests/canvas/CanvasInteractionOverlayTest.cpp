@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QWheelEvent>
 
 namespace penloom {
@@ -65,6 +66,29 @@ TEST_F(CanvasInteractionOverlayTest, CoversTheCanvasAndShowsTheBox) {
     EXPECT_EQ(overlay->geometry(), canvas.rect());
     EXPECT_TRUE(canvas.showsBoundingBox());
     EXPECT_EQ(overlay->furnitureRects().size(), 2u) << "the two edge labels";
+}
+
+/// The parts of a widget that are painted.
+class PaintedRegion : public QObject {
+public:
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<const QPaintEvent&>(*event).region();
+        return false;
+    }
+};
+
+TEST_F(CanvasInteractionOverlayTest, ANoticeThatLeavesTheLabelsWhereTheyAreRepaintsNothing) {
+    QCoreApplication::processEvents();
+    PaintedRegion painted;
+    canvas.installEventFilter(&painted);
+    Q_EMIT canvas.contentChanged();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(painted.region.isEmpty()) << "the overlay draws the canvas under it once more";
+    EXPECT_EQ(overlay->furnitureRects().size(), 2u);
 }
 
 TEST_F(CanvasInteractionOverlayTest, ADragOfTheBoxIsOneStep) {

@@ -7,6 +7,8 @@
 #include "tests/support/document/LayerFixtures.h"
 #include "tests/support/document/SampleDocument.h"
 
+#include <QCoreApplication>
+
 namespace penloom {
 namespace {
 using namespace platform;
@@ -91,6 +93,15 @@ TEST_F(PenloomCanvasTest, TheOldPictureStandsInWhileZoomingAndPanning) {
     settledFrame();
     canvas.setViewport({.zoom = 6, .pan = {0, -770}});
     EXPECT_EQ(at(frame(), {300, 600}), Qt::blue);
+}
+
+TEST_F(PenloomCanvasTest, ThePictureOfNewStrokesIsDrawnBeforeTheFrameThatShowsThem) {
+    settledFrame();
+    editor.setStroke(model.layers[0], {.width = 5, .color = "#00FF00"});
+    test::settle();
+    QCoreApplication::processEvents();  // the canvas hears of the new strokes
+    test::settle();
+    EXPECT_EQ(at(frame(), {300, 400}), Qt::green) << "the picture was asked for only by the frame";
 }
 
 TEST_F(PenloomCanvasTest, ALiftedLayerMovesAsAPictureUntilItsNewStrokesHaveArrived) {

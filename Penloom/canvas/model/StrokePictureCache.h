@@ -33,8 +33,10 @@ struct StrokePicture {
 /// first, and for a surround of the view a little later, so that panning needs no new picture. Main thread only.
 class StrokePictureCache {
 public:
-    /// Emitted when a picture has arrived or `isWorking` has changed.
+    /// Emitted when a picture has arrived or was dropped.
     platform::Signal<> changed;
+    /// Emitted when `isWorking` alone has changed.
+    platform::Signal<> workingChanged;
 
     StrokePictureCache();
 
