@@ -171,11 +171,11 @@ int main(int argc, char** argv) {
         }
         if (seen)
             latencies.push_back(Milliseconds(Clock::now() - start).count());
+        else
+            ++unseen;
         if (options.trace)
             std::fprintf(stderr, "step at %.2f ms: %.2f ms\n", Milliseconds(start.time_since_epoch()).count(),
                          seen ? latencies.back() : -1.0);
-        else
-            ++unseen;
     }
     std::vector<double> sorted = latencies;
     std::ranges::sort(sorted);
