@@ -6,6 +6,7 @@
 #include "Penloom/canvas/drawing/SelectionDrawing.h"
 #include "Penloom/canvas/drawing/StrokeDrawing.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace penloom {
@@ -14,6 +15,9 @@ using platform::Rect;
 namespace {
 
 constexpr int kAnimationMilliseconds = 250;
+/// How long a frame may wait for new strokes and their picture. Drawing the old picture meanwhile would take the
+/// threads that draw the new one, and show nothing new but the box.
+constexpr std::chrono::milliseconds kNewStrokesWait{50};
 
 }  // namespace
 
@@ -27,6 +31,9 @@ PenloomCanvas::PenloomCanvas(std::shared_ptr<PenloomDocument> document, const Do
     animation_.setDuration(kAnimationMilliseconds);
     animation_.setEasingCurve(QEasingCurve::InOutQuad);
     connect(&animation_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    repaintHold_.setSingleShot(true);
+    repaintHold_.setInterval(kNewStrokesWait);
+    connect(&repaintHold_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 
     const auto observe = [this](const platform::Signal<>& signal, bool redraws = true) {
         connections_.push_back(signal.connect([this, redraws] { contentDidChange(redraws); }));
@@ -89,7 +96,9 @@ bool PenloomCanvas::isRendering() const {
     return scene_.isRenderingAnyLayer() || pictures_.isWorking() || liftedPictures_.isWorking();
 }
 
-void PenloomCanvas::paintEvent(QPaintEvent*) {
+void PenloomCanvas::paintEvent(QPaintEvent* event) {
+    if (event->rect().contains(rect()))
+        repaintHold_.stop();
     QPainter painter(this);
     painter.fillRect(rect(), backdropColor(palette()));
     const CanvasGeometry geometry = pageGeometry();
@@ -129,18 +138,26 @@ void PenloomCanvas::drawLiftedLayer(QPainter& painter, const SharedStrokes& stro
 }
 
 // Painting starts computations, and nothing may be shown or hidden from inside a paint event: hence the queued notice.
-// It is posted before the repaint, so that the picture of new strokes is on its way before the frame that shows them.
 void PenloomCanvas::contentDidChange(bool redraws) {
-    if (!std::exchange(hasPendingNotice_, true)) {
-        const auto notify = [this] {
-            hasPendingNotice_ = false;
-            preparePictures();
-            Q_EMIT contentChanged();
-        };
-        QMetaObject::invokeMethod(this, notify, Qt::QueuedConnection);
+    wantsRepaint_ = wantsRepaint_ || redraws || lift_;
+    if (!std::exchange(hasPendingNotice_, true))
+        QMetaObject::invokeMethod(this, [this] { noticeContentChange(); }, Qt::QueuedConnection);
+}
+
+// The picture of new strokes is asked for before the frame that shows them, which waits for them a while.
+void PenloomCanvas::noticeContentChange() {
+    hasPendingNotice_ = false;
+    preparePictures();
+    if (std::exchange(wantsRepaint_, false)) {
+        if (!lift_ && (scene_.isRenderingAnyLayer() || pictures_.isDrawingNewStrokes())) {
+            if (!repaintHold_.isActive())
+                repaintHold_.start();
+        } else {
+            repaintHold_.stop();
+            update();
+        }
     }
-    if (redraws || lift_)
-        update();
+    Q_EMIT contentChanged();
 }
 
 void PenloomCanvas::preparePictures() {

@@ -5,6 +5,7 @@
 #include "Penloom/canvas/model/StrokePictureCache.h"
 #include "Penloom/document/selection/DocumentSelection.h"
 
+#include <QTimer>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -59,6 +60,8 @@ private:
 
     /// Repaints, unless `redraws` is false, and announces the change.
     void contentDidChange(bool redraws = true);
+    /// Asks for pictures, repaints now or once new strokes have their picture, and emits `contentChanged`.
+    void noticeContentChange();
     /// Asks for the picture of the strokes that the next frame shows, so that it is drawn while that frame waits.
     void preparePictures();
     void drawLiftedLayer(QPainter& painter, const SharedStrokes& strokes, const CanvasGeometry& geometry);
@@ -73,6 +76,8 @@ private:
     QVariantAnimation animation_;
     bool showsBoundingBox_ = false;
     bool hasPendingNotice_ = false;
+    bool wantsRepaint_ = false;
+    QTimer repaintHold_;
     std::vector<platform::Connection> connections_;
 };
 

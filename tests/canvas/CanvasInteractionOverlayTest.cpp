@@ -6,13 +6,13 @@
 #include "Penloom/canvas/navigation/ViewportNavigator.h"
 #include "Penloom/patterns/shapes/WireframeConfig.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/WidgetHelpers.h"
 #include "tests/support/document/LayerFixtures.h"
 #include "tests/support/document/SampleDocument.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QWheelEvent>
 
 namespace penloom {
@@ -68,22 +68,9 @@ TEST_F(CanvasInteractionOverlayTest, CoversTheCanvasAndShowsTheBox) {
     EXPECT_EQ(overlay->furnitureRects().size(), 2u) << "the two edge labels";
 }
 
-/// The parts of a widget that are painted.
-class PaintedRegion : public QObject {
-public:
-    QRegion region;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            region += static_cast<const QPaintEvent&>(*event).region();
-        return false;
-    }
-};
-
 TEST_F(CanvasInteractionOverlayTest, ANoticeThatLeavesTheLabelsWhereTheyAreRepaintsNothing) {
     QCoreApplication::processEvents();
-    PaintedRegion painted;
+    test::PaintedRegion painted;
     canvas.installEventFilter(&painted);
     Q_EMIT canvas.contentChanged();
     QCoreApplication::processEvents();
