@@ -2,6 +2,7 @@
 
 #include "OrvaneCore/ui/bridge/QtGraphics.h"
 #include "OrvaneCore/ui/style/PaletteColors.h"
+#include "Penloom/canvas/drawing/PageBackdrop.h"
 #include "Penloom/canvas/drawing/PageDrawing.h"
 #include "Penloom/canvas/drawing/SelectionDrawing.h"
 #include "Penloom/canvas/drawing/StrokeDrawing.h"
@@ -100,13 +101,14 @@ void PenloomCanvas::paintEvent(QPaintEvent* event) {
     if (event->rect().contains(rect()))
         repaintHold_.stop();
     QPainter painter(this);
-    painter.fillRect(rect(), backdropColor(palette()));
     const CanvasGeometry geometry = pageGeometry();
-    if (!(geometry.scale() > 0 && std::isfinite(geometry.scale())))
+    if (!(geometry.scale() > 0 && std::isfinite(geometry.scale()))) {
+        painter.fillRect(rect(), backdropColor(palette()));
         return;
+    }
 
     const PenloomDocumentModel& model = scene_.model();
-    drawPage(painter, model.page, geometry);
+    backdrop_.draw(painter, size(), backdropColor(palette()), model.page, geometry);
     const SharedStrokes strokes = scene_.strokes();
     drawStrokes(painter, strokes, pictures_, model.page, geometry);
     drawLiftedLayer(painter, strokes, geometry);

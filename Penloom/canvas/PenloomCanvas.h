@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/canvas/drawing/PageBackdrop.h"
 #include "Penloom/canvas/model/CanvasGeometry.h"
 #include "Penloom/canvas/model/CanvasScene.h"
 #include "Penloom/canvas/model/StrokePictureCache.h"
@@ -67,6 +68,7 @@ private:
     void drawLiftedLayer(QPainter& painter, const SharedStrokes& strokes, const CanvasGeometry& geometry);
 
     CanvasScene scene_;
+    PageBackdrop backdrop_;
     StrokePictureCache pictures_;
     StrokePictureCache liftedPictures_;
     std::optional<Lift> lift_;
