@@ -38,7 +38,7 @@ CanvasInteractionOverlay::CanvasInteractionOverlay(PenloomCanvas& canvas, Docume
     canvas.installEventFilter(this);
     interaction_.setShowsBoundingBox(true);
     canvas.setShowsBoundingBox(true);
-    connect(&canvas, &PenloomCanvas::contentChanged, this, qOverload<>(&QWidget::update));
+    connect(&canvas, &PenloomCanvas::contentChanged, this, &CanvasInteractionOverlay::updateFurniture);
     connection_ = interaction_.changed.connect([this] { interactionDidChange(); });
     raise();
 }
@@ -54,7 +54,21 @@ void CanvasInteractionOverlay::interactionDidChange() {
         canvas_.liftLayer(moved);
     else
         canvas_.dropLayer();
-    update();
+    updateFurniture();
+}
+
+void CanvasInteractionOverlay::updateFurniture() {
+    syncGeometry();
+    const std::vector<Furniture> items = furniture();
+    if (items == shown_)
+        return;
+    QRegion region;
+    // The antialiased outline reaches a little past each rectangle.
+    for (const std::vector<Furniture>* list : {&std::as_const(shown_), &items})
+        for (const Furniture& item : *list)
+            region += item.rect.toAlignedRect().adjusted(-1, -1, 1, 1);
+    shown_ = items;
+    update(region);
 }
 
 std::vector<CanvasInteractionOverlay::Furniture> CanvasInteractionOverlay::furniture() const {
@@ -122,6 +136,7 @@ bool CanvasInteractionOverlay::eventFilter(QObject*, QEvent* event) {
 void CanvasInteractionOverlay::paintEvent(QPaintEvent*) {
     syncGeometry();
     const std::vector<Furniture> items = furniture();
+    shown_ = items;
     if (items.empty())
         return;
     QPainter painter(this);

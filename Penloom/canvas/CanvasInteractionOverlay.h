@@ -29,13 +29,18 @@ private:
     struct Furniture {
         QString text;
         QRectF rect;
+        bool operator==(const Furniture&) const = default;
     };
 
     [[nodiscard]] std::vector<Furniture> furniture() const;
     void syncGeometry();
     void interactionDidChange();
+    /// Repaints where the furniture was and is, if it has changed. All else that shows through is the canvas's, which
+    /// repaints it itself: updating the whole overlay would draw the canvas once more.
+    void updateFurniture();
 
     PenloomCanvas& canvas_;
+    std::vector<Furniture> shown_;  ///< As painted last.
     CanvasInteraction interaction_;
     platform::Connection connection_;
 };

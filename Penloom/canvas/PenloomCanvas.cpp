@@ -2,10 +2,12 @@
 
 #include "OrvaneCore/ui/bridge/QtGraphics.h"
 #include "OrvaneCore/ui/style/PaletteColors.h"
+#include "Penloom/canvas/drawing/PageBackdrop.h"
 #include "Penloom/canvas/drawing/PageDrawing.h"
 #include "Penloom/canvas/drawing/SelectionDrawing.h"
 #include "Penloom/canvas/drawing/StrokeDrawing.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace penloom {
@@ -14,6 +16,9 @@ using platform::Rect;
 namespace {
 
 constexpr int kAnimationMilliseconds = 250;
+/// How long a frame may wait for new strokes and their picture. Drawing the old picture meanwhile would take the
+/// threads that draw the new one, and show nothing new but the box.
+constexpr std::chrono::milliseconds kNewStrokesWait{50};
 
 }  // namespace
 
@@ -27,13 +32,20 @@ PenloomCanvas::PenloomCanvas(std::shared_ptr<PenloomDocument> document, const Do
     animation_.setDuration(kAnimationMilliseconds);
     animation_.setEasingCurve(QEasingCurve::InOutQuad);
     connect(&animation_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    repaintHold_.setSingleShot(true);
+    repaintHold_.setInterval(kNewStrokesWait);
+    connect(&repaintHold_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 
-    const auto observe = [this](const platform::Signal<>& signal) {
-        connections_.push_back(signal.connect([this] { contentDidChange(); }));
+    const auto observe = [this](const platform::Signal<>& signal, bool redraws = true) {
+        connections_.push_back(signal.connect([this, redraws] { contentDidChange(redraws); }));
     };
     observe(scene_.changed);
     observe(pictures_.changed);
     observe(liftedPictures_.changed);
+    // A layer or a picture that starts or stops working changes nothing drawn, but for a lifted layer's landing.
+    observe(scene_.workingChanged, false);
+    observe(pictures_.workingChanged, false);
+    observe(liftedPictures_.workingChanged, false);
     if (selection_) {
         observe(selection_->selectedLayerIDsChanged);
         observe(selection_->selectedMaskIDChanged);
@@ -85,15 +97,18 @@ bool PenloomCanvas::isRendering() const {
     return scene_.isRenderingAnyLayer() || pictures_.isWorking() || liftedPictures_.isWorking();
 }
 
-void PenloomCanvas::paintEvent(QPaintEvent*) {
+void PenloomCanvas::paintEvent(QPaintEvent* event) {
+    if (event->rect().contains(rect()))
+        repaintHold_.stop();
     QPainter painter(this);
-    painter.fillRect(rect(), backdropColor(palette()));
     const CanvasGeometry geometry = pageGeometry();
-    if (!(geometry.scale() > 0 && std::isfinite(geometry.scale())))
+    if (!(geometry.scale() > 0 && std::isfinite(geometry.scale()))) {
+        painter.fillRect(rect(), backdropColor(palette()));
         return;
+    }
 
     const PenloomDocumentModel& model = scene_.model();
-    drawPage(painter, model.page, geometry);
+    backdrop_.draw(painter, size(), backdropColor(palette()), model.page, geometry);
     const SharedStrokes strokes = scene_.strokes();
     drawStrokes(painter, strokes, pictures_, model.page, geometry);
     drawLiftedLayer(painter, strokes, geometry);
@@ -125,15 +140,32 @@ void PenloomCanvas::drawLiftedLayer(QPainter& painter, const SharedStrokes& stro
 }
 
 // Painting starts computations, and nothing may be shown or hidden from inside a paint event: hence the queued notice.
-void PenloomCanvas::contentDidChange() {
-    update();
-    if (std::exchange(hasPendingNotice_, true))
-        return;
-    const auto notify = [this] {
-        hasPendingNotice_ = false;
-        Q_EMIT contentChanged();
-    };
-    QMetaObject::invokeMethod(this, notify, Qt::QueuedConnection);
+void PenloomCanvas::contentDidChange(bool redraws) {
+    wantsRepaint_ = wantsRepaint_ || redraws || lift_;
+    if (!std::exchange(hasPendingNotice_, true))
+        QMetaObject::invokeMethod(this, [this] { noticeContentChange(); }, Qt::QueuedConnection);
+}
+
+// The picture of new strokes is asked for before the frame that shows them, which waits for them a while.
+void PenloomCanvas::noticeContentChange() {
+    hasPendingNotice_ = false;
+    preparePictures();
+    if (std::exchange(wantsRepaint_, false)) {
+        if (!lift_ && (scene_.isRenderingAnyLayer() || pictures_.isDrawingNewStrokes())) {
+            if (!repaintHold_.isActive())
+                repaintHold_.start();
+        } else {
+            repaintHold_.stop();
+            update();
+        }
+    }
+    Q_EMIT contentChanged();
+}
+
+void PenloomCanvas::preparePictures() {
+    const CanvasGeometry geometry = pageGeometry();
+    if (geometry.scale() > 0 && std::isfinite(geometry.scale()))
+        pictures_.prepare(strokeView(scene_.strokes(), geometry, devicePixelRatioF()), geometry.pageSize);
 }
 
 }  // namespace penloom

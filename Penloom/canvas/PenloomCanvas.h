@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Penloom/canvas/drawing/PageBackdrop.h"
 #include "Penloom/canvas/model/CanvasGeometry.h"
 #include "Penloom/canvas/model/CanvasScene.h"
 #include "Penloom/canvas/model/StrokePictureCache.h"
 #include "Penloom/document/selection/DocumentSelection.h"
 
+#include <QTimer>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -57,10 +59,16 @@ private:
         bool isLanding = false;
     };
 
-    void contentDidChange();
+    /// Repaints, unless `redraws` is false, and announces the change.
+    void contentDidChange(bool redraws = true);
+    /// Asks for pictures, repaints now or once new strokes have their picture, and emits `contentChanged`.
+    void noticeContentChange();
+    /// Asks for the picture of the strokes that the next frame shows, so that it is drawn while that frame waits.
+    void preparePictures();
     void drawLiftedLayer(QPainter& painter, const SharedStrokes& strokes, const CanvasGeometry& geometry);
 
     CanvasScene scene_;
+    PageBackdrop backdrop_;
     StrokePictureCache pictures_;
     StrokePictureCache liftedPictures_;
     std::optional<Lift> lift_;
@@ -70,6 +78,8 @@ private:
     QVariantAnimation animation_;
     bool showsBoundingBox_ = false;
     bool hasPendingNotice_ = false;
+    bool wantsRepaint_ = false;
+    QTimer repaintHold_;
     std::vector<platform::Connection> connections_;
 };
 

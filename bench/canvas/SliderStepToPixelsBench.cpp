@@ -9,6 +9,7 @@
 #include "platform/system/TaskPool.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
@@ -60,10 +61,23 @@ double median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+/// Notes each paint of a widget.
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 /// A slider of preset 1 dragged one step at a time between `low` and `high`, in a window's canvas: the time from each
 /// step to the first frame whose pixels show it. Everything between counts: the engine, the render style, the
-/// picture and the frame, with frames drawn when the canvas asks for one, as a window draws them. Run it on the cores
-/// the goal names: `taskset -c 0-3 penloom-bench --benchmark_filter=sliderStepToPixels`.
+/// picture and the frame, with frames painted by the toolkit when the canvas asks for one, into the window's backing
+/// store, as a window paints them; only the upload to the screen is left out. Run it on the cores the goal names:
+/// `taskset -c 0-3 penloom-bench --benchmark_filter=sliderStepToPixels`.
 void sliderStepToPixels(benchmark::State& state, PatternKind kind, SliderStep step, int low, int high) {
     bench::startOffscreenApplication();
     std::vector<double> latencies;
@@ -74,19 +88,24 @@ void sliderStepToPixels(benchmark::State& state, PatternKind kind, SliderStep st
         const auto document = PenloomDocument::create({.layers = {layer}});
         PenloomCanvas canvas(document, nullptr);
         canvas.resize(kWindowCanvas);
-        bool wantsFrame = true;
-        QObject::connect(&canvas, &PenloomCanvas::contentChanged, [&wantsFrame] { wantsFrame = true; });
-        QImage frame(kWindowCanvas, QImage::Format_RGB32);
+        canvas.show();
+        PaintWatch watch;
+        canvas.installEventFilter(&watch);
+        const auto* frame = dynamic_cast<const QImage*>(canvas.backingStore()->paintDevice());
+        if (!frame) {
+            state.SkipWithError("the platform's backing store is no image");
+            return;
+        }
         const auto settle = [&] {
             do {
                 TaskPool::shared().waitUntilIdle();
                 MainQueue::drain();
                 QCoreApplication::processEvents();
-                canvas.render(&frame);
             } while (canvas.isRendering());
+            QCoreApplication::processEvents();
         };
         settle();
-        QImage shown = frame.copy();
+        QImage shown = frame->copy();
 
         DocumentEditor editor(document, nullptr);
         std::unique_ptr<PatternConfig> config = preset->clone();
@@ -97,25 +116,25 @@ void sliderStepToPixels(benchmark::State& state, PatternKind kind, SliderStep st
                 direction = -direction;
             value += direction;
             step(*config, value);
+            watch.painted = false;
             const auto start = Clock::now();
             editor.setPatternConfig(layer, config->clone());
             bool seen = false;
             while (!seen && Clock::now() - start < kGiveUp) {
                 MainQueue::drain();
                 QCoreApplication::processEvents();
-                if (!std::exchange(wantsFrame, false)) {
+                if (!std::exchange(watch.painted, false)) {
                     std::this_thread::sleep_for(std::chrono::microseconds(100));
                     continue;
                 }
-                canvas.render(&frame);
-                seen = frame != shown;
+                seen = *frame != shown;
             }
             if (seen)
                 latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             else
                 ++unseen;
             settle();
-            shown = frame.copy();
+            shown = frame->copy();
         }
     }
     state.counters["medianMs"] = median(latencies);

@@ -6,6 +6,7 @@
 #include "Penloom/canvas/navigation/ViewportNavigator.h"
 #include "Penloom/patterns/shapes/WireframeConfig.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/WidgetHelpers.h"
 #include "tests/support/document/LayerFixtures.h"
 #include "tests/support/document/SampleDocument.h"
 
@@ -65,6 +66,16 @@ TEST_F(CanvasInteractionOverlayTest, CoversTheCanvasAndShowsTheBox) {
     EXPECT_EQ(overlay->geometry(), canvas.rect());
     EXPECT_TRUE(canvas.showsBoundingBox());
     EXPECT_EQ(overlay->furnitureRects().size(), 2u) << "the two edge labels";
+}
+
+TEST_F(CanvasInteractionOverlayTest, ANoticeThatLeavesTheLabelsWhereTheyAreRepaintsNothing) {
+    QCoreApplication::processEvents();
+    test::PaintedRegion painted;
+    canvas.installEventFilter(&painted);
+    Q_EMIT canvas.contentChanged();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(painted.region.isEmpty()) << "the overlay draws the canvas under it once more";
+    EXPECT_EQ(overlay->furnitureRects().size(), 2u);
 }
 
 TEST_F(CanvasInteractionOverlayTest, ADragOfTheBoxIsOneStep) {

@@ -4,8 +4,11 @@
 #include "Penloom/canvas/model/BoundingBoxOverlay.h"
 #include "Penloom/document/edit/DocumentEditor.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/WidgetHelpers.h"
 #include "tests/support/document/LayerFixtures.h"
 #include "tests/support/document/SampleDocument.h"
+
+#include <QCoreApplication>
 
 namespace penloom {
 namespace {
@@ -91,6 +94,33 @@ TEST_F(PenloomCanvasTest, TheOldPictureStandsInWhileZoomingAndPanning) {
     settledFrame();
     canvas.setViewport({.zoom = 6, .pan = {0, -770}});
     EXPECT_EQ(at(frame(), {300, 600}), Qt::blue);
+}
+
+TEST_F(PenloomCanvasTest, ThePictureOfNewStrokesIsDrawnBeforeTheFrameThatShowsThem) {
+    settledFrame();
+    editor.setStroke(model.layers[0], {.width = 5, .color = "#00FF00"});
+    test::settle();
+    QCoreApplication::processEvents();  // the canvas hears of the new strokes
+    test::settle();
+    EXPECT_EQ(at(frame(), {300, 400}), Qt::green) << "the picture was asked for only by the frame";
+}
+
+TEST_F(PenloomCanvasTest, AFrameWaitsForThePictureOfNewStrokes) {
+    canvas.show();
+    settledFrame();
+    QCoreApplication::processEvents();
+    test::PaintedRegion painted;
+    canvas.installEventFilter(&painted);
+    editor.setStroke(model.layers[0], {.width = 5, .color = "#00FF00"});
+    test::settle();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(painted.region.isEmpty()) << "a frame of the old picture took the threads that draw the new one";
+    test::settle();
+    QCoreApplication::processEvents();  // the canvas hears of the picture
+    QCoreApplication::processEvents();  // and paints it
+    EXPECT_EQ(painted.region.boundingRect(), canvas.rect());
+    EXPECT_EQ(at(frame(), {300, 400}), Qt::green);
 }
 
 TEST_F(PenloomCanvasTest, ALiftedLayerMovesAsAPictureUntilItsNewStrokesHaveArrived) {

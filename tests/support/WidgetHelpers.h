@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 
@@ -16,6 +17,19 @@ inline void PrintTo(const QColor& color, std::ostream* stream) {
 }
 
 namespace test {
+
+/// The parts of a widget that are painted.
+class PaintedRegion : public QObject {
+public:
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<const QPaintEvent&>(*event).region();
+        return false;
+    }
+};
 
 /// Gives the application a dark palette while it lives.
 class ScopedDarkPalette {

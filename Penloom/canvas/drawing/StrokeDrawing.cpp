@@ -48,16 +48,19 @@ void drawPictures(QPainter& painter, const StrokePictureCache& pictures, const S
 
 }  // namespace
 
+StrokeView strokeView(const SharedStrokes& strokes, const CanvasGeometry& geometry, double pixelRatio) {
+    // The paper's corner is put on a whole device pixel, so that a picture of the right scale is copied unblurred.
+    const Point corner = geometry.pageToView().apply({}) * pixelRatio;
+    return {.strokes = strokes,
+            .scale = geometry.scale() * pixelRatio,
+            .area = {-std::round(corner.x), -std::round(corner.y), std::ceil(geometry.viewSize.width * pixelRatio),
+                     std::ceil(geometry.viewSize.height * pixelRatio)}};
+}
+
 void drawStrokes(QPainter& painter, const SharedStrokes& strokes, StrokePictureCache& pictures,
                  const DocumentProperties& page, const CanvasGeometry& geometry, const AffineTransform& placement) {
-    // The paper's corner is put on a whole device pixel, so that a picture of the right scale is copied unblurred.
     const double ratio = painter.device()->devicePixelRatio();
-    const Point corner = geometry.pageToView().apply({}) * ratio;
-    const StrokeView view{.strokes = strokes,
-                          .scale = geometry.scale() * ratio,
-                          .area = {-std::round(corner.x), -std::round(corner.y),
-                                   std::ceil(geometry.viewSize.width * ratio),
-                                   std::ceil(geometry.viewSize.height * ratio)}};
+    const StrokeView view = strokeView(strokes, geometry, ratio);
     pictures.prepare(view, geometry.pageSize);
 
     const Rect paper = scaled(page.pageRect(), view.scale);

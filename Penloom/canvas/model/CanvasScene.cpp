@@ -7,8 +7,7 @@ namespace penloom {
 namespace {
 
 bool affectsStrokes(LayerChange change) {
-    return change != LayerChange::name && change != LayerChange::presetIndex && change != LayerChange::plotterSpeed &&
-           change != LayerChange::isWorking;
+    return change != LayerChange::name && change != LayerChange::presetIndex && change != LayerChange::plotterSpeed;
 }
 
 }  // namespace
@@ -79,6 +78,10 @@ void CanvasScene::followDocument() {
 }
 
 void CanvasScene::layerDidChange(Entry& entry, LayerChange change) {
+    if (change == LayerChange::isWorking) {
+        workingChanged.emit();
+        return;
+    }
     if (affectsStrokes(change)) {
         entry.strokes.reset();
         isStale_ = true;

@@ -10,8 +10,10 @@ namespace penloom {
 /// The strokes of a document's visible layers, gathered again only for the layers that have changed.
 class CanvasScene {
 public:
-    /// Emitted when the document or one of its layers has changed in any way.
+    /// Emitted when the document or one of its layers has changed in any way but whether it is working.
     platform::Signal<> changed;
+    /// Emitted when a layer has started or stopped computing its geometry, which changes nothing drawn.
+    platform::Signal<> workingChanged;
 
     explicit CanvasScene(std::shared_ptr<PenloomDocument> document);
     CanvasScene(const CanvasScene&) = delete;

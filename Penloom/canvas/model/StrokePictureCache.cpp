@@ -90,8 +90,10 @@ void StrokePictureCache::memoDidChange(MemoChange change) {
             request(wanted_);
         else if (!latestHasSurround_)
             surroundTimer_.start(kSurroundDelay, [this] { addSurround(); });
+        changed.emit();
+    } else {
+        workingChanged.emit();
     }
-    changed.emit();
 }
 
 }  // namespace penloom

@@ -33,8 +33,10 @@ struct StrokePicture {
 /// first, and for a surround of the view a little later, so that panning needs no new picture. Main thread only.
 class StrokePictureCache {
 public:
-    /// Emitted when a picture has arrived or `isWorking` has changed.
+    /// Emitted when a picture has arrived or was dropped.
     platform::Signal<> changed;
+    /// Emitted when `isWorking` alone has changed.
+    platform::Signal<> workingChanged;
 
     StrokePictureCache();
 
@@ -46,6 +48,10 @@ public:
     /// An earlier picture of the same strokes that shows the whole page, to fill in around `latest`.
     [[nodiscard]] const StrokePicture& overview() const noexcept { return overview_; }
     [[nodiscard]] bool isWorking() const noexcept { return memo_.isWorking(); }
+    /// Whether the picture on its way shows other strokes than `latest`.
+    [[nodiscard]] bool isDrawingNewStrokes() const noexcept {
+        return isWorking() && requested_.strokes != latest_.view.strokes;
+    }
 
 private:
     void request(const StrokeView& view);

@@ -73,6 +73,21 @@ TEST_F(StrokePictureCacheTest, AStreamOfEditsStillDeliversPictures) {
     EXPECT_FALSE(cache.isWorking());
 }
 
+TEST_F(StrokePictureCacheTest, ChangedMeansANewPictureAndNotMerelyWork) {
+    int pictures = 0;
+    int workStates = 0;
+    const platform::Connection picture = cache.changed.connect([&] { ++pictures; });
+    const platform::Connection work = cache.workingChanged.connect([&] {
+        ++workStates;
+        EXPECT_TRUE(cache.isWorking()) << "an arrival is no mere change of work";
+    });
+    prepare(newStrokes(), 1);
+    test::settle();
+    EXPECT_EQ(workStates, 1);
+    EXPECT_EQ(pictures, 1);
+    EXPECT_FALSE(cache.isWorking());
+}
+
 TEST_F(StrokePictureCacheTest, NewStrokesShowInAPictureOfTheViewAloneAndGainTheSurroundOnceTheyStay) {
     const platform::Rect view{0, 0, 100, 100};
     const platform::Rect first = cache.latest().view.area;
