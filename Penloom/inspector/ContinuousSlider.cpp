@@ -2,14 +2,14 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 
 namespace penloom {
 
 ContinuousSlider::ContinuousSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     QSlider::setRange(0, kSteps);
-    setSingleStep(kSteps / 100);
-    setPageStep(kSteps / 10);
+    updateKeySteps();
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QSlider::valueChanged, this, &ContinuousSlider::moved);
     connect(this, &QSlider::sliderReleased, this, [this] {
@@ -20,6 +20,22 @@ ContinuousSlider::ContinuousSlider(QWidget* parent) : QSlider(Qt::Horizontal, pa
 
 void ContinuousSlider::setRange(platform::ClosedRange<double> range) {
     range_ = range;
+    updateKeySteps();
+}
+
+void ContinuousSlider::setSmallestChange(double change) {
+    smallestChange_ = change;
+    updateKeySteps();
+}
+
+void ContinuousSlider::updateKeySteps() {
+    // A key steps by a hundredth of the range, a page by a tenth, or by the smallest kept change when that is more.
+    // One step more than that change covers the rounding of the position that shows the value.
+    const double span = range_.upper - range_.lower;
+    const double least = span > 0 && smallestChange_ > 0 ? std::ceil(smallestChange_ / span * kSteps) + 1 : 0;
+    const int single = static_cast<int>(std::clamp(least, double{kSteps / 100}, double{kSteps}));
+    setSingleStep(single);
+    setPageStep(std::max(single, kSteps / 10));
 }
 
 void ContinuousSlider::show(double value) {

@@ -22,6 +22,9 @@ public:
     std::function<void()> onEnd;
 
     void setRange(platform::ClosedRange<double> range);
+    /// The smallest change of the value that is kept (1 for whole numbers, 0.1 for one decimal): each press of an
+    /// arrow or page key moves at least that far, so a rounded value follows every press.
+    void setSmallestChange(double change);
     [[nodiscard]] platform::ClosedRange<double> range() const noexcept { return range_; }
     /// Shows a value without reporting it; does nothing while the user drags.
     void show(double value);
@@ -31,8 +34,10 @@ private:
     static constexpr int kSteps = 10'000;
 
     void moved(int step);
+    void updateKeySteps();
 
     platform::ClosedRange<double> range_{0, 1};
+    double smallestChange_ = 0;
 };
 
 }  // namespace penloom

@@ -64,6 +64,7 @@ ParameterControl::ParameterControl(const QString& label, ParameterControlModel m
     };
 
     slider_->setRange(model_.range);
+    slider_->setSmallestChange(model_.smallestChange());
     showValue(read_());
     followFocus();
 }
@@ -84,6 +85,7 @@ void ParameterControl::setModel(ParameterControlModel model) {
         return;
     model_ = std::move(model);
     slider_->setRange(model_.range);
+    slider_->setSmallestChange(model_.smallestChange());
     slider_->show(read_());
     if (!field_->hasFocus() || !entry_.isEdited())
         showValue(read_());

@@ -129,6 +129,7 @@ public:
         label_->setText(orvane::toQt(slider.label));
         slider_->setAccessibleName(label_->text());
         slider_->setRange({static_cast<double>(slider.range.lower), static_cast<double>(slider.range.upper)});
+        slider_->setSmallestChange(1);
         refresh();
     }
     void refresh() override {

@@ -32,6 +32,7 @@ IntegerSliderRow::IntegerSliderRow(const QString& label, std::int64_t value,
     field_->setAccessibleName(label);
     field_->installEventFilter(this);
     slider_->setRange({static_cast<double>(range.lower), static_cast<double>(range.upper)});
+    slider_->setSmallestChange(1);
     slider_->setAccessibleName(label);
 
     auto* top = new QHBoxLayout;

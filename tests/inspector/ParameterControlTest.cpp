@@ -118,6 +118,38 @@ TEST_F(ParameterControlTest, ADragWritesEveryStepAndCommitsOnceAtTheEnd) {
     EXPECT_EQ(writes.size(), 6U);
 }
 
+TEST_F(ParameterControlTest, EveryArrowAndPageKeyOnTheSliderChangesTheValue) {
+    // Ranges where a hundredth of the slider is less than the value's smallest kept change.
+    const struct {
+        const char* name;
+        ParameterControlModel model;
+        double start;
+        double smallest;
+    } cases[] = {
+        {"whole numbers 1 to 20", {.range = {1, 20}, .isInteger = true}, 5, 1},
+        {"whole numbers 0 to 4", {.range = {0, 4}, .isInteger = true}, 2, 1},
+        {"one decimal 0 to 1", {.range = {0, 1}, .format = {1}}, 0.5, 0.1},
+        {"two decimals 0 to 0.5", {.range = {0, 0.5}, .format = {2}}, 0.2, 0.01},
+        {"whole numbers 1 to 1000", {.range = {1, 1000}, .isInteger = true}, 500, 1},
+    };
+    const struct {
+        Qt::Key key;
+        double direction;
+    } keys[] = {{Qt::Key_Right, 1}, {Qt::Key_Up, 1}, {Qt::Key_PageUp, 1},
+                {Qt::Key_Left, -1}, {Qt::Key_Down, -1}, {Qt::Key_PageDown, -1}};
+    for (const auto& c : cases)
+        for (const auto& press : keys) {
+            SCOPED_TRACE(std::string(c.name) + " key " + std::to_string(press.key));
+            value = c.start;
+            ParameterControl& row = makeControl(c.model);
+            for (int i = 0; i < 2; ++i) {
+                const double before = value;
+                QTest::keyClick(&row.slider(), press.key);
+                EXPECT_GE((value - before) * press.direction, c.smallest * (1 - 1e-9));
+            }
+        }
+}
+
 TEST_F(ParameterControlTest, AValueChangedElsewhereIsShownButTypingSurvivesOtherUpdates) {
     ParameterControl& row = makeControl({.range = {0, 10}, .format = {1, " mm"}});
     test::typeInto(row.field(), "3");

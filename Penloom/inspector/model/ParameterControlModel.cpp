@@ -24,6 +24,10 @@ double ParameterControlModel::rounded(double value) const {
     return keepsNonZero && result == 0 && value != 0 ? value : result;
 }
 
+double ParameterControlModel::smallestChange() const {
+    return isInteger ? 1 : std::pow(10.0, -std::max(format.fractionDigits, 0));
+}
+
 double ParameterControlModel::sliderValue(double position) const {
     return rounded(position);
 }

@@ -22,6 +22,8 @@ struct ParameterControlModel {
 
     /// The text of the number field: "12.3 mm", "-4".
     [[nodiscard]] std::string displayText(double value) const;
+    /// The smallest change that writes keep: 1 for whole numbers, 0.01 for two decimals.
+    [[nodiscard]] double smallestChange() const;
     /// The value that a slider position writes.
     [[nodiscard]] double sliderValue(double position) const;
     /// The value that a typed text writes; none when the text holds no number. Whole numbers are rounded, then clamped
