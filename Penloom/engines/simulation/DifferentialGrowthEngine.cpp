@@ -179,15 +179,18 @@ struct EntryTable {
 
     std::vector<Neighbours> neighbours;
     std::vector<std::uint8_t> flags;
+    /// Where the node of each entry is kept in its group: the band that moves the node writes it there.
+    std::vector<Point*> nodeOf;
 
     [[nodiscard]] bool moves(std::uint32_t entry) const { return (flags[entry] & kMoves) != 0; }
 
-    void fill(const std::vector<Group>& groups, const NodeTable& table, const SpatialGrid& grid) {
+    void fill(std::vector<Group>& groups, const NodeTable& table, const SpatialGrid& grid) {
         const std::size_t count = grid.entryOfNode.size();
         neighbours.resize(count);
         flags.resize(count);
+        nodeOf.resize(count);
         for (std::size_t g = 0; g < groups.size(); ++g) {
-            const Group& group = groups[g];
+            Group& group = groups[g];
             const std::size_t base = table.firstNode[g];
             const std::size_t n = group.nodes.size();
             const std::uint32_t* const entryOf = grid.entryOfNode.data() + base;
@@ -195,6 +198,7 @@ struct EntryTable {
             for (std::size_t i = 0; i < n; ++i) {
                 const std::uint32_t entry = entryOf[i];
                 neighbours[entry] = {entryOf[i == 0 ? n - 1 : i - 1], entryOf[i + 1 == n ? 0 : i + 1]};
+                nodeOf[entry] = group.nodes.data() + i;
                 const bool isPinned =
                     nextPinned != group.pinnedIndices.end() && *nextPinned == static_cast<std::int64_t>(i);
                 if (isPinned)
@@ -856,7 +860,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     NodeTable table;
     SpatialGrid grid;
     EntryTable entries;
-    std::vector<Point> field;  ///< The force on each grid entry, and then where its node goes.
+    std::vector<Point> field;  ///< The force on each grid entry.
     std::vector<std::int64_t> bandRows;
     std::vector<ReachedEntries> reached;
     std::vector<std::size_t> searched;  ///< Entries each band's search met.
@@ -904,14 +908,13 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
             else
                 searched[band] =
                     computeBand<false>(bandRows[band], bandRows[band + 1], entries, grid, forces, field.data(), buffer);
+            // Each band moves the nodes of its own entries into their groups, which no band reads during the step.
             const std::uint32_t last = grid.cellStarts[static_cast<std::size_t>(bandRows[band + 1] * grid.columns)];
             for (std::uint32_t entry = grid.cellStarts[static_cast<std::size_t>(bandRows[band] * grid.columns)];
                  entry < last; ++entry) {
                 const Point p{grid.xs[entry], grid.ys[entry]};
-                if (!entries.moves(entry)) {
-                    field[entry] = p;
+                if (!entries.moves(entry))
                     continue;
-                }
                 Point f = field[entry];
                 if (p.x < w.minX())
                     f.x += (w.minX() - p.x) * 0.5;
@@ -922,11 +925,11 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
                 else if (p.y > w.maxY())
                     f.y += (p.y - w.maxY()) * -0.5;
                 if (f.x * f.x + f.y * f.y < surelyShortStep2) {
-                    field[entry] = p + f;
+                    *entries.nodeOf[entry] = p + f;
                     continue;
                 }
                 const double m = length(f);
-                field[entry] = p + (m > maxStep ? f * (maxStep / m) : f);
+                *entries.nodeOf[entry] = p + (m > maxStep ? f * (maxStep / m) : f);
             }
             bandTimes[band] = Clock::now() - bandBegan;
         });
@@ -934,13 +937,6 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         gauge.record(k, bandCount > 1, bandsEnded - bandsBegan,
                      std::accumulate(bandTimes.begin(), bandTimes.end(), Clock::duration{}), bandsEnded);
         lastSearched = std::accumulate(searched.begin(), searched.end(), std::size_t{0});
-        // Each band wrote only its own entries, so no two threads shared a cache line but at the bands' ends.
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            const std::size_t base = table.firstNode[g];
-            std::vector<Point>& nodes = groups[g].nodes;
-            for (std::size_t i = 0; i < nodes.size(); ++i)
-                nodes[i] = field[grid.entryOfNode[base + i]];
-        }
         for (Group& group : groups)
             resample(group, static_cast<std::int64_t>(total) < maxNodes, maxEdge, minEdge, resampleScratch);
         (void)random.nextDouble();  // drawn every step; the bump follows whatever it is
