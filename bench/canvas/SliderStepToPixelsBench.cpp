@@ -25,6 +25,8 @@ using namespace platform;
 using Clock = std::chrono::steady_clock;
 /// The canvas of a document window on a 1600 × 1000 screen.
 constexpr QSize kWindowCanvas(1180, 900);
+/// The canvas of a window filling that screen, where the default pen is a little over 2 pixels wide.
+constexpr QSize kFullScreenCanvas(1298, 900);
 constexpr auto kGiveUp = std::chrono::milliseconds(200);
 constexpr int kSteps = 40;
 
@@ -78,7 +80,8 @@ protected:
 /// picture and the frame, with frames painted by the toolkit when the canvas asks for one, into the window's backing
 /// store, as a window paints them; only the upload to the screen is left out. Run it on the cores the goal names:
 /// `taskset -c 0-3 penloom-bench --benchmark_filter=sliderStepToPixels`.
-void sliderStepToPixels(benchmark::State& state, PatternKind kind, SliderStep step, int low, int high) {
+void sliderStepToPixels(benchmark::State& state, PatternKind kind, SliderStep step, int low, int high,
+                        QSize canvasSize = kWindowCanvas) {
     bench::startOffscreenApplication();
     std::vector<double> latencies;
     int unseen = 0;
@@ -87,7 +90,7 @@ void sliderStepToPixels(benchmark::State& state, PatternKind kind, SliderStep st
         const LayerPtr layer = std::make_shared<Layer>(LayerAttributes{.body = {kind, preset->clone()}});
         const auto document = PenloomDocument::create({.layers = {layer}});
         PenloomCanvas canvas(document, nullptr);
-        canvas.resize(kWindowCanvas);
+        canvas.resize(canvasSize);
         canvas.show();
         PaintWatch watch;
         canvas.installEventFilter(&watch);
@@ -174,6 +177,32 @@ BENCHMARK_CAPTURE(sliderStepToPixels, quasicrystalFrequency, PatternKind::quasic
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sliderStepToPixels, quasicrystalContours, PatternKind::quasicrystal,
                   formulaStep<QuasicrystalConfig, int>(&QuasicrystalConfig::contourLevels), 4, 10)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(sliderStepToPixels, guillocheLinesFullScreen, PatternKind::guilloche,
+                  designStep(&GuillocheConfig::lineCount), 14, 24, kFullScreenCanvas)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepToPixels, guillocheWavesFullScreen, PatternKind::guilloche,
+                  designStep(&GuillocheConfig::waves), 8, 16, kFullScreenCanvas)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepToPixels, guillochePhaseShiftFullScreen, PatternKind::guilloche,
+                  designStep(&GuillocheConfig::phaseShift, 0.5), 24, 40, kFullScreenCanvas)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepToPixels, flowFieldLengthFullScreen, PatternKind::flowField,
+                  designStep(&FlowFieldConfig::length), 100, 140, kFullScreenCanvas)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepToPixels, flowFieldDensityFullScreen, PatternKind::flowField,
+                  designStep(&FlowFieldConfig::density, 10), 36, 44, kFullScreenCanvas)
     ->Iterations(2)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
