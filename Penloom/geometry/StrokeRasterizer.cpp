@@ -510,12 +510,12 @@ void shareOut(ThinPiece& piece, const StrokeStyle& style, double scale, Point or
 }
 
 /// The step of the nearest segment of some length before (`direction` -1) or after (+1) the one at `at` in its
-/// subpath, or none past the subpath's end.
-Point neighbourStep(std::span<const ThinSegment> segments, std::size_t at, int direction) {
+/// subpath, or none when there is none and the line's end takes the cap.
+std::optional<Point> neighbourStep(std::span<const ThinSegment> segments, std::size_t at, int direction) {
     for (;;) {
         const ThinSegment& segment = segments[at];
         if (direction < 0 ? segment.startsSubpath : segment.endsSubpath)
-            return {};
+            return std::nullopt;
         at = direction < 0 ? at - 1 : at + 1;
         const Point step = segments[at].end - segments[at].start;
         if (dot(step, step) > 0)
@@ -541,9 +541,15 @@ void inkThinBand(std::span<const ThinPiece> pieces, std::size_t bandIndex, std::
                 band.begin(styles[stroke]);
                 flatEnds = styles[stroke].cap == LineCap::butt;
             }
-            const Point before = flatEnds ? neighbourStep(piece.segments, at, -1) : Point{};
-            const Point after = flatEnds ? neighbourStep(piece.segments, at, 1) : Point{};
-            band.segment(segment.start, segment.end, segment.startsSubpath, segment.endsSubpath, before, after);
+            if (!flatEnds) {
+                band.segment(segment.start, segment.end, segment.startsSubpath, segment.endsSubpath, {}, {});
+                continue;
+            }
+            // Segments of no length draw nothing, so the cap goes on the last one of some length.
+            const std::optional<Point> before = neighbourStep(piece.segments, at, -1);
+            const std::optional<Point> after = neighbourStep(piece.segments, at, 1);
+            band.segment(segment.start, segment.end, !before, !after, before.value_or(Point{}),
+                         after.value_or(Point{}));
         }
     }
     if (stroke != kNoStroke)

@@ -121,8 +121,10 @@ std::vector<std::pair<const char*, Path>> flatEndedCorners() {
     closed.lineTo({70.5, 17});
     closed.close();
     return {
-        {"short first and last segments", test::pathThrough({{{20, 20}, {20.5, 20.2}, {60, 40}, {60.2, 40.4}},
-                                                             {{25, 60}, {25.3, 59.7}, {40, 75}, {39.6, 75.1}}})},
+        {"short first and last segments, and a repeated last point",
+         test::pathThrough({{{20, 20}, {20.5, 20.2}, {60, 40}, {60.2, 40.4}},
+                            {{25, 60}, {25.3, 59.7}, {40, 75}, {39.6, 75.1}},
+                            {{45, 50}, {58, 52}, {58, 52}}})},
         {"sharp turns and hairpins next to the ends",
          test::pathThrough({{{50, 85}, {50.5, 85.2}, {20, 88}, {80, 88}, {79.6, 88.3}},
                             {{10, 15}, {60, 20}, {30, 35}, {70, 40}, {45, 60}},
