@@ -25,8 +25,9 @@ using namespace platform;
 using Clock = std::chrono::steady_clock;
 /// The canvas of a document window on a 1600 × 1000 screen.
 constexpr QSize kWindowCanvas(1180, 900);
-/// The canvas of a window filling that screen, where the default pen is a little over 2 pixels wide.
-constexpr QSize kFullScreenCanvas(1298, 900);
+/// The canvas of a window filling that screen, where the width sets the scale of a landscape page and the default
+/// pen is a little over 2 pixels wide.
+constexpr QSize kFullScreenCanvas(1298, 960);
 constexpr auto kGiveUp = std::chrono::milliseconds(200);
 constexpr int kSteps = 40;
 
