@@ -262,17 +262,24 @@ public:
                     const double ahead = dot(offset, direction);
                     const double across = offset.x * direction.y - offset.y * direction.x;
                     // Past an end, the corner lies only between this segment's normal and the neighbour's.
-                    const bool cutStart = flatStart || (ahead < 0 && dot(offset, before) < 0);
-                    const bool cutEnd = flatEnd || (ahead > segmentLength && dot(offset - along, after) > 0);
-                    constexpr double kNoEnd = std::numeric_limits<double>::infinity();
-                    lengthwise = std::clamp(std::min(ahead + 0.5, cutEnd ? segmentLength : kNoEnd) -
-                                                std::max(ahead - 0.5, cutStart ? 0.0 : -kNoEnd),
-                                            0.0, 1.0);
-                    if (!(lengthwise > 0))
-                        continue;
-                    const double beyond = ahead < 0 && !cutStart             ? ahead
-                                          : ahead > segmentLength && !cutEnd ? ahead - segmentLength
-                                                                             : 0;
+                    bool cutStart = flatStart;
+                    bool cutEnd = flatEnd;
+                    double beyond = 0;
+                    if (ahead < 0) {
+                        cutStart = cutStart || dot(offset, before) < 0;
+                        beyond = cutStart ? 0 : ahead;
+                    } else if (ahead > segmentLength) {
+                        cutEnd = cutEnd || dot(offset - along, after) > 0;
+                        beyond = cutEnd ? 0 : ahead - segmentLength;
+                    }
+                    if (cutStart || cutEnd) {
+                        constexpr double kNoEnd = std::numeric_limits<double>::infinity();
+                        lengthwise = std::clamp(std::min(ahead + 0.5, cutEnd ? segmentLength : kNoEnd) -
+                                                    std::max(ahead - 0.5, cutStart ? 0.0 : -kNoEnd),
+                                                0.0, 1.0);
+                        if (!(lengthwise > 0))
+                            continue;
+                    }
                     distanceSquared = across * across + beyond * beyond;
                 } else {
                     const double t = std::clamp(dot(offset, along) * inverse, 0.0, 1.0);
