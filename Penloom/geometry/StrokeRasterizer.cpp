@@ -22,11 +22,8 @@ constexpr std::size_t kRunLength = 256;
 /// Points closer than this many pixels to the one before add nothing to the picture.
 constexpr double kSmallestStep = 0.5;
 constexpr int kMaxCurveSteps = 1024;
-/// Solid lines up to this many pixels wide are inked by `ThinStroker`, several times faster than by stroking.
+/// Solid lines up to this many pixels wide are inked by `ThinBand`, several times faster than by stroking.
 constexpr double kThinWidth = 8;
-/// The round corner next to a flat end shows past it by up to half the width less a segment, which is invisible
-/// only for narrower lines.
-constexpr double kThinWidthWithFlatEnds = 2;
 
 StrokeStyle inPixels(StrokeStyle style, double scale) {
     style.width *= scale;
@@ -159,12 +156,10 @@ private:
     Path path_;
 };
 
-/// Whether `ThinStroker` can ink a style in pixels: solid, narrow, with round corners and round or flat ends.
+/// Whether `ThinBand` can ink a style in pixels: solid, narrow, with round corners and round or flat ends.
 bool isThin(const StrokeStyle& style) {
-    const double widest = style.cap == LineCap::round  ? kThinWidth
-                          : style.cap == LineCap::butt ? kThinWidthWithFlatEnds
-                                                       : -1;
-    return style.dash.empty() && style.join == LineJoin::round && style.width >= 0 && style.width <= widest;
+    return style.dash.empty() && style.join == LineJoin::round &&
+           (style.cap == LineCap::round || style.cap == LineCap::butt) && style.width >= 0 && style.width <= kThinWidth;
 }
 
 /// What a band needs besides its pixels, kept by each thread from one band to the next: every coverage is zero and
@@ -176,7 +171,10 @@ struct ThinScratch {
 
 /// Inks a band of rows of a bitmap in place, with the coverage of the stroke being inked. A round line is the union
 /// of the discs along it, so each pixel takes the largest coverage of any segment near it, which joins, round caps and
-/// crossings of the same stroke need no further care; a flat cap cuts the coverage across the line's end. Finished
+/// crossings of the same stroke need no further care. A flat-ended line is the union of its segments' rectangles and
+/// of the round corners, each the wedge of a disc between the normals of the two segments meeting there; a flat cap
+/// cuts the coverage across the line's end, and the side of a rectangle's end outside the corner is cut likewise,
+/// which is where the line's outline follows it past a short segment. Finished
 /// strokes are laid over the pixels in turn. Coordinates are those of the whole bitmap, so that a pixel comes out the
 /// same whichever band inks it.
 class ThinBand {
@@ -211,8 +209,9 @@ public:
         hasFlatEnds_ = style.cap == LineCap::butt;
     }
 
-    /// `startsSubpath` and `endsSubpath` tell where the segment's ends take the cap rather than a round corner.
-    void segment(Point a, Point b, bool startsSubpath, bool endsSubpath) {
+    /// `startsSubpath` and `endsSubpath` tell where the segment's ends take the cap rather than a round corner;
+    /// `before` and `after` point along the segments on the far side of each corner, which flat-ended lines need.
+    void segment(Point a, Point b, bool startsSubpath, bool endsSubpath, Point before, Point after) {
         if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
             return;
         const double top = std::max(std::floor(std::min(a.y, b.y) - reach_ - 0.5), static_cast<double>(top_));
@@ -224,8 +223,8 @@ public:
         const double inverse = lengthSquared > 0 ? 1 / lengthSquared : 0;
         const bool flatStart = hasFlatEnds_ && startsSubpath;
         const bool flatEnd = hasFlatEnds_ && endsSubpath;
-        // A flat-ended line of no length shows nothing.
-        if ((flatStart || flatEnd) && !(lengthSquared > 0))
+        // A flat-ended line of no length shows nothing, and within a line its neighbours draw the corner.
+        if (hasFlatEnds_ && !(lengthSquared > 0))
             return;
         const double segmentLength = std::sqrt(lengthSquared);
         const Point direction = along * (segmentLength > 0 ? 1 / segmentLength : 0);
@@ -258,19 +257,29 @@ public:
                 const Point offset = Point{x + 0.5, centreY} - a;
                 double lengthwise = 1;
                 double distanceSquared = 0;
-                if (flatStart || flatEnd) {
+                if (hasFlatEnds_) {
                     // Along the line from `a`, and across it.
                     const double ahead = dot(offset, direction);
                     const double across = offset.x * direction.y - offset.y * direction.x;
-                    constexpr double kNoEnd = std::numeric_limits<double>::infinity();
-                    lengthwise = std::clamp(std::min(ahead + 0.5, flatEnd ? segmentLength : kNoEnd) -
-                                                std::max(ahead - 0.5, flatStart ? 0.0 : -kNoEnd),
-                                            0.0, 1.0);
-                    if (!(lengthwise > 0))
-                        continue;
-                    const double beyond = ahead < 0 && !flatStart             ? ahead
-                                          : ahead > segmentLength && !flatEnd ? ahead - segmentLength
-                                                                              : 0;
+                    // Past an end, the corner lies only between this segment's normal and the neighbour's.
+                    bool cutStart = flatStart;
+                    bool cutEnd = flatEnd;
+                    double beyond = 0;
+                    if (ahead < 0) {
+                        cutStart = cutStart || dot(offset, before) < 0;
+                        beyond = cutStart ? 0 : ahead;
+                    } else if (ahead > segmentLength) {
+                        cutEnd = cutEnd || dot(offset - along, after) > 0;
+                        beyond = cutEnd ? 0 : ahead - segmentLength;
+                    }
+                    if (cutStart || cutEnd) {
+                        constexpr double kNoEnd = std::numeric_limits<double>::infinity();
+                        lengthwise = std::clamp(std::min(ahead + 0.5, cutEnd ? segmentLength : kNoEnd) -
+                                                    std::max(ahead - 0.5, cutStart ? 0.0 : -kNoEnd),
+                                                0.0, 1.0);
+                        if (!(lengthwise > 0))
+                            continue;
+                    }
                     distanceSquared = across * across + beyond * beyond;
                 } else {
                     const double t = std::clamp(dot(offset, along) * inverse, 0.0, 1.0);
@@ -507,11 +516,26 @@ void shareOut(ThinPiece& piece, const StrokeStyle& style, double scale, Point or
     }
 }
 
+/// The step of the nearest segment of some length before (`direction` -1) or after (+1) the one at `at` in its
+/// subpath, or none when there is none and the line's end takes the cap.
+std::optional<Point> neighbourStep(std::span<const ThinSegment> segments, std::size_t at, int direction) {
+    for (;;) {
+        const ThinSegment& segment = segments[at];
+        if (direction < 0 ? segment.startsSubpath : segment.endsSubpath)
+            return std::nullopt;
+        at = direction < 0 ? at - 1 : at + 1;
+        const Point step = segments[at].end - segments[at].start;
+        if (dot(step, step) > 0)
+            return step;
+    }
+}
+
 /// As `inkBand`, for strokes that are all thin, given the pieces with the segments that can ink the band.
 void inkThinBand(std::span<const ThinPiece> pieces, std::size_t bandIndex, std::span<const StrokeStyle> styles,
                  ThinBand& band, const CancellationToken& cancellation) {
     constexpr std::size_t kNoStroke = std::numeric_limits<std::size_t>::max();
     std::size_t stroke = kNoStroke;
+    bool flatEnds = false;
     for (const ThinPiece& piece : pieces) {
         if (cancellation.isCancelled())
             return;
@@ -522,8 +546,17 @@ void inkThinBand(std::span<const ThinPiece> pieces, std::size_t bandIndex, std::
                     band.end();
                 stroke = segment.stroke;
                 band.begin(styles[stroke]);
+                flatEnds = styles[stroke].cap == LineCap::butt;
             }
-            band.segment(segment.start, segment.end, segment.startsSubpath, segment.endsSubpath);
+            if (!flatEnds) {
+                band.segment(segment.start, segment.end, segment.startsSubpath, segment.endsSubpath, {}, {});
+                continue;
+            }
+            // Segments of no length draw nothing, so the cap goes on the last one of some length.
+            const std::optional<Point> before = neighbourStep(piece.segments, at, -1);
+            const std::optional<Point> after = neighbourStep(piece.segments, at, 1);
+            band.segment(segment.start, segment.end, !before, !after, before.value_or(Point{}),
+                         after.value_or(Point{}));
         }
     }
     if (stroke != kNoStroke)

@@ -1,5 +1,6 @@
 #include "Penloom/canvas/PenloomCanvas.h"
 #include "Penloom/document/edit/DocumentEditor.h"
+#include "Penloom/document/page/PageOrientation.h"
 #include "Penloom/patterns/fields/FlowFieldConfig.h"
 #include "Penloom/patterns/lines/GuillocheConfig.h"
 #include "Penloom/patterns/multiline/QuasicrystalConfig.h"
@@ -23,8 +24,16 @@ namespace {
 
 using namespace platform;
 using Clock = std::chrono::steady_clock;
-/// The canvas of a document window on a 1600 × 1000 screen.
-constexpr QSize kWindowCanvas(1180, 900);
+/// The canvas of a window and the orientation of its page.
+struct Window {
+    QSize canvas;
+    PageOrientation orientation;
+};
+/// A document window on a 1600 × 1000 screen.
+constexpr Window kWindow{{1180, 900}, PageOrientation::portrait};
+/// A window filling that screen with a landscape page, as new documents have by default, whose width sets the scale:
+/// the default pen is a little over 2 pixels wide.
+constexpr Window kFullScreenWindow{{1298, 960}, PageOrientation::landscape};
 constexpr auto kGiveUp = std::chrono::milliseconds(200);
 constexpr int kSteps = 40;
 
@@ -78,16 +87,17 @@ protected:
 /// picture and the frame, with frames painted by the toolkit when the canvas asks for one, into the window's backing
 /// store, as a window paints them; only the upload to the screen is left out. Run it on the cores the goal names:
 /// `taskset -c 0-3 penloom-bench --benchmark_filter=sliderStepToPixels`.
-void sliderStepToPixels(benchmark::State& state, PatternKind kind, SliderStep step, int low, int high) {
+void sliderStepToPixels(benchmark::State& state, PatternKind kind, SliderStep step, int low, int high,
+                        Window window = kWindow) {
     bench::startOffscreenApplication();
     std::vector<double> latencies;
     int unseen = 0;
     for (auto _ : state) {
         const PatternConfigPtr& preset = PatternConfigCodingRegistry::presets(kind).at(1);
         const LayerPtr layer = std::make_shared<Layer>(LayerAttributes{.body = {kind, preset->clone()}});
-        const auto document = PenloomDocument::create({.layers = {layer}});
+        const auto document = PenloomDocument::create({.page = {.orientation = window.orientation}, .layers = {layer}});
         PenloomCanvas canvas(document, nullptr);
-        canvas.resize(kWindowCanvas);
+        canvas.resize(window.canvas);
         canvas.show();
         PaintWatch watch;
         canvas.installEventFilter(&watch);
@@ -174,6 +184,32 @@ BENCHMARK_CAPTURE(sliderStepToPixels, quasicrystalFrequency, PatternKind::quasic
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sliderStepToPixels, quasicrystalContours, PatternKind::quasicrystal,
                   formulaStep<QuasicrystalConfig, int>(&QuasicrystalConfig::contourLevels), 4, 10)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(sliderStepToPixels, guillocheLinesFullScreen, PatternKind::guilloche,
+                  designStep(&GuillocheConfig::lineCount), 14, 24, kFullScreenWindow)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepToPixels, guillocheWavesFullScreen, PatternKind::guilloche,
+                  designStep(&GuillocheConfig::waves), 8, 16, kFullScreenWindow)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepToPixels, guillochePhaseShiftFullScreen, PatternKind::guilloche,
+                  designStep(&GuillocheConfig::phaseShift, 0.5), 24, 40, kFullScreenWindow)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepToPixels, flowFieldLengthFullScreen, PatternKind::flowField,
+                  designStep(&FlowFieldConfig::length), 100, 140, kFullScreenWindow)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderStepToPixels, flowFieldDensityFullScreen, PatternKind::flowField,
+                  designStep(&FlowFieldConfig::density, 10), 36, 44, kFullScreenWindow)
     ->Iterations(2)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

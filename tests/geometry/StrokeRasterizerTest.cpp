@@ -104,6 +104,71 @@ TEST(StrokeRasterizerTest, ThinLinesLookLikeStrokes) {
     }
 }
 
+/// Flat-ended lines whose round corners lie closer to their ends, or to each other, than half the width.
+std::vector<std::pair<const char*, Path>> flatEndedCorners() {
+    Path curves;
+    curves.moveTo({15, 70});
+    curves.lineTo({15.4, 70.3});
+    curves.cubicTo({40, 40}, {5, 40}, {30, 75});
+    curves.quadTo({60, 5}, {62, 60});
+    curves.lineTo({62.3, 59.6});
+    // Off the pixel grid: the inner corner of a square on a pixel's centre is a quarter too light in any thin line.
+    Path closed;
+    closed.addRect({10.2, 10.3, 30, 30});
+    closed.addEllipse({45, 45, 80, 40});
+    closed.moveTo({70, 15});
+    closed.lineTo({90, 15});
+    closed.lineTo({70.5, 17});
+    closed.close();
+    return {
+        {"short first and last segments, and a repeated last point",
+         test::pathThrough({{{20, 20}, {20.5, 20.2}, {60, 40}, {60.2, 40.4}},
+                            {{25, 60}, {25.3, 59.7}, {40, 75}, {39.6, 75.1}},
+                            {{45, 50}, {58, 52}, {58, 52}}})},
+        {"sharp turns and hairpins next to the ends",
+         test::pathThrough({{{50, 85}, {50.5, 85.2}, {20, 88}, {80, 88}, {79.6, 88.3}},
+                            {{10, 15}, {60, 20}, {30, 35}, {70, 40}, {45, 60}},
+                            {{20, 70}, {80, 70}, {20, 70}, {20.4, 70.2}}})},
+        {"closed", closed},
+        {"curves", curves},
+    };
+}
+
+/// The most by which `actual` is darker than `expected` at a pixel, and the most by which it is lighter.
+std::pair<double, double> largestDifferences(const BitmapContext& actual, const BitmapContext& expected) {
+    double darker = 0;
+    double lighter = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const double difference = actual.pixel(x, y).alpha - expected.pixel(x, y).alpha;
+            darker = std::max(darker, difference);
+            lighter = std::max(lighter, -difference);
+        }
+    return {darker, lighter};
+}
+
+TEST(StrokeRasterizerTest, WiderFlatEndedLinesLookLikeStrokes) {
+    for (const auto& [name, path] : flatEndedCorners()) {
+        for (const double pixels : {2.07, 3.0, 5.0, 7.99}) {
+            for (const Color color : {Color{0, 0, 0, 1}, Color{0.2, 0.4, 0.9, 0.5}}) {
+                SCOPED_TRACE(testing::Message() << name << ", " << pixels << " px, alpha " << color.alpha);
+                // The bitmap's scale is 1.5.
+                const StrokeStyle style{.width = pixels / 1.5, .color = color, .cap = LineCap::butt};
+                BitmapContext expected(kSide, kSide);
+                expected.concatenate(AffineTransform::translation(-15, -10).scaled(1.5, 1.5));
+                expected.stroke(path, style);
+                BitmapContext actual(kSide, kSide);
+                rasterizeStrokes({{{sharePath(path), style}}}, 1.5, {15, 10}, actual, CancellationToken::never());
+                const auto [darker, lighter] = largestDifferences(actual, expected);
+                // No ink past the ends; the crotch of a sharp corner comes out lighter, as in any thin line.
+                EXPECT_LT(darker, 0.26);
+                EXPECT_LT(lighter, 0.45);
+                EXPECT_LT(meanDifference(actual, expected), 0.03);
+            }
+        }
+    }
+}
+
 TEST(StrokeRasterizerTest, ManyBandsAndAClipLookLikeOneClippedStroke) {
     // Short strokes all over the page, each in a band or two, and wide ones that reach into bands they do not cross;
     // thin ones only take the quicker way.
