@@ -1,11 +1,9 @@
 #include "Penloom/canvas/PenloomCanvas.h"
 #include "Penloom/document/edit/DocumentEditor.h"
 #include "Penloom/document/page/PageOrientation.h"
-#include "Penloom/patterns/fields/FlowFieldConfig.h"
-#include "Penloom/patterns/lines/GuillocheConfig.h"
-#include "Penloom/patterns/multiline/QuasicrystalConfig.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "bench/canvas/CanvasBenchDocument.h"
+#include "bench/support/SliderDrags.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/TaskPool.h"
 
@@ -16,8 +14,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
+#include <string>
 #include <thread>
+#include <utility>
 
 namespace penloom {
 namespace {
@@ -36,34 +35,6 @@ constexpr Window kWindow{{1180, 900}, PageOrientation::portrait};
 constexpr Window kFullScreenWindow{{1298, 960}, PageOrientation::landscape};
 constexpr auto kGiveUp = std::chrono::milliseconds(200);
 constexpr int kSteps = 40;
-
-/// Sets slider value `value` on a copy of the preset.
-using SliderStep = std::function<void(PatternConfig&, int value)>;
-
-template <class Config>
-SliderStep designStep(int Config::*field, int stepSize = 1) {
-    return [field, stepSize](PatternConfig& config, int value) {
-        auto& concrete = static_cast<Config&>(config);
-        concrete.*field = value * stepSize;
-        concrete.syncFormulaFromDesign();
-    };
-}
-
-template <class Config, class Value>
-SliderStep formulaStep(Value Config::*field, double stepSize = 1) {
-    return [field, stepSize](PatternConfig& config, int value) {
-        static_cast<Config&>(config).*field = static_cast<Value>(value * stepSize);
-    };
-}
-
-template <class Config>
-SliderStep designStep(double Config::*field, double stepSize) {
-    return [field, stepSize](PatternConfig& config, int value) {
-        auto& concrete = static_cast<Config&>(config);
-        concrete.*field = value * stepSize;
-        concrete.syncFormulaFromDesign();
-    };
-}
 
 double median(std::vector<double> values) {
     std::ranges::sort(values);
@@ -87,8 +58,8 @@ protected:
 /// picture and the frame, with frames painted by the toolkit when the canvas asks for one, into the window's backing
 /// store, as a window paints them; only the upload to the screen is left out. Run it on the cores the goal names:
 /// `taskset -c 0-3 penloom-bench --benchmark_filter=sliderStepToPixels`.
-void sliderStepToPixels(benchmark::State& state, PatternKind kind, SliderStep step, int low, int high,
-                        Window window = kWindow) {
+void sliderStepToPixels(benchmark::State& state, PatternKind kind, const bench::SliderStep& step, int low, int high,
+                        Window window) {
     bench::startOffscreenApplication();
     std::vector<double> latencies;
     int unseen = 0;
@@ -152,67 +123,20 @@ void sliderStepToPixels(benchmark::State& state, PatternKind kind, SliderStep st
     state.counters["unseen"] = unseen;
 }
 
-BENCHMARK_CAPTURE(sliderStepToPixels, guillocheLines, PatternKind::guilloche, designStep(&GuillocheConfig::lineCount),
-                  14, 24)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sliderStepToPixels, guillocheWaves, PatternKind::guilloche, designStep(&GuillocheConfig::waves), 8,
-                  16)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sliderStepToPixels, guillochePhaseShift, PatternKind::guilloche,
-                  designStep(&GuillocheConfig::phaseShift, 0.5), 24, 40)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sliderStepToPixels, flowFieldLength, PatternKind::flowField, designStep(&FlowFieldConfig::length),
-                  100, 140)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sliderStepToPixels, flowFieldDensity, PatternKind::flowField,
-                  designStep(&FlowFieldConfig::density, 10), 36, 44)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sliderStepToPixels, quasicrystalFrequency, PatternKind::quasicrystal,
-                  formulaStep<QuasicrystalConfig, double>(&QuasicrystalConfig::frequency, 0.5), 30, 40)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sliderStepToPixels, quasicrystalContours, PatternKind::quasicrystal,
-                  formulaStep<QuasicrystalConfig, int>(&QuasicrystalConfig::contourLevels), 4, 10)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-
-BENCHMARK_CAPTURE(sliderStepToPixels, guillocheLinesFullScreen, PatternKind::guilloche,
-                  designStep(&GuillocheConfig::lineCount), 14, 24, kFullScreenWindow)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sliderStepToPixels, guillocheWavesFullScreen, PatternKind::guilloche,
-                  designStep(&GuillocheConfig::waves), 8, 16, kFullScreenWindow)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sliderStepToPixels, guillochePhaseShiftFullScreen, PatternKind::guilloche,
-                  designStep(&GuillocheConfig::phaseShift, 0.5), 24, 40, kFullScreenWindow)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sliderStepToPixels, flowFieldLengthFullScreen, PatternKind::flowField,
-                  designStep(&FlowFieldConfig::length), 100, 140, kFullScreenWindow)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sliderStepToPixels, flowFieldDensityFullScreen, PatternKind::flowField,
-                  designStep(&FlowFieldConfig::density, 10), 36, 44, kFullScreenWindow)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+// Each drag in a window's canvas, and in one filling the screen.
+const bool registered = [] {
+    for (const bench::SliderDrag& drag : bench::sliderDrags())
+        for (const auto& [suffix, window] : {std::pair{"", kWindow}, std::pair{"FullScreen", kFullScreenWindow}})
+            benchmark::RegisterBenchmark((std::string("sliderStepToPixels/") + drag.name + suffix).c_str(),
+                                         [drag, window](benchmark::State& state) {
+                                             sliderStepToPixels(state, drag.kind, drag.step, drag.low, drag.high,
+                                                                window);
+                                         })
+                ->Iterations(2)
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace
 }  // namespace penloom

@@ -1,9 +1,7 @@
 #include "Penloom/document/layer/Layer.h"
 #include "Penloom/document/page/DocumentProperties.h"
-#include "Penloom/patterns/fields/FlowFieldConfig.h"
-#include "Penloom/patterns/lines/GuillocheConfig.h"
-#include "Penloom/patterns/multiline/QuasicrystalConfig.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "bench/support/SliderDrags.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/TaskPool.h"
 
@@ -11,7 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
+#include <string>
 #include <thread>
 
 namespace penloom {
@@ -26,25 +24,6 @@ public:
     using Layer::setBody;
 };
 
-/// Sets slider value `value` on a copy of the preset.
-using SliderStep = std::function<void(PatternConfig&, int value)>;
-
-template <class Config, class Value>
-SliderStep designStep(Value Config::*field, double stepSize = 1) {
-    return [field, stepSize](PatternConfig& config, int value) {
-        auto& concrete = static_cast<Config&>(config);
-        concrete.*field = static_cast<Value>(value * stepSize);
-        concrete.syncFormulaFromDesign();
-    };
-}
-
-template <class Config, class Value>
-SliderStep formulaStep(Value Config::*field, double stepSize = 1) {
-    return [field, stepSize](PatternConfig& config, int value) {
-        static_cast<Config&>(config).*field = static_cast<Value>(value * stepSize);
-    };
-}
-
 double median(std::vector<double> values) {
     std::ranges::sort(values);
     return values.empty() ? 0 : values[values.size() / 2];
@@ -53,7 +32,7 @@ double median(std::vector<double> values) {
 /// The stage that each step of a slider of preset 1 runs before the canvas: the engine and the render style, from
 /// the layer's new body to the styled path that reaches the main thread, on the default page. The same drags as
 /// `sliderStepToPixels`, without the picture.
-void sliderStepStage(benchmark::State& state, PatternKind kind, const SliderStep& step, int low, int high) {
+void sliderStepStage(benchmark::State& state, PatternKind kind, const bench::SliderStep& step, int low, int high) {
     const platform::Rect drawable = DocumentProperties::fromSettings().drawableRect();
     std::vector<double> latencies;
     for (auto _ : state) {
@@ -94,40 +73,16 @@ void sliderStepStage(benchmark::State& state, PatternKind kind, const SliderStep
     state.counters["worstMs"] = latencies.empty() ? 0 : std::ranges::max(latencies);
 }
 
-BENCHMARK_CAPTURE(sliderStepStage, guillocheLines, PatternKind::guilloche, designStep(&GuillocheConfig::lineCount), 14,
-                  24)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sliderStepStage, guillocheWaves, PatternKind::guilloche, designStep(&GuillocheConfig::waves), 8, 16)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sliderStepStage, guillochePhaseShift, PatternKind::guilloche,
-                  designStep(&GuillocheConfig::phaseShift, 0.5), 24, 40)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sliderStepStage, flowFieldLength, PatternKind::flowField, designStep(&FlowFieldConfig::length), 100,
-                  140)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sliderStepStage, flowFieldDensity, PatternKind::flowField, designStep(&FlowFieldConfig::density, 10),
-                  36, 44)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sliderStepStage, quasicrystalFrequency, PatternKind::quasicrystal,
-                  formulaStep<QuasicrystalConfig, double>(&QuasicrystalConfig::frequency, 0.5), 30, 40)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sliderStepStage, quasicrystalContours, PatternKind::quasicrystal,
-                  formulaStep<QuasicrystalConfig, int>(&QuasicrystalConfig::contourLevels), 4, 10)
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+const bool registered = [] {
+    for (const bench::SliderDrag& drag : bench::sliderDrags())
+        benchmark::RegisterBenchmark(
+            (std::string("sliderStepStage/") + drag.name).c_str(),
+            [drag](benchmark::State& state) { sliderStepStage(state, drag.kind, drag.step, drag.low, drag.high); })
+            ->Iterations(2)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace
 }  // namespace penloom
