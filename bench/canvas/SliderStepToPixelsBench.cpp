@@ -3,6 +3,7 @@
 #include "Penloom/document/page/PageOrientation.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "bench/canvas/CanvasBenchDocument.h"
+#include "bench/support/Median.h"
 #include "bench/support/SliderDrags.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/TaskPool.h"
@@ -35,11 +36,6 @@ constexpr Window kWindow{{1180, 900}, PageOrientation::portrait};
 constexpr Window kFullScreenWindow{{1298, 960}, PageOrientation::landscape};
 constexpr auto kGiveUp = std::chrono::milliseconds(200);
 constexpr int kSteps = 40;
-
-double median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 /// Notes each paint of a widget.
 class PaintWatch : public QObject {
@@ -90,13 +86,9 @@ void sliderStepToPixels(benchmark::State& state, PatternKind kind, const bench::
 
         DocumentEditor editor(document, nullptr);
         std::unique_ptr<PatternConfig> config = preset->clone();
-        int value = low;
-        int direction = 1;
+        bench::DragValues values(low, high);
         for (int index = 0; index < kSteps; ++index) {
-            if (value + direction > high || value + direction < low)
-                direction = -direction;
-            value += direction;
-            step(*config, value);
+            step(*config, values.next());
             watch.painted = false;
             const auto start = Clock::now();
             editor.setPatternConfig(layer, config->clone());

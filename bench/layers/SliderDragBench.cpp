@@ -1,5 +1,6 @@
 #include "Penloom/document/layer/Layer.h"
 #include "Penloom/patterns/lines/GuillocheConfig.h"
+#include "bench/support/Median.h"
 #include "platform/system/MainQueue.h"
 
 #include <benchmark/benchmark.h>
@@ -21,13 +22,6 @@ public:
     using Layer::Layer;
     using Layer::setBody;
 };
-
-double median(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
-    return values[values.size() / 2];
-}
 
 /// The guilloche's "Lines" slider dragged back and forth with one value every 16 ms, as a pointer moves it: the time
 /// between rendered paths that reach the main thread, and the number of them. The canvas's picture comes on top.

@@ -1,6 +1,7 @@
 #include "Penloom/document/layer/Layer.h"
 #include "Penloom/document/page/DocumentProperties.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "bench/support/Median.h"
 #include "bench/support/SliderDrags.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/TaskPool.h"
@@ -24,11 +25,6 @@ public:
     using Layer::setBody;
 };
 
-double median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 /// The stage that each step of a slider of preset 1 runs before the canvas: the engine and the render style, from
 /// the layer's new body to the styled path that reaches the main thread, on the default page. The same drags as
 /// `sliderStepToPixels`, without the picture.
@@ -49,13 +45,9 @@ void sliderStepStage(benchmark::State& state, PatternKind kind, const bench::Sli
         };
         SharedPath shown = settle();
         std::unique_ptr<PatternConfig> config = preset->clone();
-        int value = low;
-        int direction = 1;
+        bench::DragValues values(low, high);
         for (int index = 0; index < kSteps; ++index) {
-            if (value + direction > high || value + direction < low)
-                direction = -direction;
-            value += direction;
-            step(*config, value);
+            step(*config, values.next());
             const auto start = Clock::now();
             layer.setBody({kind, config->clone()});
             SharedPath path = layer.renderedPath(drawable);

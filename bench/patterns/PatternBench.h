@@ -4,6 +4,7 @@
 #include "Penloom/engines/PatternEngine.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/config/PatternConfig.h"
+#include "bench/support/Median.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,14 +49,6 @@ inline std::uint64_t drawingFingerprint(const platform::Path& path) {
     for (const platform::Point point : path.points())
         mix(std::bit_cast<std::uint64_t>(point.x)), mix(std::bit_cast<std::uint64_t>(point.y));
     return hash;
-}
-
-/// The middle of `values`; 0 for none.
-inline double median(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
-    return values[values.size() / 2];
 }
 
 /// Times a cancel of `engine` drawing on `kA4Drawable` while it runs: it is cancelled when `state.range(0)` percent

@@ -39,6 +39,25 @@ struct SliderDrag {
     int high;
 };
 
+/// The values of a drag back and forth between `low` and `high`, one at a time, starting after `low`.
+class DragValues {
+public:
+    DragValues(int low, int high) : low_(low), high_(high), value_(low) {}
+
+    int next() {
+        if (value_ + direction_ > high_ || value_ + direction_ < low_)
+            direction_ = -direction_;
+        value_ += direction_;
+        return value_;
+    }
+
+private:
+    int low_;
+    int high_;
+    int value_;
+    int direction_ = 1;
+};
+
 /// The drags that must keep up with the pointer: guilloche Lines, Waves and Phase Shift, flow field Length and
 /// Density, quasicrystal Frequency and Contours.
 inline std::vector<SliderDrag> sliderDrags() {

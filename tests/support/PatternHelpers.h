@@ -6,9 +6,11 @@
 #include "platform/system/TaskPool.h"
 #include "tests/support/PathHelpers.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -37,25 +39,26 @@ inline platform::Path draw(const penloom::PatternConfig& config, const platform:
     return draw(*config.makeEngine(), rect);
 }
 
-/// Each draw of a fresh engine from `makeEngine` on `kA4Drawable`, cancelled from another thread after each of
-/// `delays`. The engine is deleted as soon as its draw returns, and the shared task pool is waited for, so that work a
-/// cancel left running on workers ends within the test, where the sanitizer build sees what it touches.
-inline std::vector<platform::Path>
-drawsCancelledWhileRunning(const std::function<std::unique_ptr<penloom::PatternEngine>()>& makeEngine,
-                           std::initializer_list<std::chrono::milliseconds> delays) {
-    std::vector<platform::Path> drawn;
-    for (const std::chrono::milliseconds delay : delays) {
+/// Draws of fresh engines from `makeEngine` on `kA4Drawable`, each cancelled from another thread 0, 1, 5, 20 and
+/// 60 ms after it starts, return nothing, or the whole drawing where the draw ended before the cancel. Each engine is
+/// deleted as soon as its draw returns, and the shared task pool is waited for, so that work a cancel left running on
+/// workers ends within the test, where the sanitizer build sees what it touches.
+inline void
+expectCancelledDrawsEmptyOrWhole(const std::function<std::unique_ptr<penloom::PatternEngine>()>& makeEngine) {
+    const std::uint64_t whole = pathDigest(draw(*makeEngine()));
+    for (const int delay : {0, 1, 5, 20, 60}) {
         std::unique_ptr<penloom::PatternEngine> engine = makeEngine();
         platform::CancellationToken token;
         std::jthread canceller([token, delay]() mutable {
-            std::this_thread::sleep_for(delay);
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
             token.cancel();
         });
-        drawn.push_back(engine->generatePath(kA4Drawable, token));
+        const platform::Path drawn = engine->generatePath(kA4Drawable, token);
         engine.reset();
         platform::TaskPool::shared().waitUntilIdle();
+        if (!drawn.isEmpty())
+            EXPECT_EQ(pathDigest(drawn), whole) << "cancelled after " << delay << " ms";
     }
-    return drawn;
 }
 
 /// A configuration's engine as its concrete type.

@@ -1,7 +1,6 @@
 #include "Penloom/engines/multiline/QuasicrystalEngine.h"
 #include "tests/support/PatternHelpers.h"
 
-#include <chrono>
 #include <climits>
 #include <memory>
 #include <numbers>
@@ -170,13 +169,7 @@ TEST(QuasicrystalEngineTest, ADrawCancelledWhileItRunsReturnsNothing) {
         engine->gridResolution = 300;
         return engine;
     };
-    const auto whole = test::pathDigest(test::draw(*heavyEngine()));
-    using std::chrono::milliseconds;
-    for (const platform::Path& drawn : test::drawsCancelledWhileRunning(
-             heavyEngine, {milliseconds(0), milliseconds(1), milliseconds(5), milliseconds(20), milliseconds(60)}))
-        // A draw may end before a late cancel: then it is whole.
-        if (!drawn.isEmpty())
-            EXPECT_EQ(test::pathDigest(drawn), whole);
+    test::expectCancelledDrawsEmptyOrWhole(heavyEngine);
 }
 
 TEST(QuasicrystalEngineTest, CountsFromADocumentAreCapped) {

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 
 namespace penloom {
@@ -122,13 +121,7 @@ TEST(ContourFieldTest, ADrawCancelledWhileItRunsReturnsNothing) {
         parameters.gridResolution = 300;
         return std::make_unique<ContourFieldEngine>(parameters);
     };
-    const auto whole = test::pathDigest(test::draw(*heavyEngine()));
-    using std::chrono::milliseconds;
-    for (const platform::Path& drawn : test::drawsCancelledWhileRunning(
-             heavyEngine, {milliseconds(0), milliseconds(1), milliseconds(5), milliseconds(20), milliseconds(60)}))
-        // A draw may end before a late cancel: then it is whole.
-        if (!drawn.isEmpty())
-            EXPECT_EQ(test::pathDigest(drawn), whole);
+    test::expectCancelledDrawsEmptyOrWhole(heavyEngine);
 }
 
 TEST(ContourFieldTest, TheSameParametersDrawTheSameAndTheSeedChangesTheField) {
