@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string>
 #include <thread>
 #include <utility>
 
@@ -117,16 +116,11 @@ void sliderStepToPixels(benchmark::State& state, PatternKind kind, const bench::
 
 // Each drag in a window's canvas, and in one filling the screen.
 const bool registered = [] {
-    for (const bench::SliderDrag& drag : bench::sliderDrags())
-        for (const auto& [suffix, window] : {std::pair{"", kWindow}, std::pair{"FullScreen", kFullScreenWindow}})
-            benchmark::RegisterBenchmark((std::string("sliderStepToPixels/") + drag.name + suffix).c_str(),
-                                         [drag, window](benchmark::State& state) {
-                                             sliderStepToPixels(state, drag.kind, drag.step, drag.low, drag.high,
-                                                                window);
-                                         })
-                ->Iterations(2)
-                ->UseRealTime()
-                ->Unit(benchmark::kMillisecond);
+    for (const auto& [suffix, window] : {std::pair{"", kWindow}, std::pair{"FullScreen", kFullScreenWindow}})
+        bench::registerEachDrag("sliderStepToPixels", suffix,
+                                [window](benchmark::State& state, const bench::SliderDrag& drag) {
+                                    sliderStepToPixels(state, drag.kind, drag.step, drag.low, drag.high, window);
+                                });
     return true;
 }();
 

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string>
 #include <thread>
 
 namespace penloom {
@@ -65,16 +64,10 @@ void sliderStepStage(benchmark::State& state, PatternKind kind, const bench::Sli
     state.counters["worstMs"] = latencies.empty() ? 0 : std::ranges::max(latencies);
 }
 
-const bool registered = [] {
-    for (const bench::SliderDrag& drag : bench::sliderDrags())
-        benchmark::RegisterBenchmark(
-            (std::string("sliderStepStage/") + drag.name).c_str(),
-            [drag](benchmark::State& state) { sliderStepStage(state, drag.kind, drag.step, drag.low, drag.high); })
-            ->Iterations(2)
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond);
-    return true;
-}();
+const bool registered =
+    bench::registerEachDrag("sliderStepStage", "", [](benchmark::State& state, const bench::SliderDrag& drag) {
+        sliderStepStage(state, drag.kind, drag.step, drag.low, drag.high);
+    });
 
 }  // namespace
 }  // namespace penloom

@@ -4,7 +4,10 @@
 #include "Penloom/patterns/lines/GuillocheConfig.h"
 #include "Penloom/patterns/multiline/QuasicrystalConfig.h"
 
+#include <benchmark/benchmark.h>
+
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace penloom::bench {
@@ -72,6 +75,18 @@ inline std::vector<SliderDrag> sliderDrags() {
         {"quasicrystalContours", PatternKind::quasicrystal,
          formulaStep<QuasicrystalConfig, int>(&QuasicrystalConfig::contourLevels), 4, 10},
     };
+}
+
+/// Registers `time` for each drag as "<name>/<drag><suffix>": two rounds of the drag, in real time.
+inline bool registerEachDrag(const std::string& name, const std::string& suffix,
+                             const std::function<void(benchmark::State&, const SliderDrag&)>& time) {
+    for (const SliderDrag& drag : sliderDrags())
+        benchmark::RegisterBenchmark((name + "/" + drag.name + suffix).c_str(),
+                                     [drag, time](benchmark::State& state) { time(state, drag); })
+            ->Iterations(2)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    return true;
 }
 
 }  // namespace penloom::bench

@@ -6,6 +6,7 @@
 #include "Penloom/widgets/SegmentedControl.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/PaperPickerHelpers.h"
 #include "tests/support/document/SampleDocument.h"
 
 #include <QAbstractButton>
@@ -34,23 +35,16 @@ TEST_F(PageTabTest, ListsEveryStandardSizeWithTheA4PageSelected) {
 
 TEST_F(PageTabTest, ALongCustomPaperNameIsShortenedBeforeItsSize) {
     AppSettings::setDisplayUnit(LengthUnit::millimeters);
-    const std::string name = "Hahnemühle cold-pressed watercolour block, studio batch of the spring";
-    PageSettings::setCustomPaperSizes({{platform::Uuid::random(), name, 210, 297}});
+    PageSettings::setCustomPaperSizes({{platform::Uuid::random(), test::kLongPaperName, 210, 297}});
     document->notifyChanged();
     test::settle();
     PaperSizePicker& picker = tab.paperSizeBox();
-    const int index = picker.findText(QString::fromStdString(name), Qt::MatchStartsWith);
-    ASSERT_GE(index, 0);
-    picker.setCurrentIndex(index);
-    Q_EMIT picker.activated(index);
-    EXPECT_EQ(page().pageSize.name(), name);
+    ASSERT_TRUE(test::choosePaper(picker, test::kLongPaperName));
+    EXPECT_EQ(page().pageSize.name(), test::kLongPaperName);
     tab.resize(300, tab.sizeHint().height());
     tab.show();
     QCoreApplication::processEvents();
-    const QString shown = picker.shownText();
-    EXPECT_TRUE(shown.endsWith(" (210 × 297 mm)")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(u'…')) << shown.toStdString();
-    EXPECT_TRUE(shown.startsWith(u'H')) << shown.toStdString();
+    test::expectLongPaperNameShortenedBeforeItsSize(picker);
     PageSettings::setCustomPaperSizes({});
 }
 

@@ -16,6 +16,7 @@
 #include "platform/system/Directories.h"
 #include "platform/system/Files.h"
 #include "tests/inspector/InspectorTestHelpers.h"
+#include "tests/support/PaperPickerHelpers.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -120,19 +121,12 @@ TEST_F(OutputOptionsTest, ACustomPaperSizeIsAddedEditedUsedAndRemoved) {
 }
 
 TEST_F(OutputOptionsTest, TheDefaultPaperPickerShortensALongNameBeforeItsSize) {
-    const std::string name = "Hahnemühle cold-pressed watercolour block, studio batch of the spring";
-    PageSettings::setCustomPaperSizes({{platform::Uuid::random(), name, 210, 297}});
+    PageSettings::setCustomPaperSizes({{platform::Uuid::random(), test::kLongPaperName, 210, 297}});
     PaperSizePicker& picker = *sheet->paper().defaultPaperPicker();
-    const int index = picker.findText(QString::fromStdString(name), Qt::MatchStartsWith);
-    ASSERT_GE(index, 0);
-    picker.setCurrentIndex(index);
-    Q_EMIT picker.activated(index);
+    ASSERT_TRUE(test::choosePaper(picker, test::kLongPaperName));
     sheet->resize(sheet->minimumWidth(), sheet->height());
     QCoreApplication::processEvents();
-    const QString shown = picker.shownText();
-    EXPECT_TRUE(shown.endsWith(" (210 × 297 mm)")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(u'…')) << shown.toStdString();
-    EXPECT_TRUE(shown.startsWith(u'H')) << shown.toStdString();
+    test::expectLongPaperNameShortenedBeforeItsSize(picker);
     PageSettings::setCustomPaperSizes({});
 }
 

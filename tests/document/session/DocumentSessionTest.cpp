@@ -63,6 +63,18 @@ public:
 
 class DocumentSessionTest : public testing::Test {
 protected:
+    /// A second window with a document of its own, whose user picks the first window's package, "Art.penloom".
+    struct OtherWindow {
+        OtherWindow(const fs::path& folder, const ThumbnailDrawing& drawThumbnail)
+            : session(PenloomDocument::create(test::modelWith({test::svgLayer("Theirs")})), std::nullopt, presenter,
+                      drawThumbnail) {
+            presenter.location = folder / "Art.penloom";
+        }
+
+        ScriptedPresenter presenter;
+        DocumentSession session;
+    };
+
     /// What the completion was told, once the save has ended.
     std::optional<bool> outcome(const std::function<void(DocumentSession::Completion)>& operation) {
         std::optional<bool> result;
@@ -149,10 +161,9 @@ TEST_F(DocumentSessionTest, ClosingAsksOnlyAboutChangesAndFollowsTheAnswer) {
 TEST_F(DocumentSessionTest, ASaveAsOntoAnotherWindowsPackageIsRefusedBeforeAskingToReplaceIt) {
     presenter.location = folder.path() / "Art.penloom";
     ASSERT_EQ(outcome([&](auto done) { session.save(done); }), true);
-    ScriptedPresenter otherPresenter;
-    DocumentSession other{PenloomDocument::create(test::modelWith({test::svgLayer("Theirs")})), std::nullopt,
-                          otherPresenter, drawThumbnail};
-    otherPresenter.location = folder.path() / "Art.penloom";
+    OtherWindow window(folder.path(), drawThumbnail);
+    ScriptedPresenter& otherPresenter = window.presenter;
+    DocumentSession& other = window.session;
     EXPECT_EQ(outcome([&](auto done) { other.saveAs(done); }), false);
     EXPECT_EQ(otherPresenter.questions.size(), 1U);
     EXPECT_EQ(otherPresenter.errors.size(), 1U);
@@ -168,10 +179,9 @@ TEST_F(DocumentSessionTest, ASaveAsOntoAnotherWindowsPackageIsRefusedBeforeAskin
 TEST_F(DocumentSessionTest, AfterARefusedPlaceTheUserChoosesAnotherAndTheSaveGoesThere) {
     presenter.location = folder.path() / "Art.penloom";
     ASSERT_EQ(outcome([&](auto done) { session.save(done); }), true);
-    ScriptedPresenter otherPresenter;
-    DocumentSession other{PenloomDocument::create(test::modelWith({test::svgLayer("Theirs")})), std::nullopt,
-                          otherPresenter, drawThumbnail};
-    otherPresenter.location = folder.path() / "Art.penloom";
+    OtherWindow window(folder.path(), drawThumbnail);
+    ScriptedPresenter& otherPresenter = window.presenter;
+    DocumentSession& other = window.session;
     otherPresenter.laterLocations = {folder.path() / "Art 2.penloom"};
     EXPECT_EQ(outcome([&](auto done) { other.saveAs(done); }), true);
     EXPECT_THAT(otherPresenter.errors, ElementsAre(testing::HasSubstr("Art.penloom")));
@@ -185,10 +195,9 @@ TEST_F(DocumentSessionTest, ASaveAsOntoADocumentOpenInAnotherSessionIsRefused) {
     presenter.location = folder.path() / "Art.penloom";
     ASSERT_EQ(outcome([&](auto done) { session.save(done); }), true);
     {
-        ScriptedPresenter otherPresenter;
-        DocumentSession other{PenloomDocument::create(test::modelWith({test::svgLayer("Theirs")})), std::nullopt,
-                              otherPresenter, drawThumbnail};
-        otherPresenter.location = folder.path() / "Art.penloom";
+        OtherWindow window(folder.path(), drawThumbnail);
+        ScriptedPresenter& otherPresenter = window.presenter;
+        DocumentSession& other = window.session;
         std::optional<bool> saved;
         other.saveAs([&](bool done) { saved = done; });
         test::settle();
