@@ -509,15 +509,19 @@ void searchCell(const CellSearch& cell, const EntryTable& entries, const Spatial
     }
 }
 
+/// What a band weighs of each node besides the entries it searches: its pull, its pushes' setup and its move.
+constexpr std::size_t kWorkPerNode = 8;
+
 /// The forces on the entries of rows `firstRow` ..< `lastRow` into `field`: each node's pull, then the pushes of the
 /// nodes within ρ in the 3 × 3 cells around it, in entry order. Rows hold consecutive entries, so a node's pushes come
 /// from the row before, its own row before and after it, and the row after, in that order. Within the band each pair
 /// of nodes is met once, from its earlier entry, which adds the push to itself and the opposite to the later one
 /// before that one's turn; the row before the band is searched from the band's side, first, so that bands can be
-/// computed apart and give the same sums as one band.
+/// computed apart and give the same sums as one band. Into `rowWork`, by row, what the band's rows weighed: the
+/// entries their nodes searched and `kWorkPerNode` for each node.
 template <bool isFourAtATime>
 std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const EntryTable& entries, const SpatialGrid& grid,
-                        const Forces& forces, Point* field, ReachedEntries& reached) {
+                        const Forces& forces, Point* field, ReachedEntries& reached, std::size_t* rowWork) {
     const std::int64_t columns = grid.columns;
     const auto startOf = [&](std::int64_t row, std::int64_t column) {
         return grid.cellStarts[static_cast<std::size_t>(row * columns + column)];
@@ -568,8 +572,11 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const Entry
         reached.pendingNodes = reached.pendingEntries = 0;
     };
     std::size_t searched = 0;
+    std::size_t rowSearched = 0;
     const auto search = [&](const CellSearch& cell) {
-        searched += cell.searched();
+        const std::size_t cellSearched = cell.searched();
+        searched += cellSearched;
+        rowSearched += cellSearched + kWorkPerNode * (cell.to - cell.from);
 #if defined(__x86_64__)
         if constexpr (isBatched) {
             for (std::uint32_t a = cell.from; a < cell.to;)
@@ -594,10 +601,39 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const Entry
             search({from, to, startOf(row, lastColumn + 1), hasNextRow ? startOf(row + 1, firstColumn) : 0,
                     hasNextRow ? startOf(row + 1, lastColumn + 1) : 0, ownsNextRow});
         });
+        rowWork[row] = rowSearched;
+        rowSearched = 0;
     }
     if constexpr (isBatched)
         addPending();
     return searched;
+}
+
+/// The rows where bands of about equal work begin, and the end, into `bandRows`: by what the rows weighed the step
+/// before while the grid keeps its rows, else by their nodes. Any cut gives the same forces.
+void cutIntoBands(const SpatialGrid& grid, std::size_t bandCount, std::span<const std::size_t> rowWork,
+                  std::vector<std::int64_t>& bandRows) {
+    bandRows.assign(1, 0);
+    if (rowWork.size() == static_cast<std::size_t>(grid.rows)) {
+        const std::size_t total = std::accumulate(rowWork.begin(), rowWork.end(), std::size_t{0});
+        std::size_t done = 0;
+        std::int64_t row = 0;
+        for (std::size_t band = 1; band < bandCount; ++band) {
+            while (row < grid.rows && done * bandCount < band * total)
+                done += rowWork[static_cast<std::size_t>(row++)];
+            bandRows.push_back(row);
+        }
+    } else {
+        const std::size_t total = grid.entryOfNode.size();
+        for (std::size_t band = 1; band < bandCount; ++band) {
+            std::int64_t row = bandRows.back();
+            while (row < grid.rows &&
+                   grid.cellStarts[static_cast<std::size_t>(row * grid.columns)] * bandCount < band * total)
+                ++row;
+            bandRows.push_back(row);
+        }
+    }
+    bandRows.push_back(grid.rows);
 }
 
 void insertRandomBump(std::vector<Group>& groups, SeededGenerator& random, double maxEdge) {
@@ -862,6 +898,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     EntryTable entries;
     std::vector<Point> field;  ///< The force on each grid entry.
     std::vector<std::int64_t> bandRows;
+    std::vector<std::size_t> rowWork;  ///< What each row of the grid weighed the step before.
     std::vector<ReachedEntries> reached;
     std::vector<std::size_t> searched;  ///< Entries each band's search met.
     std::size_t lastSearched = 0;
@@ -882,15 +919,8 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         const bool mayShare =
             total > kLeastParallelNodes && lastSearched > kLeastParallelSearch && gauge.mayShare(k, Clock::now());
         const std::size_t bandCount = mayShare ? bandCountFor(total) : 1;
-        bandRows.assign(1, 0);
-        for (std::size_t band = 1; band < bandCount; ++band) {
-            std::int64_t row = bandRows.back();
-            while (row < grid.rows &&
-                   grid.cellStarts[static_cast<std::size_t>(row * grid.columns)] * bandCount < band * total)
-                ++row;
-            bandRows.push_back(row);
-        }
-        bandRows.push_back(grid.rows);
+        cutIntoBands(grid, bandCount, rowWork, bandRows);
+        rowWork.resize(static_cast<std::size_t>(grid.rows));
         field.resize(total);
         if (reached.size() < bandCount)
             reached.resize(bandCount);
@@ -904,10 +934,12 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
             buffer.makeRoom(total);
             if (isFourAtATime)
                 searched[band] =
-                    computeBand<true>(bandRows[band], bandRows[band + 1], entries, grid, forces, field.data(), buffer);
+                    computeBand<true>(bandRows[band], bandRows[band + 1], entries, grid, forces, field.data(), buffer,
+                                      rowWork.data());
             else
                 searched[band] =
-                    computeBand<false>(bandRows[band], bandRows[band + 1], entries, grid, forces, field.data(), buffer);
+                    computeBand<false>(bandRows[band], bandRows[band + 1], entries, grid, forces, field.data(), buffer,
+                                       rowWork.data());
             // Each band moves the nodes of its own entries into their groups, which no band reads during the step.
             const std::uint32_t last = grid.cellStarts[static_cast<std::size_t>(bandRows[band + 1] * grid.columns)];
             for (std::uint32_t entry = grid.cellStarts[static_cast<std::size_t>(bandRows[band] * grid.columns)];
