@@ -70,6 +70,13 @@ bool spinUntil(const Predicate& isDone) {
 
 }  // namespace
 
+void TaskPool::lockSoon(std::unique_lock<std::mutex>& lock) const {
+    // The lock is only ever held for a moment; a thread that waits for it asleep wakes far later than that.
+    if (watcherLimit_ > 0 && spinUntil([&] { return lock.try_lock(); }))
+        return;
+    lock.lock();
+}
+
 TaskPool& TaskPool::shared() {
     static TaskPool pool(std::max<std::size_t>(2, usableProcessorCount()));
     return pool;
@@ -93,7 +100,8 @@ TaskPool::~TaskPool() {
 }
 
 void TaskPool::submit(TaskPriority priority, std::function<void()> task) {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_, std::defer_lock);
+    lockSoon(lock);
     waiting_.emplace(priority, std::move(task));
     waitingCount_.store(waiting_.size(), std::memory_order_relaxed);
     // A watching worker takes the lock and finds the task by itself.
@@ -102,7 +110,8 @@ void TaskPool::submit(TaskPriority priority, std::function<void()> task) {
 }
 
 void TaskPool::submitCopies(TaskPriority priority, const std::function<void()>& task, std::size_t copies) {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_, std::defer_lock);
+    lockSoon(lock);
     for (std::size_t copy = 0; copy < copies; ++copy) {
         waiting_.emplace(priority, task);
         if (waiting_.size() > watchingCount_)
@@ -224,7 +233,7 @@ void TaskPool::watchForTasks(std::unique_lock<std::mutex>& lock) {
     spinUntil([this] {
         return waitingCount_.load(std::memory_order_relaxed) > 0 || stopping_.load(std::memory_order_relaxed);
     });
-    lock.lock();
+    lockSoon(lock);
     --watchingCount_;
 }
 
@@ -244,7 +253,7 @@ void TaskPool::work() {
         lock.unlock();
         runLoggingFailure(task);
         task = nullptr;  // what it captured may submit more work as it dies
-        lock.lock();
+        lockSoon(lock);
         if (--runningCount_ == 0 && waiting_.empty())
             becameIdle_.notify_all();
         hasJustWorked = true;

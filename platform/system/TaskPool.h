@@ -60,6 +60,9 @@ private:
     void submitCopies(TaskPriority priority, const std::function<void()>& task, std::size_t copies);
     /// Lets go of the lock and watches for a new task for a moment; takes the lock again before it returns.
     void watchForTasks(std::unique_lock<std::mutex>& lock);
+    /// Takes the lock of `lock`, the pool's mutex, trying for a moment before it waits asleep when there are
+    /// processors to spare.
+    void lockSoon(std::unique_lock<std::mutex>& lock) const;
 
     /// How many workers may watch at once: one fewer than there are processors (and workers), as the thread that
     /// hands out the next round needs a processor too, and a watcher without one of its own would only slow the others.
