@@ -6,6 +6,7 @@
 #include "platform/system/Processors.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <chrono>
@@ -67,25 +68,25 @@ struct SpatialGrid {
     std::vector<std::uint32_t>
         cellStarts;              ///< Cell (c, r) holds entries cellStarts[i] ..< cellStarts[i + 1], i = r·columns + c.
     std::vector<double> xs, ys;  ///< Where the node of each entry is.
-    std::vector<std::uint32_t> cellOfNode;   ///< The cell of each node, by node number.
+    /// The cell of a node, and how many nodes before it the cell holds.
+    struct Place {
+        std::uint32_t cell, rank;
+    };
+    std::vector<Place> placeOfNode;          ///< By node number.
     std::vector<std::uint32_t> entryOfNode;  ///< The entry of each node, by node number.
 
     void rebuild(std::span<const Point> nodes, double requestedSize) {
         cellSize = requestedSize > 1 ? requestedSize : 1;
         originX = originY = 0;
         columns = rows = 1;
-        double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-        for (const Point p : nodes) {
-            minX = std::min(minX, p.x), minY = std::min(minY, p.y);
-            maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
-        }
+        const auto [minX, minY, maxX, maxY] = boundsOf(nodes);
         const std::size_t count = nodes.size();
         // Searches that read whole groups of entries may read past the last one.
         xs.resize(count + kEntryPadding);
         ys.resize(count + kEntryPadding);
         std::fill(xs.end() - kEntryPadding, xs.end(), NAN);
         std::fill(ys.end() - kEntryPadding, ys.end(), NAN);
-        cellOfNode.resize(count);
+        placeOfNode.resize(count);
         entryOfNode.resize(count);
         if (count == 0) {
             cellStarts.assign(2, 0);
@@ -102,7 +103,8 @@ struct SpatialGrid {
         columns = side(cellSize + maxX - originX);
         rows = side(cellSize + maxY - originY);
 
-        // A counting sort by cell: entries of one cell stay in node order.
+        // A counting sort by cell: entries of one cell stay in node order. Counting keeps each node's rank in its
+        // cell, so that placing the nodes waits on no count.
         const auto cellCount = static_cast<std::size_t>(columns * rows);
         cellStarts.assign(cellCount + 1, 0);
         for (std::size_t k = 0; k < count; ++k) {
@@ -110,15 +112,13 @@ struct SpatialGrid {
             const std::int64_t column = cellIndex(offset.x, 0, columns - 1);
             const std::int64_t row = cellIndex(offset.y, 0, rows - 1);
             const auto cell = static_cast<std::uint32_t>(row * columns + column);
-            cellOfNode[k] = cell;
-            ++cellStarts[cell + 1];
+            placeOfNode[k] = {cell, cellStarts[cell + 1]++};
         }
         for (std::size_t i = 0; i < cellCount; ++i)
             cellStarts[i + 1] += cellStarts[i];
-        std::vector<std::uint32_t>& next = scratch;
-        next.assign(cellStarts.begin(), cellStarts.end() - 1);
         for (std::size_t k = 0; k < count; ++k) {
-            const std::uint32_t entry = next[cellOfNode[k]]++;
+            const Place place = placeOfNode[k];
+            const std::uint32_t entry = cellStarts[place.cell] + place.rank;
             xs[entry] = nodes[k].x;
             ys[entry] = nodes[k].y;
             entryOfNode[k] = entry;
@@ -129,7 +129,31 @@ struct SpatialGrid {
     [[nodiscard]] std::int64_t columnOf(double x) const { return cellIndex((x - originX) / cellSize, 0, columns - 1); }
 
 private:
-    std::vector<std::uint32_t> scratch;
+    /// The least and greatest coordinates of `nodes`: minX, minY, maxX, maxY, each as `std::min` and `std::max` over
+    /// the nodes in order would find them.
+    static std::array<double, 4> boundsOf(std::span<const Point> nodes) {
+#if defined(__x86_64__)
+        // Each lane keeps the first or the new coordinate as `std::min` and `std::max` do.
+        __m128d least = _mm_set1_pd(INFINITY);
+        __m128d greatest = _mm_set1_pd(-INFINITY);
+        for (const Point& p : nodes) {
+            const __m128d at = _mm_loadu_pd(&p.x);
+            least = _mm_min_pd(at, least);
+            greatest = _mm_max_pd(at, greatest);
+        }
+        std::array<double, 4> bounds;
+        _mm_storeu_pd(bounds.data(), least);
+        _mm_storeu_pd(bounds.data() + 2, greatest);
+        return bounds;
+#else
+        double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+        for (const Point p : nodes) {
+            minX = std::min(minX, p.x), minY = std::min(minY, p.y);
+            maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
+        }
+        return {minX, minY, maxX, maxY};
+#endif
+    }
 
     /// Where `p` lies from the origin, in cells: both coordinates in one division, rounded as one at a time.
     [[nodiscard]] Point offsetOf(Point p) const {
@@ -933,13 +957,11 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
             ReachedEntries& buffer = reached[band];
             buffer.makeRoom(total);
             if (isFourAtATime)
-                searched[band] =
-                    computeBand<true>(bandRows[band], bandRows[band + 1], entries, grid, forces, field.data(), buffer,
-                                      rowWork.data());
+                searched[band] = computeBand<true>(bandRows[band], bandRows[band + 1], entries, grid, forces,
+                                                   field.data(), buffer, rowWork.data());
             else
-                searched[band] =
-                    computeBand<false>(bandRows[band], bandRows[band + 1], entries, grid, forces, field.data(), buffer,
-                                       rowWork.data());
+                searched[band] = computeBand<false>(bandRows[band], bandRows[band + 1], entries, grid, forces,
+                                                    field.data(), buffer, rowWork.data());
             // Each band moves the nodes of its own entries into their groups, which no band reads during the step.
             const std::uint32_t last = grid.cellStarts[static_cast<std::size_t>(bandRows[band + 1] * grid.columns)];
             for (std::uint32_t entry = grid.cellStarts[static_cast<std::size_t>(bandRows[band] * grid.columns)];
