@@ -9,6 +9,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12's straight-line vectoriser drops the rounding of a pair of doubles to single precision and back, as in
     # `Point{float(u), float(v)}`: the Release build would draw other noise than the sanitizer build (clang).
     add_compile_options(-fno-tree-slp-vectorize)
+    # A unity build (the release preset's) compiles several sources as one unit. GCC bounds the growth by inlining of
+    # a unit above `large-unit-insns` instructions, so that such a unit would inline less than its sources did one by
+    # one, and draw slower.
+    if(CMAKE_UNITY_BUILD)
+        add_compile_options(--param=large-unit-insns=1000000)
+    endif()
 endif()
 # Designated initialisers leave out the members whose defaults they want.
 add_compile_options(-Wno-missing-field-initializers)

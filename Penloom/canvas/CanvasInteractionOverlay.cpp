@@ -17,8 +17,8 @@ namespace {
 constexpr QMarginsF kLabelPadding(8, 4, 8, 4);
 constexpr double kLabelRadius = 6;
 constexpr double kBadgeInset = 12;
-constexpr double kBackgroundOpacity = 0.92;
-constexpr double kOutlineOpacity = 0.2;
+constexpr double kOverlayBackgroundOpacity = 0.92;
+constexpr double kOverlayOutlineOpacity = 0.2;
 
 QFont labelFont(QFont font) {
     font.setPixelSize(12);
@@ -143,8 +143,8 @@ void CanvasInteractionOverlay::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(labelFont(font()));
     for (const Furniture& item : items) {
-        painter.setPen(QPen(withOpacity(colors::System::secondaryText(palette()), kOutlineOpacity), 0.5));
-        painter.setBrush(withOpacity(colors::System::background(palette()), kBackgroundOpacity));
+        painter.setPen(QPen(withOpacity(colors::System::secondaryText(palette()), kOverlayOutlineOpacity), 0.5));
+        painter.setBrush(withOpacity(colors::System::background(palette()), kOverlayBackgroundOpacity));
         painter.drawRoundedRect(item.rect, kLabelRadius, kLabelRadius);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(item.rect, Qt::AlignCenter, item.text);

@@ -12,7 +12,7 @@
 namespace penloom {
 namespace {
 
-constexpr int kSpacing = 8;
+constexpr int kHeaderSpacing = 8;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ FeedbackHeaderView::FeedbackHeaderView(const std::string& symbol, const QString&
     : QWidget(parent), faqButton_(new QPushButton(faqTitle)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kSpacing);
+    column->setSpacing(kHeaderSpacing);
 
     auto* titleRow = new QHBoxLayout;
     const QFont titleFont = orvane::fontFor(orvane::TextStyle::title2);

@@ -13,7 +13,7 @@
 namespace penloom {
 namespace {
 
-constexpr int kSpacing = 8;
+constexpr int kEditorSpacing = 8;
 constexpr qreal kCornerRadius = 8;
 constexpr QMargins kTextMargins(4, 8, 4, 8);
 constexpr int kMinimumHeight = 160;
@@ -47,7 +47,7 @@ FormTextEditor::FormTextEditor(const QString& label, std::size_t maxLength, QWid
       editor_(new QPlainTextEdit) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kSpacing);
+    column->setSpacing(kEditorSpacing);
     column->addWidget(header_);
 
     auto* inset = new QVBoxLayout(background_);

@@ -13,7 +13,7 @@
 namespace penloom {
 namespace {
 
-constexpr int kSpacing = 8;
+constexpr int kFieldSpacing = 8;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ FormTextField::FormTextField(const QString& label, const QString& placeholder, c
     : QWidget(parent), header_(new FormFieldHeader(label)), field_(new QLineEdit) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kSpacing);
+    column->setSpacing(kFieldSpacing);
     column->addWidget(header_);
 
     field_->setPlaceholderText(placeholder);

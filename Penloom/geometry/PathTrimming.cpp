@@ -11,7 +11,7 @@ using platform::PathVerb;
 using platform::Point;
 using Points = std::vector<Point>;
 
-constexpr int kMaxSubdivisionDepth = 12;
+constexpr int kMaxTrimSubdivisionDepth = 12;
 constexpr double kSquaredFlatness = 0.25;
 
 /// A Bézier curve: start, control points, end.
@@ -34,7 +34,7 @@ bool isFlat(const Curve<Count>& curve) {
 template <std::size_t Count>
 void appendFlattened(Curve<Count> curve, Points& points, std::vector<double>* parameters = nullptr, int depth = 0,
                      double from = 0, double to = 1) {
-    for (; depth < kMaxSubdivisionDepth && !isFlat(curve); ++depth) {
+    for (; depth < kMaxTrimSubdivisionDepth && !isFlat(curve); ++depth) {
         // De Casteljau's midpoints, in place: what remains in `curve` is the second half.
         Curve<Count> firstHalf;
         for (std::size_t level = 0; level < Count; ++level) {

@@ -12,7 +12,7 @@ namespace penloom {
 namespace {
 
 /// The icon's side in device-independent pixels, as the other section headers' symbols.
-constexpr int kIconSide = 16;
+constexpr int kCalibrationIconSide = 16;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void CalibrationInspectorSection::changeEvent(QEvent* event) {
 }
 
 void CalibrationInspectorSection::paintIcon() {
-    icon_->setPixmap(orvane::icon("layer-calibration").pixmap(kIconSide, kIconSide));
+    icon_->setPixmap(orvane::icon("layer-calibration").pixmap(kCalibrationIconSide, kCalibrationIconSide));
 }
 
 }  // namespace penloom

@@ -30,7 +30,7 @@ constexpr std::string_view kSideLabels[] = {"Inspector.Document.marginTopLabel",
 
 constexpr int kPaperPickerCharacters = 12;
 
-QColor toQColor(const std::string& text) {
+QColor toQColorOrWhite(const std::string& text) {
     const platform::Color color = colorFromHex(text).value_or(platform::Color::white());
     return QColor::fromRgbF(static_cast<float>(color.red), static_cast<float>(color.green),
                             static_cast<float>(color.blue));
@@ -92,7 +92,7 @@ PageTab::PageTab(DocumentEditor& editor, QWidget* parent)
         refresh();
     };
     connect(color_, &QPushButton::clicked, this, [this] {
-        if (const std::optional<QColor> chosen = chooseColor(toQColor(model_.page().color))) {
+        if (const std::optional<QColor> chosen = chooseColor(toQColorOrWhite(model_.page().color))) {
             model_.setColor(hexString(platform::Color{chosen->redF(), chosen->greenF(), chosen->blueF(), 1}));
             refresh();
         }
@@ -126,7 +126,7 @@ void PageTab::refresh() {
         paperSize_->setCurrentIndex(current);
     }
     orientation_->setCurrentIndex(page.orientation == PageOrientation::landscape ? 1 : 0);
-    const QColor paperColor = toQColor(page.color);
+    const QColor paperColor = toQColorOrWhite(page.color);
     showSwatch(*color_, paperColor);
     color_->setToolTip(orvane::toQt(page.color));
     for (MarginField* field : margins_) {

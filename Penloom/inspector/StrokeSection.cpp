@@ -24,7 +24,7 @@ platform::ClosedRange<double> rangeOf(StrokeField field) {
     return field == StrokeField::width ? platform::ClosedRange<double>{0.01, 3} : platform::ClosedRange<double>{0, 20};
 }
 
-QColor toQColor(const std::string& text) {
+QColor toQColorOrBlack(const std::string& text) {
     const platform::Color color = colorFromHex(text).value_or(platform::Color{0, 0, 0, 1});
     return QColor::fromRgbF(static_cast<float>(color.red), static_cast<float>(color.green),
                             static_cast<float>(color.blue));
@@ -61,7 +61,7 @@ StrokeSection::StrokeSection(StyleTabModel& model, QWidget* parent)
     colorRow->addRow(localizedText("Inspector.Style.colorLabel"), color_);
     column->addLayout(colorRow);
     connect(color_, &QPushButton::clicked, this, [this] {
-        if (const std::optional<QColor> chosen = chooseColor(toQColor(model_.color()))) {
+        if (const std::optional<QColor> chosen = chooseColor(toQColorOrBlack(model_.color()))) {
             model_.setColor(hexString(platform::Color{chosen->redF(), chosen->greenF(), chosen->blueF(), 1}));
             refresh();
         }
@@ -80,7 +80,7 @@ void StrokeSection::refresh() {
     }
     row(StrokeField::gap).setVisible(model_.showsGap());
     const std::string color = model_.color();
-    showSwatch(*color_, toQColor(color));
+    showSwatch(*color_, toQColorOrBlack(color));
     color_->setToolTip(model_.isColorMixed() ? localizedText("Inspector.Style.mixedHint") : orvane::toQt(color));
 }
 

@@ -18,7 +18,7 @@ namespace {
 using namespace platform;
 using Clock = std::chrono::steady_clock;
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
-constexpr int kEvents = 120;
+constexpr int kDragEvents = 120;
 
 /// The guilloche's "Lines" slider dragged with one value every 16 ms, as a pointer moves it, and the canvas drawn at
 /// the same pace, as a screen refreshes: how many of its frames show a new drawing each second (60 when every value
@@ -51,7 +51,7 @@ void guillocheLinesDragOnCanvas(benchmark::State& state, double phaseShift, int 
         config.phaseShift = phaseShift;
         const auto start = Clock::now();
         auto next = start;
-        for (int event = 0; event < kEvents; ++event) {
+        for (int event = 0; event < kDragEvents; ++event) {
             config.lineCount = fewestLines + event % values;
             editor.setPatternConfig(layer, config.clone());
             next += kFrameInterval;

@@ -34,7 +34,7 @@ constexpr Window kWindow{{1180, 900}, PageOrientation::portrait};
 /// the default pen is a little over 2 pixels wide.
 constexpr Window kFullScreenWindow{{1298, 960}, PageOrientation::landscape};
 constexpr auto kGiveUp = std::chrono::milliseconds(200);
-constexpr int kSteps = 40;
+constexpr int kPixelSteps = 40;
 
 /// Notes each paint of a widget.
 class PaintWatch : public QObject {
@@ -86,7 +86,7 @@ void sliderStepToPixels(benchmark::State& state, PatternKind kind, const bench::
         DocumentEditor editor(document, nullptr);
         std::unique_ptr<PatternConfig> config = preset->clone();
         bench::DragValues values(low, high);
-        for (int index = 0; index < kSteps; ++index) {
+        for (int index = 0; index < kPixelSteps; ++index) {
             step(*config, values.next());
             watch.painted = false;
             const auto start = Clock::now();
@@ -115,7 +115,7 @@ void sliderStepToPixels(benchmark::State& state, PatternKind kind, const bench::
 }
 
 // Each drag in a window's canvas, and in one filling the screen.
-const bool registered = [] {
+const bool registeredPixelSteps = [] {
     for (const auto& [suffix, window] : {std::pair{"", kWindow}, std::pair{"FullScreen", kFullScreenWindow}})
         bench::registerEachDrag("sliderStepToPixels", suffix,
                                 [window](benchmark::State& state, const bench::SliderDrag& drag) {

@@ -31,12 +31,12 @@ std::vector<platform::Point> halton(std::int64_t count) {
     return haltonPoints(count, 2, 3, kArea);
 }
 
-void pointCounts(benchmark::internal::Benchmark* benchmark) {
+void seedPointCounts(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("points")->Arg(12'500)->Arg(50'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(seedPoints, poisson, poisson)->Apply(pointCounts);
-BENCHMARK_CAPTURE(seedPoints, halton, halton)->Apply(pointCounts);
+BENCHMARK_CAPTURE(seedPoints, poisson, poisson)->Apply(seedPointCounts);
+BENCHMARK_CAPTURE(seedPoints, halton, halton)->Apply(seedPointCounts);
 
 }  // namespace
 }  // namespace penloom

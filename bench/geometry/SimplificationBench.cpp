@@ -37,12 +37,12 @@ Polyline stroke(const Polyline& points) {
     return simplifyStroke(points, kTolerance);
 }
 
-void pointCounts(benchmark::internal::Benchmark* benchmark) {
+void simplifiedPointCounts(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("points")->Arg(1'000'000)->Arg(4'000'000)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(simplify, contour, contour)->Apply(pointCounts);
-BENCHMARK_CAPTURE(simplify, stroke, stroke)->Apply(pointCounts);
+BENCHMARK_CAPTURE(simplify, contour, contour)->Apply(simplifiedPointCounts);
+BENCHMARK_CAPTURE(simplify, stroke, stroke)->Apply(simplifiedPointCounts);
 
 }  // namespace
 }  // namespace penloom

@@ -13,7 +13,7 @@ namespace {
 using platform::Path;
 using platform::Point;
 
-constexpr int kSegments = 1'000'000;
+constexpr int kStrokeSegments = 1'000'000;
 constexpr platform::Rect kPageMM{0, 0, 210, 297};
 constexpr double kToleranceMM = 0.1;
 
@@ -26,7 +26,7 @@ Point figurePoint(double step) {
 Path figureOfLines() {
     Path path;
     path.moveTo(figurePoint(0));
-    for (int i = 1; i <= kSegments; ++i)
+    for (int i = 1; i <= kStrokeSegments; ++i)
         path.lineTo(figurePoint(i));
     return path;
 }
@@ -35,7 +35,7 @@ Path figureOfLines() {
 Path figureOfCurves() {
     Path path;
     path.moveTo(figurePoint(0));
-    for (int i = 1; i <= kSegments; ++i)
+    for (int i = 1; i <= kStrokeSegments; ++i)
         path.cubicTo(figurePoint(i - 0.7) + Point{0.5, 0.5}, figurePoint(i - 0.3) + Point{0.5, 0.5}, figurePoint(i));
     return path;
 }

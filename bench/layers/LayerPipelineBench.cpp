@@ -3,6 +3,7 @@
 #include "Penloom/geometry/DashSplitting.h"
 #include "Penloom/geometry/PathFlattening.h"
 #include "Penloom/patterns/schema/ParameterSchema.h"
+#include "bench/support/DrawableA4.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/TaskPool.h"
 
@@ -13,14 +14,13 @@
 namespace penloom {
 namespace {
 
-constexpr platform::Rect kDrawableA4{28, 28, 785, 539};
 constexpr int kRevolutions = 100;
-constexpr int kSegments = 200'000;
+constexpr int kPipelineSegments = 200'000;
 constexpr double kExportToleranceMM = 0.05;
 
 std::atomic<int> engineStarts = 0;
 
-/// A closed curve of `kSegments` segments.
+/// A closed curve of `kPipelineSegments` segments.
 class DenseCurve final : public PatternConfigBase<DenseCurve> {
 public:
     double penOffset = 0;
@@ -31,7 +31,7 @@ public:
         engine->rollingRadius = kRevolutions;
         engine->penOffset = penOffset;
         engine->revolutions = kRevolutions;
-        engine->stepsPerRevolution = kSegments / kRevolutions;
+        engine->stepsPerRevolution = kPipelineSegments / kRevolutions;
         ++engineStarts;
         return engine;
     }
@@ -56,7 +56,7 @@ void edit(BenchLayer& layer, int step) {
     curve.penOffset = 150 - step * 0.1;
     layer.setBody({PatternKind::trochoid, curve.clone()});
     const int startsBefore = engineStarts;
-    benchmark::DoNotOptimize(layer.renderedPath(kDrawableA4));
+    benchmark::DoNotOptimize(layer.renderedPath(bench::kDrawableA4Landscape));
     // Spins, because a sleeping thread would wake a time slice late and the engine would run on meanwhile.
     while (engineStarts == startsBefore) {
     }
@@ -64,7 +64,7 @@ void edit(BenchLayer& layer, int step) {
 
 SharedPath finalPath(const Layer& layer) {
     for (;; platform::MainQueue::drain()) {
-        if (SharedPath path = layer.renderedPath(kDrawableA4); !layer.isWorking())
+        if (SharedPath path = layer.renderedPath(bench::kDrawableA4Landscape); !layer.isWorking())
             return path;
         platform::TaskPool::shared().waitUntilIdle();
     }

@@ -1,5 +1,6 @@
 #include "Penloom/document/layer/Layer.h"
 #include "Penloom/patterns/lines/GuillocheConfig.h"
+#include "bench/support/DrawableA4.h"
 #include "bench/support/Median.h"
 #include "platform/system/MainQueue.h"
 
@@ -13,9 +14,8 @@ namespace penloom {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr platform::Rect kDrawableA4{28, 28, 539, 785};
 constexpr auto kEventInterval = std::chrono::milliseconds(16);
-constexpr int kEvents = 120;
+constexpr int kSliderEvents = 120;
 
 class DraggedLayer : public Layer {
 public:
@@ -34,14 +34,15 @@ void guillocheLinesDrag(benchmark::State& state) {
         SharedPath shown;
         auto lastDelivery = Clock::now();
         auto next = Clock::now();
-        for (int event = 0; event < kEvents; ++event) {
+        for (int event = 0; event < kSliderEvents; ++event) {
             config.lineCount = 10 + event % 60;
             layer.setBody({PatternKind::guilloche, config.clone()});
-            benchmark::DoNotOptimize(layer.renderedPath(kDrawableA4));
+            benchmark::DoNotOptimize(layer.renderedPath(bench::kDrawableA4Portrait));
             next += kEventInterval;
             while (Clock::now() < next) {
                 platform::MainQueue::drain();
-                if (SharedPath path = layer.renderedPath(kDrawableA4); path != shown && !path->isEmpty()) {
+                if (SharedPath path = layer.renderedPath(bench::kDrawableA4Portrait);
+                    path != shown && !path->isEmpty()) {
                     const auto now = Clock::now();
                     if (shown)
                         intervals.push_back(std::chrono::duration<double, std::milli>(now - lastDelivery).count());

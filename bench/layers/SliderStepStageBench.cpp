@@ -16,7 +16,7 @@ namespace penloom {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kSteps = 40;
+constexpr int kStageSteps = 40;
 
 class SteppedLayer : public Layer {
 public:
@@ -45,7 +45,7 @@ void sliderStepStage(benchmark::State& state, PatternKind kind, const bench::Sli
         SharedPath shown = settle();
         std::unique_ptr<PatternConfig> config = preset->clone();
         bench::DragValues values(low, high);
-        for (int index = 0; index < kSteps; ++index) {
+        for (int index = 0; index < kStageSteps; ++index) {
             step(*config, values.next());
             const auto start = Clock::now();
             layer.setBody({kind, config->clone()});
@@ -64,7 +64,7 @@ void sliderStepStage(benchmark::State& state, PatternKind kind, const bench::Sli
     state.counters["worstMs"] = latencies.empty() ? 0 : std::ranges::max(latencies);
 }
 
-const bool registered =
+const bool registeredStages =
     bench::registerEachDrag("sliderStepStage", "", [](benchmark::State& state, const bench::SliderDrag& drag) {
         sliderStepStage(state, drag.kind, drag.step, drag.low, drag.high);
     });

@@ -2,13 +2,12 @@
 #include "Penloom/patterns/grids/CellularFieldConfig.h"
 #include "Penloom/patterns/shapes/CityscapeConfig.h"
 #include "Penloom/patterns/tilings/JigsawConfig.h"
+#include "bench/support/DrawableA4.h"
 
 #include <benchmark/benchmark.h>
 
 namespace penloom {
 namespace {
-
-constexpr platform::Rect kDrawableA4{28, 28, 785, 539};
 
 template <typename Config>
 LayerBody presetWith(PatternKind kind, auto change) {
@@ -20,7 +19,7 @@ LayerBody presetWith(PatternKind kind, auto change) {
 
 /// The styled path of one share of a split, its engine path drawn once beforehand: the style stage alone.
 void styleShare(benchmark::State& state, const LayerAttributes& layer) {
-    const EngineKey key = EngineKey::of(layer, kDrawableA4);
+    const EngineKey key = EngineKey::of(layer, bench::kDrawableA4Landscape);
     const platform::Path share = computeEnginePath(key, platform::CancellationToken::never());
     const LayerStyling styling = LayerStyling::of(layer);
     for (auto _ : state) {

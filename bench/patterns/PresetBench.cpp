@@ -56,7 +56,7 @@ void presets(benchmark::State& state, PatternKind kind) {
 }
 
 /// One case for each kind: `presets/<kind>`.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool registeredPresets = [] {
     for (const PatternKind kind : PatternConfigCodingRegistry::availableKinds()) {
         const std::string name = std::string("presets/").append(platform::caseName(kind));
         benchmark::RegisterBenchmark(name.c_str(), presets, kind)->Unit(benchmark::kMillisecond)->Iterations(9);

@@ -206,7 +206,7 @@ void randomiseTessellationDraws(benchmark::State& state, TessellationType type) 
 
 /// One case for each variant of each kind, `randomiseDraws/<kind>/<variant>` (`randomiseDraws/<kind>` for a kind
 /// that Randomise leaves no choice of its own); one for each type of tiling.
-[[maybe_unused]] const bool registered = bench::registerLate([] {
+[[maybe_unused]] const bool registeredRandomiseDraws = bench::registerLate([] {
     for (const PatternKind kind : PatternConfigCodingRegistry::availableKinds()) {
         if (kind == PatternKind::tessellation)
             continue;  // its types and their choices below

@@ -29,7 +29,7 @@ void tileWeaveCancelAtCaps(benchmark::State& state, TileWeaveStyle style) {
     engine.lineCount = TileWeaveEngine::kMaxStrokes;
     benchmarkCancelWhileDrawing(state, engine);
 }
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool registeredTileWeaves = [] {
     for (const TileWeaveStyle style : platform::allCases<TileWeaveStyle>()) {
         const std::string name = std::string("tileWeaveCancelAtCaps/").append(platform::caseName(style));
         benchmark::RegisterBenchmark(name.c_str(), tileWeaveCancelAtCaps, style)

@@ -5,13 +5,13 @@
 namespace platform {
 namespace {
 
-constexpr int kSegments = 1'000'000;
+constexpr int kPathSegments = 1'000'000;
 
 Path zigzag() {
     Path path;
-    path.reserve(kSegments + 1);
+    path.reserve(kPathSegments + 1);
     path.moveTo({});
-    for (int i = 1; i <= kSegments; ++i)
+    for (int i = 1; i <= kPathSegments; ++i)
         path.lineTo({i * 0.001, i % 2 * 10.0});
     return path;
 }

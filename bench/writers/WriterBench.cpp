@@ -17,7 +17,7 @@ using platform::Point;
 // 295/208 ms. Instructions (callgrind, whole writer) 1.61, 1.65 and 1.91 G against 1.32, 1.32 and 1.58 G. Before the
 // PDF writer packed its own Huffman codes and wrote its numbers by hand: 3.37, 3.17 and 3.42 G, 352, 326 and 396 ms on
 // 4 cores, 558, 546 and 553 ms on one.
-constexpr int kSegments = 1'000'000;
+constexpr int kWriterSegments = 1'000'000;
 
 /// An A3 page of a million segments: a spiral that zigzags, so that simplification drops nothing, cut into strokes of
 /// as many segments as the benchmark's argument.
@@ -29,7 +29,7 @@ ExportSnapshot millionSegments(const benchmark::State& state) {
         return snapshot.clipRect.center() + (radius + i % 2) * platform::unitVector(radius * 12);
     };
     platform::Path path;
-    for (int i = 0; i < kSegments; ++i) {
+    for (int i = 0; i < kWriterSegments; ++i) {
         if (i % state.range() == 0)
             path.moveTo(vertex(i));
         path.lineTo(vertex(i + 1));
@@ -59,7 +59,7 @@ void writeMillionSegments(benchmark::State& state, std::string (*writer)(const E
 }
 
 void strokeLengths(benchmark::internal::Benchmark* benchmark) {
-    benchmark->ArgName("segmentsPerStroke")->Arg(10)->Arg(1000)->Arg(kSegments)->Unit(benchmark::kMillisecond);
+    benchmark->ArgName("segmentsPerStroke")->Arg(10)->Arg(1000)->Arg(kWriterSegments)->Unit(benchmark::kMillisecond);
 }
 
 /// The raster of the package's preview alone.

@@ -50,12 +50,6 @@ void addPath(cairo_t* context, const Path& path) {
     }
 }
 
-/// Any other pattern would put the context into its error state.
-bool isDrawableDash(const std::vector<double>& dash) {
-    return std::ranges::all_of(dash, [](double length) { return std::isfinite(length) && length >= 0; }) &&
-           std::ranges::any_of(dash, [](double length) { return length > 0; });
-}
-
 }  // namespace
 
 GraphicsContext::GraphicsContext(cairo_surface_t* surface) : context_(cairo_create(surface), cairo_destroy) {

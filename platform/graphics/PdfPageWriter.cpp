@@ -81,12 +81,6 @@ void appendColor(std::string& out, const Color& color, std::string_view operatio
     out += '\n';
 }
 
-/// Any other pattern would make the page unreadable.
-bool isDrawableDash(const std::vector<double>& dash) {
-    return std::ranges::all_of(dash, [](double length) { return std::isfinite(length) && length >= 0; }) &&
-           std::ranges::any_of(dash, [](double length) { return length > 0; });
-}
-
 /// How a piece of a stream is packed.
 enum class Packing {
     /// zlib's search for repeats, for images.

@@ -3,6 +3,8 @@
 #include "platform/base/EnumNames.h"
 #include "platform/graphics/Color.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace platform {
@@ -27,5 +29,12 @@ struct StrokeStyle {
 
     bool operator==(const StrokeStyle&) const = default;
 };
+
+/// Whether `dash` is a pattern to draw: finite lengths, none negative, some positive. Any other pattern is drawn as a
+/// solid line: it would put a cairo context into its error state and make a PDF page unreadable.
+[[nodiscard]] inline bool isDrawableDash(const std::vector<double>& dash) {
+    return std::ranges::all_of(dash, [](double length) { return std::isfinite(length) && length >= 0; }) &&
+           std::ranges::any_of(dash, [](double length) { return length > 0; });
+}
 
 }  // namespace platform

@@ -15,8 +15,8 @@ namespace {
 constexpr int kSnippetLines = 2;
 constexpr int kHeadingGap = 3;
 constexpr double kHighlightOpacity = 0.14;
-constexpr QMargins kHighlightInset{spacing200, 1, spacing200, 1};
-constexpr QMargins kTextInset{spacing300, spacing100, spacing300, spacing100};
+constexpr QMargins kResultHighlightInset{spacing200, 1, spacing200, 1};
+constexpr QMargins kResultTextInset{spacing300, spacing100, spacing300, spacing100};
 
 int lineHeight(TextStyle style) {
     return QFontMetrics(fontFor(style)).height();
@@ -66,14 +66,14 @@ void drawSnippet(QPainter& painter, const QRect& bounds, const Snippet& snippet)
 }
 
 void drawBackground(QPainter& painter, const QStyleOptionViewItem& option) {
-    const QRect box = option.rect.marginsRemoved(kHighlightInset);
+    const QRect box = option.rect.marginsRemoved(kResultHighlightInset);
     if (option.state & (QStyle::State_MouseOver | QStyle::State_HasFocus)) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(withOpacity(colors::System::accent(option.palette), kHighlightOpacity));
         painter.drawRoundedRect(box, radius75, radius75);
     }
-    const QRect text = option.rect.marginsRemoved(kTextInset);
+    const QRect text = option.rect.marginsRemoved(kResultTextInset);
     painter.fillRect(text.left(), option.rect.bottom(), text.width(), 1, colors::System::separator(option.palette));
 }
 
@@ -82,7 +82,7 @@ void drawBackground(QPainter& painter, const QStyleOptionViewItem& option) {
 void SearchResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
     const DocumentationSearchResult& result = results_[static_cast<std::size_t>(index.row())];
-    const QRect text = option.rect.marginsRemoved(kTextInset);
+    const QRect text = option.rect.marginsRemoved(kResultTextInset);
     painter->save();
     drawBackground(*painter, option);
 
@@ -99,7 +99,7 @@ void SearchResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 QSize SearchResultDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
     const int height =
         lineHeight(TextStyle::headline) + kHeadingGap + kSnippetLines * lineHeight(TextStyle::subheadline);
-    return QSize(0, height).grownBy(kTextInset);
+    return QSize(0, height).grownBy(kResultTextInset);
 }
 
 }  // namespace orvane

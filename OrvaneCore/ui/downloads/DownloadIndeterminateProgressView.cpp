@@ -10,7 +10,7 @@
 namespace orvane {
 namespace {
 
-constexpr int kBarHeight = 8;
+constexpr int kIndeterminateBarHeight = 8;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ DownloadIndeterminateProgressView::DownloadIndeterminateProgressView(const QStri
                                                                      std::function<void()> onCancel, QWidget* parent)
     : QWidget(parent) {
     auto* row = new QHBoxLayout;
-    row->addWidget(downloadViews::makeBar(kBarHeight));
+    row->addWidget(downloadViews::makeBar(kIndeterminateBarHeight));
     row->addWidget(downloadViews::makeCancelButton(cancelButtonLabel, std::move(onCancel)));
 
     QVBoxLayout* column = downloadViews::makeColumn(*this);

@@ -14,7 +14,7 @@
 namespace penloom {
 namespace {
 
-constexpr QSize kDefaultSize(900, 620);
+constexpr QSize kAcknowledgmentsWindowSize(900, 620);
 
 /// Finds the licence texts, which lie in the bundle's licenses folder rather than beside the help pages.
 class LicenseURLProvider final : public orvane::DocumentationURLProvider {
@@ -44,7 +44,7 @@ AcknowledgmentsWindow::AcknowledgmentsWindow(QWidget* parent) : QWidget(parent, 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(documentation_);
-    resize(kDefaultSize);
+    resize(kAcknowledgmentsWindowSize);
     orvane::addCloseShortcuts(*this);
     orvane::fitToScreen(*this);
 }

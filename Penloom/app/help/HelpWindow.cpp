@@ -15,7 +15,7 @@
 namespace penloom {
 namespace {
 
-constexpr QSize kDefaultSize(960, 680);
+constexpr QSize kHelpWindowSize(960, 680);
 
 orvane::DocumentationView::Configuration configuration() {
     const std::string appName = BundleInfo::main().displayName();
@@ -48,7 +48,7 @@ HelpWindow::HelpWindow(HelpState& state, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(documentation_);
-    resize(kDefaultSize);
+    resize(kHelpWindowSize);
     orvane::addCloseShortcuts(*this);
     orvane::fitToScreen(*this);
 

@@ -3,12 +3,12 @@
 namespace penloom {
 namespace {
 
-constexpr std::chrono::milliseconds kFadeDuration{120};
+constexpr std::chrono::milliseconds kBusyFadeDuration{120};
 
 }  // namespace
 
 CanvasBusyBadge::CanvasBusyBadge(const QString& label, QWidget* parent)
-    : CanvasStatusBadge(label, parent, kFadeDuration) {}
+    : CanvasStatusBadge(label, parent, kBusyFadeDuration) {}
 
 void CanvasBusyBadge::setBusy(bool isBusy) {
     if (!isBusy) {

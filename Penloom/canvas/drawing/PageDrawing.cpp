@@ -21,8 +21,8 @@ constexpr double kShadowRadius = 8;
 constexpr double kShadowOffset = 2;
 constexpr int kShadowReach = 12;  ///< From the edge to where the blur has died away.
 constexpr int kShadowCorner = 2 * kShadowReach;
-constexpr double kOutlineWidth = 0.5;
-constexpr double kDashLength = 4;
+constexpr double kPageOutlineWidth = 0.5;
+constexpr double kPageDashLength = 4;
 constexpr Color kPageOutline{0.5, 0.5, 0.5, 0.3};
 constexpr Color kDrawableOutline{0.5, 0.5, 0.5, 0.15};
 /// Rectangles are cut off this far outside the view, since a zoomed page can exceed what the painter can address.
@@ -65,7 +65,7 @@ void drawShadow(QPainter& painter, const Rect& paper) {
 void drawOutline(QPainter& painter, const Rect& rect, const Color& color, std::vector<double> dash) {
     if (rect.isNull())
         return;
-    painter.setPen(toQt(StrokeStyle{kOutlineWidth, color, LineCap::butt, LineJoin::miter, std::move(dash)}));
+    painter.setPen(toQt(StrokeStyle{kPageOutlineWidth, color, LineCap::butt, LineJoin::miter, std::move(dash)}));
     painter.drawRect(toQt(rect));
 }
 
@@ -89,7 +89,7 @@ void drawPage(QPainter& painter, const DocumentProperties& page, const CanvasGeo
     painter.fillRect(toQt(paper), toQt(colorFromHex(page.color).value_or(Color::white())));
     painter.setRenderHint(QPainter::Antialiasing);
     drawOutline(painter, paper, kPageOutline, {});
-    drawOutline(painter, inView(page.drawableRect()), kDrawableOutline, {kDashLength, kDashLength});
+    drawOutline(painter, inView(page.drawableRect()), kDrawableOutline, {kPageDashLength, kPageDashLength});
     painter.restore();
 }
 

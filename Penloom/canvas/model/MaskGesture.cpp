@@ -8,7 +8,7 @@ namespace penloom {
 using namespace platform;
 namespace {
 
-constexpr double kLeastCornerDistance = 0.001;  ///< View points.
+constexpr double kLeastMaskCornerDistance = 0.001;  ///< View points.
 constexpr double kLeastRatio = 0.05;
 constexpr double kLeastSideMM = 1;
 
@@ -64,7 +64,7 @@ void MaskGesture::change(const CanvasDrag& drag, bool) {
     }
     case Handle::corner: {
         const double startDistance = distance(center_, drag.startLocation);
-        if (startDistance <= kLeastCornerDistance)
+        if (startDistance <= kLeastMaskCornerDistance)
             return;
         const double ratio = std::max(distance(center_, drag.location) / startDistance, kLeastRatio);
         mask.sizeMM = {std::max(start_->sizeMM.width * ratio, kLeastSideMM),

@@ -16,7 +16,7 @@ using platform::Rect;
 
 namespace {
 
-constexpr double kJitter = 0.15;  ///< The largest shift of a doodle, in cells.
+constexpr double kDoodleJitter = 0.15;  ///< The largest shift of a doodle, in cells.
 
 /// Deals the drawn cells to the classes of a split, in turn or at random.
 class ClassDealer {
@@ -65,7 +65,7 @@ Path DoodlesEngine::generatePath(const Rect& rect, const platform::CancellationT
     const double largestScale = sizeVariation * 1.2 + 1;
     const double maxTurn = std::max(angle, 0.0) * platform::kPi / 180;
     const double overhang =
-        std::max(share * largestScale * (std::cos(maxTurn) + std::sin(maxTurn)) * 0.5 + kJitter - 0.5, 0.0);
+        std::max(share * largestScale * (std::cos(maxTurn) + std::sin(maxTurn)) * 0.5 + kDoodleJitter - 0.5, 0.0);
     const double cell = std::min(rect.width / (2 * overhang + columns), rect.height / (2 * overhang + rows));
     const Point origin{rect.midX() + cell * columns * -0.5, rect.midY() + cell * rows * -0.5};
 
@@ -96,8 +96,8 @@ Path DoodlesEngine::generatePath(const Rect& rect, const platform::CancellationT
             const double sine = std::sin(turn);
             const Point middle = doodle.bounds.center();
             const double factor = share * cell * std::max(sizeVariation * (u * 1.7 - 0.5) + 1, 0.05) / side;
-            const Point center{origin.x + cell * (c + 0.5) + cell * (kJitter * jx),
-                               origin.y + cell * (r + 0.5) + cell * (kJitter * jy)};
+            const Point center{origin.x + cell * (c + 0.5) + cell * (kDoodleJitter * jx),
+                               origin.y + cell * (r + 0.5) + cell * (kDoodleJitter * jy)};
             for (const auto& stroke : doodle.strokes)
                 for (std::size_t i = 0; i < stroke.size(); ++i) {
                     double mx = factor * (stroke[i].x - middle.x);

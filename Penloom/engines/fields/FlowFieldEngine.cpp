@@ -28,7 +28,7 @@ constexpr double kCurlOffset = 0.001;
 constexpr std::uint64_t kNegativeBit = 0x20000;
 constexpr std::size_t kLeastParticlesPerChunk = 4;
 /// Streamlines differ much in length, so the runs are short enough for the threads to finish together.
-constexpr std::size_t kChunksPerProcessor = 16;
+constexpr std::size_t kFlowChunksPerProcessor = 16;
 constexpr std::size_t kParticlesPerCancellationCheck = 8;
 
 /// A vortex (strength) or a charge (±1) at a point.
@@ -160,7 +160,7 @@ struct FlowFieldEngine::Traces {
 namespace {
 
 /// Traces kept only up to this many points, so that the largest drawings keep nothing between them.
-constexpr std::size_t kMostKeptPoints = 1 << 18;
+constexpr std::size_t kMostFlowPoints = 1 << 18;
 
 /// The columns and rows of the particles' starting grid.
 std::pair<int, int> particleGrid(int particleCount, const Rect& rect) {
@@ -199,7 +199,7 @@ platform::Path FlowFieldEngine::generatePath(const platform::Rect& rect,
     const std::shared_ptr<const Traces> traces = trace(rect, earlier.get(), cancellation);
     if (!traces)
         return {};
-    if (traces->points.size() <= kMostKeptPoints)
+    if (traces->points.size() <= kMostFlowPoints)
         keptTraces().keep(key, traces);
     return pathOf(*traces);
 }
@@ -225,7 +225,7 @@ FlowFieldEngine::trace(const platform::Rect& rect, const Traces* earlier,
             starts.push_back({(cellWidth * (i + 0.5) + rect.minX()) + jx, (cellHeight * (j + 0.5) + rect.minY()) + jy});
         }
     }
-    const ChunkedRange range = ChunkedRange::of(starts.size(), kLeastParticlesPerChunk, kChunksPerProcessor);
+    const ChunkedRange range = ChunkedRange::of(starts.size(), kLeastParticlesPerChunk, kFlowChunksPerProcessor);
     std::vector<Traces> parts(range.chunks);
     range.forEach([&](std::size_t chunk, std::size_t first, std::size_t last) {
         Traces& part = parts[chunk];

@@ -23,7 +23,7 @@ using platform::Point;
 
 /// The extent of a rosette is sampled at least this often per turn.
 constexpr int kMinExtentSamples = 360;
-constexpr std::size_t kLeastLinesPerChunk = 2;
+constexpr std::size_t kLeastGuillocheLinesPerChunk = 2;
 
 }  // namespace
 
@@ -73,7 +73,7 @@ struct GuillocheEngine::RosetteFrame {
 namespace {
 
 /// Loops kept only up to this many points in all, so that the largest drawings keep nothing between them.
-constexpr std::size_t kMostKeptPoints = 1 << 18;
+constexpr std::size_t kMostGuillochePoints = 1 << 18;
 
 using RosetteKey = std::array<std::uint64_t, 14>;
 using FrameKey = std::array<std::uint64_t, 7>;
@@ -100,7 +100,7 @@ bool GuillocheEngine::drawRosette(platform::Path& path, const platform::Rect& re
         loops = rosetteLoops(rect, loops.get(), cancellation);
         if (!loops)
             return false;
-        if (loops->points.size() <= kMostKeptPoints)
+        if (loops->points.size() <= kMostGuillochePoints)
             keptRosettes().keep(key, loops);
     }
     path.reserve(path.elementCount() + count * loops->stride);
@@ -169,7 +169,7 @@ GuillocheEngine::rosetteLoops(const platform::Rect& rect, const RosetteLoops* ea
                 static_cast<std::ptrdiff_t>(reused * loops->stride), loops->points.begin());
     if (earlier)
         std::copy_n(earlier->finite.begin(), static_cast<std::ptrdiff_t>(reused), loops->finite.begin());
-    const ChunkedRange range = ChunkedRange::of(loops->count - reused, kLeastLinesPerChunk);
+    const ChunkedRange range = ChunkedRange::of(loops->count - reused, kLeastGuillocheLinesPerChunk);
     range.forEach([&](std::size_t, std::size_t first, std::size_t last) {
         for (std::size_t n = reused + first; n < reused + last; ++n) {
             if (cancellation.isCancelled())
@@ -205,7 +205,7 @@ void GuillocheEngine::drawFamily(platform::Path& path, const platform::Rect& rec
     const Point center = rect.center();
 
     // The lines are drawn apart in runs and joined in order.
-    const ChunkedRange range = ChunkedRange::of(static_cast<std::size_t>(lineCount), kLeastLinesPerChunk);
+    const ChunkedRange range = ChunkedRange::of(static_cast<std::size_t>(lineCount), kLeastGuillocheLinesPerChunk);
     std::vector<platform::Path> parts(range.chunks);
     range.forEach([&](std::size_t chunk, std::size_t first, std::size_t last) {
         platform::Path& part = parts[chunk];

@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kLeastFlow = 0.0001;
 constexpr int kLinesPerCancellationCheck = 16;
-constexpr std::size_t kLeastLinesPerChunk = 4;
+constexpr std::size_t kLeastWavyLinesPerChunk = 4;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ Path WavyLinesEngine::generatePath(const Rect& rect, const platform::Cancellatio
     const int reach = static_cast<int>(kernel.size() / 2);
 
     // Lines are drawn apart in runs and joined in order.
-    const ChunkedRange range = ChunkedRange::of(static_cast<std::size_t>(lines), kLeastLinesPerChunk);
+    const ChunkedRange range = ChunkedRange::of(static_cast<std::size_t>(lines), kLeastWavyLinesPerChunk);
     std::vector<Path> parts(range.chunks);
     range.forEach([&](std::size_t chunk, std::size_t first, std::size_t last) {
         Path& part = parts[chunk];

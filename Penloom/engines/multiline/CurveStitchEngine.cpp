@@ -1,6 +1,7 @@
 #include "Penloom/engines/multiline/CurveStitchEngine.h"
 
 #include "Penloom/engines/PathFitting.h"
+#include "platform/graphics/Angle.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +14,7 @@ namespace {
 using platform::Point;
 using Segments = std::vector<StitchSegment>;
 
-constexpr double kPi = std::numbers::pi;
+using platform::kPi;
 
 /// The m + 1 segments of a fan at `p` between its neighbours: from p + (q1 − p)·s/m to p + (q2 − p)·(1 − s/m).
 void addFan(Segments& out, Point p, Point q1, Point q2, std::int64_t intervals) {

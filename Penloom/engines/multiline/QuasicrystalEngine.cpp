@@ -25,7 +25,7 @@ constexpr std::size_t kLeastRowsPerChunk = 8;
 constexpr int kSamplesPerCancellationCheck = 128;
 
 /// Columns and rows: `resolution` cells along the longer side, at least 4 along the shorter.
-std::pair<int, int> gridSize(const platform::Rect& rect, int resolution) {
+std::pair<int, int> sampleGridSize(const platform::Rect& rect, int resolution) {
     const double aspect = rect.width / rect.height;
     if (aspect >= 1)
         return {resolution, std::max(static_cast<int>(std::round(resolution / aspect)), kMinGridResolution)};
@@ -110,7 +110,7 @@ platform::Path QuasicrystalEngine::generatePath(const platform::Rect& rect,
     if (contourLevels < 1 || gridResolution < kMinGridResolution || !(rect.width > 0) || !(rect.height > 0) ||
         !rect.isFinite() || cancellation.isCancelled())
         return {};
-    const auto [columns, rows] = gridSize(rect, std::min(gridResolution, kMaxGridResolution));
+    const auto [columns, rows] = sampleGridSize(rect, std::min(gridResolution, kMaxGridResolution));
     // A step of another input than the waves, their frequency, phase and grid draws from the field it had. What the
     // runs below touch is shared with them, as a cancel may leave some running after the return.
     const FieldKey key = bitKey(std::clamp(symmetry, 1, kMaxSymmetry), frequency, phase, columns, rows);

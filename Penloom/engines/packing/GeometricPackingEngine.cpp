@@ -18,9 +18,9 @@ using platform::kTwoPi;
 using platform::Point;
 using platform::Rect;
 
-constexpr double kStarInnerRatio = 0.382;
+constexpr double kPackedStarInnerRatio = 0.382;
 constexpr std::array kGrowthFactors{1.0, 1.1, 1.2, 1.35, 1.5, 1.7};
-constexpr int kOptimizedRotations = 6;
+constexpr int kGeometricRotations = 6;
 constexpr double kClearMargin = 1e-9;
 
 /// Whether `other` lies farther from `center` than `radius` + its radius + `gap` by a margin that dwarfs the rounding
@@ -56,7 +56,7 @@ std::vector<Point> starPolygon(const Rect& rect) {
     std::vector<Point> vertices;
     for (int k = 0; k < 10; ++k) {
         const double angle = -kPi / 2 + k * kPi / 5;
-        const double r = k % 2 == 0 ? radius : kStarInnerRatio * radius;
+        const double r = k % 2 == 0 ? radius : kPackedStarInnerRatio * radius;
         vertices.push_back({center.x + r * std::cos(angle), center.y + r * std::sin(angle)});
     }
     return vertices;
@@ -247,8 +247,8 @@ std::vector<PlacedShape> GeometricPackingEngine::placeRandomShapes(const Rect& r
         if (rotationMode == GeometricRotationMode::random) {
             rotation = randomRotation(generator);
         } else if (rotationMode == GeometricRotationMode::optimized && symmetry > 0) {
-            for (int k = 0; k < kOptimizedRotations; ++k) {
-                const double angle = symmetry * k / kOptimizedRotations;
+            for (int k = 0; k < kGeometricRotations; ++k) {
+                const double angle = symmetry * k / kGeometricRotations;
                 double grown = r;
                 for (const double factor : kGrowthFactors) {
                     const double candidate = r * factor;

@@ -12,7 +12,7 @@ namespace {
 using platform::Point;
 
 constexpr int kTriesPerChild = 8;
-constexpr int kOptimizedRotations = 6;
+constexpr int kOrganicRotations = 6;
 
 }  // namespace
 
@@ -91,12 +91,12 @@ std::optional<PlacedShape> GeometricPackingEngine::growChild(const PlacedShape& 
         if (crowded)
             continue;
 
-        std::array<double, kOptimizedRotations> rotations{};
+        std::array<double, kOrganicRotations> rotations{};
         std::size_t rotationCount = 1;
         if (optimizes) {
-            for (int k = 0; k < kOptimizedRotations; ++k)
-                rotations[static_cast<std::size_t>(k)] = symmetry * k / kOptimizedRotations;
-            rotationCount = kOptimizedRotations;
+            for (int k = 0; k < kOrganicRotations; ++k)
+                rotations[static_cast<std::size_t>(k)] = symmetry * k / kOrganicRotations;
+            rotationCount = kOrganicRotations;
         } else {
             rotations[0] = randomRotation(generator);
         }

@@ -19,7 +19,7 @@ using platform::Rect;
 
 namespace {
 
-constexpr double kJitter = 0.2;  ///< The largest shift of a sparkle, in cells.
+constexpr double kSparkleJitter = 0.2;  ///< The largest shift of a sparkle, in cells.
 
 /// The weights (cos^e φ, sin^e φ) of a side's points, from φ = 0 to a quarter turn: the same for every side.
 struct SideWeights {
@@ -69,7 +69,7 @@ Path SparkleEngine::generatePath(const Rect& rect, const platform::CancellationT
         return {};
 
     const double share = std::max(1 - gap, 0.0);
-    const double overhang = std::max(share * (sizeVariation * 2.5 + 1) + kJitter - 0.5, 0.0);
+    const double overhang = std::max(share * (sizeVariation * 2.5 + 1) + kSparkleJitter - 0.5, 0.0);
     const double cell = std::min(rect.width / (2 * overhang + columns), rect.height / (2 * overhang + rows));
     const Point origin{rect.midX() + cell * columns * -0.5, rect.midY() + cell * rows * -0.5};
     const double exponent = sharpness < 1 ? std::max(sharpness, 0.0) * 6 + 2 : 8;
@@ -91,8 +91,8 @@ Path SparkleEngine::generatePath(const Rect& rect, const platform::CancellationT
             const int points = random.nextInt(fewest, most + 1);
             if (density <= q)
                 continue;
-            const Point center{origin.x + cell * (c + 0.5) + cell * (kJitter * jx),
-                               origin.y + cell * (r + 0.5) + cell * (kJitter * jy)};
+            const Point center{origin.x + cell * (c + 0.5) + cell * (kSparkleJitter * jx),
+                               origin.y + cell * (r + 0.5) + cell * (kSparkleJitter * jy)};
             const double radius = share * cell * std::max(sizeVariation * (u * 3 - 0.5) + 1, 0.05);
             std::vector<Point>& directions = directionsOfCount[static_cast<std::size_t>(points - fewest)];
             if (directions.empty())

@@ -21,7 +21,7 @@ using platform::Point;
 // The unit vector from the scene towards the viewer, who sees the walls facing −x and +z.
 constexpr double kViewX = -0.5773502691896257;
 constexpr double kViewZ = 0.5773502691896258;
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kFarthest = std::numeric_limits<double>::infinity();
 // Cancellation is read once in this many segments.
 constexpr std::uint64_t kSegmentsPerCheck = 1024;
 constexpr std::size_t kOccluderGridCells = 32;
@@ -30,7 +30,7 @@ struct ProjectedBuilding {
     std::vector<Point> corners;  // projected, then on the page
     double depth = 0;            // greater is nearer
     CityscapeBuilding source;
-    double minX = kInfinity, maxX = -kInfinity, minY = kInfinity, maxY = -kInfinity;
+    double minX = kFarthest, maxX = -kFarthest, minY = kFarthest, maxY = -kFarthest;
 };
 
 /// Cuts the piece to the closed rectangle by Liang–Barsky; none when nothing is left.
@@ -143,7 +143,7 @@ platform::Path CityscapeEngine::generatePath(const platform::Rect& rect,
 
     std::vector<ProjectedBuilding> projected;
     projected.reserve(buildings.size());
-    double minX = kInfinity, maxX = -kInfinity, minY = kInfinity, maxY = -kInfinity;
+    double minX = kFarthest, maxX = -kFarthest, minY = kFarthest, maxY = -kFarthest;
     for (const CityscapeBuilding& building : buildings) {
         ProjectedBuilding entry;
         entry.source = building;

@@ -1,6 +1,7 @@
 #include "Penloom/engines/shapes/ConstantWidthEngine.h"
 
 #include "Penloom/engines/PathFitting.h"
+#include "platform/graphics/Angle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@ namespace {
 
 using platform::Point;
 
-constexpr double kPi = std::numbers::pi;
+using platform::kPi;
 /// Past this the outline's own arithmetic (vertex distances, squares of coordinates) can overflow.
 constexpr double kLargestScale = 1e150;
 

@@ -1,5 +1,7 @@
 #include "Penloom/engines/shapes/WireframeSolids.h"
 
+#include "platform/graphics/Angle.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,7 +12,7 @@
 namespace penloom {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using platform::kPi;
 constexpr double kTau = 2 * std::numbers::pi;
 constexpr int kCircleSteps = 128;    ///< A circle has 129 points, its last on its first.
 constexpr int kSectionSteps = 64;    ///< A torus's tube section.

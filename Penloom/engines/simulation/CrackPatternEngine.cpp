@@ -4,6 +4,7 @@
 #include "Penloom/engines/SeededGenerator.h"
 #include "Penloom/engines/simulation/SegmentGrid.h"
 #include "Penloom/engines/simulation/SourceGrid.h"
+#include "platform/graphics/Angle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@ using platform::Point;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using platform::kPi;
 
 struct Head {
     Point position;
@@ -29,7 +30,7 @@ struct Head {
 };
 
 /// `angle` brought into (−π, π], by whole turns; far-off angles by a remainder so that the loop stays short.
-double wrapped(double angle) noexcept {
+double wrappedAngle(double angle) noexcept {
     if (!std::isfinite(angle))
         return 0;
     if (std::abs(angle) > 64 * kPi)
@@ -204,13 +205,13 @@ private:
                                                                first ? cosFullTurn_ : cosHalfCone_);
             if (!angle || first)
                 return angle;
-            return head.heading + clampedTurn(wrapped(*angle - head.heading), maxTurn_);
+            return head.heading + clampedTurn(wrappedAngle(*angle - head.heading), maxTurn_);
         }
         case CrackPatternType::lichtenberg:
             return head.heading + random_.nextDoubleInClosed(-maxTurn_, maxTurn_);
         case CrackPatternType::watershed: {
             const double desired = std::atan2(growth.centre.y - head.position.y, growth.centre.x - head.position.x);
-            const double steer = clampedTurn(wrapped(desired - head.heading), maxTurn_);
+            const double steer = clampedTurn(wrappedAngle(desired - head.heading), maxTurn_);
             const double noise = random_.nextDoubleInClosed(-maxTurn_, maxTurn_);
             return head.heading + clampedTurn(steer * 0.5 + noise * 0.5, maxTurn_);
         }

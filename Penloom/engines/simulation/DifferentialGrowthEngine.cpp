@@ -3,6 +3,7 @@
 #include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/SeededGenerator.h"
 #include "Penloom/engines/ThreadGainGauge.h"
+#include "platform/graphics/Angle.h"
 #include "platform/system/Processors.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ using Group = DifferentialGrowthEngine::Group;
 static_assert(sizeof(Point) == 2 * sizeof(double), "a point is read as two lanes of one register");
 
 constexpr double kPointsPerMillimetre = 72 / 25.4;
-constexpr double kPi = std::numbers::pi;
+using platform::kPi;
 constexpr std::int64_t kMaxGridSide = 512;
 /// Steps of more nodes, whose search met more entries the step before, have their forces computed on several threads,
 /// in bands of at least `kLeastNodesPerChunk` nodes: a step of less work takes less time than handing it out, and
@@ -35,11 +36,11 @@ constexpr std::int64_t kMaxGridSide = 512;
 constexpr std::size_t kLeastParallelNodes = 512;
 constexpr std::size_t kLeastParallelSearch = 4096;
 constexpr std::size_t kLeastNodesPerChunk = 256;
-constexpr std::size_t kChunksPerProcessor = 2;
+constexpr std::size_t kGrowthChunksPerProcessor = 2;
 /// How many bands the forces of `total` nodes are cut into: the pool's threads each take the same number of bands, as
 /// a band left over for one thread would keep the others waiting.
 std::size_t bandCountFor(std::size_t total) {
-    const std::size_t chunks = ChunkedRange::of(total, kLeastNodesPerChunk, kChunksPerProcessor).chunks;
+    const std::size_t chunks = ChunkedRange::of(total, kLeastNodesPerChunk, kGrowthChunksPerProcessor).chunks;
     const std::size_t processors = platform::usableProcessorCount();
     return chunks > processors ? chunks - chunks % processors : chunks;
 }

@@ -23,7 +23,7 @@ std::pair<int, int> hyperbolicSidesAndValence(int sides, int valence) noexcept {
 namespace {
 
 using platform::Point;
-using Tile = std::vector<Point>;
+using HyperbolicTile = std::vector<Point>;
 using std::numbers::pi;
 
 constexpr double kGridScale = 10'000;
@@ -32,21 +32,21 @@ constexpr double kGridScale = 10'000;
     return z.x * z.x + z.y * z.y;
 }
 
-[[nodiscard]] Point centroid(const Tile& tile) {
+[[nodiscard]] Point centroid(const HyperbolicTile& tile) {
     Point sum;
     for (const Point v : tile)
         sum += v;
     return {sum.x / double(tile.size()), sum.y / double(tile.size())};
 }
 
-struct Circle {
+struct GeodesicCircle {
     Point center;
     double radiusSquared;
 };
 
 /// The geodesic through a and b: the circle through them and the inverse of the first of them that is off the
 /// centre. None when both are at the centre or the three points are collinear (a diameter).
-[[nodiscard]] std::optional<Circle> geodesicCircle(Point a, Point b) {
+[[nodiscard]] std::optional<GeodesicCircle> geodesicCircle(Point a, Point b) {
     Point u;
     if (norm(a) > 1e-9)
         u = a;
@@ -62,7 +62,7 @@ struct Circle {
     const double a2 = norm(a), b2 = norm(b), c2 = norm(c);
     const Point o{(a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d,
                   (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d};
-    return Circle{o, norm(a - o)};
+    return GeodesicCircle{o, norm(a - o)};
 }
 
 /// The disc automorphism that moves `c` to the origin, and the Klein model's map.
@@ -129,9 +129,10 @@ private:
 };
 
 /// The tiles in discovery order, the central tile first; none when cancelled.
-[[nodiscard]] std::vector<Tile> enumerateTiles(const Tile& central, int depthLimit, std::size_t maxTiles,
-                                               const platform::CancellationToken& cancellation) {
-    std::vector<Tile> tiles{central};
+[[nodiscard]] std::vector<HyperbolicTile> enumerateTiles(const HyperbolicTile& central, int depthLimit,
+                                                         std::size_t maxTiles,
+                                                         const platform::CancellationToken& cancellation) {
+    std::vector<HyperbolicTile> tiles{central};
     std::unordered_set<PointKey, PointKeyHash> visited{PointKey::of(centroid(central), kGridScale)};
     std::deque<std::pair<std::size_t, int>> queue{{0, 0}};
     const std::size_t p = central.size();
@@ -143,11 +144,11 @@ private:
         if (tiles.size() % 64 == 0 && cancellation.isCancelled())
             return {};
         for (std::size_t i = 0; i < p; ++i) {
-            const Tile& tile = tiles[index];
+            const HyperbolicTile& tile = tiles[index];
             const auto circle = geodesicCircle(tile[i], tile[(i + 1) % p]);
             if (!circle)
                 continue;
-            Tile reflected = tile;
+            HyperbolicTile reflected = tile;
             for (Point& v : reflected) {
                 const double e2 = norm(v - circle->center);
                 if (e2 > 1e-12) {
@@ -174,9 +175,9 @@ private:
     return EdgeKey::of(PointKey::of(a, kGridScale), PointKey::of(b, kGridScale));
 }
 
-void addTileEdges(platform::Path& path, const std::vector<Tile>& tiles, const View& view) {
+void addTileEdges(platform::Path& path, const std::vector<HyperbolicTile>& tiles, const View& view) {
     std::unordered_set<EdgeKey, PointKeyHash> drawn;
-    for (const Tile& tile : tiles) {
+    for (const HyperbolicTile& tile : tiles) {
         for (std::size_t i = 0; i < tile.size(); ++i) {
             const Point a = tile[i];
             const Point b = tile[(i + 1) % tile.size()];
@@ -187,9 +188,9 @@ void addTileEdges(platform::Path& path, const std::vector<Tile>& tiles, const Vi
 }
 
 // The outlines shrink in the model that is drawn, so that in the Klein disc they sit inside their tiles.
-void addNestedOutlines(platform::Path& path, const std::vector<Tile>& tiles, const View& view) {
-    Tile shown;
-    for (const Tile& tile : tiles) {
+void addNestedOutlines(platform::Path& path, const std::vector<HyperbolicTile>& tiles, const View& view) {
+    HyperbolicTile shown;
+    for (const HyperbolicTile& tile : tiles) {
         shown.clear();
         for (const Point v : tile) {
             const Point z = view.recentred(v);
@@ -204,13 +205,13 @@ void addNestedOutlines(platform::Path& path, const std::vector<Tile>& tiles, con
     }
 }
 
-void addDualSegments(platform::Path& path, const std::vector<Tile>& tiles, const View& view) {
+void addDualSegments(platform::Path& path, const std::vector<HyperbolicTile>& tiles, const View& view) {
     std::vector<Point> centres;
     centres.reserve(tiles.size());
     std::unordered_map<EdgeKey, std::vector<std::size_t>, PointKeyHash> edges;
     for (std::size_t t = 0; t < tiles.size(); ++t) {
         centres.push_back(centroid(tiles[t]));
-        const Tile& tile = tiles[t];
+        const HyperbolicTile& tile = tiles[t];
         for (std::size_t i = 0; i < tile.size(); ++i)
             edges[edgeKey(tile[i], tile[(i + 1) % tile.size()])].push_back(t);
     }
@@ -238,7 +239,7 @@ platform::Path HyperbolicTilingEngine::generatePath(const platform::Rect& rect,
     if (!(ratio > 0))
         return {};
     const double radius = std::sqrt(ratio);
-    Tile central;
+    HyperbolicTile central;
     for (int k = 0; k < p; ++k) {
         const double theta = pi / p + k * 2 * pi / p;
         central.push_back({radius * std::cos(theta), radius * std::sin(theta)});
@@ -251,7 +252,7 @@ platform::Path HyperbolicTilingEngine::generatePath(const platform::Rect& rect,
 
     const int depthLimit = std::clamp(layers, 1, kMaxLayers);
     const auto tileLimit = static_cast<std::size_t>(std::clamp(maxTiles, 1, kMaxTiles));
-    const std::vector<Tile> tiles = enumerateTiles(central, depthLimit, tileLimit, cancellation);
+    const std::vector<HyperbolicTile> tiles = enumerateTiles(central, depthLimit, tileLimit, cancellation);
     if (tiles.empty() || cancellation.isCancelled())
         return {};
 

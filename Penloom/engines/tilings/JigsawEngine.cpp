@@ -18,7 +18,7 @@ SeededGenerator mixedGenerator(std::uint64_t seed) {
 }
 
 /// One knobbed edge in edge-local units.
-struct Edge {
+struct JigsawEdge {
     double knob = 0;
     double startJitter = 0;
     double shift = 0;
@@ -28,11 +28,11 @@ struct Edge {
     bool flip = false;
 };
 
-std::vector<Edge> gridLine(SeededGenerator& generator, std::int64_t count, double jitter, double tab) {
-    std::vector<Edge> edges(static_cast<std::size_t>(count));
+std::vector<JigsawEdge> gridLine(SeededGenerator& generator, std::int64_t count, double jitter, double tab) {
+    std::vector<JigsawEdge> edges(static_cast<std::size_t>(count));
     double previousEnd = generator.nextDoubleInClosed(-jitter, jitter);
     bool previousFlip = false;
-    for (Edge& edge : edges) {
+    for (JigsawEdge& edge : edges) {
         edge.flip = generator.nextBool();
         edge.startJitter = edge.flip == previousFlip ? -previousEnd : previousEnd;
         edge.shift = generator.nextDoubleInClosed(-jitter, jitter);
@@ -47,7 +47,7 @@ std::vector<Edge> gridLine(SeededGenerator& generator, std::int64_t count, doubl
 }
 
 /// Appends the edge from `from` to `to` (or back, from `to` to `from`) as three cubics; `scale` is the width across.
-void addKnob(Path& path, const Edge& e, Point from, Point to, double scale, bool backward) {
+void addKnob(Path& path, const JigsawEdge& e, Point from, Point to, double scale, bool backward) {
     const double length = platform::distance(from, to);
     const Point u = length > 0 ? (to - from) / length : Point{0, 0};
     const Point n{-u.y, u.x};
@@ -115,8 +115,8 @@ platform::Path JigsawEngine::generatePath(const platform::Rect& rect,
     }
 
     SeededGenerator generator = mixedGenerator(static_cast<std::uint64_t>(seed));
-    std::vector<std::vector<Edge>> horizontal;  // line i (1…R−1) at index i − 1, C edges each
-    std::vector<std::vector<Edge>> vertical;    // line i (1…C−1) at index i − 1, R edges each
+    std::vector<std::vector<JigsawEdge>> horizontal;  // line i (1…R−1) at index i − 1, C edges each
+    std::vector<std::vector<JigsawEdge>> vertical;    // line i (1…C−1) at index i − 1, R edges each
     for (std::int64_t i = 1; i < R; ++i)
         horizontal.push_back(gridLine(generator, C, j, t));
     for (std::int64_t i = 1; i < C; ++i)

@@ -3,20 +3,9 @@
 #include <array>
 
 namespace penloom {
-namespace {
-
-using enum TessellationType;
-
-constexpr std::array kRegular{triangular, square, hexagonal, cubes, cubeWeave};
-constexpr std::array kSemiRegular{trihexagonal,       truncatedSquare,       truncatedHexagonal, elongatedTriangular,
-                                  rhombitrihexagonal, truncatedTrihexagonal, snubSquare,         snubHexagonal};
-constexpr std::array kStar{starPolygon, compound, stellated};
-constexpr std::array kPentagonal{cairo, prismatic, floret};
-constexpr std::array kAperiodic{penroseP3, ammannBeenker, chairTiling, pinwheel, hatTile};
-
-}  // namespace
 
 TessellationFamily familyOf(TessellationType type) noexcept {
+    using enum TessellationType;
     const auto index = static_cast<int>(type);
     if (index <= static_cast<int>(cubeWeave))
         return TessellationFamily::regular;
@@ -30,6 +19,15 @@ TessellationFamily familyOf(TessellationType type) noexcept {
 }
 
 std::span<const TessellationType> typesOf(TessellationFamily family) noexcept {
+    using enum TessellationType;
+    static constexpr std::array kRegular{triangular, square, hexagonal, cubes, cubeWeave};
+    static constexpr std::array kSemiRegular{trihexagonal,        truncatedSquare,    truncatedHexagonal,
+                                             elongatedTriangular, rhombitrihexagonal, truncatedTrihexagonal,
+                                             snubSquare,          snubHexagonal};
+    static constexpr std::array kStar{starPolygon, compound, stellated};
+    static constexpr std::array kPentagonal{cairo, prismatic, floret};
+    static constexpr std::array kAperiodic{penroseP3, ammannBeenker, chairTiling, pinwheel, hatTile};
+
     switch (family) {
     case TessellationFamily::regular:
         return kRegular;

@@ -7,11 +7,6 @@
 #include <limits>
 
 namespace penloom {
-namespace {
-
-using Config = ConstantWidthConfig;
-
-}  // namespace
 
 std::string ConstantWidthSectionRows::sidesText(std::int64_t sidesIndex) {
     using Limits = std::numeric_limits<std::int64_t>;
@@ -24,18 +19,22 @@ std::string ConstantWidthSectionRows::sidesText(std::int64_t sidesIndex) {
 
 ParameterDescriptors ConstantWidthSectionRows::rows(const PatternConfig&) {
     return {
-        rows::menuPicker("Inspector.Pattern.constantWidthTypeLabel", &Config::type),
-        rows::intSlider("Inspector.Pattern.constantWidthSidesLabel", FieldBinding<std::int64_t>(&Config::sidesIndex),
-                        {0, 4},
-                        RecordFunction<std::string>([](const Config& config) { return sidesText(config.sidesIndex); })),
-        rows::doubleSlider("Inspector.Pattern.constantWidthSmoothingLabel", FieldBinding<double>(&Config::smoothing),
-                           {0, 1}, {2})
+        rows::menuPicker("Inspector.Pattern.constantWidthTypeLabel", &ConstantWidthConfig::type),
+        rows::intSlider("Inspector.Pattern.constantWidthSidesLabel",
+                        FieldBinding<std::int64_t>(&ConstantWidthConfig::sidesIndex), {0, 4},
+                        RecordFunction<std::string>(
+                            [](const ConstantWidthConfig& config) { return sidesText(config.sidesIndex); })),
+        rows::doubleSlider("Inspector.Pattern.constantWidthSmoothingLabel",
+                           FieldBinding<double>(&ConstantWidthConfig::smoothing), {0, 1}, {2})
+            .visibleWhen(RecordFunction<bool>(
+                [](const ConstantWidthConfig& config) { return config.type != ConstantWidthType::reuleaux; })),
+        rows::intSlider("Inspector.Pattern.iterationsLabel",
+                        FieldBinding<std::int64_t>(&ConstantWidthConfig::iterations),
+                        {1, static_cast<int>(ConstantWidthConfig::kMaxIterations)}),
+        rows::doubleSlider("Inspector.Pattern.decayLabel", FieldBinding<double>(&ConstantWidthConfig::decay), {0.5, 1},
+                           {2})
             .visibleWhen(
-                RecordFunction<bool>([](const Config& config) { return config.type != ConstantWidthType::reuleaux; })),
-        rows::intSlider("Inspector.Pattern.iterationsLabel", FieldBinding<std::int64_t>(&Config::iterations),
-                        {1, static_cast<int>(Config::kMaxIterations)}),
-        rows::doubleSlider("Inspector.Pattern.decayLabel", FieldBinding<double>(&Config::decay), {0.5, 1}, {2})
-            .visibleWhen(RecordFunction<bool>([](const Config& config) { return config.iterations >= 2; })),
+                RecordFunction<bool>([](const ConstantWidthConfig& config) { return config.iterations >= 2; })),
     };
 }
 

@@ -8,34 +8,31 @@
 #include "Penloom/patterns/schema/PatternRows.h"
 
 namespace penloom {
-namespace {
-
-using Config = DisorderedGridConfig;
-const NumberFormat kHundredths{2};
-
-constexpr auto real = [](auto field) { return SectionFields<Config>::real(field); };
-constexpr auto whole = [](auto field) { return SectionFields<Config>::whole(field); };
-
-}  // namespace
 
 ParameterDescriptors DisorderedGridSectionRows::rows(const PatternConfig&) {
+    constexpr auto real = [](auto field) { return SectionFields<DisorderedGridConfig>::real(field); };
+    constexpr auto whole = [](auto field) { return SectionFields<DisorderedGridConfig>::whole(field); };
+
     return rows::joined({
         {rows::menuPicker("Inspector.Pattern.elementShapeLabel", optionLabels<ElementShape>(),
-                          FieldBinding<int>::of<Config>(&Config::shape)),
-         rows::intSlider("Inspector.Pattern.concentricRingsLabel", whole(&Config::concentricRings), {0, 6}),
-         rows::intSlider("Inspector.Pattern.disorderedGridColumnsLabel", whole(&Config::columns), {2, 100}),
-         rows::intSlider("Inspector.Pattern.disorderedGridRowsLabel", whole(&Config::rows), {2, 100}),
-         rows::doubleSlider("Inspector.Pattern.disorderedGridGapLabel", real(&Config::gap), {0, 0.9}, kHundredths),
+                          FieldBinding<int>::of<DisorderedGridConfig>(&DisorderedGridConfig::shape)),
+         rows::intSlider("Inspector.Pattern.concentricRingsLabel", whole(&DisorderedGridConfig::concentricRings),
+                         {0, 6}),
+         rows::intSlider("Inspector.Pattern.disorderedGridColumnsLabel", whole(&DisorderedGridConfig::columns),
+                         {2, 100}),
+         rows::intSlider("Inspector.Pattern.disorderedGridRowsLabel", whole(&DisorderedGridConfig::rows), {2, 100}),
+         rows::doubleSlider("Inspector.Pattern.disorderedGridGapLabel", real(&DisorderedGridConfig::gap), {0, 0.9},
+                            NumberFormat{2}),
          rows::divider("disorderDivider"),
-         rows::doubleSlider("Inspector.Pattern.disorderedGridPositionLabel", real(&Config::positionDisorder), {0, 1},
-                            kHundredths),
-         rows::doubleSlider("Inspector.Pattern.disorderedGridRotationLabel", real(&Config::rotationDisorder), {0, 1},
-                            kHundredths),
-         rows::doubleSlider("Inspector.Pattern.disorderedGridScaleLabel", real(&Config::scaleDisorder), {0, 1},
-                            kHundredths),
+         rows::doubleSlider("Inspector.Pattern.disorderedGridPositionLabel",
+                            real(&DisorderedGridConfig::positionDisorder), {0, 1}, NumberFormat{2}),
+         rows::doubleSlider("Inspector.Pattern.disorderedGridRotationLabel",
+                            real(&DisorderedGridConfig::rotationDisorder), {0, 1}, NumberFormat{2}),
+         rows::doubleSlider("Inspector.Pattern.disorderedGridScaleLabel", real(&DisorderedGridConfig::scaleDisorder),
+                            {0, 1}, NumberFormat{2}),
          rows::divider("falloffDivider")},
-        falloffRows<Config>(),
-        {rows::variation(FieldBinding<std::int64_t>::of<Config>(&Config::seed))},
+        falloffRows<DisorderedGridConfig>(),
+        {rows::variation(FieldBinding<std::int64_t>::of<DisorderedGridConfig>(&DisorderedGridConfig::seed))},
     });
 }
 

@@ -8,27 +8,26 @@
 namespace penloom {
 namespace {
 
-using Config = DoodlesConfig;
-const NumberFormat kHundredths{2};
 const NumberFormat kWholeDegrees{0, "°"};
-
-constexpr auto real = [](auto field) { return SectionFields<Config>::real(field); };
-constexpr auto whole = [](auto field) { return SectionFields<Config>::whole(field); };
 
 }  // namespace
 
 ParameterDescriptors DoodlesSectionRows::rows(const PatternConfig&) {
+    constexpr auto real = [](auto field) { return SectionFields<DoodlesConfig>::real(field); };
+    constexpr auto whole = [](auto field) { return SectionFields<DoodlesConfig>::whole(field); };
+
     return {
-        rows::intSlider("Inspector.Pattern.doodleColumnsLabel", whole(&Config::columns), {1, 60}),
-        rows::intSlider("Inspector.Pattern.doodleRowsLabel", whole(&Config::rows), {1, 60}),
-        rows::doubleSlider("Inspector.Pattern.doodleDensityLabel", real(&Config::density), {0.1, 1}, kHundredths),
-        rows::doubleSlider("Inspector.Pattern.doodleGapLabel", real(&Config::gap), {0, 0.9}, kHundredths),
+        rows::intSlider("Inspector.Pattern.doodleColumnsLabel", whole(&DoodlesConfig::columns), {1, 60}),
+        rows::intSlider("Inspector.Pattern.doodleRowsLabel", whole(&DoodlesConfig::rows), {1, 60}),
+        rows::doubleSlider("Inspector.Pattern.doodleDensityLabel", real(&DoodlesConfig::density), {0.1, 1},
+                           NumberFormat{2}),
+        rows::doubleSlider("Inspector.Pattern.doodleGapLabel", real(&DoodlesConfig::gap), {0, 0.9}, NumberFormat{2}),
         // A real field, edited in whole degrees.
-        rows::doubleSlider("Inspector.Pattern.doodleAngleLabel", real(&Config::angle), {0, 45}, kWholeDegrees),
+        rows::doubleSlider("Inspector.Pattern.doodleAngleLabel", real(&DoodlesConfig::angle), {0, 45}, kWholeDegrees),
         rows::divider("sizeDivider"),
-        rows::doubleSlider("Inspector.Pattern.doodleSizeVariationLabel", real(&Config::sizeVariation), {0, 1},
-                           kHundredths),
-        rows::variation(whole(&Config::seed)),
+        rows::doubleSlider("Inspector.Pattern.doodleSizeVariationLabel", real(&DoodlesConfig::sizeVariation), {0, 1},
+                           NumberFormat{2}),
+        rows::variation(whole(&DoodlesConfig::seed)),
     };
 }
 

@@ -7,7 +7,6 @@
 namespace penloom {
 namespace {
 
-using Config = LSystemConfig;
 using enum LSystemType;
 const NumberFormat kTenthsOfDegrees{1, "°"};
 
@@ -47,20 +46,20 @@ bool LSystemSectionRows::hasVariation(LSystemType type) {
 }
 
 ParameterDescriptors LSystemSectionRows::rows(const PatternConfig& shown) {
-    const auto& config = dynamic_cast<const Config&>(shown);
+    const auto& config = dynamic_cast<const LSystemConfig&>(shown);
     // Rows that a type does not use are hidden, not dropped, so that the others stay in place. A skew or seed without
     // its row stays in the configuration; a value outside a row's range stays until the row is moved.
     return {
-        rows::intSlider("Inspector.Pattern.iterationsLabel", FieldBinding<std::int64_t>(&Config::iterations),
+        rows::intSlider("Inspector.Pattern.iterationsLabel", FieldBinding<std::int64_t>(&LSystemConfig::iterations),
                         {1, lSystemIterationCap(config.type)}),
-        rows::doubleSlider("Inspector.Pattern.phyllotaxisAngleLabel", FieldBinding<double>(&Config::angle), {0, 180},
-                           kTenthsOfDegrees),
-        rows::doubleSlider("Inspector.Pattern.lSystemSkewLabel", FieldBinding<double>(&Config::skew),
+        rows::doubleSlider("Inspector.Pattern.phyllotaxisAngleLabel", FieldBinding<double>(&LSystemConfig::angle),
+                           {0, 180}, kTenthsOfDegrees),
+        rows::doubleSlider("Inspector.Pattern.lSystemSkewLabel", FieldBinding<double>(&LSystemConfig::skew),
                            skewRange(config.type).value_or(*skewRange(fern)), kTenthsOfDegrees)
             .visibleWhen(
-                RecordFunction<bool>([](const Config& current) { return skewRange(current.type).has_value(); })),
-        rows::variation(FieldBinding<std::int64_t>(&Config::seed))
-            .visibleWhen(RecordFunction<bool>([](const Config& current) { return hasVariation(current.type); })),
+                RecordFunction<bool>([](const LSystemConfig& current) { return skewRange(current.type).has_value(); })),
+        rows::variation(FieldBinding<std::int64_t>(&LSystemConfig::seed))
+            .visibleWhen(RecordFunction<bool>([](const LSystemConfig& current) { return hasVariation(current.type); })),
     };
 }
 

@@ -10,9 +10,9 @@ namespace {
 
 using enum SplitStrategy;
 
-const NumberFormat kWhole{0, ""};
-const NumberFormat kFraction{2, ""};
-const NumberFormat kPosition{4, ""};
+const NumberFormat kSplitWhole{0, ""};
+const NumberFormat kSplitFraction{2, ""};
+const NumberFormat kSplitPosition{4, ""};
 
 /// Whether a cell-area or packing-size split at `threshold` parts what the layer holds.
 bool cutsRanks(const Layer& layer, double threshold) {
@@ -53,46 +53,47 @@ std::optional<SplitControlRow> LayerSplitSectionModel::controlRow() const {
     const double classes = static_cast<double>(std::min<std::int64_t>(n, 24));
     switch (controls().strategy) {
     case byPosition:
-        return row(SplitParameter::fraction, "Inspector.Pattern.splitPositionLabel", 0.0001, 0.9999, kPosition);
+        return row(SplitParameter::fraction, "Inspector.Pattern.splitPositionLabel", 0.0001, 0.9999, kSplitPosition);
     case byOutline:
         if (const auto copies = split_availability::drawnOutlineCopies(*layer); copies.size() > 2)
             return row(SplitParameter::outlineSplitIndex, "Inspector.Pattern.splitOutlineIndexLabel",
-                       double(copies.front() + 1), double(copies.back()), kWhole);
+                       double(copies.front() + 1), double(copies.back()), kSplitWhole);
         break;
     case interleave:
         if (n > 2)
             return row(SplitParameter::interleaveCycle, "Inspector.Pattern.splitInterleaveCycleLabel", 2, classes,
-                       kWhole);
+                       kSplitWhole);
         break;
     case random:
         if (n > 2)
-            return row(SplitParameter::randomClassCount, "Inspector.Pattern.splitRandomCountLabel", 2, classes, kWhole);
+            return row(SplitParameter::randomClassCount, "Inspector.Pattern.splitRandomCountLabel", 2, classes,
+                       kSplitWhole);
         break;
     case bySection:
         if (const auto k = layer->sectionBoundaryFractions().size(); k > 1)
             return row(SplitParameter::sectionSplitIndex, "Inspector.Pattern.splitSectionIndexLabel", 1, double(k),
-                       kWhole);
+                       kSplitWhole);
         break;
     case byLevel:
         if (const auto levels = split_availability::contourLevelCount(*layer); levels && *levels > 2)
             return row(SplitParameter::levelSplitThreshold, "Inspector.Pattern.splitLevelThresholdLabel", 1,
-                       double(*levels - 1), kWhole);
+                       double(*levels - 1), kSplitWhole);
         break;
     case bySpiralArm:
         if (n > 2)
             return row(SplitParameter::spiralArmCount, "Inspector.Pattern.splitSpiralArmCountLabel", 2,
-                       double(std::min<std::int64_t>(n, 34)), kWhole);
+                       double(std::min<std::int64_t>(n, 34)), kSplitWhole);
         break;
     case byCellArea:
         return row(SplitParameter::cellAreaThreshold, "Inspector.Pattern.splitCellAreaThresholdLabel", 0.05, 0.95,
-                   kFraction);
+                   kSplitFraction);
     case byPackingSize:
         return row(SplitParameter::packingSizeThreshold, "Inspector.Pattern.splitPackingSizeThresholdLabel", 0.05, 0.95,
-                   kFraction);
+                   kSplitFraction);
     case byGeneration:
         if (const std::int64_t depth = controls().cachedLSystemMaxDepth; depth > 2)
             return row(SplitParameter::generationThreshold, "Inspector.Pattern.splitGenerationThresholdLabel", 1,
-                       double(depth - 1), kWhole);
+                       double(depth - 1), kSplitWhole);
         break;
     default:
         break;

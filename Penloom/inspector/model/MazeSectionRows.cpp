@@ -1,6 +1,7 @@
 #include "Penloom/inspector/model/MazeSectionRows.h"
 
 #include "Penloom/foundation/parameters/Rows.h"
+#include "Penloom/inspector/model/SectionFields.h"
 #include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/maze/MazeConfig.h"
 #include "Penloom/patterns/schema/PatternRows.h"
@@ -10,14 +11,9 @@
 namespace penloom {
 namespace {
 
-using Config = MazeConfig;
 using enum MazeAlgorithm;
 
-[[nodiscard]] FieldBinding<std::int64_t> whole(int MazeParameters::*field) {
-    return FieldBinding<std::int64_t>::of<Config>(field);
-}
-
-[[nodiscard]] bool isPolar(const Config& config) {
+[[nodiscard]] bool isPolar(const MazeConfig& config) {
     return config.type == MazeType::polar;
 }
 
@@ -45,14 +41,16 @@ MazeConfig MazeSectionRows::withType(const MazeConfig& config, MazeType type) {
 }
 
 ParameterDescriptors MazeSectionRows::rows(const PatternConfig& shown) {
-    const auto& config = dynamic_cast<const Config&>(shown);
+    constexpr auto whole = [](auto field) { return SectionFields<MazeConfig>::whole(field); };
+
+    const auto& config = dynamic_cast<const MazeConfig&>(shown);
     std::vector<std::string> algorithmLabels;
     for (const MazeAlgorithm algorithm : algorithms(config.type))
         algorithmLabels.push_back(displayName(algorithm));
     return {
         rows::menuPicker("Inspector.Pattern.mazeTypeLabel", optionLabels<MazeType>(),
-                         FieldBinding<int>([](const Config& current) { return static_cast<int>(current.type); },
-                                           [](Config& current, int index) {
+                         FieldBinding<int>([](const MazeConfig& current) { return static_cast<int>(current.type); },
+                                           [](MazeConfig& current, int index) {
                                                if (index >= 0 &&
                                                    index < static_cast<int>(optionLabels<MazeType>().size()))
                                                    current = withType(current, static_cast<MazeType>(index));
@@ -61,27 +59,28 @@ ParameterDescriptors MazeSectionRows::rows(const PatternConfig& shown) {
         // for an algorithm that a document holds on a grid without it.
         rows::menuPicker("Inspector.Pattern.mazeAlgorithmLabel", std::move(algorithmLabels),
                          FieldBinding<int>(
-                             [](const Config& current) {
+                             [](const MazeConfig& current) {
                                  const std::vector<MazeAlgorithm> offered = algorithms(current.type);
                                  const auto found = std::ranges::find(offered, current.algorithm);
                                  return found == offered.end() ? -1 : static_cast<int>(found - offered.begin());
                              },
-                             [](Config& current, int index) {
+                             [](MazeConfig& current, int index) {
                                  if (const auto algorithm = algorithmAt(current.type, index))
                                      current.algorithm = *algorithm;
                              })),
         rows::menuPicker("Inspector.Pattern.mazeRenderModeLabel", optionLabels<MazeRenderMode>(),
-                         FieldBinding<int>::of<Config>(&Config::renderMode)),
-        rows::intSlider("Inspector.Pattern.mazeRingsLabel", whole(&Config::rings), {4, 60})
+                         FieldBinding<int>::of<MazeConfig>(&MazeConfig::renderMode)),
+        rows::intSlider("Inspector.Pattern.mazeRingsLabel", whole(&MazeConfig::rings), {4, 60})
             .visibleWhen(RecordFunction<bool>(isPolar)),
-        rows::intSlider("Inspector.Pattern.mazeSpokesLabel", whole(&Config::spokes), {8, 96})
+        rows::intSlider("Inspector.Pattern.mazeSpokesLabel", whole(&MazeConfig::spokes), {8, 96})
             .visibleWhen(RecordFunction<bool>(isPolar)),
-        rows::intSlider("Inspector.Pattern.mazeCellCountLabel", whole(&Config::cellCount), {4, 200})
-            .visibleWhen(RecordFunction<bool>([](const Config& current) { return !isPolar(current); })),
-        rows::toggle("Inspector.Pattern.mazeSmoothLinesLabel", FieldBinding<bool>::of<Config>(&Config::smoothLines))
+        rows::intSlider("Inspector.Pattern.mazeCellCountLabel", whole(&MazeConfig::cellCount), {4, 200})
+            .visibleWhen(RecordFunction<bool>([](const MazeConfig& current) { return !isPolar(current); })),
+        rows::toggle("Inspector.Pattern.mazeSmoothLinesLabel",
+                     FieldBinding<bool>::of<MazeConfig>(&MazeConfig::smoothLines))
             .visibleWhen(RecordFunction<bool>(
-                [](const Config& current) { return current.renderMode == MazeRenderMode::solution; })),
-        rows::variation(FieldBinding<std::int64_t>::of<Config>(&Config::seed)),
+                [](const MazeConfig& current) { return current.renderMode == MazeRenderMode::solution; })),
+        rows::variation(FieldBinding<std::int64_t>::of<MazeConfig>(&MazeConfig::seed)),
     };
 }
 

@@ -10,7 +10,6 @@
 namespace penloom {
 namespace {
 
-using Config = RidgelineConfig;
 using Kind = RidgelineSourceKind;
 
 /// The procedural types as the picker lists them: waves before pulses.
@@ -34,9 +33,10 @@ int indexOf(const std::array<Value, count>& values, Value value) {
 
 ParameterDescriptor modeRow() {
     // Both modes edit the same fields, so switching converts nothing.
-    return rows::picker("Inspector.Pattern.modeLabel", labels({"Inspector.Pattern.designMode", "Inspector.Pattern.formulaMode"}),
-                        FieldBinding<int>([](const Config& config) { return config.isFormulaMode() ? 1 : 0; },
-                                          [](Config& config, int index) {
+    return rows::picker("Inspector.Pattern.modeLabel",
+                        labels({"Inspector.Pattern.designMode", "Inspector.Pattern.formulaMode"}),
+                        FieldBinding<int>([](const RidgelineConfig& config) { return config.isFormulaMode() ? 1 : 0; },
+                                          [](RidgelineConfig& config, int index) {
                                               config.parameterMode = index == 1 ? ParameterMode::formula
                                                                                 : ParameterMode::design;
                                           }));
@@ -48,8 +48,10 @@ ParameterDescriptor sourceCategoryRow() {
         "Inspector.Pattern.ridgelineSourceLabel",
         labels({"Inspector.Pattern.ridgelineSourceProceduralLabel", "Inspector.Pattern.ridgelineSourceCSVLabel"}),
         FieldBinding<int>(
-            [](const Config& config) { return static_cast<int>(RidgelineSectionRows::sourceCategory(config)); },
-            [](Config& config, int index) {
+            [](const RidgelineConfig& config) {
+                return static_cast<int>(RidgelineSectionRows::sourceCategory(config));
+            },
+            [](RidgelineConfig& config, int index) {
                 const bool isTable = config.source.kind == Kind::custom;
                 if (static_cast<Category>(index) == Category::csv) {
                     // A table already chosen keeps its import and identity.
@@ -67,10 +69,10 @@ ParameterDescriptor proceduralTypeRow() {
         labels({"Inspector.Pattern.ridgelineTypeNoiseLabel", "Inspector.Pattern.ridgelineTypeWavesLabel",
                 "Inspector.Pattern.ridgelineTypePulsesLabel", "Inspector.Pattern.ridgelineTypeRandomWalkLabel"}),
         FieldBinding<int>(
-            [](const Config& config) {
+            [](const RidgelineConfig& config) {
                 return config.source.kind == Kind::custom ? 0 : indexOf(kProceduralKinds, config.source.kind);
             },
-            [](Config& config, int index) {
+            [](RidgelineConfig& config, int index) {
                 const Kind kind = kProceduralKinds.at(static_cast<std::size_t>(index));
                 if (kind == config.source.kind)
                     return;
@@ -85,45 +87,48 @@ ParameterDescriptor noiseStyleRow() {
         labels({"Inspector.Pattern.ridgelineNoisePerlinLabel", "Inspector.Pattern.ridgelineNoiseWorleyLabel",
                 "Inspector.Pattern.ridgelineNoiseRidgedLabel", "Inspector.Pattern.ridgelineNoiseBillowLabel"}),
         FieldBinding<int>(
-            [](const Config& config) {
+            [](const RidgelineConfig& config) {
                 return config.source.kind == Kind::noise ? indexOf(kNoiseStyles, config.source.style) : 0;
             },
-            [](Config& config, int index) {
+            [](RidgelineConfig& config, int index) {
                 config.source = RidgelineSource::noise(kNoiseStyles.at(static_cast<std::size_t>(index)));
             }));
 }
 
 /// A row labelled by the design key or the formula key; its identity stays the field's, so that switching the mode
 /// relabels it in place.
-ParameterDescriptor modal(const Config& config, const char* designKey, const char* formulaKey, const char* field,
-                          ParameterDescriptor (*make)(std::string_view)) {
+ParameterDescriptor modal(const RidgelineConfig& config, const char* designKey, const char* formulaKey,
+                          const char* field, ParameterDescriptor (*make)(std::string_view)) {
     return make(config.isFormulaMode() ? formulaKey : designKey).identifiedAs(field);
 }
 
 ParameterDescriptor horizontalScaleRow(std::string_view key) {
-    return rows::doubleSlider(key, FieldBinding<double>::of<Config>(&Config::horizontalScale), {0.2, 8}, {2});
+    return rows::doubleSlider(key, FieldBinding<double>::of<RidgelineConfig>(&RidgelineConfig::horizontalScale),
+                              {0.2, 8}, {2});
 }
 ParameterDescriptor flowRow(std::string_view key) {
-    return rows::doubleSlider(key, FieldBinding<double>::of<Config>(&Config::rowCorrelation), {0, 1}, {2});
+    return rows::doubleSlider(key, FieldBinding<double>::of<RidgelineConfig>(&RidgelineConfig::rowCorrelation), {0, 1},
+                              {2});
 }
 ParameterDescriptor octavesRow(std::string_view key) {
-    return rows::intSlider(key, FieldBinding<std::int64_t>::of<Config>(&Config::octaves), {1, 6});
+    return rows::intSlider(key, FieldBinding<std::int64_t>::of<RidgelineConfig>(&RidgelineConfig::octaves), {1, 6});
 }
 ParameterDescriptor persistenceRow(std::string_view key) {
-    return rows::doubleSlider(key, FieldBinding<double>::of<Config>(&Config::persistence), {0.1, 0.9}, {2});
+    return rows::doubleSlider(key, FieldBinding<double>::of<RidgelineConfig>(&RidgelineConfig::persistence), {0.1, 0.9},
+                              {2});
 }
 
-ParameterDescriptor flow(const Config& config) {
+ParameterDescriptor flow(const RidgelineConfig& config) {
     return modal(config, "Inspector.Pattern.ridgelineFlowLabel", "Inspector.Pattern.ridgelineRowCorrelationLabel",
                  "rowCorrelation", &flowRow);
 }
 
 ParameterDescriptor variationRow() {
-    return rows::variation(FieldBinding<std::int64_t>::of<Config>(&Config::seed),
+    return rows::variation(FieldBinding<std::int64_t>::of<RidgelineConfig>(&RidgelineConfig::seed),
                            "Inspector.Pattern.ridgelineVariationLabel");
 }
 
-ParameterDescriptors proceduralSourceRows(const Config& config) {
+ParameterDescriptors proceduralSourceRows(const RidgelineConfig& config) {
     switch (config.source.kind) {
     case Kind::noise: {
         ParameterDescriptors result = {
@@ -144,19 +149,23 @@ ParameterDescriptors proceduralSourceRows(const Config& config) {
     }
     case Kind::pulses:
         return {rows::intSlider("Inspector.Pattern.ridgelinePulseCountLabel",
-                                FieldBinding<std::int64_t>::of<Config>(&Config::pulseCount), {1, 10}),
+                                FieldBinding<std::int64_t>::of<RidgelineConfig>(&RidgelineConfig::pulseCount), {1, 10}),
                 rows::doubleSlider("Inspector.Pattern.ridgelinePulseWidthLabel",
-                                   FieldBinding<double>::of<Config>(&Config::pulseWidth), {0.01, 0.3}, {3}),
+                                   FieldBinding<double>::of<RidgelineConfig>(&RidgelineConfig::pulseWidth), {0.01, 0.3},
+                                   {3}),
                 flow(config), variationRow()};
     case Kind::waves:
         return {rows::doubleSlider("Inspector.Pattern.ridgelineWaveFrequencyLabel",
-                                   FieldBinding<double>::of<Config>(&Config::waveFrequency), {0.5, 20}, {2}),
+                                   FieldBinding<double>::of<RidgelineConfig>(&RidgelineConfig::waveFrequency),
+                                   {0.5, 20}, {2}),
                 rows::intSlider("Inspector.Pattern.ridgelineWaveHarmonicsLabel",
-                                FieldBinding<std::int64_t>::of<Config>(&Config::waveHarmonics), {1, 6}),
+                                FieldBinding<std::int64_t>::of<RidgelineConfig>(&RidgelineConfig::waveHarmonics),
+                                {1, 6}),
                 flow(config)};
     case Kind::randomWalk:
         return {rows::doubleSlider("Inspector.Pattern.ridgelineWalkStepSizeLabel",
-                                   FieldBinding<double>::of<Config>(&Config::walkStepSize), {0.01, 1}, {2}),
+                                   FieldBinding<double>::of<RidgelineConfig>(&RidgelineConfig::walkStepSize), {0.01, 1},
+                                   {2}),
                 flow(config), variationRow()};
     case Kind::custom:
         return {};
@@ -171,7 +180,7 @@ RidgelineSectionRows::SourceCategory RidgelineSectionRows::sourceCategory(const 
 }
 
 ParameterDescriptors RidgelineSectionRows::sourceRows(const PatternConfig& pattern) {
-    const auto* config = dynamic_cast<const Config*>(&pattern);
+    const auto* config = dynamic_cast<const RidgelineConfig*>(&pattern);
     if (!config)
         return {};
     ParameterDescriptors result = {modeRow(), sourceCategoryRow()};
@@ -184,29 +193,34 @@ ParameterDescriptors RidgelineSectionRows::sourceRows(const PatternConfig& patte
 }
 
 ParameterDescriptors RidgelineSectionRows::geometryRows(const PatternConfig& pattern) {
-    const auto* config = dynamic_cast<const Config*>(&pattern);
+    const auto* config = dynamic_cast<const RidgelineConfig*>(&pattern);
     if (!config)
         return {};
     ParameterDescriptors result = {rows::divider()};
     if (config->source.kind != Kind::custom) {
         result.push_back(rows::intSlider("Inspector.Pattern.ridgelineRowCountLabel",
-                                         FieldBinding<std::int64_t>::of<Config>(&Config::rowCount), {5, 200}));
+                                         FieldBinding<std::int64_t>::of<RidgelineConfig>(&RidgelineConfig::rowCount),
+                                         {5, 200}));
         result.push_back(rows::intSlider("Inspector.Pattern.ridgelineSampleCountLabel",
-                                         FieldBinding<std::int64_t>::of<Config>(&Config::sampleCount), {32, 600}));
+                                         FieldBinding<std::int64_t>::of<RidgelineConfig>(&RidgelineConfig::sampleCount),
+                                         {32, 600}));
     }
     result.push_back(rows::length("Inspector.Pattern.ridgelineAmplitudeLabel",
-                                  FieldBinding<double>::of<Config>(&Config::amplitudeMM), {0.5, 100}));
+                                  FieldBinding<double>::of<RidgelineConfig>(&RidgelineConfig::amplitudeMM),
+                                  {0.5, 100}));
     result.push_back(rows::length("Inspector.Pattern.ridgelineRowSpacingLabel",
-                                  FieldBinding<double>::of<Config>(&Config::rowSpacingMM), {0.5, 10}));
+                                  FieldBinding<double>::of<RidgelineConfig>(&RidgelineConfig::rowSpacingMM),
+                                  {0.5, 10}));
     result.push_back(rows::doubleSlider("Inspector.Pattern.ridgelineWidthFractionLabel",
-                                        FieldBinding<double>::of<Config>(&Config::widthFraction), {0.05, 1}, {2}));
+                                        FieldBinding<double>::of<RidgelineConfig>(&RidgelineConfig::widthFraction),
+                                        {0.05, 1}, {2}));
     result.push_back(rows::toggle("Inspector.Pattern.ridgelineOcclusionLabel",
-                                  FieldBinding<bool>::of<Config>(&Config::occlusion)));
+                                  FieldBinding<bool>::of<RidgelineConfig>(&RidgelineConfig::occlusion)));
     return result;
 }
 
 bool RidgelineSectionRows::showsTableBlock(const PatternConfig& pattern) {
-    const auto* config = dynamic_cast<const Config*>(&pattern);
+    const auto* config = dynamic_cast<const RidgelineConfig*>(&pattern);
     return config && config->source.kind == Kind::custom;
 }
 

@@ -20,6 +20,12 @@ struct SectionFields {
         return FieldBinding<std::int64_t>::of<Config>(field);
     }
 
+    /// A binding of a field of any value type `Value`.
+    template <typename Value, typename Field, typename Base>
+    [[nodiscard]] static FieldBinding<Value> field(Field Base::*field) {
+        return FieldBinding<Value>::template of<Config>(field);
+    }
+
     /// The row, shown only while `condition` holds for the configuration.
     [[nodiscard]] static ParameterDescriptor shownWhen(ParameterDescriptor row, bool (*condition)(const Config&)) {
         return std::move(row).visibleWhen(RecordFunction<bool>(condition));

@@ -1,6 +1,7 @@
 #include "Penloom/inspector/model/SubdivisionSectionRows.h"
 
 #include "Penloom/foundation/parameters/Rows.h"
+#include "Penloom/inspector/model/SectionFields.h"
 #include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/schema/PatternRows.h"
 #include "Penloom/patterns/tilings/SubdivisionConfig.h"
@@ -10,16 +11,9 @@
 namespace penloom {
 namespace {
 
-using Config = SubdivisionConfig;
-const NumberFormat kHundredths{2};
-
-[[nodiscard]] FieldBinding<double> real(double SubdivisionParameters::*field) {
-    return FieldBinding<double>::of<Config>(field);
-}
-
 [[nodiscard]] ParameterDescriptor shownFor(ParameterDescriptor row, bool (*condition)(SubdivisionShape) noexcept) {
     return std::move(row).visibleWhen(
-        RecordFunction<bool>([condition](const Config& config) { return condition(config.shape); }));
+        RecordFunction<bool>([condition](const SubdivisionConfig& config) { return condition(config.shape); }));
 }
 
 }  // namespace
@@ -43,41 +37,45 @@ SubdivisionConfig SubdivisionSectionRows::withShape(const SubdivisionConfig& con
 ParameterDescriptors SubdivisionSectionRows::shapeRows(const PatternConfig& config) {
     // The motif menu lists what the shown shape can draw; its index is a position in that list, not a case.
     std::vector<std::string> motifLabels;
-    for (const SubdivisionMotif motif : motifs(dynamic_cast<const Config&>(config).shape))
+    for (const SubdivisionMotif motif : motifs(dynamic_cast<const SubdivisionConfig&>(config).shape))
         motifLabels.push_back(displayName(motif));
     return {
-        rows::menuPicker(
-            "Inspector.Pattern.subdivisionTypeLabel", optionLabels<SubdivisionShape>(),
-            FieldBinding<int>([](const Config& c) { return static_cast<int>(c.shape); },
-                              [](Config& c, int index) { c = withShape(c, static_cast<SubdivisionShape>(index)); })),
-        rows::menuPicker(
-            "Inspector.Pattern.subdivisionMotifLabel", std::move(motifLabels),
-            FieldBinding<int>(
-                [](const Config& c) {
-                    const std::vector<SubdivisionMotif> shown = motifs(c.shape);
-                    const auto found = std::ranges::find(shown, c.motif);
-                    // A stored motif that the shape leaves unused selects nothing.
-                    return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
-                },
-                [](Config& c, int index) { c.motif = motifs(c.shape).at(static_cast<std::size_t>(index)); })),
+        rows::menuPicker("Inspector.Pattern.subdivisionTypeLabel", optionLabels<SubdivisionShape>(),
+                         FieldBinding<int>([](const SubdivisionConfig& c) { return static_cast<int>(c.shape); },
+                                           [](SubdivisionConfig& c, int index) {
+                                               c = withShape(c, static_cast<SubdivisionShape>(index));
+                                           })),
+        rows::menuPicker("Inspector.Pattern.subdivisionMotifLabel", std::move(motifLabels),
+                         FieldBinding<int>(
+                             [](const SubdivisionConfig& c) {
+                                 const std::vector<SubdivisionMotif> shown = motifs(c.shape);
+                                 const auto found = std::ranges::find(shown, c.motif);
+                                 // A stored motif that the shape leaves unused selects nothing.
+                                 return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+                             },
+                             [](SubdivisionConfig& c, int index) {
+                                 c.motif = motifs(c.shape).at(static_cast<std::size_t>(index));
+                             })),
     };
 }
 
 ParameterDescriptors SubdivisionSectionRows::cutRows() {
+    constexpr auto real = [](auto field) { return SectionFields<SubdivisionConfig>::real(field); };
+
     return {
-        shownFor(rows::doubleSlider("Inspector.Pattern.subdivisionBalanceLabel", real(&Config::splitBalance), {0, 1},
-                                    kHundredths),
+        shownFor(rows::doubleSlider("Inspector.Pattern.subdivisionBalanceLabel", real(&SubdivisionConfig::splitBalance),
+                                    {0, 1}, NumberFormat{2}),
                  usesBalance),
-        shownFor(rows::doubleSlider("Inspector.Pattern.subdivisionOrientationBiasLabel", real(&Config::orientationBias),
-                                    {0, 1}, kHundredths),
+        shownFor(rows::doubleSlider("Inspector.Pattern.subdivisionOrientationBiasLabel",
+                                    real(&SubdivisionConfig::orientationBias), {0, 1}, NumberFormat{2}),
                  usesOrientationBias),
-        rows::doubleSlider("Inspector.Pattern.subdivisionStopChanceLabel", real(&Config::stopChance), {0, 1},
-                           kHundredths),
+        rows::doubleSlider("Inspector.Pattern.subdivisionStopChanceLabel", real(&SubdivisionConfig::stopChance), {0, 1},
+                           NumberFormat{2}),
     };
 }
 
 ParameterDescriptors SubdivisionSectionRows::variationRows() {
-    return {rows::variation(FieldBinding<std::int64_t>::of<Config>(&Config::seed))};
+    return {rows::variation(FieldBinding<std::int64_t>::of<SubdivisionConfig>(&SubdivisionConfig::seed))};
 }
 
 }  // namespace penloom

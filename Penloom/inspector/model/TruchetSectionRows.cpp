@@ -6,24 +6,20 @@
 #include "Penloom/patterns/tilings/TruchetConfig.h"
 
 namespace penloom {
-namespace {
-
-using Config = TruchetConfig;
-const NumberFormat kHundredths{2};
-
-}  // namespace
 
 ParameterDescriptors TruchetSectionRows::rows(const PatternConfig&) {
     return {
         rows::menuPicker("Inspector.Pattern.spiralTypeLabel", optionLabels<TruchetTileType>(),
-                         FieldBinding<int>::of<Config>(&Config::tileType)),
+                         FieldBinding<int>::of<TruchetConfig>(&TruchetConfig::tileType)),
         rows::intSlider("Inspector.Pattern.truchetGridSizeLabel",
-                        FieldBinding<std::int64_t>::of<Config>(&Config::gridSize), {5, 100}),
-        rows::doubleSlider("Inspector.Pattern.truchetWidthLabel", FieldBinding<double>::of<Config>(&Config::widthRatio),
-                           {0.05, 1}, kHundredths),
+                        FieldBinding<std::int64_t>::of<TruchetConfig>(&TruchetConfig::gridSize), {5, 100}),
+        rows::doubleSlider("Inspector.Pattern.truchetWidthLabel",
+                           FieldBinding<double>::of<TruchetConfig>(&TruchetConfig::widthRatio), {0.05, 1},
+                           NumberFormat{2}),
         rows::doubleSlider("Inspector.Pattern.truchetHeightLabel",
-                           FieldBinding<double>::of<Config>(&Config::heightRatio), {0.05, 1}, kHundredths),
-        rows::variation(FieldBinding<std::int64_t>::of<Config>(&Config::seed)),
+                           FieldBinding<double>::of<TruchetConfig>(&TruchetConfig::heightRatio), {0.05, 1},
+                           NumberFormat{2}),
+        rows::variation(FieldBinding<std::int64_t>::of<TruchetConfig>(&TruchetConfig::seed)),
     };
 }
 

@@ -7,10 +7,8 @@
 namespace penloom {
 namespace {
 
-using Config = CycloidConfig;
-
-const ParameterTable<Config> kParameters{
-    parameter("cycloidType", &Config::cycloidType, "Inspector.Pattern.cycloidTypeLabel"),
+const ParameterTable<CycloidConfig> kCycloidParameters{
+    parameter("cycloidType", &CycloidConfig::cycloidType, "Inspector.Pattern.cycloidTypeLabel"),
 };
 
 }  // namespace
@@ -43,10 +41,10 @@ ParameterSchema CycloidConfig::schema() const {
     const auto& roulette = parameters();
     return {
         .showsModeSwitcher = true,
-        .variantDescriptors = {kParameters.row("cycloidType")},
-        .designDescriptors = roulette.rows<Config>(ParameterSet::design),
-        .formulaDescriptors = roulette.rows<Config>(ParameterSet::formula),
-        .sharedDescriptors = roulette.rows<Config>(),
+        .variantDescriptors = {kCycloidParameters.row("cycloidType")},
+        .designDescriptors = roulette.rows<CycloidConfig>(ParameterSet::design),
+        .formulaDescriptors = roulette.rows<CycloidConfig>(ParameterSet::formula),
+        .sharedDescriptors = roulette.rows<CycloidConfig>(),
     };
 }
 
@@ -56,7 +54,7 @@ std::vector<std::string> CycloidConfig::optionSearchTerms() const {
 
 void CycloidConfig::codeFields(RecordCoder& coder) {
     codeThroughFormula(coder, [&] {
-        kParameters.code(coder, *this);
+        kCycloidParameters.code(coder, *this);
         parameters().code(coder, *this);
     });
 }

@@ -19,8 +19,8 @@ constexpr int kDesignCircleCount = 3;
 constexpr int kMaxCircleCount = std::tuple_size_v<decltype(EpicyclesConfig::formulaCircles)>;
 constexpr double kFirstRadius = 100;
 constexpr double kDepthWithoutFirstRadius = 0.5;
-constexpr int kTotalSteps = 3600;
-constexpr Decimals kRadiusDecimals{1};
+constexpr int kEpicycleSteps = 3600;
+constexpr Decimals kEpicycleRadiusDecimals{1};
 constexpr Decimals kPhaseDecimals{1};
 /// What a document's radii (millimetres) and phases (degrees) read as at most, far beyond any form row.
 constexpr platform::ClosedRange<double> kStoredRadiusBounds{-1e6, 1e6};
@@ -32,13 +32,13 @@ int frequencyKnob(double frequency) {
 
 /// One circle of the formula set, stored with its number after each key: "radius1".
 const ParameterTable<Circle> kCircleParameters{
-    parameter("radius", &Circle::radius, kRadiusDecimals, "Inspector.Pattern.radiusLabel", Range{1, 200}),
+    parameter("radius", &Circle::radius, kEpicycleRadiusDecimals, "Inspector.Pattern.radiusLabel", Range{1, 200}),
     parameter("frequency", &Circle::frequency, Decimals{3}, "Inspector.Pattern.frequencyLabel", Range{-40, 40}),
     parameter("phase", &Circle::phase, kPhaseDecimals, "Inspector.Pattern.phaseLabel", Range{0, 360},
               NumberFormat{1, "°"}),
 };
 
-const ParameterTable<EpicyclesConfig> kParameters{
+const ParameterTable<EpicyclesConfig> kEpicyclesParameters{
     parameter("circleCount", &EpicyclesConfig::circleCount, "Inspector.Pattern.epicyclesCircleCountLabel",
               Range{kDesignCircleCount, kMaxCircleCount}, ParameterSet::formula),
     parameter("base", &EpicyclesConfig::base, NotStored{}, "Inspector.Pattern.baseLabel", Range{1, 20},
@@ -78,8 +78,8 @@ ParameterDescriptors circleRows(int number) {
     return block;
 }
 
-ParameterDescriptors formulaRows() {
-    ParameterDescriptors list = kParameters.rows(ParameterSet::formula);
+ParameterDescriptors epicycleFormulaRows() {
+    ParameterDescriptors list = kEpicyclesParameters.rows(ParameterSet::formula);
     for (int number = 1; number <= kMaxCircleCount; ++number)
         std::ranges::move(circleRows(number), std::back_inserter(list));
     return list;
@@ -90,7 +90,7 @@ ParameterDescriptors formulaRows() {
 std::unique_ptr<PatternEngine> EpicyclesConfig::makeEngine() const {
     const auto formulaEnd = formulaCircles.begin() + std::clamp(circleCount, 0, kMaxCircleCount);
     auto engine = std::make_unique<EpicyclesEngine>();
-    engine->totalSteps = kTotalSteps;
+    engine->totalSteps = kEpicycleSteps;
     for (const Circle& circle : isFormulaMode() ? std::vector(formulaCircles.begin(), formulaEnd) : designCircles())
         engine->circles.push_back({circle.radius, circle.frequency, platform::toRadians(circle.phase)});
     return engine;
@@ -124,19 +124,19 @@ void EpicyclesConfig::syncDesignFromFormula() {
 
 ParameterSchema EpicyclesConfig::schema() const {
     return {.showsModeSwitcher = true,
-            .designDescriptors = kParameters.rows(ParameterSet::design),
-            .formulaDescriptors = formulaRows()};
+            .designDescriptors = kEpicyclesParameters.rows(ParameterSet::design),
+            .formulaDescriptors = epicycleFormulaRows()};
 }
 
 void EpicyclesConfig::codeFields(RecordCoder& coder) {
     // Reading derives the depth and twist from the second circle as stored, so the third circle is written from
     // those: the same drawing then saves the same way every time. Writing runs on a copy.
     if (!coder.isReading() && !isFormulaMode()) {
-        depth = platform::roundedToDecimals(kFirstRadius * depth, kRadiusDecimals.count) / kFirstRadius;
+        depth = platform::roundedToDecimals(kFirstRadius * depth, kEpicycleRadiusDecimals.count) / kFirstRadius;
         twist = platform::roundedToDecimals(twist, kPhaseDecimals.count);
     }
     codeThroughFormula(coder, [&] {
-        kParameters.code(coder, *this);
+        kEpicyclesParameters.code(coder, *this);
         int number = 1;
         for (Circle& circle : formulaCircles) {
             if (coder.isReading() || number <= std::max(circleCount, kDesignCircleCount))

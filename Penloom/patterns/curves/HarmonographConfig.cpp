@@ -13,7 +13,6 @@
 namespace penloom {
 namespace {
 
-using Config = HarmonographConfig;
 using platform::kPi;
 using platform::kTwoPi;
 
@@ -41,38 +40,40 @@ int shapeIndexFor(double xFrequency, double yFrequency) {
                                               : nearestHarmonographShapeIndex(xFrequency / yFrequency);
 }
 
-bool isDamped(const Config& config) {
+bool isDamped(const HarmonographConfig& config) {
     return !config.isLissajous();
 }
 
-bool blends(const Config& config) {
+bool blends(const HarmonographConfig& config) {
     return isDamped(config) && config.blend > 0;
 }
 
-bool spins(const Config& config) {
+bool spins(const HarmonographConfig& config) {
     return isDamped(config) && config.spin > 0;
 }
 
 // The design knobs are coded through the formula set, except the spin, which has no formula counterpart. The spin
 // is not rounded: over a long swing the least change shows.
-const ParameterTable<Config> kDesignParameters{
-    parameter("shapeIndex", &Config::shapeIndex, NotStored{}, "Inspector.Pattern.shapeLabel", Range{0, kLastShapeIndex},
-              DisplayValue{[](const Config& config) { return config.shape().label(); }}),
-    parameter("morph", &Config::morph, NotStored{}, "Inspector.Pattern.morphLabel", Range{0, 2}, NumberFormat{2}),
-    parameter("drift", &Config::drift, NotStored{}, "Inspector.Pattern.driftLabel", Range{0, 1}, NumberFormat{3},
-              VisibleWhen{isDamped}),
-    parameter("decay", &Config::decay, NotStored{}, "Inspector.Pattern.decayLabel", Range{0, 1}, NumberFormat{2},
-              VisibleWhen{isDamped}),
-    parameter("passes", &Config::passes, NotStored{}, "Inspector.Pattern.passesLabel",
+const ParameterTable<HarmonographConfig> kDesignParameters{
+    parameter("shapeIndex", &HarmonographConfig::shapeIndex, NotStored{}, "Inspector.Pattern.shapeLabel",
+              Range{0, kLastShapeIndex},
+              DisplayValue{[](const HarmonographConfig& config) { return config.shape().label(); }}),
+    parameter("morph", &HarmonographConfig::morph, NotStored{}, "Inspector.Pattern.morphLabel", Range{0, 2},
+              NumberFormat{2}),
+    parameter("drift", &HarmonographConfig::drift, NotStored{}, "Inspector.Pattern.driftLabel", Range{0, 1},
+              NumberFormat{3}, VisibleWhen{isDamped}),
+    parameter("decay", &HarmonographConfig::decay, NotStored{}, "Inspector.Pattern.decayLabel", Range{0, 1},
+              NumberFormat{2}, VisibleWhen{isDamped}),
+    parameter("passes", &HarmonographConfig::passes, NotStored{}, "Inspector.Pattern.passesLabel",
               Range{kPassesRange.lower, kPassesRange.upper}, NumberFormat{0}, VisibleWhen{isDamped}),
-    parameter("blend", &Config::blend, NotStored{}, "Inspector.Pattern.blendLabel", Range{0, 1}, NumberFormat{2},
-              VisibleWhen{isDamped}),
-    parameter("offset", &Config::offset, NotStored{}, "Inspector.Pattern.offsetLabel", Range{-0.5, 0.5},
+    parameter("blend", &HarmonographConfig::blend, NotStored{}, "Inspector.Pattern.blendLabel", Range{0, 1},
+              NumberFormat{2}, VisibleWhen{isDamped}),
+    parameter("offset", &HarmonographConfig::offset, NotStored{}, "Inspector.Pattern.offsetLabel", Range{-0.5, 0.5},
               NumberFormat{3}, VisibleWhen{blends}),
-    parameter("spin", &Config::spin, OmittedAt{0.0}, "Inspector.Pattern.spinLabel", Range{0, 1}, NumberFormat{2},
-              VisibleWhen{isDamped}),
-    parameter("spinSpeed", &Config::spinSpeed, OmittedAt{Config::kDefaultSpinSpeed}, "Inspector.Pattern.spinSpeedLabel",
-              Range{0.1, 5}, NumberFormat{2}, VisibleWhen{spins}),
+    parameter("spin", &HarmonographConfig::spin, OmittedAt{0.0}, "Inspector.Pattern.spinLabel", Range{0, 1},
+              NumberFormat{2}, VisibleWhen{isDamped}),
+    parameter("spinSpeed", &HarmonographConfig::spinSpeed, OmittedAt{HarmonographConfig::kDefaultSpinSpeed},
+              "Inspector.Pattern.spinSpeedLabel", Range{0.1, 5}, NumberFormat{2}, VisibleWhen{spins}),
 };
 
 /// One oscillation of the formula set, stored with the wave's name after each key: "amplitudeX1".
@@ -83,24 +84,25 @@ const ParameterTable<Oscillation> kOscillationParameters{
     parameter("damping", &Oscillation::damping, Decimals{4}, "Inspector.Pattern.dampingLabel", Range{0, 0.1}),
 };
 
-const ParameterTable<Config> kFormulaParameters{
-    parameter("harmonographType", &Config::harmonographType, "Inspector.Pattern.spiralTypeLabel"),
-    parameter("duration", &Config::formulaDuration, Decimals{0}, "Inspector.Pattern.durationLabel", Range{1, 2000}),
+const ParameterTable<HarmonographConfig> kFormulaParameters{
+    parameter("harmonographType", &HarmonographConfig::harmonographType, "Inspector.Pattern.spiralTypeLabel"),
+    parameter("duration", &HarmonographConfig::formulaDuration, Decimals{0}, "Inspector.Pattern.durationLabel",
+              Range{1, 2000}),
 };
 
 struct Wave {
     const char* name;
     const char* title;
-    Oscillation Config::*field;
+    Oscillation HarmonographConfig::*field;
 };
 constexpr Wave kWaves[] = {
-    {"X1", "X₁", &Config::formulaX1},
-    {"X2", "X₂", &Config::formulaX2},
-    {"Y1", "Y₁", &Config::formulaY1},
-    {"Y2", "Y₂", &Config::formulaY2},
+    {"X1", "X₁", &HarmonographConfig::formulaX1},
+    {"X2", "X₂", &HarmonographConfig::formulaX2},
+    {"Y1", "Y₁", &HarmonographConfig::formulaY1},
+    {"Y2", "Y₂", &HarmonographConfig::formulaY2},
 };
 
-ParameterDescriptors designRows() {
+ParameterDescriptors harmonographDesignRows() {
     const auto& table = kDesignParameters;
     return {
         table.row("shapeIndex"), table.row("morph"),     table.row("drift"),
@@ -110,11 +112,11 @@ ParameterDescriptors designRows() {
     };
 }
 
-ParameterDescriptors formulaRows() {
+ParameterDescriptors harmonographFormulaRows() {
     ParameterDescriptors list;
     for (const Wave& wave : kWaves) {
         list.push_back({std::string("header").append(wave.name), ParameterDescriptor::SectionHeader{wave.title}});
-        for (ParameterDescriptor& row : kOscillationParameters.rowsOf<Config>(
+        for (ParameterDescriptor& row : kOscillationParameters.rowsOf<HarmonographConfig>(
                  [field = wave.field](auto& config) -> auto& { return config.*field; }, wave.name)) {
             if (row.id.starts_with("damping"))
                 row = std::move(row).visibleWhen(isDamped);
@@ -204,8 +206,8 @@ ParameterSchema HarmonographConfig::schema() const {
     return {
         .showsModeSwitcher = !isLissajous(),
         .variantDescriptors = {kFormulaParameters.row("harmonographType")},
-        .designDescriptors = designRows(),
-        .formulaDescriptors = formulaRows(),
+        .designDescriptors = harmonographDesignRows(),
+        .formulaDescriptors = harmonographFormulaRows(),
     };
 }
 

@@ -4,6 +4,7 @@
 #include "Penloom/patterns/catalog/OptionNames.h"
 #include "Penloom/patterns/config/RandomSource.h"
 #include "Penloom/patterns/schema/ParameterSchema.h"
+#include "platform/graphics/Angle.h"
 
 #include <fmt/format.h>
 
@@ -13,12 +14,10 @@
 namespace penloom {
 namespace {
 
-using Config = KnotsConfig;
-
 constexpr int kKnotSteps = 3600;
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kQuarterPi = 0.7853981633974483;
-constexpr double kTwoPi = 6.283185307179586;
+using platform::kTwoPi;
 constexpr double kDesignMajorRadiusFraction = 1.0;
 constexpr double kDesignProjectionAmplitude = 0.4;
 constexpr int kLastComplexityIndex = static_cast<int>(KnotsConfig::kComplexities.size()) - 1;
@@ -26,55 +25,55 @@ constexpr Decimals kTwoDecimals{2};
 constexpr std::string_view kTubeRatioLabel = "Inspector.Pattern.torusKnotTubeRatioLabel";
 const NumberFormat kTwoDigits{2};
 
-bool isTorus(const Config& config) {
+bool isTorus(const KnotsConfig& config) {
     return config.knotType == KnotType::torusKnot;
 }
 
-bool isLissajous(const Config& config) {
+bool isLissajous(const KnotsConfig& config) {
     return config.knotType == KnotType::lissajousKnot;
 }
 
 // Documents list all seventeen keys in this order, both sets as they stand.
-const ParameterTable<Config> kParameters{
-    parameter("knotType", &Config::knotType, "Inspector.Pattern.knotTypeLabel"),
-    parameter("torusKnotStyle", &Config::torusKnotStyle, "Inspector.Pattern.styleMenuLabel", Menu{},
-              VisibleWhen{[](const Config& config) { return isTorus(config) && !config.isFormulaMode(); }}),
-    parameter("torusTubeRatio", &Config::torusTubeRatio, kTwoDecimals, kTubeRatioLabel, Range{0.05, 1.5}, kTwoDigits,
-              ParameterSet::design, VisibleWhen{isTorus}),
-    parameter("lissajousComplexityIndex", &Config::lissajousComplexityIndex,
+const ParameterTable<KnotsConfig> kKnotsParameters{
+    parameter("knotType", &KnotsConfig::knotType, "Inspector.Pattern.knotTypeLabel"),
+    parameter("torusKnotStyle", &KnotsConfig::torusKnotStyle, "Inspector.Pattern.styleMenuLabel", Menu{},
+              VisibleWhen{[](const KnotsConfig& config) { return isTorus(config) && !config.isFormulaMode(); }}),
+    parameter("torusTubeRatio", &KnotsConfig::torusTubeRatio, kTwoDecimals, kTubeRatioLabel, Range{0.05, 1.5},
+              kTwoDigits, ParameterSet::design, VisibleWhen{isTorus}),
+    parameter("lissajousComplexityIndex", &KnotsConfig::lissajousComplexityIndex,
               "Inspector.Pattern.lissajousComplexityLabel", Range{0, kLastComplexityIndex}, ParameterSet::design,
-              VisibleWhen{isLissajous}, DisplayValue{[](const Config& config) {
+              VisibleWhen{isLissajous}, DisplayValue{[](const KnotsConfig& config) {
                   const LissajousTriple& triple = config.complexity();
                   return fmt::format("({}, {}, {})", triple.nx, triple.ny, triple.nz);
               }}),
-    parameter("lissajousPhaseOffset", &Config::lissajousPhaseOffset, kTwoDecimals,
+    parameter("lissajousPhaseOffset", &KnotsConfig::lissajousPhaseOffset, kTwoDecimals,
               "Inspector.Pattern.lissajousPhaseOffsetLabel", Range{0, kTwoPi}, kTwoDigits, ParameterSet::design,
               VisibleWhen{isLissajous}),
-    parameter("formulaTorusP", &Config::formulaTorusP, "Inspector.Pattern.torusKnotPLabel", Range{1, 20},
+    parameter("formulaTorusP", &KnotsConfig::formulaTorusP, "Inspector.Pattern.torusKnotPLabel", Range{1, 20},
               ParameterSet::formula, VisibleWhen{isTorus}),
-    parameter("formulaTorusQ", &Config::formulaTorusQ, "Inspector.Pattern.torusKnotQLabel", Range{1, 20},
+    parameter("formulaTorusQ", &KnotsConfig::formulaTorusQ, "Inspector.Pattern.torusKnotQLabel", Range{1, 20},
               ParameterSet::formula, VisibleWhen{isTorus}),
-    parameter("formulaTorusTubeRatio", &Config::formulaTorusTubeRatio, kTwoDecimals, kTubeRatioLabel, Range{0.01, 3},
-              kTwoDigits, ParameterSet::formula, VisibleWhen{isTorus}),
-    parameter("formulaTorusMajorRadiusFraction", &Config::formulaTorusMajorRadiusFraction, kTwoDecimals,
+    parameter("formulaTorusTubeRatio", &KnotsConfig::formulaTorusTubeRatio, kTwoDecimals, kTubeRatioLabel,
+              Range{0.01, 3}, kTwoDigits, ParameterSet::formula, VisibleWhen{isTorus}),
+    parameter("formulaTorusMajorRadiusFraction", &KnotsConfig::formulaTorusMajorRadiusFraction, kTwoDecimals,
               "Inspector.Pattern.knotMajorRadiusLabel", Range{0.2, 0.95}, kTwoDigits, ParameterSet::formula,
               VisibleWhen{isTorus}),
-    parameter("formulaLissajousNx", &Config::formulaLissajousNx, "Inspector.Pattern.lissajousNxLabel", Range{1, 20},
-              ParameterSet::formula, VisibleWhen{isLissajous}),
-    parameter("formulaLissajousNy", &Config::formulaLissajousNy, "Inspector.Pattern.lissajousNyLabel", Range{1, 20},
-              ParameterSet::formula, VisibleWhen{isLissajous}),
-    parameter("formulaLissajousNz", &Config::formulaLissajousNz, "Inspector.Pattern.lissajousNzLabel", Range{1, 20},
-              ParameterSet::formula, VisibleWhen{isLissajous}),
-    parameter("formulaLissajousPhaseX", &Config::formulaLissajousPhaseX, kTwoDecimals,
+    parameter("formulaLissajousNx", &KnotsConfig::formulaLissajousNx, "Inspector.Pattern.lissajousNxLabel",
+              Range{1, 20}, ParameterSet::formula, VisibleWhen{isLissajous}),
+    parameter("formulaLissajousNy", &KnotsConfig::formulaLissajousNy, "Inspector.Pattern.lissajousNyLabel",
+              Range{1, 20}, ParameterSet::formula, VisibleWhen{isLissajous}),
+    parameter("formulaLissajousNz", &KnotsConfig::formulaLissajousNz, "Inspector.Pattern.lissajousNzLabel",
+              Range{1, 20}, ParameterSet::formula, VisibleWhen{isLissajous}),
+    parameter("formulaLissajousPhaseX", &KnotsConfig::formulaLissajousPhaseX, kTwoDecimals,
               "Inspector.Pattern.lissajousPhaseXLabel", Range{0, kTwoPi}, kTwoDigits, ParameterSet::formula,
               VisibleWhen{isLissajous}),
-    parameter("formulaLissajousPhaseY", &Config::formulaLissajousPhaseY, kTwoDecimals,
+    parameter("formulaLissajousPhaseY", &KnotsConfig::formulaLissajousPhaseY, kTwoDecimals,
               "Inspector.Pattern.lissajousPhaseYLabel", Range{0, kTwoPi}, kTwoDigits, ParameterSet::formula,
               VisibleWhen{isLissajous}),
-    parameter("formulaLissajousPhaseZ", &Config::formulaLissajousPhaseZ, kTwoDecimals,
+    parameter("formulaLissajousPhaseZ", &KnotsConfig::formulaLissajousPhaseZ, kTwoDecimals,
               "Inspector.Pattern.lissajousPhaseZLabel", Range{0, kTwoPi}, kTwoDigits, ParameterSet::formula,
               VisibleWhen{isLissajous}),
-    parameter("formulaLissajousProjectionAmplitude", &Config::formulaLissajousProjectionAmplitude, kTwoDecimals,
+    parameter("formulaLissajousProjectionAmplitude", &KnotsConfig::formulaLissajousProjectionAmplitude, kTwoDecimals,
               "Inspector.Pattern.lissajousProjectionLabel", Range{0, 1}, kTwoDigits, ParameterSet::formula,
               VisibleWhen{isLissajous}),
 };
@@ -199,9 +198,9 @@ void KnotsConfig::syncDesignFromFormula() {
 ParameterSchema KnotsConfig::schema() const {
     return {
         .showsModeSwitcher = true,
-        .variantDescriptors = {kParameters.row("knotType"), kParameters.row("torusKnotStyle")},
-        .designDescriptors = kParameters.rows(ParameterSet::design),
-        .formulaDescriptors = kParameters.rows(ParameterSet::formula),
+        .variantDescriptors = {kKnotsParameters.row("knotType"), kKnotsParameters.row("torusKnotStyle")},
+        .designDescriptors = kKnotsParameters.rows(ParameterSet::design),
+        .formulaDescriptors = kKnotsParameters.rows(ParameterSet::formula),
     };
 }
 
@@ -211,7 +210,7 @@ std::vector<std::string> KnotsConfig::optionSearchTerms() const {
 
 void KnotsConfig::codeFields(RecordCoder& coder) {
     coder.field("parameterMode", parameterMode);
-    kParameters.code(coder, *this);
+    kKnotsParameters.code(coder, *this);
 }
 
 }  // namespace penloom

@@ -9,15 +9,13 @@
 namespace penloom {
 namespace {
 
-using Parameters = RecamanParameters;
-
-const ParameterTable<Parameters> kParameters{
-    parameter("terms", &Parameters::terms, "Inspector.Pattern.recamanTermsLabel", Range{5, 1000}),
-    parameter("stepRule", &Parameters::stepRule, "Inspector.Pattern.recamanStepRuleLabel"),
-    parameter("layout", &Parameters::layout, "Inspector.Pattern.recamanLayoutLabel"),
-    parameter("angularSpread", &Parameters::angularSpread, Decimals{2}, "Inspector.Pattern.recamanAngularSpreadLabel",
-              Range{0.25, 4},
-              VisibleWhen{[](const Parameters& recaman) { return recaman.layout == RecamanLayout::polar; }}),
+const ParameterTable<RecamanParameters> kRecamanParameters{
+    parameter("terms", &RecamanParameters::terms, "Inspector.Pattern.recamanTermsLabel", Range{5, 1000}),
+    parameter("stepRule", &RecamanParameters::stepRule, "Inspector.Pattern.recamanStepRuleLabel"),
+    parameter("layout", &RecamanParameters::layout, "Inspector.Pattern.recamanLayoutLabel"),
+    parameter("angularSpread", &RecamanParameters::angularSpread, Decimals{2},
+              "Inspector.Pattern.recamanAngularSpreadLabel", Range{0.25, 4},
+              VisibleWhen{[](const RecamanParameters& recaman) { return recaman.layout == RecamanLayout::polar; }}),
 };
 
 }  // namespace
@@ -33,10 +31,11 @@ void RecamanConfig::randomize(RandomSource& random) {
 
 ParameterSchema RecamanConfig::schema() const {
     // The two choosers sit above the form; the form itself lists the same rows in both modes.
-    const ParameterDescriptors rows = {kParameters.row<RecamanConfig>("terms"),
-                                       kParameters.row<RecamanConfig>("angularSpread")};
+    const ParameterDescriptors rows = {kRecamanParameters.row<RecamanConfig>("terms"),
+                                       kRecamanParameters.row<RecamanConfig>("angularSpread")};
     return {
-        .variantDescriptors = {kParameters.row<RecamanConfig>("stepRule"), kParameters.row<RecamanConfig>("layout")},
+        .variantDescriptors = {kRecamanParameters.row<RecamanConfig>("stepRule"),
+                               kRecamanParameters.row<RecamanConfig>("layout")},
         .designDescriptors = rows,
         .formulaDescriptors = rows,
     };
@@ -49,7 +48,7 @@ std::vector<std::string> RecamanConfig::optionSearchTerms() const {
 void RecamanConfig::codeFields(RecordCoder& coder) {
     // No mode is written, and one that a document holds is ignored.
     parameterMode = ParameterMode::design;
-    kParameters.code(coder, *this);
+    kRecamanParameters.code(coder, *this);
 }
 
 void RecamanConfig::copyVariant(const RecamanConfig& other) {

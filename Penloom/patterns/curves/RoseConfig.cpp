@@ -12,29 +12,27 @@
 namespace penloom {
 namespace {
 
-using Config = RoseConfig;
-
 constexpr double kAmplitude = 100;
 constexpr int kRoseSteps = 1800;
 constexpr int kLastPetalIndex = 18;
 constexpr std::string_view kShowRoseCurveLabel = "Inspector.Pattern.showRoseCurveToggle";
-const NumberFormat kDegrees{1, "°"};
+const NumberFormat kRoseDegrees{1, "°"};
 
 int visiblePetalsOf(std::int64_t k) {
     return static_cast<int>(k % 2 != 0 ? k : 2 * k);
 }
 
 // Documents hold the formula pair; the design knobs are derived from it on reading.
-const ParameterTable<Config> kParameters{
-    parameter("petalCount", &Config::formulaPetalCount, Decimals{3}, "Inspector.Pattern.frequencyNLabel",
+const ParameterTable<RoseConfig> kRoseParameters{
+    parameter("petalCount", &RoseConfig::formulaPetalCount, Decimals{3}, "Inspector.Pattern.frequencyNLabel",
               Range{0.1, 20}, NumberFormat{3}, ParameterSet::formula),
-    parameter("maurerStep", &Config::formulaMaurerStep, Decimals{1}, "Inspector.Pattern.maurerStepLabel",
-              Range{0, 360}, kDegrees, ParameterSet::formula),
-    parameter("showRoseCurve", &Config::showRoseCurve, kShowRoseCurveLabel),
-    parameter("petalIndex", &Config::petalIndex, NotStored{}, "Inspector.Pattern.petalsLabel",
+    parameter("maurerStep", &RoseConfig::formulaMaurerStep, Decimals{1}, "Inspector.Pattern.maurerStepLabel",
+              Range{0, 360}, kRoseDegrees, ParameterSet::formula),
+    parameter("showRoseCurve", &RoseConfig::showRoseCurve, kShowRoseCurveLabel),
+    parameter("petalIndex", &RoseConfig::petalIndex, NotStored{}, "Inspector.Pattern.petalsLabel",
               Range{0, kLastPetalIndex}, ParameterSet::design,
-              DisplayValue{[](const Config& config) { return std::to_string(config.petalEntry().visiblePetals); }}),
-    parameter("weave", &Config::weave, NotStored{}, "Inspector.Pattern.weaveLabel", Range{0, 360}, kDegrees,
+              DisplayValue{[](const RoseConfig& config) { return std::to_string(config.petalEntry().visiblePetals); }}),
+    parameter("weave", &RoseConfig::weave, NotStored{}, "Inspector.Pattern.weaveLabel", Range{0, 360}, kRoseDegrees,
               ParameterSet::design),
 };
 
@@ -110,12 +108,14 @@ std::vector<double> RoseConfig::cycleBoundaries() const {
 ParameterSchema RoseConfig::schema() const {
     return {
         .showsModeSwitcher = true,
-        .designDescriptors = {kParameters.row("petalIndex"), kParameters.row("weave"),
-                              kParameters.row("showRoseCurve").visibleWhen(
-                                  [](const Config& config) { return config.weave > 0; })},
-        .formulaDescriptors = {kParameters.row("petalCount"), kParameters.row("maurerStep"),
-                               kParameters.row("showRoseCurve").visibleWhen(
-                                   [](const Config& config) { return config.formulaMaurerStep > 0; })},
+        .designDescriptors = {kRoseParameters.row("petalIndex"), kRoseParameters.row("weave"),
+                              kRoseParameters.row("showRoseCurve").visibleWhen([](const RoseConfig& config) {
+                                  return config.weave > 0;
+                              })},
+        .formulaDescriptors = {kRoseParameters.row("petalCount"), kRoseParameters.row("maurerStep"),
+                               kRoseParameters.row("showRoseCurve").visibleWhen([](const RoseConfig& config) {
+                                   return config.formulaMaurerStep > 0;
+                               })},
     };
 }
 
@@ -125,7 +125,7 @@ void RoseConfig::codeFields(RecordCoder& coder) {
         petalIndex = 0;
         weave = 0;
     }
-    codeThroughFormula(coder, [&] { kParameters.code(coder, *this); });
+    codeThroughFormula(coder, [&] { kRoseParameters.code(coder, *this); });
 }
 
 }  // namespace penloom

@@ -9,28 +9,27 @@
 namespace penloom {
 namespace {
 
-using Parameters = SonaParameters;
-constexpr Decimals kHundredths{2};
-
-bool isIntricate(const Parameters& sona) {
+bool isIntricate(const SonaParameters& sona) {
     return sona.complexity > 0;
 }
 
-const ParameterTable<Parameters> kParameters{
-    parameter("style", &Parameters::style, "Inspector.Pattern.sonaStyleLabel", Menu{}),
-    parameter("columns", &Parameters::columns, "Inspector.Pattern.sonaColumnsLabel", Range{2, 16}),
-    parameter("rows", &Parameters::rows, "Inspector.Pattern.sonaRowsLabel", Range{2, 16}),
-    parameter("complexity", &Parameters::complexity, "Inspector.Pattern.sonaComplexityLabel", Range{0, 24}),
-    parameter("symmetry", &Parameters::symmetry, "Inspector.Pattern.sonaSymmetryLabel", Menu{},
+const ParameterTable<SonaParameters> kSonaParameters{
+    parameter("style", &SonaParameters::style, "Inspector.Pattern.sonaStyleLabel", Menu{}),
+    parameter("columns", &SonaParameters::columns, "Inspector.Pattern.sonaColumnsLabel", Range{2, 16}),
+    parameter("rows", &SonaParameters::rows, "Inspector.Pattern.sonaRowsLabel", Range{2, 16}),
+    parameter("complexity", &SonaParameters::complexity, "Inspector.Pattern.sonaComplexityLabel", Range{0, 24}),
+    parameter("symmetry", &SonaParameters::symmetry, "Inspector.Pattern.sonaSymmetryLabel", Menu{},
               VisibleWhen{isIntricate}),
-    parameter("singleLine", &Parameters::singleLine, "Inspector.Pattern.sonaSingleLineLabel", VisibleWhen{isIntricate}),
-    parameter("dotSize", &Parameters::dotSize, kHundredths, "Inspector.Pattern.sonaDotSizeLabel", Range{0, 1}),
-    parameter("roundness", &Parameters::roundness, kHundredths, "Inspector.Pattern.sonaRoundnessLabel", Range{0, 1},
-              VisibleWhen{[](const Parameters& sona) {
+    parameter("singleLine", &SonaParameters::singleLine, "Inspector.Pattern.sonaSingleLineLabel",
+              VisibleWhen{isIntricate}),
+    parameter("dotSize", &SonaParameters::dotSize, Decimals{2}, "Inspector.Pattern.sonaDotSizeLabel", Range{0, 1}),
+    parameter("roundness", &SonaParameters::roundness, Decimals{2}, "Inspector.Pattern.sonaRoundnessLabel", Range{0, 1},
+              VisibleWhen{[](const SonaParameters& sona) {
                   return sona.style == SonaStyle::crossings || sona.style == SonaStyle::flowing;
               }}),
-    parameter("seed", &Parameters::seed, "Inspector.Pattern.truchetVariationLabel", Range{0, RandomSource::kMaxSeed},
-              DisplayValue{[](const Parameters&) { return std::string(); }}, VisibleWhen{isIntricate}),
+    parameter("seed", &SonaParameters::seed, "Inspector.Pattern.truchetVariationLabel",
+              Range{0, RandomSource::kMaxSeed}, DisplayValue{[](const SonaParameters&) { return std::string(); }},
+              VisibleWhen{isIntricate}),
 };
 
 }  // namespace
@@ -54,13 +53,13 @@ std::vector<std::string> SonaConfig::optionSearchTerms() const {
 }
 
 ParameterSchema SonaConfig::schema() const {
-    const ParameterDescriptors rows = kParameters.rows<SonaConfig>();
+    const ParameterDescriptors rows = kSonaParameters.rows<SonaConfig>();
     return {.designDescriptors = rows, .formulaDescriptors = rows};
 }
 
 void SonaConfig::codeFields(RecordCoder& coder) {
     coder.field("parameterMode", parameterMode);
-    kParameters.code(coder, *this);
+    kSonaParameters.code(coder, *this);
 }
 
 void SonaConfig::copyVariant(const SonaConfig& other) {

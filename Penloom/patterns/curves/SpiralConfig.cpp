@@ -11,28 +11,25 @@
 namespace penloom {
 namespace {
 
-using Config = SpiralConfig;
-
 constexpr int kSpiralSteps = 3600;
 
-bool isRectangular(const Config& config) {
+bool isRectangular(const SpiralConfig& config) {
     return config.spiralType == SpiralType::rectangular;
 }
 
 // In the order in which documents list the keys; the type has its own picker above the rows.
-const ParameterTable<Config> kParameters{
-    parameter("spiralType", &Config::spiralType, "Inspector.Pattern.spiralTypeLabel", Menu{}),
-    parameter("scale", &Config::scale),
-    parameter("turns", &Config::turns, Decimals{2}, "Inspector.Pattern.spiralTurnsLabel", Range{0.5, 100}),
-    parameter("arms", &Config::arms, "Inspector.Pattern.spiralArmsLabel", Range{1, 20},
-              VisibleWhen{[](const Config& config) { return !isRectangular(config); }}),
-    parameter("growthRate", &Config::growthRate, Decimals{4}, "Inspector.Pattern.spiralGrowthRateLabel",
-              Range{0.01, 1}, VisibleWhen{[](const Config& config) {
-                  return config.spiralType == SpiralType::logarithmic;
-              }}),
-    parameter("widthRatio", &Config::widthRatio, Decimals{2}, "Inspector.Pattern.spiralWidthLabel", Range{0.05, 1},
-              VisibleWhen{isRectangular}),
-    parameter("heightRatio", &Config::heightRatio, Decimals{2}, "Inspector.Pattern.spiralHeightLabel",
+const ParameterTable<SpiralConfig> kSpiralParameters{
+    parameter("spiralType", &SpiralConfig::spiralType, "Inspector.Pattern.spiralTypeLabel", Menu{}),
+    parameter("scale", &SpiralConfig::scale),
+    parameter("turns", &SpiralConfig::turns, Decimals{2}, "Inspector.Pattern.spiralTurnsLabel", Range{0.5, 100}),
+    parameter("arms", &SpiralConfig::arms, "Inspector.Pattern.spiralArmsLabel", Range{1, 20},
+              VisibleWhen{[](const SpiralConfig& config) { return !isRectangular(config); }}),
+    parameter("growthRate", &SpiralConfig::growthRate, Decimals{4}, "Inspector.Pattern.spiralGrowthRateLabel",
+              Range{0.01, 1},
+              VisibleWhen{[](const SpiralConfig& config) { return config.spiralType == SpiralType::logarithmic; }}),
+    parameter("widthRatio", &SpiralConfig::widthRatio, Decimals{2}, "Inspector.Pattern.spiralWidthLabel",
+              Range{0.05, 1}, VisibleWhen{isRectangular}),
+    parameter("heightRatio", &SpiralConfig::heightRatio, Decimals{2}, "Inspector.Pattern.spiralHeightLabel",
               Range{0.05, 1}, VisibleWhen{isRectangular}),
 };
 
@@ -62,12 +59,12 @@ std::vector<double> SpiralConfig::cycleBoundaries() const {
 
 ParameterSchema SpiralConfig::schema() const {
     const auto rows = [] {
-        const auto& table = kParameters;
+        const auto& table = kSpiralParameters;
         return ParameterDescriptors{table.row("turns"), table.row("arms"), table.row("growthRate"),
                                     table.row("widthRatio"), table.row("heightRatio")};
     };
     return {
-        .variantDescriptors = {kParameters.row("spiralType")},
+        .variantDescriptors = {kSpiralParameters.row("spiralType")},
         .designDescriptors = rows(),
         .formulaDescriptors = rows(),
     };
@@ -79,7 +76,7 @@ std::vector<std::string> SpiralConfig::optionSearchTerms() const {
 
 void SpiralConfig::codeFields(RecordCoder& coder) {
     coder.field("parameterMode", parameterMode);
-    kParameters.code(coder, *this);
+    kSpiralParameters.code(coder, *this);
 }
 
 }  // namespace penloom

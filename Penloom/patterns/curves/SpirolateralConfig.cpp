@@ -8,16 +8,16 @@
 namespace penloom {
 namespace {
 
-using Parameters = SpirolateralParameters;
-
 // Whole numbers only, so nothing is rounded; values outside the rows' ranges stay as they were read.
-const ParameterTable<Parameters> kParameters{
-    parameter("order", &Parameters::order, "Inspector.Pattern.spirolateralSegmentsLabel", Range{3, 24}),
-    parameter("angleDegrees", &Parameters::angleDegrees, "Inspector.Pattern.spirolateralAngleLabel", Range{10, 170}),
-    parameter("reversalCount", &Parameters::reversalCount, "Inspector.Pattern.spirolateralReversalsLabel",
+const ParameterTable<SpirolateralParameters> kSpirolateralParameters{
+    parameter("order", &SpirolateralParameters::order, "Inspector.Pattern.spirolateralSegmentsLabel", Range{3, 24}),
+    parameter("angleDegrees", &SpirolateralParameters::angleDegrees, "Inspector.Pattern.spirolateralAngleLabel",
+              Range{10, 170}),
+    parameter("reversalCount", &SpirolateralParameters::reversalCount, "Inspector.Pattern.spirolateralReversalsLabel",
               Range{0, 12}),
-    parameter("seed", &Parameters::seed, "Inspector.Pattern.truchetVariationLabel", Range{0, RandomSource::kMaxSeed},
-              DisplayValue{[](const Parameters&) { return std::string(); }}),
+    parameter("seed", &SpirolateralParameters::seed, "Inspector.Pattern.truchetVariationLabel",
+              Range{0, RandomSource::kMaxSeed},
+              DisplayValue{[](const SpirolateralParameters&) { return std::string(); }}),
 };
 
 }  // namespace
@@ -34,13 +34,13 @@ void SpirolateralConfig::randomize(RandomSource& random) {
 }
 
 ParameterSchema SpirolateralConfig::schema() const {
-    const ParameterDescriptors rows = kParameters.rows<SpirolateralConfig>();
+    const ParameterDescriptors rows = kSpirolateralParameters.rows<SpirolateralConfig>();
     return {.designDescriptors = rows, .formulaDescriptors = rows};
 }
 
 void SpirolateralConfig::codeFields(RecordCoder& coder) {
     coder.field("parameterMode", parameterMode);
-    kParameters.code(coder, *this);
+    kSpirolateralParameters.code(coder, *this);
 }
 
 }  // namespace penloom

@@ -10,19 +10,17 @@
 namespace penloom {
 namespace {
 
-using Config = StringArtConfig;
-
 constexpr std::string_view kPointsLabel = "Inspector.Pattern.pointsLabel";
 
 // Documents hold the formula pair; the design pair is derived from it on reading.
-const ParameterTable<Config> kParameters{
-    parameter("points", &Config::formulaPoints, kPointsLabel, Range{3, 1000}, ParameterSet::formula),
-    parameter("multiplier", &Config::formulaMultiplier, Decimals{3}, "Inspector.Pattern.multiplierLabel",
+const ParameterTable<StringArtConfig> kStringArtParameters{
+    parameter("points", &StringArtConfig::formulaPoints, kPointsLabel, Range{3, 1000}, ParameterSet::formula),
+    parameter("multiplier", &StringArtConfig::formulaMultiplier, Decimals{3}, "Inspector.Pattern.multiplierLabel",
               Range{0.1, 100}, ParameterSet::formula),
-    parameter("designPoints", &Config::points, NotStored{}, kPointsLabel, Range{double(Config::kMinDesignPoints), 1000},
-              ParameterSet::design),
-    parameter("shape", &Config::shape, NotStored{}, "Inspector.Pattern.shapeLabel", Range{1.5, 20}, NumberFormat{1},
-              ParameterSet::design),
+    parameter("designPoints", &StringArtConfig::points, NotStored{}, kPointsLabel,
+              Range{double(StringArtConfig::kMinDesignPoints), 1000}, ParameterSet::design),
+    parameter("shape", &StringArtConfig::shape, NotStored{}, "Inspector.Pattern.shapeLabel", Range{1.5, 20},
+              NumberFormat{1}, ParameterSet::design),
 };
 
 }  // namespace
@@ -52,13 +50,13 @@ void StringArtConfig::syncDesignFromFormula() {
 ParameterSchema StringArtConfig::schema() const {
     return {
         .showsModeSwitcher = true,
-        .designDescriptors = kParameters.rows(ParameterSet::design),
-        .formulaDescriptors = kParameters.rows(ParameterSet::formula),
+        .designDescriptors = kStringArtParameters.rows(ParameterSet::design),
+        .formulaDescriptors = kStringArtParameters.rows(ParameterSet::formula),
     };
 }
 
 void StringArtConfig::codeFields(RecordCoder& coder) {
-    codeThroughFormula(coder, [&] { kParameters.code(coder, *this); });
+    codeThroughFormula(coder, [&] { kStringArtParameters.code(coder, *this); });
 }
 
 }  // namespace penloom

@@ -9,14 +9,12 @@
 namespace penloom {
 namespace {
 
-using Config = TrochoidConfig;
-
-const ParameterTable<Config> kParameters{
-    parameter("trochoidType", &Config::trochoidType, "Inspector.Pattern.trochoidTypeLabel"),
-    parameter("petalShape", &Config::petalShape, NotStored{}, "Inspector.Pattern.shapeLabel", Range{0, 1},
+const ParameterTable<TrochoidConfig> kTrochoidParameters{
+    parameter("trochoidType", &TrochoidConfig::trochoidType, "Inspector.Pattern.trochoidTypeLabel"),
+    parameter("petalShape", &TrochoidConfig::petalShape, NotStored{}, "Inspector.Pattern.shapeLabel", Range{0, 1},
               NumberFormat{2}, ParameterSet::design),
-    parameter("penOffset", &Config::formulaPenOffset, Decimals{1}, "Inspector.Pattern.penOffsetLabel", Range{0, 1000},
-              ParameterSet::formula),
+    parameter("penOffset", &TrochoidConfig::formulaPenOffset, Decimals{1}, "Inspector.Pattern.penOffsetLabel",
+              Range{0, 1000}, ParameterSet::formula),
 };
 
 }  // namespace
@@ -55,12 +53,12 @@ ParameterSchema TrochoidConfig::schema() const {
     const auto& roulette = parameters();
     return {
         .showsModeSwitcher = true,
-        .variantDescriptors = {kParameters.row("trochoidType")},
-        .designDescriptors = {roulette.row<Config>("base"), kParameters.row("petalShape"),
-                              roulette.row<Config>("detailIndex")},
-        .formulaDescriptors =
-            rows::joined({roulette.rows<Config>(ParameterSet::formula), kParameters.rows(ParameterSet::formula)}),
-        .sharedDescriptors = roulette.rows<Config>(),
+        .variantDescriptors = {kTrochoidParameters.row("trochoidType")},
+        .designDescriptors = {roulette.row<TrochoidConfig>("base"), kTrochoidParameters.row("petalShape"),
+                              roulette.row<TrochoidConfig>("detailIndex")},
+        .formulaDescriptors = rows::joined(
+            {roulette.rows<TrochoidConfig>(ParameterSet::formula), kTrochoidParameters.rows(ParameterSet::formula)}),
+        .sharedDescriptors = roulette.rows<TrochoidConfig>(),
     };
 }
 
@@ -70,9 +68,9 @@ std::vector<std::string> TrochoidConfig::optionSearchTerms() const {
 
 void TrochoidConfig::codeFields(RecordCoder& coder) {
     codeThroughFormula(coder, [&] {
-        kParameters.code(coder, *this, {"trochoidType"});
+        kTrochoidParameters.code(coder, *this, {"trochoidType"});
         parameters().code(coder, *this);
-        kParameters.code(coder, *this, {"penOffset"});
+        kTrochoidParameters.code(coder, *this, {"penOffset"});
     });
 }
 

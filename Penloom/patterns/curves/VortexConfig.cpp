@@ -8,21 +8,20 @@
 namespace penloom {
 namespace {
 
-using Parameters = VortexParameters;
-
-const ParameterTable<Parameters> kParameters{
-    parameter("sides", &Parameters::sides, "Inspector.Pattern.vortexSidesLabel", Range{3, 12}),
-    parameter("twistDegrees", &Parameters::twistDegrees, Decimals{1}, "Inspector.Pattern.vortexTwistLabel",
+const ParameterTable<VortexParameters> kVortexParameters{
+    parameter("sides", &VortexParameters::sides, "Inspector.Pattern.vortexSidesLabel", Range{3, 12}),
+    parameter("twistDegrees", &VortexParameters::twistDegrees, Decimals{1}, "Inspector.Pattern.vortexTwistLabel",
               Range{0.2, 12}),
-    parameter("curve", &Parameters::curve, Decimals{2}, "Inspector.Pattern.vortexCurveLabel", Range{-1, 1}),
-    parameter("swayDegrees", &Parameters::swayDegrees, Decimals{1}, "Inspector.Pattern.vortexSwayLabel", Range{0, 12}),
-    parameter("petals", &Parameters::petals, "Inspector.Pattern.vortexPetalsLabel", Range{1, 12},
-              VisibleWhen{[](const Parameters& vortex) { return vortex.swayDegrees > 0; }}),
-    parameter("pinwheelDegrees", &Parameters::pinwheelDegrees, Decimals{1}, "Inspector.Pattern.vortexPinwheelLabel",
-              Range{0, 30}),
-    parameter("doubleReturn", &Parameters::doubleReturn, "Inspector.Pattern.vortexRoundTripLabel"),
-    parameter("seed", &Parameters::seed, "Inspector.Pattern.truchetVariationLabel", Range{0, RandomSource::kMaxSeed},
-              DisplayValue{[](const Parameters&) { return std::string(); }}),
+    parameter("curve", &VortexParameters::curve, Decimals{2}, "Inspector.Pattern.vortexCurveLabel", Range{-1, 1}),
+    parameter("swayDegrees", &VortexParameters::swayDegrees, Decimals{1}, "Inspector.Pattern.vortexSwayLabel",
+              Range{0, 12}),
+    parameter("petals", &VortexParameters::petals, "Inspector.Pattern.vortexPetalsLabel", Range{1, 12},
+              VisibleWhen{[](const VortexParameters& vortex) { return vortex.swayDegrees > 0; }}),
+    parameter("pinwheelDegrees", &VortexParameters::pinwheelDegrees, Decimals{1},
+              "Inspector.Pattern.vortexPinwheelLabel", Range{0, 30}),
+    parameter("doubleReturn", &VortexParameters::doubleReturn, "Inspector.Pattern.vortexRoundTripLabel"),
+    parameter("seed", &VortexParameters::seed, "Inspector.Pattern.truchetVariationLabel",
+              Range{0, RandomSource::kMaxSeed}, DisplayValue{[](const VortexParameters&) { return std::string(); }}),
 };
 
 }  // namespace
@@ -44,13 +43,13 @@ void VortexConfig::randomize(RandomSource& random) {
 }
 
 ParameterSchema VortexConfig::schema() const {
-    const ParameterDescriptors rows = kParameters.rows<VortexConfig>();
+    const ParameterDescriptors rows = kVortexParameters.rows<VortexConfig>();
     return {.designDescriptors = rows, .formulaDescriptors = rows};
 }
 
 void VortexConfig::codeFields(RecordCoder& coder) {
     coder.field("parameterMode", parameterMode);
-    kParameters.code(coder, *this);
+    kVortexParameters.code(coder, *this);
 }
 
 }  // namespace penloom

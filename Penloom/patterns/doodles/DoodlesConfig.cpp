@@ -8,14 +8,12 @@
 namespace penloom {
 namespace {
 
-using Parameters = DoodlesParameters;
-
 // Documents keep every value as it is, unrounded. The split fields follow their own rules in `codeFields`.
-const ParameterTable<Parameters> kParameters{
-    parameter("columns", &Parameters::columns), parameter("rows", &Parameters::rows),
-    parameter("density", &Parameters::density), parameter("gap", &Parameters::gap),
-    parameter("angle", &Parameters::angle),     parameter("sizeVariation", &Parameters::sizeVariation),
-    parameter("seed", &Parameters::seed),
+const ParameterTable<DoodlesParameters> kDoodlesParameters{
+    parameter("columns", &DoodlesParameters::columns), parameter("rows", &DoodlesParameters::rows),
+    parameter("density", &DoodlesParameters::density), parameter("gap", &DoodlesParameters::gap),
+    parameter("angle", &DoodlesParameters::angle),     parameter("sizeVariation", &DoodlesParameters::sizeVariation),
+    parameter("seed", &DoodlesParameters::seed),
 };
 
 }  // namespace
@@ -39,7 +37,7 @@ ParameterSchema DoodlesConfig::schema() const {
 }
 
 void DoodlesConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this);
+    kDoodlesParameters.code(coder, *this);
     // The class and its random seed mean something only beside a class count, so they are written only with one.
     if (!coder.isReading() && !splitClassCount)
         return;

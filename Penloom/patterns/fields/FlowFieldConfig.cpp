@@ -11,16 +11,14 @@
 namespace penloom {
 namespace {
 
-using Config = FlowFieldConfig;
-
 // The formula set carries the keys; in design mode the knobs are written through it.
-const ParameterTable<Config> kParameters{
-    parameter("type", &Config::type),
-    parameter("particleCount", &Config::particleCount),
-    parameter("stepCount", &Config::stepCount),
-    parameter("stepLength", &Config::stepLength, Decimals{2}),
-    parameter("noiseScale", &Config::noiseScale, Decimals{2}),
-    parameter("seed", &Config::formulaSeed),
+const ParameterTable<FlowFieldConfig> kFlowFieldParameters{
+    parameter("type", &FlowFieldConfig::type),
+    parameter("particleCount", &FlowFieldConfig::particleCount),
+    parameter("stepCount", &FlowFieldConfig::stepCount),
+    parameter("stepLength", &FlowFieldConfig::stepLength, Decimals{2}),
+    parameter("noiseScale", &FlowFieldConfig::noiseScale, Decimals{2}),
+    parameter("seed", &FlowFieldConfig::formulaSeed),
 };
 
 }  // namespace
@@ -77,7 +75,7 @@ std::vector<std::string> FlowFieldConfig::optionSearchTerms() const {
 }
 
 void FlowFieldConfig::codeFields(RecordCoder& coder) {
-    codeThroughFormula(coder, [&] { kParameters.code(coder, *this); });
+    codeThroughFormula(coder, [&] { kFlowFieldParameters.code(coder, *this); });
     if (coder.isReading() && !isFormulaMode())
         stepLength = kDesignStepLength;
 }

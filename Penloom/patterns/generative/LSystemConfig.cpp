@@ -13,7 +13,7 @@ namespace penloom {
 namespace {
 
 // The kind's own section edits these; the bracket range is set by a split and has no row.
-const ParameterTable<LSystemConfig> kParameters{
+const ParameterTable<LSystemConfig> kLSystemParameters{
     parameter("type", &LSystemConfig::type),
     parameter("iterations", &LSystemConfig::iterations),
     parameter("angle", &LSystemConfig::angle, Decimals{1}),
@@ -58,7 +58,7 @@ ParameterSchema LSystemConfig::schema() const {
 }
 
 void LSystemConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this);
+    kLSystemParameters.code(coder, *this);
     coder.rangeIfPresent("bracketDepthRange", bracketDepthRange);
 }
 

@@ -10,25 +10,18 @@
 namespace penloom {
 namespace {
 
-using Parameters = CellularFieldParameters;
-
 // The kind's own section shows these; they have no generic rows. `emitClosedCells` is never stored.
-const ParameterTable<Parameters> kParameters{
-    parameter("type", &Parameters::type),
-    parameter("density", &Parameters::density),
-    parameter("distribution", &Parameters::distribution),
-    parameter("lloydIterations", &Parameters::lloydIterations),
-    parameter("clipToBounds", &Parameters::clipToBounds),
-    parameter("seed", &Parameters::seed),
-    parameter("cellInset", &Parameters::cellInset, Decimals{2}),
-    parameter("cornerRadius", &Parameters::cornerRadius, Decimals{2}),
-    parameter("edgeKeepProbability", &Parameters::edgeKeepProbability, Decimals{2}),
+const ParameterTable<CellularFieldParameters> kCellularFieldParameters{
+    parameter("type", &CellularFieldParameters::type),
+    parameter("density", &CellularFieldParameters::density),
+    parameter("distribution", &CellularFieldParameters::distribution),
+    parameter("lloydIterations", &CellularFieldParameters::lloydIterations),
+    parameter("clipToBounds", &CellularFieldParameters::clipToBounds),
+    parameter("seed", &CellularFieldParameters::seed),
+    parameter("cellInset", &CellularFieldParameters::cellInset, Decimals{2}),
+    parameter("cornerRadius", &CellularFieldParameters::cornerRadius, Decimals{2}),
+    parameter("edgeKeepProbability", &CellularFieldParameters::edgeKeepProbability, Decimals{2}),
 };
-
-/// A drawn fraction as the document keeps it, so that a reopened drawing is the one saved.
-double stored(double value) {
-    return platform::roundedToDecimals(value, 2);
-}
 
 }  // namespace
 
@@ -47,9 +40,10 @@ void CellularFieldConfig::randomize(RandomSource& random) {
     density = random.integer(30, 200);
     lloydIterations = random.integer(0, 3);
     seed = random.seed();
-    cellInset = random.boolean() ? stored(random.real(0.05, 0.25)) : 0;
-    cornerRadius = random.boolean() ? stored(random.real(0.1, 0.5)) : 0;
-    edgeKeepProbability = random.boolean() ? stored(random.real(0.4, 1.0)) : 1;
+    // Drawn fractions as the document keeps them, so that a reopened drawing is the one saved.
+    cellInset = random.boolean() ? platform::roundedToDecimals(random.real(0.05, 0.25), 2) : 0;
+    cornerRadius = random.boolean() ? platform::roundedToDecimals(random.real(0.1, 0.5), 2) : 0;
+    edgeKeepProbability = random.boolean() ? platform::roundedToDecimals(random.real(0.4, 1.0), 2) : 1;
 }
 
 ParameterSchema CellularFieldConfig::schema() const {
@@ -62,7 +56,7 @@ std::vector<std::string> CellularFieldConfig::optionSearchTerms() const {
 
 void CellularFieldConfig::codeFields(RecordCoder& coder) {
     // No "parameterMode": the kind has one set and always reads as design.
-    kParameters.code(coder, *this);
+    kCellularFieldParameters.code(coder, *this);
     coder.rangeIfPresent("cellAreaRange", cellAreaRange, Decimals{2});
 }
 

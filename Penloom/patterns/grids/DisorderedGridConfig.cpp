@@ -10,19 +10,16 @@
 namespace penloom {
 namespace {
 
-using Parameters = DisorderedGridParameters;
-constexpr Decimals kHundredths{2};
-
-const ParameterTable<Parameters> kParameters{
-    parameter("columns", &Parameters::columns),
-    parameter("rows", &Parameters::rows),
-    parameter("positionDisorder", &Parameters::positionDisorder, kHundredths),
-    parameter("rotationDisorder", &Parameters::rotationDisorder, kHundredths),
-    parameter("scaleDisorder", &Parameters::scaleDisorder, kHundredths),
-    parameter("shape", &Parameters::shape),
-    parameter("concentricRings", &Parameters::concentricRings),
-    parameter("gap", &Parameters::gap, kHundredths),
-    parameter("seed", &Parameters::seed),
+const ParameterTable<DisorderedGridParameters> kDisorderedGridParameters{
+    parameter("columns", &DisorderedGridParameters::columns),
+    parameter("rows", &DisorderedGridParameters::rows),
+    parameter("positionDisorder", &DisorderedGridParameters::positionDisorder, Decimals{2}),
+    parameter("rotationDisorder", &DisorderedGridParameters::rotationDisorder, Decimals{2}),
+    parameter("scaleDisorder", &DisorderedGridParameters::scaleDisorder, Decimals{2}),
+    parameter("shape", &DisorderedGridParameters::shape),
+    parameter("concentricRings", &DisorderedGridParameters::concentricRings),
+    parameter("gap", &DisorderedGridParameters::gap, Decimals{2}),
+    parameter("seed", &DisorderedGridParameters::seed),
 };
 
 }  // namespace
@@ -57,9 +54,10 @@ ParameterSchema DisorderedGridConfig::schema() const {
 }
 
 void DisorderedGridConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this, {"columns", "rows", "positionDisorder", "rotationDisorder", "scaleDisorder"});
+    kDisorderedGridParameters.code(coder, *this,
+                                   {"columns", "rows", "positionDisorder", "rotationDisorder", "scaleDisorder"});
     falloffParameters().code(coder, *this);
-    kParameters.code(coder, *this, {"shape", "concentricRings", "gap", "seed"});
+    kDisorderedGridParameters.code(coder, *this, {"shape", "concentricRings", "gap", "seed"});
 }
 
 void DisorderedGridConfig::copyVariant(const DisorderedGridConfig& other) {

@@ -11,19 +11,17 @@
 namespace penloom {
 namespace {
 
-using Parameters = FieldGridParameters;
-
-const ParameterTable<Parameters> kParameters{
-    parameter("columns", &Parameters::columns),
-    parameter("rows", &Parameters::rows),
-    parameter("noiseStyle", &Parameters::noiseStyle),
-    parameter("frequency", &Parameters::frequency, Decimals{1}),
-    parameter("octaves", &Parameters::octaves),
-    parameter("minSize", &Parameters::minSize, Decimals{2}),
-    parameter("maxSize", &Parameters::maxSize, Decimals{2}),
-    parameter("element", &Parameters::element),
-    parameter("rotate", &Parameters::rotate),
-    parameter("seed", &Parameters::seed),
+const ParameterTable<FieldGridParameters> kFieldGridParameters{
+    parameter("columns", &FieldGridParameters::columns),
+    parameter("rows", &FieldGridParameters::rows),
+    parameter("noiseStyle", &FieldGridParameters::noiseStyle),
+    parameter("frequency", &FieldGridParameters::frequency, Decimals{1}),
+    parameter("octaves", &FieldGridParameters::octaves),
+    parameter("minSize", &FieldGridParameters::minSize, Decimals{2}),
+    parameter("maxSize", &FieldGridParameters::maxSize, Decimals{2}),
+    parameter("element", &FieldGridParameters::element),
+    parameter("rotate", &FieldGridParameters::rotate),
+    parameter("seed", &FieldGridParameters::seed),
 };
 
 }  // namespace
@@ -54,7 +52,7 @@ std::vector<std::string> FieldGridConfig::optionSearchTerms() const {
 }
 
 void FieldGridConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this);
+    kFieldGridParameters.code(coder, *this);
 }
 
 void FieldGridConfig::copyVariant(const FieldGridConfig& other) {

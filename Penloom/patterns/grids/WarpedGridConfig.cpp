@@ -10,26 +10,23 @@
 namespace penloom {
 namespace {
 
-using Parameters = WarpedGridParameters;
-constexpr Decimals kHundredths{2};
-
-const ParameterTable<Parameters> kParameters{
-    parameter("type", &Parameters::type),
-    parameter("noiseStyle", &Parameters::noiseStyle),
-    parameter("noiseScale", &Parameters::noiseScale, kHundredths),
-    parameter("amplitude", &Parameters::amplitude, kHundredths),
-    parameter("octaves", &Parameters::octaves),
-    parameter("seed", &Parameters::seed),
-    parameter("clipToBounds", &Parameters::clipToBounds),
-    parameter("smoothLines", &Parameters::smoothLines),
+const ParameterTable<WarpedGridParameters> kWarpedGridParameters{
+    parameter("type", &WarpedGridParameters::type),
+    parameter("noiseStyle", &WarpedGridParameters::noiseStyle),
+    parameter("noiseScale", &WarpedGridParameters::noiseScale, Decimals{2}),
+    parameter("amplitude", &WarpedGridParameters::amplitude, Decimals{2}),
+    parameter("octaves", &WarpedGridParameters::octaves),
+    parameter("seed", &WarpedGridParameters::seed),
+    parameter("clipToBounds", &WarpedGridParameters::clipToBounds),
+    parameter("smoothLines", &WarpedGridParameters::smoothLines),
     // This kind keeps its falloff direction to a tenth of a degree, the other falloff values as every kind does.
-    parameter("falloffAngle", &Parameters::falloffAngle, Decimals{1}),
-    parameter("cellCount", &Parameters::cellCount),
-    parameter("rings", &Parameters::rings),
-    parameter("spokes", &Parameters::spokes),
-    parameter("weaveKind", &Parameters::weaveKind),
-    parameter("gapRatio", &Parameters::gapRatio, kHundredths),
-    parameter("iterations", &Parameters::iterations),
+    parameter("falloffAngle", &WarpedGridParameters::falloffAngle, Decimals{1}),
+    parameter("cellCount", &WarpedGridParameters::cellCount),
+    parameter("rings", &WarpedGridParameters::rings),
+    parameter("spokes", &WarpedGridParameters::spokes),
+    parameter("weaveKind", &WarpedGridParameters::weaveKind),
+    parameter("gapRatio", &WarpedGridParameters::gapRatio, Decimals{2}),
+    parameter("iterations", &WarpedGridParameters::iterations),
 };
 
 }  // namespace
@@ -65,7 +62,7 @@ std::vector<std::string> WarpedGridConfig::optionSearchTerms() const {
 }
 
 void WarpedGridConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this);
+    kWarpedGridParameters.code(coder, *this);
     falloffParameters().code(
         coder, *this,
         {"falloff", "falloffCenterX", "falloffCenterY", "falloffInnerRadius", "falloffOuterRadius", "falloffBand"});

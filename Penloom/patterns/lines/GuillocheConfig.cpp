@@ -13,22 +13,20 @@
 namespace penloom {
 namespace {
 
-using Config = GuillocheConfig;
-
 constexpr double kOuterRadius = 100;
-constexpr int kTotalSteps = 3600;
+constexpr int kGuillocheSteps = 3600;
 constexpr std::string_view kLinesLabel = "Inspector.Pattern.linesLabel";
-const NumberFormat kDegrees{1, "°"};
+const NumberFormat kGuillocheDegrees{1, "°"};
 
-bool isRadial(const Config& config) {
+bool isRadial(const GuillocheConfig& config) {
     return config.isRadial();
 }
 
-bool isLattice(const Config& config) {
+bool isLattice(const GuillocheConfig& config) {
     return config.isLattice();
 }
 
-bool hasSpine(const Config& config) {
+bool hasSpine(const GuillocheConfig& config) {
     return config.isRadial() && config.spineWaves > 0;
 }
 
@@ -38,48 +36,51 @@ int roundedWhole(double value) {
 }
 
 // Documents hold the formula values under their names without the prefix; the knobs are derived from them.
-const ParameterTable<Config> kParameters{
-    parameter("type", &Config::type, "Inspector.Pattern.guillocheTypeLabel"),
-    parameter("crossAngle", &Config::crossAngle, Decimals{1}, "Inspector.Pattern.guillocheCrossAngleLabel",
-              Range{10, 170}, kDegrees, VisibleWhen{isLattice}),
-    parameter("phaseOffset2", &Config::phaseOffset2, Decimals{1}, "Inspector.Pattern.guillochePhaseOffset2Label",
-              Range{0, 360}, kDegrees, VisibleWhen{isLattice}),
-    parameter("oscFreq", &Config::formulaOscFreq, Decimals{3}, "Inspector.Pattern.guillocheOscFreqLabel",
+const ParameterTable<GuillocheConfig> kGuillocheParameters{
+    parameter("type", &GuillocheConfig::type, "Inspector.Pattern.guillocheTypeLabel"),
+    parameter("crossAngle", &GuillocheConfig::crossAngle, Decimals{1}, "Inspector.Pattern.guillocheCrossAngleLabel",
+              Range{10, 170}, kGuillocheDegrees, VisibleWhen{isLattice}),
+    parameter("phaseOffset2", &GuillocheConfig::phaseOffset2, Decimals{1},
+              "Inspector.Pattern.guillochePhaseOffset2Label", Range{0, 360}, kGuillocheDegrees, VisibleWhen{isLattice}),
+    parameter("oscFreq", &GuillocheConfig::formulaOscFreq, Decimals{3}, "Inspector.Pattern.guillocheOscFreqLabel",
               Range{0.1, 100}, ParameterSet::formula),
-    parameter("oscAmp", &Config::formulaOscAmp, Decimals{3}, "Inspector.Pattern.guillocheOscAmpLabel",
+    parameter("oscAmp", &GuillocheConfig::formulaOscAmp, Decimals{3}, "Inspector.Pattern.guillocheOscAmpLabel",
               Range{0.01, 1}, ParameterSet::formula),
-    parameter("innerRadius", &Config::formulaInnerRadius, Decimals{3}, "Inspector.Pattern.guillocheInnerRadiusLabel",
-              Range{0.1, 0.95}, ParameterSet::formula),
-    parameter("outerModFreq", &Config::formulaOuterModFreq, Decimals{3},
+    parameter("innerRadius", &GuillocheConfig::formulaInnerRadius, Decimals{3},
+              "Inspector.Pattern.guillocheInnerRadiusLabel", Range{0.1, 0.95}, ParameterSet::formula),
+    parameter("outerModFreq", &GuillocheConfig::formulaOuterModFreq, Decimals{3},
               "Inspector.Pattern.guillocheOuterModFreqLabel", Range{0, 30}, ParameterSet::formula,
               VisibleWhen{isRadial}),
-    parameter("outerModAmp", &Config::formulaOuterModAmp, Decimals{3}, "Inspector.Pattern.guillocheOuterModAmpLabel",
-              Range{0, 0.5}, ParameterSet::formula, VisibleWhen{isRadial}),
-    parameter("innerModFreq", &Config::formulaInnerModFreq, Decimals{3},
+    parameter("outerModAmp", &GuillocheConfig::formulaOuterModAmp, Decimals{3},
+              "Inspector.Pattern.guillocheOuterModAmpLabel", Range{0, 0.5}, ParameterSet::formula,
+              VisibleWhen{isRadial}),
+    parameter("innerModFreq", &GuillocheConfig::formulaInnerModFreq, Decimals{3},
               "Inspector.Pattern.guillocheInnerModFreqLabel", Range{0, 30}, ParameterSet::formula,
               VisibleWhen{isRadial}),
-    parameter("innerModAmp", &Config::formulaInnerModAmp, Decimals{3}, "Inspector.Pattern.guillocheInnerModAmpLabel",
-              Range{0, 0.5}, ParameterSet::formula, VisibleWhen{isRadial}),
-    parameter("lineCount", &Config::formulaLineCount, kLinesLabel, Range{1, 80}, ParameterSet::formula),
-    parameter("phaseAdvance", &Config::formulaPhaseAdvance, Decimals{1},
-              "Inspector.Pattern.guillochePhaseAdvanceLabel", Range{0, 360}, kDegrees, ParameterSet::formula),
-    parameter("designLineCount", &Config::lineCount, NotStored{}, kLinesLabel, Range{1, 80}, ParameterSet::design),
-    parameter("waves", &Config::waves, NotStored{}, "Inspector.Pattern.guillocheWavesLabel", Range{1, 50},
+    parameter("innerModAmp", &GuillocheConfig::formulaInnerModAmp, Decimals{3},
+              "Inspector.Pattern.guillocheInnerModAmpLabel", Range{0, 0.5}, ParameterSet::formula,
+              VisibleWhen{isRadial}),
+    parameter("lineCount", &GuillocheConfig::formulaLineCount, kLinesLabel, Range{1, 80}, ParameterSet::formula),
+    parameter("phaseAdvance", &GuillocheConfig::formulaPhaseAdvance, Decimals{1},
+              "Inspector.Pattern.guillochePhaseAdvanceLabel", Range{0, 360}, kGuillocheDegrees, ParameterSet::formula),
+    parameter("designLineCount", &GuillocheConfig::lineCount, NotStored{}, kLinesLabel, Range{1, 80},
               ParameterSet::design),
-    parameter("depth", &Config::depth, NotStored{}, "Inspector.Pattern.guillocheDepthLabel", Range{0.01, 1},
+    parameter("waves", &GuillocheConfig::waves, NotStored{}, "Inspector.Pattern.guillocheWavesLabel", Range{1, 50},
+              ParameterSet::design),
+    parameter("depth", &GuillocheConfig::depth, NotStored{}, "Inspector.Pattern.guillocheDepthLabel", Range{0.01, 1},
               NumberFormat{2}, ParameterSet::design),
-    parameter("phaseShift", &Config::phaseShift, NotStored{}, "Inspector.Pattern.guillochePhaseShiftLabel",
-              Range{0, 360}, kDegrees, ParameterSet::design),
-    parameter("band", &Config::band, NotStored{}, "Inspector.Pattern.guillocheFillRatioLabel", Range{0.1, 1},
+    parameter("phaseShift", &GuillocheConfig::phaseShift, NotStored{}, "Inspector.Pattern.guillochePhaseShiftLabel",
+              Range{0, 360}, kGuillocheDegrees, ParameterSet::design),
+    parameter("band", &GuillocheConfig::band, NotStored{}, "Inspector.Pattern.guillocheFillRatioLabel", Range{0.1, 1},
               NumberFormat{2}, ParameterSet::design),
-    parameter("spineWaves", &Config::spineWaves, NotStored{}, "Inspector.Pattern.guillocheSpineWavesLabel",
+    parameter("spineWaves", &GuillocheConfig::spineWaves, NotStored{}, "Inspector.Pattern.guillocheSpineWavesLabel",
               Range{0, 20}, ParameterSet::design, VisibleWhen{isRadial}),
-    parameter("spineDepth", &Config::spineDepth, NotStored{}, "Inspector.Pattern.guillocheSpineDepthLabel",
+    parameter("spineDepth", &GuillocheConfig::spineDepth, NotStored{}, "Inspector.Pattern.guillocheSpineDepthLabel",
               Range{0, 0.3}, NumberFormat{3}, ParameterSet::design, VisibleWhen{hasSpine}),
 };
 
-ParameterDescriptors designRows() {
-    const auto& table = kParameters;
+ParameterDescriptors guillocheDesignRows() {
+    const auto& table = kGuillocheParameters;
     return {table.row("designLineCount"), table.row("waves"),        table.row("depth"),
             table.row("phaseShift"),      table.row("band"),         table.row("crossAngle"),
             table.row("phaseOffset2"),    rows::divider(),           table.row("spineWaves"),
@@ -88,8 +89,8 @@ ParameterDescriptors designRows() {
 
 // Every type reads the line count, the oscillation and the inner radius (a linear band's width); only the edge
 // modulation is radial. A lattice also shows its second family's angle and phase here.
-ParameterDescriptors formulaRows() {
-    const auto& table = kParameters;
+ParameterDescriptors guillocheFormulaRows() {
+    const auto& table = kGuillocheParameters;
     return {table.row("lineCount"),    table.row("oscFreq"),      table.row("oscAmp"),
             table.row("phaseAdvance"), table.row("crossAngle"),   table.row("phaseOffset2"),
             rows::divider(),           table.row("innerRadius"),  table.row("outerModFreq"),
@@ -104,7 +105,7 @@ GuillocheParameters GuillocheConfig::resolvedEngineParameters() const {
     values.outerRadius = kOuterRadius;
     values.crossAngle = crossAngle;
     values.phaseOffset2 = phaseOffset2;
-    values.totalSteps = kTotalSteps;
+    values.totalSteps = kGuillocheSteps;
     if (isFormulaMode()) {
         values.innerRadiusRatio = formulaInnerRadius;
         values.outerModFreq = formulaOuterModFreq;
@@ -180,9 +181,9 @@ void GuillocheConfig::syncDesignFromFormula() {
 ParameterSchema GuillocheConfig::schema() const {
     return {
         .showsModeSwitcher = true,
-        .variantDescriptors = {kParameters.row("type")},
-        .designDescriptors = designRows(),
-        .formulaDescriptors = formulaRows(),
+        .variantDescriptors = {kGuillocheParameters.row("type")},
+        .designDescriptors = guillocheDesignRows(),
+        .formulaDescriptors = guillocheFormulaRows(),
     };
 }
 
@@ -191,7 +192,7 @@ std::vector<std::string> GuillocheConfig::optionSearchTerms() const {
 }
 
 void GuillocheConfig::codeFields(RecordCoder& coder) {
-    codeThroughFormula(coder, [&] { kParameters.code(coder, *this); });
+    codeThroughFormula(coder, [&] { kGuillocheParameters.code(coder, *this); });
 }
 
 }  // namespace penloom

@@ -9,18 +9,15 @@
 namespace penloom {
 namespace {
 
-using Parameters = WavyLinesParameters;
-constexpr Decimals kTenths{1};
-
-const ParameterTable<Parameters> kParameters{
-    parameter("noiseStyle", &Parameters::noiseStyle),
-    parameter("lineCount", &Parameters::lineCount),
-    parameter("sampleCount", &Parameters::sampleCount),
-    parameter("amplitudeMM", &Parameters::amplitudeMM, kTenths),
-    parameter("frequency", &Parameters::frequency, kTenths),
-    parameter("flow", &Parameters::flow, kTenths),
-    parameter("octaves", &Parameters::octaves),
-    parameter("seed", &Parameters::seed),
+const ParameterTable<WavyLinesParameters> kWavyLinesParameters{
+    parameter("noiseStyle", &WavyLinesParameters::noiseStyle),
+    parameter("lineCount", &WavyLinesParameters::lineCount),
+    parameter("sampleCount", &WavyLinesParameters::sampleCount),
+    parameter("amplitudeMM", &WavyLinesParameters::amplitudeMM, Decimals{1}),
+    parameter("frequency", &WavyLinesParameters::frequency, Decimals{1}),
+    parameter("flow", &WavyLinesParameters::flow, Decimals{1}),
+    parameter("octaves", &WavyLinesParameters::octaves),
+    parameter("seed", &WavyLinesParameters::seed),
 };
 
 }  // namespace
@@ -48,7 +45,7 @@ std::vector<std::string> WavyLinesConfig::optionSearchTerms() const {
 }
 
 void WavyLinesConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this);
+    kWavyLinesParameters.code(coder, *this);
 }
 
 void WavyLinesConfig::copyVariant(const WavyLinesConfig& other) {

@@ -9,21 +9,19 @@
 namespace penloom {
 namespace {
 
-using Parameters = MazeParameters;
-
-const ParameterTable<Parameters> kParameters{
-    parameter("type", &Parameters::type),
-    parameter("algorithm", &Parameters::algorithm),
-    parameter("renderMode", &Parameters::renderMode),
-    parameter("smoothLines", &Parameters::smoothLines),
-    parameter("seed", &Parameters::seed),
-    parameter("startX", &Parameters::startX),
-    parameter("startY", &Parameters::startY),
-    parameter("endX", &Parameters::endX),
-    parameter("endY", &Parameters::endY),
-    parameter("cellCount", &Parameters::cellCount),
-    parameter("rings", &Parameters::rings),
-    parameter("spokes", &Parameters::spokes),
+const ParameterTable<MazeParameters> kMazeParameters{
+    parameter("type", &MazeParameters::type),
+    parameter("algorithm", &MazeParameters::algorithm),
+    parameter("renderMode", &MazeParameters::renderMode),
+    parameter("smoothLines", &MazeParameters::smoothLines),
+    parameter("seed", &MazeParameters::seed),
+    parameter("startX", &MazeParameters::startX),
+    parameter("startY", &MazeParameters::startY),
+    parameter("endX", &MazeParameters::endX),
+    parameter("endY", &MazeParameters::endY),
+    parameter("cellCount", &MazeParameters::cellCount),
+    parameter("rings", &MazeParameters::rings),
+    parameter("spokes", &MazeParameters::spokes),
 };
 
 }  // namespace
@@ -53,7 +51,7 @@ ParameterSchema MazeConfig::schema() const {
 }
 
 void MazeConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this);
+    kMazeParameters.code(coder, *this);
 }
 
 void MazeConfig::copyVariant(const MazeConfig& other) {

@@ -11,41 +11,41 @@
 namespace penloom {
 namespace {
 
-using Config = CurveStitchConfig;
-using Type = CurveStitchType;
-
 constexpr std::string_view kStitchesLabel = "Inspector.Pattern.curveStitchStitchesLabel";
 
-constexpr auto typeIs(Type type) {
+constexpr auto typeIs(CurveStitchType type) {
     return VisibleWhen{[type](const CurveStitchParameters& config) { return config.type == type; }};
 }
-constexpr auto typeIsNot(Type type) {
+constexpr auto typeIsNot(CurveStitchType type) {
     return VisibleWhen{[type](const CurveStitchParameters& config) { return config.type != type; }};
 }
 
 // In the order of the document; `descriptors` orders the rows.
-const ParameterTable<Config> kParameters{
-    parameter("type", &Config::type, "Inspector.Pattern.curveStitchTypeLabel", Menu{}),
-    parameter("stitches", &Config::stitches, kStitchesLabel, Range{8, 80}, typeIsNot(Type::slidingLadder)),
-    parameter("sides", &Config::sides, "Inspector.Pattern.curveStitchSidesLabel", Range{3, 12},
-              typeIs(Type::polygonFrame)),
-    parameter("petals", &Config::petals, "Inspector.Pattern.curveStitchPetalsLabel", Range{3, 16},
-              typeIs(Type::roseLacing)),
-    parameter("cusps", &Config::cusps, "Inspector.Pattern.curveStitchCuspsLabel", Range{3, 6},
-              typeIs(Type::slidingLadder)),
-    parameter("grid", &Config::grid, "Inspector.Pattern.curveStitchGridLabel", Range{2, 8}, typeIs(Type::stitchGrid)),
-    parameter("spread", &Config::spread, Decimals{2}, "Inspector.Pattern.curveStitchSpreadLabel", Range{0.15, 0.9},
-              typeIs(Type::roseLacing)),
-    parameter("showCircle", &Config::showCircle, "Inspector.Pattern.curveStitchCircleLabel",
-              typeIs(Type::slidingLadder)),
-    parameter("gridLadder", &Config::gridLadder, "Inspector.Pattern.curveStitchLadderLabel", typeIs(Type::stitchGrid)),
-    parameter("points", &Config::points, "Inspector.Pattern.curveStitchPointsLabel", Range{3, 12},
-              typeIs(Type::starFrame)),
-    parameter("innerRadius", &Config::innerRadius, Decimals{2}, "Inspector.Pattern.curveStitchInnerLabel",
-              Range{0.2, 0.8}, typeIs(Type::starFrame)),
+const ParameterTable<CurveStitchConfig> kCurveStitchParameters{
+    parameter("type", &CurveStitchConfig::type, "Inspector.Pattern.curveStitchTypeLabel", Menu{}),
+    parameter("stitches", &CurveStitchConfig::stitches, kStitchesLabel, Range{8, 80},
+              typeIsNot(CurveStitchType::slidingLadder)),
+    parameter("sides", &CurveStitchConfig::sides, "Inspector.Pattern.curveStitchSidesLabel", Range{3, 12},
+              typeIs(CurveStitchType::polygonFrame)),
+    parameter("petals", &CurveStitchConfig::petals, "Inspector.Pattern.curveStitchPetalsLabel", Range{3, 16},
+              typeIs(CurveStitchType::roseLacing)),
+    parameter("cusps", &CurveStitchConfig::cusps, "Inspector.Pattern.curveStitchCuspsLabel", Range{3, 6},
+              typeIs(CurveStitchType::slidingLadder)),
+    parameter("grid", &CurveStitchConfig::grid, "Inspector.Pattern.curveStitchGridLabel", Range{2, 8},
+              typeIs(CurveStitchType::stitchGrid)),
+    parameter("spread", &CurveStitchConfig::spread, Decimals{2}, "Inspector.Pattern.curveStitchSpreadLabel",
+              Range{0.15, 0.9}, typeIs(CurveStitchType::roseLacing)),
+    parameter("showCircle", &CurveStitchConfig::showCircle, "Inspector.Pattern.curveStitchCircleLabel",
+              typeIs(CurveStitchType::slidingLadder)),
+    parameter("gridLadder", &CurveStitchConfig::gridLadder, "Inspector.Pattern.curveStitchLadderLabel",
+              typeIs(CurveStitchType::stitchGrid)),
+    parameter("points", &CurveStitchConfig::points, "Inspector.Pattern.curveStitchPointsLabel", Range{3, 12},
+              typeIs(CurveStitchType::starFrame)),
+    parameter("innerRadius", &CurveStitchConfig::innerRadius, Decimals{2}, "Inspector.Pattern.curveStitchInnerLabel",
+              Range{0.2, 0.8}, typeIs(CurveStitchType::starFrame)),
     // A ladder needs more lines than a fan: the same field with its own range.
-    parameter("ladderStitches", &Config::stitches, NotStored{}, kStitchesLabel, Range{24, 240},
-              typeIs(Type::slidingLadder)),
+    parameter("ladderStitches", &CurveStitchConfig::stitches, NotStored{}, kStitchesLabel, Range{24, 240},
+              typeIs(CurveStitchType::slidingLadder)),
 };
 
 }  // namespace
@@ -54,7 +54,7 @@ ParameterDescriptors CurveStitchConfig::descriptors() {
     ParameterDescriptors rows;
     for (const std::string_view name : {"type", "stitches", "ladderStitches", "showCircle", "sides", "points",
                                         "innerRadius", "petals", "cusps", "grid", "gridLadder", "spread"})
-        rows.push_back(kParameters.row(name));
+        rows.push_back(kCurveStitchParameters.row(name));
     return rows;
 }
 
@@ -95,7 +95,7 @@ std::vector<std::string> CurveStitchConfig::optionSearchTerms() const {
 
 void CurveStitchConfig::codeFields(RecordCoder& coder) {
     coder.field("parameterMode", parameterMode);
-    kParameters.code(coder, *this);
+    kCurveStitchParameters.code(coder, *this);
 }
 
 }  // namespace penloom

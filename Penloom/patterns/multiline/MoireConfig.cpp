@@ -9,15 +9,13 @@
 namespace penloom {
 namespace {
 
-using Parameters = MoireParameters;
-
 // The kind's own section edits these, so they have no generic rows.
-const ParameterTable<Parameters> kParameters{
-    parameter("patternType", &Parameters::patternType),
-    parameter("lineCount", &Parameters::lineCount),
-    parameter("spacing", &Parameters::spacing, Decimals{1}),
-    parameter("rotation", &Parameters::rotation, Decimals{2}),
-    parameter("offset", &Parameters::offset, Decimals{1}),
+const ParameterTable<MoireParameters> kMoireParameters{
+    parameter("patternType", &MoireParameters::patternType),
+    parameter("lineCount", &MoireParameters::lineCount),
+    parameter("spacing", &MoireParameters::spacing, Decimals{1}),
+    parameter("rotation", &MoireParameters::rotation, Decimals{2}),
+    parameter("offset", &MoireParameters::offset, Decimals{1}),
 };
 
 }  // namespace
@@ -42,7 +40,7 @@ std::vector<std::string> MoireConfig::optionSearchTerms() const {
 }
 
 void MoireConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this);
+    kMoireParameters.code(coder, *this);
 }
 
 void MoireConfig::copyVariant(const MoireConfig& other) {

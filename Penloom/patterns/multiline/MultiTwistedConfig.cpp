@@ -13,18 +13,16 @@
 namespace penloom {
 namespace {
 
-using Config = MultiTwistedConfig;
-
 struct Ring {
-    double Config::*diameter;
-    int Config::*sides;
+    double MultiTwistedConfig::*diameter;
+    int MultiTwistedConfig::*sides;
 };
 constexpr std::array<Ring, 5> kRings{{
-    {&Config::ringOneDiameter, &Config::ringOneSides},
-    {&Config::ringTwoDiameter, &Config::ringTwoSides},
-    {&Config::ringThreeDiameter, &Config::ringThreeSides},
-    {&Config::ringFourDiameter, &Config::ringFourSides},
-    {&Config::ringFiveDiameter, &Config::ringFiveSides},
+    {&MultiTwistedConfig::ringOneDiameter, &MultiTwistedConfig::ringOneSides},
+    {&MultiTwistedConfig::ringTwoDiameter, &MultiTwistedConfig::ringTwoSides},
+    {&MultiTwistedConfig::ringThreeDiameter, &MultiTwistedConfig::ringThreeSides},
+    {&MultiTwistedConfig::ringFourDiameter, &MultiTwistedConfig::ringFourSides},
+    {&MultiTwistedConfig::ringFiveDiameter, &MultiTwistedConfig::ringFiveSides},
 }};
 
 constexpr int kWhole = 0;
@@ -32,41 +30,41 @@ constexpr int kTwistDecimals = 1;
 
 // Documents list the keys in this order. The sized values have rows of their own below, which keep them on the
 // step that their keys keep.
-const ParameterTable<Config> kParameters{
-    parameter("ringCount", &Config::ringCount, "Inspector.Pattern.multiTwistedRingCountLabel", Range{1, 5}),
-    parameter("ringOneDiameter", &Config::ringOneDiameter, Decimals{kWhole}),
-    parameter("ringOneSides", &Config::ringOneSides),
-    parameter("ringTwoDiameter", &Config::ringTwoDiameter, Decimals{kWhole}),
-    parameter("ringTwoSides", &Config::ringTwoSides),
-    parameter("ringThreeDiameter", &Config::ringThreeDiameter, Decimals{kWhole}),
-    parameter("ringThreeSides", &Config::ringThreeSides),
-    parameter("ringFourDiameter", &Config::ringFourDiameter, Decimals{kWhole}),
-    parameter("ringFourSides", &Config::ringFourSides),
-    parameter("ringFiveDiameter", &Config::ringFiveDiameter, Decimals{kWhole}),
-    parameter("ringFiveSides", &Config::ringFiveSides),
-    parameter("polygonRadius", &Config::polygonRadius, Decimals{kWhole}),
-    parameter("stepsPerRing", &Config::stepsPerRing, "Inspector.Pattern.multiTwistedStepsPerRingLabel",
+const ParameterTable<MultiTwistedConfig> kMultiTwistedParameters{
+    parameter("ringCount", &MultiTwistedConfig::ringCount, "Inspector.Pattern.multiTwistedRingCountLabel", Range{1, 5}),
+    parameter("ringOneDiameter", &MultiTwistedConfig::ringOneDiameter, Decimals{kWhole}),
+    parameter("ringOneSides", &MultiTwistedConfig::ringOneSides),
+    parameter("ringTwoDiameter", &MultiTwistedConfig::ringTwoDiameter, Decimals{kWhole}),
+    parameter("ringTwoSides", &MultiTwistedConfig::ringTwoSides),
+    parameter("ringThreeDiameter", &MultiTwistedConfig::ringThreeDiameter, Decimals{kWhole}),
+    parameter("ringThreeSides", &MultiTwistedConfig::ringThreeSides),
+    parameter("ringFourDiameter", &MultiTwistedConfig::ringFourDiameter, Decimals{kWhole}),
+    parameter("ringFourSides", &MultiTwistedConfig::ringFourSides),
+    parameter("ringFiveDiameter", &MultiTwistedConfig::ringFiveDiameter, Decimals{kWhole}),
+    parameter("ringFiveSides", &MultiTwistedConfig::ringFiveSides),
+    parameter("polygonRadius", &MultiTwistedConfig::polygonRadius, Decimals{kWhole}),
+    parameter("stepsPerRing", &MultiTwistedConfig::stepsPerRing, "Inspector.Pattern.multiTwistedStepsPerRingLabel",
               Range{50, 1000}, ParameterSet::formula),
-    parameter("overlap", &Config::overlap, "Inspector.Pattern.multiTwistedOverlapLabel", Range{0, 100},
+    parameter("overlap", &MultiTwistedConfig::overlap, "Inspector.Pattern.multiTwistedOverlapLabel", Range{0, 100},
               ParameterSet::formula),
-    parameter("sections", &Config::sections, "Inspector.Pattern.multiTwistedSectionsLabel", Range{1, 10},
+    parameter("sections", &MultiTwistedConfig::sections, "Inspector.Pattern.multiTwistedSectionsLabel", Range{1, 10},
               ParameterSet::formula),
-    parameter("twist", &Config::twist, Decimals{kTwistDecimals}),
-    parameter("lissajousFrequency", &Config::lissajousFrequency,
+    parameter("twist", &MultiTwistedConfig::twist, Decimals{kTwistDecimals}),
+    parameter("lissajousFrequency", &MultiTwistedConfig::lissajousFrequency,
               "Inspector.Pattern.multiTwistedLissajousFrequencyLabel", Range{1, 3}, ParameterSet::formula),
-    parameter("polygonLissajousFrequency", &Config::polygonLissajousFrequency,
+    parameter("polygonLissajousFrequency", &MultiTwistedConfig::polygonLissajousFrequency,
               "Inspector.Pattern.multiTwistedPolygonLissajousFrequencyLabel", Range{1, 5}, ParameterSet::formula),
-    parameter("rotationOffsetEighths", &Config::rotationOffsetEighths,
+    parameter("rotationOffsetEighths", &MultiTwistedConfig::rotationOffsetEighths,
               "Inspector.Pattern.multiTwistedRotationOffsetLabel", Range{0, 16}, ParameterSet::formula),
-    parameter("phaseOffset", &Config::phaseOffset, Decimals{kWhole}),
+    parameter("phaseOffset", &MultiTwistedConfig::phaseOffset, Decimals{kWhole}),
 };
 
 /// A slider that holds its value on the step that the document keeps: what is drawn is what reopens.
-ParameterDescriptor snappedSlider(std::string_view name, std::string_view labelKey, double Config::*field,
+ParameterDescriptor snappedSlider(std::string_view name, std::string_view labelKey, double MultiTwistedConfig::*field,
                                   platform::ClosedRange<double> range, int decimals) {
     return rows::doubleSlider(labelKey,
-                              FieldBinding<double>([field](const Config& config) { return config.*field; },
-                                                   [field, decimals](Config& config, double value) {
+                              FieldBinding<double>([field](const MultiTwistedConfig& config) { return config.*field; },
+                                                   [field, decimals](MultiTwistedConfig& config, double value) {
                                                        config.*field = platform::roundedToDecimals(value, decimals);
                                                    }),
                               range, NumberFormat{decimals})
@@ -75,8 +73,9 @@ ParameterDescriptor snappedSlider(std::string_view name, std::string_view labelK
 
 }  // namespace
 
-ParameterDescriptors MultiTwistedConfig::ringDescriptors(int index, double Config::*diameter, int Config::*sides) {
-    const auto inUse = [index](const Config& config) { return config.ringCount >= index; };
+ParameterDescriptors MultiTwistedConfig::ringDescriptors(int index, double MultiTwistedConfig::*diameter,
+                                                         int MultiTwistedConfig::*sides) {
+    const auto inUse = [index](const MultiTwistedConfig& config) { return config.ringCount >= index; };
     const std::string suffix = std::to_string(index);
     ParameterDescriptor header{"ringHeader" + suffix, ParameterDescriptor::SectionHeader{localizedFormat(
                                                           "Inspector.Pattern.multiTwistedRingHeader", index)}};
@@ -131,11 +130,11 @@ void MultiTwistedConfig::randomize(RandomSource& random) {
 }
 
 ParameterSchema MultiTwistedConfig::schema() const {
-    const auto& table = kParameters;
+    const auto& table = kMultiTwistedParameters;
     ParameterDescriptors shared{
         table.row("ringCount"),
-        snappedSlider("polygonRadius", "Inspector.Pattern.multiTwistedPolygonRadiusLabel", &Config::polygonRadius,
-                      {1, 50}, kWhole),
+        snappedSlider("polygonRadius", "Inspector.Pattern.multiTwistedPolygonRadiusLabel",
+                      &MultiTwistedConfig::polygonRadius, {1, 50}, kWhole),
     };
     for (std::size_t i = 0; i < kRings.size(); ++i)
         for (ParameterDescriptor& row : ringDescriptors(static_cast<int>(i + 1), kRings[i].diameter, kRings[i].sides))
@@ -143,19 +142,19 @@ ParameterSchema MultiTwistedConfig::schema() const {
     return {
         .showsModeSwitcher = true,
         .formulaDescriptors = {table.row("stepsPerRing"), table.row("overlap"), table.row("sections"),
-                               snappedSlider("twist", "Inspector.Pattern.multiTwistedTwistLabel", &Config::twist,
-                                             {0, 100}, kTwistDecimals),
+                               snappedSlider("twist", "Inspector.Pattern.multiTwistedTwistLabel",
+                                             &MultiTwistedConfig::twist, {0, 100}, kTwistDecimals),
                                table.row("lissajousFrequency"), table.row("polygonLissajousFrequency"),
                                table.row("rotationOffsetEighths"),
                                snappedSlider("phaseOffset", "Inspector.Pattern.multiTwistedPhaseOffsetLabel",
-                                             &Config::phaseOffset, {-50, 50}, kWhole)},
+                                             &MultiTwistedConfig::phaseOffset, {-50, 50}, kWhole)},
         .sharedDescriptors = std::move(shared),
     };
 }
 
 void MultiTwistedConfig::codeFields(RecordCoder& coder) {
     coder.field("parameterMode", parameterMode);
-    kParameters.code(coder, *this);
+    kMultiTwistedParameters.code(coder, *this);
 }
 
 }  // namespace penloom

@@ -10,22 +10,20 @@
 namespace penloom {
 namespace {
 
-using Config = QuasicrystalConfig;
-using Parameters = QuasicrystalParameters;
-
 // The grid, the two lengths and the level range have no rows: presets and documents carry them.
-const ParameterTable<Config> kParameters{
-    parameter("symmetry", &Parameters::symmetry, "Inspector.Pattern.quasicrystalSymmetryLabel", Range{2, 12}),
-    parameter("frequency", &Parameters::frequency, Decimals{1}, "Inspector.Pattern.quasicrystalFrequencyLabel",
-              Range{4, 40}),
-    parameter("contourLevels", &Parameters::contourLevels, "Inspector.Pattern.quasicrystalContoursLabel",
+const ParameterTable<QuasicrystalConfig> kQuasicrystalParameters{
+    parameter("symmetry", &QuasicrystalParameters::symmetry, "Inspector.Pattern.quasicrystalSymmetryLabel",
+              Range{2, 12}),
+    parameter("frequency", &QuasicrystalParameters::frequency, Decimals{1},
+              "Inspector.Pattern.quasicrystalFrequencyLabel", Range{4, 40}),
+    parameter("contourLevels", &QuasicrystalParameters::contourLevels, "Inspector.Pattern.quasicrystalContoursLabel",
               Range{1, 24}),
     // A variation slider: only its position shows.
-    parameter("seed", &Config::seed, "Inspector.Pattern.quasicrystalVariationLabel", Range{0, 999},
-              DisplayValue{[](const Config&) { return std::string(); }}),
-    parameter("gridResolution", &Parameters::gridResolution),
-    parameter("minPolylineLengthMM", &Parameters::minPolylineLengthMM, Decimals{1}),
-    parameter("simplifyToleranceMM", &Parameters::simplifyToleranceMM, Decimals{1}),
+    parameter("seed", &QuasicrystalConfig::seed, "Inspector.Pattern.quasicrystalVariationLabel", Range{0, 999},
+              DisplayValue{[](const QuasicrystalConfig&) { return std::string(); }}),
+    parameter("gridResolution", &QuasicrystalParameters::gridResolution),
+    parameter("minPolylineLengthMM", &QuasicrystalParameters::minPolylineLengthMM, Decimals{1}),
+    parameter("simplifyToleranceMM", &QuasicrystalParameters::simplifyToleranceMM, Decimals{1}),
 };
 
 }  // namespace
@@ -44,12 +42,12 @@ void QuasicrystalConfig::randomize(RandomSource& random) {
 }
 
 ParameterSchema QuasicrystalConfig::schema() const {
-    ParameterDescriptors rows = kParameters.rows(ParameterSet::shared);
+    ParameterDescriptors rows = kQuasicrystalParameters.rows(ParameterSet::shared);
     return {.designDescriptors = rows, .formulaDescriptors = rows};
 }
 
 void QuasicrystalConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this);
+    kQuasicrystalParameters.code(coder, *this);
     coder.rangeIfPresent("levelIndexRange", levelIndexRange);
 }
 

@@ -11,26 +11,24 @@
 namespace penloom {
 namespace {
 
-using Parameters = RidgelineParameters;
-
 // Every key is required; the kind's own section has the rows.
-const ParameterTable<Parameters> kParameters{
-    parameter("rowCount", &Parameters::rowCount),
-    parameter("sampleCount", &Parameters::sampleCount),
-    parameter("rowSpacingMM", &Parameters::rowSpacingMM, Decimals{1}),
-    parameter("amplitudeMM", &Parameters::amplitudeMM, Decimals{1}),
-    parameter("widthFraction", &Parameters::widthFraction, Decimals{2}),
-    parameter("occlusion", &Parameters::occlusion),
-    parameter("seed", &Parameters::seed),
-    parameter("rowCorrelation", &Parameters::rowCorrelation, Decimals{2}),
-    parameter("octaves", &Parameters::octaves),
-    parameter("persistence", &Parameters::persistence, Decimals{2}),
-    parameter("horizontalScale", &Parameters::horizontalScale, Decimals{2}),
-    parameter("pulseCount", &Parameters::pulseCount),
-    parameter("pulseWidth", &Parameters::pulseWidth, Decimals{3}),
-    parameter("waveFrequency", &Parameters::waveFrequency, Decimals{2}),
-    parameter("waveHarmonics", &Parameters::waveHarmonics),
-    parameter("walkStepSize", &Parameters::walkStepSize, Decimals{2}),
+const ParameterTable<RidgelineParameters> kRidgelineParameters{
+    parameter("rowCount", &RidgelineParameters::rowCount),
+    parameter("sampleCount", &RidgelineParameters::sampleCount),
+    parameter("rowSpacingMM", &RidgelineParameters::rowSpacingMM, Decimals{1}),
+    parameter("amplitudeMM", &RidgelineParameters::amplitudeMM, Decimals{1}),
+    parameter("widthFraction", &RidgelineParameters::widthFraction, Decimals{2}),
+    parameter("occlusion", &RidgelineParameters::occlusion),
+    parameter("seed", &RidgelineParameters::seed),
+    parameter("rowCorrelation", &RidgelineParameters::rowCorrelation, Decimals{2}),
+    parameter("octaves", &RidgelineParameters::octaves),
+    parameter("persistence", &RidgelineParameters::persistence, Decimals{2}),
+    parameter("horizontalScale", &RidgelineParameters::horizontalScale, Decimals{2}),
+    parameter("pulseCount", &RidgelineParameters::pulseCount),
+    parameter("pulseWidth", &RidgelineParameters::pulseWidth, Decimals{3}),
+    parameter("waveFrequency", &RidgelineParameters::waveFrequency, Decimals{2}),
+    parameter("waveHarmonics", &RidgelineParameters::waveHarmonics),
+    parameter("walkStepSize", &RidgelineParameters::walkStepSize, Decimals{2}),
 };
 
 platform::JsonValue encodeSource(const RidgelineSource& source) {
@@ -116,7 +114,7 @@ void RidgelineConfig::codeFields(RecordCoder& coder) {
     coder.field("parameterMode", parameterMode);
     coder.fieldWith("source", [this] { return encodeSource(source); },
                     [this](const platform::JsonReader& json) { source = decodeSource(json); });
-    kParameters.code(coder, *this);
+    kRidgelineParameters.code(coder, *this);
 }
 
 }  // namespace penloom

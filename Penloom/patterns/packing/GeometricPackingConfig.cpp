@@ -15,20 +15,18 @@
 namespace penloom {
 namespace {
 
-using Config = GeometricPackingConfig;
-
 constexpr double kDefaultConcentricStepMM = 1.5;
-const NumberFormat kMillimetres{1, " mm"};
+const NumberFormat kPackingMillimetres{1, " mm"};
 
-bool placesShapes(const Config& config) {
+bool placesShapes(const GeometricPackingConfig& config) {
     return !config.isApollonian();
 }
 
-bool isOrganic(const Config& config) {
+bool isOrganic(const GeometricPackingConfig& config) {
     return config.isOrganic();
 }
 
-bool isApollonian(const Config& config) {
+bool isApollonian(const GeometricPackingConfig& config) {
     return config.isApollonian();
 }
 
@@ -42,47 +40,48 @@ int wholeCount(double value) {
     return platform::saturatingCast<int>(value);
 }
 
-const ParameterTable<Config> kParameters{
-    parameter("packingType", &Config::packingType),
-    parameter("containerShape", &Config::containerShape),
-    parameter("shape", &Config::shape),
-    parameter("rotationMode", &Config::rotationMode),
-    parameter("seed", &Config::seed, "Inspector.Pattern.truchetVariationLabel", Range{0, 999'999},
-              DisplayValue{[](const Config&) { return std::string(); }}, VisibleWhen{placesShapes}),
-    parameter("density", &Config::density, "Inspector.Pattern.densityLabel", Range{1, 10}, ParameterSet::design,
-              VisibleWhen{placesShapes}),
-    parameter("sizeVariation", &Config::sizeVariation, Decimals{2}, "Inspector.Pattern.sizeVariationLabel",
-              Range{0, 1}, ParameterSet::design, VisibleWhen{placesShapes}),
-    parameter("gap", &Config::gap, Decimals{3}, "Inspector.Pattern.gapLabel", Range{0, 0.05}, ParameterSet::design,
-              VisibleWhen{placesShapes}),
-    parameter("concentricRings", &Config::concentricRings, "Inspector.Pattern.concentricRingsLabel", Range{0, 5},
+const ParameterTable<GeometricPackingConfig> kGeometricPackingParameters{
+    parameter("packingType", &GeometricPackingConfig::packingType),
+    parameter("containerShape", &GeometricPackingConfig::containerShape),
+    parameter("shape", &GeometricPackingConfig::shape),
+    parameter("rotationMode", &GeometricPackingConfig::rotationMode),
+    parameter("seed", &GeometricPackingConfig::seed, "Inspector.Pattern.truchetVariationLabel", Range{0, 999'999},
+              DisplayValue{[](const GeometricPackingConfig&) { return std::string(); }}, VisibleWhen{placesShapes}),
+    parameter("density", &GeometricPackingConfig::density, "Inspector.Pattern.densityLabel", Range{1, 10},
               ParameterSet::design, VisibleWhen{placesShapes}),
-    parameter("formulaMinRadiusMM", &Config::formulaMinRadiusMM, Decimals{1}, "Inspector.Pattern.minRadiusMMLabel",
-              Range{0.2, 50}, kMillimetres, ParameterSet::formula),
-    parameter("formulaMaxRadiusMM", &Config::formulaMaxRadiusMM, Decimals{1}, "Inspector.Pattern.maxRadiusMMLabel",
-              Range{1, 300}, kMillimetres, ParameterSet::formula),
-    parameter("formulaTargetCount", &Config::formulaTargetCount, "Inspector.Pattern.targetCountLabel",
+    parameter("sizeVariation", &GeometricPackingConfig::sizeVariation, Decimals{2},
+              "Inspector.Pattern.sizeVariationLabel", Range{0, 1}, ParameterSet::design, VisibleWhen{placesShapes}),
+    parameter("gap", &GeometricPackingConfig::gap, Decimals{3}, "Inspector.Pattern.gapLabel", Range{0, 0.05},
+              ParameterSet::design, VisibleWhen{placesShapes}),
+    parameter("concentricRings", &GeometricPackingConfig::concentricRings, "Inspector.Pattern.concentricRingsLabel",
+              Range{0, 5}, ParameterSet::design, VisibleWhen{placesShapes}),
+    parameter("formulaMinRadiusMM", &GeometricPackingConfig::formulaMinRadiusMM, Decimals{1},
+              "Inspector.Pattern.minRadiusMMLabel", Range{0.2, 50}, kPackingMillimetres, ParameterSet::formula),
+    parameter("formulaMaxRadiusMM", &GeometricPackingConfig::formulaMaxRadiusMM, Decimals{1},
+              "Inspector.Pattern.maxRadiusMMLabel", Range{1, 300}, kPackingMillimetres, ParameterSet::formula),
+    parameter("formulaTargetCount", &GeometricPackingConfig::formulaTargetCount, "Inspector.Pattern.targetCountLabel",
               Range{10, 3000}, ParameterSet::formula),
-    parameter("formulaMaxAttempts", &Config::formulaMaxAttempts, "Inspector.Pattern.maxAttemptsLabel",
+    parameter("formulaMaxAttempts", &GeometricPackingConfig::formulaMaxAttempts, "Inspector.Pattern.maxAttemptsLabel",
               Range{200, 5000}, ParameterSet::formula),
-    parameter("formulaGapMM", &Config::formulaGapMM, Decimals{1}, "Inspector.Pattern.gapMMLabel", Range{0, 10},
-              kMillimetres, ParameterSet::formula),
-    parameter("formulaConcentricStepMM", &Config::formulaConcentricStepMM, Decimals{1},
-              "Inspector.Pattern.concentricStepMMLabel", Range{0.2, 5}, kMillimetres, ParameterSet::formula),
-    parameter("maxDepth", &Config::maxDepth, "Inspector.Pattern.organicMaxDepthLabel", Range{1, 10},
+    parameter("formulaGapMM", &GeometricPackingConfig::formulaGapMM, Decimals{1}, "Inspector.Pattern.gapMMLabel",
+              Range{0, 10}, kPackingMillimetres, ParameterSet::formula),
+    parameter("formulaConcentricStepMM", &GeometricPackingConfig::formulaConcentricStepMM, Decimals{1},
+              "Inspector.Pattern.concentricStepMMLabel", Range{0.2, 5}, kPackingMillimetres, ParameterSet::formula),
+    parameter("maxDepth", &GeometricPackingConfig::maxDepth, "Inspector.Pattern.organicMaxDepthLabel", Range{1, 10},
               ParameterSet::design, VisibleWhen{isOrganic}),
-    parameter("branchScale", &Config::branchScale, Decimals{2}, "Inspector.Pattern.organicBranchScaleLabel",
-              Range{0.5, 0.95}, ParameterSet::design, VisibleWhen{isOrganic}),
-    parameter("apollonianDepth", &Config::apollonianDepth, "Inspector.Pattern.apollonianDepthLabel", Range{1, 6},
-              ParameterSet::design, VisibleWhen{isApollonian}),
-    parameter("apollonianStart", &Config::apollonianStart),
-    parameter("apollonianMinRadiusRatio", &Config::apollonianMinRadiusRatio, Decimals{3},
+    parameter("branchScale", &GeometricPackingConfig::branchScale, Decimals{2},
+              "Inspector.Pattern.organicBranchScaleLabel", Range{0.5, 0.95}, ParameterSet::design,
+              VisibleWhen{isOrganic}),
+    parameter("apollonianDepth", &GeometricPackingConfig::apollonianDepth, "Inspector.Pattern.apollonianDepthLabel",
+              Range{1, 6}, ParameterSet::design, VisibleWhen{isApollonian}),
+    parameter("apollonianStart", &GeometricPackingConfig::apollonianStart),
+    parameter("apollonianMinRadiusRatio", &GeometricPackingConfig::apollonianMinRadiusRatio, Decimals{3},
               "Inspector.Pattern.apollonianMinRadiusLabel", Range{0.001, 0.05}, ParameterSet::design,
               VisibleWhen{isApollonian}),
 };
 
-ParameterDescriptors designRows() {
-    const auto& table = kParameters;
+ParameterDescriptors packingDesignRows() {
+    const auto& table = kGeometricPackingParameters;
     return {table.row("density"),         table.row("sizeVariation"),
             table.row("gap"),             table.row("concentricRings"),
             table.row("maxDepth"),        table.row("branchScale"),
@@ -90,17 +89,17 @@ ParameterDescriptors designRows() {
             table.row("seed")};
 }
 
-ParameterDescriptors formulaRows() {
-    ParameterDescriptors rows = kParameters.rows(ParameterSet::formula);
+ParameterDescriptors packingFormulaRows() {
+    ParameterDescriptors rows = kGeometricPackingParameters.rows(ParameterSet::formula);
     // The formula form always shows the seed.
-    rows.push_back(kParameters.row("seed"));
+    rows.push_back(kGeometricPackingParameters.row("seed"));
     rows.back().visibility = {};
     return rows;
 }
 
 }  // namespace
 
-Config::ResolvedValues GeometricPackingConfig::resolvedFormulaValues(const platform::Rect& rect) const {
+GeometricPackingConfig::ResolvedValues GeometricPackingConfig::resolvedFormulaValues(const platform::Rect& rect) const {
     const double side = shorterSide(rect);
     const double minRadius = side * (0.022 - 0.0017 * density);
     const double maxRadius = minRadius + sizeVariation * 0.2 * side;
@@ -199,15 +198,17 @@ ParameterDescriptors variantRows() {
     std::vector<std::string> shapes = optionLabels<ElementShape>();
     shapes.pop_back();  // line, the last case
     return {
-        rows::menuPicker("Inspector.Pattern.geometricPackingTypeLabel", &Config::packingType),
-        rows::menuPicker("Inspector.Pattern.shapeLabel", std::move(shapes), &Config::shape)
-            .visibleWhen([](const Config& config) { return placesShapes(config); }),
-        rows::menuPicker("Inspector.Pattern.rotationModeLabel", &Config::rotationMode)
-            .visibleWhen([](const Config& config) { return placesShapes(config) && config.shape != ElementShape::circle; }),
-        rows::menuPicker("Inspector.Pattern.containerShapeLabel", &Config::containerShape)
-            .visibleWhen([](const Config& config) { return placesShapes(config); }),
-        rows::menuPicker("Inspector.Pattern.apollonianStartLabel", &Config::apollonianStart)
-            .visibleWhen([](const Config& config) { return config.isApollonian(); }),
+        rows::menuPicker("Inspector.Pattern.geometricPackingTypeLabel", &GeometricPackingConfig::packingType),
+        rows::menuPicker("Inspector.Pattern.shapeLabel", std::move(shapes), &GeometricPackingConfig::shape)
+            .visibleWhen([](const GeometricPackingConfig& config) { return placesShapes(config); }),
+        rows::menuPicker("Inspector.Pattern.rotationModeLabel", &GeometricPackingConfig::rotationMode)
+            .visibleWhen([](const GeometricPackingConfig& config) {
+                return placesShapes(config) && config.shape != ElementShape::circle;
+            }),
+        rows::menuPicker("Inspector.Pattern.containerShapeLabel", &GeometricPackingConfig::containerShape)
+            .visibleWhen([](const GeometricPackingConfig& config) { return placesShapes(config); }),
+        rows::menuPicker("Inspector.Pattern.apollonianStartLabel", &GeometricPackingConfig::apollonianStart)
+            .visibleWhen([](const GeometricPackingConfig& config) { return config.isApollonian(); }),
     };
 }
 
@@ -217,8 +218,8 @@ ParameterSchema GeometricPackingConfig::schema() const {
     return {
         .showsModeSwitcher = !isApollonian(),
         .variantDescriptors = variantRows(),
-        .designDescriptors = designRows(),
-        .formulaDescriptors = formulaRows(),
+        .designDescriptors = packingDesignRows(),
+        .formulaDescriptors = packingFormulaRows(),
     };
 }
 
@@ -228,7 +229,7 @@ std::vector<std::string> GeometricPackingConfig::optionSearchTerms() const {
 
 void GeometricPackingConfig::codeFields(RecordCoder& coder) {
     coder.field("parameterMode", parameterMode);
-    kParameters.code(coder, *this);
+    kGeometricPackingParameters.code(coder, *this);
     coder.rangeIfPresent("radiusRankRange", radiusRankRange, Decimals{2});
 }
 

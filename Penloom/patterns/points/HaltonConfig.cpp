@@ -12,7 +12,7 @@ namespace penloom {
 namespace {
 
 // The bases are chosen among primes by the kind's own section, so they have no generic rows.
-const ParameterTable<HaltonParameters> kParameters{
+const ParameterTable<HaltonParameters> kHaltonParameters{
     parameter("count", &HaltonParameters::count),
     parameter("baseX", &HaltonParameters::baseX),
     parameter("baseY", &HaltonParameters::baseY),
@@ -47,7 +47,7 @@ ParameterSchema HaltonConfig::schema() const {
 }
 
 void HaltonConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this);
+    kHaltonParameters.code(coder, *this);
 }
 
 }  // namespace penloom

@@ -9,27 +9,26 @@
 namespace penloom {
 namespace {
 
-using Config = PhyllotaxisConfig;
-
 constexpr platform::ClosedRange<int> kDesignCounts{10, 2000};
 constexpr std::string_view kCountLabel = "Inspector.Pattern.countLabel";
 constexpr std::string_view kAngleLabel = "Inspector.Pattern.phyllotaxisAngleLabel";
 const NumberFormat kAngleFormat{3, "°"};
 
 // Documents hold the formula set, which the design knobs are derived from on reading.
-const ParameterTable<Config> kParameters{
-    parameter("count", &Config::formulaCount, kCountLabel, Range{1, 5000}, ParameterSet::formula),
-    parameter("scaling", &Config::formulaScaling, "Inspector.Pattern.phyllotaxisScalingLabel", Range{0.1, 50},
-              NumberFormat{3}, ParameterSet::formula),
-    parameter("angle", &Config::formulaAngle, kAngleLabel, Range{0, 360}, kAngleFormat, ParameterSet::formula),
-    parameter("elementSize", &Config::formulaElementSize),
-    parameter("element", &Config::element),
-    parameter("sizeScale", &Config::sizeScale),
-    parameter("designCount", &Config::count, NotStored{}, kCountLabel,
+const ParameterTable<PhyllotaxisConfig> kPhyllotaxisParameters{
+    parameter("count", &PhyllotaxisConfig::formulaCount, kCountLabel, Range{1, 5000}, ParameterSet::formula),
+    parameter("scaling", &PhyllotaxisConfig::formulaScaling, "Inspector.Pattern.phyllotaxisScalingLabel",
+              Range{0.1, 50}, NumberFormat{3}, ParameterSet::formula),
+    parameter("angle", &PhyllotaxisConfig::formulaAngle, kAngleLabel, Range{0, 360}, kAngleFormat,
+              ParameterSet::formula),
+    parameter("elementSize", &PhyllotaxisConfig::formulaElementSize),
+    parameter("element", &PhyllotaxisConfig::element),
+    parameter("sizeScale", &PhyllotaxisConfig::sizeScale),
+    parameter("designCount", &PhyllotaxisConfig::count, NotStored{}, kCountLabel,
               Range{double(kDesignCounts.lower), double(kDesignCounts.upper)}, ParameterSet::design),
-    parameter("spread", &Config::spread, NotStored{}, "Inspector.Pattern.phyllotaxisSpreadLabel", Range{1, 20},
-              NumberFormat{1}, ParameterSet::design),
-    parameter("designAngle", &Config::angle, NotStored{}, kAngleLabel, Range{100, 180}, kAngleFormat,
+    parameter("spread", &PhyllotaxisConfig::spread, NotStored{}, "Inspector.Pattern.phyllotaxisSpreadLabel",
+              Range{1, 20}, NumberFormat{1}, ParameterSet::design),
+    parameter("designAngle", &PhyllotaxisConfig::angle, NotStored{}, kAngleLabel, Range{100, 180}, kAngleFormat,
               ParameterSet::design),
 };
 
@@ -67,13 +66,13 @@ void PhyllotaxisConfig::syncDesignFromFormula() {
 ParameterSchema PhyllotaxisConfig::schema() const {
     return {
         .showsModeSwitcher = true,
-        .designDescriptors = kParameters.rows(ParameterSet::design),
-        .formulaDescriptors = kParameters.rows(ParameterSet::formula),
+        .designDescriptors = kPhyllotaxisParameters.rows(ParameterSet::design),
+        .formulaDescriptors = kPhyllotaxisParameters.rows(ParameterSet::formula),
     };
 }
 
 void PhyllotaxisConfig::codeFields(RecordCoder& coder) {
-    codeThroughFormula(coder, [&] { kParameters.code(coder, *this); });
+    codeThroughFormula(coder, [&] { kPhyllotaxisParameters.code(coder, *this); });
 }
 
 }  // namespace penloom

@@ -8,20 +8,18 @@
 namespace penloom {
 namespace {
 
-using Parameters = SparkleParameters;
-
 // Documents keep every value as it is, unrounded.
-const ParameterTable<Parameters> kParameters{
-    parameter("columns", &Parameters::columns),
-    parameter("rows", &Parameters::rows),
-    parameter("density", &Parameters::density),
-    parameter("gap", &Parameters::gap),
-    parameter("sharpness", &Parameters::sharpness),
-    parameter("rings", &Parameters::rings),
-    parameter("sizeVariation", &Parameters::sizeVariation),
-    parameter("pointsMin", &Parameters::pointsMin),
-    parameter("pointsMax", &Parameters::pointsMax),
-    parameter("seed", &Parameters::seed),
+const ParameterTable<SparkleParameters> kSparkleParameters{
+    parameter("columns", &SparkleParameters::columns),
+    parameter("rows", &SparkleParameters::rows),
+    parameter("density", &SparkleParameters::density),
+    parameter("gap", &SparkleParameters::gap),
+    parameter("sharpness", &SparkleParameters::sharpness),
+    parameter("rings", &SparkleParameters::rings),
+    parameter("sizeVariation", &SparkleParameters::sizeVariation),
+    parameter("pointsMin", &SparkleParameters::pointsMin),
+    parameter("pointsMax", &SparkleParameters::pointsMax),
+    parameter("seed", &SparkleParameters::seed),
 };
 
 }  // namespace
@@ -48,7 +46,7 @@ ParameterSchema SparkleConfig::schema() const {
 }
 
 void SparkleConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this);
+    kSparkleParameters.code(coder, *this);
 }
 
 }  // namespace penloom

@@ -12,8 +12,6 @@
 namespace penloom {
 namespace {
 
-using Config = CityscapeConfig;
-
 // Every weight is kept with two decimals and its row sets it so, so that the picks drawn are those a reopened
 // document draws.
 template <typename Mix>
@@ -21,11 +19,10 @@ Parameter<Mix> weight(std::string_view name, double Mix::*member, std::string_vi
     return parameter(name, member, Decimals{2}, Snapped{}, labelKey, Range{0, 1});
 }
 
-const ParameterTable<CityscapeParameters> kParameters{
+const ParameterTable<CityscapeParameters> kCityscapeParameters{
     parameter("gridSize", &CityscapeParameters::gridSize, "Inspector.Pattern.cityscapeGridSizeLabel", Range{2, 30}),
     parameter("minHeight", &CityscapeParameters::minHeight, "Inspector.Pattern.cityscapeMinHeightLabel", Range{1, 8}),
-    parameter("maxHeight", &CityscapeParameters::maxHeight, "Inspector.Pattern.cityscapeMaxHeightLabel",
-              Range{1, 12}),
+    parameter("maxHeight", &CityscapeParameters::maxHeight, "Inspector.Pattern.cityscapeMaxHeightLabel", Range{1, 12}),
     parameter("buildingSpacing", &CityscapeParameters::buildingSpacing, Decimals{2}, Snapped{},
               "Inspector.Pattern.cityscapeSpacingLabel", Range{0, 2}),
     parameter("skipProbability", &CityscapeParameters::skipProbability, Decimals{2}, Snapped{},
@@ -90,7 +87,7 @@ void codeObject(RecordCoder& coder, std::string_view key, const ParameterTable<M
 
 template <typename Mix, typename Part>
 ParameterDescriptors rowsOfPart(const ParameterTable<Mix>& table, Part part, std::string_view idSuffix) {
-    return table.template rowsOf<Config>(part, idSuffix);
+    return table.template rowsOf<CityscapeConfig>(part, idSuffix);
 }
 
 /// A uniform weight in 0 … 1 with the two decimals that documents keep.
@@ -149,13 +146,13 @@ void CityscapeConfig::randomize(RandomSource& random, CityscapeElement element) 
 }
 
 ParameterDescriptor CityscapeConfig::zoomDescriptor() {
-    return kParameters.row<Config>("zoomMode");
+    return kCityscapeParameters.row<CityscapeConfig>("zoomMode");
 }
 
 ParameterDescriptors CityscapeConfig::buildingDescriptors() {
     ParameterDescriptors rows;
     for (const std::string_view name : {"gridSize", "minHeight", "maxHeight", "buildingSpacing", "skipProbability", "seed"})
-        rows.push_back(kParameters.row<Config>(name));
+        rows.push_back(kCityscapeParameters.row<CityscapeConfig>(name));
     return rows;
 }
 
@@ -179,19 +176,21 @@ ParameterDescriptors CityscapeConfig::hatchingDescriptors() {
     const auto sideCount = static_cast<int>(platform::allCases<CityscapeHatchingSide>().size());
     ParameterDescriptor side = rows::picker(
         "Inspector.Pattern.cityscapeHatchingSideLabel", optionLabels<CityscapeHatchingSide>(),
-        FieldBinding<int>([](const Config& config) { return static_cast<int>(config.hatching.side); },
-                          [sideCount](Config& config, int index) {
+        FieldBinding<int>([](const CityscapeConfig& config) { return static_cast<int>(config.hatching.side); },
+                          [sideCount](CityscapeConfig& config, int index) {
                               config.hatching.side = static_cast<CityscapeHatchingSide>(std::clamp(index, 0, sideCount - 1));
                           }));
     side.id = "hatchingSide";
     ParameterDescriptor style =
-        rows::picker("Inspector.Pattern.cityscapeHatchingStyleLabel", optionLabels<CityscapeHatchingStyle>(),
-                     FieldBinding<int>([](const Config& config) { return static_cast<int>(config.hatching.style); },
-                                       [](Config& config, int index) {
-                                           config.hatching.style = index < 1 ? CityscapeHatchingStyle::parallel
-                                                                             : CityscapeHatchingStyle::crosshatch;
-                                       }))
-            .visibleWhen(RecordFunction<bool>([](const Config& config) { return isHatched(config.hatching); }));
+        rows::picker(
+            "Inspector.Pattern.cityscapeHatchingStyleLabel", optionLabels<CityscapeHatchingStyle>(),
+            FieldBinding<int>([](const CityscapeConfig& config) { return static_cast<int>(config.hatching.style); },
+                              [](CityscapeConfig& config, int index) {
+                                  config.hatching.style =
+                                      index < 1 ? CityscapeHatchingStyle::parallel : CityscapeHatchingStyle::crosshatch;
+                              }))
+            .visibleWhen(
+                RecordFunction<bool>([](const CityscapeConfig& config) { return isHatched(config.hatching); }));
     style.id = "hatchingStyle";
     ParameterDescriptors rows{std::move(side), std::move(style)};
     for (ParameterDescriptor& row : rowsOfPart(kHatching, [](auto& config) -> auto& { return config.hatching; }, "Hatching"))
@@ -227,13 +226,14 @@ std::vector<std::string> CityscapeConfig::optionSearchTerms() const {
 void CityscapeConfig::codeFields(RecordCoder& coder) {
     // One parameter set: "parameterMode" is neither written nor read.
     parameterMode = ParameterMode::design;
-    kParameters.code(coder, *this, {"gridSize", "minHeight", "maxHeight", "buildingSpacing", "skipProbability", "zoomMode"});
+    kCityscapeParameters.code(coder, *this,
+                              {"gridSize", "minHeight", "maxHeight", "buildingSpacing", "skipProbability", "zoomMode"});
     codeObject(coder, "footprintMix", kFootprintWeights, footprintMix);
     codeObject(coder, "roofMix", kRoofWeights, roofMix);
     codeObject(coder, "doorMix", kDoorWeights, doorMix);
     codeObject(coder, "windowMix", kWindowWeights, windowMix);
     codeObject(coder, "hatching", kHatching, hatching);
-    kParameters.code(coder, *this, {"seed", "elementFilter"});
+    kCityscapeParameters.code(coder, *this, {"seed", "elementFilter"});
 }
 
 void CityscapeConfig::copyVariant(const CityscapeConfig& other) {

@@ -12,16 +12,14 @@
 namespace penloom {
 namespace {
 
-using Config = ConstantWidthConfig;
-
 // The dedicated section lays out its own rows.
-const ParameterTable<Config> kParameters{
-    parameter("type", &Config::type),
-    parameter("sidesIndex", &Config::sidesIndex),
-    parameter("rotation", &Config::rotation, Decimals{1}),
-    parameter("smoothing", &Config::smoothing, Decimals{2}),
-    parameter("iterations", &Config::iterations),
-    parameter("decay", &Config::decay, Decimals{2}),
+const ParameterTable<ConstantWidthConfig> kConstantWidthParameters{
+    parameter("type", &ConstantWidthConfig::type),
+    parameter("sidesIndex", &ConstantWidthConfig::sidesIndex),
+    parameter("rotation", &ConstantWidthConfig::rotation, Decimals{1}),
+    parameter("smoothing", &ConstantWidthConfig::smoothing, Decimals{2}),
+    parameter("iterations", &ConstantWidthConfig::iterations),
+    parameter("decay", &ConstantWidthConfig::decay, Decimals{2}),
 };
 
 }  // namespace
@@ -53,7 +51,7 @@ std::vector<std::string> ConstantWidthConfig::optionSearchTerms() const {
 }
 
 void ConstantWidthConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this);
+    kConstantWidthParameters.code(coder, *this);
 }
 
 }  // namespace penloom

@@ -8,31 +8,31 @@
 namespace penloom {
 namespace {
 
-using Parameters = PolygonMandalaParameters;
-
 const NumberFormat kStepAngleFormat{2, "°"};
 
 // Every number is snapped to the step a document keeps, so that a reopened mandala is the one that was saved.
-const ParameterTable<Parameters> kParameters{
-    parameter("mainCount", &Parameters::mainCount, "Inspector.Pattern.polygonMandalaMainCountLabel", Range{2, 24}),
-    parameter("subCount", &Parameters::subCount, "Inspector.Pattern.polygonMandalaSubCountLabel", Range{1, 50}),
-    parameter("polygonSides", &Parameters::polygonSides, "Inspector.Pattern.polygonMandalaPolygonSidesLabel",
-              Range{3, 24}),
-    parameter("polygonRadius", &Parameters::polygonRadius, Decimals{0}, Snapped{},
+const ParameterTable<PolygonMandalaParameters> kPolygonMandalaParameters{
+    parameter("mainCount", &PolygonMandalaParameters::mainCount, "Inspector.Pattern.polygonMandalaMainCountLabel",
+              Range{2, 24}),
+    parameter("subCount", &PolygonMandalaParameters::subCount, "Inspector.Pattern.polygonMandalaSubCountLabel",
+              Range{1, 50}),
+    parameter("polygonSides", &PolygonMandalaParameters::polygonSides,
+              "Inspector.Pattern.polygonMandalaPolygonSidesLabel", Range{3, 24}),
+    parameter("polygonRadius", &PolygonMandalaParameters::polygonRadius, Decimals{0}, Snapped{},
               "Inspector.Pattern.polygonMandalaPolygonRadiusLabel", Range{1, 80}),
-    parameter("mainRadius", &Parameters::mainRadius, Decimals{0}, Snapped{},
+    parameter("mainRadius", &PolygonMandalaParameters::mainRadius, Decimals{0}, Snapped{},
               "Inspector.Pattern.polygonMandalaMainRadiusLabel", Range{5, 150}),
-    parameter("subAngleStepDegrees", &Parameters::subAngleStepDegrees, Decimals{2}, Snapped{},
+    parameter("subAngleStepDegrees", &PolygonMandalaParameters::subAngleStepDegrees, Decimals{2}, Snapped{},
               "Inspector.Pattern.polygonMandalaSubAngleStepLabel", Range{-30, 30}, kStepAngleFormat,
               ParameterSet::formula),
-    parameter("subRotStepDegrees", &Parameters::subRotStepDegrees, Decimals{2}, Snapped{},
+    parameter("subRotStepDegrees", &PolygonMandalaParameters::subRotStepDegrees, Decimals{2}, Snapped{},
               "Inspector.Pattern.polygonMandalaSubRotStepLabel", Range{-30, 30}, kStepAngleFormat,
               ParameterSet::formula),
-    parameter("subRadiusStep", &Parameters::subRadiusStep, Decimals{2}, Snapped{},
+    parameter("subRadiusStep", &PolygonMandalaParameters::subRadiusStep, Decimals{2}, Snapped{},
               "Inspector.Pattern.polygonMandalaSubRadiusStepLabel", Range{-5, 5}, ParameterSet::formula),
-    parameter("polygonRadiusStep", &Parameters::polygonRadiusStep, Decimals{2}, Snapped{},
+    parameter("polygonRadiusStep", &PolygonMandalaParameters::polygonRadiusStep, Decimals{2}, Snapped{},
               "Inspector.Pattern.polygonMandalaPolygonRadiusStepLabel", Range{-5, 5}, ParameterSet::formula),
-    parameter("rotationOffsetDegrees", &Parameters::rotationOffsetDegrees, Decimals{0}, Snapped{},
+    parameter("rotationOffsetDegrees", &PolygonMandalaParameters::rotationOffsetDegrees, Decimals{0}, Snapped{},
               "Inspector.Pattern.polygonMandalaRotationOffsetLabel", Range{-180, 180}, NumberFormat{0, "°"},
               ParameterSet::formula),
 };
@@ -60,14 +60,14 @@ void PolygonMandalaConfig::randomize(RandomSource& random) {
 ParameterSchema PolygonMandalaConfig::schema() const {
     return {
         .showsModeSwitcher = true,
-        .formulaDescriptors = kParameters.rows<PolygonMandalaConfig>(ParameterSet::formula),
-        .sharedDescriptors = kParameters.rows<PolygonMandalaConfig>(),
+        .formulaDescriptors = kPolygonMandalaParameters.rows<PolygonMandalaConfig>(ParameterSet::formula),
+        .sharedDescriptors = kPolygonMandalaParameters.rows<PolygonMandalaConfig>(),
     };
 }
 
 void PolygonMandalaConfig::codeFields(RecordCoder& coder) {
     coder.field("parameterMode", parameterMode);
-    kParameters.code(coder, *this);
+    kPolygonMandalaParameters.code(coder, *this);
 }
 
 }  // namespace penloom

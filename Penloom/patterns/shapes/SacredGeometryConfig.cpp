@@ -9,17 +9,15 @@
 namespace penloom {
 namespace {
 
-using Parameters = SacredGeometryParameters;
-
 // The kind's own section edits these, so they have no generic rows. Documents hold no mode.
-const ParameterTable<Parameters> kParameters{
-    parameter("rings", &Parameters::rings),
-    parameter("symmetryOrder", &Parameters::symmetryOrder),
-    parameter("overlap", &Parameters::overlap, Decimals{2}),
-    parameter("centerCircle", &Parameters::centerCircle),
-    parameter("connectionRule", &Parameters::connectionRule),
-    parameter("clipToBoundingCircle", &Parameters::clipToBoundingCircle),
-    parameter("showConstructionLines", &Parameters::showConstructionLines),
+const ParameterTable<SacredGeometryParameters> kSacredGeometryParameters{
+    parameter("rings", &SacredGeometryParameters::rings),
+    parameter("symmetryOrder", &SacredGeometryParameters::symmetryOrder),
+    parameter("overlap", &SacredGeometryParameters::overlap, Decimals{2}),
+    parameter("centerCircle", &SacredGeometryParameters::centerCircle),
+    parameter("connectionRule", &SacredGeometryParameters::connectionRule),
+    parameter("clipToBoundingCircle", &SacredGeometryParameters::clipToBoundingCircle),
+    parameter("showConstructionLines", &SacredGeometryParameters::showConstructionLines),
 };
 
 }  // namespace
@@ -48,7 +46,7 @@ std::vector<std::string> SacredGeometryConfig::optionSearchTerms() const {
 }
 
 void SacredGeometryConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this);
+    kSacredGeometryParameters.code(coder, *this);
     if (coder.isReading())
         parameterMode = ParameterMode::design;
 }

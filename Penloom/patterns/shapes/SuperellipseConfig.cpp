@@ -11,25 +11,23 @@
 namespace penloom {
 namespace {
 
-using Config = SuperellipseConfig;
-
 constexpr double kLongerSemiAxis = 100;
 
 // Documents hold the formula set; the design knobs are derived from it on reading.
-const ParameterTable<Config> kParameters{
-    parameter("exponent", &Config::formulaExponent, Decimals{3}, "Inspector.Pattern.superellipseExponentLabel",
-              Range{0.1, 20}, ParameterSet::formula),
-    parameter("semiAxisA", &Config::formulaSemiAxisA, Decimals{1}, "Inspector.Pattern.aLabel", Range{1, 200},
-              ParameterSet::formula),
-    parameter("semiAxisB", &Config::formulaSemiAxisB, Decimals{1}, "Inspector.Pattern.bLabel", Range{1, 200},
-              ParameterSet::formula),
-    parameter("iterations", &Config::iterations, "Inspector.Pattern.iterationsLabel", Range{1, 20}),
-    parameter("decay", &Config::decay, Decimals{2}, "Inspector.Pattern.decayLabel", Range{0.5, 1},
-              VisibleWhen{[](const Config& config) { return config.iterations > 1; }}),
-    parameter("shape", &Config::shape, NotStored{}, "Inspector.Pattern.shapeLabel", Range{0.1, 10}, NumberFormat{2},
-              ParameterSet::design),
-    parameter("proportion", &Config::proportion, NotStored{}, "Inspector.Pattern.superellipseProportionLabel",
-              Range{0.2, 5}, NumberFormat{2}, ParameterSet::design),
+const ParameterTable<SuperellipseConfig> kSuperellipseParameters{
+    parameter("exponent", &SuperellipseConfig::formulaExponent, Decimals{3},
+              "Inspector.Pattern.superellipseExponentLabel", Range{0.1, 20}, ParameterSet::formula),
+    parameter("semiAxisA", &SuperellipseConfig::formulaSemiAxisA, Decimals{1}, "Inspector.Pattern.aLabel",
+              Range{1, 200}, ParameterSet::formula),
+    parameter("semiAxisB", &SuperellipseConfig::formulaSemiAxisB, Decimals{1}, "Inspector.Pattern.bLabel",
+              Range{1, 200}, ParameterSet::formula),
+    parameter("iterations", &SuperellipseConfig::iterations, "Inspector.Pattern.iterationsLabel", Range{1, 20}),
+    parameter("decay", &SuperellipseConfig::decay, Decimals{2}, "Inspector.Pattern.decayLabel", Range{0.5, 1},
+              VisibleWhen{[](const SuperellipseConfig& config) { return config.iterations > 1; }}),
+    parameter("shape", &SuperellipseConfig::shape, NotStored{}, "Inspector.Pattern.shapeLabel", Range{0.1, 10},
+              NumberFormat{2}, ParameterSet::design),
+    parameter("proportion", &SuperellipseConfig::proportion, NotStored{},
+              "Inspector.Pattern.superellipseProportionLabel", Range{0.2, 5}, NumberFormat{2}, ParameterSet::design),
 };
 
 }  // namespace
@@ -74,14 +72,14 @@ void SuperellipseConfig::syncDesignFromFormula() {
 ParameterSchema SuperellipseConfig::schema() const {
     return {
         .showsModeSwitcher = true,
-        .designDescriptors = kParameters.rows(ParameterSet::design),
-        .formulaDescriptors = kParameters.rows(ParameterSet::formula),
-        .sharedDescriptors = kParameters.rows(ParameterSet::shared),
+        .designDescriptors = kSuperellipseParameters.rows(ParameterSet::design),
+        .formulaDescriptors = kSuperellipseParameters.rows(ParameterSet::formula),
+        .sharedDescriptors = kSuperellipseParameters.rows(ParameterSet::shared),
     };
 }
 
 void SuperellipseConfig::codeFields(RecordCoder& coder) {
-    codeThroughFormula(coder, [&] { kParameters.code(coder, *this); });
+    codeThroughFormula(coder, [&] { kSuperellipseParameters.code(coder, *this); });
 }
 
 }  // namespace penloom

@@ -13,30 +13,31 @@
 namespace penloom {
 namespace {
 
-using Config = SuperformulaConfig;
-
 constexpr std::string_view kSymmetryLabel = "Inspector.Pattern.symmetryLabel";
 
 // Documents hold the formula set; the design knobs are derived from it on reading.
-const ParameterTable<Config> kParameters{
-    parameter("m", &Config::formulaM, Decimals{3}, kSymmetryLabel, Range{0.1, 20}, ParameterSet::formula),
-    parameter("n1", &Config::formulaN1, Decimals{3}, "Inspector.Pattern.n1Label", Range{0.1, 40},
+const ParameterTable<SuperformulaConfig> kSuperformulaParameters{
+    parameter("m", &SuperformulaConfig::formulaM, Decimals{3}, kSymmetryLabel, Range{0.1, 20}, ParameterSet::formula),
+    parameter("n1", &SuperformulaConfig::formulaN1, Decimals{3}, "Inspector.Pattern.n1Label", Range{0.1, 40},
               ParameterSet::formula),
-    parameter("n2", &Config::formulaN2, Decimals{3}, "Inspector.Pattern.n2Label", Range{0.1, 40},
+    parameter("n2", &SuperformulaConfig::formulaN2, Decimals{3}, "Inspector.Pattern.n2Label", Range{0.1, 40},
               ParameterSet::formula),
-    parameter("n3", &Config::formulaN3, Decimals{3}, "Inspector.Pattern.n3Label", Range{0.1, 40},
+    parameter("n3", &SuperformulaConfig::formulaN3, Decimals{3}, "Inspector.Pattern.n3Label", Range{0.1, 40},
               ParameterSet::formula),
-    parameter("a", &Config::formulaA, Decimals{3}, "Inspector.Pattern.aLabel", Range{0.1, 5}, ParameterSet::formula),
-    parameter("b", &Config::formulaB, Decimals{3}, "Inspector.Pattern.bLabel", Range{0.1, 5}, ParameterSet::formula),
-    parameter("iterations", &Config::iterations, "Inspector.Pattern.iterationsLabel", Range{1, 20}),
-    parameter("decay", &Config::decay, Decimals{2}, "Inspector.Pattern.decayLabel", Range{0.5, 1},
-              VisibleWhen{[](const Config& config) { return config.iterations > 1; }}),
-    parameter("symmetry", &Config::symmetry, NotStored{}, kSymmetryLabel, Range{1, 20}, ParameterSet::design),
-    parameter("pointiness", &Config::pointiness, NotStored{}, "Inspector.Pattern.pointinessLabel", Range{0.1, 40},
-              NumberFormat{2}, ParameterSet::design),
-    parameter("roundness", &Config::roundness, NotStored{}, "Inspector.Pattern.roundnessLabel", Range{0.1, 40},
-              NumberFormat{2}, ParameterSet::design),
-    parameter("stretch", &Config::stretch, NotStored{}, "Inspector.Pattern.stretchLabel", Range{0.1, 5},
+    parameter("a", &SuperformulaConfig::formulaA, Decimals{3}, "Inspector.Pattern.aLabel", Range{0.1, 5},
+              ParameterSet::formula),
+    parameter("b", &SuperformulaConfig::formulaB, Decimals{3}, "Inspector.Pattern.bLabel", Range{0.1, 5},
+              ParameterSet::formula),
+    parameter("iterations", &SuperformulaConfig::iterations, "Inspector.Pattern.iterationsLabel", Range{1, 20}),
+    parameter("decay", &SuperformulaConfig::decay, Decimals{2}, "Inspector.Pattern.decayLabel", Range{0.5, 1},
+              VisibleWhen{[](const SuperformulaConfig& config) { return config.iterations > 1; }}),
+    parameter("symmetry", &SuperformulaConfig::symmetry, NotStored{}, kSymmetryLabel, Range{1, 20},
+              ParameterSet::design),
+    parameter("pointiness", &SuperformulaConfig::pointiness, NotStored{}, "Inspector.Pattern.pointinessLabel",
+              Range{0.1, 40}, NumberFormat{2}, ParameterSet::design),
+    parameter("roundness", &SuperformulaConfig::roundness, NotStored{}, "Inspector.Pattern.roundnessLabel",
+              Range{0.1, 40}, NumberFormat{2}, ParameterSet::design),
+    parameter("stretch", &SuperformulaConfig::stretch, NotStored{}, "Inspector.Pattern.stretchLabel", Range{0.1, 5},
               NumberFormat{2}, ParameterSet::design),
 };
 
@@ -94,14 +95,14 @@ void SuperformulaConfig::syncDesignFromFormula() {
 ParameterSchema SuperformulaConfig::schema() const {
     return {
         .showsModeSwitcher = true,
-        .designDescriptors = kParameters.rows(ParameterSet::design),
-        .formulaDescriptors = kParameters.rows(ParameterSet::formula),
-        .sharedDescriptors = kParameters.rows(ParameterSet::shared),
+        .designDescriptors = kSuperformulaParameters.rows(ParameterSet::design),
+        .formulaDescriptors = kSuperformulaParameters.rows(ParameterSet::formula),
+        .sharedDescriptors = kSuperformulaParameters.rows(ParameterSet::shared),
     };
 }
 
 void SuperformulaConfig::codeFields(RecordCoder& coder) {
-    codeThroughFormula(coder, [&] { kParameters.code(coder, *this); });
+    codeThroughFormula(coder, [&] { kSuperformulaParameters.code(coder, *this); });
 }
 
 }  // namespace penloom

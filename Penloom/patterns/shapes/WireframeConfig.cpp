@@ -13,11 +13,9 @@
 namespace penloom {
 namespace {
 
-using Config = WireframeConfig;
-
 constexpr Decimals kAngle{0};
 constexpr Decimals kRatio{2};
-const NumberFormat kDegrees{0, "°"};
+const NumberFormat kWireframeDegrees{0, "°"};
 
 /// A predicate that holds while the configuration draws `form`.
 constexpr auto drawing(WireframeForm form) {
@@ -29,54 +27,54 @@ const auto kOrthographic =
 
 // In the order in which documents list the keys. Integer rows show plain numbers; the form, the projection and the
 // polyhedron have pickers of their own.
-const ParameterTable<Config> kParameters{
-    parameter("form", &Config::form, "Inspector.Pattern.wireframeTypeLabel", Menu{}),
-    parameter("projection", &Config::projection, "Inspector.Pattern.wireframeProjectionLabel"),
-    parameter("removeHiddenLines", &Config::removeHiddenLines, "Inspector.Pattern.wireframeRemoveHiddenLinesLabel"),
-    parameter("azimuthDegrees", &Config::azimuthDegrees, kAngle, "Inspector.Pattern.wireframeAzimuthLabel",
-              Range{-180, 180}, kDegrees, kOrthographic),
-    parameter("elevationDegrees", &Config::elevationDegrees, kAngle, "Inspector.Pattern.wireframeElevationLabel",
-              Range{-180, 180}, kDegrees, kOrthographic),
-    parameter("cubeSubdivisions", &Config::cubeSubdivisions, "Inspector.Pattern.wireframeCubeSubdivisionsLabel",
-              Range{0, 100}, drawing(WireframeForm::cube)),
-    parameter("cubeAspect", &Config::cubeAspect, kRatio, "Inspector.Pattern.wireframeCubeAspectLabel",
+const ParameterTable<WireframeConfig> kWireframeParameters{
+    parameter("form", &WireframeConfig::form, "Inspector.Pattern.wireframeTypeLabel", Menu{}),
+    parameter("projection", &WireframeConfig::projection, "Inspector.Pattern.wireframeProjectionLabel"),
+    parameter("removeHiddenLines", &WireframeConfig::removeHiddenLines,
+              "Inspector.Pattern.wireframeRemoveHiddenLinesLabel"),
+    parameter("azimuthDegrees", &WireframeConfig::azimuthDegrees, kAngle, "Inspector.Pattern.wireframeAzimuthLabel",
+              Range{-180, 180}, kWireframeDegrees, kOrthographic),
+    parameter("elevationDegrees", &WireframeConfig::elevationDegrees, kAngle,
+              "Inspector.Pattern.wireframeElevationLabel", Range{-180, 180}, kWireframeDegrees, kOrthographic),
+    parameter("cubeSubdivisions", &WireframeConfig::cubeSubdivisions,
+              "Inspector.Pattern.wireframeCubeSubdivisionsLabel", Range{0, 100}, drawing(WireframeForm::cube)),
+    parameter("cubeAspect", &WireframeConfig::cubeAspect, kRatio, "Inspector.Pattern.wireframeCubeAspectLabel",
               Range{0.1, 10}, drawing(WireframeForm::cube)),
-    parameter("sphereLatitudes", &Config::sphereLatitudes, "Inspector.Pattern.wireframeSphereLatitudesLabel",
+    parameter("sphereLatitudes", &WireframeConfig::sphereLatitudes, "Inspector.Pattern.wireframeSphereLatitudesLabel",
               Range{3, 100}, drawing(WireframeForm::sphere)),
-    parameter("sphereLongitudes", &Config::sphereLongitudes, "Inspector.Pattern.wireframeSphereLongitudesLabel",
-              Range{3, 100}, drawing(WireframeForm::sphere)),
-    parameter("torusRings", &Config::torusRings, "Inspector.Pattern.wireframeTorusRingsLabel", Range{4, 100},
+    parameter("sphereLongitudes", &WireframeConfig::sphereLongitudes,
+              "Inspector.Pattern.wireframeSphereLongitudesLabel", Range{3, 100}, drawing(WireframeForm::sphere)),
+    parameter("torusRings", &WireframeConfig::torusRings, "Inspector.Pattern.wireframeTorusRingsLabel", Range{4, 100},
               drawing(WireframeForm::torus)),
-    parameter("torusSections", &Config::torusSections, "Inspector.Pattern.wireframeTorusSectionsLabel",
+    parameter("torusSections", &WireframeConfig::torusSections, "Inspector.Pattern.wireframeTorusSectionsLabel",
               Range{4, 100}, drawing(WireframeForm::torus)),
-    parameter("torusTubeRatio", &Config::torusTubeRatio, kRatio, "Inspector.Pattern.wireframeTorusTubeRatioLabel",
-              Range{0.15, 0.45}, drawing(WireframeForm::torus)),
-    parameter("pyramidSegments", &Config::pyramidSegments, "Inspector.Pattern.wireframePyramidSegmentsLabel",
+    parameter("torusTubeRatio", &WireframeConfig::torusTubeRatio, kRatio,
+              "Inspector.Pattern.wireframeTorusTubeRatioLabel", Range{0.15, 0.45}, drawing(WireframeForm::torus)),
+    parameter("pyramidSegments", &WireframeConfig::pyramidSegments, "Inspector.Pattern.wireframePyramidSegmentsLabel",
               Range{3, 100}, drawing(WireframeForm::pyramid)),
-    parameter("pyramidHeightRatio", &Config::pyramidHeightRatio, kRatio,
+    parameter("pyramidHeightRatio", &WireframeConfig::pyramidHeightRatio, kRatio,
               "Inspector.Pattern.wireframePyramidHeightLabel", Range{0.4, 2}, drawing(WireframeForm::pyramid)),
-    parameter("pyramidSubdivisions", &Config::pyramidSubdivisions,
+    parameter("pyramidSubdivisions", &WireframeConfig::pyramidSubdivisions,
               "Inspector.Pattern.wireframePyramidSubdivisionsLabel", Range{0, 100}, drawing(WireframeForm::pyramid)),
-    parameter("coneMeridians", &Config::coneMeridians, "Inspector.Pattern.wireframeConeMeridiansLabel",
+    parameter("coneMeridians", &WireframeConfig::coneMeridians, "Inspector.Pattern.wireframeConeMeridiansLabel",
               Range{4, 100}, drawing(WireframeForm::cone)),
-    parameter("coneHeightRatio", &Config::coneHeightRatio, kRatio, "Inspector.Pattern.wireframeConeHeightLabel",
-              Range{0.4, 2}, drawing(WireframeForm::cone)),
-    parameter("coneSubdivisions", &Config::coneSubdivisions, "Inspector.Pattern.wireframeConeSubdivisionsLabel",
-              Range{0, 100}, drawing(WireframeForm::cone)),
-    parameter("cylinderMeridians", &Config::cylinderMeridians, "Inspector.Pattern.wireframeCylinderMeridiansLabel",
-              Range{4, 100}, drawing(WireframeForm::cylinder)),
-    parameter("cylinderHeightRatio", &Config::cylinderHeightRatio, kRatio,
+    parameter("coneHeightRatio", &WireframeConfig::coneHeightRatio, kRatio,
+              "Inspector.Pattern.wireframeConeHeightLabel", Range{0.4, 2}, drawing(WireframeForm::cone)),
+    parameter("coneSubdivisions", &WireframeConfig::coneSubdivisions,
+              "Inspector.Pattern.wireframeConeSubdivisionsLabel", Range{0, 100}, drawing(WireframeForm::cone)),
+    parameter("cylinderMeridians", &WireframeConfig::cylinderMeridians,
+              "Inspector.Pattern.wireframeCylinderMeridiansLabel", Range{4, 100}, drawing(WireframeForm::cylinder)),
+    parameter("cylinderHeightRatio", &WireframeConfig::cylinderHeightRatio, kRatio,
               "Inspector.Pattern.wireframeCylinderHeightLabel", Range{0.4, 2.5}, drawing(WireframeForm::cylinder)),
-    parameter("cylinderSubdivisions", &Config::cylinderSubdivisions,
-              "Inspector.Pattern.wireframeCylinderSubdivisionsLabel", Range{0, 100},
-              drawing(WireframeForm::cylinder)),
-    parameter("prismSegments", &Config::prismSegments, "Inspector.Pattern.wireframePrismSegmentsLabel",
+    parameter("cylinderSubdivisions", &WireframeConfig::cylinderSubdivisions,
+              "Inspector.Pattern.wireframeCylinderSubdivisionsLabel", Range{0, 100}, drawing(WireframeForm::cylinder)),
+    parameter("prismSegments", &WireframeConfig::prismSegments, "Inspector.Pattern.wireframePrismSegmentsLabel",
               Range{3, 100}, drawing(WireframeForm::prism)),
-    parameter("prismHeightRatio", &Config::prismHeightRatio, kRatio, "Inspector.Pattern.wireframePrismHeightLabel",
-              Range{0.4, 2.5}, drawing(WireframeForm::prism)),
-    parameter("prismSubdivisions", &Config::prismSubdivisions, "Inspector.Pattern.wireframePrismSubdivisionsLabel",
-              Range{0, 100}, drawing(WireframeForm::prism)),
-    parameter("polyhedronShape", &Config::polyhedronShape, "Inspector.Pattern.wireframePolyhedronShapeLabel",
+    parameter("prismHeightRatio", &WireframeConfig::prismHeightRatio, kRatio,
+              "Inspector.Pattern.wireframePrismHeightLabel", Range{0.4, 2.5}, drawing(WireframeForm::prism)),
+    parameter("prismSubdivisions", &WireframeConfig::prismSubdivisions,
+              "Inspector.Pattern.wireframePrismSubdivisionsLabel", Range{0, 100}, drawing(WireframeForm::prism)),
+    parameter("polyhedronShape", &WireframeConfig::polyhedronShape, "Inspector.Pattern.wireframePolyhedronShapeLabel",
               drawing(WireframeForm::polyhedron)),
 };
 
@@ -99,7 +97,7 @@ ParameterDescriptor onStoredSteps(ParameterDescriptor row, Decimals decimals) {
 
 ParameterDescriptors parameterRows() {
     ParameterDescriptors result;
-    for (ParameterDescriptor& row : kParameters.rows()) {
+    for (ParameterDescriptor& row : kWireframeParameters.rows()) {
         if (std::ranges::find(kPickers, row.id) != kPickers.end())
             continue;
         const bool isAngle = row.id == "azimuthDegrees" || row.id == "elevationDegrees";
@@ -165,7 +163,7 @@ void WireframeConfig::randomize(RandomSource& random) {
 ParameterSchema WireframeConfig::schema() const {
     ParameterDescriptors variants;
     for (const std::string_view name : kPickers)
-        variants.push_back(kParameters.row(name));
+        variants.push_back(kWireframeParameters.row(name));
     return {
         .variantDescriptors = std::move(variants),
         .designDescriptors = parameterRows(),
@@ -179,7 +177,7 @@ std::vector<std::string> WireframeConfig::optionSearchTerms() const {
 
 void WireframeConfig::codeFields(RecordCoder& coder) {
     // Documents hold no mode: there is one parameter set.
-    kParameters.code(coder, *this);
+    kWireframeParameters.code(coder, *this);
 }
 
 void WireframeConfig::copyVariant(const WireframeConfig& other) {

@@ -12,8 +12,6 @@
 namespace penloom {
 namespace {
 
-using Config = AttractorConfig;
-
 constexpr int kCoefficientDecimals = 4;
 constexpr int kMaxCoefficientDraws = 8;
 /// Where a draw is tried; the figure is fitted to the page, so any size shows whether it draws.
@@ -21,16 +19,16 @@ constexpr platform::Rect kTrialRect{0, 0, 100, 100};
 constexpr int kVariationDecimals = 2;
 
 // Both sets are written in both modes; the dedicated section shows them, so no row is declared.
-const ParameterTable<Config> kParameters{
-    parameter("type", &Config::type),
-    parameter("projection", &Config::projection),
-    parameter("detail", &Config::detail, ParameterSet::design),
-    parameter("variation", &Config::variation, Decimals{kVariationDecimals}, ParameterSet::design),
-    parameter("iterations", &Config::iterations, ParameterSet::formula),
-    parameter("a", &Config::a, Decimals{kCoefficientDecimals}, ParameterSet::formula),
-    parameter("b", &Config::b, Decimals{kCoefficientDecimals}, ParameterSet::formula),
-    parameter("c", &Config::c, Decimals{kCoefficientDecimals}, ParameterSet::formula),
-    parameter("d", &Config::d, Decimals{kCoefficientDecimals}, ParameterSet::formula),
+const ParameterTable<AttractorConfig> kAttractorParameters{
+    parameter("type", &AttractorConfig::type),
+    parameter("projection", &AttractorConfig::projection),
+    parameter("detail", &AttractorConfig::detail, ParameterSet::design),
+    parameter("variation", &AttractorConfig::variation, Decimals{kVariationDecimals}, ParameterSet::design),
+    parameter("iterations", &AttractorConfig::iterations, ParameterSet::formula),
+    parameter("a", &AttractorConfig::a, Decimals{kCoefficientDecimals}, ParameterSet::formula),
+    parameter("b", &AttractorConfig::b, Decimals{kCoefficientDecimals}, ParameterSet::formula),
+    parameter("c", &AttractorConfig::c, Decimals{kCoefficientDecimals}, ParameterSet::formula),
+    parameter("d", &AttractorConfig::d, Decimals{kCoefficientDecimals}, ParameterSet::formula),
 };
 
 }  // namespace
@@ -170,7 +168,7 @@ void AttractorConfig::codeFields(RecordCoder& coder) {
     coder.field("parameterMode", parameterMode);
     if (!coder.isReading() && !isFormulaMode())
         syncFormulaFromDesign();
-    kParameters.code(coder, *this);
+    kAttractorParameters.code(coder, *this);
     if (!coder.isReading())
         return;
     a = snappedCoefficient(a);

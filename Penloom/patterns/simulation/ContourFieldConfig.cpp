@@ -15,7 +15,7 @@ namespace {
 using Source = ContourFieldSource;
 
 // The kind's own section shows these; they have no generic rows.
-const ParameterTable<ContourFieldParameters> kParameters{
+const ParameterTable<ContourFieldParameters> kContourFieldParameters{
     parameter("source", &ContourFieldParameters::source),
     parameter("perlinFrequency", &ContourFieldParameters::perlinFrequency, Decimals{2}),
     parameter("perlinOctaves", &ContourFieldParameters::perlinOctaves),
@@ -34,11 +34,6 @@ bool isPerlin(Source source) {
     return source == Source::perlin || source == Source::ridgedPerlin || source == Source::warpedPerlin;
 }
 
-/// A drawn number as the document keeps it, so that a reopened drawing is the one saved.
-double stored(double value) {
-    return platform::roundedToDecimals(value, 2);
-}
-
 }  // namespace
 
 std::unique_ptr<PatternEngine> ContourFieldConfig::makeEngine() const {
@@ -52,15 +47,16 @@ void ContourFieldConfig::randomize(RandomSource& random) {
     const auto fewest = static_cast<int>(
         levelIndexRange ? std::clamp<std::int64_t>(levelIndexRange->lower + 1, 8, 64) : 8);
     levelCount = random.integer(fewest, std::max(fewest, 32));
+    // Drawn values as the document keeps them, so that a reopened drawing is the one saved.
     if (isPerlin(source)) {
-        perlinFrequency = stored(random.real(1.5, 6.0));
+        perlinFrequency = platform::roundedToDecimals(random.real(1.5, 6.0), 2);
         perlinOctaves = random.integer(1, 5);
-        perlinPersistence = stored(random.real(0.35, 0.65));
+        perlinPersistence = platform::roundedToDecimals(random.real(0.35, 0.65), 2);
     }
     if (source == Source::metaballs || source == Source::distancePoints)
         pointCount = random.integer(4, 18);
     if (source == Source::waves)
-        waveFrequency = stored(random.real(1.5, 6.0));
+        waveFrequency = platform::roundedToDecimals(random.real(1.5, 6.0), 2);
 }
 
 ParameterSchema ContourFieldConfig::schema() const {
@@ -75,7 +71,7 @@ void ContourFieldConfig::codeFields(RecordCoder& coder) {
     // One set of values serves both modes, so the mode only chooses the section's rows. It is written only in formula
     // mode: a design document stays as it was, and a document without the key reads as design.
     coder.fieldUnlessDefault("parameterMode", parameterMode, ParameterMode::design);
-    kParameters.code(coder, *this);
+    kContourFieldParameters.code(coder, *this);
     coder.rangeIfPresent("levelIndexRange", levelIndexRange);
 }
 

@@ -14,40 +14,39 @@
 namespace penloom {
 namespace {
 
-using Config = CrackPatternConfig;
 const NumberFormat kWholeDegrees{0, "°"};
 
 // The knobs have no key of their own in the table: they are written after the formula set, as optional keys.
-const ParameterTable<Config> kParameters{
-    parameter("type", &Config::type),
-    parameter("density", &Config::density, NotStored{}, "Inspector.Pattern.crackPatternDensityLabel", Range{1, 100},
-              ParameterSet::design),
-    parameter("straightness", &Config::straightness, NotStored{}, "Inspector.Pattern.crackPatternStraightnessLabel",
+const ParameterTable<CrackPatternConfig> kCrackPatternParameters{
+    parameter("type", &CrackPatternConfig::type),
+    parameter("density", &CrackPatternConfig::density, NotStored{}, "Inspector.Pattern.crackPatternDensityLabel",
+              Range{1, 100}, ParameterSet::design),
+    parameter("straightness", &CrackPatternConfig::straightness, NotStored{},
+              "Inspector.Pattern.crackPatternStraightnessLabel", Range{0, 100}, NumberFormat{0}, ParameterSet::design),
+    parameter("branching", &CrackPatternConfig::branching, NotStored{}, "Inspector.Pattern.crackPatternBranchingLabel",
               Range{0, 100}, NumberFormat{0}, ParameterSet::design),
-    parameter("branching", &Config::branching, NotStored{}, "Inspector.Pattern.crackPatternBranchingLabel",
+    parameter("forkAngle", &CrackPatternConfig::forkAngle, NotStored{}, "Inspector.Pattern.crackPatternForkAngleLabel",
               Range{0, 100}, NumberFormat{0}, ParameterSet::design),
-    parameter("forkAngle", &Config::forkAngle, NotStored{}, "Inspector.Pattern.crackPatternForkAngleLabel",
-              Range{0, 100}, NumberFormat{0}, ParameterSet::design),
-    parameter("sourceDensity", &Config::sourceDensity, "Inspector.Pattern.crackPatternSourceDensityLabel",
+    parameter("sourceDensity", &CrackPatternConfig::sourceDensity, "Inspector.Pattern.crackPatternSourceDensityLabel",
               Range{200, 5000}, ParameterSet::formula),
-    parameter("seedCount", &Config::seedCount, "Inspector.Pattern.crackPatternSeedCountLabel", Range{1, 50},
+    parameter("seedCount", &CrackPatternConfig::seedCount, "Inspector.Pattern.crackPatternSeedCountLabel", Range{1, 50},
               ParameterSet::formula),
-    parameter("fovDegrees", &Config::fovDegrees, Decimals{1}, "Inspector.Pattern.crackPatternFovLabel", Range{30, 180},
-              kWholeDegrees, ParameterSet::formula),
-    parameter("maxTurnDegrees", &Config::maxTurnDegrees, Decimals{1}, "Inspector.Pattern.crackPatternMaxTurnLabel",
-              Range{1, 45}, NumberFormat{1, "°"}, ParameterSet::formula),
-    parameter("branchProbability", &Config::branchProbability, Decimals{3},
+    parameter("fovDegrees", &CrackPatternConfig::fovDegrees, Decimals{1}, "Inspector.Pattern.crackPatternFovLabel",
+              Range{30, 180}, kWholeDegrees, ParameterSet::formula),
+    parameter("maxTurnDegrees", &CrackPatternConfig::maxTurnDegrees, Decimals{1},
+              "Inspector.Pattern.crackPatternMaxTurnLabel", Range{1, 45}, NumberFormat{1, "°"}, ParameterSet::formula),
+    parameter("branchProbability", &CrackPatternConfig::branchProbability, Decimals{3},
               "Inspector.Pattern.crackPatternBranchProbabilityLabel", Range{0, 0.5}, NumberFormat{3},
               ParameterSet::formula),
-    parameter("branchDecay", &Config::branchDecay, Decimals{2}, "Inspector.Pattern.crackPatternBranchDecayLabel",
-              Range{0.5, 1}, NumberFormat{2}, ParameterSet::formula),
-    parameter("branchAngleDegrees", &Config::branchAngleDegrees, Decimals{1},
+    parameter("branchDecay", &CrackPatternConfig::branchDecay, Decimals{2},
+              "Inspector.Pattern.crackPatternBranchDecayLabel", Range{0.5, 1}, NumberFormat{2}, ParameterSet::formula),
+    parameter("branchAngleDegrees", &CrackPatternConfig::branchAngleDegrees, Decimals{1},
               "Inspector.Pattern.crackPatternBranchAngleLabel", Range{5, 90}, kWholeDegrees, ParameterSet::formula),
-    parameter("seed", &Config::seed),
+    parameter("seed", &CrackPatternConfig::seed),
 };
 
 /// 0 below 0, 1 from 1 up and for NaN.
-double unit(double value) {
+double boundedToUnit(double value) {
     return value < 0 ? 0 : (value < 1 ? value : 1);
 }
 
@@ -117,19 +116,19 @@ void CrackPatternConfig::syncFormulaFromDesign() {
 }
 
 void CrackPatternConfig::syncDesignFromFormula() {
-    const double u = unit((double(sourceDensity) - 200) / 4800);
-    const double v = unit((double(seedCount) - 1) / 49);
+    const double u = boundedToUnit((double(sourceDensity) - 200) / 4800);
+    const double v = boundedToUnit((double(seedCount) - 1) / 49);
     density = std::clamp(int(std::round((u + v) / 2 * 99 + 1)), 1, 100);
-    straightness = (unit((180 - fovDegrees) / 150) + unit((30 - maxTurnDegrees) / 28)) / 2 * 100;
-    branching = 100 * unit(branchProbability / 0.3);
-    forkAngle = 100 * unit((branchAngleDegrees - 15) / 75);
+    straightness = (boundedToUnit((180 - fovDegrees) / 150) + boundedToUnit((30 - maxTurnDegrees) / 28)) / 2 * 100;
+    branching = 100 * boundedToUnit(branchProbability / 0.3);
+    forkAngle = 100 * boundedToUnit((branchAngleDegrees - 15) / 75);
 }
 
 ParameterSchema CrackPatternConfig::schema() const {
     ParameterSchema schema = ParameterSchema::dedicatedSection();
     schema.showsModeSwitcher = true;
-    schema.designDescriptors = kParameters.rows(ParameterSet::design);
-    schema.formulaDescriptors = kParameters.rows(ParameterSet::formula);
+    schema.designDescriptors = kCrackPatternParameters.rows(ParameterSet::design);
+    schema.formulaDescriptors = kCrackPatternParameters.rows(ParameterSet::formula);
     return schema;
 }
 
@@ -138,7 +137,7 @@ std::vector<std::string> CrackPatternConfig::optionSearchTerms() const {
 }
 
 void CrackPatternConfig::codeFields(RecordCoder& coder) {
-    codeThroughFormula(coder, [&] { kParameters.code(coder, *this); });
+    codeThroughFormula(coder, [&] { kCrackPatternParameters.code(coder, *this); });
     // Documents from before the knobs were kept derive them from the formula set.
     codeKnob(coder, "density", density);
     codeKnob(coder, "straightness", straightness);

@@ -12,42 +12,44 @@
 namespace penloom {
 namespace {
 
-using Config = DifferentialGrowthConfig;
-using Type = DifferentialGrowthType;
+const VisibleWhen kSeveralSeeds{[](const DifferentialGrowthConfig& config) {
+    return config.type == DifferentialGrowthType::multipleSeeds ||
+           config.type == DifferentialGrowthType::concentricRings;
+}};
+const NumberFormat kGrowthMillimetres{2, "mm"};
 
-const VisibleWhen kSeveralSeeds{
-    [](const Config& config) { return config.type == Type::multipleSeeds || config.type == Type::concentricRings; }};
-const NumberFormat kMillimetres{2, "mm"};
-
-const ParameterTable<Config> kParameters{
-    parameter("type", &Config::type, "Inspector.Pattern.differentialGrowthTypeLabel", Menu{}),
-    parameter("iterations", &Config::iterations, "Inspector.Pattern.differentialGrowthIterationsLabel",
-              Range{50, double(Config::kMaxIterations)}),
-    parameter("seed", &Config::seed),
-    parameter("seedNodeCount", &Config::seedNodeCount, "Inspector.Pattern.differentialGrowthSeedNodesLabel",
-              Range{6, 40}),
-    parameter("seedCount", &Config::seedCount, "Inspector.Pattern.differentialGrowthSeedCountLabel", Range{2, 8},
-              kSeveralSeeds),
-    parameter("seedSize", &Config::seedSize, Decimals{2}, "Inspector.Pattern.differentialGrowthSeedSizeLabel",
-              Range{0.05, 0.5}),
-    parameter("complexity", &Config::complexity, Decimals{2}, "Inspector.Pattern.differentialGrowthComplexityLabel",
-              Range{0, 1}, ParameterSet::design),
-    parameter("branching", &Config::branching, Decimals{2}, "Inspector.Pattern.differentialGrowthBranchingLabel",
-              Range{0, 1}, ParameterSet::design),
-    parameter("formulaMaxEdgeLengthMM", &Config::formulaMaxEdgeLengthMM, Decimals{2},
-              "Inspector.Pattern.differentialGrowthMaxEdgeLabel", Range{0.5, 10}, kMillimetres, ParameterSet::formula),
-    parameter("formulaRepulsionRadiusMM", &Config::formulaRepulsionRadiusMM, Decimals{2},
-              "Inspector.Pattern.differentialGrowthRepulsionRadiusLabel", Range{1, 20}, kMillimetres,
+const ParameterTable<DifferentialGrowthConfig> kDifferentialGrowthParameters{
+    parameter("type", &DifferentialGrowthConfig::type, "Inspector.Pattern.differentialGrowthTypeLabel", Menu{}),
+    parameter("iterations", &DifferentialGrowthConfig::iterations,
+              "Inspector.Pattern.differentialGrowthIterationsLabel",
+              Range{50, double(DifferentialGrowthConfig::kMaxIterations)}),
+    parameter("seed", &DifferentialGrowthConfig::seed),
+    parameter("seedNodeCount", &DifferentialGrowthConfig::seedNodeCount,
+              "Inspector.Pattern.differentialGrowthSeedNodesLabel", Range{6, 40}),
+    parameter("seedCount", &DifferentialGrowthConfig::seedCount, "Inspector.Pattern.differentialGrowthSeedCountLabel",
+              Range{2, 8}, kSeveralSeeds),
+    parameter("seedSize", &DifferentialGrowthConfig::seedSize, Decimals{2},
+              "Inspector.Pattern.differentialGrowthSeedSizeLabel", Range{0.05, 0.5}),
+    parameter("complexity", &DifferentialGrowthConfig::complexity, Decimals{2},
+              "Inspector.Pattern.differentialGrowthComplexityLabel", Range{0, 1}, ParameterSet::design),
+    parameter("branching", &DifferentialGrowthConfig::branching, Decimals{2},
+              "Inspector.Pattern.differentialGrowthBranchingLabel", Range{0, 1}, ParameterSet::design),
+    parameter("formulaMaxEdgeLengthMM", &DifferentialGrowthConfig::formulaMaxEdgeLengthMM, Decimals{2},
+              "Inspector.Pattern.differentialGrowthMaxEdgeLabel", Range{0.5, 10}, kGrowthMillimetres,
               ParameterSet::formula),
-    parameter("formulaAttractionWeight", &Config::formulaAttractionWeight, Decimals{3},
+    parameter("formulaRepulsionRadiusMM", &DifferentialGrowthConfig::formulaRepulsionRadiusMM, Decimals{2},
+              "Inspector.Pattern.differentialGrowthRepulsionRadiusLabel", Range{1, 20}, kGrowthMillimetres,
+              ParameterSet::formula),
+    parameter("formulaAttractionWeight", &DifferentialGrowthConfig::formulaAttractionWeight, Decimals{3},
               "Inspector.Pattern.differentialGrowthAttractionLabel", Range{0, 1}, ParameterSet::formula),
-    parameter("formulaRepulsionWeight", &Config::formulaRepulsionWeight, Decimals{3},
+    parameter("formulaRepulsionWeight", &DifferentialGrowthConfig::formulaRepulsionWeight, Decimals{3},
               "Inspector.Pattern.differentialGrowthRepulsionLabel", Range{0, 2}, ParameterSet::formula),
-    parameter("formulaMaxStepMM", &Config::formulaMaxStepMM, Decimals{2},
-              "Inspector.Pattern.differentialGrowthMaxStepLabel", Range{0.05, 2}, kMillimetres, ParameterSet::formula),
+    parameter("formulaMaxStepMM", &DifferentialGrowthConfig::formulaMaxStepMM, Decimals{2},
+              "Inspector.Pattern.differentialGrowthMaxStepLabel", Range{0.05, 2}, kGrowthMillimetres,
+              ParameterSet::formula),
 };
 
-double unit(double value) {
+double clampedToUnit(double value) {
     return std::clamp(value, 0.0, 1.0);
 }
 
@@ -57,8 +59,8 @@ struct DesignForces {
 };
 
 DesignForces designForces(double complexity, double branching) {
-    const double c = unit(complexity);
-    const double b = unit(branching);
+    const double c = clampedToUnit(complexity);
+    const double b = clampedToUnit(branching);
     const double edge = 5 - 4.5 * c;
     return {edge, (1.5 + 2.5 * b) * edge, 0.35 - 0.3 * c, 0.4 + 0.5 * c, 0.7};
 }
@@ -66,11 +68,11 @@ DesignForces designForces(double complexity, double branching) {
 }  // namespace
 
 double DifferentialGrowthConfig::compactness() const noexcept {
-    return unit(1 - 4 * (seedSize - 0.05));
+    return clampedToUnit(1 - 4 * (seedSize - 0.05));
 }
 
 void DifferentialGrowthConfig::setCompactness(double value) noexcept {
-    seedSize = platform::roundedToDecimals(0.05 + 0.25 * (1 - unit(value)), 2);
+    seedSize = platform::roundedToDecimals(0.05 + 0.25 * (1 - clampedToUnit(value)), 2);
 }
 
 std::unique_ptr<PatternEngine> DifferentialGrowthConfig::makeEngine() const {
@@ -100,7 +102,7 @@ void DifferentialGrowthConfig::randomize(RandomSource& random) {
     branching = platform::roundedToDecimals(random.real(0.1, 0.85), 2);
     seedSize = platform::roundedToDecimals(random.real(0.08, 0.25), 2);
     seedNodeCount = random.integer(14, 22);
-    if (type == Type::multipleSeeds || type == Type::concentricRings)
+    if (type == DifferentialGrowthType::multipleSeeds || type == DifferentialGrowthType::concentricRings)
         seedCount = random.integer(3, 6);
     syncFormulaFromDesign();
 }
@@ -116,26 +118,29 @@ void DifferentialGrowthConfig::syncFormulaFromDesign() {
 
 void DifferentialGrowthConfig::syncDesignFromFormula() {
     const double edge = formulaMaxEdgeLengthMM > 0.1 ? formulaMaxEdgeLengthMM : 0.1;
-    complexity = platform::roundedToDecimals(unit((5 - formulaMaxEdgeLengthMM) / 4.5), 2);
-    branching = platform::roundedToDecimals(unit((formulaRepulsionRadiusMM / edge - 1.5) / 2.5), 2);
+    complexity = platform::roundedToDecimals(clampedToUnit((5 - formulaMaxEdgeLengthMM) / 4.5), 2);
+    branching = platform::roundedToDecimals(clampedToUnit((formulaRepulsionRadiusMM / edge - 1.5) / 2.5), 2);
 }
 
 ParameterSchema DifferentialGrowthConfig::schema() const {
-    ParameterDescriptor compactnessRow =
-        rows::doubleSlider("Inspector.Pattern.differentialGrowthCompactnessLabel",
-                           FieldBinding<double>([](const Config& config) { return config.compactness(); },
-                                                [](Config& config, double value) { config.setCompactness(value); }),
-                           {0, 1}, NumberFormat{2});
+    ParameterDescriptor compactnessRow = rows::doubleSlider(
+        "Inspector.Pattern.differentialGrowthCompactnessLabel",
+        FieldBinding<double>([](const DifferentialGrowthConfig& config) { return config.compactness(); },
+                             [](DifferentialGrowthConfig& config, double value) { config.setCompactness(value); }),
+        {0, 1}, NumberFormat{2});
     compactnessRow.id = "compactness";
     return {
         .showsModeSwitcher = true,
-        .variantDescriptors = {kParameters.row("type")},
-        .designDescriptors = {kParameters.row("iterations"), kParameters.row("complexity"),
-                              kParameters.row("branching"), std::move(compactnessRow), kParameters.row("seedCount")},
+        .variantDescriptors = {kDifferentialGrowthParameters.row("type")},
+        .designDescriptors = {kDifferentialGrowthParameters.row("iterations"),
+                              kDifferentialGrowthParameters.row("complexity"),
+                              kDifferentialGrowthParameters.row("branching"), std::move(compactnessRow),
+                              kDifferentialGrowthParameters.row("seedCount")},
         .formulaDescriptors = rows::joined(
-            {{kParameters.row("iterations")},
-             kParameters.rows(ParameterSet::formula),
-             {kParameters.row("seedSize"), kParameters.row("seedNodeCount"), kParameters.row("seedCount")}}),
+            {{kDifferentialGrowthParameters.row("iterations")},
+             kDifferentialGrowthParameters.rows(ParameterSet::formula),
+             {kDifferentialGrowthParameters.row("seedSize"), kDifferentialGrowthParameters.row("seedNodeCount"),
+              kDifferentialGrowthParameters.row("seedCount")}}),
     };
 }
 
@@ -145,7 +150,7 @@ std::vector<std::string> DifferentialGrowthConfig::optionSearchTerms() const {
 
 void DifferentialGrowthConfig::codeFields(RecordCoder& coder) {
     coder.field("parameterMode", parameterMode);
-    kParameters.code(coder, *this);
+    kDifferentialGrowthParameters.code(coder, *this);
 }
 
 }  // namespace penloom

@@ -9,15 +9,15 @@
 namespace penloom {
 namespace {
 
-using Parameters = HitomezashiParameters;
-
-const ParameterTable<Parameters> kParameters{
-    parameter("type", &Parameters::type, "Inspector.Pattern.hitomezashiTypeLabel", Menu{}),
-    parameter("density", &Parameters::density, "Inspector.Pattern.hitomezashiDensityLabel", Range{8, 200}),
-    parameter("period", &Parameters::period, "Inspector.Pattern.hitomezashiPeriodLabel", Range{2, 8},
-              VisibleWhen{[](const Parameters& stitches) { return stitches.type == HitomezashiType::periodic; }}),
-    parameter("seed", &Parameters::seed, "Inspector.Pattern.truchetVariationLabel", Range{0, RandomSource::kMaxSeed},
-              DisplayValue{[](const Parameters&) { return std::string(); }}),
+const ParameterTable<HitomezashiParameters> kHitomezashiParameters{
+    parameter("type", &HitomezashiParameters::type, "Inspector.Pattern.hitomezashiTypeLabel", Menu{}),
+    parameter("density", &HitomezashiParameters::density, "Inspector.Pattern.hitomezashiDensityLabel", Range{8, 200}),
+    parameter(
+        "period", &HitomezashiParameters::period, "Inspector.Pattern.hitomezashiPeriodLabel", Range{2, 8},
+        VisibleWhen{[](const HitomezashiParameters& stitches) { return stitches.type == HitomezashiType::periodic; }}),
+    parameter("seed", &HitomezashiParameters::seed, "Inspector.Pattern.truchetVariationLabel",
+              Range{0, RandomSource::kMaxSeed},
+              DisplayValue{[](const HitomezashiParameters&) { return std::string(); }}),
 };
 
 }  // namespace
@@ -38,13 +38,13 @@ std::vector<std::string> HitomezashiConfig::optionSearchTerms() const {
 }
 
 ParameterSchema HitomezashiConfig::schema() const {
-    const ParameterDescriptors rows = kParameters.rows<HitomezashiConfig>();
+    const ParameterDescriptors rows = kHitomezashiParameters.rows<HitomezashiConfig>();
     return {.designDescriptors = rows, .formulaDescriptors = rows};
 }
 
 void HitomezashiConfig::codeFields(RecordCoder& coder) {
     coder.field("parameterMode", parameterMode);
-    kParameters.code(coder, *this);
+    kHitomezashiParameters.code(coder, *this);
 }
 
 void HitomezashiConfig::copyVariant(const HitomezashiConfig& other) {

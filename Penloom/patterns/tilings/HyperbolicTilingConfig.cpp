@@ -11,22 +11,20 @@
 namespace penloom {
 namespace {
 
-using Config = HyperbolicTilingConfig;
-
 // Documents hold the type and the pair (p, q) both; each is read as written.
-const ParameterTable<Config> kParameters{
-    parameter("tilingType", &Config::tilingType),
-    parameter("sides", &Config::formulaSides, "Inspector.Pattern.hyperbolicSidesLabel", Range{3, 12},
+const ParameterTable<HyperbolicTilingConfig> kHyperbolicTilingParameters{
+    parameter("tilingType", &HyperbolicTilingConfig::tilingType),
+    parameter("sides", &HyperbolicTilingConfig::formulaSides, "Inspector.Pattern.hyperbolicSidesLabel", Range{3, 12},
               ParameterSet::formula),
-    parameter("valence", &Config::formulaValence, "Inspector.Pattern.hyperbolicValenceLabel", Range{3, 12},
-              ParameterSet::formula, DisplayValue{[](const Config& config) {
+    parameter("valence", &HyperbolicTilingConfig::formulaValence, "Inspector.Pattern.hyperbolicValenceLabel",
+              Range{3, 12}, ParameterSet::formula, DisplayValue{[](const HyperbolicTilingConfig& config) {
                   return std::to_string(hyperbolicSidesAndValence(config.formulaSides, config.formulaValence).second);
               }}),
-    parameter("model", &Config::model, "Inspector.Pattern.hyperbolicModelLabel"),
-    parameter("centering", &Config::centering, "Inspector.Pattern.hyperbolicCenteringLabel"),
-    parameter("decoration", &Config::decoration, "Inspector.Pattern.hyperbolicDecorationLabel"),
-    parameter("layers", &Config::layers, "Inspector.Pattern.hyperbolicLayersLabel", Range{2, 6}),
-    parameter("showBoundary", &Config::showBoundary, "Inspector.Pattern.hyperbolicBoundaryLabel"),
+    parameter("model", &HyperbolicTilingConfig::model, "Inspector.Pattern.hyperbolicModelLabel"),
+    parameter("centering", &HyperbolicTilingConfig::centering, "Inspector.Pattern.hyperbolicCenteringLabel"),
+    parameter("decoration", &HyperbolicTilingConfig::decoration, "Inspector.Pattern.hyperbolicDecorationLabel"),
+    parameter("layers", &HyperbolicTilingConfig::layers, "Inspector.Pattern.hyperbolicLayersLabel", Range{2, 6}),
+    parameter("showBoundary", &HyperbolicTilingConfig::showBoundary, "Inspector.Pattern.hyperbolicBoundaryLabel"),
 };
 
 }  // namespace
@@ -63,18 +61,19 @@ void HyperbolicTilingConfig::syncDesignFromFormula() {
 
 ParameterSchema HyperbolicTilingConfig::schema() const {
     ParameterDescriptor typeRow =
-        rows::menuPicker("Inspector.Pattern.hyperbolicTilingTypeLabel", optionLabels<HyperbolicTilingType>(),
-                         FieldBinding<int>([](const Config& config) { return static_cast<int>(config.tilingType); },
-                                           [](Config& config, int index) {
-                                               config.tilingType = static_cast<HyperbolicTilingType>(index);
-                                               config.syncFormulaFromDesign();
-                                           }))
+        rows::menuPicker(
+            "Inspector.Pattern.hyperbolicTilingTypeLabel", optionLabels<HyperbolicTilingType>(),
+            FieldBinding<int>([](const HyperbolicTilingConfig& config) { return static_cast<int>(config.tilingType); },
+                              [](HyperbolicTilingConfig& config, int index) {
+                                  config.tilingType = static_cast<HyperbolicTilingType>(index);
+                                  config.syncFormulaFromDesign();
+                              }))
             .identifiedAs("tilingType");
     return {
         .showsModeSwitcher = true,
         .designDescriptors = {std::move(typeRow)},
-        .formulaDescriptors = kParameters.rows(ParameterSet::formula),
-        .sharedDescriptors = kParameters.rows(),
+        .formulaDescriptors = kHyperbolicTilingParameters.rows(ParameterSet::formula),
+        .sharedDescriptors = kHyperbolicTilingParameters.rows(),
     };
 }
 
@@ -91,7 +90,7 @@ void HyperbolicTilingConfig::codeFields(RecordCoder& coder) {
         else
             syncFormulaFromDesign();
     }
-    kParameters.code(coder, *this);
+    kHyperbolicTilingParameters.code(coder, *this);
 }
 
 void HyperbolicTilingConfig::copyVariant(const HyperbolicTilingConfig& other) {

@@ -8,19 +8,17 @@
 namespace penloom {
 namespace {
 
-using Parameters = JigsawParameters;
-constexpr Decimals kHundredths{2};
-
 // Coding order; the rows take their own order below. The split keys follow "seed" by hand.
-const ParameterTable<Parameters> kParameters{
-    parameter("columns", &Parameters::columns, "Inspector.Pattern.jigsawColumnsLabel", Range{2, 24}),
-    parameter("rows", &Parameters::rows, "Inspector.Pattern.jigsawRowsLabel", Range{2, 24}),
-    parameter("tabSize", &Parameters::tabSize, kHundredths, "Inspector.Pattern.jigsawTabSizeLabel", Range{0.04, 0.13}),
-    parameter("jitter", &Parameters::jitter, kHundredths, "Inspector.Pattern.jigsawJitterLabel", Range{0, 0.09}),
-    parameter("density", &Parameters::density, kHundredths, Fallback{1.0}, "Inspector.Pattern.jigsawDensityLabel",
+const ParameterTable<JigsawParameters> kJigsawParameters{
+    parameter("columns", &JigsawParameters::columns, "Inspector.Pattern.jigsawColumnsLabel", Range{2, 24}),
+    parameter("rows", &JigsawParameters::rows, "Inspector.Pattern.jigsawRowsLabel", Range{2, 24}),
+    parameter("tabSize", &JigsawParameters::tabSize, Decimals{2}, "Inspector.Pattern.jigsawTabSizeLabel",
+              Range{0.04, 0.13}),
+    parameter("jitter", &JigsawParameters::jitter, Decimals{2}, "Inspector.Pattern.jigsawJitterLabel", Range{0, 0.09}),
+    parameter("density", &JigsawParameters::density, Decimals{2}, Fallback{1.0}, "Inspector.Pattern.jigsawDensityLabel",
               Range{0.1, 1}),
-    parameter("seed", &Parameters::seed, "Inspector.Pattern.truchetVariationLabel", Range{0, RandomSource::kMaxSeed},
-              DisplayValue{[](const Parameters&) { return std::string(); }}),
+    parameter("seed", &JigsawParameters::seed, "Inspector.Pattern.truchetVariationLabel",
+              Range{0, RandomSource::kMaxSeed}, DisplayValue{[](const JigsawParameters&) { return std::string(); }}),
 };
 
 }  // namespace
@@ -49,14 +47,14 @@ void JigsawConfig::randomize(RandomSource& random) {
 
 ParameterSchema JigsawConfig::schema() const {
     const ParameterDescriptors rows = {
-        kParameters.row<JigsawConfig>("columns"), kParameters.row<JigsawConfig>("rows"),
-        kParameters.row<JigsawConfig>("density"), kParameters.row<JigsawConfig>("tabSize"),
-        kParameters.row<JigsawConfig>("jitter"),  kParameters.row<JigsawConfig>("seed")};
+        kJigsawParameters.row<JigsawConfig>("columns"), kJigsawParameters.row<JigsawConfig>("rows"),
+        kJigsawParameters.row<JigsawConfig>("density"), kJigsawParameters.row<JigsawConfig>("tabSize"),
+        kJigsawParameters.row<JigsawConfig>("jitter"),  kJigsawParameters.row<JigsawConfig>("seed")};
     return {.designDescriptors = rows, .formulaDescriptors = rows};
 }
 
 void JigsawConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this);
+    kJigsawParameters.code(coder, *this);
     // The selection is written only with its class count; a random seed without one is dropped.
     if (coder.isReading()) {
         coder.fieldIfPresent("splitClassCount", splitClassCount);

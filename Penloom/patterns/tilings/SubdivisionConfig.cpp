@@ -12,21 +12,17 @@
 namespace penloom {
 namespace {
 
-using Parameters = SubdivisionParameters;
-constexpr Decimals kTenths{1};
-constexpr Decimals kHundredths{2};
-
 // The kind's own section edits these; documents hold no parameter mode.
-const ParameterTable<Parameters> kParameters{
-    parameter("shape", &Parameters::shape),
-    parameter("minSizeMM", &Parameters::minSizeMM, kTenths),
-    parameter("maxSizeMM", &Parameters::maxSizeMM, kTenths),
-    parameter("splitBalance", &Parameters::splitBalance, kHundredths),
-    parameter("orientationBias", &Parameters::orientationBias, kHundredths),
-    parameter("stopChance", &Parameters::stopChance, kHundredths),
-    parameter("gapMM", &Parameters::gapMM, kTenths),
-    parameter("motif", &Parameters::motif),
-    parameter("seed", &Parameters::seed),
+const ParameterTable<SubdivisionParameters> kSubdivisionParameters{
+    parameter("shape", &SubdivisionParameters::shape),
+    parameter("minSizeMM", &SubdivisionParameters::minSizeMM, Decimals{1}),
+    parameter("maxSizeMM", &SubdivisionParameters::maxSizeMM, Decimals{1}),
+    parameter("splitBalance", &SubdivisionParameters::splitBalance, Decimals{2}),
+    parameter("orientationBias", &SubdivisionParameters::orientationBias, Decimals{2}),
+    parameter("stopChance", &SubdivisionParameters::stopChance, Decimals{2}),
+    parameter("gapMM", &SubdivisionParameters::gapMM, Decimals{1}),
+    parameter("motif", &SubdivisionParameters::motif),
+    parameter("seed", &SubdivisionParameters::seed),
 };
 
 }  // namespace
@@ -41,14 +37,14 @@ void SubdivisionConfig::randomize(RandomSource& random) {
     const auto snapped = [](double value, Decimals decimals) {
         return platform::roundedToDecimals(value, decimals.count);
     };
-    minSizeMM = snapped(random.real(4, 20), kTenths);
-    maxSizeMM = snapped(minSizeMM * random.real(2, 6), kTenths);
-    splitBalance = snapped(random.real(0, 1), kHundredths);
-    orientationBias = snapped(random.real(0.3, 1), kHundredths);
-    stopChance = snapped(random.real(0, 0.4), kHundredths);
+    minSizeMM = snapped(random.real(4, 20), Decimals{1});
+    maxSizeMM = snapped(minSizeMM * random.real(2, 6), Decimals{1});
+    splitBalance = snapped(random.real(0, 1), Decimals{2});
+    orientationBias = snapped(random.real(0.3, 1), Decimals{2});
+    stopChance = snapped(random.real(0, 0.4), Decimals{2});
     // Cells near the smallest size all vanish under a gap of about 0.4 of that size in a cross, 0.6 cut diagonally.
     const double gapShare = motif == SubdivisionMotif::cross ? 0.25 : 0.5;
-    gapMM = snapped(random.real(0.5, std::min(4.0, gapShare * minSizeMM)), kTenths);
+    gapMM = snapped(random.real(0.5, std::min(4.0, gapShare * minSizeMM)), Decimals{1});
     seed = random.seed();
 }
 
@@ -61,7 +57,7 @@ ParameterSchema SubdivisionConfig::schema() const {
 }
 
 void SubdivisionConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this);
+    kSubdivisionParameters.code(coder, *this);
     parameterMode = ParameterMode::design;
 }
 

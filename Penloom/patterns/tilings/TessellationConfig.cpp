@@ -14,33 +14,35 @@
 namespace penloom {
 namespace {
 
-using Parameters = TessellationParameters;
 using enum TessellationType;
 
-bool isCubeWeave(const Parameters& p) {
+bool isCubeWeave(const TessellationParameters& p) {
     return p.type == cubeWeave;
 }
 
 // The type and the three variant choices are chosen outside the generic rows; "starPointCount" is coded by number
 // beside the table.
-const ParameterTable<Parameters> kParameters{
-    parameter("type", &Parameters::type),
-    parameter("tileSizeMM", &Parameters::tileSizeMM, Decimals{1}, "Inspector.Pattern.tessellationTileSizeLabel",
-              Range{2, 100}, NumberFormat{1, " mm"}),
-    parameter("substitutionDepth", &Parameters::substitutionDepth,
+const ParameterTable<TessellationParameters> kTessellationParameters{
+    parameter("type", &TessellationParameters::type),
+    parameter("tileSizeMM", &TessellationParameters::tileSizeMM, Decimals{1},
+              "Inspector.Pattern.tessellationTileSizeLabel", Range{2, 100}, NumberFormat{1, " mm"}),
+    parameter("substitutionDepth", &TessellationParameters::substitutionDepth,
               "Inspector.Pattern.tessellationSubstitutionDepthLabel", Range{1, 6},
-              VisibleWhen{[](const Parameters& p) { return usesSubstitutionDepth(p.type); }}),
-    parameter("starRatio", &Parameters::starRatio, Decimals{2}, "Inspector.Pattern.tessellationStarRatioLabel",
-              Range{0.2, 0.9}, NumberFormat{2}, VisibleWhen{[](const Parameters& p) { return p.type == starPolygon; }}),
-    parameter("stellationAmount", &Parameters::stellationAmount, Decimals{2},
+              VisibleWhen{[](const TessellationParameters& p) { return usesSubstitutionDepth(p.type); }}),
+    parameter("starRatio", &TessellationParameters::starRatio, Decimals{2},
+              "Inspector.Pattern.tessellationStarRatioLabel", Range{0.2, 0.9}, NumberFormat{2},
+              VisibleWhen{[](const TessellationParameters& p) { return p.type == starPolygon; }}),
+    parameter("stellationAmount", &TessellationParameters::stellationAmount, Decimals{2},
               "Inspector.Pattern.tessellationStellationAmountLabel", Range{0, 1}, NumberFormat{2},
-              VisibleWhen{[](const Parameters& p) { return p.type == stellated; }}),
-    parameter("rotation", &Parameters::rotation, Decimals{1}, "Inspector.Pattern.tessellationRotationLabel",
-              Range{0, 360}, NumberFormat{1, "°"}, VisibleWhen{[](const Parameters& p) { return !isCubeWeave(p); }}),
-    parameter("gapMM", &Parameters::gapMM, Decimals{1}, "Inspector.Pattern.tessellationGapLabel", Range{0, 10},
-              NumberFormat{1, " mm"}, VisibleWhen{[](const Parameters& p) { return !isCubeWeave(p); }}),
-    parameter("compoundSubtype", &Parameters::compoundSubtype),
-    parameter("stellationBase", &Parameters::stellationBase),
+              VisibleWhen{[](const TessellationParameters& p) { return p.type == stellated; }}),
+    parameter("rotation", &TessellationParameters::rotation, Decimals{1}, "Inspector.Pattern.tessellationRotationLabel",
+              Range{0, 360}, NumberFormat{1, "°"},
+              VisibleWhen{[](const TessellationParameters& p) { return !isCubeWeave(p); }}),
+    parameter("gapMM", &TessellationParameters::gapMM, Decimals{1}, "Inspector.Pattern.tessellationGapLabel",
+              Range{0, 10}, NumberFormat{1, " mm"},
+              VisibleWhen{[](const TessellationParameters& p) { return !isCubeWeave(p); }}),
+    parameter("compoundSubtype", &TessellationParameters::compoundSubtype),
+    parameter("stellationBase", &TessellationParameters::stellationBase),
 };
 
 void codeStarPointCount(RecordCoder& coder, StarPointCount& count) {
@@ -123,7 +125,7 @@ ParameterSchema TessellationConfig::schema() const {
     ParameterDescriptors rows;
     for (const std::string_view name :
          {"tileSizeMM", "substitutionDepth", "starRatio", "stellationAmount", "rotation", "gapMM"})
-        rows.push_back(kParameters.row<TessellationConfig>(name));
+        rows.push_back(kTessellationParameters.row<TessellationConfig>(name));
     return {.variantDescriptors = variantRows(familyOf(type)), .designDescriptors = rows, .formulaDescriptors = rows};
 }
 
@@ -134,9 +136,9 @@ std::vector<std::string> TessellationConfig::optionSearchTerms() const {
 void TessellationConfig::codeFields(RecordCoder& coder) {
     if (coder.isReading())
         parameterMode = ParameterMode::formula;
-    kParameters.code(coder, *this, {"type", "tileSizeMM", "substitutionDepth", "rotation", "gapMM"});
+    kTessellationParameters.code(coder, *this, {"type", "tileSizeMM", "substitutionDepth", "rotation", "gapMM"});
     codeStarPointCount(coder, starPointCount);
-    kParameters.code(coder, *this, {"starRatio", "compoundSubtype", "stellationBase", "stellationAmount"});
+    kTessellationParameters.code(coder, *this, {"starRatio", "compoundSubtype", "stellationBase", "stellationAmount"});
 }
 
 void TessellationConfig::copyVariant(const TessellationConfig& other) {

@@ -9,13 +9,11 @@
 namespace penloom {
 namespace {
 
-using Parameters = TileWeaveParameters;
-
 // The kind's own section edits these; documents hold no parameter mode.
-const ParameterTable<Parameters> kParameters{
-    parameter("style", &Parameters::style), parameter("columns", &Parameters::columns),
-    parameter("rows", &Parameters::rows),   parameter("lineCount", &Parameters::lineCount),
-    parameter("seed", &Parameters::seed),
+const ParameterTable<TileWeaveParameters> kTileWeaveParameters{
+    parameter("style", &TileWeaveParameters::style), parameter("columns", &TileWeaveParameters::columns),
+    parameter("rows", &TileWeaveParameters::rows),   parameter("lineCount", &TileWeaveParameters::lineCount),
+    parameter("seed", &TileWeaveParameters::seed),
 };
 
 }  // namespace
@@ -41,7 +39,7 @@ ParameterSchema TileWeaveConfig::schema() const {
 }
 
 void TileWeaveConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this);
+    kTileWeaveParameters.code(coder, *this);
     parameterMode = ParameterMode::design;
 }
 

@@ -9,17 +9,14 @@
 namespace penloom {
 namespace {
 
-using Parameters = TruchetParameters;
-constexpr Decimals kHundredths{2};
-
 // The kind's own section edits these; documents hold no parameter mode.
-const ParameterTable<Parameters> kParameters{
-    parameter("tileType", &Parameters::tileType),
-    parameter("gridSize", &Parameters::gridSize),
-    parameter("seed", &Parameters::seed),
-    parameter("widthRatio", &Parameters::widthRatio, kHundredths),
-    parameter("heightRatio", &Parameters::heightRatio, kHundredths),
-    parameter("orientationFilter", &Parameters::orientationFilter),
+const ParameterTable<TruchetParameters> kTruchetParameters{
+    parameter("tileType", &TruchetParameters::tileType),
+    parameter("gridSize", &TruchetParameters::gridSize),
+    parameter("seed", &TruchetParameters::seed),
+    parameter("widthRatio", &TruchetParameters::widthRatio, Decimals{2}),
+    parameter("heightRatio", &TruchetParameters::heightRatio, Decimals{2}),
+    parameter("orientationFilter", &TruchetParameters::orientationFilter),
 };
 
 }  // namespace
@@ -43,7 +40,7 @@ ParameterSchema TruchetConfig::schema() const {
 }
 
 void TruchetConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this);
+    kTruchetParameters.code(coder, *this);
     parameterMode = ParameterMode::design;
 }
 

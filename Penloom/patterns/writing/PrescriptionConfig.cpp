@@ -9,32 +9,33 @@
 namespace penloom {
 namespace {
 
-using Parameters = PrescriptionParameters;
-
 // The numbers are snapped to the steps a document keeps, so that a reopened text is the one that was saved: the
 // seed makes every draw depend on all earlier ones.
-const ParameterTable<Parameters> kParameters{
-    parameter("sentences", &Parameters::sentences, "Inspector.Pattern.prescriptionSentencesLabel", Range{1, 120}),
-    parameter("wordsPerSentenceMin", &Parameters::wordsPerSentenceMin),
-    parameter("wordsPerSentenceMax", &Parameters::wordsPerSentenceMax),
-    parameter("paragraphs", &Parameters::paragraphs, "Inspector.Pattern.prescriptionParagraphsLabel", Range{1, 10}),
-    parameter("xHeightMM", &Parameters::xHeightMM, Decimals{1}, Snapped{}, "Inspector.Pattern.prescriptionXHeightLabel",
-              Range{2, 20}, NumberFormat{1, " mm"}),
-    parameter("lineSpacing", &Parameters::lineSpacing, Decimals{1}, Snapped{},
+const ParameterTable<PrescriptionParameters> kPrescriptionParameters{
+    parameter("sentences", &PrescriptionParameters::sentences, "Inspector.Pattern.prescriptionSentencesLabel",
+              Range{1, 120}),
+    parameter("wordsPerSentenceMin", &PrescriptionParameters::wordsPerSentenceMin),
+    parameter("wordsPerSentenceMax", &PrescriptionParameters::wordsPerSentenceMax),
+    parameter("paragraphs", &PrescriptionParameters::paragraphs, "Inspector.Pattern.prescriptionParagraphsLabel",
+              Range{1, 10}),
+    parameter("xHeightMM", &PrescriptionParameters::xHeightMM, Decimals{1}, Snapped{},
+              "Inspector.Pattern.prescriptionXHeightLabel", Range{2, 20}, NumberFormat{1, " mm"}),
+    parameter("lineSpacing", &PrescriptionParameters::lineSpacing, Decimals{1}, Snapped{},
               "Inspector.Pattern.prescriptionLineSpacingLabel", Range{1.8, 4.0}, NumberFormat{1, "×"}),
-    parameter("slantDegrees", &Parameters::slantDegrees, Decimals{1}, Snapped{},
+    parameter("slantDegrees", &PrescriptionParameters::slantDegrees, Decimals{1}, Snapped{},
               "Inspector.Pattern.prescriptionSlantLabel", Range{-60, 60}, NumberFormat{0, "°"}),
-    parameter("joinStyle", &Parameters::joinStyle, "Inspector.Pattern.prescriptionJoinStyleLabel", Menu{}),
-    parameter("cursiveness", &Parameters::cursiveness, Decimals{2}, Snapped{},
+    parameter("joinStyle", &PrescriptionParameters::joinStyle, "Inspector.Pattern.prescriptionJoinStyleLabel", Menu{}),
+    parameter("cursiveness", &PrescriptionParameters::cursiveness, Decimals{2}, Snapped{},
               "Inspector.Pattern.prescriptionCursivenessLabel", Range{0, 1}),
-    parameter("baselineAlign", &Parameters::baselineAlign, Decimals{2}, Snapped{},
+    parameter("baselineAlign", &PrescriptionParameters::baselineAlign, Decimals{2}, Snapped{},
               "Inspector.Pattern.prescriptionBaselineLabel", Range{0, 1}),
-    parameter("loopiness", &Parameters::loopiness, Decimals{2}, Snapped{},
+    parameter("loopiness", &PrescriptionParameters::loopiness, Decimals{2}, Snapped{},
               "Inspector.Pattern.prescriptionLoopinessLabel", Range{0, 1}),
-    parameter("messiness", &Parameters::messiness, Decimals{2}, Snapped{},
+    parameter("messiness", &PrescriptionParameters::messiness, Decimals{2}, Snapped{},
               "Inspector.Pattern.prescriptionMessinessLabel", Range{0, 1}),
-    parameter("seed", &Parameters::seed, "Inspector.Pattern.truchetVariationLabel",
-              Range{0, double(RandomSource::kMaxSeed)}, DisplayValue{[](const Parameters&) { return std::string(); }}),
+    parameter("seed", &PrescriptionParameters::seed, "Inspector.Pattern.truchetVariationLabel",
+              Range{0, double(RandomSource::kMaxSeed)},
+              DisplayValue{[](const PrescriptionParameters&) { return std::string(); }}),
 };
 
 }  // namespace
@@ -66,21 +67,21 @@ void PrescriptionConfig::randomize(RandomSource& random) {
 ParameterSchema PrescriptionConfig::schema() const {
     using Config = PrescriptionConfig;
     ParameterDescriptors rows{
-        kParameters.row<Config>("sentences"),
+        kPrescriptionParameters.row<Config>("sentences"),
         rows::intMinMax("Inspector.Pattern.prescriptionWordsMinLabel", "Inspector.Pattern.prescriptionWordsMaxLabel",
-                        FieldBinding<std::int64_t>::of<Config>(&Parameters::wordsPerSentenceMin),
-                        FieldBinding<std::int64_t>::of<Config>(&Parameters::wordsPerSentenceMax), {1, 25}),
-        kParameters.row<Config>("paragraphs"),
-        kParameters.row<Config>("xHeightMM"),
-        kParameters.row<Config>("lineSpacing"),
+                        FieldBinding<std::int64_t>::of<Config>(&PrescriptionParameters::wordsPerSentenceMin),
+                        FieldBinding<std::int64_t>::of<Config>(&PrescriptionParameters::wordsPerSentenceMax), {1, 25}),
+        kPrescriptionParameters.row<Config>("paragraphs"),
+        kPrescriptionParameters.row<Config>("xHeightMM"),
+        kPrescriptionParameters.row<Config>("lineSpacing"),
         rows::divider(),
-        kParameters.row<Config>("joinStyle"),
-        kParameters.row<Config>("slantDegrees"),
-        kParameters.row<Config>("cursiveness"),
-        kParameters.row<Config>("baselineAlign"),
-        kParameters.row<Config>("loopiness"),
-        kParameters.row<Config>("messiness"),
-        kParameters.row<Config>("seed"),
+        kPrescriptionParameters.row<Config>("joinStyle"),
+        kPrescriptionParameters.row<Config>("slantDegrees"),
+        kPrescriptionParameters.row<Config>("cursiveness"),
+        kPrescriptionParameters.row<Config>("baselineAlign"),
+        kPrescriptionParameters.row<Config>("loopiness"),
+        kPrescriptionParameters.row<Config>("messiness"),
+        kPrescriptionParameters.row<Config>("seed"),
     };
     return {.designDescriptors = rows, .formulaDescriptors = rows};
 }
@@ -90,7 +91,7 @@ std::vector<std::string> PrescriptionConfig::optionSearchTerms() const {
 }
 
 void PrescriptionConfig::codeFields(RecordCoder& coder) {
-    kParameters.code(coder, *this);
+    kPrescriptionParameters.code(coder, *this);
     if (coder.isReading())
         parameterMode = ParameterMode::design;
 }

@@ -3,19 +3,9 @@
 #include "Penloom/foundation/Localization.h"
 #include "Penloom/text/fonts/SVGFontXMLParser.h"
 #include "platform/system/Files.h"
+#include "platform/text/Unicode.h"
 
 namespace penloom {
-namespace {
-
-std::string trimmed(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\n\r\v\f";
-    const auto first = text.find_first_not_of(kSpace);
-    if (first == text.npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(kSpace) - first + 1));
-}
-
-}  // namespace
 
 CustomFontDraft::CustomFontDraft(const CustomStrokeFont& initial, bool isEditing)
     : name(initial.name), category(initial.category), initial_(initial), isEditing_(isEditing),
@@ -49,7 +39,7 @@ void CustomFontDraft::pickFile(const std::filesystem::path& file) {
 }
 
 bool CustomFontDraft::canSave() const {
-    if (trimmed(name).empty())
+    if (platform::trimmed(name).empty())
         return false;
     if (!pickedFile_)
         return isEditing_;
@@ -59,9 +49,11 @@ bool CustomFontDraft::canSave() const {
 std::optional<CustomFontDraft::Result> CustomFontDraft::save() {
     if (!canSave())
         return std::nullopt;
-    Result result{
-        .font = {.id = initial_.id, .name = trimmed(name), .category = category, .fileName = initial_.fileName},
-        .replacedFileName = std::nullopt};
+    Result result{.font = {.id = initial_.id,
+                           .name = std::string(platform::trimmed(name)),
+                           .category = category,
+                           .fileName = initial_.fileName},
+                  .replacedFileName = std::nullopt};
     if (pickedFile_) {
         try {
             result.font.fileName = CustomStrokeFont::importFile(*pickedFile_);

@@ -1,24 +1,15 @@
 #include "Penloom/settings/model/CustomPaperSizeDraft.h"
 
 #include "Penloom/foundation/NumberFormatter.h"
+#include "platform/text/Unicode.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace penloom {
-namespace {
 
-std::string trimmed(std::string_view text) {
-    const auto isSpace = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    };
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
+namespace {
 
 double smallestInUnit(LengthUnit unit) {
     return CustomPaperSizeDraft::kMinSideMM / millimetersPerUnit(unit);
@@ -68,7 +59,7 @@ std::optional<double> CustomPaperSizeDraft::millimetres(const std::string& text,
 }
 
 std::optional<std::string> CustomPaperSizeDraft::problem() const {
-    if (trimmed(name).empty())
+    if (platform::trimmed(name).empty())
         return "Settings.OutputOptions.editNameMissing";
     for (const auto& [text, initialText, initialMM] :
          {std::tuple{&widthText, &initialWidthText_, initial_.widthMM},
@@ -91,7 +82,7 @@ std::optional<CustomPaperSize> CustomPaperSizeDraft::result() const {
     const double width = *millimetres(widthText, initialWidthText_, initial_.widthMM);
     const double height = *millimetres(heightText, initialHeightText_, initial_.heightMM);
     return CustomPaperSize{.id = initial_.id,
-                           .name = trimmed(name),
+                           .name = std::string(platform::trimmed(name)),
                            .widthMM = std::clamp(std::min(width, height), kMinSideMM, kMaxStoredSideMM),
                            .heightMM = std::clamp(std::max(width, height), kMinSideMM, kMaxStoredSideMM)};
 }

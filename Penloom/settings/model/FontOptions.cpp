@@ -14,7 +14,7 @@ namespace {
 
 const auto kFallbackFont = StrokeFontIdentifier::bundled(BundledStrokeFont::emsReadability);
 
-StrokeFontCatalog storedCatalog() {
+StrokeFontCatalog storedFontCatalog() {
     return StrokeFontCatalog(StrokeFontSettings::customStrokeFonts(), StrokeFontSettings::disabledStrokeFonts(),
                              StrokeFontSettings::defaultStrokeFontIdentifier());
 }
@@ -53,7 +53,7 @@ void FontOptions::fontRowTapped(const StrokeFontEntry& entry) const {
 }
 
 void FontOptions::ensureValidDefaultFont() {
-    const auto enabled = storedCatalog().enabledEntries();
+    const auto enabled = storedFontCatalog().enabledEntries();
     if (enabled.empty())
         return;
     const StrokeFontIdentifier saved = StrokeFontSettings::defaultStrokeFontIdentifier();
@@ -138,7 +138,7 @@ void FontOptions::resetFontDefaults() {
 }
 
 StrokeFontIdentifier FontOptions::defaultFontSelection() {
-    const auto entry = storedCatalog().defaultEntry();
+    const auto entry = storedFontCatalog().defaultEntry();
     return entry ? entry->identifier : kFallbackFont;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 const PaperSizeIdentifier kA4 = PaperSizeIdentifier::standard("A4");
 
-PaperSizeCatalog storedCatalog() {
+PaperSizeCatalog storedPaperCatalog() {
     return PaperSizeCatalog(PageSettings::customPaperSizes(), PageSettings::disabledPaperSizes(),
                             PageSettings::defaultPaperSizeIdentifier());
 }
@@ -42,7 +42,7 @@ void PaperOptions::togglePaperSize(const PaperSizeEntry& entry) {
 }
 
 void PaperOptions::ensureValidDefaultPaperSize() {
-    const auto enabled = storedCatalog().enabledEntries();
+    const auto enabled = storedPaperCatalog().enabledEntries();
     if (enabled.empty())
         return;
     const PaperSizeIdentifier saved = PageSettings::defaultPaperSizeIdentifier();
@@ -118,7 +118,7 @@ void PaperOptions::resetMarginDefaults() {
 }
 
 PaperSizeIdentifier PaperOptions::defaultPaperSizeSelection() {
-    const auto entry = storedCatalog().defaultEntry();
+    const auto entry = storedPaperCatalog().defaultEntry();
     return entry ? entry->identifier : kA4;
 }
 

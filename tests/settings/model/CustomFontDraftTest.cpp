@@ -54,7 +54,7 @@ TEST(CustomFontDraftTest, EditingKeepsTheFileOrNamesTheReplacedOne) {
     CustomFontDraft keep(kStored, true);
     keep.loadExistingFont();
     EXPECT_TRUE(keep.parsedFont().has_value());
-    keep.name = "  Renamed \n";
+    keep.name = "\u00A0 Renamed \n";  // a no-break space is trimmed as well
     EXPECT_EQ(keep.save(),
               (CustomFontDraft::Result{{kStored.id, "Renamed", StrokeFontCategory::hand, "mine.svg"}, {}}));
 

@@ -50,8 +50,10 @@ TEST(CustomPaperSizeDraftTest, BadSizesKeepSaveDisabledWithAMessage) {
         EXPECT_EQ(draft.result(), std::nullopt);
     }
     CustomPaperSizeDraft blank(kA4Like, LengthUnit::millimeters);
-    blank.name = " \n ";
-    EXPECT_EQ(blank.problem(), "Settings.OutputOptions.editNameMissing");
+    for (const char* name : {" \n ", "\u00A0\u3000"}) {  // also no-break and ideographic spaces
+        blank.name = name;
+        EXPECT_EQ(blank.problem(), "Settings.OutputOptions.editNameMissing");
+    }
 }
 
 TEST(CustomPaperSizeDraftTest, SavesTheShorterSideAsWidthClampedTo5000) {
