@@ -24,6 +24,8 @@ constexpr double kSmallestStep = 0.5;
 constexpr int kMaxCurveSteps = 1024;
 /// Solid lines up to this many pixels wide are inked by `ThinBand`, several times faster than by stroking.
 constexpr double kThinWidth = 8;
+/// How far, in pixels, a thin line's segments may pass from the points that they join, as curves are flattened.
+constexpr double kChordTolerance = 0.05;
 
 StrokeStyle inPixels(StrokeStyle style, double scale) {
     style.width *= scale;
@@ -363,7 +365,9 @@ struct ThinSegment {
 };
 
 /// Gathers the segments of a path for `ThinBand`. Each segment waits for the next, which tells whether it ends the
-/// subpath.
+/// subpath. Segments that follow one another nearly straight are joined into one, as long as each point passed over
+/// stays within `kChordTolerance` of it: the chords of a gentle curve ink the same pixels, with far fewer segments
+/// overlapping at their ends.
 class ThinSegmentCollector {
 public:
     ThinSegmentCollector(std::vector<ThinSegment>& segments, std::uint32_t stroke)
@@ -372,6 +376,11 @@ public:
     [[nodiscard]] static bool closesWithCorner() { return true; }
 
     void segment(Point from, Point to, bool startsSubpath) {
+        if (waiting_ && !startsSubpath && waiting_->end == from && passed_.size() < kMostPassed && holdsPassed(to)) {
+            passed_.push_back(from);
+            waiting_->end = to;
+            return;
+        }
         keepWaiting(false);
         waiting_ = {from, to, stroke_, startsSubpath, false};
     }
@@ -379,7 +388,28 @@ public:
     void endSubpath() { keepWaiting(true); }
 
 private:
+    /// At most this many points are passed over by one segment, which bounds the work of each test.
+    static constexpr std::size_t kMostPassed = 16;
+
+    /// Whether the waiting segment, ending at `end` instead, stays near the points it passes over and its own end.
+    [[nodiscard]] bool holdsPassed(Point end) const {
+        const Point start = waiting_->start;
+        const auto isNear = [&](Point point) {
+            return distanceToSegmentSquared(point, start, end) <= kChordTolerance * kChordTolerance;
+        };
+        return isNear(waiting_->end) && std::ranges::all_of(passed_, isNear);
+    }
+
+    static double distanceToSegmentSquared(Point point, Point start, Point end) {
+        const Point along = end - start;
+        const double lengthSquared = dot(along, along);
+        const double t = lengthSquared > 0 ? std::clamp(dot(point - start, along) / lengthSquared, 0.0, 1.0) : 0;
+        const Point away = point - start - along * t;
+        return dot(away, away);
+    }
+
     void keepWaiting(bool endsSubpath) {
+        passed_.clear();
         if (!waiting_)
             return;
         waiting_->endsSubpath = endsSubpath;
@@ -390,6 +420,7 @@ private:
     std::vector<ThinSegment>& segments_;
     std::uint32_t stroke_;
     std::optional<ThinSegment> waiting_;
+    std::vector<Point> passed_;  ///< The points within the waiting segment where it was joined.
 };
 
 /// Enough steps to keep the chords within about a tenth of a pixel of the curve.
