@@ -24,6 +24,8 @@ constexpr double kSmallestStep = 0.5;
 constexpr int kMaxCurveSteps = 1024;
 /// Solid lines up to this many pixels wide are inked by `ThinBand`, several times faster than by stroking.
 constexpr double kThinWidth = 8;
+/// Thin lines are inked in bands of about this many rows, or fewer when more bands are asked for.
+constexpr int kThinBandRows = 48;
 /// How far, in pixels, a thin line's segments may pass from the points that they join, as curves are flattened.
 constexpr double kChordTolerance = 0.05;
 
@@ -616,21 +618,28 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
                         options.clip->width * scale, options.clip->height * scale}
                        .standardized();
         const Rect area{origin.x / scale, origin.y / scale, bitmap.width() / scale, bitmap.height() / scale};
-        std::vector<ThinPiece> pieces = cutIntoPieces(strokes, bounds, scale, area, bandCount);
+        // Thin lines are shared out once, so that more bands cost little: short ones keep a band's coverage in the
+        // cache of its core and let the threads finish together. One band stays one, on the calling thread.
+        const std::size_t thinBandCount =
+            bandCount > 1 ? std::clamp<std::size_t>(static_cast<std::size_t>(bitmap.height() / kThinBandRows),
+                                                    bandCount, static_cast<std::size_t>(bitmap.height()))
+                          : 1;
+        const int thinBandHeight = bitmap.height() / static_cast<int>(thinBandCount) + 1;
+        std::vector<ThinPiece> pieces = cutIntoPieces(strokes, bounds, scale, area, thinBandCount);
         TaskPool::shared().forEachIndex(TaskPriority::userInitiated, pieces.size(), [&](std::size_t index) {
             if (!cancellation.isCancelled())
                 shareOut(pieces[index], styles[pieces[index].stroke], scale, origin, bitmap.width(), bitmap.height(),
-                         bandHeight, cancellation);
+                         thinBandHeight, cancellation);
         });
         // The bands ink their own rows of the bitmap, which has no padding between rows.
         std::uint32_t* const pixels = bitmap.height() > 0 ? bitmap.rowPixels(0) : nullptr;
-        TaskPool::shared().forEachIndex(TaskPriority::userInitiated, bandCount, [&](std::size_t index) {
-            const int top = static_cast<int>(index) * bandHeight;
+        TaskPool::shared().forEachIndex(TaskPriority::userInitiated, thinBandCount, [&](std::size_t index) {
+            const int top = static_cast<int>(index) * thinBandHeight;
             if (top >= bitmap.height() || cancellation.isCancelled())
                 return;
             thread_local ThinScratch scratch;
             ThinBand band(pixels + std::ptrdiff_t{top} * bitmap.width(), top, bitmap.width(),
-                          std::min(bandHeight, bitmap.height() - top), clip, scratch);
+                          std::min(thinBandHeight, bitmap.height() - top), clip, scratch);
             inkThinBand(pieces, index, styles, band, cancellation);
         });
         bitmap.didWritePixels();
