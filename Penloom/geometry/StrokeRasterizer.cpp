@@ -263,8 +263,11 @@ public:
                 double distanceSquared = 0;
                 if (hasFlatEnds_) {
                     // Along the line from `a`, and across it.
-                    const double ahead = dot(offset, direction);
                     const double across = offset.x * direction.y - offset.y * direction.x;
+                    // Pixels beside the line's reach are many at the ends of a row, and the rest cannot bring them in.
+                    if (across * across >= reach_ * reach_)
+                        continue;
+                    const double ahead = dot(offset, direction);
                     // Past an end, the corner lies only between this segment's normal and the neighbour's.
                     bool cutStart = flatStart;
                     bool cutEnd = flatEnd;
