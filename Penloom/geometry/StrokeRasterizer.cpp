@@ -232,14 +232,16 @@ public:
             return;
         const double segmentLength = std::sqrt(lengthSquared);
         const Point direction = along * (segmentLength > 0 ? 1 / segmentLength : 0);
+        // A row's bounds need no exact quotient: the pixels at their ends are out of reach all the same.
+        const double inverseRise = along.y != 0 ? 1 / along.y : 0;
         for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y) {
             const double centreY = y + 0.5;
             // Only the part of the segment within the reach of the row's centres can ink it.
             double from = 0;
             double to = 1;
             if (along.y != 0) {
-                from = (centreY - reach_ - a.y) / along.y;
-                to = (centreY + reach_ - a.y) / along.y;
+                from = (centreY - reach_ - a.y) * inverseRise;
+                to = (centreY + reach_ - a.y) * inverseRise;
                 if (from > to)
                     std::swap(from, to);
                 from = std::max(from, 0.0);
