@@ -24,6 +24,10 @@ constexpr double kSmallestStep = 0.5;
 constexpr int kMaxCurveSteps = 1024;
 /// Solid lines up to this many pixels wide are inked by `ThinBand`, several times faster than by stroking.
 constexpr double kThinWidth = 8;
+/// Thin lines are inked in bands of about this many rows, or fewer when more bands are asked for.
+constexpr int kThinBandRows = 48;
+/// How far, in pixels, a thin line's segments may pass from the points that they join, as curves are flattened.
+constexpr double kChordTolerance = 0.05;
 
 StrokeStyle inPixels(StrokeStyle style, double scale) {
     style.width *= scale;
@@ -228,14 +232,16 @@ public:
             return;
         const double segmentLength = std::sqrt(lengthSquared);
         const Point direction = along * (segmentLength > 0 ? 1 / segmentLength : 0);
+        // A row's bounds need no exact quotient: the pixels at their ends are out of reach all the same.
+        const double inverseRise = along.y != 0 ? 1 / along.y : 0;
         for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y) {
             const double centreY = y + 0.5;
             // Only the part of the segment within the reach of the row's centres can ink it.
             double from = 0;
             double to = 1;
             if (along.y != 0) {
-                from = (centreY - reach_ - a.y) / along.y;
-                to = (centreY + reach_ - a.y) / along.y;
+                from = (centreY - reach_ - a.y) * inverseRise;
+                to = (centreY + reach_ - a.y) * inverseRise;
                 if (from > to)
                     std::swap(from, to);
                 from = std::max(from, 0.0);
@@ -259,8 +265,11 @@ public:
                 double distanceSquared = 0;
                 if (hasFlatEnds_) {
                     // Along the line from `a`, and across it.
-                    const double ahead = dot(offset, direction);
                     const double across = offset.x * direction.y - offset.y * direction.x;
+                    // Pixels beside the line's reach are many at the ends of a row, and the rest cannot bring them in.
+                    if (across * across >= reach_ * reach_)
+                        continue;
+                    const double ahead = dot(offset, direction);
                     // Past an end, the corner lies only between this segment's normal and the neighbour's.
                     bool cutStart = flatStart;
                     bool cutEnd = flatEnd;
@@ -363,7 +372,9 @@ struct ThinSegment {
 };
 
 /// Gathers the segments of a path for `ThinBand`. Each segment waits for the next, which tells whether it ends the
-/// subpath.
+/// subpath. Segments that follow one another nearly straight are joined into one, as long as each point passed over
+/// stays within `kChordTolerance` of it: the chords of a gentle curve ink the same pixels, with far fewer segments
+/// overlapping at their ends.
 class ThinSegmentCollector {
 public:
     ThinSegmentCollector(std::vector<ThinSegment>& segments, std::uint32_t stroke)
@@ -372,6 +383,11 @@ public:
     [[nodiscard]] static bool closesWithCorner() { return true; }
 
     void segment(Point from, Point to, bool startsSubpath) {
+        if (waiting_ && !startsSubpath && waiting_->end == from && passed_.size() < kMostPassed && holdsPassed(to)) {
+            passed_.push_back(from);
+            waiting_->end = to;
+            return;
+        }
         keepWaiting(false);
         waiting_ = {from, to, stroke_, startsSubpath, false};
     }
@@ -379,7 +395,28 @@ public:
     void endSubpath() { keepWaiting(true); }
 
 private:
+    /// At most this many points are passed over by one segment, which bounds the work of each test.
+    static constexpr std::size_t kMostPassed = 16;
+
+    /// Whether the waiting segment, ending at `end` instead, stays near the points it passes over and its own end.
+    [[nodiscard]] bool holdsPassed(Point end) const {
+        const Point start = waiting_->start;
+        const auto isNear = [&](Point point) {
+            return distanceToSegmentSquared(point, start, end) <= kChordTolerance * kChordTolerance;
+        };
+        return isNear(waiting_->end) && std::ranges::all_of(passed_, isNear);
+    }
+
+    static double distanceToSegmentSquared(Point point, Point start, Point end) {
+        const Point along = end - start;
+        const double lengthSquared = dot(along, along);
+        const double t = lengthSquared > 0 ? std::clamp(dot(point - start, along) / lengthSquared, 0.0, 1.0) : 0;
+        const Point away = point - start - along * t;
+        return dot(away, away);
+    }
+
     void keepWaiting(bool endsSubpath) {
+        passed_.clear();
         if (!waiting_)
             return;
         waiting_->endsSubpath = endsSubpath;
@@ -390,6 +427,7 @@ private:
     std::vector<ThinSegment>& segments_;
     std::uint32_t stroke_;
     std::optional<ThinSegment> waiting_;
+    std::vector<Point> passed_;  ///< The points within the waiting segment where it was joined.
 };
 
 /// Enough steps to keep the chords within about a tenth of a pixel of the curve.
@@ -585,21 +623,28 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
                         options.clip->width * scale, options.clip->height * scale}
                        .standardized();
         const Rect area{origin.x / scale, origin.y / scale, bitmap.width() / scale, bitmap.height() / scale};
-        std::vector<ThinPiece> pieces = cutIntoPieces(strokes, bounds, scale, area, bandCount);
+        // Thin lines are shared out once, so that more bands cost little: short ones keep a band's coverage in the
+        // cache of its core and let the threads finish together. One band stays one, on the calling thread.
+        const std::size_t thinBandCount =
+            bandCount > 1 ? std::clamp<std::size_t>(static_cast<std::size_t>(bitmap.height() / kThinBandRows),
+                                                    bandCount, static_cast<std::size_t>(bitmap.height()))
+                          : 1;
+        const int thinBandHeight = bitmap.height() / static_cast<int>(thinBandCount) + 1;
+        std::vector<ThinPiece> pieces = cutIntoPieces(strokes, bounds, scale, area, thinBandCount);
         TaskPool::shared().forEachIndex(TaskPriority::userInitiated, pieces.size(), [&](std::size_t index) {
             if (!cancellation.isCancelled())
                 shareOut(pieces[index], styles[pieces[index].stroke], scale, origin, bitmap.width(), bitmap.height(),
-                         bandHeight, cancellation);
+                         thinBandHeight, cancellation);
         });
         // The bands ink their own rows of the bitmap, which has no padding between rows.
         std::uint32_t* const pixels = bitmap.height() > 0 ? bitmap.rowPixels(0) : nullptr;
-        TaskPool::shared().forEachIndex(TaskPriority::userInitiated, bandCount, [&](std::size_t index) {
-            const int top = static_cast<int>(index) * bandHeight;
+        TaskPool::shared().forEachIndex(TaskPriority::userInitiated, thinBandCount, [&](std::size_t index) {
+            const int top = static_cast<int>(index) * thinBandHeight;
             if (top >= bitmap.height() || cancellation.isCancelled())
                 return;
             thread_local ThinScratch scratch;
             ThinBand band(pixels + std::ptrdiff_t{top} * bitmap.width(), top, bitmap.width(),
-                          std::min(bandHeight, bitmap.height() - top), clip, scratch);
+                          std::min(thinBandHeight, bitmap.height() - top), clip, scratch);
             inkThinBand(pieces, index, styles, band, cancellation);
         });
         bitmap.didWritePixels();

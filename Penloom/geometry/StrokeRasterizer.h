@@ -21,13 +21,14 @@ struct DrawableStroke {
 /// How `rasterizeStrokes` bounds and shares out its work.
 struct RasterOptions {
     std::optional<platform::Rect> clip;  ///< In page points; none for the whole bitmap.
-    /// Horizontal bands are inked side by side. Thin lines are shared out among them once; otherwise each walks all
-    /// the paths, so more of them pay only when most of the ink lands in the bitmap.
+    /// Horizontal bands are inked side by side. Thin lines are shared out among them once, in bands of a few dozen
+    /// rows when that makes more; otherwise each band walks all the paths, so more of them pay only when most of the
+    /// ink lands in the bitmap. One band keeps all the work on the calling thread.
     std::size_t bandCount = 8;
 };
 
-/// Fills a transparent bitmap with the ink of the strokes, showing the page at `scale` pixels per point from the pixel `origin` on.
-/// Incomplete once cancelled. Any thread; free workers help.
+/// Fills a transparent bitmap with the ink of the strokes, showing the page at `scale` pixels per point from the pixel
+/// `origin` on. Incomplete once cancelled. Any thread; free workers help.
 void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, platform::Point origin,
                       platform::BitmapContext& bitmap, const platform::CancellationToken& cancellation,
                       const RasterOptions& options = {});

@@ -1,14 +1,13 @@
 #include "Penloom/inspector/ContinuousSlider.h"
 
-#include <QSignalBlocker>
+#include "Penloom/inspector/model/SliderKeySteps.h"
 
-#include <algorithm>
-#include <cmath>
+#include <QSignalBlocker>
 
 namespace penloom {
 
 ContinuousSlider::ContinuousSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
-    QSlider::setRange(0, kSteps);
+    QSlider::setRange(0, kSliderPositions);
     updateKeySteps();
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QSlider::valueChanged, this, &ContinuousSlider::moved);
@@ -29,26 +28,20 @@ void ContinuousSlider::setSmallestChange(double change) {
 }
 
 void ContinuousSlider::updateKeySteps() {
-    // A key steps by a hundredth of the range, a page by a tenth, or by the smallest kept change when that is more.
-    // One step more than that change covers the rounding of the position that shows the value.
-    const double span = range_.upper - range_.lower;
-    const double least = span > 0 && smallestChange_ > 0 ? std::ceil(smallestChange_ / span * kSteps) + 1 : 0;
-    const int single = static_cast<int>(std::clamp(least, double{kSteps / 100}, double{kSteps}));
-    setSingleStep(single);
-    setPageStep(std::max(single, kSteps / 10));
+    const SliderKeySteps steps = sliderKeySteps(range_, smallestChange_);
+    setSingleStep(steps.single);
+    setPageStep(steps.page);
 }
 
 void ContinuousSlider::show(double value) {
     if (isSliderDown())
         return;
-    const double span = range_.upper - range_.lower;
-    const double share = span > 0 && std::isfinite(value) ? std::clamp((value - range_.lower) / span, 0.0, 1.0) : 0.0;
     const QSignalBlocker blocker(this);
-    setValue(static_cast<int>(std::lround(share * kSteps)));
+    setValue(penloom::sliderPosition(range_, value));
 }
 
 double ContinuousSlider::position() const {
-    return range_.lower + (range_.upper - range_.lower) * value() / kSteps;
+    return sliderPositionValue(range_, value());
 }
 
 void ContinuousSlider::moved(int) {

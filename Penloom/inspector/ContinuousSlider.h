@@ -31,8 +31,6 @@ public:
     [[nodiscard]] double position() const;
 
 private:
-    static constexpr int kSteps = 10'000;
-
     void moved(int step);
     void updateKeySteps();
 

@@ -48,19 +48,18 @@ protected:
     }
 };
 
-/// A slider of preset 1 dragged one step at a time between `low` and `high`, in a window's canvas: the time from each
+/// A slider of preset 1 dragged with its arrow keys, in a window's canvas: the time from each
 /// step to the first frame whose pixels show it. Everything between counts: the engine, the render style, the
 /// picture and the frame, with frames painted by the toolkit when the canvas asks for one, into the window's backing
 /// store, as a window paints them; only the upload to the screen is left out. Run it on the cores the goal names:
 /// `taskset -c 0-3 penloom-bench --benchmark_filter=sliderStepToPixels`.
-void sliderStepToPixels(benchmark::State& state, PatternKind kind, const bench::SliderStep& step, int low, int high,
-                        Window window) {
+void sliderStepToPixels(benchmark::State& state, const bench::SliderDrag& drag, Window window) {
     bench::startOffscreenApplication();
     std::vector<double> latencies;
     int unseen = 0;
     for (auto _ : state) {
-        const PatternConfigPtr& preset = PatternConfigCodingRegistry::presets(kind).at(1);
-        const LayerPtr layer = std::make_shared<Layer>(LayerAttributes{.body = {kind, preset->clone()}});
+        const PatternConfigPtr& preset = PatternConfigCodingRegistry::presets(drag.kind).at(1);
+        const LayerPtr layer = std::make_shared<Layer>(LayerAttributes{.body = {drag.kind, preset->clone()}});
         const auto document = PenloomDocument::create({.page = {.orientation = window.orientation}, .layers = {layer}});
         PenloomCanvas canvas(document, nullptr);
         canvas.resize(window.canvas);
@@ -85,9 +84,9 @@ void sliderStepToPixels(benchmark::State& state, PatternKind kind, const bench::
 
         DocumentEditor editor(document, nullptr);
         std::unique_ptr<PatternConfig> config = preset->clone();
-        bench::DragValues values(low, high);
+        bench::DragValues values(drag, drag.field.read(*config));
         for (int index = 0; index < kPixelSteps; ++index) {
-            step(*config, values.next());
+            drag.field.write(*config, values.next());
             watch.painted = false;
             const auto start = Clock::now();
             editor.setPatternConfig(layer, config->clone());
@@ -119,7 +118,7 @@ const bool registeredPixelSteps = [] {
     for (const auto& [suffix, window] : {std::pair{"", kWindow}, std::pair{"FullScreen", kFullScreenWindow}})
         bench::registerEachDrag("sliderStepToPixels", suffix,
                                 [window](benchmark::State& state, const bench::SliderDrag& drag) {
-                                    sliderStepToPixels(state, drag.kind, drag.step, drag.low, drag.high, window);
+                                    sliderStepToPixels(state, drag, window);
                                 });
     return true;
 }();

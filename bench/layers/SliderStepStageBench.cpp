@@ -27,12 +27,12 @@ public:
 /// The stage that each step of a slider of preset 1 runs before the canvas: the engine and the render style, from
 /// the layer's new body to the styled path that reaches the main thread, on the default page. The same drags as
 /// `sliderStepToPixels`, without the picture.
-void sliderStepStage(benchmark::State& state, PatternKind kind, const bench::SliderStep& step, int low, int high) {
+void sliderStepStage(benchmark::State& state, const bench::SliderDrag& drag) {
     const platform::Rect drawable = DocumentProperties::fromSettings().drawableRect();
     std::vector<double> latencies;
     for (auto _ : state) {
-        const PatternConfigPtr& preset = PatternConfigCodingRegistry::presets(kind).at(1);
-        SteppedLayer layer(LayerAttributes{.body = {kind, preset->clone()}});
+        const PatternConfigPtr& preset = PatternConfigCodingRegistry::presets(drag.kind).at(1);
+        SteppedLayer layer(LayerAttributes{.body = {drag.kind, preset->clone()}});
         const auto settle = [&] {
             SharedPath path;
             do {
@@ -44,11 +44,11 @@ void sliderStepStage(benchmark::State& state, PatternKind kind, const bench::Sli
         };
         SharedPath shown = settle();
         std::unique_ptr<PatternConfig> config = preset->clone();
-        bench::DragValues values(low, high);
+        bench::DragValues values(drag, drag.field.read(*config));
         for (int index = 0; index < kStageSteps; ++index) {
-            step(*config, values.next());
+            drag.field.write(*config, values.next());
             const auto start = Clock::now();
-            layer.setBody({kind, config->clone()});
+            layer.setBody({drag.kind, config->clone()});
             SharedPath path = layer.renderedPath(drawable);
             // Looks again every 50 µs, as a main thread that waits for events would, leaving the cores to the stage.
             while (path == shown || layer.isWorking()) {
@@ -66,7 +66,7 @@ void sliderStepStage(benchmark::State& state, PatternKind kind, const bench::Sli
 
 const bool registeredStages =
     bench::registerEachDrag("sliderStepStage", "", [](benchmark::State& state, const bench::SliderDrag& drag) {
-        sliderStepStage(state, drag.kind, drag.step, drag.low, drag.high);
+        sliderStepStage(state, drag);
     });
 
 }  // namespace

@@ -1,79 +1,118 @@
 #pragma once
 
+#include "Penloom/inspector/model/SliderKeySteps.h"
 #include "Penloom/patterns/fields/FlowFieldConfig.h"
 #include "Penloom/patterns/lines/GuillocheConfig.h"
 #include "Penloom/patterns/multiline/QuasicrystalConfig.h"
+#include "platform/base/Rounding.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace penloom::bench {
 
-/// Sets slider value `value` on a copy of a preset.
-using SliderStep = std::function<void(PatternConfig&, int value)>;
+/// Reads and writes the value of a slider on a copy of a preset.
+struct SliderField {
+    std::function<double(const PatternConfig&)> read;
+    std::function<void(PatternConfig&, double value)> write;
+};
 
-/// A step of a design slider: the field, then the formula that follows it.
+/// A slider of the design mode: the field, then the formula that follows it.
 template <class Config, class Value>
-SliderStep designStep(Value Config::*field, double stepSize = 1) {
-    return [field, stepSize](PatternConfig& config, int value) {
-        auto& concrete = static_cast<Config&>(config);
-        concrete.*field = static_cast<Value>(value * stepSize);
-        concrete.syncFormulaFromDesign();
-    };
+SliderField designField(Value Config::*field) {
+    return {
+        [field](const PatternConfig& config) { return static_cast<double>(static_cast<const Config&>(config).*field); },
+        [field](PatternConfig& config, double value) {
+            auto& concrete = static_cast<Config&>(config);
+            concrete.*field = static_cast<Value>(value);
+            concrete.syncFormulaFromDesign();
+        }};
 }
 
-/// A step of a slider of the formula mode.
+/// A slider of the formula mode.
 template <class Config, class Value>
-SliderStep formulaStep(Value Config::*field, double stepSize = 1) {
-    return [field, stepSize](PatternConfig& config, int value) {
-        static_cast<Config&>(config).*field = static_cast<Value>(value * stepSize);
-    };
+SliderField formulaField(Value Config::*field) {
+    return {
+        [field](const PatternConfig& config) { return static_cast<double>(static_cast<const Config&>(config).*field); },
+        [field](PatternConfig& config, double value) {
+            static_cast<Config&>(config).*field = static_cast<Value>(value);
+        }};
 }
 
-/// A slider of preset 1 of a kind, dragged one value at a time between `low` and `high`.
+/// A slider of preset 1 of a kind, dragged with its arrow keys as in the window: `before` presses against
+/// `direction` first, then ten presses along it and ten back, again and again.
 struct SliderDrag {
     const char* name;
     PatternKind kind;
-    SliderStep step;
-    int low;
-    int high;
+    SliderField field;
+    platform::ClosedRange<double> range;  ///< The slider's, as the inspector's row has it.
+    int decimals;                         ///< That the value keeps; 0 for whole numbers.
+    int direction = 1;                    ///< Of the first presses of the drag.
+    int before = 0;
 };
 
-/// The values of a drag back and forth between `low` and `high`, one at a time, starting after `low`.
+/// The values that the arrow keys give a slider in a drag, press by press: each press moves the slider by its key
+/// step, the value written is the position's value rounded as the row rounds it, and the slider then shows that value.
 class DragValues {
 public:
-    DragValues(int low, int high) : low_(low), high_(high), value_(low) {}
+    static constexpr int kPressesEachWay = 10;
 
-    int next() {
-        if (value_ + direction_ > high_ || value_ + direction_ < low_)
+    DragValues(const SliderDrag& drag, double start)
+        : range_(drag.range), decimals_(drag.decimals),
+          step_(sliderKeySteps(drag.range, std::pow(10.0, -drag.decimals)).single),
+          position_(sliderPosition(drag.range, start)), direction_(drag.direction) {
+        for (int press = 0; press < drag.before; ++press)
+            press_(-direction_);
+    }
+
+    double next() {
+        if (presses_++ == kPressesEachWay) {
+            presses_ = 1;
             direction_ = -direction_;
-        value_ += direction_;
-        return value_;
+        }
+        return press_(direction_);
     }
 
 private:
-    int low_;
-    int high_;
-    int value_;
-    int direction_ = 1;
+    double press_(int direction) {
+        const int moved = std::clamp(position_ + direction * step_, 0, kSliderPositions);
+        const double value = platform::roundedToDecimals(sliderPositionValue(range_, moved), decimals_);
+        position_ = sliderPosition(range_, value);
+        return value;
+    }
+
+    platform::ClosedRange<double> range_;
+    int decimals_;
+    int step_;
+    int position_;
+    int direction_;
+    int presses_ = 0;
 };
 
-/// The drags that must keep up with the pointer: guilloche Lines, Waves and Phase Shift, flow field Length and
-/// Density, quasicrystal Frequency and Contours.
+/// The drags that must keep up with the pointer, with the sliders' ranges: guilloche Lines (from 24 to 14 and
+/// back), Waves and Phase Shift, flow field Length and Density, quasicrystal Frequency and Contours.
 inline std::vector<SliderDrag> sliderDrags() {
     return {
-        {"guillocheLines", PatternKind::guilloche, designStep(&GuillocheConfig::lineCount), 14, 24},
-        {"guillocheWaves", PatternKind::guilloche, designStep(&GuillocheConfig::waves), 8, 16},
-        {"guillochePhaseShift", PatternKind::guilloche, designStep(&GuillocheConfig::phaseShift, 0.5), 24, 40},
-        {"flowFieldLength", PatternKind::flowField, designStep(&FlowFieldConfig::length), 100, 140},
-        {"flowFieldDensity", PatternKind::flowField, designStep(&FlowFieldConfig::density, 10), 36, 44},
-        {"quasicrystalFrequency", PatternKind::quasicrystal,
-         formulaStep<QuasicrystalConfig, double>(&QuasicrystalConfig::frequency, 0.5), 30, 40},
-        {"quasicrystalContours", PatternKind::quasicrystal,
-         formulaStep<QuasicrystalConfig, int>(&QuasicrystalConfig::contourLevels), 4, 10},
+        {"guillocheLines", PatternKind::guilloche, designField(&GuillocheConfig::lineCount), {1, 80}, 0, -1, 4},
+        {"guillocheWaves", PatternKind::guilloche, designField(&GuillocheConfig::waves), {1, 50}, 0},
+        {"guillochePhaseShift", PatternKind::guilloche, designField(&GuillocheConfig::phaseShift), {0, 360}, 1},
+        {"flowFieldLength", PatternKind::flowField, designField(&FlowFieldConfig::length), {10, 300}, 0},
+        {"flowFieldDensity", PatternKind::flowField, designField(&FlowFieldConfig::density), {0, 5000}, 0},
+        {"quasicrystalFrequency",
+         PatternKind::quasicrystal,
+         formulaField<QuasicrystalConfig, double>(&QuasicrystalConfig::frequency),
+         {4, 40},
+         1},
+        {"quasicrystalContours",
+         PatternKind::quasicrystal,
+         formulaField<QuasicrystalConfig, int>(&QuasicrystalConfig::contourLevels),
+         {1, 24},
+         0},
     };
 }
 

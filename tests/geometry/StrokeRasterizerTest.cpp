@@ -21,6 +21,14 @@ Path spiral() {
     return test::pathThrough({points});
 }
 
+/// A wide arc through points a third of a pixel apart, and a line with a tooth a pixel high on it.
+Path arcAndTooth() {
+    test::Points arc;
+    for (double angle = 0; angle < 1.2; angle += 0.004)
+        arc.push_back(Point{10, 90} + 60 * unitVector(-angle));
+    return test::pathThrough({arc, {{10, 60}, {40, 60}, {40.5, 59.3}, {41, 60}, {90, 60}}});
+}
+
 Path closedShapes() {
     Path path;
     path.addRect({10, 10, 30, 30});
@@ -90,6 +98,8 @@ TEST(StrokeRasterizerTest, ThinLinesLookLikeStrokes) {
         {"flat ends of a pixel", spiral(), {.width = 0.7, .cap = LineCap::butt}},
         {"flat closed corners", closedShapes(), {.width = 1.2, .cap = LineCap::butt}},
         {"no dot with flat ends", test::pathThrough({{{50, 50}, {50.1, 50}}}), {.width = 1.3, .cap = LineCap::butt}},
+        {"many points", arcAndTooth(), {.width = 0.8, .cap = LineCap::butt}},
+        {"many points, round", arcAndTooth(), {.width = 1.5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
