@@ -66,8 +66,8 @@ public:
         : range_(drag.range), decimals_(drag.decimals),
           step_(sliderKeySteps(drag.range, std::pow(10.0, -drag.decimals)).single),
           position_(sliderPosition(drag.range, start)), direction_(drag.direction) {
-        for (int press = 0; press < drag.before; ++press)
-            press_(-direction_);
+        for (int count = 0; count < drag.before; ++count)
+            press(-direction_);
     }
 
     double next() {
@@ -75,11 +75,11 @@ public:
             presses_ = 1;
             direction_ = -direction_;
         }
-        return press_(direction_);
+        return press(direction_);
     }
 
 private:
-    double press_(int direction) {
+    double press(int direction) {
         const int moved = std::clamp(position_ + direction * step_, 0, kSliderPositions);
         const double value = platform::roundedToDecimals(sliderPositionValue(range_, moved), decimals_);
         position_ = sliderPosition(range_, value);
