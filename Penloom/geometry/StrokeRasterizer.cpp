@@ -10,7 +10,12 @@
 #include <cstdint>
 #include <limits>
 #include <mutex>
+#include <span>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace penloom {
 using namespace platform;
@@ -167,10 +172,13 @@ bool isThin(const StrokeStyle& style) {
 }
 
 /// What a band needs besides its pixels, kept by each thread from one band to the next: every coverage is zero and
-/// every row's list empty between bands, so nothing needs clearing.
+/// every row's count of inked columns zero between bands, so nothing needs clearing.
 struct ThinScratch {
     std::vector<float> coverage;
-    std::vector<std::vector<int>> inked;
+    /// A row's columns after each other, with room for one more than the row holds: every pixel visited is written
+    /// at the end of its row's list, which counts it only when it is new.
+    std::vector<int> inkedColumns;
+    std::vector<int> inkedCounts;
 };
 
 /// Inks a band of rows of a bitmap in place, with the coverage of the stroke being inked. A round line is the union
@@ -185,24 +193,25 @@ class ThinBand {
 public:
     /// `pixels` are the band's rows, `height` rows of `width` premultiplied ARGB32 pixels, transparent at first.
     ThinBand(std::uint32_t* pixels, int top, int width, int height, std::optional<Rect> clip, ThinScratch& scratch)
-        : top_(top), width_(width), height_(height), clip_(clip), pixels_(pixels), coverage_(scratch.coverage),
-          inked_(scratch.inked) {
+        : top_(top), width_(width), height_(height), clip_(clip), pixels_(pixels), scratch_(scratch) {
         const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-        if (coverage_.size() < size)
-            coverage_.resize(size);
-        if (inked_.size() < static_cast<std::size_t>(height))
-            inked_.resize(static_cast<std::size_t>(height));
+        if (scratch_.coverage.size() < size)
+            scratch_.coverage.resize(size);
+        if (scratch_.inkedColumns.size() < size + static_cast<std::size_t>(height))
+            scratch_.inkedColumns.resize(size + static_cast<std::size_t>(height));
+        if (scratch_.inkedCounts.size() < static_cast<std::size_t>(height))
+            scratch_.inkedCounts.resize(static_cast<std::size_t>(height));
     }
     ThinBand(const ThinBand&) = delete;
     ThinBand& operator=(const ThinBand&) = delete;
     /// Leaves the scratch clear, also after a cancellation in the middle of a stroke.
     ~ThinBand() {
         for (int y = 0; y < height_; ++y) {
-            std::vector<int>& inked = inked_[static_cast<std::size_t>(y)];
-            float* coverage = coverage_.data() + std::ptrdiff_t{y} * width_;
-            for (const int x : inked)
+            int& count = scratch_.inkedCounts[static_cast<std::size_t>(y)];
+            float* coverage = rowCoverage(y);
+            for (const int x : std::span(rowInked(y), static_cast<std::size_t>(count)))
                 coverage[x] = 0;
-            inked.clear();
+            count = 0;
         }
     }
 
@@ -224,14 +233,16 @@ public:
             return;
         const Point along = b - a;
         const double lengthSquared = dot(along, along);
-        const double inverse = lengthSquared > 0 ? 1 / lengthSquared : 0;
-        const bool flatStart = hasFlatEnds_ && startsSubpath;
-        const bool flatEnd = hasFlatEnds_ && endsSubpath;
         // A flat-ended line of no length shows nothing, and within a line its neighbours draw the corner.
         if (hasFlatEnds_ && !(lengthSquared > 0))
             return;
-        const double segmentLength = std::sqrt(lengthSquared);
-        const Point direction = along * (segmentLength > 0 ? 1 / segmentLength : 0);
+        const Segment segment{a,      along, lengthSquared, hasFlatEnds_ && startsSubpath, hasFlatEnds_ && endsSubpath,
+                              before, after};
+#if defined(__SSE2__)
+        const PixelPairs pairs(*this, segment);
+#else
+        const Segment& pairs = segment;
+#endif
         // A row's bounds need no exact quotient: the pixels at their ends are out of reach all the same.
         const double inverseRise = along.y != 0 ? 1 / along.y : 0;
         for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y) {
@@ -257,78 +268,212 @@ public:
             const double right = std::min(std::floor(std::max(x0, x1) + reach_ - 0.5), width_ - 1.0);
             if (left > right)
                 continue;
-            float* coverage = coverage_.data() + std::ptrdiff_t{y - top_} * width_;
-            std::vector<int>& inked = inked_[static_cast<std::size_t>(y - top_)];
-            for (int x = static_cast<int>(left); x <= static_cast<int>(right); ++x) {
-                const Point offset = Point{x + 0.5, centreY} - a;
-                double lengthwise = 1;
-                double distanceSquared = 0;
-                if (hasFlatEnds_) {
-                    // Along the line from `a`, and across it.
-                    const double across = offset.x * direction.y - offset.y * direction.x;
-                    // Pixels beside the line's reach are many at the ends of a row, and the rest cannot bring them in.
-                    if (across * across >= reach_ * reach_)
-                        continue;
-                    const double ahead = dot(offset, direction);
-                    // Past an end, the corner lies only between this segment's normal and the neighbour's.
-                    bool cutStart = flatStart;
-                    bool cutEnd = flatEnd;
-                    double beyond = 0;
-                    if (ahead < 0) {
-                        cutStart = cutStart || dot(offset, before) < 0;
-                        beyond = cutStart ? 0 : ahead;
-                    } else if (ahead > segmentLength) {
-                        cutEnd = cutEnd || dot(offset - along, after) > 0;
-                        beyond = cutEnd ? 0 : ahead - segmentLength;
-                    }
-                    if (cutStart || cutEnd) {
-                        constexpr double kNoEnd = std::numeric_limits<double>::infinity();
-                        lengthwise = std::clamp(std::min(ahead + 0.5, cutEnd ? segmentLength : kNoEnd) -
-                                                    std::max(ahead - 0.5, cutStart ? 0.0 : -kNoEnd),
-                                                0.0, 1.0);
-                        if (!(lengthwise > 0))
-                            continue;
-                    }
-                    distanceSquared = across * across + beyond * beyond;
-                } else {
-                    const double t = std::clamp(dot(offset, along) * inverse, 0.0, 1.0);
-                    const Point away = offset - along * t;
-                    distanceSquared = dot(away, away);
-                }
-                if (distanceSquared >= reach_ * reach_)
-                    continue;
-                const double d = std::sqrt(distanceSquared);
-                // The share of the pixel that the line covers across it, and along it at a flat end.
-                const auto covered =
-                    static_cast<float>((std::min(halfWidth_, d + 0.5) - std::max(-halfWidth_, d - 0.5)) * lengthwise);
-                if (coverage[x] == 0 && covered > 0)
-                    inked.push_back(x);
-                coverage[x] = std::max(coverage[x], covered);
-            }
+            if (hasFlatEnds_)
+                inkRow<true>(pairs, y - top_, static_cast<int>(left), static_cast<int>(right));
+            else
+                inkRow<false>(pairs, y - top_, static_cast<int>(left), static_cast<int>(right));
         }
     }
 
     /// Lays the stroke's ink over the pixels and clears its coverage.
     void end() {
         for (int y = 0; y < height_; ++y) {
-            std::vector<int>& inked = inked_[static_cast<std::size_t>(y)];
-            if (inked.empty())
+            int& count = scratch_.inkedCounts[static_cast<std::size_t>(y)];
+            if (count == 0)
                 continue;
             const double rowShare = clip_ ? share(y + top_, clip_->minY(), clip_->maxY()) : 1;
-            float* coverage = coverage_.data() + std::ptrdiff_t{y} * width_;
+            float* coverage = rowCoverage(y);
             std::uint32_t* pixels = pixels_ + std::ptrdiff_t{y} * width_;
-            for (const int x : inked) {
+            for (const int x : std::span(rowInked(y), static_cast<std::size_t>(count))) {
                 const double covered = std::exchange(coverage[x], 0.0F);
                 const double alpha = std::min(covered, 1.0) * color_.alpha * rowShare *
                                      (clip_ ? share(x, clip_->minX(), clip_->maxX()) : 1);
                 if (alpha > 0)
                     pixels[x] = over(pixels[x], alpha);
             }
-            inked.clear();
+            count = 0;
         }
     }
 
 private:
+    /// A segment as its pixels need it, in the bitmap's pixels.
+    struct Segment {
+        Segment(Point start, Point along, double lengthSquared, bool flatStart, bool flatEnd, Point before, Point after)
+            : start(start), along(along), inverse(lengthSquared > 0 ? 1 / lengthSquared : 0),
+              length(std::sqrt(lengthSquared)), direction(along * (length > 0 ? 1 / length : 0)), flatStart(flatStart),
+              flatEnd(flatEnd), before(before), after(after) {}
+
+        Point start, along;
+        double inverse;  ///< Of the squared length, or zero.
+        double length;
+        Point direction;  ///< Of unit length, or zero.
+        bool flatStart, flatEnd;
+        Point before, after;
+    };
+
+    /// Gives the row's pixels from `left` to `right` the segment's coverage where it is more than theirs. Which of
+    /// them the line covers, and how, is as good as random to the processor, so every pixel is worked out the same
+    /// way, with no branches.
+    template <bool flatEnds, class Pixels>
+    void inkRow(const Pixels& pixels, int row, int left, int right) {
+        const double centreY = row + top_ + 0.5;
+        float* coverage = rowCoverage(row);
+        int* inked = rowInked(row);
+        int& rowCount = scratch_.inkedCounts[static_cast<std::size_t>(row)];
+        int count = rowCount;
+#if defined(__SSE2__)
+        const __m128d offsetY = _mm_set1_pd(centreY - pixels.startY());
+        int x = left;
+        for (; x < right; x += 2) {
+            const __m128d covered = pixels.template coverage<flatEnds>(x, offsetY);
+            const __m128 was = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(coverage + x)));
+            const __m128 shares = _mm_cvtpd_ps(covered);
+            const int fresh = _mm_movemask_ps(
+                _mm_and_ps(_mm_cmpeq_ps(was, _mm_setzero_ps()), _mm_cmpgt_ps(shares, _mm_setzero_ps())));
+            inked[count] = x;
+            count += fresh & 1;
+            inked[count] = x + 1;
+            count += fresh >> 1 & 1;
+            // As std::max(was, share), lane by lane.
+            _mm_store_sd(reinterpret_cast<double*>(coverage + x), _mm_castps_pd(_mm_max_ps(shares, was)));
+        }
+        if (x == right) {
+            const float share = _mm_cvtss_f32(_mm_cvtpd_ps(pixels.template coverage<flatEnds>(x, offsetY)));
+            inked[count] = x;
+            count += static_cast<int>(coverage[x] == 0 && share > 0);
+            coverage[x] = std::max(coverage[x], share);
+        }
+#else
+        for (int x = left; x <= right; ++x) {
+            const float share = pixelCoverage<flatEnds>(pixels, Point{x + 0.5, centreY} - pixels.start);
+            inked[count] = x;
+            count += static_cast<int>(coverage[x] == 0 && share > 0);
+            coverage[x] = std::max(coverage[x], share);
+        }
+#endif
+        rowCount = count;
+    }
+
+    /// The coverage that the segment gives the pixel whose centre lies `offset` from its start.
+    template <bool flatEnds>
+    [[nodiscard]] float pixelCoverage(const Segment& segment, Point offset) const {
+        double lengthwise = 1;
+        double distanceSquared = 0;
+        if constexpr (flatEnds) {
+            // Along the line from its start, and across it.
+            const Point direction = segment.direction;
+            const double across = offset.x * direction.y - offset.y * direction.x;
+            const double ahead = dot(offset, direction);
+            // Past an end, the corner lies only between this segment's normal and the neighbour's.
+            const bool pastStart = ahead < 0;
+            const bool pastEnd = ahead > segment.length;
+            const bool cutStart = segment.flatStart || (pastStart && dot(offset, segment.before) < 0);
+            const bool cutEnd = segment.flatEnd || (pastEnd && dot(offset - segment.along, segment.after) > 0);
+            const double beyond = pastStart ? (cutStart ? 0 : ahead)
+                                  : pastEnd ? (cutEnd ? 0 : ahead - segment.length)
+                                            : 0;
+            const double upTo = cutEnd ? std::min(ahead + 0.5, segment.length) : ahead + 0.5;
+            const double downTo = cutStart ? std::max(ahead - 0.5, 0.0) : ahead - 0.5;
+            lengthwise = cutStart || cutEnd ? std::clamp(upTo - downTo, 0.0, 1.0) : 1;
+            distanceSquared = across * across + beyond * beyond;
+        } else {
+            const double t = std::clamp(dot(offset, segment.along) * segment.inverse, 0.0, 1.0);
+            const Point away = offset - segment.along * t;
+            distanceSquared = dot(away, away);
+        }
+        if (!(distanceSquared < reach_ * reach_) || !(lengthwise > 0))
+            return 0;
+        const double d = std::sqrt(distanceSquared);
+        // The share of the pixel that the line covers across it, and along it at a flat end.
+        return static_cast<float>((std::min(halfWidth_, d + 0.5) - std::max(-halfWidth_, d - 0.5)) * lengthwise);
+    }
+
+#if defined(__SSE2__)
+    /// `pixelCoverage` of two neighbouring pixels of a row at once: lane by lane the same operations on the same
+    /// doubles. `_mm_min_pd(b, a)` is `std::min(a, b)` and `_mm_max_pd(b, a)` is `std::max(a, b)`, to the last bit.
+    class PixelPairs {
+    public:
+        PixelPairs(const ThinBand& band, const Segment& segment)
+            : startY_(segment.start.y), startX_(_mm_set1_pd(segment.start.x)), alongX_(_mm_set1_pd(segment.along.x)),
+              alongY_(_mm_set1_pd(segment.along.y)), directionX_(_mm_set1_pd(segment.direction.x)),
+              directionY_(_mm_set1_pd(segment.direction.y)), beforeX_(_mm_set1_pd(segment.before.x)),
+              beforeY_(_mm_set1_pd(segment.before.y)), afterX_(_mm_set1_pd(segment.after.x)),
+              afterY_(_mm_set1_pd(segment.after.y)), length_(_mm_set1_pd(segment.length)),
+              inverse_(_mm_set1_pd(segment.inverse)), flatStart_(mask(segment.flatStart)),
+              flatEnd_(mask(segment.flatEnd)), halfWidth_(_mm_set1_pd(band.halfWidth_)),
+              reachSquared_(_mm_set1_pd(band.reach_ * band.reach_)) {}
+
+        [[nodiscard]] double startY() const { return startY_; }
+
+        /// The pixels `x` and `x + 1`, in the low and the high lane, of the row whose centres lie `rowOffset` below
+        /// the segment's start.
+        template <bool flatEnds>
+        [[nodiscard, gnu::always_inline]] __m128d coverage(int x, __m128d rowOffset) const {
+            const __m128d zero = _mm_setzero_pd();
+            const __m128d half = _mm_set1_pd(0.5);
+            const __m128d one = _mm_set1_pd(1);
+            const __m128d columns = _mm_cvtepi32_pd(_mm_set_epi32(0, 0, x + 1, x));
+            const __m128d offsetX = _mm_sub_pd(_mm_add_pd(columns, half), startX_);
+            __m128d lengthwise = one;
+            __m128d distanceSquared;
+            if constexpr (flatEnds) {
+                const __m128d across = _mm_sub_pd(_mm_mul_pd(offsetX, directionY_), _mm_mul_pd(rowOffset, directionX_));
+                const __m128d ahead = _mm_add_pd(_mm_mul_pd(offsetX, directionX_), _mm_mul_pd(rowOffset, directionY_));
+                const __m128d pastStart = _mm_cmplt_pd(ahead, zero);
+                const __m128d pastEnd = _mm_cmpgt_pd(ahead, length_);
+                const __m128d towardsBefore =
+                    _mm_add_pd(_mm_mul_pd(offsetX, beforeX_), _mm_mul_pd(rowOffset, beforeY_));
+                const __m128d towardsAfter = _mm_add_pd(_mm_mul_pd(_mm_sub_pd(offsetX, alongX_), afterX_),
+                                                        _mm_mul_pd(_mm_sub_pd(rowOffset, alongY_), afterY_));
+                const __m128d cutStart =
+                    _mm_or_pd(flatStart_, _mm_and_pd(pastStart, _mm_cmplt_pd(towardsBefore, zero)));
+                const __m128d cutEnd = _mm_or_pd(flatEnd_, _mm_and_pd(pastEnd, _mm_cmpgt_pd(towardsAfter, zero)));
+                const __m128d beyondStart = _mm_andnot_pd(cutStart, ahead);
+                const __m128d beyondEnd = _mm_andnot_pd(cutEnd, _mm_sub_pd(ahead, length_));
+                const __m128d beyond = _mm_or_pd(_mm_and_pd(pastStart, beyondStart),
+                                                 _mm_and_pd(_mm_andnot_pd(pastStart, pastEnd), beyondEnd));
+                const __m128d aheadUp = _mm_add_pd(ahead, half);
+                const __m128d aheadDown = _mm_sub_pd(ahead, half);
+                const __m128d upTo = select(cutEnd, _mm_min_pd(length_, aheadUp), aheadUp);
+                const __m128d downTo = select(cutStart, _mm_max_pd(zero, aheadDown), aheadDown);
+                const __m128d clamped = _mm_min_pd(one, _mm_max_pd(zero, _mm_sub_pd(upTo, downTo)));
+                lengthwise = select(_mm_or_pd(cutStart, cutEnd), clamped, one);
+                distanceSquared = _mm_add_pd(_mm_mul_pd(across, across), _mm_mul_pd(beyond, beyond));
+            } else {
+                const __m128d along =
+                    _mm_mul_pd(_mm_add_pd(_mm_mul_pd(offsetX, alongX_), _mm_mul_pd(rowOffset, alongY_)), inverse_);
+                const __m128d t = _mm_min_pd(one, _mm_max_pd(zero, along));
+                const __m128d awayX = _mm_sub_pd(offsetX, _mm_mul_pd(alongX_, t));
+                const __m128d awayY = _mm_sub_pd(rowOffset, _mm_mul_pd(alongY_, t));
+                distanceSquared = _mm_add_pd(_mm_mul_pd(awayX, awayX), _mm_mul_pd(awayY, awayY));
+            }
+            const __m128d d = _mm_sqrt_pd(distanceSquared);
+            const __m128d across = _mm_sub_pd(_mm_min_pd(_mm_add_pd(d, half), halfWidth_),
+                                              _mm_max_pd(_mm_sub_pd(d, half), _mm_sub_pd(zero, halfWidth_)));
+            const __m128d reached =
+                _mm_and_pd(_mm_cmplt_pd(distanceSquared, reachSquared_), _mm_cmpgt_pd(lengthwise, zero));
+            return _mm_and_pd(reached, _mm_mul_pd(across, lengthwise));
+        }
+
+    private:
+        static __m128d mask(bool set) { return _mm_castsi128_pd(_mm_set1_epi32(set ? -1 : 0)); }
+        static __m128d select(__m128d mask, __m128d ifSet, __m128d otherwise) {
+            return _mm_or_pd(_mm_and_pd(mask, ifSet), _mm_andnot_pd(mask, otherwise));
+        }
+
+        double startY_;
+        __m128d startX_, alongX_, alongY_, directionX_, directionY_, beforeX_, beforeY_, afterX_, afterY_;
+        __m128d length_, inverse_, flatStart_, flatEnd_, halfWidth_, reachSquared_;
+    };
+#endif
+
+    [[nodiscard]] float* rowCoverage(int row) {
+        return scratch_.coverage.data() + std::ptrdiff_t{row} * width_;
+    }
+    [[nodiscard]] int* rowInked(int row) {
+        return scratch_.inkedColumns.data() + std::ptrdiff_t{row} * (width_ + 1);
+    }
+
     /// How much of the pixel `index` lies between `from` and `to`.
     static double share(int index, double from, double to) {
         return std::clamp(std::min(index + 1.0, to) - std::max(static_cast<double>(index), from), 0.0, 1.0);
@@ -355,8 +500,8 @@ private:
     int height_;
     std::optional<Rect> clip_;  ///< In the bitmap's pixels.
     std::uint32_t* pixels_;
-    std::vector<float>& coverage_;
-    std::vector<std::vector<int>>& inked_;  ///< By row, the columns to which the stroke has given coverage.
+    /// The stroke's coverage, and by row the columns to which it has given some.
+    ThinScratch& scratch_;
     double halfWidth_ = 0;
     double reach_ = 0;  ///< Pixel centres farther than this from a segment get none of its ink.
     Color color_;

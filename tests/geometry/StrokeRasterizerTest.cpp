@@ -29,6 +29,14 @@ Path arcAndTooth() {
     return test::pathThrough({arc, {{10, 60}, {40, 60}, {40.5, 59.3}, {41, 60}, {90, 60}}});
 }
 
+/// Back and forth across the whole bitmap, so that later segments come back to rows that are inked from end to end.
+Path acrossAndBack() {
+    test::Points points;
+    for (double y = 38; y < 48; y += 0.8)
+        points.insert(points.end(), {{0, y}, {80, y + 0.4}});
+    return test::pathThrough({points});
+}
+
 Path closedShapes() {
     Path path;
     path.addRect({10, 10, 30, 30});
@@ -100,6 +108,8 @@ TEST(StrokeRasterizerTest, ThinLinesLookLikeStrokes) {
         {"no dot with flat ends", test::pathThrough({{{50, 50}, {50.1, 50}}}), {.width = 1.3, .cap = LineCap::butt}},
         {"many points", arcAndTooth(), {.width = 0.8, .cap = LineCap::butt}},
         {"many points, round", arcAndTooth(), {.width = 1.5}},
+        {"rows inked from end to end", acrossAndBack(), {.width = 2.5, .cap = LineCap::butt}},
+        {"rows inked from end to end, round", acrossAndBack(), {.width = 2.5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
