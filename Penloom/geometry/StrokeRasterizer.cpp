@@ -528,13 +528,16 @@ public:
     [[nodiscard]] static bool closesWithCorner() { return true; }
 
     void segment(Point from, Point to, bool startsSubpath) {
-        if (waiting_ && !startsSubpath && waiting_->end == from && passed_.size() < kMostPassed && holdsPassed(to)) {
+        if (isWaiting_ && !startsSubpath && waitingEnd_ == from && passed_.size() < kMostPassed && holdsPassed(to)) {
             passed_.push_back(from);
-            waiting_->end = to;
+            waitingEnd_ = to;
             return;
         }
         keepWaiting(false);
-        waiting_ = {from, to, stroke_, startsSubpath, false};
+        isWaiting_ = true;
+        waitingStart_ = from;
+        waitingEnd_ = to;
+        waitingStartsSubpath_ = startsSubpath;
     }
 
     void endSubpath() { keepWaiting(true); }
@@ -545,11 +548,11 @@ private:
 
     /// Whether the waiting segment, ending at `end` instead, stays near the points it passes over and its own end.
     [[nodiscard]] bool holdsPassed(Point end) const {
-        const Point start = waiting_->start;
+        const Point start = waitingStart_;
         const auto isNear = [&](Point point) {
             return distanceToSegmentSquared(point, start, end) <= kChordTolerance * kChordTolerance;
         };
-        return isNear(waiting_->end) && std::ranges::all_of(passed_, isNear);
+        return isNear(waitingEnd_) && std::ranges::all_of(passed_, isNear);
     }
 
     static double distanceToSegmentSquared(Point point, Point start, Point end) {
@@ -560,18 +563,28 @@ private:
         return dot(away, away);
     }
 
+    // The segment is written field by field where it is kept: built apart and copied, its small fields would be
+    // read back before the processor had them together.
     void keepWaiting(bool endsSubpath) {
         passed_.clear();
-        if (!waiting_)
+        if (!isWaiting_)
             return;
-        waiting_->endsSubpath = endsSubpath;
-        segments_.push_back(*waiting_);
-        waiting_.reset();
+        ThinSegment& kept = segments_.emplace_back();
+        kept.start = waitingStart_;
+        kept.end = waitingEnd_;
+        kept.stroke = stroke_;
+        kept.startsSubpath = waitingStartsSubpath_;
+        kept.endsSubpath = endsSubpath;
+        isWaiting_ = false;
     }
 
     std::vector<ThinSegment>& segments_;
     std::uint32_t stroke_;
-    std::optional<ThinSegment> waiting_;
+    /// The segment that waits for the next one, if any.
+    bool isWaiting_ = false;
+    Point waitingStart_;
+    Point waitingEnd_;
+    bool waitingStartsSubpath_ = false;
     std::vector<Point> passed_;  ///< The points within the waiting segment where it was joined.
 };
 
