@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 // The library's table of gradient vectors, which its gradient noise reads.
@@ -162,6 +166,83 @@ public:
         b = octave(bx, by, z, seed);
     }
 
+#if defined(__x86_64__)
+    /// `octaves` with all four points in one register, on processors with AVX: lane by lane the same operations on
+    /// the same doubles.
+    [[gnu::target("avx")]] [[nodiscard]] __m256d octaves(__m256d px, __m256d py, double z, int seed) const {
+        const __m256d zero = _mm256_setzero_pd();
+        const __m256d one = _mm256_set1_pd(1.0);
+        if (insideAll(px) && insideAll(py)) {
+            const __m128i xs = _mm256_cvttpd_epi32(px);
+            const __m128i ys = _mm256_cvttpd_epi32(py);
+            const __m256d x0 =
+                _mm256_sub_pd(_mm256_cvtepi32_pd(xs), _mm256_andnot_pd(_mm256_cmp_pd(px, zero, _CMP_GT_OQ), one));
+            const __m256d y0 =
+                _mm256_sub_pd(_mm256_cvtepi32_pd(ys), _mm256_andnot_pd(_mm256_cmp_pd(py, zero, _CMP_GT_OQ), one));
+            const __m128i cellsX = _mm256_cvttpd_epi32(x0);
+            const __m128i cellsY = _mm256_cvttpd_epi32(y0);
+            const int cx = _mm_cvtsi128_si32(cellsX);
+            const int cy = _mm_cvtsi128_si32(cellsY);
+            const __m128i same =
+                _mm_and_si128(_mm_cmpeq_epi32(cellsX, _mm_set1_epi32(cx)), _mm_cmpeq_epi32(cellsY, _mm_set1_epi32(cy)));
+            if (_mm_movemask_epi8(same) == 0xffff) {
+                const Corners shared = corners(cx, cy, seed);
+                const __m256d dx0 = _mm256_sub_pd(px, x0);
+                const __m256d dy0 = _mm256_sub_pd(py, y0);
+                const __m256d dx1 = _mm256_sub_pd(px, _mm256_add_pd(x0, one));
+                const __m256d dy1 = _mm256_sub_pd(py, _mm256_add_pd(y0, one));
+                const __m256d xs3 = sCurve(dx0);
+                const __m256d ys3 = sCurve(dy0);
+                const __m256d dz = _mm256_set1_pd(z);
+                const __m256d ix0 = lerp(gradient(shared[0], dx0, dy0, dz), gradient(shared[1], dx1, dy0, dz), xs3);
+                const __m256d ix1 = lerp(gradient(shared[2], dx0, dy1, dz), gradient(shared[3], dx1, dy1, dz), xs3);
+                __m256d upper = lerp(ix0, ix1, ys3);
+                if (const int zeros = _mm256_movemask_pd(_mm256_cmp_pd(upper, zero, _CMP_EQ_OQ)); zeros != 0) {
+                    std::array<double, 4> values{};
+                    std::array<double, 4> x{};
+                    std::array<double, 4> y{};
+                    _mm256_storeu_pd(values.data(), upper);
+                    _mm256_storeu_pd(x.data(), px);
+                    _mm256_storeu_pd(y.data(), py);
+                    for (std::size_t i = 0; i < 4; ++i)
+                        if ((zeros >> i) & 1)
+                            values[i] = noise::GradientCoherentNoise3D(x[i], y[i], z, seed);
+                    upper = _mm256_loadu_pd(values.data());
+                }
+                return upper;
+            }
+        }
+        const __m128d a = octave(_mm256_castpd256_pd128(px), _mm256_castpd256_pd128(py), z, seed);
+        const __m128d b = octave(_mm256_extractf128_pd(px, 1), _mm256_extractf128_pd(py, 1), z, seed);
+        return _mm256_insertf128_pd(_mm256_castpd128_pd256(a), b, 1);
+    }
+
+    [[gnu::target("avx"), gnu::always_inline]] static bool insideAll(__m256d v) {
+        const __m256d magnitude = _mm256_andnot_pd(_mm256_set1_pd(-0.0), v);
+        return _mm256_movemask_pd(_mm256_cmp_pd(magnitude, _mm256_set1_pd(kLargestCoordinate), _CMP_LT_OQ)) == 15;
+    }
+
+    // noise::SCurve3: a * a * (3 − 2 a).
+    [[gnu::target("avx"), gnu::always_inline]] static __m256d sCurve(__m256d a) {
+        return _mm256_mul_pd(_mm256_mul_pd(a, a),
+                             _mm256_sub_pd(_mm256_set1_pd(3.0), _mm256_mul_pd(_mm256_set1_pd(2.0), a)));
+    }
+
+    // noise::LinearInterp: (1 − a) n0 + a n1.
+    [[gnu::target("avx"), gnu::always_inline]] static __m256d lerp(__m256d n0, __m256d n1, __m256d a) {
+        return _mm256_add_pd(_mm256_mul_pd(_mm256_sub_pd(_mm256_set1_pd(1.0), a), n0), _mm256_mul_pd(a, n1));
+    }
+
+    // gradientNoise: ((g0 dx + g1 dy) + g2 dz) × 2.12.
+    [[gnu::target("avx"), gnu::always_inline]] static __m256d gradient(const double* g, __m256d dx, __m256d dy,
+                                                                       __m256d dz) {
+        const __m256d sum = _mm256_add_pd(
+            _mm256_add_pd(_mm256_mul_pd(_mm256_broadcast_sd(g), dx), _mm256_mul_pd(_mm256_broadcast_sd(g + 1), dy)),
+            _mm256_mul_pd(_mm256_broadcast_sd(g + 2), dz));
+        return _mm256_mul_pd(sum, _mm256_set1_pd(2.12));
+    }
+#endif
+
 private:
     [[nodiscard]] bool inside(__m128d v) const {
         return _mm_movemask_pd(_mm_cmplt_pd(_mm_andnot_pd(sign_, v), limit_)) == 3;
@@ -295,10 +376,46 @@ private:
 #endif
 }
 
+#if defined(__x86_64__)
+std::atomic<bool>& usesWideRegisters() {
+    static std::atomic<bool> uses = __builtin_cpu_supports("avx") != 0;
+    return uses;
+}
+
+/// `summedOctavesQuad` with the four points in one register.
+[[gnu::target("avx")]] [[nodiscard]] std::array<double, 4>
+summedOctavesQuadAvx(std::array<double, 4> x, std::array<double, 4> y, double frequency, double lacunarity,
+                     double persistence, int octaveCount, int seed) {
+    const GradientPairs pairs;
+    const __m256d frequencies = _mm256_set1_pd(frequency);
+    __m256d px = _mm256_mul_pd(_mm256_loadu_pd(x.data()), frequencies);
+    __m256d py = _mm256_mul_pd(_mm256_loadu_pd(y.data()), frequencies);
+    const __m256d lacunarities = _mm256_set1_pd(lacunarity);
+    double z = 0.0 * frequency;
+    __m256d value = _mm256_setzero_pd();
+    double weight = 1.0;
+    for (int octave = 0; octave < octaveCount; ++octave) {
+        const __m256d signal = pairs.octaves(px, py, noise::MakeInt32Range(z), octaveSeed(seed, octave));
+        value = _mm256_add_pd(value, _mm256_mul_pd(signal, _mm256_set1_pd(weight)));
+        px = _mm256_mul_pd(px, lacunarities);
+        py = _mm256_mul_pd(py, lacunarities);
+        z *= lacunarity;
+        weight *= persistence;
+    }
+    std::array<double, 4> values{};
+    _mm256_storeu_pd(values.data(), value);
+    return values;
+}
+#endif
+
 /// `summedOctaves` of plain Perlin noise at four points at once.
 [[nodiscard]] std::array<double, 4> summedOctavesQuad(std::array<double, 4> x, std::array<double, 4> y,
                                                       double frequency, double lacunarity, double persistence,
                                                       int octaveCount, int seed) {
+#if defined(__x86_64__)
+    if (usesWideRegisters().load(std::memory_order_relaxed))
+        return summedOctavesQuadAvx(x, y, frequency, lacunarity, persistence, octaveCount, seed);
+#endif
 #if defined(__SSE2__)
     const GradientPairs pairs;
     const __m128d frequencies = _mm_set1_pd(frequency);
@@ -556,6 +673,12 @@ std::array<double, 2> PerlinPlane::operator()(platform::Point a, platform::Point
     if (unscaled_)
         return {unscaled_(a), unscaled_(b)};
     return summedOctavesPair({a.x, b.x}, {a.y, b.y}, frequency_, kLacunarity, kDefaultPersistence, octaves_, seed_);
+}
+
+void PerlinPlane::setUsesWideRegisters([[maybe_unused]] bool uses) {
+#if defined(__x86_64__)
+    usesWideRegisters() = uses && __builtin_cpu_supports("avx") != 0;
+#endif
 }
 
 std::array<double, 4> PerlinPlane::operator()(platform::Point a, platform::Point b, platform::Point c,

@@ -38,6 +38,10 @@ public:
     [[nodiscard]] std::array<double, 4> operator()(platform::Point a, platform::Point b, platform::Point c,
                                                    platform::Point d) const;
 
+    /// Four points are sampled in one AVX register on processors that have AVX, else in SSE2 pairs: the same doubles
+    /// either way. Turned off, the pairs serve on any processor, which lets the tests check them everywhere.
+    static void setUsesWideRegisters(bool uses);
+
 private:
     double frequency_;
     int octaves_;

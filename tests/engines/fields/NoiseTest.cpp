@@ -133,46 +133,51 @@ TEST(NoiseTest, PerlinPlaneGivesTheNoiseLibrarysValuesBitForBitAloneInPairsAndIn
         return std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected) ||
                (std::isnan(actual) && std::isnan(expected));
     };
-    for (const double frequency : {2.5, 0.37, 6.0, 0.0, -1.5, std::numeric_limits<double>::infinity()}) {
-        for (const std::int32_t seed : {99, -7, std::numeric_limits<std::int32_t>::min()}) {
-            SCOPED_TRACE(testing::Message() << "frequency " << frequency << ", seed " << seed);
-            noise::module::Perlin perlin;
-            perlin.SetSeed(seed);
-            perlin.SetOctaveCount(4);
-            perlin.SetFrequency(frequency);
-            const PerlinPlane plane(frequency, 4, seed);
-            int mismatches = 0;
-            const auto expectAt = [&](platform::Point point, double actual) {
-                if (!sameBits(actual, perlin.GetValue(point.x, point.y, 0)) && ++mismatches <= 5)
-                    ADD_FAILURE() << "at (" << point.x << ", " << point.y << "): " << actual;
-            };
-            const platform::Point far{2147483647.0, 0.5};
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                const platform::Point a = points[i];
-                const platform::Point b = points[(i + 1) % points.size()];
-                expectAt(a, plane(a));
-                const auto [first, second] = plane(a, b);
-                expectAt(a, first);
-                expectAt(b, second);
-                const auto [same, again] = plane(a, a);
-                expectAt(a, same);
-                expectAt(a, again);
-                const auto [left, right] = plane(far, a);
-                expectAt(far, left);
-                expectAt(a, right);
-                // Four at once: near neighbours that share their cells, and points that do not.
-                const std::array<platform::Point, 4> near{
-                    {{a.x + 1e-4, a.y}, {a.x - 1e-4, a.y}, {a.x, a.y + 1e-4}, {a.x, a.y - 1e-4}}};
-                const std::array<platform::Point, 4> apart{{a, b, far, a}};
-                for (const auto& four : {near, apart}) {
-                    const std::array<double, 4> values = plane(four[0], four[1], four[2], four[3]);
-                    for (std::size_t k = 0; k < 4; ++k)
-                        expectAt(four[k], values[k]);
+    for (const bool wide : {true, false}) {
+        for (const double frequency : {2.5, 0.37, 6.0, 0.0, -1.5, std::numeric_limits<double>::infinity()}) {
+            for (const std::int32_t seed : {99, -7, std::numeric_limits<std::int32_t>::min()}) {
+                SCOPED_TRACE(testing::Message() << (wide ? "wide registers" : "pairs") << ", frequency " << frequency
+                                                << ", seed " << seed);
+                PerlinPlane::setUsesWideRegisters(wide);
+                noise::module::Perlin perlin;
+                perlin.SetSeed(seed);
+                perlin.SetOctaveCount(4);
+                perlin.SetFrequency(frequency);
+                const PerlinPlane plane(frequency, 4, seed);
+                int mismatches = 0;
+                const auto expectAt = [&](platform::Point point, double actual) {
+                    if (!sameBits(actual, perlin.GetValue(point.x, point.y, 0)) && ++mismatches <= 5)
+                        ADD_FAILURE() << "at (" << point.x << ", " << point.y << "): " << actual;
+                };
+                const platform::Point far{2147483647.0, 0.5};
+                for (std::size_t i = 0; i < points.size(); ++i) {
+                    const platform::Point a = points[i];
+                    const platform::Point b = points[(i + 1) % points.size()];
+                    expectAt(a, plane(a));
+                    const auto [first, second] = plane(a, b);
+                    expectAt(a, first);
+                    expectAt(b, second);
+                    const auto [same, again] = plane(a, a);
+                    expectAt(a, same);
+                    expectAt(a, again);
+                    const auto [left, right] = plane(far, a);
+                    expectAt(far, left);
+                    expectAt(a, right);
+                    // Four at once: near neighbours that share their cells, and points that do not.
+                    const std::array<platform::Point, 4> near{
+                        {{a.x + 1e-4, a.y}, {a.x - 1e-4, a.y}, {a.x, a.y + 1e-4}, {a.x, a.y - 1e-4}}};
+                    const std::array<platform::Point, 4> apart{{a, b, far, a}};
+                    for (const auto& four : {near, apart}) {
+                        const std::array<double, 4> values = plane(four[0], four[1], four[2], four[3]);
+                        for (std::size_t k = 0; k < 4; ++k)
+                            expectAt(four[k], values[k]);
+                    }
                 }
+                EXPECT_EQ(mismatches, 0);
             }
-            EXPECT_EQ(mismatches, 0);
         }
     }
+    PerlinPlane::setUsesWideRegisters(true);
 }
 
 TEST(NoiseTest, CellularNoiseIsTheSameInAnyOrderAndOnAnyThread) {
