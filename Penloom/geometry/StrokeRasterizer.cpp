@@ -3,6 +3,7 @@
 #include "Penloom/geometry/PathFlattening.h"
 #include "Penloom/geometry/clipping/RectangleClipping.h"
 #include "platform/base/Conversion.h"
+#include "platform/system/Processors.h"
 #include "platform/system/TaskPool.h"
 
 #include <algorithm>
@@ -16,6 +17,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+#include <array>
+#include <type_traits>
 
 namespace penloom {
 using namespace platform;
@@ -190,10 +196,16 @@ struct ThinScratch {
 /// strokes are laid over the pixels in turn. Coordinates are those of the whole bitmap, so that a pixel comes out the
 /// same whichever band inks it.
 class ThinBand {
+    struct SegmentInPixels;
+    class PixelQuads;
+
 public:
     /// `pixels` are the band's rows, `height` rows of `width` premultiplied ARGB32 pixels, transparent at first.
-    ThinBand(std::uint32_t* pixels, int top, int width, int height, std::optional<Rect> clip, ThinScratch& scratch)
-        : top_(top), width_(width), height_(height), clip_(clip), pixels_(pixels), scratch_(scratch) {
+    /// `usesWideRegisters`: four pixels a register, which takes AVX.
+    ThinBand(std::uint32_t* pixels, int top, int width, int height, std::optional<Rect> clip, ThinScratch& scratch,
+             bool usesWideRegisters)
+        : top_(top), width_(width), height_(height), clip_(clip), pixels_(pixels), scratch_(scratch),
+          usesWideRegisters_(usesWideRegisters) {
         const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
         if (scratch_.coverage.size() < size)
             scratch_.coverage.resize(size);
@@ -236,13 +248,51 @@ public:
         // A flat-ended line of no length shows nothing, and within a line its neighbours draw the corner.
         if (hasFlatEnds_ && !(lengthSquared > 0))
             return;
-        const Segment segment{a,      along, lengthSquared, hasFlatEnds_ && startsSubpath, hasFlatEnds_ && endsSubpath,
-                              before, after};
-#if defined(__SSE2__)
-        const PixelPairs pairs(*this, segment);
-#else
-        const Segment& pairs = segment;
+        const SegmentInPixels segment{
+            a, along, lengthSquared, hasFlatEnds_ && startsSubpath, hasFlatEnds_ && endsSubpath, before, after};
+#if defined(__x86_64__)
+        if (usesWideRegisters_) {
+            inkRowsWide(segment, top, bottom);
+            return;
+        }
 #endif
+        inkRows(segment, segment, top, bottom);
+    }
+
+    /// Lays the stroke's ink over the pixels and clears its coverage.
+    void end() {
+        for (int y = 0; y < height_; ++y) {
+            int& count = scratch_.inkedCounts[static_cast<std::size_t>(y)];
+            if (count == 0)
+                continue;
+            const double rowShare = clip_ ? share(y + top_, clip_->minY(), clip_->maxY()) : 1;
+            float* coverage = rowCoverage(y);
+            std::uint32_t* pixels = pixels_ + std::ptrdiff_t{y} * width_;
+            for (const int x : std::span(rowInked(y), static_cast<std::size_t>(count))) {
+                const double covered = std::exchange(coverage[x], 0.0F);
+                const double alpha = std::min(covered, 1.0) * color_.alpha * rowShare *
+                                     (clip_ ? share(x, clip_->minX(), clip_->maxX()) : 1);
+                if (alpha > 0)
+                    pixels[x] = over(pixels[x], alpha);
+            }
+            count = 0;
+        }
+    }
+
+private:
+#if defined(__x86_64__)
+    /// `inkRows` four pixels a register.
+    [[gnu::target("avx")]] void inkRowsWide(const SegmentInPixels& segment, double top, double bottom) {
+        inkRows(PixelQuads(*this, segment), segment, top, bottom);
+    }
+#endif
+
+    /// Inks the rows from `top` to `bottom` that the segment reaches, with the coverage that `pixels` work out.
+    template <class Pixels>
+    [[gnu::always_inline]] void inkRows(const Pixels& pixels, const SegmentInPixels& segment, double top,
+                                        double bottom) {
+        const Point a = segment.start;
+        const Point along = segment.along;
         // A row's bounds need no exact quotient: the pixels at their ends are out of reach all the same.
         const double inverseRise = along.y != 0 ? 1 / along.y : 0;
         for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y) {
@@ -269,36 +319,16 @@ public:
             if (left > right)
                 continue;
             if (hasFlatEnds_)
-                inkRow<true>(pairs, y - top_, static_cast<int>(left), static_cast<int>(right));
+                inkRow<true>(pixels, y - top_, static_cast<int>(left), static_cast<int>(right));
             else
-                inkRow<false>(pairs, y - top_, static_cast<int>(left), static_cast<int>(right));
+                inkRow<false>(pixels, y - top_, static_cast<int>(left), static_cast<int>(right));
         }
     }
 
-    /// Lays the stroke's ink over the pixels and clears its coverage.
-    void end() {
-        for (int y = 0; y < height_; ++y) {
-            int& count = scratch_.inkedCounts[static_cast<std::size_t>(y)];
-            if (count == 0)
-                continue;
-            const double rowShare = clip_ ? share(y + top_, clip_->minY(), clip_->maxY()) : 1;
-            float* coverage = rowCoverage(y);
-            std::uint32_t* pixels = pixels_ + std::ptrdiff_t{y} * width_;
-            for (const int x : std::span(rowInked(y), static_cast<std::size_t>(count))) {
-                const double covered = std::exchange(coverage[x], 0.0F);
-                const double alpha = std::min(covered, 1.0) * color_.alpha * rowShare *
-                                     (clip_ ? share(x, clip_->minX(), clip_->maxX()) : 1);
-                if (alpha > 0)
-                    pixels[x] = over(pixels[x], alpha);
-            }
-            count = 0;
-        }
-    }
-
-private:
     /// A segment as its pixels need it, in the bitmap's pixels.
-    struct Segment {
-        Segment(Point start, Point along, double lengthSquared, bool flatStart, bool flatEnd, Point before, Point after)
+    struct SegmentInPixels {
+        SegmentInPixels(Point start, Point along, double lengthSquared, bool flatStart, bool flatEnd, Point before,
+                        Point after)
             : start(start), along(along), inverse(lengthSquared > 0 ? 1 / lengthSquared : 0),
               length(std::sqrt(lengthSquared)), direction(along * (length > 0 ? 1 / length : 0)), flatStart(flatStart),
               flatEnd(flatEnd), before(before), after(after) {}
@@ -313,50 +343,71 @@ private:
 
     /// Gives the row's pixels from `left` to `right` the segment's coverage where it is more than theirs. Which of
     /// them the line covers, and how, is as good as random to the processor, so every pixel is worked out the same
-    /// way, with no branches.
+    /// way, with no branches, and a row's new columns are counted rather than pushed.
     template <bool flatEnds, class Pixels>
-    void inkRow(const Pixels& pixels, int row, int left, int right) {
+    [[gnu::always_inline]] void inkRow(const Pixels& pixels, int row, int left, int right) {
+        int& count = scratch_.inkedCounts[static_cast<std::size_t>(row)];
+#if defined(__x86_64__)
+        if constexpr (std::is_same_v<Pixels, PixelQuads>)
+            count = inkQuads<flatEnds>(pixels, row, left, right, count);
+        else
+#endif
+            count = inkOneByOne<flatEnds>(pixels, row, left, right, count);
+    }
+
+    /// `inkRow` a pixel at a time; tells the new count of the row's inked columns.
+    template <bool flatEnds>
+    int inkOneByOne(const SegmentInPixels& segment, int row, int left, int right, int count) {
         const double centreY = row + top_ + 0.5;
         float* coverage = rowCoverage(row);
         int* inked = rowInked(row);
-        int& rowCount = scratch_.inkedCounts[static_cast<std::size_t>(row)];
-        int count = rowCount;
-#if defined(__SSE2__)
-        const __m128d offsetY = _mm_set1_pd(centreY - pixels.startY());
+        for (int x = left; x <= right; ++x) {
+            const float share = pixelCoverage<flatEnds>(segment, Point{x + 0.5, centreY} - segment.start);
+            inked[count] = x;
+            count += static_cast<int>(coverage[x] == 0 && share > 0);
+            coverage[x] = std::max(coverage[x], share);
+        }
+        return count;
+    }
+
+#if defined(__x86_64__)
+    /// `inkRow` four pixels at a time; tells the new count of the row's inked columns.
+    template <bool flatEnds>
+    [[gnu::target("avx")]] int inkQuads(const PixelQuads& pixels, int row, int left, int right, int count) {
+        float* coverage = rowCoverage(row);
+        int* inked = rowInked(row);
+        const __m256d offsetY = _mm256_set1_pd(row + top_ + 0.5 - pixels.startY());
         int x = left;
-        for (; x < right; x += 2) {
-            const __m128d covered = pixels.template coverage<flatEnds>(x, offsetY);
-            const __m128 was = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(coverage + x)));
-            const __m128 shares = _mm_cvtpd_ps(covered);
+        for (; x + 3 <= right; x += 4) {
+            const __m128 shares = _mm256_cvtpd_ps(pixels.template coverage<flatEnds>(x, offsetY));
+            const __m128 was = _mm_loadu_ps(coverage + x);
             const int fresh = _mm_movemask_ps(
                 _mm_and_ps(_mm_cmpeq_ps(was, _mm_setzero_ps()), _mm_cmpgt_ps(shares, _mm_setzero_ps())));
-            inked[count] = x;
-            count += fresh & 1;
-            inked[count] = x + 1;
-            count += fresh >> 1 & 1;
+            for (int lane = 0; lane < 4; ++lane) {
+                inked[count] = x + lane;
+                count += fresh >> lane & 1;
+            }
             // As std::max(was, share), lane by lane.
-            _mm_store_sd(reinterpret_cast<double*>(coverage + x), _mm_castps_pd(_mm_max_ps(shares, was)));
+            _mm_storeu_ps(coverage + x, _mm_max_ps(shares, was));
         }
-        if (x == right) {
-            const float share = _mm_cvtss_f32(_mm_cvtpd_ps(pixels.template coverage<flatEnds>(x, offsetY)));
-            inked[count] = x;
-            count += static_cast<int>(coverage[x] == 0 && share > 0);
-            coverage[x] = std::max(coverage[x], share);
+        if (x <= right) {
+            // The last few, one by one: the row may end before the fourth.
+            alignas(16) std::array<float, 4> shares{};
+            _mm_store_ps(shares.data(), _mm256_cvtpd_ps(pixels.template coverage<flatEnds>(x, offsetY)));
+            for (int lane = 0; x + lane <= right; ++lane) {
+                const int column = x + lane;
+                inked[count] = column;
+                count += static_cast<int>(coverage[column] == 0 && shares[lane] > 0);
+                coverage[column] = std::max(coverage[column], shares[lane]);
+            }
         }
-#else
-        for (int x = left; x <= right; ++x) {
-            const float share = pixelCoverage<flatEnds>(pixels, Point{x + 0.5, centreY} - pixels.start);
-            inked[count] = x;
-            count += static_cast<int>(coverage[x] == 0 && share > 0);
-            coverage[x] = std::max(coverage[x], share);
-        }
-#endif
-        rowCount = count;
+        return count;
     }
+#endif
 
     /// The coverage that the segment gives the pixel whose centre lies `offset` from its start.
     template <bool flatEnds>
-    [[nodiscard]] float pixelCoverage(const Segment& segment, Point offset) const {
+    [[nodiscard]] float pixelCoverage(const SegmentInPixels& segment, Point offset) const {
         double lengthwise = 1;
         double distanceSquared = 0;
         if constexpr (flatEnds) {
@@ -388,82 +439,90 @@ private:
         return static_cast<float>((std::min(halfWidth_, d + 0.5) - std::max(-halfWidth_, d - 0.5)) * lengthwise);
     }
 
-#if defined(__SSE2__)
-    /// `pixelCoverage` of two neighbouring pixels of a row at once: lane by lane the same operations on the same
-    /// doubles. `_mm_min_pd(b, a)` is `std::min(a, b)` and `_mm_max_pd(b, a)` is `std::max(a, b)`, to the last bit.
-    class PixelPairs {
+#if defined(__x86_64__)
+    /// `pixelCoverage` of four neighbouring pixels of a row at once, with AVX: lane by lane the same operations on
+    /// the same doubles. `_mm256_min_pd(b, a)` is `std::min(a, b)` and `_mm256_max_pd(b, a)` is `std::max(a, b)`, to
+    /// the last bit.
+    class PixelQuads {
     public:
-        PixelPairs(const ThinBand& band, const Segment& segment)
-            : startY_(segment.start.y), startX_(_mm_set1_pd(segment.start.x)), alongX_(_mm_set1_pd(segment.along.x)),
-              alongY_(_mm_set1_pd(segment.along.y)), directionX_(_mm_set1_pd(segment.direction.x)),
-              directionY_(_mm_set1_pd(segment.direction.y)), beforeX_(_mm_set1_pd(segment.before.x)),
-              beforeY_(_mm_set1_pd(segment.before.y)), afterX_(_mm_set1_pd(segment.after.x)),
-              afterY_(_mm_set1_pd(segment.after.y)), length_(_mm_set1_pd(segment.length)),
-              inverse_(_mm_set1_pd(segment.inverse)), flatStart_(mask(segment.flatStart)),
-              flatEnd_(mask(segment.flatEnd)), halfWidth_(_mm_set1_pd(band.halfWidth_)),
-              reachSquared_(_mm_set1_pd(band.reach_ * band.reach_)) {}
+        [[gnu::target("avx")]] PixelQuads(const ThinBand& band, const SegmentInPixels& segment)
+            : startY_(segment.start.y), startX_(_mm256_set1_pd(segment.start.x)),
+              alongX_(_mm256_set1_pd(segment.along.x)), alongY_(_mm256_set1_pd(segment.along.y)),
+              directionX_(_mm256_set1_pd(segment.direction.x)), directionY_(_mm256_set1_pd(segment.direction.y)),
+              beforeX_(_mm256_set1_pd(segment.before.x)), beforeY_(_mm256_set1_pd(segment.before.y)),
+              afterX_(_mm256_set1_pd(segment.after.x)), afterY_(_mm256_set1_pd(segment.after.y)),
+              length_(_mm256_set1_pd(segment.length)), inverse_(_mm256_set1_pd(segment.inverse)),
+              flatStart_(mask(segment.flatStart)), flatEnd_(mask(segment.flatEnd)),
+              halfWidth_(_mm256_set1_pd(band.halfWidth_)), reachSquared_(_mm256_set1_pd(band.reach_ * band.reach_)) {}
 
         [[nodiscard]] double startY() const { return startY_; }
 
-        /// The pixels `x` and `x + 1`, in the low and the high lane, of the row whose centres lie `rowOffset` below
-        /// the segment's start.
+        /// The pixels `x` to `x + 3`, lowest lane first, of the row whose centres lie `rowOffset` below the
+        /// segment's start.
         template <bool flatEnds>
-        [[nodiscard, gnu::always_inline]] __m128d coverage(int x, __m128d rowOffset) const {
-            const __m128d zero = _mm_setzero_pd();
-            const __m128d half = _mm_set1_pd(0.5);
-            const __m128d one = _mm_set1_pd(1);
-            const __m128d columns = _mm_cvtepi32_pd(_mm_set_epi32(0, 0, x + 1, x));
-            const __m128d offsetX = _mm_sub_pd(_mm_add_pd(columns, half), startX_);
-            __m128d lengthwise = one;
-            __m128d distanceSquared;
+        [[nodiscard, gnu::always_inline, gnu::target("avx")]] __m256d coverage(int x, __m256d rowOffset) const {
+            const __m256d zero = _mm256_setzero_pd();
+            const __m256d half = _mm256_set1_pd(0.5);
+            const __m256d one = _mm256_set1_pd(1);
+            const __m256d columns = _mm256_cvtepi32_pd(_mm_set_epi32(x + 3, x + 2, x + 1, x));
+            const __m256d offsetX = _mm256_sub_pd(_mm256_add_pd(columns, half), startX_);
+            __m256d lengthwise = one;
+            __m256d distanceSquared;
             if constexpr (flatEnds) {
-                const __m128d across = _mm_sub_pd(_mm_mul_pd(offsetX, directionY_), _mm_mul_pd(rowOffset, directionX_));
-                const __m128d ahead = _mm_add_pd(_mm_mul_pd(offsetX, directionX_), _mm_mul_pd(rowOffset, directionY_));
-                const __m128d pastStart = _mm_cmplt_pd(ahead, zero);
-                const __m128d pastEnd = _mm_cmpgt_pd(ahead, length_);
-                const __m128d towardsBefore =
-                    _mm_add_pd(_mm_mul_pd(offsetX, beforeX_), _mm_mul_pd(rowOffset, beforeY_));
-                const __m128d towardsAfter = _mm_add_pd(_mm_mul_pd(_mm_sub_pd(offsetX, alongX_), afterX_),
-                                                        _mm_mul_pd(_mm_sub_pd(rowOffset, alongY_), afterY_));
-                const __m128d cutStart =
-                    _mm_or_pd(flatStart_, _mm_and_pd(pastStart, _mm_cmplt_pd(towardsBefore, zero)));
-                const __m128d cutEnd = _mm_or_pd(flatEnd_, _mm_and_pd(pastEnd, _mm_cmpgt_pd(towardsAfter, zero)));
-                const __m128d beyondStart = _mm_andnot_pd(cutStart, ahead);
-                const __m128d beyondEnd = _mm_andnot_pd(cutEnd, _mm_sub_pd(ahead, length_));
-                const __m128d beyond = _mm_or_pd(_mm_and_pd(pastStart, beyondStart),
-                                                 _mm_and_pd(_mm_andnot_pd(pastStart, pastEnd), beyondEnd));
-                const __m128d aheadUp = _mm_add_pd(ahead, half);
-                const __m128d aheadDown = _mm_sub_pd(ahead, half);
-                const __m128d upTo = select(cutEnd, _mm_min_pd(length_, aheadUp), aheadUp);
-                const __m128d downTo = select(cutStart, _mm_max_pd(zero, aheadDown), aheadDown);
-                const __m128d clamped = _mm_min_pd(one, _mm_max_pd(zero, _mm_sub_pd(upTo, downTo)));
-                lengthwise = select(_mm_or_pd(cutStart, cutEnd), clamped, one);
-                distanceSquared = _mm_add_pd(_mm_mul_pd(across, across), _mm_mul_pd(beyond, beyond));
+                const __m256d across =
+                    _mm256_sub_pd(_mm256_mul_pd(offsetX, directionY_), _mm256_mul_pd(rowOffset, directionX_));
+                const __m256d ahead =
+                    _mm256_add_pd(_mm256_mul_pd(offsetX, directionX_), _mm256_mul_pd(rowOffset, directionY_));
+                const __m256d pastStart = _mm256_cmp_pd(ahead, zero, _CMP_LT_OS);
+                const __m256d pastEnd = _mm256_cmp_pd(ahead, length_, _CMP_GT_OS);
+                const __m256d towardsBefore =
+                    _mm256_add_pd(_mm256_mul_pd(offsetX, beforeX_), _mm256_mul_pd(rowOffset, beforeY_));
+                const __m256d towardsAfter = _mm256_add_pd(_mm256_mul_pd(_mm256_sub_pd(offsetX, alongX_), afterX_),
+                                                           _mm256_mul_pd(_mm256_sub_pd(rowOffset, alongY_), afterY_));
+                const __m256d cutStart =
+                    _mm256_or_pd(flatStart_, _mm256_and_pd(pastStart, _mm256_cmp_pd(towardsBefore, zero, _CMP_LT_OS)));
+                const __m256d cutEnd =
+                    _mm256_or_pd(flatEnd_, _mm256_and_pd(pastEnd, _mm256_cmp_pd(towardsAfter, zero, _CMP_GT_OS)));
+                const __m256d beyondStart = _mm256_andnot_pd(cutStart, ahead);
+                const __m256d beyondEnd = _mm256_andnot_pd(cutEnd, _mm256_sub_pd(ahead, length_));
+                const __m256d beyond = _mm256_or_pd(_mm256_and_pd(pastStart, beyondStart),
+                                                    _mm256_and_pd(_mm256_andnot_pd(pastStart, pastEnd), beyondEnd));
+                const __m256d aheadUp = _mm256_add_pd(ahead, half);
+                const __m256d aheadDown = _mm256_sub_pd(ahead, half);
+                const __m256d upTo = select(cutEnd, _mm256_min_pd(length_, aheadUp), aheadUp);
+                const __m256d downTo = select(cutStart, _mm256_max_pd(zero, aheadDown), aheadDown);
+                const __m256d clamped = _mm256_min_pd(one, _mm256_max_pd(zero, _mm256_sub_pd(upTo, downTo)));
+                lengthwise = select(_mm256_or_pd(cutStart, cutEnd), clamped, one);
+                distanceSquared = _mm256_add_pd(_mm256_mul_pd(across, across), _mm256_mul_pd(beyond, beyond));
             } else {
-                const __m128d along =
-                    _mm_mul_pd(_mm_add_pd(_mm_mul_pd(offsetX, alongX_), _mm_mul_pd(rowOffset, alongY_)), inverse_);
-                const __m128d t = _mm_min_pd(one, _mm_max_pd(zero, along));
-                const __m128d awayX = _mm_sub_pd(offsetX, _mm_mul_pd(alongX_, t));
-                const __m128d awayY = _mm_sub_pd(rowOffset, _mm_mul_pd(alongY_, t));
-                distanceSquared = _mm_add_pd(_mm_mul_pd(awayX, awayX), _mm_mul_pd(awayY, awayY));
+                const __m256d along = _mm256_mul_pd(
+                    _mm256_add_pd(_mm256_mul_pd(offsetX, alongX_), _mm256_mul_pd(rowOffset, alongY_)), inverse_);
+                const __m256d t = _mm256_min_pd(one, _mm256_max_pd(zero, along));
+                const __m256d awayX = _mm256_sub_pd(offsetX, _mm256_mul_pd(alongX_, t));
+                const __m256d awayY = _mm256_sub_pd(rowOffset, _mm256_mul_pd(alongY_, t));
+                distanceSquared = _mm256_add_pd(_mm256_mul_pd(awayX, awayX), _mm256_mul_pd(awayY, awayY));
             }
-            const __m128d d = _mm_sqrt_pd(distanceSquared);
-            const __m128d across = _mm_sub_pd(_mm_min_pd(_mm_add_pd(d, half), halfWidth_),
-                                              _mm_max_pd(_mm_sub_pd(d, half), _mm_sub_pd(zero, halfWidth_)));
-            const __m128d reached =
-                _mm_and_pd(_mm_cmplt_pd(distanceSquared, reachSquared_), _mm_cmpgt_pd(lengthwise, zero));
-            return _mm_and_pd(reached, _mm_mul_pd(across, lengthwise));
+            const __m256d d = _mm256_sqrt_pd(distanceSquared);
+            const __m256d across =
+                _mm256_sub_pd(_mm256_min_pd(_mm256_add_pd(d, half), halfWidth_),
+                              _mm256_max_pd(_mm256_sub_pd(d, half), _mm256_sub_pd(zero, halfWidth_)));
+            const __m256d reached = _mm256_and_pd(_mm256_cmp_pd(distanceSquared, reachSquared_, _CMP_LT_OS),
+                                                  _mm256_cmp_pd(lengthwise, zero, _CMP_GT_OS));
+            return _mm256_and_pd(reached, _mm256_mul_pd(across, lengthwise));
         }
 
     private:
-        static __m128d mask(bool set) { return _mm_castsi128_pd(_mm_set1_epi32(set ? -1 : 0)); }
-        static __m128d select(__m128d mask, __m128d ifSet, __m128d otherwise) {
-            return _mm_or_pd(_mm_and_pd(mask, ifSet), _mm_andnot_pd(mask, otherwise));
+        [[gnu::target("avx")]] static __m256d mask(bool set) {
+            return _mm256_castsi256_pd(_mm256_set1_epi32(set ? -1 : 0));
+        }
+        [[gnu::target("avx"), gnu::always_inline]] static __m256d select(__m256d mask, __m256d ifSet,
+                                                                         __m256d otherwise) {
+            return _mm256_or_pd(_mm256_and_pd(mask, ifSet), _mm256_andnot_pd(mask, otherwise));
         }
 
         double startY_;
-        __m128d startX_, alongX_, alongY_, directionX_, directionY_, beforeX_, beforeY_, afterX_, afterY_;
-        __m128d length_, inverse_, flatStart_, flatEnd_, halfWidth_, reachSquared_;
+        __m256d startX_, alongX_, alongY_, directionX_, directionY_, beforeX_, beforeY_, afterX_, afterY_;
+        __m256d length_, inverse_, flatStart_, flatEnd_, halfWidth_, reachSquared_;
     };
 #endif
 
@@ -506,6 +565,7 @@ private:
     double reach_ = 0;  ///< Pixel centres farther than this from a segment get none of its ink.
     Color color_;
     bool hasFlatEnds_ = false;
+    bool usesWideRegisters_;
 };
 
 /// A segment of a thin stroke in the bitmap's pixels, and where its ends take the cap rather than a round corner.
@@ -802,7 +862,8 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
                 return;
             thread_local ThinScratch scratch;
             ThinBand band(pixels + std::ptrdiff_t{top} * bitmap.width(), top, bitmap.width(),
-                          std::min(thinBandHeight, bitmap.height() - top), clip, scratch);
+                          std::min(thinBandHeight, bitmap.height() - top), clip, scratch,
+                          options.usesWideRegisters && hasAvx());
             inkThinBand(pieces, index, styles, band, cancellation);
         });
         bitmap.didWritePixels();

@@ -25,6 +25,8 @@ struct RasterOptions {
     /// rows when that makes more; otherwise each band walks all the paths, so more of them pay only when most of the
     /// ink lands in the bitmap. One band keeps all the work on the calling thread.
     std::size_t bandCount = 8;
+    /// Thin lines work out four pixels at a time where the processor has AVX, else one: the same pixels either way.
+    bool usesWideRegisters = true;
 };
 
 /// Fills a transparent bitmap with the ink of the strokes, showing the page at `scale` pixels per point from the pixel

@@ -8,6 +8,8 @@ namespace platform {
 /// one. Falls back to the hardware's count where the mask cannot be read.
 [[nodiscard]] std::size_t usableProcessorCount() noexcept;
 
+/// Whether the processor runs AVX instructions (four doubles a register); false on other architectures.
+[[nodiscard]] bool hasAvx() noexcept;
 /// Whether the processor runs AVX2 instructions (four 64-bit lanes); false on other architectures.
 [[nodiscard]] bool hasAvx2() noexcept;
 

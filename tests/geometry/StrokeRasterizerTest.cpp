@@ -232,7 +232,8 @@ Path denseLoops(double phase) {
     return test::pathThrough(subpaths);
 }
 
-TEST(StrokeRasterizerTest, BandsInkTheSamePixelsAsOneBand) {
+// Thin lines work out one pixel at a time, or four with AVX: the same doubles lane by lane, so the same bytes.
+TEST(StrokeRasterizerTest, BandsAndWideRegistersInkTheSamePixelsAsOneBand) {
     const struct {
         const char* name;
         StrokeStyle style;
@@ -240,6 +241,7 @@ TEST(StrokeRasterizerTest, BandsInkTheSamePixelsAsOneBand) {
     } cases[] = {
         {"round", {.width = 0.9}, std::nullopt},
         {"flat ends", {.width = 1.1, .cap = LineCap::butt}, std::nullopt},
+        {"wide flat ends", {.width = 3.4, .cap = LineCap::butt}, std::nullopt},
         {"wide and translucent", {.width = 5, .color = {0.2, 0.4, 0.9, 0.6}}, std::nullopt},
         {"clipped", {.width = 1.5}, Rect{7.3, 11.6, 61.7, 70.2}},
     };
@@ -249,16 +251,17 @@ TEST(StrokeRasterizerTest, BandsInkTheSamePixelsAsOneBand) {
         second.color = {0.8, 0.1, 0.3, 0.7};
         const std::vector<DrawableStroke> strokes{{sharePath(denseLoops(0)), c.style},
                                                   {sharePath(denseLoops(1.7)), second}};
-        const auto ink = [&](std::size_t bands) {
+        const auto ink = [&](std::size_t bands, bool wide) {
             BitmapContext bitmap(kSide, kSide);
             rasterizeStrokes(strokes, 1.13, {3.7, 6.35}, bitmap, CancellationToken::never(),
-                             {.clip = c.clip, .bandCount = bands});
+                             {.clip = c.clip, .bandCount = bands, .usesWideRegisters = wide});
             return std::vector(bitmap.pixels(), bitmap.pixels() + std::size_t{4} * kSide * kSide);
         };
-        const auto whole = ink(1);
+        const auto whole = ink(1, false);
         ASSERT_TRUE(std::ranges::any_of(whole, [](unsigned char byte) { return byte != 0; }));
-        for (const std::size_t bands : {2, 7, 33, kSide})
-            EXPECT_TRUE(ink(bands) == whole) << bands;
+        for (const bool wide : {false, true})
+            for (const std::size_t bands : {1, 2, 7, 33, kSide})
+                EXPECT_TRUE(ink(bands, wide) == whole) << bands << (wide ? " bands, four at a time" : " bands");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Penloom/engines/fields/Noise.h"
 
+#include "platform/system/Processors.h"
+
 #include <libnoise/interp.h>
 #include <libnoise/mathconsts.h>
 #include <libnoise/noise.h>
@@ -378,7 +380,7 @@ private:
 
 #if defined(__x86_64__)
 std::atomic<bool>& usesWideRegisters() {
-    static std::atomic<bool> uses = __builtin_cpu_supports("avx") != 0;
+    static std::atomic<bool> uses = platform::hasAvx();
     return uses;
 }
 
@@ -677,7 +679,7 @@ std::array<double, 2> PerlinPlane::operator()(platform::Point a, platform::Point
 
 void PerlinPlane::setUsesWideRegisters([[maybe_unused]] bool uses) {
 #if defined(__x86_64__)
-    usesWideRegisters() = uses && __builtin_cpu_supports("avx") != 0;
+    usesWideRegisters() = uses && platform::hasAvx();
 #endif
 }
 
