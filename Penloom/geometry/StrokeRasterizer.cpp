@@ -261,6 +261,25 @@ public:
 
     /// Lays the stroke's ink over the pixels and clears its coverage.
     void end() {
+#if defined(__x86_64__)
+        if (usesWideRegisters_) {
+            endWide();
+            return;
+        }
+#endif
+        layInk<false>();
+    }
+
+private:
+#if defined(__x86_64__)
+    [[gnu::target("avx")]] void endWide() {
+        layInk<true>();
+    }
+#endif
+
+    /// `end`, with the channels of each pixel in one register or one by one.
+    template <bool wide>
+    [[gnu::always_inline]] void layInk() {
         for (int y = 0; y < height_; ++y) {
             int& count = scratch_.inkedCounts[static_cast<std::size_t>(y)];
             if (count == 0)
@@ -272,14 +291,20 @@ public:
                 const double covered = std::exchange(coverage[x], 0.0F);
                 const double alpha = std::min(covered, 1.0) * color_.alpha * rowShare *
                                      (clip_ ? share(x, clip_->minX(), clip_->maxX()) : 1);
-                if (alpha > 0)
-                    pixels[x] = over(pixels[x], alpha);
+                if (!(alpha > 0))
+                    continue;
+#if defined(__x86_64__)
+                if constexpr (wide) {
+                    pixels[x] = overInOneRegister(pixels[x], alpha);
+                    continue;
+                }
+#endif
+                pixels[x] = over(pixels[x], alpha);
             }
             count = 0;
         }
     }
 
-private:
 #if defined(__x86_64__)
     /// `inkRows` four pixels a register.
     [[gnu::target("avx")]] void inkRowsWide(const SegmentInPixels& segment, double top, double bottom) {
@@ -553,6 +578,24 @@ private:
         };
         return blend(24, 1) | blend(16, color_.red) | blend(8, color_.green) | blend(0, color_.blue);
     }
+
+#if defined(__x86_64__)
+    /// `over` with the four channels in one register, blue in the lowest lane as in the pixel's bytes: lane by lane
+    /// the same operations on the same doubles.
+    [[gnu::target("avx")]] [[nodiscard]] std::uint32_t overInOneRegister(std::uint32_t pixel, double alpha) const {
+        const __m256d ink = _mm256_set_pd(1, color_.red, color_.green, color_.blue);
+        __m256d value = _mm256_mul_pd(_mm256_mul_pd(ink, _mm256_set1_pd(alpha)), _mm256_set1_pd(255));
+        if (pixel != 0) {
+            const __m128i bytes = _mm_cvtepu8_epi32(_mm_cvtsi32_si128(static_cast<int>(pixel)));
+            value = _mm256_add_pd(value, _mm256_mul_pd(_mm256_cvtepi32_pd(bytes), _mm256_set1_pd(1 - alpha)));
+        }
+        // As std::min(value + 0.5, 255.0), then to whole numbers, which fit in a byte each.
+        const __m128i whole =
+            _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_add_pd(value, _mm256_set1_pd(0.5)), _mm256_set1_pd(255)));
+        const __m128i words = _mm_packs_epi32(whole, whole);
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    }
+#endif
 
     int top_;  ///< The band's first row in the bitmap.
     int width_;
