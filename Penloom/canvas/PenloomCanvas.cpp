@@ -6,9 +6,11 @@
 #include "Penloom/canvas/drawing/PageDrawing.h"
 #include "Penloom/canvas/drawing/SelectionDrawing.h"
 #include "Penloom/canvas/drawing/StrokeDrawing.h"
+#include "platform/system/MainQueue.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 namespace penloom {
 using platform::AffineTransform;
@@ -100,6 +102,7 @@ bool PenloomCanvas::isRendering() const {
 void PenloomCanvas::paintEvent(QPaintEvent* event) {
     if (event->rect().contains(rect()))
         repaintHold_.stop();
+    const QScopedValueRollback painting(isPainting_, true);
     QPainter painter(this);
     const CanvasGeometry geometry = pageGeometry();
     if (!(geometry.scale() > 0 && std::isfinite(geometry.scale()))) {
@@ -133,17 +136,21 @@ void PenloomCanvas::drawLiftedLayer(QPainter& painter, const SharedStrokes& stro
     // Until a picture without the layer arrives, the layer shows where it was, and once is enough.
     if (pictures_.latest().holdsAnyOf(*lift_->strokes))
         return;
-    const AffineTransform moved = viewInverse->then(*startInverse)
-                                      .then(lift_->layer->transform().matrix(drawable))
-                                      .then(geometry.pageToView());
+    const AffineTransform moved =
+        viewInverse->then(*startInverse).then(lift_->layer->transform().matrix(drawable)).then(geometry.pageToView());
     drawStrokes(painter, lift_->strokes, liftedPictures_, scene_.model().page, geometry, moved);
 }
 
 // Painting starts computations, and nothing may be shown or hidden from inside a paint event: hence the queued notice.
+// The notice may wait behind the repaint of other widgets, so the picture of what the last working layer delivers is
+// asked for at once; while other layers work, or for an edit, which may come in several steps, it waits for the notice.
 void PenloomCanvas::contentDidChange(bool redraws) {
     wantsRepaint_ = wantsRepaint_ || redraws || lift_;
+    if (!isPainting_ && !isPreparingPictures_ && platform::MainQueue::isDraining() && !scene_.isRenderingAnyLayer())
+        preparePictures();
     if (!std::exchange(hasPendingNotice_, true))
-        QMetaObject::invokeMethod(this, [this] { noticeContentChange(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { noticeContentChange(); }, Qt::QueuedConnection);
 }
 
 // The picture of new strokes is asked for before the frame that shows them, which waits for them a while.
@@ -163,6 +170,8 @@ void PenloomCanvas::noticeContentChange() {
 }
 
 void PenloomCanvas::preparePictures() {
+    // Asking for pictures can start work whose signals come back here.
+    const QScopedValueRollback preparing(isPreparingPictures_, true);
     const CanvasGeometry geometry = pageGeometry();
     if (geometry.scale() > 0 && std::isfinite(geometry.scale()))
         pictures_.prepare(strokeView(scene_.strokes(), geometry, devicePixelRatioF()), geometry.pageSize);

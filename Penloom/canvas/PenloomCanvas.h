@@ -78,6 +78,8 @@ private:
     QVariantAnimation animation_;
     bool showsBoundingBox_ = false;
     bool hasPendingNotice_ = false;
+    bool isPainting_ = false;
+    bool isPreparingPictures_ = false;
     bool wantsRepaint_ = false;
     QTimer repaintHold_;
     std::vector<platform::Connection> connections_;

@@ -28,6 +28,17 @@ Ticket ticketForNow() {
     return {Clock::now(), state().postCount};
 }
 
+/// How deeply the thread is inside `drain`, which nested event loops re-enter.
+thread_local int drainDepth = 0;
+
+/// Counts the thread in `drain` while it lives, also when work throws.
+struct Draining {
+    Draining() noexcept { ++drainDepth; }
+    ~Draining() { --drainDepth; }
+    Draining(const Draining&) = delete;
+    Draining& operator=(const Draining&) = delete;
+};
+
 WorkList::node_type takeFirstBefore(const Ticket& limit) {
     const std::lock_guard lock(state().mutex);
     WorkList& waiting = state().waiting;
@@ -53,11 +64,16 @@ void MainQueue::postAfter(Clock::Duration delay, Work work) {
 std::size_t MainQueue::drain() {
     const Ticket limit = ticketForNow();
     std::size_t count = 0;
+    const Draining draining;
     while (const auto next = takeFirstBefore(limit)) {
         next.mapped()();
         ++count;
     }
     return count;
+}
+
+bool MainQueue::isDraining() noexcept {
+    return drainDepth > 0;
 }
 
 std::optional<Clock::TimePoint> MainQueue::nextDeadline() {

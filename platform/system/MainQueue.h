@@ -20,6 +20,8 @@ public:
     /// Runs the work that is due and gives how much that was. What it posts waits for the next call, so the event loop
     /// is never starved. Main thread only; may be re-entered from a nested event loop.
     static std::size_t drain();
+    /// Whether the calling thread is running work of `drain`.
+    [[nodiscard]] static bool isDraining() noexcept;
     /// When the earliest waiting work is due; none when nothing waits.
     [[nodiscard]] static std::optional<Clock::TimePoint> nextDeadline();
     /// Drops all waiting work.

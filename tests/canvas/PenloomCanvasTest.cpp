@@ -1,5 +1,5 @@
-#include "OrvaneCore/ui/bridge/QtGraphics.h"
 #include "Penloom/canvas/PenloomCanvas.h"
+#include "OrvaneCore/ui/bridge/QtGraphics.h"
 #include "Penloom/canvas/drawing/PageDrawing.h"
 #include "Penloom/canvas/model/BoundingBoxOverlay.h"
 #include "Penloom/document/edit/DocumentEditor.h"
@@ -105,20 +105,50 @@ TEST_F(PenloomCanvasTest, ThePictureOfNewStrokesIsDrawnBeforeTheFrameThatShowsTh
     EXPECT_EQ(at(frame(), {300, 400}), Qt::green) << "the picture was asked for only by the frame";
 }
 
+TEST_F(PenloomCanvasTest, ThePictureOfWhatTheLastWorkingLayerDeliversIsAskedForAtOnce) {
+    // Its notice may wait behind the repaint of other widgets; the picture is drawn meanwhile.
+    settledFrame();
+    editor.setBody(model.layers[0], bar(500, "#FF0000").body);
+    QCoreApplication::processEvents();  // the canvas hears of the edit, and the layer draws
+    test::settle();                     // the layer delivers, and the picture of its strokes is drawn
+    const QImage image = frame();
+    EXPECT_EQ(at(image, {300, 500}), Qt::red) << "the picture waited for the notice";
+    EXPECT_EQ(at(image, {300, 400}), kPaper);
+}
+
+/// Counts the frames that the canvas paints while new strokes or their picture are still on their way.
+class FramesWhileRendering : public QObject {
+public:
+    explicit FramesWhileRendering(const PenloomCanvas& canvas) : canvas_(canvas) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && canvas_.isRendering())
+            ++count;
+        return false;
+    }
+
+private:
+    const PenloomCanvas& canvas_;
+};
+
 TEST_F(PenloomCanvasTest, AFrameWaitsForThePictureOfNewStrokes) {
     canvas.show();
     settledFrame();
     QCoreApplication::processEvents();
     test::PaintedRegion painted;
+    FramesWhileRendering early(canvas);
     canvas.installEventFilter(&painted);
+    canvas.installEventFilter(&early);
     editor.setStroke(model.layers[0], {.width = 5, .color = "#00FF00"});
-    test::settle();
+    QCoreApplication::processEvents();  // the canvas hears of the edit and asks for the picture of the new strokes
     QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(painted.region.isEmpty()) << "a frame of the old picture took the threads that draw the new one";
+    EXPECT_TRUE(painted.region.isEmpty());
     test::settle();
     QCoreApplication::processEvents();  // the canvas hears of the picture
     QCoreApplication::processEvents();  // and paints it
+    EXPECT_EQ(early.count, 0) << "a frame of the old picture took the threads that draw the new one";
     EXPECT_EQ(painted.region.boundingRect(), canvas.rect());
     EXPECT_EQ(at(frame(), {300, 400}), Qt::green);
 }
