@@ -171,6 +171,34 @@ private:
     Path path_;
 };
 
+/// Pixels past the last of a band's coverage, and places past the end of a row's list of inked columns, that four
+/// pixels at a time may write.
+constexpr std::size_t kQuadSlack = 3;
+constexpr int kInkedSlack = 4;
+
+#if defined(__x86_64__)
+/// For each set of four lanes, as the bits of a mask, the byte shuffle that moves their 32-bit words to the front in
+/// order, and how many they are.
+alignas(16) constexpr auto kFreshShuffles = [] {
+    std::array<std::array<std::uint8_t, 16>, 16> shuffles{};
+    for (unsigned mask = 0; mask < 16; ++mask) {
+        unsigned to = 0;
+        for (unsigned lane = 0; lane < 4; ++lane) {
+            if ((mask >> lane & 1) == 0)
+                continue;
+            for (unsigned byte = 0; byte < 4; ++byte)
+                shuffles[mask][4 * to + byte] = static_cast<std::uint8_t>(4 * lane + byte);
+            ++to;
+        }
+        for (; to < 4; ++to)
+            for (unsigned byte = 0; byte < 4; ++byte)
+                shuffles[mask][4 * to + byte] = 0x80;
+    }
+    return shuffles;
+}();
+constexpr std::array<int, 16> kFreshCounts{0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+#endif
+
 /// Whether `ThinBand` can ink a style in pixels: solid, narrow, with round corners and round or flat ends.
 bool isThin(const StrokeStyle& style) {
     return style.dash.empty() && style.join == LineJoin::round &&
@@ -181,8 +209,8 @@ bool isThin(const StrokeStyle& style) {
 /// every row's count of inked columns zero between bands, so nothing needs clearing.
 struct ThinScratch {
     std::vector<float> coverage;
-    /// A row's columns after each other, with room for one more than the row holds: every pixel visited is written
-    /// at the end of its row's list, which counts it only when it is new.
+    /// A row's columns after each other, with room for `kInkedSlack` more than the row holds: the pixels visited are
+    /// written at the end of their row's list, which counts only the new ones.
     std::vector<int> inkedColumns;
     std::vector<int> inkedCounts;
 };
@@ -207,10 +235,12 @@ public:
         : top_(top), width_(width), height_(height), clip_(clip), pixels_(pixels), scratch_(scratch),
           usesWideRegisters_(usesWideRegisters) {
         const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-        if (scratch_.coverage.size() < size)
-            scratch_.coverage.resize(size);
-        if (scratch_.inkedColumns.size() < size + static_cast<std::size_t>(height))
-            scratch_.inkedColumns.resize(size + static_cast<std::size_t>(height));
+        // Four pixels at a time may reach three past the last.
+        if (scratch_.coverage.size() < size + kQuadSlack)
+            scratch_.coverage.resize(size + kQuadSlack);
+        const std::size_t listSize = static_cast<std::size_t>(width + kInkedSlack) * static_cast<std::size_t>(height);
+        if (scratch_.inkedColumns.size() < listSize)
+            scratch_.inkedColumns.resize(listSize);
         if (scratch_.inkedCounts.size() < static_cast<std::size_t>(height))
             scratch_.inkedCounts.resize(static_cast<std::size_t>(height));
     }
@@ -396,35 +426,30 @@ private:
     }
 
 #if defined(__x86_64__)
-    /// `inkRow` four pixels at a time; tells the new count of the row's inked columns.
+    /// `inkRow` four pixels at a time; tells the new count of the row's inked columns. Most rows of a thin line are
+    /// a few pixels long, so the last quad of a row is worked out whole, and its lanes past the row's end keep what
+    /// they hold.
     template <bool flatEnds>
     [[gnu::target("avx")]] int inkQuads(const PixelQuads& pixels, int row, int left, int right, int count) {
         float* coverage = rowCoverage(row);
         int* inked = rowInked(row);
         const __m256d offsetY = _mm256_set1_pd(row + top_ + 0.5 - pixels.startY());
-        int x = left;
-        for (; x + 3 <= right; x += 4) {
-            const __m128 shares = _mm256_cvtpd_ps(pixels.template coverage<flatEnds>(x, offsetY));
+        const __m128i pastRight = _mm_set1_epi32(right + 1);
+        for (int x = left; x <= right; x += 4) {
+            const __m128i columns = _mm_add_epi32(_mm_set1_epi32(x), _mm_setr_epi32(0, 1, 2, 3));
+            const __m128 inRow = _mm_castsi128_ps(_mm_cmpgt_epi32(pastRight, columns));
+            const __m128 shares =
+                _mm_and_ps(inRow, _mm256_cvtpd_ps(pixels.template coverage<flatEnds>(columns, offsetY)));
             const __m128 was = _mm_loadu_ps(coverage + x);
-            const int fresh = _mm_movemask_ps(
-                _mm_and_ps(_mm_cmpeq_ps(was, _mm_setzero_ps()), _mm_cmpgt_ps(shares, _mm_setzero_ps())));
-            for (int lane = 0; lane < 4; ++lane) {
-                inked[count] = x + lane;
-                count += fresh >> lane & 1;
-            }
+            const auto fresh = static_cast<unsigned>(_mm_movemask_ps(
+                _mm_and_ps(_mm_cmpeq_ps(was, _mm_setzero_ps()), _mm_cmpgt_ps(shares, _mm_setzero_ps()))));
+            // The new columns, in order, go to the end of the row's list at once.
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(inked + count),
+                             _mm_shuffle_epi8(columns, _mm_load_si128(reinterpret_cast<const __m128i*>(
+                                                           kFreshShuffles[fresh].data()))));
+            count += kFreshCounts[fresh];
             // As std::max(was, share), lane by lane.
             _mm_storeu_ps(coverage + x, _mm_max_ps(shares, was));
-        }
-        if (x <= right) {
-            // The last few, one by one: the row may end before the fourth.
-            alignas(16) std::array<float, 4> shares{};
-            _mm_store_ps(shares.data(), _mm256_cvtpd_ps(pixels.template coverage<flatEnds>(x, offsetY)));
-            for (int lane = 0; x + lane <= right; ++lane) {
-                const int column = x + lane;
-                inked[count] = column;
-                count += static_cast<int>(coverage[column] == 0 && shares[lane] > 0);
-                coverage[column] = std::max(coverage[column], shares[lane]);
-            }
         }
         return count;
     }
@@ -482,15 +507,15 @@ private:
 
         [[nodiscard]] double startY() const { return startY_; }
 
-        /// The pixels `x` to `x + 3`, lowest lane first, of the row whose centres lie `rowOffset` below the
+        /// The pixels of four columns, lowest lane first, of the row whose centres lie `rowOffset` below the
         /// segment's start.
         template <bool flatEnds>
-        [[nodiscard, gnu::always_inline, gnu::target("avx")]] __m256d coverage(int x, __m256d rowOffset) const {
+        [[nodiscard, gnu::always_inline, gnu::target("avx")]] __m256d coverage(__m128i columns,
+                                                                               __m256d rowOffset) const {
             const __m256d zero = _mm256_setzero_pd();
             const __m256d half = _mm256_set1_pd(0.5);
             const __m256d one = _mm256_set1_pd(1);
-            const __m256d columns = _mm256_cvtepi32_pd(_mm_set_epi32(x + 3, x + 2, x + 1, x));
-            const __m256d offsetX = _mm256_sub_pd(_mm256_add_pd(columns, half), startX_);
+            const __m256d offsetX = _mm256_sub_pd(_mm256_add_pd(_mm256_cvtepi32_pd(columns), half), startX_);
             __m256d lengthwise = one;
             __m256d distanceSquared;
             if constexpr (flatEnds) {
@@ -555,7 +580,7 @@ private:
         return scratch_.coverage.data() + std::ptrdiff_t{row} * width_;
     }
     [[nodiscard]] int* rowInked(int row) {
-        return scratch_.inkedColumns.data() + std::ptrdiff_t{row} * (width_ + 1);
+        return scratch_.inkedColumns.data() + std::ptrdiff_t{row} * (width_ + kInkedSlack);
     }
 
     /// How much of the pixel `index` lies between `from` and `to`.
