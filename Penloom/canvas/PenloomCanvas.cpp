@@ -111,9 +111,13 @@ void PenloomCanvas::paintEvent(QPaintEvent* event) {
     }
 
     const PenloomDocumentModel& model = scene_.model();
-    backdrop_.draw(painter, size(), backdropColor(palette()), model.page, geometry);
+    const QColor backdrop = backdropColor(palette());
+    const QImage* backdropImage = backdrop_.image(painter, size(), backdrop, model.page, geometry);
     const SharedStrokes strokes = scene_.strokes();
-    drawStrokes(painter, strokes, pictures_, model.page, geometry);
+    if (!backdropImage || !drawStrokesOverBackdrop(painter, *backdropImage, strokes, pictures_, model.page, geometry)) {
+        backdrop_.draw(painter, size(), backdrop, model.page, geometry);
+        drawStrokes(painter, strokes, pictures_, model.page, geometry);
+    }
     drawLiftedLayer(painter, strokes, geometry);
     if (const LayerPtr layer = selection_ ? selection_->singleSelectedLayer(model.layers) : nullptr) {
         if (showsBoundingBox_ && !selection_->selectedMaskID())

@@ -21,6 +21,11 @@ public:
     void draw(QPainter& painter, QSize size, const QColor& backdrop, const DocumentProperties& page,
               const CanvasGeometry& geometry);
 
+    /// What `draw` copies into the painter's device, of the device's format and pixel ratio; null where the copy
+    /// would not land pixel for pixel, and `draw` draws the page itself.
+    [[nodiscard]] const QImage* image(const QPainter& painter, QSize size, const QColor& backdrop,
+                                      const DocumentProperties& page, const CanvasGeometry& geometry);
+
 private:
     struct Key {
         QSize size;

@@ -3,6 +3,7 @@
 #include "Penloom/canvas/model/CanvasGeometry.h"
 #include "Penloom/canvas/model/StrokePictureCache.h"
 
+class QImage;
 class QPainter;
 
 namespace penloom {
@@ -16,5 +17,13 @@ namespace penloom {
 void drawStrokes(QPainter& painter, const SharedStrokes& strokes, StrokePictureCache& pictures,
                  const DocumentProperties& page, const CanvasGeometry& geometry,
                  const platform::AffineTransform& placement = {});
+
+/// As copying `backdrop` into the painter's device and drawing the strokes there without placement, in one pass over
+/// the device's pixels that the workers share: for the frames of a drag, which show a new picture on the same
+/// backdrop. Only where the painter paints straight into an image of the backdrop's format and the latest picture
+/// shows the whole view at its scale; tells whether it drew.
+bool drawStrokesOverBackdrop(QPainter& painter, const QImage& backdrop, const SharedStrokes& strokes,
+                             StrokePictureCache& pictures, const DocumentProperties& page,
+                             const CanvasGeometry& geometry);
 
 }  // namespace penloom
