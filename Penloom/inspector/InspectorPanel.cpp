@@ -95,13 +95,16 @@ void InspectorPanel::selectTab(InspectorTab tab) {
     updateTabButtons();
 }
 
-void InspectorPanel::updateTabButtons() {
+void InspectorPanel::updateTabButtons(bool redraws) {
     const LayerPtr layer = selection_.singleSelectedLayer(editor_.document()->model().layers);
     const std::optional<LayerType> inspected = layer ? std::optional(layer->body().type()) : std::nullopt;
     for (const InspectorTab tab : platform::allCases<InspectorTab>()) {
         QToolButton& button = tabButton(tab);
-        button.setText(localizedText(titleKey(tab, inspected)));
-        button.setIcon(orvane::icon(symbolName(tab, inspected)));
+        if (const QString title = localizedText(titleKey(tab, inspected)); redraws || button.text() != title)
+            button.setText(title);
+        const std::string_view symbol = symbolName(tab, inspected);
+        if (std::exchange(tabSymbols_[static_cast<std::size_t>(tab)], symbol) != symbol || redraws)
+            button.setIcon(orvane::icon(symbol));
         button.setChecked(tab == selectedTab_);
     }
 }
@@ -109,7 +112,7 @@ void InspectorPanel::updateTabButtons() {
 void InspectorPanel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && tabButtons_[0])
-        updateTabButtons();
+        updateTabButtons(true);
 }
 
 }  // namespace penloom

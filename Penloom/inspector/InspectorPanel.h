@@ -41,12 +41,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void updateTabButtons();
+    /// Sets each button's title and icon where they differ from the shown ones; all of them with `redraws`.
+    void updateTabButtons(bool redraws = false);
 
     DocumentEditor& editor_;
     DocumentSelection& selection_;
     LayersStrip* strip_;
     std::array<QToolButton*, 3> tabButtons_{};
+    /// The symbol each button shows: an icon is drawn anew whenever it is set, which every edit would cost.
+    std::array<std::string_view, 3> tabSymbols_{};
     QScrollArea* scroll_;
     QWidget* tabView_ = nullptr;
     InspectorTab selectedTab_ = InspectorTab::pattern;

@@ -19,12 +19,20 @@ namespace {
 
 constexpr int kIconSide = 16;
 
-/// The type's icon, dimmed for a hidden layer, with a warning badge for a drawing whose file was not found.
-QPixmap rowIcon(const Layer& layer, const QPalette& palette, qreal scale) {
-    const QColor tint =
-        layer.isVisible() ? palette.color(QPalette::WindowText) : orvane::colors::System::secondaryText(palette);
-    QPixmap pixmap = orvane::icon(symbolName(layer.body().type()), tint).pixmap(QSize(kIconSide, kIconSide), scale);
-    if (const SVGAsset* drawing = layer.body().svg(); drawing && drawing->isMissing()) {
+/// The colour of the type's icon, dimmed for a hidden layer.
+QColor iconTint(const Layer& layer, const QPalette& palette) {
+    return layer.isVisible() ? palette.color(QPalette::WindowText) : orvane::colors::System::secondaryText(palette);
+}
+
+/// Whether the icon carries a warning badge: for a drawing whose file was not found.
+bool iconWarns(const Layer& layer) {
+    const SVGAsset* drawing = layer.body().svg();
+    return drawing && drawing->isMissing();
+}
+
+QPixmap rowIcon(std::string_view symbol, const QColor& tint, bool warns, qreal scale) {
+    QPixmap pixmap = orvane::icon(symbol, tint).pixmap(QSize(kIconSide, kIconSide), scale);
+    if (warns) {
         QPainter painter(&pixmap);
         const QPixmap badge = orvane::icon("warning", QColor(0xE6, 0xB4, 0x00)).pixmap(QSize(9, 9), scale);
         painter.drawPixmap(kIconSide - 9, kIconSide - 9, badge);
@@ -74,15 +82,23 @@ LayerRow::LayerRow(LayerPtr layer, DocumentEditor& editor, QWidget* parent)
 
 LayerRow::~LayerRow() = default;
 
-void LayerRow::refresh() {
+void LayerRow::refresh(bool redraws) {
     const QSignalBlocker blocker(visible_);
     visible_->setChecked(layer_->isVisible());
-    name_->setText(orvane::toQt(layer_->name()));
-    name_->setForegroundRole(layer_->isVisible() ? QPalette::WindowText : QPalette::PlaceholderText);
-    icon_->setPixmap(rowIcon(*layer_, palette(), devicePixelRatioF()));
-    setToolTip(layer_->body().svg() && layer_->body().svg()->isMissing()
-                   ? localizedText("Inspector.Layers.svgMissingAssetTooltip")
-                   : QString());
+    if (const QString name = orvane::toQt(layer_->name()); redraws || name_->text() != name)
+        name_->setText(name);
+    if (const auto role = layer_->isVisible() ? QPalette::WindowText : QPalette::PlaceholderText;
+        redraws || name_->foregroundRole() != role)
+        name_->setForegroundRole(role);
+    const QColor tint = iconTint(*layer_, palette());
+    const IconLook look{symbolName(layer_->body().type()), tint.rgba(), iconWarns(*layer_), devicePixelRatioF()};
+    if (redraws || iconLook_ != look) {
+        icon_->setPixmap(rowIcon(look.symbol, tint, look.warns, look.scale));
+        iconLook_ = look;
+    }
+    const QString tip = look.warns ? localizedText("Inspector.Layers.svgMissingAssetTooltip") : QString();
+    if (redraws || toolTip() != tip)
+        setToolTip(tip);
 }
 
 void LayerRow::beginRename() {
@@ -128,7 +144,7 @@ bool LayerRow::eventFilter(QObject* watched, QEvent* event) {
 void LayerRow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
-        refresh();
+        refresh(true);
 }
 
 }  // namespace penloom

@@ -2,7 +2,11 @@
 
 #include "Penloom/document/edit/DocumentEditor.h"
 
+#include <QRgb>
 #include <QWidget>
+
+#include <optional>
+#include <string_view>
 
 class QCheckBox;
 class QLabel;
@@ -40,7 +44,17 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void refresh();
+    /// What the icon shows; it is drawn anew only when that changes, not at every edit of the layer.
+    struct IconLook {
+        std::string_view symbol;
+        QRgb tint = 0;
+        bool warns = false;
+        qreal scale = 1;
+        bool operator==(const IconLook&) const = default;
+    };
+
+    /// Shows what differs from the layer; everything with `redraws`.
+    void refresh(bool redraws = false);
 
     LayerPtr layer_;
     DocumentEditor& editor_;
@@ -49,6 +63,7 @@ private:
     QLineEdit* field_;
     QCheckBox* visible_;
     bool isEditing_ = false;
+    std::optional<IconLook> iconLook_;
     platform::Connection layerConnection_;
 };
 

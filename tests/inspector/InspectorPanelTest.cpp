@@ -58,6 +58,18 @@ TEST_F(InspectorPanelTest, TheTabTitleAndContentFollowTheSelection) {
     EXPECT_EQ(panel.tabButton(InspectorTab::pattern).text().toStdString(), localizedString("Inspector.Tab.patternLabel"));
 }
 
+TEST_F(InspectorPanelTest, TheTabIconsAreDrawnAnewOnlyWhenTheyChange) {
+    const auto iconKey = [this](InspectorTab tab) { return panel.tabButton(tab).icon().cacheKey(); };
+    selectLayer(0);
+    const qint64 pattern = iconKey(InspectorTab::pattern);
+    const qint64 output = iconKey(InspectorTab::output);
+    editor.setBody(document->model().layers[0], document->model().layers[2]->body());
+    EXPECT_EQ(iconKey(InspectorTab::pattern), pattern) << "an edit of the pattern's values";
+    selectLayer(1);
+    EXPECT_NE(iconKey(InspectorTab::pattern), pattern) << "the text layer's tab";
+    EXPECT_EQ(iconKey(InspectorTab::output), output);
+}
+
 TEST_F(InspectorPanelTest, OnlyTheSelectedTabExists) {
     panel.tabButton(InspectorTab::output).click();
     EXPECT_EQ(panel.selectedTab(), InspectorTab::output);

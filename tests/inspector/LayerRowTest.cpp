@@ -61,5 +61,17 @@ TEST_F(LayerRowTest, TheBoxHidesAndShowsTheLayerAsUndoableSteps) {
     EXPECT_TRUE(row.visibilityBox().isChecked());
 }
 
+TEST_F(LayerRowTest, TheIconIsDrawnAnewOnlyWhenItsLookChanges) {
+    const auto iconKey = [this] { return row.icon().pixmap().cacheKey(); };
+    const qint64 shown = iconKey();
+    editor.setBody(layer, document->model().layers[2]->body());
+    editor.setName(layer, "Petals");
+    EXPECT_EQ(iconKey(), shown) << "an edit of the pattern's values";
+    EXPECT_EQ(row.nameLabel().text(), "Petals");
+    editor.setVisible(layer, false);
+    EXPECT_NE(iconKey(), shown) << "dimmed for a hidden layer";
+    EXPECT_EQ(row.nameLabel().foregroundRole(), QPalette::PlaceholderText);
+}
+
 }  // namespace
 }  // namespace penloom
