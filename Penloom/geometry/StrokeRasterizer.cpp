@@ -926,12 +926,15 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
         std::uint32_t* const pixels = bitmap.height() > 0 ? bitmap.rowPixels(0) : nullptr;
         TaskPool::shared().forEachIndex(TaskPriority::userInitiated, thinBandCount, [&](std::size_t index) {
             const int top = static_cast<int>(index) * thinBandHeight;
-            if (top >= bitmap.height() || cancellation.isCancelled())
+            if (top >= bitmap.height())
+                return;
+            const int height = std::min(thinBandHeight, bitmap.height() - top);
+            std::uint32_t* const rows = pixels + std::ptrdiff_t{top} * bitmap.width();
+            std::fill_n(rows, std::ptrdiff_t{height} * bitmap.width(), 0);
+            if (cancellation.isCancelled())
                 return;
             thread_local ThinScratch scratch;
-            ThinBand band(pixels + std::ptrdiff_t{top} * bitmap.width(), top, bitmap.width(),
-                          std::min(thinBandHeight, bitmap.height() - top), clip, scratch,
-                          options.usesWideRegisters && hasAvx());
+            ThinBand band(rows, top, bitmap.width(), height, clip, scratch, options.usesWideRegisters && hasAvx());
             inkThinBand(pieces, index, styles, band, cancellation);
         });
         bitmap.didWritePixels();
@@ -940,14 +943,16 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
     std::mutex bitmapMutex;
     TaskPool::shared().forEachIndex(TaskPriority::userInitiated, bandCount, [&](std::size_t index) {
         const int top = static_cast<int>(index) * bandHeight;
-        if (top >= bitmap.height() || cancellation.isCancelled())
+        if (top >= bitmap.height())
             return;
+        // A band is inked apart and copied in whole, so that its rows lose what they held also once cancelled.
         BitmapContext band(bitmap.width(), std::min(bandHeight, bitmap.height() - top));
         const Point bandOrigin = origin + Point{0, static_cast<double>(top)};
         if (const auto& clip = options.clip)
             band.clip({clip->x * scale - bandOrigin.x, clip->y * scale - bandOrigin.y, clip->width * scale,
                        clip->height * scale});
-        inkBand(strokes, bounds, scale, bandOrigin, band, cancellation);
+        if (!cancellation.isCancelled())
+            inkBand(strokes, bounds, scale, bandOrigin, band, cancellation);
 
         const std::lock_guard lock(bitmapMutex);
         for (int row = 0; row < band.height(); ++row)

@@ -29,8 +29,9 @@ struct RasterOptions {
     bool usesWideRegisters = true;
 };
 
-/// Fills a transparent bitmap with the ink of the strokes, showing the page at `scale` pixels per point from the pixel
-/// `origin` on. Incomplete once cancelled. Any thread; free workers help.
+/// Replaces the pixels of a bitmap with the ink of the strokes on a transparent ground, showing the page at `scale`
+/// pixels per point from the pixel `origin` on; the bitmap may hold anything before. Incomplete once cancelled. Any
+/// thread; free workers help, and clear the rows that they ink.
 void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, platform::Point origin,
                       platform::BitmapContext& bitmap, const platform::CancellationToken& cancellation,
                       const RasterOptions& options = {});

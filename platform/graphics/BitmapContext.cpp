@@ -3,6 +3,7 @@
 #include "platform/base/Error.h"
 #include "platform/graphics/CairoStream.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -13,10 +14,32 @@ unsigned char* rowOf(cairo_surface_t* surface, int y) {
     return cairo_image_surface_get_data(surface) + std::ptrdiff_t{y} * cairo_image_surface_get_stride(surface);
 }
 
+const cairo_user_data_key_t kOwnedPixels{};
+
+/// An image surface on pixels of its own that are left as they come, or cairo's surface for the error.
+cairo_surface_t* unclearedSurface(int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    if (stride <= 0 || height <= 0)
+        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    auto* pixels = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(stride) * height));
+    if (!pixels)
+        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
+        cairo_surface_set_user_data(surface, &kOwnedPixels, pixels, std::free) == CAIRO_STATUS_SUCCESS)
+        return surface;
+    cairo_surface_destroy(surface);
+    std::free(pixels);
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+}
+
 }  // namespace
 
 BitmapContext::BitmapContext(int width, int height)
     : GraphicsContext(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+
+BitmapContext::BitmapContext(int width, int height, UnclearedPixels)
+    : GraphicsContext(unclearedSurface(width, height)) {}
 
 int BitmapContext::width() const noexcept {
     return cairo_image_surface_get_width(surface());

@@ -12,6 +12,11 @@ public:
     /// Throws `Error` for a size that cannot be allocated.
     BitmapContext(int width, int height);
 
+    /// Leaves the pixels as the memory held them, for a caller that writes every one before any is read: clearing a
+    /// large image takes a while on one thread.
+    struct UnclearedPixels {};
+    BitmapContext(int width, int height, UnclearedPixels);
+
     [[nodiscard]] int width() const noexcept;
     [[nodiscard]] int height() const noexcept;
     /// The colour of a pixel; transparent outside the image.

@@ -265,6 +265,33 @@ TEST(StrokeRasterizerTest, BandsAndWideRegistersInkTheSamePixelsAsOneBand) {
     }
 }
 
+TEST(StrokeRasterizerTest, WhatTheBitmapHeldGivesWayToTheInkOnATransparentGround) {
+    const struct {
+        const char* name;
+        std::vector<DrawableStroke> strokes;
+    } cases[] = {
+        {"thin", {{sharePath(denseLoops(0)), {.width = 0.9, .cap = LineCap::butt}}}},
+        {"wide", {{sharePath(closedShapes()), {.width = 9, .color = {0.2, 0.4, 0.9, 0.6}}}}},
+        {"none", {}},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t bands : {1, 8}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << bands << " bands");
+            const auto ink = [&](BitmapContext& bitmap) {
+                rasterizeStrokes(c.strokes, 1.13, {3.7, 6.35}, bitmap, CancellationToken::never(),
+                                 {.bandCount = bands});
+                return std::vector(bitmap.pixels(), bitmap.pixels() + std::size_t{4} * kSide * kSide);
+            };
+            BitmapContext fresh(kSide, kSide);
+            BitmapContext used(kSide, kSide, BitmapContext::UnclearedPixels{});
+            const std::vector<std::uint32_t> old(kSide, 0x80FF00FF);
+            for (int y = 0; y < kSide; ++y)
+                used.setRow(y, old.data());
+            EXPECT_TRUE(ink(used) == ink(fresh));
+        }
+    }
+}
+
 TEST(StrokeRasterizerTest, APictureCancelledHalfwayLeavesNoTraceInTheNext) {
     // Bands keep their working memory from one picture to the next; a cancellation in the middle of a stroke must not
     // leave coverage behind in it.

@@ -23,8 +23,9 @@ Rect withSurround(const Rect& area) {
 }
 
 std::shared_ptr<const BitmapContext> drawPicture(const StrokeView& view, const CancellationToken& cancellation) {
-    auto bitmap =
-        std::make_shared<BitmapContext>(saturatingCast<int>(view.area.width), saturatingCast<int>(view.area.height));
+    // The bands clear their own rows as they ink them.
+    auto bitmap = std::make_shared<BitmapContext>(
+        saturatingCast<int>(view.area.width), saturatingCast<int>(view.area.height), BitmapContext::UnclearedPixels{});
     rasterizeStrokes(*view.strokes, view.scale, view.area.origin(), *bitmap, cancellation);
     return bitmap;
 }

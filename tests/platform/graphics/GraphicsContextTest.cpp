@@ -41,6 +41,11 @@ TEST(BitmapContextTest, DegenerateDrawingDoesNotSpoilWhatFollows) {
     EXPECT_EQ(bitmap.pixel(25, 10), kRed);
     EXPECT_EQ(bitmap.pixel(0, 0).alpha, 0);
     EXPECT_THROW(BitmapContext(-1, 1), Error);
+    EXPECT_THROW(BitmapContext(-1, 1, BitmapContext::UnclearedPixels{}), Error);
+    EXPECT_THROW(BitmapContext(1 << 20, 1, BitmapContext::UnclearedPixels{}), Error);
+    const BitmapContext uncleared(3, 2, BitmapContext::UnclearedPixels{});
+    EXPECT_EQ(uncleared.width(), 3);
+    EXPECT_EQ(uncleared.height(), 2);
 }
 
 TEST(PdfContextTest, WritesOnePageOfTheGivenSize) {
