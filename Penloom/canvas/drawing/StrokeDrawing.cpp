@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kGhostOpacity = 0.2;
 /// The same, in 255ths, as the toolkit blends with it.
-constexpr std::uint32_t kGhostAlpha = 51;
+constexpr auto kGhostAlpha = static_cast<std::uint32_t>(kGhostOpacity * 255 + 0.5);
 /// Rows of a frame composed at a time by one thread.
 constexpr int kComposedRows = 32;
 
@@ -124,12 +124,15 @@ bool drawStrokesOverBackdrop(QPainter& painter, const QImage& backdrop, const Sh
     const QRect target(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy()), backdrop.width(),
                        backdrop.height());
     const QRegion& systemClip = painter.paintEngine()->systemClip();
-    if (!device || device->format() != backdrop.format() || !picture.bitmap || picture.view.scale != view.scale ||
-        !picture.view.area.contains(view.area) || view.area.width != backdrop.width() ||
-        view.area.height != backdrop.height() || toDevice.type() > QTransform::TxScale || toDevice.m11() != ratio ||
-        toDevice.m22() != ratio || toDevice.dx() != target.x() || toDevice.dy() != target.y() ||
-        !device->rect().contains(target) || painter.hasClipping() ||
-        !(systemClip.isEmpty() || (QRegion(target) - systemClip).isEmpty()))
+    // The pixels are blended as the words 0xAARRGGBB of premultiplied colours, which the picture's are.
+    const bool takesPictureWords =
+        device && (device->format() == QImage::Format_RGB32 || device->format() == QImage::Format_ARGB32_Premultiplied);
+    if (!takesPictureWords || device->format() != backdrop.format() || !picture.bitmap ||
+        picture.view.scale != view.scale || !picture.view.area.contains(view.area) ||
+        view.area.width != backdrop.width() || view.area.height != backdrop.height() ||
+        toDevice.type() > QTransform::TxScale || toDevice.m11() != ratio || toDevice.m22() != ratio ||
+        toDevice.dx() != target.x() || toDevice.dy() != target.y() || !device->rect().contains(target) ||
+        painter.hasClipping() || !(systemClip.isEmpty() || (QRegion(target) - systemClip).isEmpty()))
         return false;
 
     // Where the picture's pixels lie under the view's, and where it shows in full and faintly, in the view's pixels.

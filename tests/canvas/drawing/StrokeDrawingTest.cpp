@@ -163,6 +163,16 @@ TEST_F(StrokeDrawingTest, OnePassOverTheBackdropLeavesWhatItCannotDrawAlike) {
     }
     painter.end();
     EXPECT_EQ(image, untouched);
+
+    SCOPED_TRACE("another order of the bytes");
+    QImage bytes = device({.format = QImage::Format_RGBA8888_Premultiplied});
+    const QImage blank = bytes;
+    QPainter bytesPainter(&bytes);
+    const QImage* bytesBackdrop = backdrop.image(bytesPainter, kViewSize, kBackdrop, page, geometry(frame));
+    ASSERT_NE(bytesBackdrop, nullptr);
+    EXPECT_FALSE(drawStrokesOverBackdrop(bytesPainter, *bytesBackdrop, strokes, pictures, page, geometry(frame)));
+    bytesPainter.end();
+    EXPECT_EQ(bytes, blank);
 }
 
 }  // namespace
