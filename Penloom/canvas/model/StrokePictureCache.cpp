@@ -22,10 +22,18 @@ Rect withSurround(const Rect& area) {
     return {std::floor(grown.x), std::floor(grown.y), std::ceil(grown.width) + 1, std::ceil(grown.height) + 1};
 }
 
-std::shared_ptr<const BitmapContext> drawPicture(const StrokeView& view, const CancellationToken& cancellation) {
+/// As many spare pictures as there are sizes of picture in a drag: of the view, and with its surround.
+constexpr std::size_t kSpareCount = 2;
+
+/// Draws the view into `spare` where it has the view's size, else into a new bitmap.
+std::shared_ptr<const BitmapContext> drawPicture(const StrokeView& view, const CancellationToken& cancellation,
+                                                 std::shared_ptr<BitmapContext> spare) {
+    const int width = saturatingCast<int>(view.area.width);
+    const int height = saturatingCast<int>(view.area.height);
     // The bands clear their own rows as they ink them.
-    auto bitmap = std::make_shared<BitmapContext>(
-        saturatingCast<int>(view.area.width), saturatingCast<int>(view.area.height), BitmapContext::UnclearedPixels{});
+    auto bitmap = spare && spare->width() == width && spare->height() == height
+                      ? std::move(spare)
+                      : std::make_shared<BitmapContext>(width, height, BitmapContext::UnclearedPixels{});
     rasterizeStrokes(*view.strokes, view.scale, view.area.origin(), *bitmap, cancellation);
     return bitmap;
 }
@@ -69,7 +77,19 @@ void StrokePictureCache::request(const StrokeView& view) {
     // New strokes are drawn for the view alone, which shows them soonest; the surround follows once they are shown.
     requestedHasSurround_ = view.strokes == latest_.view.strokes;
     requested_ = {view.strokes, view.scale, requestedHasSurround_ ? withSurround(view.area) : view.area};
-    memo_.request(requested_, drawPicture);
+    const auto fits = [this](const std::shared_ptr<BitmapContext>& spare) {
+        return spare->width() == saturatingCast<int>(requested_.area.width) &&
+               spare->height() == saturatingCast<int>(requested_.area.height);
+    };
+    std::shared_ptr<BitmapContext> spare;
+    if (const auto found = std::ranges::find_if(spares_, fits); found != spares_.end()) {
+        spare = std::move(*found);
+        spares_.erase(found);
+    }
+    memo_.request(requested_,
+                  [spare = std::move(spare)](const StrokeView& view, const CancellationToken& cancellation) mutable {
+                      return drawPicture(view, cancellation, std::move(spare));
+                  });
 }
 
 void StrokePictureCache::addSurround() {
@@ -77,15 +97,24 @@ void StrokePictureCache::addSurround() {
         request(wanted_);
 }
 
+void StrokePictureCache::recycle(std::shared_ptr<const BitmapContext> bitmap) {
+    // Only the last holder may draw into it again; it was made to be drawn into.
+    if (!bitmap || bitmap.use_count() != 1)
+        return;
+    spares_.insert(spares_.begin(), std::const_pointer_cast<BitmapContext>(std::move(bitmap)));
+    if (spares_.size() > kSpareCount)
+        spares_.pop_back();
+}
+
 void StrokePictureCache::memoDidChange(MemoChange change) {
     if (change == MemoChange::output) {
         const StrokeView& old = latest_.view;
         if (old.area.contains(Rect{0, 0, pageSize_.width * old.scale, pageSize_.height * old.scale}))
-            overview_ = latest_;
-        latest_ = {requested_, *memo_.output()};
+            recycle(std::exchange(overview_, latest_).bitmap);
+        recycle(std::exchange(latest_, {requested_, *memo_.output()}).bitmap);
         latestHasSurround_ = requestedHasSurround_;
         if (overview_.view.strokes != latest_.view.strokes)
-            overview_ = {};
+            recycle(std::exchange(overview_, {}).bitmap);
         // What was asked for while this picture was drawn is started at once, rather than at the next frame.
         if (wanted_.strokes && !latest_.view.includes(wanted_))
             request(wanted_);

@@ -57,6 +57,8 @@ private:
     void request(const StrokeView& view);
     void memoDidChange(MemoChange change);
     void addSurround();
+    /// Keeps a picture that nothing shows any more for the next of its size.
+    void recycle(std::shared_ptr<const platform::BitmapContext> bitmap);
 
     AsyncMemo<StrokeView, std::shared_ptr<const platform::BitmapContext>> memo_;
     StrokeView wanted_;     ///< The view of the last frame.
@@ -66,6 +68,8 @@ private:
     platform::Size pageSize_;
     StrokePicture latest_;
     StrokePicture overview_;
+    /// Pictures no longer shown, latest first: the memory of a fresh one costs a page fault every few rows.
+    std::vector<std::shared_ptr<platform::BitmapContext>> spares_;
     platform::Timer surroundTimer_;
     platform::Connection connection_;
 };

@@ -128,5 +128,26 @@ TEST_F(StrokePictureCacheTest, APictureHoldsTheVeryPathsItWasDrawnFrom) {
     EXPECT_FALSE(StrokePicture{.view = cache.latest().view}.holdsAnyOf({drawn})) << "no picture was drawn";
 }
 
+TEST_F(StrokePictureCacheTest, APictureNoLongerShownIsDrawnIntoAgainWithNothingLeftOfIt) {
+    const auto line = [](double y) {
+        platform::Path path;
+        path.moveTo({0, y});
+        path.lineTo({100, y});
+        return std::make_shared<const std::vector<DrawableStroke>>(
+            std::vector{DrawableStroke{sharePath(std::move(path)), {.width = 4}}});
+    };
+    std::vector<const unsigned char*> memory;
+    for (const double y : {20.0, 50.0, 80.0}) {
+        prepare(line(y), 1);
+        test::settle();
+        memory.push_back(cache.latest().bitmap->pixels());
+    }
+    EXPECT_EQ(memory[2], memory[0]) << "the first line's picture, which nothing shows once the second has come";
+    const platform::BitmapContext& picture = *cache.latest().bitmap;
+    EXPECT_EQ(picture.pixel(50, 20).alpha, 0);
+    EXPECT_EQ(picture.pixel(50, 50).alpha, 0);
+    EXPECT_GT(picture.pixel(50, 80).alpha, 0.9);
+}
+
 }  // namespace
 }  // namespace penloom
