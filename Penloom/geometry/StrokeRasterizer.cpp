@@ -336,9 +336,60 @@ private:
     }
 
 #if defined(__x86_64__)
-    /// `inkRows` four pixels a register.
+    /// `inkRows` four pixels a register, with the bounds of four rows at a time in one: lane by lane the same
+    /// operations on the same doubles.
     [[gnu::target("avx")]] void inkRowsWide(const SegmentInPixels& segment, double top, double bottom) {
-        inkRows(PixelQuads(*this, segment), segment, top, bottom);
+        const PixelQuads pixels(*this, segment);
+        if (segment.along.y == 0) {
+            inkRows(pixels, segment, top, bottom);
+            return;
+        }
+        const __m256d zero = _mm256_setzero_pd();
+        const __m256d one = _mm256_set1_pd(1);
+        const __m256d half = _mm256_set1_pd(0.5);
+        const __m256d reach = _mm256_set1_pd(reach_);
+        const __m256d startX = _mm256_set1_pd(segment.start.x);
+        const __m256d startY = _mm256_set1_pd(segment.start.y);
+        const __m256d alongX = _mm256_set1_pd(segment.along.x);
+        const __m256d inverseRise = _mm256_set1_pd(1 / segment.along.y);
+        const __m256d lastColumn = _mm256_set1_pd(width_ - 1.0);
+        const int last = static_cast<int>(bottom);
+        const __m256d lastRow = _mm256_set1_pd(last);
+        for (int y = static_cast<int>(top); y <= last; y += 4) {
+            const __m128i rows = _mm_add_epi32(_mm_set1_epi32(y), _mm_setr_epi32(0, 1, 2, 3));
+            const __m256d rowIndices = _mm256_cvtepi32_pd(rows);
+            const __m256d centreY = _mm256_add_pd(rowIndices, half);
+            const __m256d from = _mm256_mul_pd(_mm256_sub_pd(_mm256_sub_pd(centreY, reach), startY), inverseRise);
+            const __m256d to = _mm256_mul_pd(_mm256_sub_pd(_mm256_add_pd(centreY, reach), startY), inverseRise);
+            const __m256d swaps = _mm256_cmp_pd(from, to, _CMP_GT_OQ);
+            // As std::max(from, 0.0) and std::min(to, 1.0) once swapped.
+            const __m256d first = _mm256_max_pd(zero, _mm256_blendv_pd(from, to, swaps));
+            const __m256d second = _mm256_min_pd(one, _mm256_blendv_pd(to, from, swaps));
+            const __m256d x0 = _mm256_add_pd(startX, _mm256_mul_pd(first, alongX));
+            const __m256d x1 = _mm256_add_pd(startX, _mm256_mul_pd(second, alongX));
+            const __m256d left =
+                _mm256_max_pd(zero, _mm256_round_pd(_mm256_sub_pd(_mm256_sub_pd(_mm256_min_pd(x1, x0), reach), half),
+                                                    _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC));
+            const __m256d right = _mm256_min_pd(
+                lastColumn, _mm256_round_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_max_pd(x1, x0), reach), half),
+                                            _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
+            const __m256d pastLast = _mm256_cmp_pd(rowIndices, lastRow, _CMP_GT_OQ);
+            const __m256d skipped = _mm256_or_pd(pastLast, _mm256_or_pd(_mm256_cmp_pd(first, second, _CMP_GT_OQ),
+                                                                        _mm256_cmp_pd(left, right, _CMP_GT_OQ)));
+            const auto inked = static_cast<unsigned>(~_mm256_movemask_pd(skipped)) & 0xF;
+            alignas(16) std::array<int, 4> lefts{};
+            alignas(16) std::array<int, 4> rights{};
+            _mm_store_si128(reinterpret_cast<__m128i*>(lefts.data()), _mm256_cvttpd_epi32(left));
+            _mm_store_si128(reinterpret_cast<__m128i*>(rights.data()), _mm256_cvttpd_epi32(right));
+            for (int lane = 0; lane < 4; ++lane) {
+                if ((inked >> lane & 1) == 0)
+                    continue;
+                if (hasFlatEnds_)
+                    inkRow<true>(pixels, y + lane - top_, lefts[lane], rights[lane]);
+                else
+                    inkRow<false>(pixels, y + lane - top_, lefts[lane], rights[lane]);
+            }
+        }
     }
 #endif
 
