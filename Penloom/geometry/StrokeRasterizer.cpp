@@ -7,21 +7,18 @@
 #include "platform/system/TaskPool.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <mutex>
 #include <span>
+#include <type_traits>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
-#include <array>
-#include <type_traits>
 
 namespace penloom {
 using namespace platform;

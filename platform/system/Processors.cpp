@@ -17,22 +17,24 @@ std::size_t usableProcessorCount() noexcept {
     return std::max(1U, std::thread::hardware_concurrency());
 }
 
-bool hasAvx() noexcept {
 #if defined(__x86_64__) || defined(__i386__)
+bool hasAvx() noexcept {
     static const bool has = __builtin_cpu_supports("avx");
     return has;
-#else
-    return false;
-#endif
 }
 
 bool hasAvx2() noexcept {
-#if defined(__x86_64__) || defined(__i386__)
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
-#else
-    return false;
-#endif
 }
+#else
+bool hasAvx() noexcept {
+    return false;
+}
+
+bool hasAvx2() noexcept {
+    return false;
+}
+#endif
 
 }  // namespace platform

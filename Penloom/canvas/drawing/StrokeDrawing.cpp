@@ -31,6 +31,21 @@ Rect scaled(const Rect& rect, double factor) {
     return AffineTransform::scaling(factor, factor).applyToRect(rect);
 }
 
+/// Where the view shows the strokes, in its pixels: in full inside the drawable area, faintly in `faint` outside the
+/// paper (`paper`), not at all in the margins.
+struct InkedPixels {
+    QRect full;
+    QRect faint;
+    QRect paper;
+};
+
+InkedPixels inkedPixels(const DocumentProperties& page, const StrokeView& view) {
+    const Rect paper = scaled(page.pageRect(), view.scale);
+    return {.full = pixelsOf(scaled(page.drawableRect(), view.scale), view),
+            .faint = pixelsOf(paper.inset(-paper.width, -paper.height), view),
+            .paper = pixelsOf(paper, view)};
+}
+
 /// Draws the part of a picture that lies in `region` and gives the rest of the region.
 QRegion drawPicture(QPainter& painter, const StrokePicture& picture, const StrokeView& view, const QRegion& region) {
     if (!picture.bitmap)
@@ -91,7 +106,7 @@ void drawStrokes(QPainter& painter, const SharedStrokes& strokes, StrokePictureC
     const StrokeView view = strokeView(strokes, geometry, ratio);
     pictures.prepare(view, geometry.pageSize);
 
-    const Rect paper = scaled(page.pageRect(), view.scale);
+    const InkedPixels inked = inkedPixels(page, view);
     // The regions stay where the page is; the pictures move by the placement, in pixels.
     const QTransform moved = toQt(
         AffineTransform::scaling(1 / ratio, 1 / ratio).then(placement).then(AffineTransform::scaling(ratio, ratio)));
@@ -105,9 +120,9 @@ void drawStrokes(QPainter& painter, const SharedStrokes& strokes, StrokePictureC
     painter.save();
     painter.scale(1 / ratio, 1 / ratio);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    drawIn(pixelsOf(scaled(page.drawableRect(), view.scale), view));
+    drawIn(inked.full);
     painter.setOpacity(kGhostOpacity);
-    drawIn(QRegion(pixelsOf(paper.inset(-paper.width, -paper.height), view)) - pixelsOf(paper, view));
+    drawIn(QRegion(inked.faint) - inked.paper);
     painter.restore();
 }
 
@@ -138,10 +153,7 @@ bool drawStrokesOverBackdrop(QPainter& painter, const QImage& backdrop, const Sh
     // Where the picture's pixels lie under the view's, and where it shows in full and faintly, in the view's pixels.
     const int pictureX = static_cast<int>(view.area.x - picture.view.area.x);
     const int pictureY = static_cast<int>(view.area.y - picture.view.area.y);
-    const Rect paper = scaled(page.pageRect(), view.scale);
-    const QRect full = pixelsOf(scaled(page.drawableRect(), view.scale), view);
-    const QRect faint = pixelsOf(paper.inset(-paper.width, -paper.height), view);
-    const QRect hole = pixelsOf(paper, view);
+    const auto [full, faint, hole] = inkedPixels(page, view);
     const auto holdsRow = [](const QRect& rect, int y) {
         return !rect.isEmpty() && rect.top() <= y && y <= rect.bottom();
     };

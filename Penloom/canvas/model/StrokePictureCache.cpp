@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <unordered_set>
+#include <utility>
 
 namespace penloom {
 using namespace platform;
@@ -25,15 +26,18 @@ Rect withSurround(const Rect& area) {
 /// As many spare pictures as there are sizes of picture in a drag: of the view, and with its surround.
 constexpr std::size_t kSpareCount = 2;
 
-/// Draws the view into `spare` where it has the view's size, else into a new bitmap.
+/// The size of a view's picture in pixels.
+std::pair<int, int> pictureSize(const StrokeView& view) {
+    return {saturatingCast<int>(view.area.width), saturatingCast<int>(view.area.height)};
+}
+
+/// Draws the view into `spare`, which has the view's size, or into a new bitmap where there is none.
 std::shared_ptr<const BitmapContext> drawPicture(const StrokeView& view, const CancellationToken& cancellation,
                                                  std::shared_ptr<BitmapContext> spare) {
-    const int width = saturatingCast<int>(view.area.width);
-    const int height = saturatingCast<int>(view.area.height);
+    const auto [width, height] = pictureSize(view);
     // The bands clear their own rows as they ink them.
-    auto bitmap = spare && spare->width() == width && spare->height() == height
-                      ? std::move(spare)
-                      : std::make_shared<BitmapContext>(width, height, BitmapContext::UnclearedPixels{});
+    auto bitmap =
+        spare ? std::move(spare) : std::make_shared<BitmapContext>(width, height, BitmapContext::UnclearedPixels{});
     rasterizeStrokes(*view.strokes, view.scale, view.area.origin(), *bitmap, cancellation);
     return bitmap;
 }
@@ -77,9 +81,8 @@ void StrokePictureCache::request(const StrokeView& view) {
     // New strokes are drawn for the view alone, which shows them soonest; the surround follows once they are shown.
     requestedHasSurround_ = view.strokes == latest_.view.strokes;
     requested_ = {view.strokes, view.scale, requestedHasSurround_ ? withSurround(view.area) : view.area};
-    const auto fits = [this](const std::shared_ptr<BitmapContext>& spare) {
-        return spare->width() == saturatingCast<int>(requested_.area.width) &&
-               spare->height() == saturatingCast<int>(requested_.area.height);
+    const auto fits = [size = pictureSize(requested_)](const std::shared_ptr<BitmapContext>& spare) {
+        return std::pair(spare->width(), spare->height()) == size;
     };
     std::shared_ptr<BitmapContext> spare;
     if (const auto found = std::ranges::find_if(spares_, fits); found != spares_.end()) {
