@@ -37,11 +37,13 @@ constexpr std::size_t kLeastParallelNodes = 512;
 constexpr std::size_t kLeastParallelSearch = 4096;
 constexpr std::size_t kLeastNodesPerChunk = 256;
 constexpr std::size_t kGrowthChunksPerProcessor = 2;
-/// How many bands the forces of `total` nodes are cut into: the pool's threads each take the same number of bands, as
-/// a band left over for one thread would keep the others waiting.
-std::size_t bandCountFor(std::size_t total) {
-    const std::size_t chunks = ChunkedRange::of(total, kLeastNodesPerChunk, kGrowthChunksPerProcessor).chunks;
-    const std::size_t processors = platform::usableProcessorCount();
+/// How many bands the forces of `total` nodes are cut into on `processors`: the pool's threads each take the same
+/// number of bands, as a band left over for one thread would keep the others waiting.
+std::size_t bandCountFor(std::size_t total, std::size_t processors) {
+    if (processors <= 1)
+        return 1;
+    const std::size_t chunks =
+        std::clamp<std::size_t>(total / kLeastNodesPerChunk, 1, processors * kGrowthChunksPerProcessor);
     return chunks > processors ? chunks - chunks % processors : chunks;
 }
 
@@ -109,10 +111,7 @@ struct SpatialGrid {
         const auto cellCount = static_cast<std::size_t>(columns * rows);
         cellStarts.assign(cellCount + 1, 0);
         for (std::size_t k = 0; k < count; ++k) {
-            const Point offset = offsetOf(nodes[k]);
-            const std::int64_t column = cellIndex(offset.x, 0, columns - 1);
-            const std::int64_t row = cellIndex(offset.y, 0, rows - 1);
-            const auto cell = static_cast<std::uint32_t>(row * columns + column);
+            const std::uint32_t cell = cellOf(nodes[k]);
             placeOfNode[k] = {cell, cellStarts[cell + 1]++};
         }
         for (std::size_t i = 0; i < cellCount; ++i)
@@ -156,15 +155,24 @@ private:
 #endif
     }
 
-    /// Where `p` lies from the origin, in cells: both coordinates in one division, rounded as one at a time.
-    [[nodiscard]] Point offsetOf(Point p) const {
+    /// The cell of `p`: both coordinates in one division, each rounded and clamped as `cellIndex` does.
+    [[nodiscard]] std::uint32_t cellOf(Point p) const {
 #if defined(__x86_64__)
-        Point offset;
-        _mm_storeu_pd(&offset.x,
-                      _mm_div_pd(_mm_sub_pd(_mm_loadu_pd(&p.x), _mm_setr_pd(originX, originY)), _mm_set1_pd(cellSize)));
-        return offset;
+        const __m128d offset =
+            _mm_div_pd(_mm_sub_pd(_mm_loadu_pd(&p.x), _mm_setr_pd(originX, originY)), _mm_set1_pd(cellSize));
+        // The greater of an offset and 0 is 0 for NaN too; the last column and row are whole numbers, which truncate
+        // to themselves.
+        const __m128d clamped =
+            _mm_min_pd(_mm_max_pd(offset, _mm_setzero_pd()),
+                       _mm_setr_pd(static_cast<double>(columns - 1), static_cast<double>(rows - 1)));
+        const __m128i place = _mm_cvttpd_epi32(clamped);
+        const auto column = static_cast<std::uint32_t>(_mm_cvtsi128_si32(place));
+        const auto row = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(place, 1)));
+        return row * static_cast<std::uint32_t>(columns) + column;
 #else
-        return {(p.x - originX) / cellSize, (p.y - originY) / cellSize};
+        const std::int64_t column = cellIndex((p.x - originX) / cellSize, 0, columns - 1);
+        const std::int64_t row = cellIndex((p.y - originY) / cellSize, 0, rows - 1);
+        return static_cast<std::uint32_t>(row * columns + column);
 #endif
     }
 };
@@ -930,6 +938,8 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     using Clock = std::chrono::steady_clock;
     std::vector<Clock::duration> bandTimes;  ///< How long each band of the step took.
     ThreadGainGauge gauge;
+    // Asking takes a system call, which a step would notice.
+    const std::size_t processors = platform::usableProcessorCount();
     ResampleScratch resampleScratch;
     const platform::Rect& w = forces.walls;
     for (std::int64_t k = 0; k < iterations; ++k) {
@@ -943,7 +953,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         // before any group moves, in bands of rows of about equal numbers of nodes on several threads.
         const bool mayShare =
             total > kLeastParallelNodes && lastSearched > kLeastParallelSearch && gauge.mayShare(k, Clock::now());
-        const std::size_t bandCount = mayShare ? bandCountFor(total) : 1;
+        const std::size_t bandCount = mayShare ? bandCountFor(total, processors) : 1;
         cutIntoBands(grid, bandCount, rowWork, bandRows);
         rowWork.resize(static_cast<std::size_t>(grid.rows));
         field.resize(total);
