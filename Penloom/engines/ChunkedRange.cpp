@@ -9,7 +9,11 @@
 namespace penloom {
 
 ChunkedRange ChunkedRange::of(std::size_t count, std::size_t leastPerChunk, std::size_t chunksPerProcessor) {
-    const std::size_t processors = platform::usableProcessorCount();
+    return of(count, leastPerChunk, chunksPerProcessor, platform::usableProcessorCount());
+}
+
+ChunkedRange ChunkedRange::of(std::size_t count, std::size_t leastPerChunk, std::size_t chunksPerProcessor,
+                              std::size_t processors) {
     if (processors <= 1 || count == 0)
         return {count, 1};
     const std::size_t bySize = count / std::max<std::size_t>(leastPerChunk, 1);

@@ -18,6 +18,9 @@ struct ChunkedRange {
     /// and one run (run on the calling thread) when there is a single processor.
     [[nodiscard]] static ChunkedRange of(std::size_t count, std::size_t leastPerChunk,
                                          std::size_t chunksPerProcessor = 4);
+    /// The same for `processors` processors, for a caller that asks for their number once for many ranges.
+    [[nodiscard]] static ChunkedRange of(std::size_t count, std::size_t leastPerChunk, std::size_t chunksPerProcessor,
+                                         std::size_t processors);
 
     /// The first index of a run, and the one after its last.
     [[nodiscard]] std::size_t first(std::size_t chunk) const noexcept;

@@ -40,10 +40,8 @@ constexpr std::size_t kGrowthChunksPerProcessor = 2;
 /// How many bands the forces of `total` nodes are cut into on `processors`: the pool's threads each take the same
 /// number of bands, as a band left over for one thread would keep the others waiting.
 std::size_t bandCountFor(std::size_t total, std::size_t processors) {
-    if (processors <= 1)
-        return 1;
     const std::size_t chunks =
-        std::clamp<std::size_t>(total / kLeastNodesPerChunk, 1, processors * kGrowthChunksPerProcessor);
+        ChunkedRange::of(total, kLeastNodesPerChunk, kGrowthChunksPerProcessor, processors).chunks;
     return chunks > processors ? chunks - chunks % processors : chunks;
 }
 
