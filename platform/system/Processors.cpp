@@ -2,6 +2,10 @@
 
 #include <sched.h>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
+
 #include <algorithm>
 #include <thread>
 
@@ -27,12 +31,24 @@ bool hasAvx2() noexcept {
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
 }
+
+bool hasPrefetchForWriting() noexcept {
+    static const bool has = [] {
+        unsigned a = 0, b = 0, c = 0, d = 0;
+        return __get_cpuid(0x80000001, &a, &b, &c, &d) != 0 && (c & bit_PRFCHW) != 0;
+    }();
+    return has;
+}
 #else
 bool hasAvx() noexcept {
     return false;
 }
 
 bool hasAvx2() noexcept {
+    return false;
+}
+
+bool hasPrefetchForWriting() noexcept {
     return false;
 }
 #endif

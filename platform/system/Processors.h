@@ -12,5 +12,7 @@ namespace platform {
 [[nodiscard]] bool hasAvx() noexcept;
 /// Whether the processor runs AVX2 instructions (four 64-bit lanes); false on other architectures.
 [[nodiscard]] bool hasAvx2() noexcept;
+/// Whether the processor takes a hint to fetch a cache line for writing (PREFETCHW); false on other architectures.
+[[nodiscard]] bool hasPrefetchForWriting() noexcept;
 
 }  // namespace platform

@@ -61,6 +61,19 @@ std::int64_t cellIndex(double offset, std::int64_t lower, std::int64_t upper) {
     return std::clamp(static_cast<std::int64_t>(offset), lower, upper);
 }
 
+/// Asks for the cache line at `p` to be written soon. A line that a thread of the pool read the step before has to be
+/// taken from that thread's cache first: asked for early, many lines come at once while other work goes on.
+inline void claimLine(const void* p) {
+#if defined(__x86_64__)
+    asm volatile("prefetchw %0" : : "m"(*static_cast<const char*>(p)));
+#else
+    __builtin_prefetch(p, 1, 3);
+#endif
+}
+
+/// How many `double`s a cache line holds: the grid's sort claims the lines of its tables once for so many nodes.
+constexpr std::size_t kNodesPerLine = 64 / sizeof(double);
+
 /// Buckets of all nodes for the repulsion search; cells at least `cellSize` wide find every node within it. Nodes are
 /// numbered group after group; the entries of a cell keep that order. Rebuilt every step into the same buffers.
 struct SpatialGrid {
@@ -76,7 +89,10 @@ struct SpatialGrid {
     std::vector<Place> placeOfNode;          ///< By node number.
     std::vector<std::uint32_t> entryOfNode;  ///< The entry of each node, by node number.
 
-    void rebuild(std::span<const Point> nodes, double requestedSize) {
+    /// With `claims`, asks for the lines of the entries' positions while it counts the nodes of each cell, and calls
+    /// `claimAlso(k)` for every `kNodesPerLine`-th node k for the lines of the caller's tables of one element an entry.
+    template <typename ClaimAlso>
+    void rebuild(std::span<const Point> nodes, double requestedSize, bool claims, const ClaimAlso& claimAlso) {
         cellSize = requestedSize > 1 ? requestedSize : 1;
         originX = originY = 0;
         columns = rows = 1;
@@ -108,9 +124,16 @@ struct SpatialGrid {
         // cell, so that placing the nodes waits on no count.
         const auto cellCount = static_cast<std::size_t>(columns * rows);
         cellStarts.assign(cellCount + 1, 0);
-        for (std::size_t k = 0; k < count; ++k) {
-            const std::uint32_t cell = cellOf(nodes[k]);
-            placeOfNode[k] = {cell, cellStarts[cell + 1]++};
+        for (std::size_t block = 0; block < count; block += kNodesPerLine) {
+            if (claims) {
+                claimLine(xs.data() + block);
+                claimLine(ys.data() + block);
+                claimAlso(block);
+            }
+            for (std::size_t k = block; k < std::min(block + kNodesPerLine, count); ++k) {
+                const std::uint32_t cell = cellOf(nodes[k]);
+                placeOfNode[k] = {cell, cellStarts[cell + 1]++};
+            }
         }
         for (std::size_t i = 0; i < cellCount; ++i)
             cellStarts[i + 1] += cellStarts[i];
@@ -128,8 +151,8 @@ struct SpatialGrid {
 
 private:
     /// The least and greatest coordinates of `nodes`: minX, minY, maxX, maxY, each as `std::min` and `std::max` over
-    /// the nodes in order would find them.
-    static std::array<double, 4> boundsOf(std::span<const Point> nodes) {
+    /// the nodes in order would find them. Not inlined: in the step's loop the compiler keeps the bounds in memory.
+    [[gnu::noinline]] static std::array<double, 4> boundsOf(std::span<const Point> nodes) {
 #if defined(__x86_64__)
         // Each lane keeps the first or the new coordinate as `std::min` and `std::max` do.
         __m128d least = _mm_set1_pd(INFINITY);
@@ -210,16 +233,24 @@ struct EntryTable {
 
     std::vector<Neighbours> neighbours;
     std::vector<std::uint8_t> flags;
-    /// Where the node of each entry is kept in its group: the band that moves the node writes it there.
-    std::vector<Point*> nodeOf;
 
     [[nodiscard]] bool moves(std::uint32_t entry) const { return (flags[entry] & kMoves) != 0; }
 
-    void fill(std::vector<Group>& groups, const NodeTable& table, const SpatialGrid& grid) {
-        const std::size_t count = grid.entryOfNode.size();
+    /// Room for `count` entries, before the grid sorts them.
+    void prepare(std::size_t count) {
         neighbours.resize(count);
         flags.resize(count);
-        nodeOf.resize(count);
+    }
+
+    /// Asks for the lines of the tables from entry `first` on, which `fill` writes: every `kNodesPerLine`-th entry.
+    void claimLinesFrom(std::size_t first) {
+        claimLine(neighbours.data() + first);
+        if (first % (kNodesPerLine * sizeof(double)) == 0)
+            claimLine(flags.data() + first);
+    }
+
+    void fill(std::vector<Group>& groups, const NodeTable& table, const SpatialGrid& grid) {
+        prepare(grid.entryOfNode.size());
         for (std::size_t g = 0; g < groups.size(); ++g) {
             Group& group = groups[g];
             const std::size_t base = table.firstNode[g];
@@ -229,7 +260,6 @@ struct EntryTable {
             for (std::size_t i = 0; i < n; ++i) {
                 const std::uint32_t entry = entryOf[i];
                 neighbours[entry] = {entryOf[i == 0 ? n - 1 : i - 1], entryOf[i + 1 == n ? 0 : i + 1]};
-                nodeOf[entry] = group.nodes.data() + i;
                 const bool isPinned =
                     nextPinned != group.pinnedIndices.end() && *nextPinned == static_cast<std::int64_t>(i);
                 if (isPinned)
@@ -928,6 +958,9 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     SpatialGrid grid;
     EntryTable entries;
     std::vector<Point> field;  ///< The force on each grid entry.
+    /// Where each grid entry's node goes: the band of the entry writes it on the band's own lines, and the step's
+    /// thread then takes the nodes back into their groups.
+    std::vector<Point> moved;
     std::vector<std::int64_t> bandRows;
     std::vector<std::size_t> rowWork;  ///< What each row of the grid weighed the step before.
     std::vector<ReachedEntries> reached;
@@ -938,6 +971,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     ThreadGainGauge gauge;
     // Asking takes a system call, which a step would notice.
     const std::size_t processors = platform::usableProcessorCount();
+    const bool claimsLines = platform::hasPrefetchForWriting();
     ResampleScratch resampleScratch;
     const platform::Rect& w = forces.walls;
     for (std::int64_t k = 0; k < iterations; ++k) {
@@ -945,7 +979,9 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
             return growthPath(groups, rect);
         table.fill(groups);
         const std::size_t total = table.positions.size();
-        grid.rebuild(table.positions, forces.radius);
+        entries.prepare(total);
+        grid.rebuild(table.positions, forces.radius, claimsLines,
+                     [&entries](std::size_t first) { entries.claimLinesFrom(first); });
         entries.fill(groups, table, grid);
         // Every force reads only the grid and the positions before the step, so the forces of all groups are computed
         // before any group moves, in bands of rows of about equal numbers of nodes on several threads.
@@ -955,6 +991,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         cutIntoBands(grid, bandCount, rowWork, bandRows);
         rowWork.resize(static_cast<std::size_t>(grid.rows));
         field.resize(total);
+        moved.resize(total);
         if (reached.size() < bandCount)
             reached.resize(bandCount);
         searched.assign(bandCount, 0);
@@ -971,13 +1008,15 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
             else
                 searched[band] = computeBand<false>(bandRows[band], bandRows[band + 1], entries, grid, forces,
                                                     field.data(), buffer, rowWork.data());
-            // Each band moves the nodes of its own entries into their groups, which no band reads during the step.
+            // Each band moves the nodes of its own entries.
             const std::uint32_t last = grid.cellStarts[static_cast<std::size_t>(bandRows[band + 1] * grid.columns)];
             for (std::uint32_t entry = grid.cellStarts[static_cast<std::size_t>(bandRows[band] * grid.columns)];
                  entry < last; ++entry) {
                 const Point p{grid.xs[entry], grid.ys[entry]};
-                if (!entries.moves(entry))
+                if (!entries.moves(entry)) {
+                    moved[entry] = p;
                     continue;
+                }
                 Point f = field[entry];
                 if (p.x < w.minX())
                     f.x += (w.minX() - p.x) * 0.5;
@@ -988,11 +1027,11 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
                 else if (p.y > w.maxY())
                     f.y += (p.y - w.maxY()) * -0.5;
                 if (f.x * f.x + f.y * f.y < surelyShortStep2) {
-                    *entries.nodeOf[entry] = p + f;
+                    moved[entry] = p + f;
                     continue;
                 }
                 const double m = length(f);
-                *entries.nodeOf[entry] = p + (m > maxStep ? f * (maxStep / m) : f);
+                moved[entry] = p + (m > maxStep ? f * (maxStep / m) : f);
             }
             bandTimes[band] = Clock::now() - bandBegan;
         });
@@ -1000,6 +1039,12 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         gauge.record(k, bandCount > 1, bandsEnded - bandsBegan,
                      std::accumulate(bandTimes.begin(), bandTimes.end(), Clock::duration{}), bandsEnded);
         lastSearched = std::accumulate(searched.begin(), searched.end(), std::size_t{0});
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const std::uint32_t* const entryOf = grid.entryOfNode.data() + table.firstNode[g];
+            std::vector<Point>& nodes = groups[g].nodes;
+            for (std::size_t i = 0; i < nodes.size(); ++i)
+                nodes[i] = moved[entryOf[i]];
+        }
         for (Group& group : groups)
             resample(group, static_cast<std::int64_t>(total) < maxNodes, maxEdge, minEdge, resampleScratch);
         (void)random.nextDouble();  // drawn every step; the bump follows whatever it is
