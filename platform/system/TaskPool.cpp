@@ -197,42 +197,120 @@ void TaskPool::forEachIndex(TaskPriority priority, std::size_t count, const Canc
 }
 
 void TaskPool::run(TaskPriority priority, const std::shared_ptr<Batch>& batch) {
+    bool isPublished = false;
     if (const std::size_t helpers = std::min(batch->count, workers_.size()) - 1; helpers > 0) {
-        const std::function<void()> help = [batch] { batch->takeSteps(); };
-        submitCopies(priority, help, helpers);
+        if (watcherLimit_ > 0 && publish(batch, priority)) {
+            isPublished = true;
+            // Sleeping workers wake to take part: in this round if they come in time, in the next ones surely.
+            if (const std::size_t watching = watchingCount_.load(); watching < helpers) {
+                std::unique_lock lock(mutex_, std::defer_lock);
+                lockSoon(lock);
+                for (std::size_t woken = watching; woken < helpers; ++woken)
+                    taskAvailable_.notify_one();
+            }
+        } else {
+            submitCopies(
+                priority, [batch] { batch->takeSteps(); }, helpers);
+        }
     }
     batch->takeSteps();
-    const auto isDone = [&] { return batch->isFinished() || batch->isCancelled(); };
+    waitForSteps(*batch);
+    if (isPublished)
+        withdraw();
+}
+
+void TaskPool::waitForSteps(Batch& batch) {
+    const auto isDone = [&] { return batch.isFinished() || batch.isCancelled(); };
     if (watcherLimit_ > 0 && spinUntil(isDone))
         return;
-    if (!batch->cancellation) {
-        for (std::size_t seen = batch->finished.load(std::memory_order_acquire); seen < batch->count;
-             seen = batch->finished.load(std::memory_order_acquire))
-            batch->finished.wait(seen, std::memory_order_acquire);
+    if (!batch.cancellation) {
+        for (std::size_t seen = batch.finished.load(std::memory_order_acquire); seen < batch.count;
+             seen = batch.finished.load(std::memory_order_acquire))
+            batch.finished.wait(seen, std::memory_order_acquire);
         return;
     }
     // A worker that runs behind others may not be given a processor for a while; a cancel must not wait for it.
-    std::unique_lock lock(batch->finishedMutex);
+    std::unique_lock lock(batch.finishedMutex);
     while (!isDone())
-        batch->finishedChanged.wait_for(lock, kCancellationPollTime);
+        batch.finishedChanged.wait_for(lock, kCancellationPollTime);
+}
+
+bool TaskPool::publish(const std::shared_ptr<Batch>& batch, TaskPriority priority) {
+    if (isPublishing_.exchange(true, std::memory_order_acquire))
+        return false;
+    // Takers of the last round have left once it was withdrawn; none reads `published_` until it is raised.
+    published_ = batch;
+    publishedPriority_.store(priority, std::memory_order_relaxed);
+    isPublished_.store(true, std::memory_order_seq_cst);
+    publishedRound_.fetch_add(1, std::memory_order_seq_cst);
+    return true;
+}
+
+void TaskPool::withdraw() {
+    isPublished_.store(false, std::memory_order_seq_cst);
+    // A taker that counted itself before the store may still copy the batch; one that counts itself after finds
+    // nothing published.
+    while (publishedTakers_.load(std::memory_order_seq_cst) != 0)
+        pauseBriefly();
+    published_.reset();
+    isPublishing_.store(false, std::memory_order_release);
+}
+
+bool TaskPool::hasNewRound(std::uint64_t seenRound) const {
+    return publishedRound_.load(std::memory_order_seq_cst) != seenRound;
+}
+
+void TaskPool::joinPublishedRound(std::uint64_t& seenRound) {
+    seenRound = publishedRound_.load(std::memory_order_seq_cst);
+    publishedRunners_.fetch_add(1, std::memory_order_seq_cst);
+    if (const std::shared_ptr<Batch> batch = takePublished())
+        batch->takeSteps();
+    // A thread in `waitUntilIdle` counted itself before it looked at the runners, under the lock it sleeps with.
+    if (publishedRunners_.fetch_sub(1, std::memory_order_seq_cst) == 1 &&
+        idleWaiters_.load(std::memory_order_seq_cst) > 0) {
+        const std::lock_guard lock(mutex_);
+        becameIdle_.notify_all();
+    }
+}
+
+std::shared_ptr<TaskPool::Batch> TaskPool::takePublished() {
+    publishedTakers_.fetch_add(1, std::memory_order_seq_cst);
+    std::shared_ptr<Batch> batch;
+    if (isPublished_.load(std::memory_order_seq_cst))
+        batch = published_;
+    publishedTakers_.fetch_sub(1, std::memory_order_release);
+    return batch;
+}
+
+bool TaskPool::isIdle() const {
+    return waiting_.empty() && runningCount_ == 0 && publishedRunners_.load(std::memory_order_seq_cst) == 0;
 }
 
 void TaskPool::waitUntilIdle() {
     std::unique_lock lock(mutex_);
-    becameIdle_.wait(lock, [this] { return waiting_.empty() && runningCount_ == 0; });
+    ++idleWaiters_;
+    becameIdle_.wait(lock, [this] { return isIdle(); });
+    --idleWaiters_;
 }
 
 bool TaskPool::waitUntilIdle(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
-    return becameIdle_.wait_for(lock, timeout, [this] { return waiting_.empty() && runningCount_ == 0; });
+    ++idleWaiters_;
+    const bool isNowIdle = becameIdle_.wait_for(lock, timeout, [this] { return isIdle(); });
+    --idleWaiters_;
+    return isNowIdle;
 }
 
-void TaskPool::watchForTasks(std::unique_lock<std::mutex>& lock) {
+void TaskPool::watchForTasks(std::unique_lock<std::mutex>& lock, std::uint64_t& seenRound) {
     ++watchingCount_;
     lock.unlock();
-    spinUntil([this] {
-        return waitingCount_.load(std::memory_order_relaxed) > 0 || stopping_.load(std::memory_order_relaxed);
-    });
+    // Each published round taken starts the watch afresh, as a task would.
+    while (spinUntil([&] {
+               return waitingCount_.load(std::memory_order_relaxed) > 0 || stopping_.load(std::memory_order_relaxed) ||
+                      publishedRound_.load(std::memory_order_relaxed) != seenRound;
+           }) &&
+           hasNewRound(seenRound))
+        joinPublishedRound(seenRound);
     lockSoon(lock);
     --watchingCount_;
 }
@@ -240,13 +318,24 @@ void TaskPool::watchForTasks(std::unique_lock<std::mutex>& lock) {
 void TaskPool::work() {
     std::unique_lock lock(mutex_);
     bool hasJustWorked = false;
+    // A worker that starts after a round was published takes part in it as well.
+    std::uint64_t seenRound = 0;
     while (true) {
         if (hasJustWorked && waiting_.empty() && !stopping_ && watchingCount_ < watcherLimit_)
-            watchForTasks(lock);
+            watchForTasks(lock, seenRound);
         hasJustWorked = false;
-        taskAvailable_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        taskAvailable_.wait(lock, [&] { return stopping_ || !waiting_.empty() || hasNewRound(seenRound); });
         if (stopping_)
             return;
+        // A published round not seen yet comes before queued tasks of no higher priority.
+        if (hasNewRound(seenRound) &&
+            (waiting_.empty() || publishedPriority_.load(std::memory_order_relaxed) <= waiting_.begin()->first)) {
+            lock.unlock();
+            joinPublishedRound(seenRound);
+            lockSoon(lock);
+            hasJustWorked = true;
+            continue;
+        }
         auto task = std::move(waiting_.extract(waiting_.begin()).mapped());
         waitingCount_.store(waiting_.size(), std::memory_order_relaxed);
         ++runningCount_;
