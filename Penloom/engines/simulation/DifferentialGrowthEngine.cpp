@@ -1,5 +1,6 @@
 #include "Penloom/engines/simulation/DifferentialGrowthEngine.h"
 
+#include "Penloom/engines/BandPace.h"
 #include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/SeededGenerator.h"
 #include "Penloom/engines/ThreadGainGauge.h"
@@ -672,62 +673,6 @@ std::size_t computeBand(std::int64_t firstRow, std::int64_t lastRow, const Entry
 
 using Clock = std::chrono::steady_clock;
 
-/// How the bands of the last shared steps went: when each began after the round was handed out, and how long it took
-/// for each unit of the work that `computeBand` weighs. The thread that hands out the round begins its band at once
-/// and finds the entries in its cache; the pool's threads begin later and fetch theirs. Bands cut by these end
-/// closer together than bands of equal work.
-class BandPace {
-public:
-    /// Takes in a shared step: where its bands began, when each began and how long it took, and its rows' work.
-    void record(std::span<const std::int64_t> bandRows, std::span<const Clock::duration> starts,
-                std::span<const Clock::duration> times, std::span<const std::size_t> rowWork) {
-        const std::size_t bandCount = times.size();
-        if (microsecondsPerWork_.size() != bandCount) {
-            startMicroseconds_.assign(bandCount, 0);
-            microsecondsPerWork_.assign(bandCount, 0);
-        }
-        const auto microseconds = [](Clock::duration d) {
-            return std::chrono::duration<double, std::micro>(d).count();
-        };
-        for (std::size_t band = 0; band < bandCount; ++band) {
-            std::size_t work = 0;
-            for (std::int64_t row = bandRows[band]; row < bandRows[band + 1]; ++row)
-                work += rowWork[static_cast<std::size_t>(row)];
-            const double pace = microseconds(times[band]) / static_cast<double>(std::max<std::size_t>(work, 1));
-            const double start = microseconds(starts[band]);
-            const bool isFirst = microsecondsPerWork_[band] == 0;
-            microsecondsPerWork_[band] =
-                isFirst ? pace : (1 - kWeightOfNew) * microsecondsPerWork_[band] + kWeightOfNew * pace;
-            startMicroseconds_[band] =
-                isFirst ? start : (1 - kWeightOfNew) * startMicroseconds_[band] + kWeightOfNew * start;
-        }
-    }
-
-    /// The work of `total` that each of `bandCount` bands should take so that they end together; empty while the
-    /// pace of so many bands is not known.
-    [[nodiscard]] std::vector<double> sharesOf(double total, std::size_t bandCount) const {
-        if (bandCount < 2 || microsecondsPerWork_.size() != bandCount ||
-            std::ranges::any_of(microsecondsPerWork_, [](double pace) { return !(pace > 0); }))
-            return {};
-        // Band b ends at start_b + pace_b · work_b; all end at `end` where the works add up to `total`.
-        double inverses = 0, starts = 0;
-        for (std::size_t band = 0; band < bandCount; ++band) {
-            inverses += 1 / microsecondsPerWork_[band];
-            starts += startMicroseconds_[band] / microsecondsPerWork_[band];
-        }
-        const double end = (total + starts) / inverses;
-        std::vector<double> shares(bandCount);
-        for (std::size_t band = 0; band < bandCount; ++band)
-            shares[band] = std::max(0.0, (end - startMicroseconds_[band]) / microsecondsPerWork_[band]);
-        return shares;
-    }
-
-private:
-    /// How much a step's measures count against those of the steps before: one step is noisy.
-    static constexpr double kWeightOfNew = 0.25;
-    std::vector<double> startMicroseconds_, microsecondsPerWork_;
-};
-
 /// The rows where the bands begin, and the end, into `bandRows`: by what the rows weighed the step before while the
 /// grid keeps its rows, in shares that end the bands together by `pace` where it knows them, else of equal work; by
 /// their nodes when the rows changed. Any cut gives the same forces.
@@ -1037,6 +982,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     std::size_t lastSearched = 0;
     std::vector<Clock::duration> bandStarts;  ///< When each band of the step began after the round was handed out.
     std::vector<Clock::duration> bandTimes;   ///< How long each band of the step took.
+    std::vector<std::size_t> bandWork;        ///< What each band of the step weighed.
     BandPace pace;
     ThreadGainGauge gauge;
     // Asking takes a system call, which a step would notice.
@@ -1110,8 +1056,13 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         const auto bandsEnded = Clock::now();
         gauge.record(k, bandCount > 1, bandsEnded - bandsBegan,
                      std::accumulate(bandTimes.begin(), bandTimes.end(), Clock::duration{}), bandsEnded);
-        if (bandCount > 1)
-            pace.record(bandRows, bandStarts, bandTimes, rowWork);
+        if (bandCount > 1) {
+            bandWork.assign(bandCount, 0);
+            for (std::size_t band = 0; band < bandCount; ++band)
+                for (std::int64_t row = bandRows[band]; row < bandRows[band + 1]; ++row)
+                    bandWork[band] += rowWork[static_cast<std::size_t>(row)];
+            pace.record(bandWork, bandStarts, bandTimes);
+        }
         lastSearched = std::accumulate(searched.begin(), searched.end(), std::size_t{0});
         for (std::size_t g = 0; g < groups.size(); ++g) {
             const std::uint32_t* const entryOf = grid.entryOfNode.data() + table.firstNode[g];
