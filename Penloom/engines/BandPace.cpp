@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace penloom {
+namespace {
+
+/// The band that this thread took last, in whichever computation.
+thread_local std::size_t lastBand = 0;
+
+}  // namespace
 
 void BandPace::record(std::span<const std::size_t> works, std::span<const Clock::duration> starts,
                       std::span<const Clock::duration> times) {
@@ -41,6 +47,26 @@ std::vector<double> BandPace::sharesOf(double total, std::size_t bandCount) cons
     for (std::size_t band = 0; band < bandCount; ++band)
         shares[band] = std::max(0.0, (end - startMicroseconds_[band]) / microsecondsPerWork_[band]);
     return shares;
+}
+
+void BandPace::beginClaims(std::size_t bandCount) {
+    if (claimCount_ != bandCount) {
+        isClaimed_ = std::make_unique<std::atomic<bool>[]>(bandCount);
+        claimCount_ = bandCount;
+    }
+    for (std::size_t band = 0; band < bandCount; ++band)
+        isClaimed_[band].store(false, std::memory_order_relaxed);
+}
+
+std::size_t BandPace::claimBand() {
+    std::size_t band = lastBand;
+    if (band < claimCount_ && !isClaimed_[band].exchange(true, std::memory_order_relaxed))
+        return band;
+    // As many calls as bands: one is still free.
+    for (band = 0; isClaimed_[band].exchange(true, std::memory_order_relaxed);)
+        ++band;
+    lastBand = band;
+    return band;
 }
 
 }  // namespace penloom

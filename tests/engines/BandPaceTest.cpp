@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <barrier>
 #include <cmath>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 namespace penloom {
@@ -95,6 +98,53 @@ TEST(BandPaceTest, ABandLeftWithoutWorkGetsWorkAgain) {
     EXPECT_GE(works[2], 8'000U);
     // Four bands of equal work end at 31.5 µs, three at 41.5 µs.
     EXPECT_LT(endOf(onTime, works), 38);
+}
+
+// Each thread keeps the band it had, whichever comes first, so that a band's pace stays that of one thread; every
+// call of a step gets a band of its own, also when a thread takes two.
+TEST(BandPaceTest, EachThreadTakesTheBandItHadBefore) {
+    constexpr std::size_t kBands = 4;
+    BandPace pace;
+    std::vector<std::vector<std::size_t>> taken(kBands);
+    // Step after step, the threads claim in another order each time: thread t waits for the step's turn to reach it.
+    std::vector<std::vector<std::size_t>> orders{{0, 1, 2, 3}, {3, 2, 1, 0}, {2, 0, 3, 1}, {1, 3, 0, 2}};
+    std::atomic<std::size_t> turn = 0;
+    std::barrier stepDone(kBands, [&]() noexcept { turn = 0; });
+    std::barrier stepBegins(kBands, [&]() noexcept { pace.beginClaims(kBands); });
+    pace.beginClaims(kBands);
+    std::vector<std::jthread> threads;
+    for (std::size_t t = 0; t < kBands; ++t)
+        threads.emplace_back([&, t] {
+            for (std::size_t s = 0; s < orders.size(); ++s) {
+                stepBegins.arrive_and_wait();
+                const std::vector<std::size_t>& order = orders[s];
+                const auto place = static_cast<std::size_t>(std::ranges::find(order, t) - order.begin());
+                while (turn.load() != place)
+                    std::this_thread::yield();
+                taken[t].push_back(pace.claimBand());
+                ++turn;
+                stepDone.arrive_and_wait();
+            }
+        });
+    threads.clear();
+    for (std::size_t s = 0; s < orders.size(); ++s) {
+        std::vector<std::size_t> bands;
+        for (std::size_t t = 0; t < kBands; ++t)
+            bands.push_back(taken[t][s]);
+        std::ranges::sort(bands);
+        EXPECT_EQ(bands, (std::vector<std::size_t>{0, 1, 2, 3})) << "step " << s;
+    }
+    for (std::size_t t = 0; t < kBands; ++t)
+        EXPECT_EQ(std::ranges::count(taken[t], taken[t][0]), static_cast<std::ptrdiff_t>(orders.size()))
+            << "thread " << t << " changed its band";
+
+    // One thread making all four calls of a step gets all four bands.
+    pace.beginClaims(kBands);
+    std::vector<std::size_t> alone;
+    for (std::size_t call = 0; call < kBands; ++call)
+        alone.push_back(pace.claimBand());
+    std::ranges::sort(alone);
+    EXPECT_EQ(alone, (std::vector<std::size_t>{0, 1, 2, 3}));
 }
 
 }  // namespace

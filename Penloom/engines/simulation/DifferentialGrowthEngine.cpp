@@ -1015,7 +1015,9 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         bandStarts.assign(bandCount, {});
         bandTimes.assign(bandCount, {});
         const auto bandsBegan = Clock::now();
-        ChunkedRange{bandCount, bandCount}.forEach([&](std::size_t band, std::size_t, std::size_t) {
+        pace.beginClaims(bandCount);
+        ChunkedRange{bandCount, bandCount}.forEach([&](std::size_t, std::size_t, std::size_t) {
+            const std::size_t band = pace.claimBand();
             const auto bandBegan = Clock::now();
             bandStarts[band] = bandBegan - bandsBegan;
             ReachedEntries& buffer = reached[band];
