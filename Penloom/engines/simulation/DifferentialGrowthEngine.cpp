@@ -1000,7 +1000,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
                      [&entries](std::size_t first) { entries.claimLinesFrom(first); });
         entries.fill(groups, table, grid);
         // Every force reads only the grid and the positions before the step, so the forces of all groups are computed
-        // before any group moves, in bands of rows of about equal numbers of nodes on several threads.
+        // before any group moves, in bands of rows on several threads.
         const bool mayShare =
             total > kLeastParallelNodes && lastSearched > kLeastParallelSearch && gauge.mayShare(k, Clock::now());
         const std::size_t bandCount = mayShare ? bandCountFor(total, processors) : 1;
