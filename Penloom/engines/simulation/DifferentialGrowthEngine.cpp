@@ -32,18 +32,14 @@ constexpr double kPointsPerMillimetre = 72 / 25.4;
 using platform::kPi;
 constexpr std::int64_t kMaxGridSide = 512;
 /// Steps of more nodes, whose search met more entries the step before, have their forces computed on several threads,
-/// in bands of at least `kLeastNodesPerChunk` nodes: a step of less work takes less time than handing it out, and
-/// fewer, larger parts wait less for one another.
+/// in bands of at least `kLeastNodesPerBand` nodes: a step of less work takes less time than handing it out.
 constexpr std::size_t kLeastParallelNodes = 512;
 constexpr std::size_t kLeastParallelSearch = 4096;
-constexpr std::size_t kLeastNodesPerChunk = 256;
-constexpr std::size_t kGrowthChunksPerProcessor = 2;
-/// How many bands the forces of `total` nodes are cut into on `processors`: the pool's threads each take the same
-/// number of bands, as a band left over for one thread would keep the others waiting.
+constexpr std::size_t kLeastNodesPerBand = 128;
+/// How many bands the forces of `total` nodes are cut into on `processors`: one a thread, as fewer, larger parts wait
+/// less for one another, and a band left over for one thread would keep the others waiting.
 std::size_t bandCountFor(std::size_t total, std::size_t processors) {
-    const std::size_t chunks =
-        ChunkedRange::of(total, kLeastNodesPerChunk, kGrowthChunksPerProcessor, processors).chunks;
-    return chunks > processors ? chunks - chunks % processors : chunks;
+    return std::clamp<std::size_t>(total / kLeastNodesPerBand, 1, std::max<std::size_t>(processors, 1));
 }
 
 /// Entries after the last that a search may read, and places after the last for what it finds.
@@ -208,16 +204,20 @@ struct Forces {
 
 /// The positions of all nodes of all groups for one step, numbered group after group.
 struct NodeTable {
-    std::vector<Point> positions;
+    std::vector<Point> copies;           ///< Of the nodes of several groups.
     std::vector<std::size_t> firstNode;  ///< Of each group, and the end.
 
-    void fill(const std::vector<Group>& groups) {
-        positions.clear();
+    /// All the nodes: a single group's own, which stay put until the step moves them, or copies of several.
+    std::span<const Point> fill(const std::vector<Group>& groups) {
         firstNode.assign(1, 0);
-        for (const Group& group : groups) {
-            positions.insert(positions.end(), group.nodes.begin(), group.nodes.end());
-            firstNode.push_back(positions.size());
-        }
+        for (const Group& group : groups)
+            firstNode.push_back(firstNode.back() + group.nodes.size());
+        if (groups.size() == 1)
+            return groups.front().nodes;
+        copies.clear();
+        for (const Group& group : groups)
+            copies.insert(copies.end(), group.nodes.begin(), group.nodes.end());
+        return copies;
     }
 };
 
@@ -993,10 +993,10 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     for (std::int64_t k = 0; k < iterations; ++k) {
         if (k % 8 == 0 && cancellation.isCancelled())
             return growthPath(groups, rect);
-        table.fill(groups);
-        const std::size_t total = table.positions.size();
+        const std::span<const Point> positions = table.fill(groups);
+        const std::size_t total = positions.size();
         entries.prepare(total);
-        grid.rebuild(table.positions, forces.radius, claimsLines,
+        grid.rebuild(positions, forces.radius, claimsLines,
                      [&entries](std::size_t first) { entries.claimLinesFrom(first); });
         entries.fill(groups, table, grid);
         // Every force reads only the grid and the positions before the step, so the forces of all groups are computed
