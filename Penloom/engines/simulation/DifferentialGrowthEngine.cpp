@@ -39,7 +39,7 @@ constexpr std::size_t kLeastNodesPerBand = 128;
 /// How many bands the forces of `total` nodes are cut into on `processors`: one a thread, as fewer, larger parts wait
 /// less for one another, and a band left over for one thread would keep the others waiting.
 std::size_t bandCountFor(std::size_t total, std::size_t processors) {
-    return std::clamp<std::size_t>(total / kLeastNodesPerBand, 1, std::max<std::size_t>(processors, 1));
+    return ChunkedRange::of(total, kLeastNodesPerBand, 1, processors).chunks;
 }
 
 /// Entries after the last that a search may read, and places after the last for what it finds.
