@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace penloom {
@@ -59,32 +60,49 @@ std::optional<double> slowDrawMs() {
 /// The configuration that draw number `draw` randomises.
 using StartOf = std::function<PatternConfigPtr(std::int64_t draw)>;
 
+/// How often a draw slower than a frame is drawn again, for the median of those times.
+constexpr int kRetimings = 5;
+
+/// The time of drawing `config` once, as `benchmarkOnA4` times it, and the drawing.
+std::pair<double, platform::Path> timedDrawing(const PatternConfig& config) {
+    const auto began = std::chrono::steady_clock::now();
+    platform::Path drawing = config.makeEngine()->generatePath(kA4Drawable, platform::CancellationToken::never());
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count(),
+            std::move(drawing)};
+}
+
 /// "Randomise" applied to `startOf(draw)` for each draw; each drawing is timed as `benchmarkOnA4` times it; `label`
 /// names the case on stderr. Counters: the slowest draw and its index, the draws slower than a frame of 16 ms and
 /// than 50 ms, and for even and odd draws (`own`, `other`: the two modes) the median, the draws over 16 ms and the
-/// slowest.
+/// slowest. A draw over 16 ms is drawn `kRetimings` times more, to tell a slow drawing from a moment when the machine
+/// was slow: `over16msRetimed` counts those whose median of the new times is over 16 ms too, `worstRetimedMs` is the
+/// greatest of those medians. The new times count in no other figure.
 void timeDraws(benchmark::State& state, const std::string& label, const StartOf& startOf) {
     const std::int64_t draws = drawCount();
     const std::optional<std::int64_t> only = onlyDraw();
     const std::optional<double> slow = slowDrawMs();
-    double worst = 0;
-    std::int64_t worstDraw = 0, overFrame = 0, overFifty = 0;
+    double worst = 0, worstRetimed = 0;
+    std::int64_t worstDraw = 0, overFrame = 0, overFifty = 0, overFrameRetimed = 0;
     std::array<std::vector<double>, 2> byMode;
     // Untimed, so that what a process does once (starting the task pool) does not count as the first draw's.
     benchmark::DoNotOptimize(startOf(0)->makeEngine()->generatePath(kA4Drawable, platform::CancellationToken::never()));
     for (auto _ : state) {
-        worst = 0, overFrame = overFifty = 0;
+        worst = worstRetimed = 0, overFrame = overFifty = overFrameRetimed = 0;
         byMode = {};
         for (std::int64_t draw = 0; draw < draws; ++draw) {
             if (only && draw != *only)
                 continue;
             DrawRandomSource random(static_cast<std::uint64_t>(draw));
             const PatternConfigPtr config = randomized(*startOf(draw), random);
-            const auto began = std::chrono::steady_clock::now();
-            const platform::Path drawing =
-                config->makeEngine()->generatePath(kA4Drawable, platform::CancellationToken::never());
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+            const auto [ms, drawing] = timedDrawing(*config);
+            if (ms > 16) {
+                std::vector<double> again;
+                for (int retiming = 0; retiming < kRetimings; ++retiming)
+                    again.push_back(timedDrawing(*config).first);
+                const double retimed = median(again);
+                worstRetimed = std::max(worstRetimed, retimed);
+                overFrameRetimed += retimed > 16 ? 1 : 0;
+            }
             if (printsFingerprints())
                 std::fprintf(stderr, "%s draw %lld: %016llx\n", label.c_str(), static_cast<long long>(draw),
                              static_cast<unsigned long long>(drawingFingerprint(drawing)));
@@ -103,6 +121,8 @@ void timeDraws(benchmark::State& state, const std::string& label, const StartOf&
     state.counters["worstDraw"] = static_cast<double>(worstDraw);
     state.counters["over16ms"] = static_cast<double>(overFrame);
     state.counters["over50ms"] = static_cast<double>(overFifty);
+    state.counters["over16msRetimed"] = static_cast<double>(overFrameRetimed);
+    state.counters["worstRetimedMs"] = worstRetimed;
     std::vector<double> all = byMode[0];
     all.insert(all.end(), byMode[1].begin(), byMode[1].end());
     state.counters["medianMs"] = median(all);
