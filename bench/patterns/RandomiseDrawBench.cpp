@@ -74,9 +74,9 @@ std::pair<double, platform::Path> timedDrawing(const PatternConfig& config) {
 /// "Randomise" applied to `startOf(draw)` for each draw; each drawing is timed as `benchmarkOnA4` times it; `label`
 /// names the case on stderr. Counters: the slowest draw and its index, the draws slower than a frame of 16 ms and
 /// than 50 ms, and for even and odd draws (`own`, `other`: the two modes) the median, the draws over 16 ms and the
-/// slowest. A draw over 16 ms is drawn `kRetimings` times more, to tell a slow drawing from a moment when the machine
-/// was slow: `over16msRetimed` counts those whose median of the new times is over 16 ms too, `worstRetimedMs` is the
-/// greatest of those medians. The new times count in no other figure.
+/// slowest. Each draw over 16 ms is drawn `kRetimings` times more once all draws are done, to tell a slow drawing
+/// from a moment when the machine was slow: `over16msRetimed` counts those whose median of the new times is over 16 ms
+/// too, `worstRetimedMs` is the greatest of those medians. The new times count in no other figure.
 void timeDraws(benchmark::State& state, const std::string& label, const StartOf& startOf) {
     const std::int64_t draws = drawCount();
     const std::optional<std::int64_t> only = onlyDraw();
@@ -89,20 +89,15 @@ void timeDraws(benchmark::State& state, const std::string& label, const StartOf&
     for (auto _ : state) {
         worst = worstRetimed = 0, overFrame = overFifty = overFrameRetimed = 0;
         byMode = {};
+        std::vector<PatternConfigPtr> slowConfigs;
         for (std::int64_t draw = 0; draw < draws; ++draw) {
             if (only && draw != *only)
                 continue;
             DrawRandomSource random(static_cast<std::uint64_t>(draw));
             const PatternConfigPtr config = randomized(*startOf(draw), random);
             const auto [ms, drawing] = timedDrawing(*config);
-            if (ms > 16) {
-                std::vector<double> again;
-                for (int retiming = 0; retiming < kRetimings; ++retiming)
-                    again.push_back(timedDrawing(*config).first);
-                const double retimed = median(again);
-                worstRetimed = std::max(worstRetimed, retimed);
-                overFrameRetimed += retimed > 16 ? 1 : 0;
-            }
+            if (ms > 16)
+                slowConfigs.push_back(config);
             if (printsFingerprints())
                 std::fprintf(stderr, "%s draw %lld: %016llx\n", label.c_str(), static_cast<long long>(draw),
                              static_cast<unsigned long long>(drawingFingerprint(drawing)));
@@ -114,6 +109,14 @@ void timeDraws(benchmark::State& state, const std::string& label, const StartOf&
             overFrame += ms > 16 ? 1 : 0;
             byMode[static_cast<std::size_t>(draw % 2)].push_back(ms);
             overFifty += ms > 50 ? 1 : 0;
+        }
+        for (const PatternConfigPtr& config : slowConfigs) {
+            std::vector<double> again;
+            for (int retiming = 0; retiming < kRetimings; ++retiming)
+                again.push_back(timedDrawing(*config).first);
+            const double retimed = median(again);
+            worstRetimed = std::max(worstRetimed, retimed);
+            overFrameRetimed += retimed > 16 ? 1 : 0;
         }
     }
     state.counters["draws"] = static_cast<double>(draws);
