@@ -250,10 +250,10 @@ struct EntryTable {
             claimLine(flags.data() + first);
     }
 
-    void fill(std::vector<Group>& groups, const NodeTable& table, const SpatialGrid& grid) {
-        prepare(grid.entryOfNode.size());
+    /// The neighbours and flags of every entry, into the room `prepare` made.
+    void fill(const std::vector<Group>& groups, const NodeTable& table, const SpatialGrid& grid) {
         for (std::size_t g = 0; g < groups.size(); ++g) {
-            Group& group = groups[g];
+            const Group& group = groups[g];
             const std::size_t base = table.firstNode[g];
             const std::size_t n = group.nodes.size();
             const std::uint32_t* const entryOf = grid.entryOfNode.data() + base;
