@@ -105,6 +105,45 @@ TEST(StrokeAttributionTest, AStrokeBetweenOutlinesGoesWithTheNearerOne) {
     }
 }
 
+// Of outlines equally near, a stroke goes with the first in the outline's order, whether each of its points lies
+// halfway between them or its points lie nearer one or the other but, taken together, equally near both.
+TEST(StrokeAttributionTest, OfEquallyNearOutlinesAStrokeGoesWithTheFirst) {
+    const Points below{{0, 0}, {10, 0}}, above{{0, 10}, {10, 10}}, far{{100, 100}, {110, 100}};
+    const struct {
+        const char* name;
+        Points stroke;
+    } strokeCases[] = {
+        {"every point halfway", {{0, 5}, {5, 5}, {10, 5}}},
+        // 4 + 5 + 6 from the line below, 6 + 5 + 4 from the one above.
+        {"the ends nearer either", {{0, 4}, {5, 5}, {10, 6}}},
+        {"the ends nearer either, the other way", {{0, 6}, {5, 5}, {10, 4}}},
+    };
+    const struct {
+        const char* name;
+        std::vector<Points> outlines;
+        std::size_t owner;
+    } orderCases[] = {
+        {"below first", {below, above}, 0},
+        {"above first", {above, below}, 0},
+        {"after another", {far, above, below}, 1},
+        {"around another", {below, far, above}, 0},
+    };
+    for (const auto& order : orderCases) {
+        SCOPED_TRACE(order.name);
+        const Path outline = strokes(order.outlines);
+        for (const auto& each : strokeCases) {
+            SCOPED_TRACE(each.name);
+            const Path stroke = strokes({each.stroke});
+            for (std::size_t held = 0; held < order.outlines.size(); ++held) {
+                std::vector<bool> marks(order.outlines.size(), false);
+                marks[held] = true;
+                const Path kept = strokesOfKeptOutlines(stroke, outline, {.held = marks, .pieces = {}});
+                EXPECT_EQ(kept.isEmpty(), held != order.owner) << held;
+            }
+        }
+    }
+}
+
 TEST(StrokeAttributionTest, NoOutlineOrACancelledCallKeepsNothing) {
     const Path fill = strokes(hatches({5}));
     EXPECT_TRUE(strokesOfKeptOutlines(fill, Path{}, {.held = {}, .pieces = {}}).isEmpty());
