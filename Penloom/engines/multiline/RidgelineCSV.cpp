@@ -241,8 +241,16 @@ HeightGrid normalizedHeightGrid(HeightGrid grid) {
         }
     if (!(lowest < highest))
         return grid;
-    // In halves: the span of values near the largest doubles of both signs would overflow. Halving is exact above
-    // the subnormals, so ordinary tables scale as before.
+    // Values a few subnormal steps apart still scale to 0 … 1: a difference that comes out subnormal is exact, where
+    // halving the values first would round their span to 0. Only a span past the largest double is taken in halves,
+    // which are exact for values that large.
+    const double span = highest - lowest;
+    if (std::isfinite(span)) {
+        for (auto& row : grid)
+            for (double& value : row)
+                value = (value - lowest) / span;
+        return grid;
+    }
     const double halfSpan = highest / 2 - lowest / 2;
     for (auto& row : grid)
         for (double& value : row)

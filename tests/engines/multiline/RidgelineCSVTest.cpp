@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -53,6 +55,46 @@ TEST(RidgelineCSVTest, ReadsRowsOfNumbersScaledToTheUnitRange) {
             ASSERT_EQ(grid[r].size(), c.grid[r].size());
             for (std::size_t s = 0; s < grid[r].size(); ++s)
                 EXPECT_NEAR(grid[r][s], c.grid[r][s], 1e-12) << r << ", " << s;
+        }
+    }
+}
+
+// Values only a subnormal step or two apart still have a span: each table scales to 0 … 1, every height finite.
+TEST(RidgelineCSVTest, ScalesValuesThatDifferByTheLeastAmounts) {
+    const auto text = [](double value) {
+        char buffer[32];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+        return std::string(buffer, end);
+    };
+    const double least = std::numeric_limits<double>::denorm_min();
+    const double normal = std::numeric_limits<double>::min();
+    const std::string nextNormal = text(std::nextafter(normal, 1.0));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        HeightGrid grid;
+    };
+    const Case cases[] = {
+        {"0 and the least subnormal", "0,5e-324\n5e-324,0", {{0, 1}, {1, 0}}},
+        {"the least subnormals of both signs", "-5e-324,0\n5e-324,-5e-324", {{0, 0.5}, {1, 0}}},
+        {"the least normal and the next double",
+         text(normal) + "," + nextNormal + "\n" + nextNormal + "," + text(normal),
+         {{0, 1}, {1, 0}}},
+        {"three subnormal steps",
+         "0," + text(3 * least) + "\n" + text(least) + "," + text(2 * least),
+         {{0, 1}, {1.0 / 3, 2.0 / 3}}},
+        {"long format", "0,0,0\n1,0,5e-324\n0,1,5e-324\n1,1,0", {{0, 1}, {1, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HeightGrid grid = parseRidgelineCSV(c.bytes);
+        ASSERT_EQ(grid.size(), c.grid.size());
+        for (std::size_t r = 0; r < grid.size(); ++r) {
+            ASSERT_EQ(grid[r].size(), c.grid[r].size());
+            for (std::size_t s = 0; s < grid[r].size(); ++s) {
+                EXPECT_TRUE(std::isfinite(grid[r][s])) << r << ", " << s;
+                EXPECT_NEAR(grid[r][s], c.grid[r][s], 1e-12) << r << ", " << s;
+            }
         }
     }
 }

@@ -230,6 +230,30 @@ TEST(RidgelineTest, ATableOfEqualValuesDrawsFlatRowsInsideTheArea) {
     }
 }
 
+// Heights a subnormal step apart are a relief like any other: the rows are drawn, finite, inside the area.
+TEST(RidgelineTest, ATableOfTheLeastDifferencesDrawsItsRows) {
+    const char* tables[] = {
+        "0,5e-324\n5e-324,0",
+        "-5e-324,5e-324\n5e-324,-5e-324",
+        "2.2250738585072014e-308,2.225073858507202e-308\n2.225073858507202e-308,2.2250738585072014e-308",
+    };
+    RidgelineConfig config = waves(2, 2);
+    for (const char* table : tables) {
+        SCOPED_TRACE(table);
+        config.source = RidgelineSource::custom(RidgelineDataAsset::imported("least.csv", table));
+        const Path path = test::draw(config, kArea);
+        ASSERT_TRUE(test::isFinite(path));
+        EXPECT_TRUE(kArea.contains(path.boundingBox()));
+        const auto lines = polylines(path);
+        ASSERT_EQ(lines.size(), 2U);
+        // Each row rises from one end to the other or falls: its relief is drawn, not lost.
+        for (const auto& line : lines) {
+            ASSERT_EQ(line.size(), 2U);
+            EXPECT_NE(line[0].y, line[1].y);
+        }
+    }
+}
+
 TEST(RidgelineTest, AnAssetWithoutRowsDrawsOnlyTheExampleDataSet) {
     RidgelineConfig config = waves(10, 10);
     config.source = RidgelineSource::custom(RidgelineDataAsset(platform::Uuid::random(), "mine.csv"));
