@@ -476,6 +476,8 @@ collectFourAtATime(Point p, std::uint32_t start, std::uint32_t end, std::uint32_
 #endif
 
 std::atomic<bool> isFourAtATimeAllowed = true;
+/// The threads whose bands every step of enough nodes shares, when set (not 0).
+std::atomic<std::size_t> growthStepSharers = 0;
 
 /// Whether this step searches four entries at a time.
 bool searchesFourAtATime() {
@@ -947,6 +949,10 @@ void DifferentialGrowthEngine::allowFourAtATime(bool allowed) {
     isFourAtATimeAllowed.store(allowed, std::memory_order_relaxed);
 }
 
+void DifferentialGrowthEngine::shareStepsAmong(std::size_t threads) {
+    growthStepSharers.store(threads, std::memory_order_relaxed);
+}
+
 void DifferentialGrowthEngine::resampleGroup(Group& group, bool allowInsertion, double maxEdge, double minEdge) {
     ResampleScratch scratch;
     resample(group, allowInsertion, maxEdge, minEdge, scratch);
@@ -985,8 +991,9 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     std::vector<std::size_t> bandWork;        ///< What each band of the step weighed.
     BandPace pace;
     ThreadGainGauge gauge;
+    const std::size_t sharers = growthStepSharers.load(std::memory_order_relaxed);
     // Asking takes a system call, which a step would notice.
-    const std::size_t processors = platform::usableProcessorCount();
+    const std::size_t processors = sharers != 0 ? sharers : platform::usableProcessorCount();
     const bool claimsLines = platform::hasPrefetchForWriting();
     ResampleScratch resampleScratch;
     const platform::Rect& w = forces.walls;
@@ -1001,8 +1008,8 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         entries.fill(groups, table, grid);
         // Every force reads only the grid and the positions before the step, so the forces of all groups are computed
         // before any group moves, in bands of rows on several threads.
-        const bool mayShare =
-            total > kLeastParallelNodes && lastSearched > kLeastParallelSearch && gauge.mayShare(k, Clock::now());
+        const bool mayShare = total > kLeastParallelNodes && lastSearched > kLeastParallelSearch &&
+                              (sharers != 0 || gauge.mayShare(k, Clock::now()));
         const std::size_t bandCount = mayShare ? bandCountFor(total, processors) : 1;
         cutIntoBands(grid, bandCount, rowWork, pace, bandRows);
         rowWork.resize(static_cast<std::size_t>(grid.rows));
@@ -1056,8 +1063,9 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
             bandTimes[band] = Clock::now() - bandBegan;
         });
         const auto bandsEnded = Clock::now();
-        gauge.record(k, bandCount > 1, bandsEnded - bandsBegan,
-                     std::accumulate(bandTimes.begin(), bandTimes.end(), Clock::duration{}), bandsEnded);
+        if (sharers == 0)  // steps shared whatever the gauge says would only teach it to hold them back longer
+            gauge.record(k, bandCount > 1, bandsEnded - bandsBegan,
+                         std::accumulate(bandTimes.begin(), bandTimes.end(), Clock::duration{}), bandsEnded);
         if (bandCount > 1) {
             bandWork.assign(bandCount, 0);
             for (std::size_t band = 0; band < bandCount; ++band)
