@@ -44,15 +44,41 @@ bool isHostLabel(std::string_view label) {
            std::ranges::all_of(label, [](char c) { return isAsciiAlpha(c) || isAsciiDigit(c) || c == '-'; });
 }
 
+/// A label that an IPv4 reader takes for a number: decimal digits (octal with a leading 0) or "0x" and hex digits.
+bool isNumericLabel(std::string_view label) {
+    if (label.size() >= 2 && label[0] == '0' && (label[1] == 'x' || label[1] == 'X'))
+        return std::ranges::all_of(label.substr(2), isHexDigit);
+    return !label.empty() && std::ranges::all_of(label, isAsciiDigit);
+}
+
+/// Four decimal labels of 0 to 255 without leading zeros: the one spelling of an IPv4 address that every reader
+/// takes for the same address as written.
+bool isDottedQuad(std::string_view host) {
+    int labels = 0;
+    for (std::size_t start = 0;; ++labels) {
+        const std::size_t end = std::min(host.find('.', start), host.size());
+        const std::string_view label = host.substr(start, end - start);
+        if (label.empty() || label.size() > 3 || !std::ranges::all_of(label, isAsciiDigit) ||
+            (label.size() > 1 && label[0] == '0') || (label.size() == 3 && label > "255"))
+            return false;
+        if (end == host.size())
+            return labels == 3;
+        start = end + 1;
+    }
+}
+
 bool isHostName(std::string_view host) {
     if (host.empty() || host.size() > 253)
         return false;
     for (std::size_t start = 0;;) {
         const std::size_t end = std::min(host.find('.', start), host.size());
-        if (!isHostLabel(host.substr(start, end - start)))
+        const std::string_view label = host.substr(start, end - start);
+        if (!isHostLabel(label))
             return false;
+        // A host that ends in a number is read as an IPv4 address by the opener, which takes "017" as octal,
+        // "0x7f.1" and "2130706433" for 127.0.0.1: only a dotted quad reads there as it is checked here.
         if (end == host.size())
-            return true;
+            return !isNumericLabel(label) || isDottedQuad(host);
         start = end + 1;
     }
 }

@@ -24,8 +24,9 @@ struct OpenableLink {
 };
 
 /// `text` taken apart when the program opens it, else none: http or https followed by "//", a host name written out
-/// (no "%"-escape, no user name, not empty), an optional decimal port, and only characters that a URL holds unencoded
-/// (a "%" followed by two hexadecimal digits, no "<", space, backslash or second "#").
+/// (no "%"-escape, no user name, not empty; a host whose last label is a number only as a dotted quad such as
+/// "127.0.0.1"), an optional decimal port, and only characters that a URL holds unencoded (a "%" followed by two
+/// hexadecimal digits, no "<", space, backslash or second "#").
 [[nodiscard]] std::optional<OpenableLink> openableLink(std::string_view text);
 
 }  // namespace penloom
