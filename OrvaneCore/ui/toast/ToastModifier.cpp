@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace orvane {
 namespace {
@@ -57,6 +58,17 @@ ToastModifier::ToastModifier(QWidget& host, DismissAction onDismissAction)
 }
 
 void ToastModifier::setViewModel(std::optional<ToastViewModel> viewModel) {
+    // A message that the user must act on is not swept away by one that would pass unread beside it.
+    if (viewModel && !isSticky(*viewModel) && viewModel_ && isSticky(*viewModel_)) {
+        waiting_ = std::move(viewModel);
+        return;
+    }
+    if (!viewModel)
+        waiting_.reset();
+    present(std::move(viewModel));
+}
+
+void ToastModifier::present(std::optional<ToastViewModel> viewModel) {
     const bool wasShown = viewModel_.has_value();
     const bool wasSticky = wasShown && isSticky(*viewModel_);
     viewModel_ = std::move(viewModel);
@@ -116,8 +128,9 @@ void ToastModifier::dismiss() {
     const QPointer self(this);
     if (const DismissAction action = onDismissAction_)
         action(ToastViewModel(*viewModel_));
+    // The toast that waited, if any, comes next with its whole time.
     if (self)
-        setViewModel(std::nullopt);
+        present(std::exchange(waiting_, std::nullopt));
 }
 
 void ToastModifier::slideTo(double presence) {

@@ -28,8 +28,12 @@ public:
 
     /// The toast being shown.
     [[nodiscard]] const std::optional<ToastViewModel>& viewModel() const noexcept { return viewModel_; }
-    /// Shows a toast, or clears it. One that replaces another changes in place and keeps the time that was left,
-    /// unless either of them stays until dismissed: then the new one's own time counts, from now.
+    /// The passing toast that waits for the one being shown to be dismissed.
+    [[nodiscard]] const std::optional<ToastViewModel>& waitingViewModel() const noexcept { return waiting_; }
+    /// Shows a toast, or clears it (and the one waiting). One that replaces another changes in place and keeps the
+    /// time that was left, unless either of them stays until dismissed: then the new one's own time counts, from now.
+    /// A passing toast never replaces one that stays until dismissed: it waits, in place of any that waited before,
+    /// and shows with its whole time once the other is clicked away.
     void setViewModel(std::optional<ToastViewModel> viewModel);
     /// Keeps the toast above `control`, a descendant of the host, while `control` is shown: the toast comes to rest
     /// above its top edge where the two would share columns.
@@ -41,6 +45,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void present(std::optional<ToastViewModel> viewModel);
     void tap();
     void dismiss();
     void slideTo(double presence);
@@ -52,6 +57,7 @@ private:
     ToastView* view_;
     DismissAction onDismissAction_;
     std::optional<ToastViewModel> viewModel_;
+    std::optional<ToastViewModel> waiting_;
     std::vector<QPointer<QWidget>> clearOf_;
     platform::Timer dismissTask_;
     QVariantAnimation transition_{this};

@@ -102,15 +102,61 @@ TEST_F(ToastModifierTest, AMessageThatMustStayOutlastsTheOneItReplacesAndLendsNo
     EXPECT_THAT(events, IsEmpty());
     EXPECT_TRUE(view.isVisible());
 
+    // A passing toast waits for it, and then has its own time, not what was left of the one that stayed.
     show("b", 2000);
+    view.click();
+    EXPECT_THAT(events, ElementsAre("dismissed stay"));
     test::advanceTime(1999ms);
-    EXPECT_THAT(events, IsEmpty());
+    EXPECT_THAT(events, ElementsAre("dismissed stay"));
     test::advanceTime(1ms);
-    EXPECT_THAT(events, ElementsAre("dismissed b"));
+    EXPECT_THAT(events, ElementsAre("dismissed stay", "dismissed b"));
 
     show("stay again", ToastViewModel::kUntilDismissed);
     view.click();
-    EXPECT_THAT(events, ElementsAre("dismissed b", "dismissed stay again"));
+    EXPECT_THAT(events, ElementsAre("dismissed stay", "dismissed b", "dismissed stay again"));
+}
+
+// A warning that the user must act on ("the job may have arrived") is not swept away by a toast that passes: that
+// one waits, the latest in place of those before, and shows once the warning is clicked away.
+TEST_F(ToastModifierTest, APassingToastWaitsBehindAMessageThatMustStay) {
+    show("warning", ToastViewModel::kUntilDismissed);
+    show("sent", 5000);
+    test::advanceTime(24h);
+    finishTransition();
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_EQ(view.accessibleName(), "Saved warning");
+    EXPECT_EQ(toasts.viewModel().value().id, "warning");
+    EXPECT_EQ(toasts.waitingViewModel().value().id, "sent");
+    show("sent again", 3000);
+    EXPECT_EQ(toasts.waitingViewModel().value().id, "sent again");
+    EXPECT_THAT(events, IsEmpty());
+
+    // A second warning replaces the first; the passing toast still waits.
+    show("second warning", ToastViewModel::kUntilDismissed);
+    EXPECT_EQ(view.accessibleName(), "Saved second warning");
+    EXPECT_EQ(toasts.waitingViewModel().value().id, "sent again");
+
+    view.click();
+    EXPECT_THAT(events, ElementsAre("dismissed second warning"));
+    EXPECT_EQ(view.accessibleName(), "Saved sent again");
+    EXPECT_FALSE(toasts.waitingViewModel());
+    test::advanceTime(2999ms);
+    EXPECT_TRUE(toasts.viewModel());
+    test::advanceTime(1ms);
+    finishTransition();
+    EXPECT_THAT(events, ElementsAre("dismissed second warning", "dismissed sent again"));
+    EXPECT_FALSE(view.isVisible());
+
+    // The owner's clearing takes the waiting toast with the warning.
+    show("warning", ToastViewModel::kUntilDismissed);
+    show("sent", 5000);
+    toasts.setViewModel(std::nullopt);
+    EXPECT_FALSE(toasts.viewModel());
+    EXPECT_FALSE(toasts.waitingViewModel());
+    test::advanceTime(24h);
+    finishTransition();
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_THAT(events, ElementsAre("dismissed second warning", "dismissed sent again"));
 }
 
 TEST_F(ToastModifierTest, FloatsAboveTheBottomCentreAndWrapsToStayInside) {
