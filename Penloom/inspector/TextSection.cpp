@@ -30,8 +30,13 @@ TextSection::TextSection(LayerPtr layer, PatternEditProtocol& protocol, QWidget*
                                               [this] { model_.resetFont(StrokeFontCatalog::fromSettings()); })),
       editor_(new QPlainTextEdit), fontPicker_(new QComboBox), shape_(new TextShapeControls(model_)),
       layout_(new TextLayoutControls(model_)) {
-    auto* column = new QVBoxLayout(this);
+    // The split section has the inset of a section of its own, as under a pattern's sections.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* column = new QVBoxLayout;
     column->setContentsMargins(12, 8, 12, 12);
+    outer->addLayout(column);
     column->addWidget(textHeader_);
     editor_->setMinimumHeight(kEditorMinHeight);
     editor_->setMaximumHeight(kEditorMaxHeight);
@@ -43,8 +48,8 @@ TextSection::TextSection(LayerPtr layer, PatternEditProtocol& protocol, QWidget*
     column->addWidget(text_rows::labelled("Inspector.Pattern.textFontLabel", fontPicker_));
     column->addWidget(shape_);
     column->addWidget(layout_);
-    column->addWidget(new LayerSplitSection(model_.layer(), protocol.editor()));
-    column->addStretch(1);
+    outer->addWidget(new LayerSplitSection(model_.layer(), protocol.editor()));
+    outer->addStretch(1);
     setVisible(model_.isShown());
 
     connect(editor_, &QPlainTextEdit::textChanged, this, [this] {

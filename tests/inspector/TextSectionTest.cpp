@@ -1,12 +1,15 @@
 #include "Penloom/inspector/TextSection.h"
 
+#include "Penloom/inspector/LayerSplitSection.h"
 #include "Penloom/inspector/PatternTab.h"
+#include "Penloom/inspector/ResettableSectionHeader.h"
 #include "Penloom/inspector/TextLayoutControls.h"
 #include "Penloom/inspector/TextShapeControls.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/SampleDocument.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
 
@@ -99,6 +102,26 @@ TEST_F(TextSectionTest, AnUndoShowsTheRestoredTextInTheEditor) {
     EXPECT_EQ(view.textEditor().toPlainText().toStdString(), "elsewhere");
     undoManager.undo();
     EXPECT_EQ(view.textEditor().toPlainText().toStdString(), text().text);
+}
+
+// Every section header of the tab starts at one inset, the split section's as well, as on a pattern's tab.
+TEST_F(TextSectionTest, TheSectionHeadersLineUp) {
+    view.resize(320, 1200);
+    view.show();
+    QApplication::processEvents();
+    const auto xOf = [this](const QWidget& widget) { return widget.mapTo(&view, QPoint()).x(); };
+    const int textX = xOf(view.textHeader());
+    EXPECT_GT(textX, 0);
+    const auto* split = view.findChild<LayerSplitSection*>();
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(xOf(split->header()), textX);
+    const QList<ResettableSectionHeader*> headers = view.findChildren<ResettableSectionHeader*>();
+    EXPECT_GE(headers.size(), 5) << "text, shape, layout, alignment and split";
+    for (qsizetype i = 0; i < headers.size(); ++i)
+        if (headers[i]->isVisibleTo(&view)) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(xOf(*headers[i]), textX);
+        }
 }
 
 TEST_F(TextSectionTest, ThePatternTabShowsTheSectionForATextLayer) {
