@@ -2,7 +2,7 @@
 #include "Penloom/document/snapshot/ExportInputs.h"
 #include "Penloom/export/writers/PDFExporter.h"
 #include "Penloom/export/writers/SVGExporter.h"
-#include "platform/system/TemporaryDirectory.h"
+#include "fuzz/ScratchFolder.h"
 
 #include <fstream>
 
@@ -11,8 +11,7 @@ using namespace penloom;
 // A package as a stranger could send it, taken the whole way a user's would go: opened, every layer drawn, and
 // written as SVG and PDF.
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
-    static const platform::TemporaryDirectory folder;
-    const std::filesystem::path package = folder.path() / "Drawing.penloom";
+    const std::filesystem::path package = fuzzScratchFolder() / "Drawing.penloom";
     std::filesystem::create_directories(package);
     std::ofstream(package / "document.json", std::ios::binary | std::ios::trunc) << std::string_view(data, size);
     std::shared_ptr<PenloomDocument> document;

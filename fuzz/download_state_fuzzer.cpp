@@ -2,8 +2,8 @@
 #include "OrvaneCore/downloads/request/DownloadManifest.h"
 #include "OrvaneCore/downloads/storage/DownloadManifestTracker.h"
 #include "OrvaneCore/downloads/storage/ResumeRecord.h"
+#include "fuzz/ScratchFolder.h"
 #include "platform/base/Error.h"
-#include "platform/system/TemporaryDirectory.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -33,9 +33,7 @@ void roundTrip(std::string_view text) {
 
 /// The folder file of renamed downloads, read where the tool reads it.
 void readManifestFile(std::string_view text) {
-    // Removed with its contents when the process exits: libFuzzer ends every run that finds nothing with exit().
-    static const TemporaryDirectory scratch;
-    const std::filesystem::path& folder = scratch.path();
+    const std::filesystem::path& folder = fuzzScratchFolder();
     std::ofstream(folder / DownloadManifestTracker::kFilename, std::ios::binary | std::ios::trunc)
         .write(text.data(), static_cast<std::streamsize>(text.size()));
     try {

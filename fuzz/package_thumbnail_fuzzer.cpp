@@ -1,7 +1,7 @@
 #include "extensions/package/PackageThumbnail.h"
 #include "extensions/package/PageRendering.h"
+#include "fuzz/ScratchFolder.h"
 #include "platform/system/Files.h"
-#include "platform/system/TemporaryDirectory.h"
 
 #include <fstream>
 
@@ -13,11 +13,11 @@ extern "C" const char* __asan_default_options() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
-    static const platform::TemporaryDirectory package;
-    std::ofstream(package.path() / "thumbnail.pdf", std::ios::binary) << std::string_view(data, size);
+    const std::filesystem::path& package = fuzzScratchFolder();
+    std::ofstream(package / "thumbnail.pdf", std::ios::binary) << std::string_view(data, size);
     // Through the child process that the thumbnailer renders in, as a file manager would have it.
     try {
-        const std::string png = provideThumbnail(package.path(), 32);
+        const std::string png = provideThumbnail(package, 32);
         if (!png.starts_with("\x89PNG"))
             std::abort();
     } catch (const platform::Error&) {

@@ -1,4 +1,4 @@
-#include "platform/system/TemporaryDirectory.h"
+#include "fuzz/ScratchFolder.h"
 #include "platform/system/UserDefaults.h"
 
 #include <fstream>
@@ -7,12 +7,11 @@ using namespace platform;
 
 // A settings file of any content opens (a corrupt one as empty), reads as typed values and takes a new value.
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
-    // Removed with its contents when the process exits: libFuzzer ends every run that finds nothing with exit().
-    static const TemporaryDirectory scratch;
+    const std::filesystem::path& scratch = fuzzScratchFolder();
     // Each input starts from an empty folder: no settings file, and no temporary sibling of an earlier write.
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(scratch.path()))
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(scratch))
         std::filesystem::remove_all(entry.path());
-    const std::filesystem::path file = scratch.path() / "settings.json";
+    const std::filesystem::path file = scratch / "settings.json";
     std::ofstream(file, std::ios::binary).write(data, static_cast<std::streamsize>(size));
 
     UserDefaults defaults(file);
