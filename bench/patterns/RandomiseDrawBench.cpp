@@ -1,3 +1,5 @@
+#include "Penloom/document/page/DocumentProperties.h"
+#include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/patterns/config/ConfigEdits.h"
 #include "Penloom/patterns/config/RandomSource.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
@@ -37,11 +39,11 @@ private:
     std::uint64_t state_;
 };
 
-/// Draws per kind: `PENLOOM_RANDOMISE_DRAWS`, 100 when unset.
+/// Draws per case: `PENLOOM_RANDOMISE_DRAWS`, 1000 when unset.
 std::int64_t drawCount() {
     const char* text = std::getenv("PENLOOM_RANDOMISE_DRAWS");
     const long long count = text != nullptr ? std::atoll(text) : 0;
-    return count > 0 ? count : 100;
+    return count > 0 ? count : 1000;
 }
 
 /// The one draw to time, for a profiler: `PENLOOM_RANDOMISE_DRAW`, its index.
@@ -61,59 +63,72 @@ std::optional<double> slowDrawMs() {
 using StartOf = std::function<PatternConfigPtr(std::int64_t draw)>;
 
 /// How often a draw slower than a frame is drawn again, for the median of those times.
-constexpr int kRetimings = 5;
+constexpr int kRetimings = 30;
 
-/// The time of drawing `config` once, as `benchmarkOnA4` times it, and the drawing.
-std::pair<double, platform::Path> timedDrawing(const PatternConfig& config) {
+/// A new layer of `config` on the default page, as Randomise leaves a layer that showed a preset.
+LayerAttributes layerOf(PatternKind kind, const PatternConfigPtr& config) {
+    return {.body = LayerBody(kind, config)};
+}
+
+/// The time of drawing `layer` once as the canvas waits for it (engine, fitting, render style, placement, masks and
+/// path range), and the drawing.
+std::pair<double, platform::Path> timedDrawing(const LayerAttributes& layer) {
+    static const DocumentProperties page;
     const auto began = std::chrono::steady_clock::now();
-    platform::Path drawing = config.makeEngine()->generatePath(kA4Drawable, platform::CancellationToken::never());
+    platform::Path drawing =
+        cutToVisible(computeRenderedPath(layer, page.drawableRect()), layer, page.pageRect().center());
     return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count(),
             std::move(drawing)};
 }
 
-/// "Randomise" applied to `startOf(draw)` for each draw; each drawing is timed as `benchmarkOnA4` times it; `label`
-/// names the case on stderr. Counters: the slowest draw and its index, the draws slower than a frame of 16 ms and
-/// than 50 ms, and for even and odd draws (`own`, `other`: the two modes) the median, the draws over 16 ms and the
-/// slowest. Each draw over 16 ms is drawn `kRetimings` times more once all draws are done, to tell a slow drawing
-/// from a moment when the machine was slow: `over16msRetimed` counts those whose median of the new times is over 16 ms
-/// too, `worstRetimedMs` is the greatest of those medians. The new times count in no other figure.
-void timeDraws(benchmark::State& state, const std::string& label, const StartOf& startOf) {
+/// "Randomise" applied to `startOf(draw)` of `kind` for each draw; each drawing is timed as the layer's drawing, from
+/// nothing; `label` names the case on stderr. Counters: the slowest draw and its index, the draws slower than a frame
+/// of 16 ms and than 50 ms, the sum of all draws' times, and for even and odd draws (`own`, `other`: the two modes)
+/// the median, the draws over 16 ms and the slowest. Each draw over 16 ms is drawn `kRetimings` times more once all
+/// draws are done, to tell a slow drawing from a moment when the machine was slow: `over16msRetimed` counts those
+/// whose median of the new times is over 16 ms too, `worstRetimedMs` is the greatest of those medians. The new times
+/// count in no other figure.
+void timeDraws(benchmark::State& state, PatternKind kind, const std::string& label, const StartOf& startOf) {
+    const DrawingFromNothing fromNothing;
     const std::int64_t draws = drawCount();
     const std::optional<std::int64_t> only = onlyDraw();
     const std::optional<double> slow = slowDrawMs();
-    double worst = 0, worstRetimed = 0;
+    double worst = 0, worstRetimed = 0, total = 0;
     std::int64_t worstDraw = 0, overFrame = 0, overFifty = 0, overFrameRetimed = 0;
     std::array<std::vector<double>, 2> byMode;
     // Untimed, so that what a process does once (starting the task pool) does not count as the first draw's.
-    benchmark::DoNotOptimize(startOf(0)->makeEngine()->generatePath(kA4Drawable, platform::CancellationToken::never()));
+    benchmark::DoNotOptimize(timedDrawing(layerOf(kind, startOf(0))).second.elementCount());
     for (auto _ : state) {
-        worst = worstRetimed = 0, overFrame = overFifty = overFrameRetimed = 0;
+        worst = worstRetimed = total = 0, overFrame = overFifty = overFrameRetimed = 0;
         byMode = {};
-        std::vector<PatternConfigPtr> slowConfigs;
+        std::vector<LayerAttributes> slowLayers;
         for (std::int64_t draw = 0; draw < draws; ++draw) {
             if (only && draw != *only)
                 continue;
             DrawRandomSource random(static_cast<std::uint64_t>(draw));
             const PatternConfigPtr config = randomized(*startOf(draw), random);
-            const auto [ms, drawing] = timedDrawing(*config);
+            const LayerAttributes layer = layerOf(kind, config);
+            const auto [ms, drawing] = timedDrawing(layer);
             if (ms > 16)
-                slowConfigs.push_back(config);
+                slowLayers.push_back(layer);
             if (printsFingerprints())
                 std::fprintf(stderr, "%s draw %lld: %016llx\n", label.c_str(), static_cast<long long>(draw),
                              static_cast<unsigned long long>(drawingFingerprint(drawing)));
             if (ms > worst)
                 worst = ms, worstDraw = draw;
             if (slow && ms > *slow)
-                std::fprintf(stderr, "%s draw %lld: %.2f ms %s\n", label.c_str(), static_cast<long long>(draw), ms,
+                std::fprintf(stderr, "%s draw %lld: %.2f ms %zu elements %s\n", label.c_str(),
+                             static_cast<long long>(draw), ms, drawing.elementCount(),
                              config->toJson().dump().c_str());
+            total += ms;
             overFrame += ms > 16 ? 1 : 0;
             byMode[static_cast<std::size_t>(draw % 2)].push_back(ms);
             overFifty += ms > 50 ? 1 : 0;
         }
-        for (const PatternConfigPtr& config : slowConfigs) {
+        for (const LayerAttributes& layer : slowLayers) {
             std::vector<double> again;
             for (int retiming = 0; retiming < kRetimings; ++retiming)
-                again.push_back(timedDrawing(*config).first);
+                again.push_back(timedDrawing(layer).first);
             const double retimed = median(again);
             worstRetimed = std::max(worstRetimed, retimed);
             overFrameRetimed += retimed > 16 ? 1 : 0;
@@ -126,6 +141,7 @@ void timeDraws(benchmark::State& state, const std::string& label, const StartOf&
     state.counters["over50ms"] = static_cast<double>(overFifty);
     state.counters["over16msRetimed"] = static_cast<double>(overFrameRetimed);
     state.counters["worstRetimedMs"] = worstRetimed;
+    state.counters["totalMs"] = total;
     std::vector<double> all = byMode[0];
     all.insert(all.end(), byMode[1].begin(), byMode[1].end());
     state.counters["medianMs"] = median(all);
@@ -198,8 +214,8 @@ StartOf inTurn(std::vector<StartOf> starts) {
 }
 
 /// "Randomise" applied to the presets of one variant of a kind.
-void randomiseDraws(benchmark::State& state, const std::string& label, const StartOf& startOf) {
-    timeDraws(state, label, startOf);
+void randomiseDraws(benchmark::State& state, PatternKind kind, const std::string& label, const StartOf& startOf) {
+    timeDraws(state, kind, label, startOf);
 }
 
 /// "Randomise" applied to a tiling of one type, which Randomise keeps; the star, compound and stellation choices
@@ -223,7 +239,7 @@ void randomiseTessellationDraws(benchmark::State& state, TessellationType type) 
             add([&](TessellationConfig& config) { config.stellationBase = base; });
     else
         add([](TessellationConfig&) {});
-    timeDraws(state, std::string("tessellation/").append(platform::caseName(type)),
+    timeDraws(state, PatternKind::tessellation, std::string("tessellation/").append(platform::caseName(type)),
               [&](std::int64_t draw) { return variants[static_cast<std::size_t>(draw / 2) % variants.size()](draw); });
 }
 
@@ -240,7 +256,7 @@ void randomiseTessellationDraws(benchmark::State& state, TessellationType type) 
             if (!single || !variant.name.empty())
                 label.append("/").append(variant.name.empty() ? "none" : variant.name);
             const std::string name = "randomiseDraws/" + label;
-            benchmark::RegisterBenchmark(name.c_str(), randomiseDraws, label, inTurn(std::move(variant.starts)))
+            benchmark::RegisterBenchmark(name.c_str(), randomiseDraws, kind, label, inTurn(std::move(variant.starts)))
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
         }
