@@ -18,6 +18,9 @@ public:
 
     /// Null until a point has been added.
     [[nodiscard]] Rect rect() const noexcept { return low_.x <= high_.x ? Rect::spanning(low_, high_) : Rect::null(); }
+    /// The least and the greatest coordinates so far; before the first point, each is above the other.
+    [[nodiscard]] Point low() const noexcept { return low_; }
+    [[nodiscard]] Point high() const noexcept { return high_; }
 
 private:
     Point low_ = Rect::null().origin();

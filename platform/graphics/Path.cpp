@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <initializer_list>
 
 namespace platform {
 namespace {
@@ -35,6 +37,19 @@ void addExtrema(BoundsBuilder& bounds, const CubicBezier& curve, double Point::*
     for (const double t : {q / a, d0 / q})
         if (t > 0 && t < 1)
             bounds.add(curve.at(t));
+}
+
+/// Whether every point of `curve`, as `CubicBezier::at` works it out, lies strictly inside the bounds so far, which
+/// is so when its control points lie inside by a margin far wider than the rounding of that weighted sum of them: a
+/// curve lies within the hull of its control points, so its extrema would widen nothing.
+bool liesWellWithin(const CubicBezier& curve, const BoundsBuilder& bounds) noexcept {
+    const auto within = [](double low, double high, std::initializer_list<double> values) {
+        const double margin = 1e-12 * std::max(std::abs(low), std::abs(high)) + 1e-300;
+        return std::ranges::all_of(values, [&](double v) { return v > low + margin && v < high - margin; });
+    };
+    const Point low = bounds.low(), high = bounds.high();
+    return within(low.x, high.x, {curve.start.x, curve.control1.x, curve.control2.x, curve.end.x}) &&
+           within(low.y, high.y, {curve.start.y, curve.control1.y, curve.control2.y, curve.end.y});
 }
 
 }  // namespace
@@ -159,6 +174,11 @@ void Path::reserve(std::size_t elements) {
     points_.reserve(elements);
 }
 
+void Path::reserve(std::size_t verbs, std::size_t points) {
+    verbs_.reserve(verbs);
+    points_.reserve(points);
+}
+
 void Path::clear() noexcept {
     verbs_.clear();
     points_.clear();
@@ -188,8 +208,10 @@ Rect Path::boundingBox() const noexcept {
         } else if (verb != PathVerb::line) {
             const CubicBezier curve = verb == PathVerb::quad ? CubicBezier::fromQuadratic(current, points[0], points[1])
                                                              : CubicBezier{current, points[0], points[1], points[2]};
-            addExtrema(bounds, curve, &Point::x);
-            addExtrema(bounds, curve, &Point::y);
+            if (!liesWellWithin(curve, bounds)) {
+                addExtrema(bounds, curve, &Point::x);
+                addExtrema(bounds, curve, &Point::y);
+            }
         }
         current = points.back();
         bounds.add(current);

@@ -65,6 +65,8 @@ public:
 
     /// Makes room for `elements` moves and lines in all.
     void reserve(std::size_t elements);
+    /// Makes room for `verbs` elements of any kind with `points` points in all.
+    void reserve(std::size_t verbs, std::size_t points);
     void clear() noexcept;
 
     [[nodiscard]] bool isEmpty() const noexcept { return verbs_.empty(); }

@@ -3,6 +3,8 @@
 #include "platform/graphics/Angle.h"
 #include "tests/support/GraphicsMatchers.h"
 
+#include <cmath>
+
 namespace platform {
 namespace {
 
@@ -40,6 +42,38 @@ TEST(PathTest, BoundingBoxHugsCurvesAndSkipsPointsThatAreNotFinite) {
     path.lineTo({NAN, INFINITY});
     EXPECT_THAT(path.boundingBox(), rectNear({0, -6, 20, 11}));
     EXPECT_THAT(path.controlPointBounds(), rectNear({0, -8, 20, 18}));
+}
+
+// A long path passes over the curves that lie well inside the bounds found so far; the bounds must stay those of all
+// its curves taken one by one, whether a curve bulges out through its controls alone, ends on the bounds or lies inside.
+TEST(PathTest, BoundingBoxOfManyCurvesIsTheUnionOfTheirOwn) {
+    Path path;
+    Point low{0, 0}, high{0, 0};
+    path.moveTo({0, 0});
+    Point current{0, 0};
+    for (int k = 1; k <= 400; ++k) {
+        const double turn = k * 0.61;
+        // Mostly small loops about the middle; every 37th reaches far out through its controls, every 53rd ends on
+        // the right edge of the bounds so far, and every 5th is a quadratic.
+        const double reach = k % 37 == 0 ? 40 + k * 0.1 : 3;
+        const Point control1{50 + reach * std::cos(turn), 30 + reach * std::sin(turn)};
+        const Point control2{50 + reach * std::cos(turn + 2), 30 + reach * std::sin(turn + 2)};
+        const Point end = k % 53 == 0 ? Point{high.x, 30} : Point{50 + std::cos(turn * 3), 31};
+        Path alone;
+        alone.moveTo(current);
+        if (k % 5 == 0) {
+            path.quadTo(control1, end);
+            alone.quadTo(control1, end);
+        } else {
+            path.cubicTo(control1, control2, end);
+            alone.cubicTo(control1, control2, end);
+        }
+        const Rect box = alone.boundingBox();
+        low = {std::min(low.x, box.minX()), std::min(low.y, box.minY())};
+        high = {std::max(high.x, box.maxX()), std::max(high.y, box.maxY())};
+        current = end;
+    }
+    EXPECT_THAT(path.boundingBox(), rectNear(Rect::spanning(low, high)));
 }
 
 TEST(PathTest, ShapesFillTheirRectangle) {
