@@ -7,7 +7,9 @@
 #include "Penloom/geometry/contours/MarchingSquares.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -28,6 +30,53 @@ std::pair<std::size_t, std::size_t> gridSize(double width, double height, int re
     if (aspect >= 1)
         return {std::size_t(resolution), std::size_t(std::max(std::round(resolution / aspect), 4.0))};
     return {std::size_t(std::max(std::round(aspect * resolution), 4.0)), std::size_t(resolution)};
+}
+
+/// A key of a finite value that sorts as the value does, −0 just before +0.
+std::uint64_t contourOrderKey(double value) noexcept {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    return bits >> 63 != 0 ? ~bits : bits | (std::uint64_t(1) << 63);
+}
+
+/// The values that would stand at `ranks` (ascending, each below the count) were the finite `values` sorted: the
+/// values are counted into buckets by the top bits of their keys, and only the buckets that hold a rank are ordered.
+/// A sort tells −0 and +0 apart only by where they fall among each other, which no rank can see beyond the sign of a
+/// zero; the levels cross the samples alike with either.
+std::vector<double> valuesAtRanks(std::span<const double> values, std::span<const std::size_t> ranks) {
+    constexpr int kBucketShift = 48;
+    std::vector<std::uint32_t> firstOfBucket((std::size_t(1) << (64 - kBucketShift)) + 1);
+    for (const double value : values)
+        ++firstOfBucket[contourOrderKey(value) >> kBucketShift];
+    std::uint32_t before = 0;
+    for (std::uint32_t& first : firstOfBucket)
+        before += std::exchange(first, before);
+    // The bucket of each rank, and a list for each bucket that holds one.
+    constexpr std::uint32_t kUnwanted = UINT32_MAX;
+    std::vector<std::uint32_t> listOfBucket(firstOfBucket.size(), kUnwanted);
+    std::vector<std::size_t> bucketOfRank;
+    std::vector<std::vector<double>> lists;
+    std::size_t bucket = 0;
+    for (const std::size_t rank : ranks) {
+        while (firstOfBucket[bucket + 1] <= rank)
+            ++bucket;
+        bucketOfRank.push_back(bucket);
+        if (listOfBucket[bucket] == kUnwanted) {
+            listOfBucket[bucket] = std::uint32_t(lists.size());
+            lists.emplace_back().reserve(firstOfBucket[bucket + 1] - firstOfBucket[bucket]);
+        }
+    }
+    for (const double value : values)
+        if (const std::uint32_t list = listOfBucket[contourOrderKey(value) >> kBucketShift]; list != kUnwanted)
+            lists[list].push_back(value);
+    std::vector<double> found;
+    found.reserve(ranks.size());
+    for (std::size_t k = 0; k < ranks.size(); ++k) {
+        std::vector<double>& list = lists[listOfBucket[bucketOfRank[k]]];
+        const auto nth = list.begin() + std::ptrdiff_t(ranks[k] - firstOfBucket[bucketOfRank[k]]);
+        std::nth_element(list.begin(), nth, list.end());
+        found.push_back(*nth);
+    }
+    return found;
 }
 
 Polyline chaikinPass(const Polyline& points, bool closed) {
@@ -126,15 +175,20 @@ std::vector<double> ContourFieldEngine::contourLevels(std::span<const double> va
             levels.push_back(a + (b - a) * fraction(k));
         return levels;
     }
+    const double last = double(values.size() - 1);
+    std::vector<std::size_t> ranks;
+    ranks.reserve(std::size_t(count));
+    for (int k = 0; k < count; ++k) {
+        const double q = count == 1 ? 0.5 : fraction(k) * 0.9 + 0.05;
+        ranks.push_back(std::size_t(std::clamp(std::round(q * last), 0.0, last)));
+    }
+    if (std::ranges::all_of(values, [](double value) { return std::isfinite(value); }))
+        return valuesAtRanks(values, ranks);
     std::vector<double> sorted(values.begin(), values.end());
     // Not-a-number sorts as the largest value, so the order stays strict.
     std::ranges::sort(sorted, {}, [](double value) { return std::isnan(value) ? HUGE_VAL : value; });
-    const double last = double(sorted.size() - 1);
-    for (int k = 0; k < count; ++k) {
-        const double q = count == 1 ? 0.5 : fraction(k) * 0.9 + 0.05;
-        const auto index = std::size_t(std::clamp(std::round(q * last), 0.0, last));
-        levels.push_back(sorted[index]);
-    }
+    for (const std::size_t rank : ranks)
+        levels.push_back(sorted[rank]);
     return levels;
 }
 
@@ -167,35 +221,34 @@ platform::Path ContourFieldEngine::generatePath(const platform::Rect& rect,
     const double minLength = pointsFromMillimeters(minPolylineLengthMM);
     const double tolerance = pointsFromMillimeters(simplifyToleranceMM);
     const SampleGrid grid{*samples, columns, rows, rect};
-    // Levels are traced apart and their contours drawn in level order.
-    const auto contoursOfLevel = std::make_shared<std::vector<std::vector<Polyline>>>(levels.size());
+    // Levels are traced and drawn apart, each into a path of its own, and joined in level order.
+    const auto pathOfLevel = std::make_shared<std::vector<platform::Path>>(levels.size());
     ChunkedRange::of(levels.size(), 1)
-        .forEach(cancellation, [samples, grid, levels, contoursOfLevel, minLength, tolerance,
+        .forEach(cancellation, [samples, grid, levels, pathOfLevel, minLength, tolerance,
                                 cancellation](std::size_t, std::size_t first, std::size_t last) {
             for (std::size_t level = first; level < last; ++level) {
                 if (cancellation.isCancelled())
                     return;
-                std::vector<Polyline>& kept = (*contoursOfLevel)[level];
+                platform::Path& drawn = (*pathOfLevel)[level];
                 for (Polyline& traced : MarchingSquares::isolines(grid, levels[level], cancellation)) {
                     Polyline polyline = smoothContour(std::move(traced));
                     if (tolerance > 0 && polyline.size() >= 3)
                         polyline = simplifyPolyline(polyline, tolerance);
                     if (minLength > 0 && (polyline.size() < 2 || polylineLength(polyline) < minLength))
                         continue;
-                    if (polyline.size() >= 2)
-                        kept.push_back(std::move(polyline));
+                    appendContourPolyline(polyline, drawn);
                 }
             }
         });
     // Not cancelled: every run has ended.
     if (cancellation.isCancelled())
         return path;
-    for (const std::vector<Polyline>& contours : *contoursOfLevel) {
-        if (cancellation.isCancelled())
-            return path;
-        for (const Polyline& polyline : contours)
-            appendContourPolyline(polyline, path);
-    }
+    std::size_t verbs = 0, points = 0;
+    for (const platform::Path& drawn : *pathOfLevel)
+        verbs += drawn.elementCount(), points += drawn.points().size();
+    path.reserve(verbs, points);
+    for (const platform::Path& drawn : *pathOfLevel)
+        path.addPath(drawn);
     return path;
 }
 

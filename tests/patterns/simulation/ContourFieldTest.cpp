@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace penloom {
@@ -49,6 +50,61 @@ TEST(ContourFieldTest, LinearLevelsLeaveOutTheOuterTwentiethsAndQuantilesPickSor
         engine.levelDistribution = distribution;
         EXPECT_THAT(engine.contourLevels(samples, 0, 10), testing::Pointwise(testing::DoubleNear(1e-12), levels))
             << count;
+    }
+}
+
+// Quantile levels pick samples out of buckets of nearby values; every bucket and rank must still give the sample of a
+// full sort, whatever the signs, repeats and spread of the values.
+TEST(ContourFieldTest, QuantileLevelsAreTheSamplesAtTheirRanksInSortedOrder) {
+    const auto ulpsAbove = [](double from, int count) {
+        std::vector<double> values;
+        for (double value = from; int(values.size()) < count; value = std::nextafter(value, HUGE_VAL))
+            values.push_back(value);
+        return values;
+    };
+    std::vector<double> spread;
+    for (int k = 0; k < 4000; ++k)
+        spread.push_back(std::ldexp(std::sin(k * 0.37), (k * 7) % 41 - 20) * (k % 3 == 0 ? -1 : 1));
+    std::vector<double> repeats;
+    for (int k = 0; k < 3000; ++k)
+        repeats.push_back(double(k % 7) - 3);
+    std::vector<double> zeros;
+    for (int k = 0; k < 500; ++k)
+        zeros.push_back(k % 5 == 0 ? -0.0 : k % 5 == 1 ? 0.0 : k % 5 == 2 ? -1e-300 : k * 1e-3);
+    std::vector<double> notFinite = spread;
+    notFinite[17] = NAN;
+    notFinite[400] = -INFINITY;
+    const struct {
+        const char* name;
+        std::vector<double> values;
+    } cases[] = {
+        {"spread over signs and magnitudes", spread},
+        {"one bucket", ulpsAbove(1.0, 2000)},
+        {"repeats", repeats},
+        {"zeros of both signs", zeros},
+        {"one value", {-2.5}},
+        {"not finite", notFinite},
+    };
+    ContourFieldEngine engine;
+    engine.levelDistribution = ContourLevelDistribution::quantile;
+    for (const auto& [name, values] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<double> sorted = values;
+        std::ranges::sort(sorted, {}, [](double value) { return std::isnan(value) ? HUGE_VAL : value; });
+        for (const int count : {1, 2, 7, 32, 400}) {
+            engine.levelCount = count;
+            const std::vector<double> levels = engine.contourLevels(values, sorted.front(), sorted.back());
+            ASSERT_EQ(levels.size(), std::size_t(count));
+            const double last = double(values.size() - 1);
+            for (int k = 0; k < count; ++k) {
+                const double q = count == 1 ? 0.5 : double(k) / double(count - 1) * 0.9 + 0.05;
+                const double expected = sorted[std::size_t(std::round(q * last))];
+                // A sort may place −0 and +0 either way among each other, and NaN beside infinity.
+                EXPECT_TRUE(levels[std::size_t(k)] == expected || (std::isnan(expected) && std::isinf(levels[std::size_t(k)])) ||
+                            (std::isinf(expected) && std::isnan(levels[std::size_t(k)])))
+                    << count << " levels, level " << k << ": " << levels[std::size_t(k)] << " for " << expected;
+            }
+        }
     }
 }
 
