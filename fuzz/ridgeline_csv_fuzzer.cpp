@@ -6,11 +6,12 @@
 
 using namespace penloom;
 
-// A grid that is read is rectangular, within the cell limit, and scaled to 0 … 1 unless all its values are equal.
+// A grid that is read is rectangular with rows of two values or more, within the cell limit, and scaled to 0 … 1
+// unless all its values are equal.
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     try {
         const HeightGrid grid = parseRidgelineCSV({data, size});
-        if (grid.empty() || grid.front().empty() || grid.size() * grid.front().size() > kMaxRidgelineCells)
+        if (grid.empty() || grid.front().size() < 2 || grid.size() * grid.front().size() > kMaxRidgelineCells)
             std::abort();
         bool scaled = false;
         for (const auto& row : grid) {

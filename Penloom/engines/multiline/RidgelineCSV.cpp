@@ -25,6 +25,8 @@ const char* describe(Kind kind) {
         return "The rows of the file have different numbers of values.";
     case Kind::noNumericData:
         return "The file holds no numbers.";
+    case Kind::singleValueRows:
+        return "Each row of the file holds one value; a row needs at least two.";
     case Kind::tooLarge:
         break;
     }
@@ -222,6 +224,9 @@ HeightGrid parseRidgelineCSV(std::string_view bytes) {
             throw RidgelineCSVParseError(Kind::inconsistentShape);
     if (lines.numbers.size() > kMaxRidgelineCells)
         throw RidgelineCSVParseError(Kind::tooLarge);
+    // A row of one value is a point, not a line: such a table would draw nothing.
+    if (length < 2)
+        throw RidgelineCSVParseError(Kind::singleValueRows);
     HeightGrid rows;
     rows.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)

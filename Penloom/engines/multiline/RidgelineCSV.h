@@ -20,6 +20,7 @@ public:
         inconsistentShape,  ///< Rows of numbers of different lengths.
         noNumericData,      ///< No line holds a number.
         tooLarge,           ///< More bytes or cells than a drawing takes.
+        singleValueRows,    ///< Rows of one value each: a ridge line needs two.
     };
 
     explicit RidgelineCSVParseError(Kind kind);
@@ -37,7 +38,7 @@ inline constexpr std::size_t kMaxRidgelineCells = 1'000'000;
 
 /// Reads a table of heights, either one row per line or one cell per line as coordinate, coordinate, height, and
 /// scales its values to 0 … 1. Lines end at LF, CR LF or CR; a first line is a header when one of its fields is not a
-/// number. Throws `RidgelineCSVParseError`.
+/// number. Every row of the grid has at least two values. Throws `RidgelineCSVParseError`.
 [[nodiscard]] HeightGrid parseRidgelineCSV(std::string_view bytes);
 
 /// `grid` with its values moved and scaled to 0 … 1; unchanged when all values are equal or there are none.

@@ -28,7 +28,18 @@ std::string tooLargeFailure() {
 
 /// The text of a table that the reader refused.
 std::string parseFailure(const RidgelineCSVParseError& error) {
-    return error.kind() == RidgelineCSVParseError::Kind::tooLarge ? tooLargeFailure() : parseFailure();
+    switch (error.kind()) {
+    case RidgelineCSVParseError::Kind::tooLarge:
+        return tooLargeFailure();
+    case RidgelineCSVParseError::Kind::singleValueRows:
+        return localizedString("Inspector.Pattern.ridgelineImportSingleValueRows");
+    case RidgelineCSVParseError::Kind::emptyFile:
+    case RidgelineCSVParseError::Kind::notUTF8:
+    case RidgelineCSVParseError::Kind::inconsistentShape:
+    case RidgelineCSVParseError::Kind::noNumericData:
+        break;
+    }
+    return parseFailure();
 }
 
 /// Whether `file` is a regular file past the byte limit, which is refused before a byte of it is read.

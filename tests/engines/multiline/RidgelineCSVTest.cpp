@@ -110,6 +110,9 @@ TEST(RidgelineCSVTest, ReadsLongFormatGridsAlongTheCoordinateWithFewerValues) {
 }
 
 TEST(RidgelineCSVTest, RefusesWhatHoldsNoGrid) {
+    std::string column;
+    for (int i = 0; i < 50'000; ++i)
+        column += std::to_string(i % 11) + "\n";
     const std::pair<std::string, Kind> cases[] = {
         {"", Kind::emptyFile},
         {"\n\r\n\r", Kind::emptyFile},
@@ -120,6 +123,11 @@ TEST(RidgelineCSVTest, RefusesWhatHoldsNoGrid) {
         {"\xC0\xAF", Kind::notUTF8},        // an overlong form
         {"\xED\xA0\x80", Kind::notUTF8},    // a surrogate
         {std::string(kMaxRidgelineCSVBytes + 1, '1'), Kind::tooLarge},
+        {"5\n6\n7", Kind::singleValueRows},
+        {"height\n5\n6\n", Kind::singleValueRows},
+        {"5", Kind::singleValueRows},
+        {"1,x\n2,y", Kind::singleValueRows},  // one number a line among words
+        {column, Kind::singleValueRows},
     };
     for (const auto& [bytes, kind] : cases)
         EXPECT_EQ(failureOf(bytes), kind) << bytes.substr(0, 20);

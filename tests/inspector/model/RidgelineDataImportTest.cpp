@@ -136,6 +136,27 @@ TEST_F(RidgelineDataImportTest, AFileThatCannotBeReadOrParsedChangesNothing) {
     EXPECT_FALSE(undoManager.canUndo());
 }
 
+// A column of numbers, or a single one, would draw no line: the user is told that a row needs two values.
+TEST_F(RidgelineDataImportTest, ATableOfOneValuePerRowIsToldARowNeedsTwo) {
+    std::string column;
+    for (int i = 0; i < 50'000; ++i)
+        column += std::to_string(i % 11) + "\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"three rows", "5\n6\n7\n"}, {"titled", "height\n5\n6\n"}, {"one value", "5"}, {"50,000 rows", column}};
+    const RidgelineConfig before = ridgeline();
+    const std::string text = localizedString("Inspector.Pattern.ridgelineImportSingleValueRows");
+    EXPECT_NE(text, "Inspector.Pattern.ridgelineImportSingleValueRows");
+    EXPECT_NE(text.find("at least two"), std::string::npos) << text;
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(RidgelineDataImport::importFile(frame, file("column.csv", bytes)), text);
+    }
+    EXPECT_EQ(ridgeline(), before);
+    EXPECT_FALSE(undoManager.canUndo());
+    // Two values a row are a table.
+    EXPECT_EQ(RidgelineDataImport::importFile(frame, file("pairs.csv", "5,6\n7,8\n")), std::nullopt);
+}
+
 // Past the cell limit the user is told that the table is too large and what the limit is, not that it is unreadable.
 TEST_F(RidgelineDataImportTest, ATableOverTheCellLimitIsToldItIsTooLarge) {
     const auto table = [](std::size_t rows, std::size_t values) {
