@@ -115,7 +115,8 @@ std::string deflated(std::string_view data, Packing packing) {
         stream.next_out = reinterpret_cast<Bytef*>(out.data());
         stream.avail_out = static_cast<uInt>(out.size());
         const int status = deflate(&stream, index + 1 == packed.size() ? Z_FINISH : Z_SYNC_FLUSH);
-        out.resize(out.size() - stream.avail_out);
+        // Cut, never grow: GCC cannot see that avail_out stays within the string, and warns of a huge resize.
+        out.erase(out.size() - stream.avail_out);
         deflateEnd(&stream);
         if (status != Z_STREAM_END && status != Z_OK)
             throw Error("The PDF page could not be compressed.");
