@@ -76,7 +76,7 @@ TEST_F(LineStyleEditorTest, ResetGivesAPlainLineAndKeepsFillAndRepeats) {
     section.header(RenderStylePart::line).resetButton()->click();
     EXPECT_EQ(layers[0]->renderStyle().line.kind(), LineKind::plain);
     EXPECT_EQ(layers[0]->renderStyle().fill, styled.fill);
-    EXPECT_EQ(undoManager.undoActionName(), "Undo.changeRenderStyle");
+    EXPECT_EQ(undoManager.undoActionName(), "Undo.changeLine");
     undoManager.undo();
     EXPECT_EQ(layers[0]->renderStyle(), styled);
     section.refresh();

@@ -112,7 +112,7 @@ TEST_F(StyleTabTest, TheRenderStylePickersChangeOnePartOfEverySelectedLayer) {
     EXPECT_EQ(layers[0]->renderStyle().fill.kind(), FillKind::crosshatch);
     EXPECT_EQ(layers[1]->renderStyle().fill.kind(), FillKind::crosshatch);
     EXPECT_EQ(layers[1]->renderStyle().line.kind(), LineKind::plain);
-    EXPECT_EQ(undoManager.undoActionName(), "Undo.changeRenderStyle");
+    EXPECT_EQ(undoManager.undoActionName(), "Undo.changeFill");
     undoManager.undo();
     test::settle();
     EXPECT_EQ(layers[0]->renderStyle(), RenderStyle{});

@@ -35,6 +35,16 @@ void recordStep(const std::shared_ptr<PenloomDocument>& document, UndoManager* u
     undoManager->endGroup();
 }
 
+/// The Output tab's section whose part of the style changed; "Undo.changeStyle" when more than one did.
+std::string renderStyleActionKey(const RenderStyle& before, const RenderStyle& after) {
+    const bool line = differs(before.line, after.line);
+    const bool fill = differs(before.fill, after.fill);
+    const bool repeats = differs(before.repeats, after.repeats);
+    if (static_cast<int>(line) + static_cast<int>(fill) + static_cast<int>(repeats) != 1)
+        return "Undo.changeStyle";
+    return line ? "Undo.changeLine" : fill ? "Undo.changeFill" : "Undo.changeRepeat";
+}
+
 std::size_t clamped(std::size_t index, std::size_t size) {
     return std::min(index, size);
 }
@@ -153,7 +163,8 @@ void DocumentEditor::setTransform(const LayerPtr& layer, LayerTransform transfor
 }
 
 void DocumentEditor::setRenderStyle(const LayerPtr& layer, RenderStyle style) {
-    change<&Layer::renderStyle, &Layer::setRenderStyle>("Undo.changeRenderStyle", layer, std::move(style));
+    std::string actionKey = renderStyleActionKey(layer->renderStyle(), style);
+    change<&Layer::renderStyle, &Layer::setRenderStyle>(std::move(actionKey), layer, std::move(style));
 }
 
 void DocumentEditor::setPlotterSpeed(const LayerPtr& layer, std::optional<LayerPlotterSpeed> speed) {

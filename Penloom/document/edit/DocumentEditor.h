@@ -44,6 +44,8 @@ public:
     void selectPattern(const LayerPtr& layer, PatternKind kind, std::int64_t presetIndex);
     void setStroke(const LayerPtr& layer, LayerStrokeStyle stroke);
     void setTransform(const LayerPtr& layer, LayerTransform transform);
+    /// Named by the part that changed: "Undo.changeLine", "Undo.changeFill" or "Undo.changeRepeat", else
+    /// "Undo.changeStyle".
     void setRenderStyle(const LayerPtr& layer, RenderStyle style);
     void setPlotterSpeed(const LayerPtr& layer, std::optional<LayerPlotterSpeed> speed);
     void setNegativeMasks(const LayerPtr& layer, std::vector<LayerMask> masks);

@@ -29,7 +29,7 @@ std::size_t kindIndex(const RenderStyle& style, RenderStylePart part) {
 }
 
 RenderStyleBinding::RenderStyleBinding(DocumentEditor& editor, DocumentSelection& selection)
-    : editor_(editor), selection_(selection), snapshot_(editor, std::string(kActionKey)) {}
+    : editor_(editor), selection_(selection), snapshot_(editor, "Undo.changeStyle") {}
 
 std::vector<LayerPtr> RenderStyleBinding::selectedLayers() const {
     return selection_.selectedLayers(editor_.document()->model().layers);
@@ -49,22 +49,22 @@ bool RenderStyleBinding::isKindMixed(RenderStylePart part) const {
 }
 
 void RenderStyleBinding::setLineKind(LineKind kind) {
-    changeKind([kind](RenderStyle& style) { return chooseKind(style.line, kind); });
+    changeKind(RenderStylePart::line, [kind](RenderStyle& style) { return chooseKind(style.line, kind); });
 }
 
 void RenderStyleBinding::setFillKind(FillKind kind) {
-    changeKind([kind](RenderStyle& style) { return chooseKind(style.fill, kind); });
+    changeKind(RenderStylePart::fill, [kind](RenderStyle& style) { return chooseKind(style.fill, kind); });
 }
 
 void RenderStyleBinding::setRepeatKind(RepeatKind kind) {
-    changeKind([kind](RenderStyle& style) { return chooseKind(style.repeats, kind); });
+    changeKind(RenderStylePart::repeats, [kind](RenderStyle& style) { return chooseKind(style.repeats, kind); });
 }
 
-void RenderStyleBinding::changeKind(const std::function<bool(RenderStyle&)>& change) {
+void RenderStyleBinding::changeKind(RenderStylePart part, const std::function<bool(RenderStyle&)>& change) {
     const std::vector<LayerPtr> layers = selectedLayers();
     // Pending parameter writes stay a step of their own.
     snapshot_.commit();
-    snapshot_.capture(layers);
+    snapshot_.capture(layers, actionKey(part));
     for (const LayerPtr& layer : layers) {
         RenderStyle style = layer->renderStyle();
         if (change(style))
@@ -77,8 +77,9 @@ void RenderStyleBinding::editEach(RenderStylePart part, const std::function<bool
     const std::vector<LayerPtr> layers = selectedLayers();
     if (layers.empty())
         return;
-    snapshot_.capture(layers);
-    const std::size_t kind = kindIndex(layers.front()->renderStyle(), part);
+    const RenderStyle& first = layers.front()->renderStyle();
+    snapshot_.capture(layers, actionKey(first, part));
+    const std::size_t kind = kindIndex(first, part);
     for (const LayerPtr& layer : layers) {
         RenderStyle style = layer->renderStyle();
         if (kindIndex(style, part) == kind && edit(style))
@@ -144,6 +145,68 @@ std::string_view RenderStyleBinding::nameKey(RepeatKind kind) {
         return "Inspector.RenderStyle.repeatMirror";
     }
     return {};
+}
+
+std::string_view RenderStyleBinding::actionKey(RenderStylePart part) {
+    switch (part) {
+    case RenderStylePart::line:
+        return "Undo.changeLine";
+    case RenderStylePart::fill:
+        return "Undo.changeFill";
+    case RenderStylePart::repeats:
+        return "Undo.changeRepeat";
+    }
+    return {};
+}
+
+std::string_view RenderStyleBinding::actionKey(const RenderStyle& style, RenderStylePart part) {
+    switch (part) {
+    case RenderStylePart::line:
+        switch (style.line.kind()) {
+        case LineKind::plain:
+            break;
+        case LineKind::wobble:
+            return "Undo.changeWobble";
+        case LineKind::dotted:
+            return "Undo.changeDottedLine";
+        case LineKind::tick:
+            return "Undo.changeTicks";
+        }
+        break;
+    case RenderStylePart::fill:
+        switch (style.fill.kind()) {
+        case FillKind::none:
+            break;
+        case FillKind::concentric:
+            return "Undo.changeConcentricFill";
+        case FillKind::spiral:
+            return "Undo.changeSpiralFill";
+        case FillKind::parallelLines:
+            return "Undo.changeParallelLines";
+        case FillKind::wobbleLines:
+            return "Undo.changeWobblyLines";
+        case FillKind::crosshatch:
+            return "Undo.changeCrosshatch";
+        case FillKind::stipple:
+            return "Undo.changeStipple";
+        }
+        break;
+    case RenderStylePart::repeats:
+        switch (style.repeats.kind()) {
+        case RepeatKind::none:
+            break;
+        case RepeatKind::nested:
+            return "Undo.changeNestedOutlines";
+        case RepeatKind::radial:
+            return "Undo.changeRadialRepeat";
+        case RepeatKind::grid:
+            return "Undo.changeGrid";
+        case RepeatKind::mirror:
+            return "Undo.changeMirror";
+        }
+        break;
+    }
+    return actionKey(part);
 }
 
 }  // namespace penloom

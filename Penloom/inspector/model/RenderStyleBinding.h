@@ -19,11 +19,11 @@ enum class RenderStylePart { line, fill, repeats };
 /// A row shows the first selected layer's part. A write changes only the edited part, and a parameter write only
 /// the edited field, so every other layer keeps the rest of its own style; a parameter goes only into layers whose
 /// part has the same kind as the first selected layer's, since a record of another kind has no such field. The
-/// parameter writes up to `commit` are one undo step "Undo.changeRenderStyle"; a kind change is a step of its
-/// own, and choosing the kind that every selected layer has already changes nothing. Main thread only.
+/// parameter writes up to `commit` are one undo step, named by the kind that the picker shows (`actionKey(kind)`); a
+/// kind change is a step of its own, named by the part's section (`actionKey(part)`), and choosing the kind that every
+/// selected layer has already changes nothing. Main thread only.
 class RenderStyleBinding {
 public:
-    static constexpr std::string_view kActionKey = "Undo.changeRenderStyle";
 
     /// Both must outlive the binding.
     RenderStyleBinding(DocumentEditor& editor, DocumentSelection& selection);
@@ -84,6 +84,13 @@ public:
     [[nodiscard]] static std::string_view nameKey(FillKind kind);
     [[nodiscard]] static std::string_view nameKey(RepeatKind kind);
 
+    /// The name of a step that changes the part's kind, after its section: "Undo.changeLine", "Undo.changeFill",
+    /// "Undo.changeRepeat".
+    [[nodiscard]] static std::string_view actionKey(RenderStylePart part);
+    /// The name of a step that edits the parameters of the part of `style`, after the kind that its picker shows
+    /// ("Undo.changeGrid"); the section's for a kind without parameters.
+    [[nodiscard]] static std::string_view actionKey(const RenderStyle& style, RenderStylePart part);
+
 private:
     template <typename Record>
     static const Record* recordOf(const RenderStyle& style, RenderStylePart part) {
@@ -105,7 +112,7 @@ private:
     /// that `edit` says it changed; inside the open parameter edit.
     void editEach(RenderStylePart part, const std::function<bool(RenderStyle&)>& edit);
     /// Sets a part's kind in every layer, as one step.
-    void changeKind(const std::function<bool(RenderStyle&)>& change);
+    void changeKind(RenderStylePart part, const std::function<bool(RenderStyle&)>& change);
 
     DocumentEditor& editor_;
     DocumentSelection& selection_;

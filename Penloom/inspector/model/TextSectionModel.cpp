@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace penloom {
 namespace {
@@ -130,6 +131,15 @@ std::string_view TextSectionModel::editActionKey(const TextConfig& before, const
         return "Undo.changeText";
     if (before.font != after.font)
         return "Undo.changeTextFont";
+    // A new shape may fit the box as well; the box alone is the Layout group's or the canvas's.
+    const auto shape = [](const TextConfig& c) {
+        return std::tie(c.textLayout, c.arcSweepDegrees, c.arcFlipped, c.spiralSpacing, c.spiralFlipped,
+                        c.waveAmplitude, c.waveCount, c.waveFollow);
+    };
+    if (shape(before) != shape(after))
+        return "Undo.changeTextShape";
+    if (before.horizontalAlignment != after.horizontalAlignment || before.verticalAlignment != after.verticalAlignment)
+        return "Undo.changeTextAlignment";
     TextConfig sameBox = after;
     sameBox.wrapWidthMM = before.wrapWidthMM;
     sameBox.boxHeightMM = before.boxHeightMM;

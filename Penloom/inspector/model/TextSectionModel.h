@@ -59,8 +59,10 @@ public:
     /// The preset's alignments. One step.
     void resetAlignment();
 
-    /// The name of a step from `before` to `after`: "Undo.changeText" when the text changed, else
-    /// "Undo.changeTextFont" for the font, "Undo.changeTextBox" when only the box changed, else "Undo.changeTextLayout".
+    /// The name of a step from `before` to `after`, after the group that changed: "Undo.changeText" when the text
+    /// changed, else "Undo.changeTextFont" for the font, "Undo.changeTextShape" for the shape and its rows,
+    /// "Undo.changeTextAlignment" for the alignments, "Undo.changeTextBox" when only the box changed, else
+    /// "Undo.changeTextLayout".
     [[nodiscard]] static std::string_view editActionKey(const TextConfig& before, const TextConfig& after);
 
     /// The drawable area of the document's page, in millimetres.

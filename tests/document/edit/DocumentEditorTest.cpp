@@ -81,7 +81,7 @@ TEST_F(DocumentEditorTest, EachEditIsAnnouncedOnceAndUndoneAndRedoneAsOneNamedSt
          [](auto& e, auto& l) {
              e.setTransform(l, {.offset = {0, 1}});
          }},
-        {"Undo.changeRenderStyle",
+        {"Undo.changeFill",
          {renderStyle},
          [](auto& e, auto& l) { e.setRenderStyle(l, {.fill = FillStyle::spiral()}); }},
         {"Undo.changePlotterSpeed",

@@ -63,7 +63,7 @@ TEST_F(RenderStyleBindingTest, LayersOfOneKindKeepTheirOtherFields) {
     undoManager.undo();
     EXPECT_EQ(a->renderStyle(), styleA);
     EXPECT_EQ(b->renderStyle(), styleB);
-    EXPECT_EQ(undoManager.undoActionName(), "Undo.changeRenderStyle");  // the setup's step: the drag was one
+    EXPECT_EQ(undoManager.undoActionName(), "Undo.changeStyle");  // the setup's step: the drag was one
 }
 
 TEST_F(RenderStyleBindingTest, AKindChangeIsItsOwnStepAndTheCurrentKindChangesNothing) {

@@ -252,14 +252,17 @@ TEST_F(TextSectionModelTest, EachStepIsNamedAfterWhatItChanged) {
     EXPECT_EQ(edit([](TextConfig& c) { c.text = "Named"; }), "Undo.changeText");
     EXPECT_EQ(edit([](TextConfig& c) { c.font = StrokeFontIdentifier::custom(platform::Uuid::random()); }),
               "Undo.changeTextFont");
-    EXPECT_EQ(edit([](TextConfig& c) { c.textLayout = TextLayout::wave; }), "Undo.changeTextLayout");
+    EXPECT_EQ(edit([](TextConfig& c) { c.textLayout = TextLayout::wave; }), "Undo.changeTextShape");
+    EXPECT_EQ(edit([](TextConfig& c) { c.waveCount = 3; }), "Undo.changeTextShape");
     EXPECT_EQ(edit([](TextConfig& c) { c.sizeMM = 20; }), "Undo.changeTextLayout");
     EXPECT_EQ(edit([](TextConfig& c) { c.boxHeightMM = 80; }), "Undo.changeTextBox");
     model.resetFont(StrokeFontCatalog({}, {}, {}));
     EXPECT_EQ(undoManager.undoActionName(), "Undo.changeTextFont");
     EXPECT_EQ(edit([](TextConfig& c) { c.horizontalAlignment = TextHorizontalAlignment::leading; }),
-              "Undo.changeTextLayout");
-    for (const char* key : {"Undo.changeText", "Undo.changeTextFont", "Undo.changeTextLayout", "Undo.changeTextBox"})
+              "Undo.changeTextAlignment");
+    EXPECT_EQ(edit([](TextConfig& c) { c.lineSpacing = 1.5; }), "Undo.changeTextLayout");
+    for (const char* key : {"Undo.changeText", "Undo.changeTextFont", "Undo.changeTextShape", "Undo.changeTextAlignment",
+                            "Undo.changeTextLayout", "Undo.changeTextBox"})
         EXPECT_NE(localizedStringInLanguage(key, "en"), key);
 }
 
