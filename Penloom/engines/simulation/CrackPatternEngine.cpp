@@ -11,6 +11,7 @@
 #include <deque>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 namespace penloom {
 using platform::Point;
@@ -52,6 +53,8 @@ struct Growth {
     std::int64_t stepLimit = 0;
     std::deque<Head> heads;
     SegmentGrid segments;
+    /// The drawn segments that start a subpath, by their index in `segments`; the path is made from them at the end.
+    std::vector<std::size_t> subpathStarts;
     std::optional<SourceGrid> sources;  ///< field only
     double attractionRadius = 0;
     double claimRadius = 0;
@@ -115,7 +118,6 @@ public:
 
     /// The path, or none once cancelled.
     std::optional<platform::Path> grow(Growth& growth, const platform::CancellationToken& cancellation) {
-        platform::Path path;
         std::int64_t attempts = 0;
         while (!growth.heads.empty()) {
             Head head = growth.heads.front();
@@ -124,12 +126,12 @@ public:
                 if (++attempts % 1024 == 0 && cancellation.isCancelled())
                     return std::nullopt;
                 if (attempts > CrackPatternEngine::kMaxSteps || work(growth) > CrackPatternEngine::kMaxWork)
-                    return path;
-                if (!step(growth, head, path))
+                    return drawnPath(growth);
+                if (!step(growth, head))
                     break;
             }
         }
-        return path;
+        return drawnPath(growth);
     }
 
     /// The drawn segments and the sources looked at so far.
@@ -145,12 +147,27 @@ private:
                 .branchChance = engine_.branchProbability * std::pow(engine_.branchDecay, double(depth))};
     }
 
+    /// The drawn segments as lines, each head's in a subpath of its own.
+    static platform::Path drawnPath(const Growth& growth) {
+        const std::vector<SegmentGrid::Segment>& segments = growth.segments.segments();
+        platform::Path path;
+        path.reserve(segments.size() + growth.subpathStarts.size(), segments.size() + growth.subpathStarts.size());
+        auto nextStart = growth.subpathStarts.begin();
+        for (std::size_t k = 0; k < segments.size(); ++k) {
+            if (nextStart != growth.subpathStarts.end() && *nextStart == k) {
+                path.moveTo(segments[k].start);
+                ++nextStart;
+            }
+            path.lineTo(segments[k].end);
+        }
+        return path;
+    }
+
     /// One step of `head`; false when the head ends.
-    bool step(Growth& growth, Head& head, platform::Path& path) {
+    bool step(Growth& growth, Head& head) {
         const auto draw = [&](Point to) {
             if (!head.pathStarted)
-                path.moveTo(head.position);
-            path.lineTo(to);
+                growth.subpathStarts.push_back(growth.segments.segments().size());
             growth.segments.insert(head.position, to);
         };
         if (engine_.type == CrackPatternType::watershed && reachesCentre(head.position, growth)) {

@@ -89,18 +89,26 @@ inline void testEntry(Point start, Point e, Point a, Point d, std::optional<doub
 }  // namespace
 
 SegmentGrid::SegmentGrid(double cellSize, const platform::Rect& bounds)
-    : grid_(cellSize, bounds), cells_(grid_.cellCount()) {}
+    : grid_(cellSize, bounds), search_(grid_.cellSize / kSearchCellsPerSide, bounds), tallies_(grid_.cellCount()),
+      cells_(search_.cellCount()) {}
 
-SegmentGrid::CellBox SegmentGrid::cellBox(Point a, Point b) const noexcept {
-    const std::int64_t ia = grid_.cellOf(a.x - grid_.originX);
-    const std::int64_t ib = grid_.cellOf(b.x - grid_.originX);
-    const std::int64_t ja = grid_.cellOf(a.y - grid_.originY);
-    const std::int64_t jb = grid_.cellOf(b.y - grid_.originY);
-    return {std::max<std::int64_t>(std::min(ia, ib), 0), std::min(std::max(ia, ib), grid_.columns - 1),
-            std::max<std::int64_t>(std::min(ja, jb), 0), std::min(std::max(ja, jb), grid_.rows - 1)};
+SegmentGrid::CellBox SegmentGrid::cellBox(const BucketGrid& layout, Point a, Point b) noexcept {
+    const std::int64_t ia = layout.cellOf(a.x - layout.originX);
+    const std::int64_t ib = layout.cellOf(b.x - layout.originX);
+    const std::int64_t ja = layout.cellOf(a.y - layout.originY);
+    const std::int64_t jb = layout.cellOf(b.y - layout.originY);
+    return {std::max<std::int64_t>(std::min(ia, ib), 0), std::min(std::max(ia, ib), layout.columns - 1),
+            std::max<std::int64_t>(std::min(ja, jb), 0), std::min(std::max(ja, jb), layout.rows - 1)};
 }
 
-void SegmentGrid::Cell::append(Point start, Point span, bool isFirstColumn, bool isFirstRow) {
+void SegmentGrid::Tally::add(bool isFirstColumn, bool isFirstRow) noexcept {
+    ++count;
+    fromColumn += isFirstColumn ? 1 : 0;
+    fromRow += isFirstRow ? 1 : 0;
+    fromBoth += isFirstColumn && isFirstRow ? 1 : 0;
+}
+
+void SegmentGrid::Cell::append(Point start, Point span) {
     const std::size_t lane = count % kLanes;
     if (lane == 0) {
         if (lanes.empty())
@@ -113,18 +121,19 @@ void SegmentGrid::Cell::append(Point start, Point span, bool isFirstColumn, bool
     block[2 * kLanes + lane] = span.x;
     block[3 * kLanes + lane] = span.y;
     ++count;
-    fromColumn += isFirstColumn ? 1 : 0;
-    fromRow += isFirstRow ? 1 : 0;
-    fromBoth += isFirstColumn && isFirstRow ? 1 : 0;
 }
 
 void SegmentGrid::insert(Point a, Point b) {
     segments_.push_back({a, b});
     const bool asQueried = a == lastQuery_.a && b == lastQuery_.b;
-    const CellBox box = asQueried ? lastQuery_.box : cellBox(a, b);
-    for (std::int64_t j = box.j0; j <= box.j1; ++j)
-        for (std::int64_t i = box.i0; i <= box.i1; ++i)
-            cells_[std::size_t(j * grid_.columns + i)].append(a, b - a, i == box.i0, j == box.j0);
+    const CellBox counted = asQueried ? lastQuery_.counted : cellBox(grid_, a, b);
+    for (std::int64_t j = counted.j0; j <= counted.j1; ++j)
+        for (std::int64_t i = counted.i0; i <= counted.i1; ++i)
+            tallies_[std::size_t(j * grid_.columns + i)].add(i == counted.i0, j == counted.j0);
+    const CellBox searched = asQueried ? lastQuery_.searched : cellBox(search_, a, b);
+    for (std::int64_t j = searched.j0; j <= searched.j1; ++j)
+        for (std::int64_t i = searched.i0; i <= searched.i1; ++i)
+            cells_[std::size_t(j * search_.columns + i)].append(a, b - a);
 }
 
 std::optional<double> SegmentGrid::firstCrossing(const Cell& cell, Point a, Point d,
@@ -145,20 +154,21 @@ std::optional<double> SegmentGrid::firstCrossing(const Cell& cell, Point a, Poin
 }
 
 std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
-    const CellBox box = cellBox(a, b);
-    lastQuery_ = {a, b, box};
-    if (box.isEmpty())
+    const CellBox counted = cellBox(grid_, a, b);
+    const CellBox searched = cellBox(search_, a, b);
+    lastQuery_ = {a, b, counted, searched};
+    for (std::int64_t j = counted.j0; j <= counted.j1; ++j)
+        for (std::int64_t i = counted.i0; i <= counted.i1; ++i)
+            tested_ += tallies_[std::size_t(j * grid_.columns + i)].newTo(i == counted.i0, j == counted.j0);
+    if (searched.isEmpty())
         return std::nullopt;
     const Point d = b - a;
     std::optional<double> bestT;
-    // A segment in several of the cells is counted once, and tested again in each: the same t again never replaces
-    // the nearest crossing found, which is the one examined first at equal t.
-    for (std::int64_t j = box.j0; j <= box.j1; ++j)
-        for (std::int64_t i = box.i0; i <= box.i1; ++i) {
-            const Cell& cell = cells_[std::size_t(j * grid_.columns + i)];
-            tested_ += cell.newTo(i == box.i0, j == box.j0);
-            bestT = firstCrossing(cell, a, d, bestT);
-        }
+    // A segment in several of the cells is tested again in each: the same t again never replaces the nearest crossing
+    // found, which is the one examined first at equal t.
+    for (std::int64_t j = searched.j0; j <= searched.j1; ++j)
+        for (std::int64_t i = searched.i0; i <= searched.i1; ++i)
+            bestT = firstCrossing(cells_[std::size_t(j * search_.columns + i)], a, d, bestT);
     if (!bestT)
         return std::nullopt;
     return a + d * *bestT;

@@ -9,6 +9,10 @@
 namespace penloom {
 
 /// Drawn segments bucketed by the cells that their bounding boxes cover, for finding where a new step crosses one.
+///
+/// The work is counted on cells of the size asked for, while the crossings are looked for in cells of half that
+/// side, which hold about a quarter as many segments: which crossing is nearest does not depend on the cells, as a
+/// segment that crosses a step shares a cell with it in any layout.
 class SegmentGrid {
 public:
     struct Segment {
@@ -24,54 +28,65 @@ public:
     /// The drawn segments that `firstHit` has tested so far, a measure of the work done.
     [[nodiscard]] std::size_t testedCount() const noexcept { return tested_; }
 
+    /// The cells by which the work is counted.
     [[nodiscard]] const BucketGrid& layout() const noexcept { return grid_; }
     [[nodiscard]] const std::vector<Segment>& segments() const noexcept { return segments_; }
 
 private:
-    /// The cells that the bounding box of a → b covers, clipped to the grid.
+    /// The cells of `layout` that the bounding box of a → b covers, clipped to the grid.
     struct CellBox {
         std::int64_t i0, i1, j0, j1;
         [[nodiscard]] bool isEmpty() const noexcept { return i1 < i0 || j1 < j0; }
     };
-    [[nodiscard]] CellBox cellBox(platform::Point a, platform::Point b) const noexcept;
-    /// The segments of a cell in blocks of four: the starts' x, the starts' y, and the x and y of the ends less the
-    /// starts, four lanes each, so that a cell is read straight through four at a time; lanes after the last segment
-    /// hold NaN, which crosses nothing.
+    [[nodiscard]] static CellBox cellBox(const BucketGrid& layout, platform::Point a, platform::Point b) noexcept;
+    /// How many segments a cell of the counting layout holds.
     ///
     /// A query over several cells meets a segment first in the first column and row of the segment's own cells
     /// within it, so a cell counts the segments whose cells start at its column, at its row, and at both: the
     /// segments that a query meets for the first time there, without a look at any of them.
-    struct Cell {
-        std::vector<double> lanes;
+    struct Tally {
         std::size_t count = 0;
         std::size_t fromColumn = 0, fromRow = 0, fromBoth = 0;
 
-        void append(platform::Point start, platform::Point span, bool isFirstColumn, bool isFirstRow);
+        void add(bool isFirstColumn, bool isFirstRow) noexcept;
         /// The segments here not met before in a query whose first column or row this cell's is, or neither.
         [[nodiscard]] std::size_t newTo(bool isQueryColumn, bool isQueryRow) const noexcept {
             return isQueryColumn ? (isQueryRow ? count : fromRow) : (isQueryRow ? fromColumn : fromBoth);
         }
     };
+    /// The segments of a cell of the search layout in blocks of four: the starts' x, the starts' y, and the x and y of
+    /// the ends less the starts, four lanes each, so that a cell is read straight through four at a time; lanes after
+    /// the last segment hold NaN, which crosses nothing.
+    struct Cell {
+        std::vector<double> lanes;
+        std::size_t count = 0;
+
+        void append(platform::Point start, platform::Point span);
+    };
     static constexpr std::size_t kLanes = 4;
     static constexpr std::size_t kBlock = 4 * kLanes;
     /// Room made in a cell for its first segments, so that it seldom grows.
-    static constexpr std::size_t kFirstCellCapacity = 16;
+    static constexpr std::size_t kFirstCellCapacity = 8;
+    /// Search cells along a side of a counting cell.
+    static constexpr double kSearchCellsPerSide = 2;
 
     /// The least t of a crossing with the segments of `cell`, all tested; `bestT` as before them, none for none.
     [[nodiscard]] static std::optional<double> firstCrossing(const Cell& cell, platform::Point a, platform::Point d,
                                                              std::optional<double> bestT) noexcept;
 
     BucketGrid grid_;
+    BucketGrid search_;
     std::vector<Segment> segments_;
+    std::vector<Tally> tallies_;
     std::vector<Cell> cells_;
     /// The cells of the last query, which a step then drawn as asked inserts into; ends that equal none before the
     /// first.
     struct LastQuery {
         platform::Point a, b;
-        CellBox box;
+        CellBox counted, searched;
     };
     static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-    mutable LastQuery lastQuery_{{kNone, kNone}, {kNone, kNone}, {0, -1, 0, -1}};
+    mutable LastQuery lastQuery_{{kNone, kNone}, {kNone, kNone}, {0, -1, 0, -1}, {0, -1, 0, -1}};
     mutable std::size_t tested_ = 0;
 };
 
