@@ -37,8 +37,9 @@ TEST(FinitePathTest, APathWithAnyCoordinateThatIsNotFiniteBecomesEmpty) {
         EXPECT_EQ(allFinite(path.points()), finite);
         EXPECT_EQ(allFinite(std::span(&point, 1)), finite);
         EXPECT_EQ(finiteOrEmpty(path).isEmpty(), !finite);
-        if (finite)
+        if (finite) {
             EXPECT_EQ(finiteOrEmpty(path), path);
+        }
     }
     EXPECT_TRUE(allFinite({}));
 }

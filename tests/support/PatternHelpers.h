@@ -56,8 +56,9 @@ expectCancelledDrawsEmptyOrWhole(const std::function<std::unique_ptr<penloom::Pa
         const platform::Path drawn = engine->generatePath(kA4Drawable, token);
         engine.reset();
         platform::TaskPool::shared().waitUntilIdle();
-        if (!drawn.isEmpty())
+        if (!drawn.isEmpty()) {
             EXPECT_EQ(pathDigest(drawn), whole) << "cancelled after " << delay << " ms";
+        }
     }
 }
 

@@ -87,8 +87,9 @@ TEST(OpenableLinkTest, ANumericHostIsShownOnlyAsTheDottedQuadThatIsOpened) {
         SCOPED_TRACE(c.link);
         const std::optional<OpenableLink> link = openableLink(c.link);
         EXPECT_EQ(link.has_value(), c.shown);
-        if (link)
+        if (link) {
             EXPECT_EQ(RemoteMessageBanner::urlToOpen(*link).host().toStdString(), link->host);
+        }
     }
 }
 

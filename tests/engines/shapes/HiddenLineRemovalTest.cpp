@@ -210,8 +210,9 @@ TEST(HiddenLineRemovalTest, TheTorusHitIsTheFirstPlaceTheRayMeetsTheTubeHoweverT
                 ASSERT_GE(*hit, 0.0001);
                 const double value = f(origin + d * *hit);
                 const bool startsInside = *hit == 0.0001 && value <= 0;  // it meets the tube at once
-                if (!startsInside)
+                if (!startsInside) {
                     ASSERT_LT(std::abs(value), 1e-9);
+                }
                 steppedOver += !marched || *hit < *marched - bracket;
             }
         }

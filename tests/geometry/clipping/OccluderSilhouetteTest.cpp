@@ -75,8 +75,9 @@ TEST(OccluderSilhouetteTest, HidesOnlySegmentsWellInsideWhichVisiblePartsLeaveNo
     };
     for (const auto& c : cases) {
         EXPECT_EQ(box(0, 10).hides(c.segment), c.hidden) << c.name;
-        if (c.hidden)
+        if (c.hidden) {
             EXPECT_THAT(visibleParts(c.segment, {box(0, 10)}), testing::IsEmpty()) << c.name;
+        }
     }
     EXPECT_FALSE(OccluderSilhouette(Polygon{}).hides({{0, 0}, {0, 0}}));
     EXPECT_FALSE(OccluderSilhouette(Polygon{{0, 0}, {10, 0}}).hides({{5, 0}, {6, 0}}));

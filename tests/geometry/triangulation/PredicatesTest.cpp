@@ -295,8 +295,9 @@ TEST(PredicatesTest, SignsAreExactForCoordinatesOfVeryDifferentMagnitudes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.side)
+        if (c.side) {
             EXPECT_EQ(test::exactInCircle(c.a, c.b, c.c, c.d), *c.side);
+        }
         expectSignsInEveryRole({c.a, c.b, c.c, c.d});
     }
 }

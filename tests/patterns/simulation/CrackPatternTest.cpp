@@ -172,8 +172,9 @@ TEST(CrackPatternTest, ASourceOnTheEdgeOfTheConeAttractsAndOneJustOutsideDoesNot
         const SourceGrid sources(cases[i].sources, 2, {0, 0, 20, 20});
         const std::optional<double> angle = sources.attractionAngle({10, 10}, Point{1, 0}, 6, 3.0 / 5);
         ASSERT_EQ(angle.has_value(), cases[i].angle.has_value()) << i;
-        if (angle)
+        if (angle) {
             EXPECT_EQ(*angle, *cases[i].angle) << i;
+        }
     }
 }
 
