@@ -165,7 +165,7 @@ TEST(CityscapeEngineTest, NoLineRunsThroughTheNearestBuilding) {
                 all.push_back(CityscapeEngine::project(corner));
         }
     }
-    // The fit transform, from the Part's formula.
+    // Where the drawing puts a point: projected, scaled to fit the area by its tighter side and centred in it.
     double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
     for (const Point q : all) {
         minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
