@@ -8,10 +8,11 @@
 #include <QPainterPath>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
+
 namespace penloom {
 namespace {
 
-constexpr int kAreaHeight = 140;
 constexpr int kNameSpacing = 6;
 constexpr double kCornerRadius = 6;
 
@@ -34,19 +35,42 @@ RecentDocumentButton::RecentDocumentButton(std::filesystem::path package, QWidge
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-QSize RecentDocumentButton::thumbnailAreaSize() const {
+QSize RecentDocumentButton::fullAreaSize() const {
     const std::optional<platform::Size> page =
         pageSize_ ? std::optional(platform::Size{pageSize_->width(), pageSize_->height()}) : std::nullopt;
     return rounded(RecentDocumentTile::displaySize(page));
 }
 
+QSize RecentDocumentButton::thumbnailAreaSize() const {
+    const QSize full = fullAreaSize();
+    if (areaHeight_ == kFullAreaHeight)
+        return full;
+    const double shrink = static_cast<double>(areaHeight_) / kFullAreaHeight;
+    return rounded({full.width() * shrink, full.height() * shrink});
+}
+
+void RecentDocumentButton::setAreaHeight(int height) {
+    height = std::clamp(height, 1, kFullAreaHeight);
+    if (height == areaHeight_)
+        return;
+    areaHeight_ = height;
+    updateGeometry();
+    update();
+}
+
+int RecentDocumentButton::heightForArea(int areaHeight) const {
+    return areaHeight + kNameSpacing + fontMetrics().height();
+}
+
 QSize RecentDocumentButton::sizeHint() const {
-    return {thumbnailAreaSize().width(), kAreaHeight + kNameSpacing + fontMetrics().height()};
+    // As wide as the full thumbnail, so that a smaller one keeps the room of its name.
+    return {fullAreaSize().width(), heightForArea(areaHeight_)};
 }
 
 QRect RecentDocumentButton::thumbnailRect() const {
+    // Centred in the area's height, and flush left with the name.
     QRect area({}, thumbnailAreaSize());
-    area.moveCenter(QRect(0, 0, width(), kAreaHeight).center());
+    area.moveCenter(QRect(0, 0, area.width(), areaHeight_).center());
     return area;
 }
 
@@ -107,8 +131,7 @@ void RecentDocumentButton::paintEvent(QPaintEvent*) {
     border.setCapStyle(Qt::FlatCap);
     painter.strokePath(outline, border);
 
-    const QRect nameRect(static_cast<int>(area.left()), kAreaHeight + kNameSpacing, static_cast<int>(area.width()),
-                         fontMetrics().height());
+    const QRect nameRect(0, areaHeight_ + kNameSpacing, width(), fontMetrics().height());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
                      fontMetrics().elidedText(text(), Qt::ElideRight, nameRect.width()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Penloom/app/model/RecentDocumentTile.h"
+
 #include <QAbstractButton>
 
 #include <filesystem>
@@ -13,12 +15,20 @@ class RecentDocumentButton : public QAbstractButton {
     Q_OBJECT
 
 public:
+    /// The height of the thumbnail's area, in points, where there is room for it.
+    static constexpr int kFullAreaHeight = static_cast<int>(RecentDocumentTile::kSide);
+
     explicit RecentDocumentButton(std::filesystem::path package, QWidget* parent = nullptr);
 
     [[nodiscard]] const std::filesystem::path& package() const noexcept { return package_; }
     [[nodiscard]] bool hasThumbnail() const noexcept { return !thumbnail_.isNull(); }
     /// The area that the thumbnail takes, in points.
     [[nodiscard]] QSize thumbnailAreaSize() const;
+    /// The height of the area that the thumbnail is drawn in, shrunk in proportion from `kFullAreaHeight`, in points.
+    [[nodiscard]] int areaHeight() const noexcept { return areaHeight_; }
+    void setAreaHeight(int height);
+    /// The tile's height with the thumbnail's area that high: the area and the name below it.
+    [[nodiscard]] int heightForArea(int areaHeight) const;
     [[nodiscard]] bool isHovered() const noexcept { return hovered_; }
 
     [[nodiscard]] QSize sizeHint() const override;
@@ -31,11 +41,14 @@ protected:
 
 private:
     void loadThumbnail();
+    /// The thumbnail's area at `kFullAreaHeight`.
+    [[nodiscard]] QSize fullAreaSize() const;
     [[nodiscard]] QRect thumbnailRect() const;
 
     std::filesystem::path package_;
     QImage thumbnail_;
     std::optional<QSizeF> pageSize_;
+    int areaHeight_ = kFullAreaHeight;
     bool hovered_ = false;
 };
 

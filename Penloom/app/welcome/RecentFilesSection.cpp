@@ -9,9 +9,11 @@
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <map>
 
 namespace penloom {
@@ -21,6 +23,8 @@ constexpr int kSpacing = 12;
 constexpr int kTileSpacing = 16;
 constexpr int kRowPadding = 4;
 constexpr int kEmptyPadding = 16;
+/// The least height of a thumbnail's area, in points, when the window is short of room.
+constexpr int kSmallestAreaHeight = 24;
 
 }  // namespace
 
@@ -31,9 +35,9 @@ RecentFilesSection::RecentFilesSection(OnOpen onOpen, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(kSpacing);
-    QLabel* title = orvane::makeLabel(localizedText("Welcome.recentFilesSection"));
-    title->setFont(orvane::boldFontFor(orvane::TextStyle::title3));
-    column->addWidget(title);
+    title_ = orvane::makeLabel(localizedText("Welcome.recentFilesSection"));
+    title_->setFont(orvane::boldFontFor(orvane::TextStyle::title3));
+    column->addWidget(title_);
 
     emptyNote_->setContentsMargins(0, kEmptyPadding, 0, kEmptyPadding);
     column->addWidget(emptyNote_);
@@ -95,10 +99,42 @@ void RecentFilesSection::loadRecentURLs() {
 
     emptyNote_->setVisible(recentURLs_.empty());
     scroll_->setVisible(!recentURLs_.empty());
-    int rowHeight = 2 * kRowPadding;
-    for (const RecentDocumentButton* tile : tiles())
-        rowHeight = std::max(rowHeight, tile->sizeHint().height() + 2 * kRowPadding);
-    scroll_->setFixedHeight(rowHeight + scroll_->horizontalScrollBar()->sizeHint().height());
+    fitRow();
+}
+
+void RecentFilesSection::setHeightLimit(int height) {
+    if (height == heightLimit_)
+        return;
+    heightLimit_ = height;
+    fitRow();
+}
+
+void RecentFilesSection::fitRow() {
+    const std::vector<RecentDocumentButton*> shown = tiles();
+    // A tile is as wide at every height, so whether the row scrolls sideways does not depend on its height.
+    int rowWidth = 2 * kRowPadding + kTileSpacing * std::max(0, static_cast<int>(shown.size()) - 1);
+    for (const RecentDocumentButton* tile : shown)
+        rowWidth += tile->sizeHint().width();
+    const int around =
+        2 * kRowPadding + (rowWidth > scroll_->width() ? scroll_->horizontalScrollBar()->sizeHint().height() : 0);
+    int least = around;
+    int full = around;
+    for (const RecentDocumentButton* tile : shown) {
+        least = std::max(least, tile->heightForArea(kSmallestAreaHeight) + around);
+        full = std::max(full, tile->heightForArea(RecentDocumentButton::kFullAreaHeight) + around);
+    }
+    const int room = heightLimit_ - title_->sizeHint().height() - kSpacing;
+    const int rowHeight = std::clamp(room, least, full);
+    scroll_->setFixedHeight(rowHeight);
+    for (RecentDocumentButton* tile : shown)
+        tile->setAreaHeight(std::clamp(rowHeight - around - tile->heightForArea(0), kSmallestAreaHeight,
+                                       RecentDocumentButton::kFullAreaHeight));
+}
+
+void RecentFilesSection::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitRow();
 }
 
 void RecentFilesSection::showEvent(QShowEvent* event) {

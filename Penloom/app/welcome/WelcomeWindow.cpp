@@ -25,6 +25,8 @@ constexpr int kSideInset = 24;
 constexpr QSize kInitialSize(980, 820);
 /// The presets' header and the top of their list.
 constexpr int kBrowserMinimumHeight = 60;
+/// The presets' header and the first row of a kind's presets, at the width of a window on a small screen.
+constexpr int kBrowserRowHeight = 224;
 
 /// A bar along the top or bottom edge, in the window's own colour.
 QWidget* bar(QLayout* content) {
@@ -104,10 +106,12 @@ WelcomeWindow::WelcomeWindow(WelcomeActions::Host host, QWidget* parent)
     browserBox->addWidget(browser_);
     presets->addLayout(browserBox, 1);
     body->addLayout(presets, 1);
-    // The presets scroll on their own; on a small screen (a small one at 2×) they give up height rather than the
-    // body scrolling around them, so there is one scroll bar, and rather than the recent documents, whose tiles would
-    // lose their names.
+    // The presets scroll on their own, so there is one scroll bar. On a small screen (a small one at 2×) they keep a
+    // row of presets in sight: the recent documents give up height first (`eventFilter`), their thumbnails shrinking
+    // above whole names, and only then the presets.
     browser_->setMinimumHeight(kBrowserMinimumHeight);
+    recent_->installEventFilter(this);
+    browser_->installEventFilter(this);
     column->addLayout(body, 1);
 
     column->addWidget(horizontalDivider());
@@ -126,6 +130,13 @@ WelcomeWindow::WelcomeWindow(WelcomeActions::Host host, QWidget* parent)
     orvane::addCloseShortcuts(*this);
     orvane::fitToScreen(*this);
     newDocument_->setFocus();
+}
+
+bool WelcomeWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The two share the body's height; a row of presets comes before the recent documents' full height.
+    if ((watched == recent_ || watched == browser_) && event->type() == QEvent::Resize)
+        recent_->setHeightLimit(recent_->height() + browser_->height() - kBrowserRowHeight);
+    return QWidget::eventFilter(watched, event);
 }
 
 void WelcomeWindow::showOpenPanel() {

@@ -30,6 +30,9 @@ public:
     [[nodiscard]] PatternBrowserView& browser() const noexcept { return *browser_; }
     [[nodiscard]] QCheckBox& dontShowOnLaunch() const noexcept { return *dontShow_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showOpenPanel();
 

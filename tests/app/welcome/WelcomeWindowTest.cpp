@@ -41,6 +41,12 @@ protected:
         }
     }
 
+    /// Lays the windows out, without waiting for the presets' thumbnails to be drawn.
+    static void layOut() {
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
+    }
+
     /// A saved document whose thumbnail is a blank page of that size in points.
     fs::path savedPackage(const std::string& name, platform::Size page) const {
         const fs::path package = folder / name;
@@ -173,9 +179,9 @@ TEST_F(WelcomeWindowTest, RecentDocumentsShowTheirPagesAndOpenOnAClick) {
     EXPECT_EQ(app.windows()[0]->session().path(), wide);
 }
 
-// A 1600 × 1000 pixel screen at 2× leaves 800 × 500 points, less than the window wants: the presets give up height,
-// never the recent documents, whose thumbnails and names stay whole.
-TEST_F(WelcomeWindowTest, OnASmallScreenTheRecentDocumentsKeepTheirNames) {
+// A 1600 × 1000 pixel screen at 2× leaves 800 × 500 points, less than the window wants: the recent documents give up
+// height first, their thumbnails shrinking above whole names, so that a row of presets stays in sight.
+TEST_F(WelcomeWindowTest, OnASmallScreenARowOfPresetsAndTheRecentDocumentsNamesStayInSight) {
     const fs::path tall = savedPackage("Tall.penloom", {595, 842});
     const fs::path wide = savedPackage("Wide.penloom", {842, 595});
     for (const fs::path& package : {wide, tall})
@@ -185,7 +191,7 @@ TEST_F(WelcomeWindowTest, OnASmallScreenTheRecentDocumentsKeepTheirNames) {
     ASSERT_NE(welcome, nullptr);
     welcome->setMinimumSize(800, 500);
     welcome->resize(800, 500);
-    pump();
+    layOut();
     ASSERT_EQ(welcome->height(), 500);
     // Each tile lies whole inside its row, the row inside the section, the section inside the window.
     RecentFilesSection& section = welcome->recentFiles();
@@ -199,7 +205,18 @@ TEST_F(WelcomeWindowTest, OnASmallScreenTheRecentDocumentsKeepTheirNames) {
         SCOPED_TRACE(tile->text().toStdString());
         EXPECT_TRUE(inside(*tile, *row.viewport()));
         EXPECT_GE(tile->height(), tile->sizeHint().height());
+        const bool isTall = tile == section.tiles()[0];
+        EXPECT_LT(tile->thumbnailAreaSize().height(), isTall ? 140 : 99) << "the thumbnails shrink";
+        EXPECT_EQ(tile->width(), isTall ? 99 : 140) << "the names keep their room";
     }
+    // The first kind's presets are in sight, whole, above the bottom of the browser's list.
+    const std::vector<PatternBrowserCard*> cards = welcome->browser().cards();
+    ASSERT_FALSE(cards.empty());
+    const QScrollArea* list = welcome->browser().findChild<QScrollArea*>();
+    ASSERT_NE(list, nullptr);
+    for (const PatternBrowserThumbnail* preset : cards[0]->thumbnails())
+        EXPECT_TRUE(inside(*preset, *list->viewport())) << preset->mapTo(list->viewport(), QPoint()).y() << " + "
+                                                         << preset->height() << " in " << list->viewport()->height();
 }
 
 TEST_F(WelcomeWindowTest, ARecentDocumentThatIsGoneClosesTheWindowAndIsToldOnItsOwn) {
