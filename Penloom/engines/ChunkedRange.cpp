@@ -4,12 +4,24 @@
 #include "platform/system/TaskPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace penloom {
+namespace {
+
+/// The processors that ranges are cut for, when set (not 0).
+std::atomic<std::size_t> assumedProcessors = 0;
+
+}  // namespace
 
 ChunkedRange ChunkedRange::of(std::size_t count, std::size_t leastPerChunk, std::size_t chunksPerProcessor) {
-    return of(count, leastPerChunk, chunksPerProcessor, platform::usableProcessorCount());
+    const std::size_t assumed = assumedProcessors.load(std::memory_order_relaxed);
+    return of(count, leastPerChunk, chunksPerProcessor, assumed != 0 ? assumed : platform::usableProcessorCount());
+}
+
+void ChunkedRange::assumeProcessors(std::size_t processors) {
+    assumedProcessors.store(processors, std::memory_order_relaxed);
 }
 
 ChunkedRange ChunkedRange::of(std::size_t count, std::size_t leastPerChunk, std::size_t chunksPerProcessor,

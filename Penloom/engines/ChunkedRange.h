@@ -18,6 +18,10 @@ struct ChunkedRange {
     /// and one run (run on the calling thread) when there is a single processor.
     [[nodiscard]] static ChunkedRange of(std::size_t count, std::size_t leastPerChunk,
                                          std::size_t chunksPerProcessor = 4);
+    /// Makes the ranges above be cut for `processors` processors, however many the process may use; 0 (the default)
+    /// returns to those. For the whole process, so that drawings cut for one processor and for several can be
+    /// compared on any machine: only how a range is cut changes, never what its runs compute.
+    static void assumeProcessors(std::size_t processors);
     /// The same for `processors` processors, for a caller that asks for their number once for many ranges.
     [[nodiscard]] static ChunkedRange of(std::size_t count, std::size_t leastPerChunk, std::size_t chunksPerProcessor,
                                          std::size_t processors);

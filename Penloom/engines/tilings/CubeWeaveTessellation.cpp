@@ -1,5 +1,6 @@
 #include "Penloom/engines/tilings/CubeWeaveTessellation.h"
 
+#include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/tilings/TilingLattice.h"
 #include "platform/system/TaskPool.h"
 
@@ -33,6 +34,8 @@ constexpr std::size_t kPiecesPerCell = 15;
 /// of its own and the neighbouring columns in its own row and in the row before, and there only its own column's
 /// below a cell that stands lower.
 constexpr std::size_t kNeighbourColumns = 1;
+/// The fewest pieces drawn by one task, and how often a task looks for a cancel.
+constexpr std::size_t kLeastCubeWeavePiecesPerRun = 64;
 
 /// The number of cells across and down that cover the rectangle.
 std::pair<std::int64_t, std::int64_t> cellsOf(const platform::Rect& rect, double t) {
@@ -333,19 +336,22 @@ platform::Path path(const platform::Rect& rect, const platform::Rect& area, doub
                                     std::abs(area.maxY()), std::abs(rect.minX()), std::abs(rect.maxX()),
                                     std::abs(rect.minY()), std::abs(rect.maxY())});
     const bool byColumns = std::ranges::all_of(finite, [](char f) { return f != 0; }) && t > 1e-6 * extent;
-    // The rows are independent of each other, so they are drawn side by side and joined in order.
-    std::vector<platform::Path> rowPaths(rowCount);
-    std::vector<char> drawn(rowCount, 0);
-    platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, rowCount, [&](std::size_t row) {
-        if (cancellation.isCancelled())
-            return;
+    // What a piece shows depends only on the pieces laid out above, so runs of pieces are drawn side by side, each
+    // into a path of its own, and joined in order; runs much shorter than a row keep the threads busy to the end.
+    const ChunkedRange runs = ChunkedRange::of(rowCount * rowLength, kLeastCubeWeavePiecesPerRun);
+    std::vector<platform::Path> runPaths(runs.chunks);
+    std::vector<char> drawn(runs.chunks, 0);
+    runs.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
         std::vector<std::size_t> candidates;
         std::vector<Segment> segments, next;
-        platform::Path rowPath;  // built apart, as neighbouring rows' paths share cache lines
-        const std::size_t rowStart = row * rowLength;
-        // A piece is covered by the earlier pieces of its row and of the two rows before.
-        const std::size_t firstRow = row >= 2 ? row - 2 : 0;
-        for (std::size_t id = rowStart; id < rowStart + rowLength; ++id) {
+        platform::Path runPath;  // built apart, as neighbouring runs' paths share cache lines
+        for (std::size_t id = first; id < last; ++id) {
+            if ((id - first) % kLeastCubeWeavePiecesPerRun == 0 && cancellation.isCancelled())
+                return;
+            const std::size_t row = id / rowLength;
+            const std::size_t rowStart = row * rowLength;
+            // A piece is covered by the earlier pieces of its row and of the two rows before.
+            const std::size_t firstRow = row >= 2 ? row - 2 : 0;
             const Occluder& piece = occluders[id];
             // The earlier pieces that can meet it, in order: those of the neighbouring columns whose boxes meet its
             // box. A piece that is not finite has a box that says nothing; it is looked at against every one.
@@ -395,21 +401,21 @@ platform::Path path(const platform::Rect& rect, const platform::Rect& area, doub
                 }
                 for (const Segment& segment : segments)
                     if (const auto inside = clipSegment(segment, rect)) {
-                        rowPath.moveTo(inside->first);
-                        rowPath.lineTo(inside->second);
+                        runPath.moveTo(inside->first);
+                        runPath.lineTo(inside->second);
                     }
             }
         }
-        rowPaths[row] = std::move(rowPath);
-        drawn[row] = 1;
+        runPaths[run] = std::move(runPath);
+        drawn[run] = 1;
     });
-    // Once cancelled, the rows drawn before the first that was not.
+    // Once cancelled, the runs drawn before the first that was not.
     std::size_t elements = 0;
-    for (std::size_t row = 0; row < rowCount && drawn[row]; ++row)
-        elements += rowPaths[row].elementCount();
+    for (std::size_t run = 0; run < runs.chunks && drawn[run]; ++run)
+        elements += runPaths[run].elementCount();
     path.reserve(elements);
-    for (std::size_t row = 0; row < rowCount && drawn[row]; ++row)
-        path.addPath(rowPaths[row]);
+    for (std::size_t run = 0; run < runs.chunks && drawn[run]; ++run)
+        path.addPath(runPaths[run]);
     return path;
 }
 
