@@ -6,6 +6,16 @@
 //
 // Each step waits for the screen to rest before the next, so that every step starts from a still picture. The
 // reading costs about a millisecond a frame, which the times include.
+//
+// With --drag it drags a slider with the pointer instead, one motion at a fixed interval, as a mouse reports them:
+//
+//     penloom-window-latency --rect 420,60,1180,840 --drag 1320,412 --interval 8 --moves 11 --runs 6 [--pixels 2]
+//
+// It presses on the slider's handle at X,Y, moves --pixels each --interval milliseconds for --moves motions, waits
+// for the screen to rest, lets go, and drags back the next run. For each run it prints the frames shown while the
+// pointer moved, the largest gap between them (from the first motion to the end of the motions), when the first came
+// and how long after the last motion the last frame came. With --verify it then presses Right and Left on the slider,
+// which draws the same value again, and tells whether the rested picture was that value's.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -39,13 +49,20 @@ struct Options {
     double giveUpMs = 1000;  ///< A step not seen by then is counted as unseen.
     int pollMicroseconds = 500;  ///< The pause between two reads.
     bool trace = false;          ///< Each step's start on the steady clock and its time go to the standard error.
+    bool drags = false;          ///< Drags with the pointer instead of pressing keys.
+    int pressX = 0, pressY = 0;  ///< Where the drag takes hold of the slider's handle.
+    double intervalMs = 8;       ///< Between two motions.
+    int moves = 11;              ///< Motions in one run.
+    int pixels = 2;              ///< Each motion moves this far, right in the first run (left when negative).
+    int runs = 6;
+    bool verify = false;
 };
 
 bool parse(int argc, char** argv, Options& options) {
     for (int index = 1; index < argc; index += 2) {
         const std::string name = argv[index];
-        if (name == "--trace") {
-            options.trace = true;
+        if (name == "--trace" || name == "--verify") {
+            (name == "--trace" ? options.trace : options.verify) = true;
             --index;
             continue;
         }
@@ -67,11 +84,24 @@ bool parse(int argc, char** argv, Options& options) {
             options.pollMicroseconds = std::atoi(value);
         } else if (name == "--rest") {
             options.restMs = std::atof(value);
+        } else if (name == "--drag") {
+            options.drags = true;
+            if (std::sscanf(value, "%d,%d", &options.pressX, &options.pressY) != 2)
+                return false;
+        } else if (name == "--interval") {
+            options.intervalMs = std::atof(value);
+        } else if (name == "--moves") {
+            options.moves = std::atoi(value);
+        } else if (name == "--pixels") {
+            options.pixels = std::atoi(value);
+        } else if (name == "--runs") {
+            options.runs = std::atoi(value);
         } else {
             return false;
         }
     }
-    return options.width > 0 && options.height > 0 && options.span > 0 && options.steps > 0;
+    return options.width > 0 && options.height > 0 && options.span > 0 && options.steps > 0 &&
+           options.intervalMs > 0 && options.moves > 0 && options.runs > 0;
 }
 
 /// The rectangle of the root window, read through one shared-memory image.
@@ -113,42 +143,30 @@ double median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-}  // namespace
+/// Reads until the picture has stayed the same for `options.restMs`, which leaves it in `shown`.
+void rest(ScreenRect& screen, std::vector<char>& shown, const Options& options) {
+    auto still = Clock::now();
+    while (Milliseconds(Clock::now() - still).count() < options.restMs) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (const char* now = screen.read(); std::memcmp(now, shown.data(), shown.size()) != 0) {
+            std::memcpy(shown.data(), now, shown.size());
+            still = Clock::now();
+        }
+    }
+}
 
-int main(int argc, char** argv) {
-    Options options;
-    if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: penloom-window-latency --rect X,Y,W,H [--span N] [--steps N] [--up KEY] "
-                             "[--down KEY] [--rest MS] [--poll US] [--trace]\n");
-        return 2;
-    }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display || !XShmQueryExtension(display)) {
-        std::fprintf(stderr, "no X display with shared memory\n");
-        return 1;
-    }
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
-        std::fprintf(stderr, "the X server has no XTest\n");
-        return 1;
-    }
+void pressKey(Display* display, KeyCode key) {
+    XTestFakeKeyEvent(display, key, True, CurrentTime);
+    XTestFakeKeyEvent(display, key, False, CurrentTime);
+    XFlush(display);
+}
+
+/// One key press after another, each from a still picture, to the first changed pixels.
+void timeKeySteps(Display* display, ScreenRect& screen, const Options& options) {
     const KeyCode upKey = XKeysymToKeycode(display, XStringToKeysym(options.up.c_str()));
     const KeyCode downKey = XKeysymToKeycode(display, XStringToKeysym(options.down.c_str()));
-    {
-    ScreenRect screen(display, options);
     std::vector<char> shown(screen.bytes());
-    const auto rest = [&] {
-        std::memcpy(shown.data(), screen.read(), shown.size());
-        auto still = Clock::now();
-        while (Milliseconds(Clock::now() - still).count() < options.restMs) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            if (const char* now = screen.read(); std::memcmp(now, shown.data(), shown.size()) != 0) {
-                std::memcpy(shown.data(), now, shown.size());
-                still = Clock::now();
-            }
-        }
-    };
-
+    std::memcpy(shown.data(), screen.read(), shown.size());
     std::vector<double> latencies;
     int unseen = 0;
     int position = 0;
@@ -157,12 +175,9 @@ int main(int argc, char** argv) {
         if (position + direction > options.span || position + direction < 0)
             direction = -direction;
         position += direction;
-        rest();
-        const KeyCode key = direction > 0 ? upKey : downKey;
+        rest(screen, shown, options);
         const auto start = Clock::now();
-        XTestFakeKeyEvent(display, key, True, CurrentTime);
-        XTestFakeKeyEvent(display, key, False, CurrentTime);
-        XFlush(display);
+        pressKey(display, direction > 0 ? upKey : downKey);
         bool seen = false;
         while (!seen && Milliseconds(Clock::now() - start).count() < options.giveUpMs) {
             // The X server may share this core: leave it time to draw between reads.
@@ -184,6 +199,162 @@ int main(int argc, char** argv) {
     };
     std::printf("steps %zu unseen %d median %.1f ms  p10 %.1f  p90 %.1f  worst %.1f\n", latencies.size(), unseen,
                 median(latencies), at(0.1), at(0.9), sorted.empty() ? 0 : sorted.back());
+}
+
+/// What one drag of the pointer showed, in milliseconds from its first motion.
+struct DragRun {
+    std::vector<double> frames;  ///< When the picture changed, up to its rest.
+    double moving = 0;           ///< How long the motions came: their count times the interval.
+    double lastMotion = 0;
+    double start = 0;  ///< The first motion on the steady clock.
+    bool verified = false;  ///< Whether the rested picture was drawn again alike from the same value.
+
+    [[nodiscard]] int framesWhileMoving() const {
+        return int(std::ranges::count_if(frames, [this](double time) { return time < moving; }));
+    }
+    /// The longest stretch without a new frame from the first motion to the end of the motions.
+    [[nodiscard]] double largestGap() const {
+        double gap = 0;
+        double previous = 0;
+        for (const double time : frames) {
+            if (time >= moving)
+                break;
+            gap = std::max(gap, time - previous);
+            previous = time;
+        }
+        return std::max(gap, moving - previous);
+    }
+    [[nodiscard]] double firstFrame() const { return frames.empty() ? -1 : frames.front(); }
+    /// From the last motion to the last frame; negative when no frame came after it.
+    [[nodiscard]] double lastValueDelay() const { return frames.empty() ? -1 : frames.back() - lastMotion; }
+};
+
+/// Presses on the handle at `x`, moves the pointer `direction` × `options.pixels` at each interval, reads the screen
+/// between the motions and until it rests, and lets go.
+DragRun dragOnce(Display* display, ScreenRect& screen, const Options& options, int x, int direction) {
+    std::vector<char> shown(screen.bytes());
+    std::memcpy(shown.data(), screen.read(), shown.size());
+    XTestFakeMotionEvent(display, -1, x, options.pressY, CurrentTime);
+    XFlush(display);
+    rest(screen, shown, options);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XFlush(display);
+    rest(screen, shown, options);
+
+    DragRun run;
+    run.moving = options.moves * options.intervalMs;
+    const auto start = Clock::now();
+    run.start = Milliseconds(start.time_since_epoch()).count();
+    const auto since = [&start](Clock::time_point time) { return Milliseconds(time - start).count(); };
+    const auto look = [&] {
+        if (const char* now = screen.read(); std::memcmp(now, shown.data(), shown.size()) != 0) {
+            std::memcpy(shown.data(), now, shown.size());
+            run.frames.push_back(since(Clock::now()));
+        }
+    };
+    const auto pollPause = std::chrono::microseconds(options.pollMicroseconds);
+    for (int move = 1; move <= options.moves; ++move) {
+        x += direction * options.pixels;
+        XTestFakeMotionEvent(display, -1, x, options.pressY, CurrentTime);
+        XFlush(display);
+        run.lastMotion = since(Clock::now());
+        // Each motion is due on the interval's grid from the first, however long a read takes.
+        const auto due = start + std::chrono::duration_cast<Clock::duration>(Milliseconds(move * options.intervalMs));
+        while (Clock::now() + pollPause < due) {
+            std::this_thread::sleep_for(pollPause);
+            look();
+        }
+        std::this_thread::sleep_until(due);
+    }
+    const auto giveUp = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                              Milliseconds(options.giveUpMs + options.restMs));
+    auto still = Clock::now();
+    while (Milliseconds(Clock::now() - still).count() < options.restMs && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(pollPause);
+        const std::size_t before = run.frames.size();
+        look();
+        if (run.frames.size() != before)
+            still = Clock::now();
+    }
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+    rest(screen, shown, options);
+
+    if (options.verify) {
+        // A step there and back brings the slider to the same value, which is then drawn from scratch.
+        const std::vector<char> rested = shown;
+        pressKey(display, XKeysymToKeycode(display, XStringToKeysym("Right")));
+        rest(screen, shown, options);
+        pressKey(display, XKeysymToKeycode(display, XStringToKeysym("Left")));
+        rest(screen, shown, options);
+        run.verified = shown == rested;
+    }
+    return run;
+}
+
+/// Drags back and forth, run after run, and prints each run and their medians.
+void timeDrags(Display* display, ScreenRect& screen, const Options& options) {
+    std::vector<double> frames, gaps, firsts, lasts;
+    int verified = 0;
+    int x = options.pressX;
+    for (int index = 0; index < options.runs; ++index) {
+        const int direction = index % 2 == 0 ? 1 : -1;
+        const DragRun run = dragOnce(display, screen, options, x, direction);
+        // The handle keeps its hold on the pointer, so the next run takes it where this one let go.
+        x += direction * options.pixels * options.moves;
+        frames.push_back(run.framesWhileMoving());
+        gaps.push_back(run.largestGap());
+        firsts.push_back(run.firstFrame());
+        lasts.push_back(run.lastValueDelay());
+        verified += run.verified;
+        std::printf("run %d: %d motions every %.1f ms, %d frames while moving, largest gap %.1f ms, first after %.1f "
+                    "ms, last %.1f ms after the last motion%s\n",
+                    index + 1, options.moves, options.intervalMs, run.framesWhileMoving(), run.largestGap(),
+                    run.firstFrame(), run.lastValueDelay(),
+                    options.verify ? (run.verified ? ", drawn again alike" : ", DRAWN AGAIN DIFFERENTLY") : "");
+        if (options.trace) {
+            std::fprintf(stderr, "frames from %.2f ms on the steady clock:", run.start);
+            for (const double time : run.frames)
+                std::fprintf(stderr, " %.1f", time);
+            std::fprintf(stderr, "\n");
+        }
+    }
+    std::printf("runs %d: median %.0f frames while moving (%.0f ms), largest gap median %.1f worst %.1f ms, first "
+                "after %.1f ms, last value after %.1f ms (worst %.1f)",
+                options.runs, median(frames), options.moves * options.intervalMs, median(gaps), std::ranges::max(gaps),
+                median(firsts), median(lasts), std::ranges::max(lasts));
+    if (options.verify)
+        std::printf(", %d of %d drawn again alike", verified, options.runs);
+    std::printf("\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::fprintf(stderr, "usage: penloom-window-latency --rect X,Y,W,H [--span N] [--steps N] [--up KEY] "
+                             "[--down KEY] [--rest MS] [--poll US] [--trace]\n"
+                             "       penloom-window-latency --rect X,Y,W,H --drag X,Y [--interval MS] [--moves N] "
+                             "[--pixels N] [--runs N] [--verify] [--rest MS] [--poll US] [--trace]\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display || !XShmQueryExtension(display)) {
+        std::fprintf(stderr, "no X display with shared memory\n");
+        return 1;
+    }
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
+        std::fprintf(stderr, "the X server has no XTest\n");
+        return 1;
+    }
+    {
+        ScreenRect screen(display, options);
+        if (options.drags)
+            timeDrags(display, screen, options);
+        else
+            timeKeySteps(display, screen, options);
     }
     XCloseDisplay(display);
     return 0;
