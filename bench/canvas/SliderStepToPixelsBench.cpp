@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -48,17 +49,18 @@ protected:
     }
 };
 
-/// A slider of preset 1 dragged with its arrow keys, in a window's canvas: the time from each
-/// step to the first frame whose pixels show it. Everything between counts: the engine, the render style, the
-/// picture and the frame, with frames painted by the toolkit when the canvas asks for one, into the window's backing
-/// store, as a window paints them; only the upload to the screen is left out. Run it on the cores the goal names:
+/// A slider of a preset dragged with its arrow keys, in a window's canvas: the time from each step to the first frame
+/// whose pixels show it. Everything between counts: the engine, the render style, the picture and the frame, with
+/// frames painted by the toolkit when the canvas asks for one, into the window's backing store, as a window paints
+/// them; only the upload to the screen is left out. The times are meant for four cores:
 /// `taskset -c 0-3 penloom-bench --benchmark_filter=sliderStepToPixels`.
-void sliderStepToPixels(benchmark::State& state, const bench::SliderDrag& drag, Window window) {
+void sliderStepToPixels(benchmark::State& state, const bench::SliderDrag& drag, Window window,
+                        std::size_t presetIndex) {
     bench::startOffscreenApplication();
     std::vector<double> latencies;
     int unseen = 0;
     for (auto _ : state) {
-        const PatternConfigPtr& preset = PatternConfigCodingRegistry::presets(drag.kind).at(1);
+        const PatternConfigPtr& preset = PatternConfigCodingRegistry::presets(drag.kind).at(presetIndex);
         const LayerPtr layer = std::make_shared<Layer>(LayerAttributes{.body = {drag.kind, preset->clone()}});
         const auto document = PenloomDocument::create({.page = {.orientation = window.orientation}, .layers = {layer}});
         PenloomCanvas canvas(document, nullptr);
@@ -113,13 +115,16 @@ void sliderStepToPixels(benchmark::State& state, const bench::SliderDrag& drag, 
     state.counters["unseen"] = unseen;
 }
 
-// Each drag in a window's canvas, and in one filling the screen.
+// Each drag in a window's canvas, and in one filling the screen: from the second preset, and from the first, which a
+// new document of the kind shows ("FirstPreset").
 const bool registeredPixelSteps = [] {
-    for (const auto& [suffix, window] : {std::pair{"", kWindow}, std::pair{"FullScreen", kFullScreenWindow}})
-        bench::registerEachDrag("sliderStepToPixels", suffix,
-                                [window](benchmark::State& state, const bench::SliderDrag& drag) {
-                                    sliderStepToPixels(state, drag, window);
-                                });
+    for (const auto& [preset, presetSuffix] : {std::pair<std::size_t, const char*>{1, ""}, {0, "FirstPreset"}})
+        for (const auto& [windowSuffix, window] :
+             {std::pair{"", kWindow}, std::pair{"FullScreen", kFullScreenWindow}})
+            bench::registerEachDrag("sliderStepToPixels", std::string(windowSuffix) + presetSuffix,
+                                    [window, preset](benchmark::State& state, const bench::SliderDrag& drag) {
+                                        sliderStepToPixels(state, drag, window, preset);
+                                    });
     return true;
 }();
 
