@@ -89,7 +89,8 @@ void StrokePictureCache::request(const StrokeView& view) {
         spare = std::move(*found);
         spares_.erase(found);
     }
-    memo_.request(requested_,
+    // `prepare` has decided that what is in flight may go: a picture of other strokes or of a view left behind.
+    memo_.restart(requested_,
                   [spare = std::move(spare)](const StrokeView& view, const CancellationToken& cancellation) mutable {
                       return drawPicture(view, cancellation, std::move(spare));
                   });

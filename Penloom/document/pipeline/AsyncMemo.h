@@ -4,6 +4,8 @@
 #include "platform/system/Signal.h"
 #include "platform/system/TaskPool.h"
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,17 +15,27 @@ namespace penloom {
 /// What has happened to an `AsyncMemo`.
 enum class MemoChange {
     working,  ///< It has started or stopped working and holds the same output.
-    output    ///< An output was delivered or forgotten; it is idle now.
+    output    ///< An output was delivered or forgotten; `isWorking` tells whether a newer key is on its way.
 };
 
 /// The keyed cache of one background computation. A read never waits: it gives the output delivered last and, for a
 /// new key, starts computing. Main thread only.
+///
+/// One computation runs at a time. A key asked for while one runs waits its turn, and only the newest waiting key is
+/// ever computed, so that keys which come faster than a computation takes still deliver an output once per
+/// computation, the newest key's last. Only a computation started just after the last delivery is given up for a newer
+/// key, whose output then comes sooner than after waiting, and at most a quarter of a computation (and never more than
+/// `kReplaceWindow`) later than that computation's would have.
 template <std::equality_comparable Key, std::default_initializable Output>
 class AsyncMemo {
 public:
     /// Runs on a worker, so it must own copies of all it reads. What it returns once cancelled is dropped.
     using Compute = std::function<Output(const Key&, const platform::CancellationToken&)>;
     using SharedOutput = std::shared_ptr<const Output>;
+
+    /// The longest that a newer key still replaces the computation in flight after the last delivery (or after the
+    /// memo started working): about a frame. The gap between two outputs stays within one computation and this.
+    static constexpr std::chrono::milliseconds kReplaceWindow{16};
 
     /// Emitted once the change is complete, so a handler may use or destroy the memo.
     platform::Signal<MemoChange> changed;
@@ -33,38 +45,57 @@ public:
     AsyncMemo& operator=(const AsyncMemo&) = delete;
     ~AsyncMemo() { abandonTask(); }
 
-    /// The output delivered last, whatever its key; null before the first. Sees to it that `key` is the one delivered
-    /// or the one being computed.
+    /// The output delivered last, whatever its key; null before the first. Sees to it that `key` is the one delivered,
+    /// the one being computed or the one computed next.
     SharedOutput value(const Key& key, Compute compute) {
         const SharedOutput latest = output_;
         if (deliveredKey_ == key)
-            cancel();  // The caller is back at the delivered key, so what is in flight is stale.
-        else if (!task_ || task_->key != key)
+            cancel();  // The caller is back at the delivered key, so what is in flight or waits is stale.
+        else if (!next_ || next_->key != key)
             request(key, std::move(compute));
         return latest;
     }
 
-    /// Starts computing `key` in place of whatever is in flight.
+    /// Sees to it that `key` is computed: at once when nothing runs, or when the last delivery was so recent that
+    /// the computation in flight has only just started, which it then replaces; otherwise once that computation has
+    /// delivered, in place of any key that waits. Nothing waits when `key` is the one in flight.
     void request(Key key, Compute compute) {
+        if (task_ && task_->key == key) {
+            next_.reset();
+            return;
+        }
+        if (task_ && platform::Clock::now() - awaitedSince_ > replaceWindow()) {
+            next_.emplace(Next{std::move(key), std::move(compute)});
+            return;
+        }
+        restart(std::move(key), std::move(compute));
+    }
+
+    /// Starts computing `key` at once, in place of whatever is in flight or waits.
+    void restart(Key key, Compute compute) {
+        next_.reset();
         const bool wasWorking = abandonTask();
-        task_.emplace(Task{std::move(key), {}});
-        platform::TaskPool::shared().submit(
-            priority_, task_->token, [this, task = *task_, compute = std::move(compute)] { run(this, task, compute); });
+        if (!wasWorking)
+            awaitedSince_ = platform::Clock::now();
+        start(std::move(key), std::move(compute));
         if (!wasWorking)
             changed.emit(MemoChange::working);
     }
 
-    /// Gives up the computation in flight and keeps the output.
+    /// Gives up the computation in flight and the key that waits, and keeps the output.
     void cancel() {
+        next_.reset();
         if (abandonTask())
             changed.emit(MemoChange::working);
     }
 
-    /// Gives up the computation in flight and forgets the output.
+    /// Gives up the computation in flight and the key that waits, and forgets the output.
     void reset() {
+        next_.reset();
         abandonTask();
         deliveredKey_.reset();
         output_.reset();
+        lastDuration_.reset();
         changed.emit(MemoChange::output);
     }
 
@@ -80,6 +111,24 @@ private:
         Key key;
         platform::CancellationToken token;
     };
+    struct Next {
+        Key key;
+        Compute compute;
+    };
+
+    /// A quarter of the last computation, so that a short one is rarely given up: by the time the next key comes it
+    /// is mostly done.
+    [[nodiscard]] platform::Clock::Duration replaceWindow() const noexcept {
+        const platform::Clock::Duration window = kReplaceWindow;
+        return lastDuration_ ? std::min(window, *lastDuration_ / 4) : window;
+    }
+
+    void start(Key key, Compute compute) {
+        startedAt_ = platform::Clock::now();
+        task_.emplace(Task{std::move(key), {}});
+        platform::TaskPool::shared().submit(
+            priority_, task_->token, [this, task = *task_, compute = std::move(compute)] { run(this, task, compute); });
+    }
 
     /// Runs on a worker, where `memo` may be gone at any moment.
     static void run(AsyncMemo* memo, const Task& task, const Compute& compute) {
@@ -106,6 +155,11 @@ private:
         output_ = std::move(output);
         deliveredKey_ = std::move(task_->key);
         task_.reset();
+        awaitedSince_ = platform::Clock::now();
+        lastDuration_ = awaitedSince_ - startedAt_;
+        // The waiting key starts before anybody hears of the output, so that a handler asking for it finds it running.
+        if (std::optional<Next> next = std::exchange(next_, std::nullopt))
+            start(std::move(next->key), std::move(next->compute));
         changed.emit(MemoChange::output);
     }
 
@@ -122,6 +176,12 @@ private:
     SharedOutput output_;
     std::optional<Key> deliveredKey_;
     std::optional<Task> task_;
+    std::optional<Next> next_;
+    /// When the wait for the next output began: at the last delivery, or when the memo started working.
+    platform::Clock::TimePoint awaitedSince_;
+    platform::Clock::TimePoint startedAt_;  ///< Of the computation in flight.
+    /// From the start of the last delivered computation to its delivery; none before the first.
+    std::optional<platform::Clock::Duration> lastDuration_;
 };
 
 }  // namespace penloom

@@ -6,12 +6,16 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 #include <latch>
+#include <mutex>
 
 namespace penloom {
 namespace {
 
+using namespace std::chrono_literals;
 using platform::CancellationToken;
+using platform::Clock;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pointee;
@@ -31,6 +35,8 @@ protected:
 
     /// Lets the worker finish, which leaves its result waiting on the main queue.
     static void finishWork() { platform::TaskPool::shared().waitUntilIdle(); }
+    /// Moves the clock on and leaves the outputs on the main queue.
+    static void passTime(Clock::Duration duration) { Clock::setVirtualTime(Clock::now() + duration); }
 
     std::unique_ptr<Memo> memo = std::make_unique<Memo>();
     std::atomic<int> computations = 0;
@@ -125,6 +131,130 @@ TEST_F(AsyncMemoTest, AHandlerMayAskForAnotherKey) {
     test::settle();
     EXPECT_THAT(memo->output(), Pointee(std::string("2")));
     EXPECT_EQ(computations, 2);
+}
+
+TEST_F(AsyncMemoTest, ARunningComputationFinishesAndOnlyTheNewestOfTheKeysAskedMeanwhileFollows) {
+    ask(1);
+    finishWork();
+    passTime(Memo::kReplaceWindow + 1ms);
+    ask(2);
+    ask(3);
+    finishWork();
+    EXPECT_EQ(computations, 1) << "2 and 3 wait for 1";
+
+    test::settle();
+    EXPECT_THAT(memo->output(), Pointee(std::string("3")));
+    EXPECT_EQ(computations, 2) << "2 was superseded before it started";
+    EXPECT_THAT(changes, ElementsAre(MemoChange::working, MemoChange::output, MemoChange::output));
+
+    ask(4);
+    passTime(Memo::kReplaceWindow + 1ms);
+    ask(5);
+    ask(4);
+    test::settle();
+    EXPECT_THAT(memo->output(), Pointee(std::string("4")));
+    EXPECT_EQ(computations, 3) << "back at the key in flight, nothing waits";
+}
+
+TEST_F(AsyncMemoTest, ANewerKeyReplacesOnlyAComputationThatHasJustStarted) {
+    struct Case {
+        std::optional<Clock::Duration> before;  ///< How long a computation delivered before took.
+        Clock::Duration since;                  ///< From the start of the computation in flight to the newer key.
+        bool replaces;
+    };
+    const Case cases[] = {
+        {std::nullopt, 16ms, true},  {std::nullopt, 17ms, false},  // A frame, as long as nothing was delivered.
+        {40ms, 10ms, true},          {40ms, 11ms, false},          // A quarter of the last computation,
+        {100ms, 16ms, true},         {100ms, 17ms, false},         // and never more than a frame.
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.before ? *c.before / 1ms : -1) << " ms before, " << c.since / 1ms
+                                        << " ms in");
+        Memo timed;
+        std::vector<std::string> delivered;
+        const platform::Connection connection = timed.changed.connect([&](MemoChange change) {
+            if (change == MemoChange::output)
+                delivered.push_back(*timed.output());
+        });
+        const auto compute = [](int key, const CancellationToken&) { return std::to_string(key); };
+        if (c.before) {
+            timed.value(1, compute);
+            finishWork();
+            passTime(*c.before);
+            test::settle();
+        }
+        timed.value(2, compute);
+        finishWork();
+        passTime(c.since);
+        timed.value(3, compute);
+        test::settle();
+        const std::vector<std::string> expected =
+            c.replaces ? std::vector<std::string>{"3"} : std::vector<std::string>{"2", "3"};
+        EXPECT_EQ(std::vector(delivered.end() - std::ssize(expected), delivered.end()), expected);
+        EXPECT_EQ(delivered.size(), expected.size() + (c.before ? 1 : 0));
+    }
+}
+
+// Keys come every `interval` of the clock, and each computation takes `duration` of it: its output is computed at once
+// but waits on the main queue, which is drained only once the computation's time is up.
+TEST_F(AsyncMemoTest, KeysComingFasterThanTheComputationDeliverOutputsAlongTheWayAndTheNewestLast) {
+    struct Case {
+        Clock::Duration interval;
+        Clock::Duration duration;
+        int keys;
+    };
+    const Case cases[] = {{8ms, 50ms, 24}, {4ms, 60ms, 50}, {6ms, 20ms, 30}, {16ms, 90ms, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "every " << c.interval / 1ms << " ms, " << c.duration / 1ms << " ms each");
+        Memo streamed;
+        std::mutex mutex;
+        std::vector<std::pair<int, Clock::TimePoint>> started;
+        std::atomic<int> newest = 0;
+        std::vector<int> stale;
+        const auto compute = [&](int key, const CancellationToken&) {
+            const std::scoped_lock lock(mutex);
+            started.emplace_back(key, Clock::now());
+            if (key != newest)
+                stale.push_back(key);
+            return std::to_string(key);
+        };
+        const Clock::TimePoint begin = Clock::now();
+        std::vector<std::pair<Clock::TimePoint, std::string>> delivered;
+        const platform::Connection connection = streamed.changed.connect([&](MemoChange change) {
+            if (change == MemoChange::output)
+                delivered.emplace_back(Clock::now(), *streamed.output());
+        });
+
+        int key = 0;
+        for (Clock::Duration elapsed{}; key < c.keys || streamed.isWorking(); elapsed += 1ms) {
+            Clock::setVirtualTime(begin + elapsed);
+            if (key < c.keys && elapsed % c.interval == Clock::Duration{}) {
+                newest = ++key;
+                streamed.value(key, compute);
+            }
+            finishWork();
+            if (streamed.isWorking() && Clock::now() >= started.back().second + c.duration) {
+                platform::MainQueue::drain();
+                finishWork();
+            }
+            ASSERT_LT(elapsed, 10s) << "no end in sight";
+        }
+
+        const Clock::TimePoint lastKey = begin + c.interval * (c.keys - 1);
+        EXPECT_GE(std::ranges::count_if(delivered, [&](const auto& output) { return output.first < lastKey; }),
+                  (lastKey - begin) / (c.duration + Memo::kReplaceWindow))
+            << "outputs while the keys come";
+        Clock::TimePoint previous = begin;
+        for (const auto& [time, output] : delivered) {
+            EXPECT_LE(time - previous, c.duration + Memo::kReplaceWindow) << "before " << output;
+            previous = time;
+        }
+        ASSERT_FALSE(delivered.empty());
+        EXPECT_EQ(delivered.back().second, std::to_string(c.keys));
+        EXPECT_EQ(streamed.deliveredKey(), c.keys);
+        EXPECT_THAT(stale, IsEmpty()) << "computed after a newer key was asked for";
+        EXPECT_LT(started.size(), std::size_t(c.keys)) << "the keys that waited behind newer ones are skipped";
+    }
 }
 
 TEST_F(AsyncMemoTest, AComputationThatThrowsIsLoggedAndEndsWithAnEmptyOutput) {
