@@ -42,7 +42,10 @@ PenloomCanvas::PenloomCanvas(std::shared_ptr<PenloomDocument> document, const Do
         connections_.push_back(signal.connect([this, redraws] { contentDidChange(redraws); }));
     };
     observe(scene_.changed);
-    observe(pictures_.changed);
+    connections_.push_back(pictures_.changed.connect([this] {
+        hasUnshownPicture_ = true;
+        contentDidChange();
+    }));
     observe(liftedPictures_.changed);
     // A layer or a picture that starts or stops working changes nothing drawn, but for a lifted layer's landing.
     observe(scene_.workingChanged, false);
@@ -100,8 +103,10 @@ bool PenloomCanvas::isRendering() const {
 }
 
 void PenloomCanvas::paintEvent(QPaintEvent* event) {
-    if (event->rect().contains(rect()))
+    if (event->rect().contains(rect())) {
         repaintHold_.stop();
+        hasUnshownPicture_ = false;
+    }
     const QScopedValueRollback painting(isPainting_, true);
     QPainter painter(this);
     const CanvasGeometry geometry = pageGeometry();
@@ -157,12 +162,13 @@ void PenloomCanvas::contentDidChange(bool redraws) {
             this, [this] { noticeContentChange(); }, Qt::QueuedConnection);
 }
 
-// The picture of new strokes is asked for before the frame that shows them, which waits for them a while.
+// The picture of new strokes is asked for before the frame that shows them, which waits for them a while. A picture
+// that has arrived is shown at once, though: in a drag the layers work all the time on the next value.
 void PenloomCanvas::noticeContentChange() {
     hasPendingNotice_ = false;
     preparePictures();
     if (std::exchange(wantsRepaint_, false)) {
-        if (!lift_ && (scene_.isRenderingAnyLayer() || pictures_.isDrawingNewStrokes())) {
+        if (!lift_ && !hasUnshownPicture_ && (scene_.isRenderingAnyLayer() || pictures_.isDrawingNewStrokes())) {
             if (!repaintHold_.isActive())
                 repaintHold_.start();
         } else {

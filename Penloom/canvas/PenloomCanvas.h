@@ -81,6 +81,7 @@ private:
     bool isPainting_ = false;
     bool isPreparingPictures_ = false;
     bool wantsRepaint_ = false;
+    bool hasUnshownPicture_ = false;  ///< A picture of the strokes has arrived since the last frame.
     QTimer repaintHold_;
     std::vector<platform::Connection> connections_;
 };

@@ -1,118 +1,19 @@
 #include "Penloom/canvas/model/CanvasScene.h"
 #include "Penloom/canvas/model/StrokePictureCache.h"
 #include "Penloom/document/edit/DocumentEditor.h"
-#include "Penloom/patterns/schema/ParameterSchema.h"
 #include "platform/system/MainQueue.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/document/GatedPattern.h"
 #include "tests/support/document/SampleDocument.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <list>
-#include <mutex>
 
 namespace penloom {
 namespace {
 using namespace platform;
 using namespace std::chrono_literals;
-
-/// Where the engines of `GatedPattern` wait until the test lets them through: the test decides how long each takes.
-class EngineGate {
-public:
-    /// On a worker: waits until the test lets this computation through, or it is cancelled.
-    void pass(const CancellationToken& cancellation) {
-        std::unique_lock lock(mutex_);
-        Waiter& waiter = waiting_.emplace_back(Waiter{++arrivals_, &cancellation});
-        // A cancellation wakes nobody, so it is looked for now and then.
-        while (!isOpen_ && !waiter.isReleased && !cancellation.isCancelled())
-            changed_.wait_for(lock, 1ms);
-        waiting_.remove_if([&](const Waiter& each) { return &each == &waiter; });
-    }
-
-    /// The number of the computation that waits and that nobody has cancelled, counted from 1 in order of arrival.
-    [[nodiscard]] std::optional<int> liveWaiter() {
-        const std::scoped_lock lock(mutex_);
-        const Waiter* waiter = live();
-        return waiter ? std::optional(waiter->number) : std::nullopt;
-    }
-
-    /// Lets that computation through.
-    void release() {
-        const std::scoped_lock lock(mutex_);
-        if (Waiter* waiter = live())
-            waiter->isReleased = true;
-        changed_.notify_all();
-    }
-
-    /// Lets every computation through from now on.
-    void open() {
-        const std::scoped_lock lock(mutex_);
-        isOpen_ = true;
-        changed_.notify_all();
-    }
-
-private:
-    struct Waiter {
-        int number;
-        const CancellationToken* cancellation;
-        bool isReleased = false;
-    };
-
-    Waiter* live() {
-        for (Waiter& waiter : waiting_)
-            if (!waiter.isReleased && !waiter.cancellation->isCancelled())
-                return &waiter;
-        return nullptr;
-    }
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::list<Waiter> waiting_;
-    int arrivals_ = 0;
-    bool isOpen_ = false;
-};
-
-/// Draws a line of `value` points, after the gate has let it through.
-class GatedEngine final : public PatternEngine {
-public:
-    GatedEngine(int value, std::shared_ptr<EngineGate> gate) : value_(value), gate_(std::move(gate)) {}
-
-    Path generatePath(const Rect&, const CancellationToken& cancellation) const override {
-        gate_->pass(cancellation);
-        Path path;
-        path.moveTo({100, 100});
-        path.lineTo({100 + double(value_), 100});
-        return path;
-    }
-
-private:
-    int value_;
-    std::shared_ptr<EngineGate> gate_;
-};
-
-/// A pattern of one value, as a slider sets it.
-class GatedPattern final : public PatternConfigBase<GatedPattern> {
-public:
-    int value = 0;
-    std::shared_ptr<EngineGate> gate;
-
-    GatedPattern() = default;
-    GatedPattern(int drawn, std::shared_ptr<EngineGate> shared) : value(drawn), gate(std::move(shared)) {}
-
-    [[nodiscard]] LayerBody body() const { return {PatternKind::trochoid, clone()}; }
-    [[nodiscard]] std::unique_ptr<PatternEngine> makeEngine() const override {
-        return std::make_unique<GatedEngine>(value, gate);
-    }
-    [[nodiscard]] bool scalesToFit() const override { return false; }
-    void randomize(RandomSource&) override {}
-    ParameterSchema schema() const override { return {}; }
-    bool operator==(const GatedPattern&) const = default;
-
-private:
-    void codeFields(RecordCoder&) override {}
-};
 
 /// The value that a picture of the layer's strokes shows; 0 without a picture.
 int shownValue(const StrokePicture& picture) {
@@ -160,9 +61,9 @@ protected:
         }
     }
 
-    std::shared_ptr<EngineGate> gate = std::make_shared<EngineGate>();
+    std::shared_ptr<test::EngineGate> gate = std::make_shared<test::EngineGate>();
     std::shared_ptr<PenloomDocument> document =
-        PenloomDocument::create(test::modelWith({{.body = GatedPattern(1, gate).body()}}));
+        PenloomDocument::create(test::modelWith({{.body = test::GatedPattern(1, gate).body()}}));
     LayerPtr layer = document->model().layers.at(0);
     UndoManager undoManager;
     DocumentEditor editor{document, &undoManager};
@@ -188,7 +89,7 @@ TEST_F(EditToPictureTest, EditsFasterThanTheDrawingShowPicturesAlongTheWayAndThe
             test::settle();
         } while (layer->isWorking() || pictures.isWorking() || pictures.latest().view.strokes != scene.strokes());
         ASSERT_EQ(shownValue(pictures.latest()), value);
-        gate = std::make_shared<EngineGate>();
+        gate = std::make_shared<test::EngineGate>();
 
         std::vector<std::pair<Clock::Duration, int>> shown;
         const platform::Connection connection = pictures.changed.connect([&] {
@@ -203,7 +104,7 @@ TEST_F(EditToPictureTest, EditsFasterThanTheDrawingShowPicturesAlongTheWayAndThe
         for (Clock::Duration elapsed{};; elapsed += 1ms) {
             Clock::setVirtualTime(begin + elapsed);
             if (value < last && elapsed % c.interval == Clock::Duration{})
-                editor.setBody(layer, GatedPattern(++value, gate).body());
+                editor.setBody(layer, test::GatedPattern(++value, gate).body());
             settleMoment();
             if (const auto now = gate->liveWaiter(); now != waiter) {
                 waiter = now;

@@ -1,0 +1,69 @@
+#include "tests/support/document/GatedPattern.h"
+
+#include <chrono>
+
+namespace test {
+using namespace penloom;
+using namespace platform;
+
+namespace {
+
+class GatedEngine final : public PatternEngine {
+public:
+    GatedEngine(int value, std::shared_ptr<EngineGate> gate) : value_(value), gate_(std::move(gate)) {}
+
+    Path generatePath(const Rect&, const CancellationToken& cancellation) const override {
+        gate_->pass(cancellation);
+        Path path;
+        path.moveTo({100, 100});
+        path.lineTo({100 + double(value_), 100});
+        return path;
+    }
+
+private:
+    int value_;
+    std::shared_ptr<EngineGate> gate_;
+};
+
+}  // namespace
+
+void EngineGate::pass(const CancellationToken& cancellation) {
+    std::unique_lock lock(mutex_);
+    Waiter& waiter = waiting_.emplace_back(Waiter{++arrivals_, &cancellation});
+    // A cancellation wakes nobody, so it is looked for now and then.
+    while (!isOpen_ && !waiter.isReleased && !cancellation.isCancelled())
+        changed_.wait_for(lock, std::chrono::milliseconds(1));
+    waiting_.remove_if([&](const Waiter& each) { return &each == &waiter; });
+}
+
+std::optional<int> EngineGate::liveWaiter() {
+    const std::scoped_lock lock(mutex_);
+    const Waiter* waiter = live();
+    return waiter ? std::optional(waiter->number) : std::nullopt;
+}
+
+void EngineGate::release() {
+    const std::scoped_lock lock(mutex_);
+    if (Waiter* waiter = live())
+        waiter->isReleased = true;
+    changed_.notify_all();
+}
+
+void EngineGate::open() {
+    const std::scoped_lock lock(mutex_);
+    isOpen_ = true;
+    changed_.notify_all();
+}
+
+EngineGate::Waiter* EngineGate::live() {
+    for (Waiter& waiter : waiting_)
+        if (!waiter.isReleased && !waiter.cancellation->isCancelled())
+            return &waiter;
+    return nullptr;
+}
+
+std::unique_ptr<PatternEngine> GatedPattern::makeEngine() const {
+    return std::make_unique<GatedEngine>(value, gate);
+}
+
+}  // namespace test
