@@ -19,7 +19,7 @@
 namespace penloom {
 namespace {
 
-constexpr std::string_view kMode = "Inspector.Pattern.modeLabel";
+constexpr std::string_view kAttractorMode = "Inspector.Pattern.modeLabel";
 constexpr std::string_view kSystem = "Inspector.Pattern.attractorTypeLabel";
 constexpr std::string_view kProjection = "Inspector.Pattern.attractorProjectionLabel";
 constexpr std::string_view kA = "Inspector.Pattern.aLabel";
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(AttractorSectionTest, TheRowsFollowTheModeAndTheSystem) {
-    const std::vector<std::string> head = {std::string(kMode), std::string(kSystem), std::string(kProjection)};
+    const std::vector<std::string> head = {std::string(kAttractorMode), std::string(kSystem), std::string(kProjection)};
     const struct {
         AttractorType type;
         ParameterMode mode;
@@ -104,13 +104,13 @@ TEST_F(AttractorSectionTest, ChoosingASystemStartsItAfreshInOneStep) {
 TEST_F(AttractorSectionTest, TheModeSwitchConvertsTheValuesInOneStep) {
     show(AttractorType::dadras, ParameterMode::design);
     const AttractorConfig design = attractor();
-    control<SegmentedControl>(kMode).segment(1)->click();
+    control<SegmentedControl>(kAttractorMode).segment(1)->click();
     EXPECT_EQ(attractor().parameterMode, ParameterMode::formula);
     const std::array<double, 4> canonical = AttractorConfig::canonicalCoefficients(AttractorType::dadras);
     EXPECT_EQ((std::array{attractor().a, attractor().b, attractor().c, attractor().d}), canonical);
     EXPECT_EQ(attractor().iterations, design.detail);
     EXPECT_FALSE(editor.isEditing());
-    control<SegmentedControl>(kMode).segment(0)->click();
+    control<SegmentedControl>(kAttractorMode).segment(0)->click();
     EXPECT_EQ(attractor().parameterMode, ParameterMode::design);
     EXPECT_EQ(attractor().variation, 0);
     undoManager.undo();

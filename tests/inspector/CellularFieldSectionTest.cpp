@@ -18,15 +18,15 @@
 namespace penloom {
 namespace {
 
-constexpr std::string_view kType = "Inspector.Pattern.cellularFieldTypeLabel";
-constexpr std::string_view kDensity = "Inspector.Pattern.cellularFieldDensityLabel";
-constexpr std::string_view kDistribution = "Inspector.Pattern.seedDistributionLabel";
+constexpr std::string_view kCellularFieldType = "Inspector.Pattern.cellularFieldTypeLabel";
+constexpr std::string_view kCellularFieldDensity = "Inspector.Pattern.cellularFieldDensityLabel";
+constexpr std::string_view kCellularFieldDistribution = "Inspector.Pattern.seedDistributionLabel";
 constexpr std::string_view kLloyd = "Inspector.Pattern.lloydIterationsLabel";
 constexpr std::string_view kInset = "Inspector.Pattern.cellularFieldInsetLabel";
 constexpr std::string_view kCorner = "Inspector.Pattern.cellularFieldCornerRadiusLabel";
 constexpr std::string_view kEdgeKeep = "Inspector.Pattern.cellularFieldEdgeKeepLabel";
-constexpr std::string_view kClip = "Inspector.Pattern.clipToBoundsLabel";
-constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
+constexpr std::string_view kCellularFieldClip = "Inspector.Pattern.clipToBoundsLabel";
+constexpr std::string_view kCellularFieldVariation = "Inspector.Pattern.truchetVariationLabel";
 
 class CellularFieldSectionTest : public test::DedicatedSectionFixture<CellularFieldPatternSection> {
 protected:
@@ -63,10 +63,11 @@ protected:
 
 TEST_F(CellularFieldSectionTest, ShowsTheRowsThatTheConfigurationAsksFor) {
     show(CellularFieldType::voronoi, SeedDistribution::random, 0);
-    EXPECT_EQ(shownRows(),
-              (std::vector{kType, kDensity, kDistribution, kLloyd, kInset, kCorner, kEdgeKeep, kClip, kVariation}));
+    EXPECT_EQ(shownRows(), (std::vector{kCellularFieldType, kCellularFieldDensity, kCellularFieldDistribution, kLloyd,
+                                        kInset, kCorner, kEdgeKeep, kCellularFieldClip, kCellularFieldVariation}));
     show(CellularFieldType::delaunay, SeedDistribution::halton, 0.1);
-    EXPECT_EQ(shownRows(), (std::vector{kType, kDensity, kDistribution, kLloyd, kInset, kCorner}));
+    EXPECT_EQ(shownRows(), (std::vector{kCellularFieldType, kCellularFieldDensity, kCellularFieldDistribution, kLloyd,
+                                        kInset, kCorner}));
 }
 
 TEST_F(CellularFieldSectionTest, TheInsetHidesTheEdgeKeepRowUntilItIsBackAtZero) {
@@ -82,12 +83,12 @@ TEST_F(CellularFieldSectionTest, TheInsetHidesTheEdgeKeepRowUntilItIsBackAtZero)
 TEST_F(CellularFieldSectionTest, PickersAndTheToggleKeepTheFieldsOfHiddenRows) {
     show(CellularFieldType::voronoi, SeedDistribution::random, 0);
     const CellularFieldConfig before = field();
-    control<QComboBox>(kType).activated(static_cast<int>(CellularFieldType::delaunay));
-    control<QComboBox>(kType).activated(static_cast<int>(CellularFieldType::voronoi));
-    control<QComboBox>(kDistribution).activated(static_cast<int>(SeedDistribution::halton));
-    control<QComboBox>(kDistribution).activated(static_cast<int>(SeedDistribution::random));
+    control<QComboBox>(kCellularFieldType).activated(static_cast<int>(CellularFieldType::delaunay));
+    control<QComboBox>(kCellularFieldType).activated(static_cast<int>(CellularFieldType::voronoi));
+    control<QComboBox>(kCellularFieldDistribution).activated(static_cast<int>(SeedDistribution::halton));
+    control<QComboBox>(kCellularFieldDistribution).activated(static_cast<int>(SeedDistribution::random));
     EXPECT_EQ(field(), before);
-    control<QCheckBox>(kClip).click();
+    control<QCheckBox>(kCellularFieldClip).click();
     EXPECT_EQ(field().clipToBounds, !before.clipToBounds);
     EXPECT_FALSE(editor.isEditing());
     undoManager.undo();
@@ -101,9 +102,9 @@ TEST_F(CellularFieldSectionTest, TypedCountsAreClampedAndRounded) {
         int stored;
         int CellularFieldParameters::*member;
     } cases[] = {
-        {kDensity, "5000", 2000, &CellularFieldParameters::density},
-        {kDensity, "7", 20, &CellularFieldParameters::density},
-        {kDensity, "150.5", 151, &CellularFieldParameters::density},
+        {kCellularFieldDensity, "5000", 2000, &CellularFieldParameters::density},
+        {kCellularFieldDensity, "7", 20, &CellularFieldParameters::density},
+        {kCellularFieldDensity, "150.5", 151, &CellularFieldParameters::density},
         {kLloyd, "9", 5, &CellularFieldParameters::lloydIterations},
     };
     for (const auto& entry : cases) {
@@ -114,7 +115,7 @@ TEST_F(CellularFieldSectionTest, TypedCountsAreClampedAndRounded) {
 
 TEST_F(CellularFieldSectionTest, ADensityDragIsOneStep) {
     const int before = field().density;
-    ContinuousSlider& slider = control<ContinuousSlider>(kDensity);
+    ContinuousSlider& slider = control<ContinuousSlider>(kCellularFieldDensity);
     slider.setSliderDown(true);
     slider.onMove(300);
     slider.onMove(400);

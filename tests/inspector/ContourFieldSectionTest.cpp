@@ -21,12 +21,12 @@ namespace {
 
 using Source = ContourFieldSource;
 
-constexpr std::string_view kMode = "Inspector.Pattern.modeLabel";
+constexpr std::string_view kContourFieldMode = "Inspector.Pattern.modeLabel";
 constexpr std::string_view kSource = "Inspector.Pattern.contourFieldSourceLabel";
 constexpr std::string_view kLevels = "Inspector.Pattern.contourFieldLevelCountLabel";
-constexpr std::string_view kDistribution = "Inspector.Pattern.contourFieldLevelDistributionLabel";
+constexpr std::string_view kContourFieldDistribution = "Inspector.Pattern.contourFieldLevelDistributionLabel";
 constexpr std::string_view kMinLength = "Inspector.Pattern.contourFieldMinLengthLabel";
-constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
+constexpr std::string_view kContourFieldVariation = "Inspector.Pattern.truchetVariationLabel";
 
 class ContourFieldSectionTest : public test::DedicatedSectionFixture<ContourFieldPatternSection> {
 protected:
@@ -61,8 +61,9 @@ protected:
 TEST_F(ContourFieldSectionTest, ShowsSevenRowsInDesignModeAndElevenInFormulaMode) {
     show(Source::perlin, ParameterMode::design);
     EXPECT_EQ(test::shownRowIds(section.rows()),
-              (std::vector<std::string>{std::string(kMode), std::string(kSource), "perlinFrequency", "perlinOctaves",
-                                        std::string(kLevels), std::string(kDistribution), std::string(kVariation)}));
+              (std::vector<std::string>{std::string(kContourFieldMode), std::string(kSource), "perlinFrequency",
+                                        "perlinOctaves", std::string(kLevels), std::string(kContourFieldDistribution),
+                                        std::string(kContourFieldVariation)}));
     show(Source::perlin, ParameterMode::formula);
     EXPECT_EQ(test::shownRowIds(section.rows()).size(), 11U);
     EXPECT_EQ(std::get<ParameterDescriptor::IntSlider>(section.rows().row("perlinOctaves")->descriptor().control).label,
@@ -95,17 +96,17 @@ TEST_F(ContourFieldSectionTest, TheModeSwitchWritesOnlyTheModeAndRetitlesTheQuan
     config->gridResolution = 90;
     DocumentEditor(document, nullptr).setPatternConfig(layer, config);
     const ContourFieldConfig formula = contour();
-    EXPECT_EQ(control<QComboBox>(kDistribution).itemText(1).toStdString(),
+    EXPECT_EQ(control<QComboBox>(kContourFieldDistribution).itemText(1).toStdString(),
               localizedString("Pattern.ContourLevelDistribution.quantile"));
 
-    control<SegmentedControl>(kMode).segment(0)->click();
+    control<SegmentedControl>(kContourFieldMode).segment(0)->click();
     ContourFieldConfig expected = formula;
     expected.parameterMode = ParameterMode::design;
     EXPECT_EQ(contour(), expected);
-    EXPECT_EQ(control<QComboBox>(kDistribution).currentIndex(), 1);
-    EXPECT_EQ(control<QComboBox>(kDistribution).itemText(1).toStdString(),
+    EXPECT_EQ(control<QComboBox>(kContourFieldDistribution).currentIndex(), 1);
+    EXPECT_EQ(control<QComboBox>(kContourFieldDistribution).itemText(1).toStdString(),
               localizedString("Pattern.ContourLevelDistribution.adaptive"));
-    control<SegmentedControl>(kMode).segment(1)->click();
+    control<SegmentedControl>(kContourFieldMode).segment(1)->click();
     EXPECT_EQ(contour(), formula);
     undoManager.undo();
     expectOneStepBackTo(formula);
@@ -156,7 +157,7 @@ TEST_F(ContourFieldSectionTest, TheLengthRowsEditMillimetresInTheDisplayUnit) {
 
 TEST_F(ContourFieldSectionTest, TheVariationDragIsOneStep) {
     const ContourFieldConfig before = contour();
-    test::drag(control<ContinuousSlider>(kVariation), {10, 20, 30});
+    test::drag(control<ContinuousSlider>(kContourFieldVariation), {10, 20, 30});
     EXPECT_NE(contour().seed, before.seed);
     expectOneStepBackTo(before);
 }

@@ -18,9 +18,9 @@
 namespace penloom {
 namespace {
 
-constexpr std::string_view kMode = "Inspector.Pattern.modeLabel";
-constexpr std::string_view kType = "Inspector.Pattern.crackPatternTypeLabel";
-constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
+constexpr std::string_view kCrackPatternMode = "Inspector.Pattern.modeLabel";
+constexpr std::string_view kCrackPatternType = "Inspector.Pattern.crackPatternTypeLabel";
+constexpr std::string_view kCrackPatternVariation = "Inspector.Pattern.truchetVariationLabel";
 
 class CrackPatternSectionTest : public test::DedicatedSectionFixture<CrackPatternPatternSection> {
 protected:
@@ -43,7 +43,7 @@ protected:
 TEST_F(CrackPatternSectionTest, TheModeSwitchConvertsTheDesignValuesInOneStep) {
     showDesign(100, 0, 100, 100);
     const CrackPatternConfig design = cracks();
-    control<SegmentedControl>(kMode).segment(1)->click();
+    control<SegmentedControl>(kCrackPatternMode).segment(1)->click();
     EXPECT_EQ(cracks().parameterMode, ParameterMode::formula);
     EXPECT_EQ(cracks().sourceDensity, 5000);
     EXPECT_EQ(cracks().seedCount, 50);
@@ -53,7 +53,7 @@ TEST_F(CrackPatternSectionTest, TheModeSwitchConvertsTheDesignValuesInOneStep) {
     EXPECT_DOUBLE_EQ(cracks().branchDecay, 0.95);
     EXPECT_DOUBLE_EQ(cracks().branchAngleDegrees, 90);
     EXPECT_EQ(shownRows()[2], "sourceDensity");
-    EXPECT_EQ(shownRows().back(), kVariation);
+    EXPECT_EQ(shownRows().back(), kCrackPatternVariation);
     EXPECT_FALSE(editor.isEditing());
     undoManager.undo();
     EXPECT_EQ(cracks(), design);
@@ -63,7 +63,7 @@ TEST_F(CrackPatternSectionTest, TheModeSwitchConvertsTheDesignValuesInOneStep) {
 
 TEST_F(CrackPatternSectionTest, ATypeChoiceIsOneStepAndItsUndoRecordsNothing) {
     const CrackPatternConfig before = cracks();
-    control<QComboBox>(kType).activated(static_cast<int>(CrackPatternType::lichtenberg));
+    control<QComboBox>(kCrackPatternType).activated(static_cast<int>(CrackPatternType::lichtenberg));
     EXPECT_EQ(cracks().type, CrackPatternType::lichtenberg);
     EXPECT_FALSE(editor.isEditing());
     undoManager.undo();
@@ -78,7 +78,7 @@ TEST_F(CrackPatternSectionTest, ATypeChoiceIsOneStepAndItsUndoRecordsNothing) {
 
 TEST_F(CrackPatternSectionTest, AVariationDragIsOneStep) {
     const std::int64_t before = cracks().seed;
-    ContinuousSlider& slider = control<ContinuousSlider>(kVariation);
+    ContinuousSlider& slider = control<ContinuousSlider>(kCrackPatternVariation);
     slider.setSliderDown(true);
     slider.onMove(100);
     slider.onMove(12.5);

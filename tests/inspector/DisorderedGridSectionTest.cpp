@@ -17,8 +17,8 @@
 namespace penloom {
 namespace {
 
-constexpr std::string_view kColumns = "Inspector.Pattern.disorderedGridColumnsLabel";
-constexpr std::string_view kFalloff = "Inspector.Pattern.warpedGridFalloffTypeLabel";
+constexpr std::string_view kDisorderedGridColumns = "Inspector.Pattern.disorderedGridColumnsLabel";
+constexpr std::string_view kDisorderedGridFalloff = "Inspector.Pattern.warpedGridFalloffTypeLabel";
 
 class DisorderedGridSectionTest : public test::DedicatedSectionFixture<DisorderedGridPatternSection> {
 protected:
@@ -54,7 +54,7 @@ protected:
 TEST_F(DisorderedGridSectionTest, ShowsTheRowsOfTheChosenFalloffOnly) {
     const std::vector<std::string> head = {"Inspector.Pattern.elementShapeLabel",
                                            "Inspector.Pattern.concentricRingsLabel",
-                                           std::string(kColumns),
+                                           std::string(kDisorderedGridColumns),
                                            "Inspector.Pattern.disorderedGridRowsLabel",
                                            "Inspector.Pattern.disorderedGridGapLabel",
                                            "disorderDivider",
@@ -62,7 +62,7 @@ TEST_F(DisorderedGridSectionTest, ShowsTheRowsOfTheChosenFalloffOnly) {
                                            "Inspector.Pattern.disorderedGridRotationLabel",
                                            "Inspector.Pattern.disorderedGridScaleLabel",
                                            "falloffDivider",
-                                           std::string(kFalloff)};
+                                           std::string(kDisorderedGridFalloff)};
     const struct {
         FalloffType falloff;
         std::vector<std::string> falloffRows;
@@ -91,7 +91,7 @@ TEST_F(DisorderedGridSectionTest, AFalloffPickIsOneStepThatKeepsEveryFalloffFiel
     config->falloffOuterRadius = 0.3;
     DocumentEditor(document, nullptr).setPatternConfig(layer, config);
     const DisorderedGridConfig before = grid();
-    control<QComboBox>(kFalloff).activated(static_cast<int>(FalloffType::linear));
+    control<QComboBox>(kDisorderedGridFalloff).activated(static_cast<int>(FalloffType::linear));
     EXPECT_EQ(grid().falloff, FalloffType::linear);
     EXPECT_FALSE(editor.isEditing());
     DisorderedGridConfig expected = before;
@@ -112,9 +112,9 @@ TEST_F(DisorderedGridSectionTest, TypedValuesAreClampedAndRoundedByTheirRow) {
         double DisorderedGridConfig::*real = nullptr;
         int DisorderedGridParameters::*whole = nullptr;
     } cases[] = {
-        {kColumns, "1", 2, nullptr, &DisorderedGridParameters::columns},
-        {kColumns, "250", 100, nullptr, &DisorderedGridParameters::columns},
-        {kColumns, "12.5", 13, nullptr, &DisorderedGridParameters::columns},
+        {kDisorderedGridColumns, "1", 2, nullptr, &DisorderedGridParameters::columns},
+        {kDisorderedGridColumns, "250", 100, nullptr, &DisorderedGridParameters::columns},
+        {kDisorderedGridColumns, "12.5", 13, nullptr, &DisorderedGridParameters::columns},
         {"Inspector.Pattern.concentricRingsLabel", "9", 6, nullptr, &DisorderedGridParameters::concentricRings},
         {"Inspector.Pattern.disorderedGridGapLabel", "0.95", 0.9, &DisorderedGridConfig::gap},
         {"Inspector.Pattern.disorderedGridGapLabel", "0.123", 0.12, &DisorderedGridConfig::gap},
@@ -133,7 +133,7 @@ TEST_F(DisorderedGridSectionTest, TypedValuesAreClampedAndRoundedByTheirRow) {
 
 TEST_F(DisorderedGridSectionTest, AColumnsDragIsOneStep) {
     const int before = grid().columns;
-    ContinuousSlider& slider = control<ContinuousSlider>(kColumns);
+    ContinuousSlider& slider = control<ContinuousSlider>(kDisorderedGridColumns);
     slider.setSliderDown(true);
     slider.onMove(30);
     slider.onMove(40);

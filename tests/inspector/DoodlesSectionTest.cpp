@@ -15,13 +15,13 @@
 namespace penloom {
 namespace {
 
-constexpr std::string_view kColumns = "Inspector.Pattern.doodleColumnsLabel";
-constexpr std::string_view kRows = "Inspector.Pattern.doodleRowsLabel";
-constexpr std::string_view kDensity = "Inspector.Pattern.doodleDensityLabel";
-constexpr std::string_view kGap = "Inspector.Pattern.doodleGapLabel";
-constexpr std::string_view kAngle = "Inspector.Pattern.doodleAngleLabel";
-constexpr std::string_view kSizeVariation = "Inspector.Pattern.doodleSizeVariationLabel";
-constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
+constexpr std::string_view kDoodlesColumns = "Inspector.Pattern.doodleColumnsLabel";
+constexpr std::string_view kDoodlesRows = "Inspector.Pattern.doodleRowsLabel";
+constexpr std::string_view kDoodlesDensity = "Inspector.Pattern.doodleDensityLabel";
+constexpr std::string_view kDoodlesGap = "Inspector.Pattern.doodleGapLabel";
+constexpr std::string_view kDoodlesAngle = "Inspector.Pattern.doodleAngleLabel";
+constexpr std::string_view kDoodlesSizeVariation = "Inspector.Pattern.doodleSizeVariationLabel";
+constexpr std::string_view kDoodlesVariation = "Inspector.Pattern.truchetVariationLabel";
 
 class DoodlesSectionTest : public test::DedicatedSectionFixture<DoodlesPatternSection> {
 protected:
@@ -53,14 +53,15 @@ protected:
 };
 
 TEST_F(DoodlesSectionTest, ShowsEveryRowWithOneDividerBeforeTheSizeVariation) {
-    EXPECT_EQ(test::shownRowIds(section.rows()),
-              (std::vector<std::string>{std::string(kColumns), std::string(kRows), std::string(kDensity),
-                                        std::string(kGap), std::string(kAngle), "sizeDivider",
-                                        std::string(kSizeVariation), std::string(kVariation)}));
+    EXPECT_EQ(
+        test::shownRowIds(section.rows()),
+        (std::vector<std::string>{std::string(kDoodlesColumns), std::string(kDoodlesRows), std::string(kDoodlesDensity),
+                                  std::string(kDoodlesGap), std::string(kDoodlesAngle), "sizeDivider",
+                                  std::string(kDoodlesSizeVariation), std::string(kDoodlesVariation)}));
 }
 
 TEST_F(DoodlesSectionTest, TheAngleShowsItsDegrees) {
-    EXPECT_EQ(number(kAngle).field().text(), QString::number(doodles().angle) + "°");
+    EXPECT_EQ(number(kDoodlesAngle).field().text(), QString::number(doodles().angle) + "°");
 }
 
 TEST_F(DoodlesSectionTest, TypedValuesAreClampedAndRoundedInOneStepEach) {
@@ -69,23 +70,23 @@ TEST_F(DoodlesSectionTest, TypedValuesAreClampedAndRoundedInOneStepEach) {
         QString typed;
         double stored;
     } cases[] = {
-        {kColumns, "0", 1},      {kColumns, "75", 60},
-        {kColumns, "12.6", 13},  {kRows, "12.5", 13},
-        {kDensity, "0.05", 0.1}, {kDensity, "0.456", 0.46},
-        {kGap, "2", 0.9},        {kAngle, "12.6", 13},
-        {kAngle, "50", 45},      {kSizeVariation, "0.333", 0.33},
+        {kDoodlesColumns, "0", 1},      {kDoodlesColumns, "75", 60},
+        {kDoodlesColumns, "12.6", 13},  {kDoodlesRows, "12.5", 13},
+        {kDoodlesDensity, "0.05", 0.1}, {kDoodlesDensity, "0.456", 0.46},
+        {kDoodlesGap, "2", 0.9},        {kDoodlesAngle, "12.6", 13},
+        {kDoodlesAngle, "50", 45},      {kDoodlesSizeVariation, "0.333", 0.33},
     };
     const auto value = [this](std::string_view row) {
         const DoodlesConfig& config = doodles();
-        if (row == kColumns)
+        if (row == kDoodlesColumns)
             return static_cast<double>(config.columns);
-        if (row == kRows)
+        if (row == kDoodlesRows)
             return static_cast<double>(config.rows);
-        if (row == kDensity)
+        if (row == kDoodlesDensity)
             return config.density;
-        if (row == kGap)
+        if (row == kDoodlesGap)
             return config.gap;
-        if (row == kAngle)
+        if (row == kDoodlesAngle)
             return config.angle;
         return config.sizeVariation;
     };
@@ -101,12 +102,12 @@ TEST_F(DoodlesSectionTest, TypedValuesAreClampedAndRoundedInOneStepEach) {
 TEST_F(DoodlesSectionTest, SlidersWriteTheirRowsSteps) {
     const DoodlesConfig before = doodles();
     // 0.1 + 0.9 × 0.3217 = 0.38953, kept to hundredths.
-    test::drag(number(kDensity).slider(), {1234, 3217});
+    test::drag(number(kDoodlesDensity).slider(), {1234, 3217});
     EXPECT_EQ(doodles().density, 0.39);
     // 45 × 0.2789 = 12.55 degrees, written as a whole degree.
-    test::drag(number(kAngle).slider(), {2789});
+    test::drag(number(kDoodlesAngle).slider(), {2789});
     EXPECT_EQ(doodles().angle, 13);
-    test::drag(number(kGap).slider(), {10'000});
+    test::drag(number(kDoodlesGap).slider(), {10'000});
     EXPECT_EQ(doodles().gap, 0.9);
     undoManager.undo();
     undoManager.undo();
@@ -115,7 +116,7 @@ TEST_F(DoodlesSectionTest, SlidersWriteTheirRowsSteps) {
 
 TEST_F(DoodlesSectionTest, TheVariationDragIsAStepOfItsOwn) {
     const DoodlesConfig before = doodles();
-    test::drag(test::rowControl<ContinuousSlider>(section.rows(), kVariation), {10, 20});
+    test::drag(test::rowControl<ContinuousSlider>(section.rows(), kDoodlesVariation), {10, 20});
     EXPECT_NE(doodles().seed, before.seed);
     expectOneStepBackTo(before);
 }

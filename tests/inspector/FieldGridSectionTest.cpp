@@ -17,15 +17,15 @@
 namespace penloom {
 namespace {
 
-constexpr std::string_view kNoise = "Inspector.Pattern.fieldGridTypeLabel";
+constexpr std::string_view kFieldGridNoise = "Inspector.Pattern.fieldGridTypeLabel";
 constexpr std::string_view kElement = "Inspector.Pattern.elementShapeLabel";
 constexpr std::string_view kRotate = "Inspector.Pattern.fieldGridRotateLabel";
-constexpr std::string_view kColumns = "Inspector.Pattern.fieldGridColumnsLabel";
-constexpr std::string_view kRows = "Inspector.Pattern.fieldGridRowsLabel";
-constexpr std::string_view kFrequency = "Inspector.Pattern.fieldGridFrequencyLabel";
-constexpr std::string_view kOctaves = "Inspector.Pattern.fieldGridOctavesLabel";
+constexpr std::string_view kFieldGridColumns = "Inspector.Pattern.fieldGridColumnsLabel";
+constexpr std::string_view kFieldGridRows = "Inspector.Pattern.fieldGridRowsLabel";
+constexpr std::string_view kFieldGridFrequency = "Inspector.Pattern.fieldGridFrequencyLabel";
+constexpr std::string_view kFieldGridOctaves = "Inspector.Pattern.fieldGridOctavesLabel";
 constexpr std::string_view kSize = "Inspector.Pattern.fieldGridMinSizeLabel";
-constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
+constexpr std::string_view kFieldGridVariation = "Inspector.Pattern.truchetVariationLabel";
 
 class FieldGridSectionTest : public test::DedicatedSectionFixture<FieldGridPatternSection> {
 protected:
@@ -61,18 +61,25 @@ protected:
 };
 
 TEST_F(FieldGridSectionTest, TheRotateAndOctaveRowsFollowTheElementAndTheNoise) {
-    const std::vector<std::string> all = {std::string(kNoise),     std::string(kElement),  std::string(kRotate),
-                                          std::string(kColumns),   std::string(kRows),     "gridDivider",
-                                          std::string(kFrequency), std::string(kOctaves),  "sizeDivider",
-                                          std::string(kSize),      std::string(kVariation)};
+    const std::vector<std::string> all = {std::string(kFieldGridNoise),
+                                          std::string(kElement),
+                                          std::string(kRotate),
+                                          std::string(kFieldGridColumns),
+                                          std::string(kFieldGridRows),
+                                          "gridDivider",
+                                          std::string(kFieldGridFrequency),
+                                          std::string(kFieldGridOctaves),
+                                          "sizeDivider",
+                                          std::string(kSize),
+                                          std::string(kFieldGridVariation)};
     show(NoiseStyle::perlin, ElementShape::square, true);
     EXPECT_EQ(test::shownRowIds(section.rows()), all);
     show(NoiseStyle::worley, ElementShape::circle, true);
     std::vector<std::string> fewer = all;
     std::erase(fewer, std::string(kRotate));
-    std::erase(fewer, std::string(kOctaves));
+    std::erase(fewer, std::string(kFieldGridOctaves));
     EXPECT_EQ(test::shownRowIds(section.rows()), fewer);
-    EXPECT_EQ(control<QComboBox>(kNoise).count(), 4);
+    EXPECT_EQ(control<QComboBox>(kFieldGridNoise).count(), 4);
     EXPECT_EQ(control<QComboBox>(kElement).itemText(6).toStdString(), displayName(ElementShape::line));
 }
 
@@ -87,10 +94,10 @@ TEST_F(FieldGridSectionTest, PickersAndTheToggleChangeOnlyTheirFieldInOneStepEac
     EXPECT_TRUE(control<QCheckBox>(kRotate).isChecked());
     const FieldGridConfig square = grid();
 
-    control<QComboBox>(kNoise).activated(static_cast<int>(NoiseStyle::billow));
+    control<QComboBox>(kFieldGridNoise).activated(static_cast<int>(NoiseStyle::billow));
     expected.noiseStyle = NoiseStyle::billow;
     EXPECT_EQ(grid(), expected);
-    EXPECT_EQ(control<ParameterControl>(kOctaves).text().toInt(), start.octaves);
+    EXPECT_EQ(control<ParameterControl>(kFieldGridOctaves).text().toInt(), start.octaves);
     const FieldGridConfig billow = grid();
 
     control<QCheckBox>(kRotate).click();
@@ -110,15 +117,16 @@ TEST_F(FieldGridSectionTest, TypedNumbersAreClampedAndRounded) {
         QString typed;
         double stored;
     } cases[] = {
-        {kColumns, "150", 100},    {kColumns, "1", 2},           {kColumns, "7.5", 8}, {kRows, "0", 2},
-        {kFrequency, "0.05", 0.2}, {kFrequency, "3.14159", 3.1}, {kOctaves, "9", 6},
+        {kFieldGridColumns, "150", 100}, {kFieldGridColumns, "1", 2},        {kFieldGridColumns, "7.5", 8},
+        {kFieldGridRows, "0", 2},        {kFieldGridFrequency, "0.05", 0.2}, {kFieldGridFrequency, "3.14159", 3.1},
+        {kFieldGridOctaves, "9", 6},
     };
     const auto value = [this](std::string_view row) {
-        if (row == kColumns)
+        if (row == kFieldGridColumns)
             return static_cast<double>(grid().columns);
-        if (row == kRows)
+        if (row == kFieldGridRows)
             return static_cast<double>(grid().rows);
-        if (row == kOctaves)
+        if (row == kFieldGridOctaves)
             return static_cast<double>(grid().octaves);
         return grid().frequency;
     };
@@ -135,7 +143,7 @@ TEST_F(FieldGridSectionTest, TypedNumbersAreClampedAndRounded) {
 TEST_F(FieldGridSectionTest, TheFrequencySliderWritesTenths) {
     const FieldGridConfig before = grid();
     // 0.2 + 7.8 × 0.4321 = 3.57, kept to tenths.
-    test::drag(control<ParameterControl>(kFrequency).slider(), {1000, 4321});
+    test::drag(control<ParameterControl>(kFieldGridFrequency).slider(), {1000, 4321});
     EXPECT_EQ(grid().frequency, 3.6);
     expectOneStepBackTo(before);
 }
@@ -179,7 +187,7 @@ TEST_F(FieldGridSectionTest, ACrossedStoredPairIsShownClampedAndKept) {
 
 TEST_F(FieldGridSectionTest, TheVariationDragIsOneStep) {
     const FieldGridConfig before = grid();
-    test::drag(control<ContinuousSlider>(kVariation), {10, 20});
+    test::drag(control<ContinuousSlider>(kFieldGridVariation), {10, 20});
     EXPECT_NE(grid().seed, before.seed);
     expectOneStepBackTo(before);
 }

@@ -16,16 +16,16 @@
 namespace penloom {
 namespace {
 
-constexpr std::string_view kMode = "Inspector.Pattern.modeLabel";
-constexpr std::string_view kType = "Inspector.Pattern.flowFieldTypeLabel";
-constexpr std::string_view kDensity = "Inspector.Pattern.flowFieldDensityLabel";
+constexpr std::string_view kFlowFieldMode = "Inspector.Pattern.modeLabel";
+constexpr std::string_view kFlowFieldType = "Inspector.Pattern.flowFieldTypeLabel";
+constexpr std::string_view kFlowFieldDensity = "Inspector.Pattern.flowFieldDensityLabel";
 constexpr std::string_view kLength = "Inspector.Pattern.flowFieldLengthLabel";
 constexpr std::string_view kTurbulence = "Inspector.Pattern.flowFieldTurbulenceLabel";
 constexpr std::string_view kParticles = "Inspector.Pattern.flowFieldParticleCountLabel";
 constexpr std::string_view kSteps = "Inspector.Pattern.flowFieldStepCountLabel";
 constexpr std::string_view kStepLength = "Inspector.Pattern.flowFieldStepLengthLabel";
 constexpr std::string_view kNoiseScale = "Inspector.Pattern.flowFieldNoiseScaleLabel";
-constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
+constexpr std::string_view kFlowFieldVariation = "Inspector.Pattern.truchetVariationLabel";
 
 class FlowFieldSectionTest : public test::DedicatedSectionFixture<FlowFieldPatternSection> {
 protected:
@@ -46,7 +46,7 @@ protected:
         return test::rowControl<Control>(section.rows(), id);
     }
     void chooseMode(ParameterMode mode) const {
-        control<SegmentedControl>(kMode).segment(mode == ParameterMode::formula ? 1 : 0)->click();
+        control<SegmentedControl>(kFlowFieldMode).segment(mode == ParameterMode::formula ? 1 : 0)->click();
     }
     void expectOneStepBackTo(const FlowFieldConfig& before) {
         EXPECT_FALSE(editor.isEditing());
@@ -59,17 +59,17 @@ protected:
 
 TEST_F(FlowFieldSectionTest, EachModeShowsItsOwnNumberRows) {
     const auto expected = [](std::initializer_list<std::string_view> numbers) {
-        std::vector<std::string> ids = {std::string(kMode), std::string(kType)};
+        std::vector<std::string> ids = {std::string(kFlowFieldMode), std::string(kFlowFieldType)};
         for (const std::string_view id : numbers)
             ids.emplace_back(id);
-        ids.emplace_back(kVariation);
+        ids.emplace_back(kFlowFieldVariation);
         return ids;
     };
     show([](FlowFieldConfig& config) { config.parameterMode = ParameterMode::design; });
-    EXPECT_EQ(test::shownRowIds(section.rows()), expected({kDensity, kLength, kTurbulence}));
+    EXPECT_EQ(test::shownRowIds(section.rows()), expected({kFlowFieldDensity, kLength, kTurbulence}));
     show([](FlowFieldConfig& config) { config.parameterMode = ParameterMode::formula; });
     EXPECT_EQ(test::shownRowIds(section.rows()), expected({kParticles, kSteps, kStepLength, kNoiseScale}));
-    EXPECT_EQ(control<QComboBox>(kType).count(), 6);
+    EXPECT_EQ(control<QComboBox>(kFlowFieldType).count(), 6);
 }
 
 TEST_F(FlowFieldSectionTest, SwitchingToFormulaCarriesTheDesignOverInOneStep) {
@@ -91,7 +91,7 @@ TEST_F(FlowFieldSectionTest, SwitchingToFormulaCarriesTheDesignOverInOneStep) {
     EXPECT_EQ(flow().formulaSeed, 77);
     // A copied value beyond the row's range is shown as it is and kept.
     EXPECT_EQ(control<ParameterControl>(kParticles).text(), "3000");
-    EXPECT_FALSE(section.rows().row(kDensity)->isVisibleTo(&section));
+    EXPECT_FALSE(section.rows().row(kFlowFieldDensity)->isVisibleTo(&section));
     expectOneStepBackTo(design);
 }
 
@@ -131,7 +131,7 @@ TEST_F(FlowFieldSectionTest, TheVariationSetsBothSeedsFromTheSeedShown) {
             config.formulaSeed = mode == ParameterMode::formula ? 400'000 : 9;
         });
         const FlowFieldConfig before = flow();
-        ContinuousSlider& slider = control<ContinuousSlider>(kVariation);
+        ContinuousSlider& slider = control<ContinuousSlider>(kFlowFieldVariation);
         EXPECT_NEAR(slider.position(), 400'000, 100);
         slider.setSliderDown(true);
         slider.onMove(12.5);
@@ -150,7 +150,7 @@ TEST_F(FlowFieldSectionTest, TheTypeChangesOnlyTheTypeInEitherMode) {
         show([mode](FlowFieldConfig& config) { config.parameterMode = mode; });
         const FlowFieldConfig before = flow();
         const std::vector<std::string> rows = test::shownRowIds(section.rows());
-        control<QComboBox>(kType).activated(static_cast<int>(FlowFieldType::multipole));
+        control<QComboBox>(kFlowFieldType).activated(static_cast<int>(FlowFieldType::multipole));
         FlowFieldConfig expected = before;
         expected.type = FlowFieldType::multipole;
         EXPECT_EQ(flow(), expected);
@@ -166,14 +166,14 @@ TEST_F(FlowFieldSectionTest, TypedNumbersAreClampedAndRounded) {
         QString typed;
         double stored;
     } cases[] = {
-        {ParameterMode::design, kDensity, "6000", 5000},     {ParameterMode::design, kLength, "5", 10},
+        {ParameterMode::design, kFlowFieldDensity, "6000", 5000},     {ParameterMode::design, kLength, "5", 10},
         {ParameterMode::design, kTurbulence, "2.345", 2.35}, {ParameterMode::formula, kParticles, "10", 20},
         {ParameterMode::formula, kSteps, "99.5", 100},       {ParameterMode::formula, kStepLength, "20", 10},
         {ParameterMode::formula, kNoiseScale, "0.1", 0.5},
     };
     const auto value = [this](std::string_view row) {
         const FlowFieldConfig& config = flow();
-        if (row == kDensity)
+        if (row == kFlowFieldDensity)
             return static_cast<double>(config.density);
         if (row == kLength)
             return static_cast<double>(config.length);

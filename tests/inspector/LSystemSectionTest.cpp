@@ -18,9 +18,9 @@ namespace {
 
 using enum LSystemType;
 constexpr std::string_view kIterations = "Inspector.Pattern.iterationsLabel";
-constexpr std::string_view kAngle = "Inspector.Pattern.phyllotaxisAngleLabel";
+constexpr std::string_view kLSystemAngle = "Inspector.Pattern.phyllotaxisAngleLabel";
 constexpr std::string_view kSkew = "Inspector.Pattern.lSystemSkewLabel";
-constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
+constexpr std::string_view kLSystemVariation = "Inspector.Pattern.truchetVariationLabel";
 
 class LSystemSectionTest : public test::DedicatedSectionFixture<LSystemPatternSection> {
 protected:
@@ -65,7 +65,7 @@ TEST_F(LSystemSectionTest, ChoosingATypeStartsItsValuesAndShowsItsRowsInOneStep)
     show(dragonCurve, 12, 0, 0);
     const LSystemConfig before = lSystem();
     EXPECT_EQ(test::shownRowIds(section.rows()),
-              (std::vector<std::string>{std::string(kIterations), std::string(kAngle)}));
+              (std::vector<std::string>{std::string(kIterations), std::string(kLSystemAngle)}));
     EXPECT_EQ(range(kIterations), (platform::ClosedRange<double>{1, 15}));
     choose(tree);
     EXPECT_EQ(lSystem().type, tree);
@@ -73,8 +73,9 @@ TEST_F(LSystemSectionTest, ChoosingATypeStartsItsValuesAndShowsItsRowsInOneStep)
     EXPECT_EQ(lSystem().angle, 25);
     EXPECT_EQ(lSystem().skew, 0);
     EXPECT_EQ(lSystem().seed, 0);
-    EXPECT_EQ(test::shownRowIds(section.rows()), (std::vector<std::string>{std::string(kIterations), std::string(kAngle),
-                                                                         std::string(kSkew), std::string(kVariation)}));
+    EXPECT_EQ(test::shownRowIds(section.rows()),
+              (std::vector<std::string>{std::string(kIterations), std::string(kLSystemAngle), std::string(kSkew),
+                                        std::string(kLSystemVariation)}));
     EXPECT_EQ(range(kIterations), (platform::ClosedRange<double>{1, 5}));
     EXPECT_EQ(range(kSkew), (platform::ClosedRange<double>{-3, 3}));
     EXPECT_EQ(section.typeMenu().currentText().toStdString(), displayName(tree));
@@ -95,8 +96,8 @@ TEST_F(LSystemSectionTest, HiddenRowsKeepTheirValues) {
     EXPECT_EQ(lSystem().skew, 12.5);
     EXPECT_EQ(lSystem().seed, 77);
     EXPECT_EQ(test::shownRowIds(section.rows()),
-              (std::vector<std::string>{std::string(kIterations), std::string(kAngle)}));
-    test::enter(section.rows(), kAngle, "61");
+              (std::vector<std::string>{std::string(kIterations), std::string(kLSystemAngle)}));
+    test::enter(section.rows(), kLSystemAngle, "61");
     EXPECT_EQ(lSystem().skew, 12.5);
     EXPECT_EQ(lSystem().seed, 77);
 }
@@ -117,17 +118,17 @@ TEST_F(LSystemSectionTest, TypedIterationsAreClampedToTheTypesRange) {
 }
 
 TEST_F(LSystemSectionTest, TheAngleShowsOneDecimalAndADegreeSign) {
-    test::enter(section.rows(), kAngle, "200");
+    test::enter(section.rows(), kLSystemAngle, "200");
     EXPECT_EQ(lSystem().angle, 180);
-    EXPECT_EQ(test::rowControl<ParameterControl>(section.rows(), kAngle).field().text(), "180.0°");
-    test::enter(section.rows(), kAngle, "33.34");
+    EXPECT_EQ(test::rowControl<ParameterControl>(section.rows(), kLSystemAngle).field().text(), "180.0°");
+    test::enter(section.rows(), kLSystemAngle, "33.34");
     EXPECT_DOUBLE_EQ(lSystem().angle, 33.3);
 }
 
 TEST_F(LSystemSectionTest, TheVariationSliderWritesWholeSeedsInOneStep) {
     show(pentadendrite, 3, 0, 0);
     const LSystemConfig before = lSystem();
-    ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kVariation);
+    ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kLSystemVariation);
     const struct {
         double position;
         std::int64_t seed;

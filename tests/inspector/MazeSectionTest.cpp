@@ -16,14 +16,14 @@
 namespace penloom {
 namespace {
 
-constexpr std::string_view kType = "Inspector.Pattern.mazeTypeLabel";
+constexpr std::string_view kMazeType = "Inspector.Pattern.mazeTypeLabel";
 constexpr std::string_view kAlgorithm = "Inspector.Pattern.mazeAlgorithmLabel";
 constexpr std::string_view kRenderMode = "Inspector.Pattern.mazeRenderModeLabel";
-constexpr std::string_view kRings = "Inspector.Pattern.mazeRingsLabel";
+constexpr std::string_view kMazeRings = "Inspector.Pattern.mazeRingsLabel";
 constexpr std::string_view kSpokes = "Inspector.Pattern.mazeSpokesLabel";
-constexpr std::string_view kCells = "Inspector.Pattern.mazeCellCountLabel";
-constexpr std::string_view kSmooth = "Inspector.Pattern.mazeSmoothLinesLabel";
-constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
+constexpr std::string_view kMazeCells = "Inspector.Pattern.mazeCellCountLabel";
+constexpr std::string_view kMazeSmooth = "Inspector.Pattern.mazeSmoothLinesLabel";
+constexpr std::string_view kMazeVariation = "Inspector.Pattern.truchetVariationLabel";
 
 class MazeSectionTest : public testing::Test {
 protected:
@@ -61,13 +61,16 @@ TEST_F(MazeSectionTest, TheRowsFollowTheGridAndTheRenderMode) {
         std::vector<std::string> rows;
         int algorithms;
     } cases[] = {
-        {MazeType::straight, MazeRenderMode::walls, ids({kType, kAlgorithm, kRenderMode, kCells, kVariation}), 5},
-        {MazeType::hex, MazeRenderMode::walls, ids({kType, kAlgorithm, kRenderMode, kCells, kVariation}), 4},
-        {MazeType::polar, MazeRenderMode::walls, ids({kType, kAlgorithm, kRenderMode, kRings, kSpokes, kVariation}), 4},
+        {MazeType::straight, MazeRenderMode::walls,
+         ids({kMazeType, kAlgorithm, kRenderMode, kMazeCells, kMazeVariation}), 5},
+        {MazeType::hex, MazeRenderMode::walls, ids({kMazeType, kAlgorithm, kRenderMode, kMazeCells, kMazeVariation}),
+         4},
+        {MazeType::polar, MazeRenderMode::walls,
+         ids({kMazeType, kAlgorithm, kRenderMode, kMazeRings, kSpokes, kMazeVariation}), 4},
         {MazeType::polar, MazeRenderMode::solution,
-         ids({kType, kAlgorithm, kRenderMode, kRings, kSpokes, kSmooth, kVariation}), 4},
+         ids({kMazeType, kAlgorithm, kRenderMode, kMazeRings, kSpokes, kMazeSmooth, kMazeVariation}), 4},
         {MazeType::straight, MazeRenderMode::solution,
-         ids({kType, kAlgorithm, kRenderMode, kCells, kSmooth, kVariation}), 5},
+         ids({kMazeType, kAlgorithm, kRenderMode, kMazeCells, kMazeSmooth, kMazeVariation}), 5},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(std::string(platform::caseName(entry.type)) + " " + std::string(platform::caseName(entry.mode)));
@@ -83,7 +86,7 @@ TEST_F(MazeSectionTest, TheRowsFollowTheGridAndTheRenderMode) {
 TEST_F(MazeSectionTest, LeavingTheStraightGridGivesUpRecursiveDivisionInTheSameStep) {
     show(MazeType::straight, MazeAlgorithm::recursiveDivision, MazeRenderMode::walls);
     const MazeConfig before = maze();
-    menu(kType).activated(static_cast<int>(MazeType::hex));
+    menu(kMazeType).activated(static_cast<int>(MazeType::hex));
     EXPECT_EQ(maze().type, MazeType::hex);
     EXPECT_EQ(maze().algorithm, MazeAlgorithm::recursiveBacktracker);
     EXPECT_FALSE(editor.isEditing());
@@ -105,10 +108,10 @@ TEST_F(MazeSectionTest, AChoiceBeyondTheEndOfTheShortenedMenuChangesNothing) {
 
 TEST_F(MazeSectionTest, TypedSizesAreClamped) {
     show(MazeType::straight, MazeAlgorithm::wilson, MazeRenderMode::walls);
-    test::enter(section.rows(), kCells, "250");
+    test::enter(section.rows(), kMazeCells, "250");
     EXPECT_EQ(maze().cellCount, 200);
     show(MazeType::polar, MazeAlgorithm::wilson, MazeRenderMode::walls);
-    test::enter(section.rows(), kRings, "2");
+    test::enter(section.rows(), kMazeRings, "2");
     EXPECT_EQ(maze().rings, 4);
     test::enter(section.rows(), kSpokes, "100");
     EXPECT_EQ(maze().spokes, 96);
@@ -118,9 +121,9 @@ TEST_F(MazeSectionTest, TypedSizesAreClamped) {
 TEST_F(MazeSectionTest, TheToggleAndTheVariationAreEachOneStep) {
     show(MazeType::straight, MazeAlgorithm::wilson, MazeRenderMode::solution);
     const MazeConfig before = maze();
-    test::rowControl<QCheckBox>(section.rows(), kSmooth).click();
+    test::rowControl<QCheckBox>(section.rows(), kMazeSmooth).click();
     EXPECT_EQ(maze().smoothLines, !before.smoothLines);
-    ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kVariation);
+    ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kMazeVariation);
     slider.setSliderDown(true);
     slider.onMove(12.5);
     slider.onMove(300.2);

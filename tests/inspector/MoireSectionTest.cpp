@@ -15,8 +15,8 @@
 namespace penloom {
 namespace {
 
-constexpr std::string_view kType = "Inspector.Pattern.spiralTypeLabel";
-constexpr std::string_view kLines = "Inspector.Pattern.linesLabel";
+constexpr std::string_view kMoireType = "Inspector.Pattern.spiralTypeLabel";
+constexpr std::string_view kMoireLines = "Inspector.Pattern.linesLabel";
 constexpr std::string_view kSpacing = "Inspector.Pattern.moireSpacingLabel";
 constexpr std::string_view kRotation = "Inspector.Pattern.moireRotationLabel";
 constexpr std::string_view kOffset = "Inspector.Pattern.moireOffsetLabel";
@@ -30,17 +30,17 @@ protected:
     }
     /// The stored value of a number row.
     [[nodiscard]] double value(std::string_view row) const {
-        if (row == kLines)
+        if (row == kMoireLines)
             return static_cast<double>(moire().lineCount);
         if (row == kSpacing)
             return moire().spacing;
         return row == kRotation ? moire().rotation : moire().offset;
     }
-    [[nodiscard]] QComboBox& typeMenu() const { return test::rowControl<QComboBox>(section.rows(), kType); }
+    [[nodiscard]] QComboBox& typeMenu() const { return test::rowControl<QComboBox>(section.rows(), kMoireType); }
 };
 
 TEST_F(MoireSectionTest, EveryTypeShowsAllRowsAndListsTheTypesInOrder) {
-    const std::vector<std::string> all = {std::string(kType), std::string(kLines), std::string(kSpacing),
+    const std::vector<std::string> all = {std::string(kMoireType), std::string(kMoireLines), std::string(kSpacing),
                                           std::string(kRotation), std::string(kOffset)};
     for (const int type : {3, 0, 2, 1}) {
         const MoireConfig before = moire();
@@ -77,8 +77,8 @@ TEST_F(MoireSectionTest, TypedValuesAreClampedAndRounded) {
         QString typed;
         double stored;
     } cases[] = {
-        {kLines, "1", 2},       {kLines, "1500", 1000},  {kLines, "2.5", 3}, {kRotation, "45.678", 45.68},
-        {kRotation, "30°", 30}, {kRotation, "200", 180}, {kOffset, "-5", 0}, {kOffset, "12.34", 12.3},
+        {kMoireLines, "1", 2},  {kMoireLines, "1500", 1000}, {kMoireLines, "2.5", 3}, {kRotation, "45.678", 45.68},
+        {kRotation, "30°", 30}, {kRotation, "200", 180},     {kOffset, "-5", 0},      {kOffset, "12.34", 12.3},
         {kSpacing, "0.75", 1},  {kSpacing, "60", 50},
     };
     for (const auto& entry : cases) {
@@ -98,7 +98,7 @@ TEST_F(MoireSectionTest, SlidersWriteTheStepsOfTheirFormatAndADragIsOneStep) {
         {kSpacing, 7.345, 7.3},
         {kOffset, 33.36, 33.4},
         {kRotation, 12.3456, 12.35},
-        {kLines, 99.5, 100},
+        {kMoireLines, 99.5, 100},
     };
     for (const auto& entry : cases) {
         const MoireConfig before = moire();

@@ -16,11 +16,11 @@ namespace penloom {
 namespace {
 
 constexpr std::string_view kSymmetry = "Inspector.Pattern.sacredGeometrySymmetryLabel";
-constexpr std::string_view kRings = "Inspector.Pattern.sacredGeometryRingsLabel";
+constexpr std::string_view kSacredGeometryRings = "Inspector.Pattern.sacredGeometryRingsLabel";
 constexpr std::string_view kOverlap = "Inspector.Pattern.sacredGeometryOverlapLabel";
 constexpr std::string_view kConnection = "Inspector.Pattern.sacredGeometryConnectionLabel";
 constexpr std::string_view kCenterCircle = "Inspector.Pattern.sacredGeometryCenterCircleLabel";
-constexpr std::string_view kClip = "Inspector.Pattern.sacredGeometryClipToCircleLabel";
+constexpr std::string_view kSacredGeometryClip = "Inspector.Pattern.sacredGeometryClipToCircleLabel";
 constexpr std::string_view kConstruction = "Inspector.Pattern.sacredGeometryConstructionLinesLabel";
 
 class SacredGeometrySectionTest : public test::DedicatedSectionFixture<SacredGeometryPatternSection> {
@@ -41,7 +41,9 @@ protected:
 };
 
 TEST_F(SacredGeometrySectionTest, ShowsSevenRowsSymmetryFirst) {
-    EXPECT_THAT(test::shownRowIds(section.rows()), testing::ElementsAre(kSymmetry, kRings, kOverlap, kConnection, kCenterCircle, kClip, kConstruction));
+    EXPECT_THAT(test::shownRowIds(section.rows()),
+                testing::ElementsAre(kSymmetry, kSacredGeometryRings, kOverlap, kConnection, kCenterCircle,
+                                     kSacredGeometryClip, kConstruction));
     const auto& menu = test::rowControl<QComboBox>(section.rows(), kConnection);
     ASSERT_EQ(menu.count(), 4);
     const char* const names[] = {"None", "All Pairs", "Nearest Neighbours", "To Centre"};
@@ -60,13 +62,13 @@ TEST_F(SacredGeometrySectionTest, TypedNumbersAreHeldToTheirRowsAndEachIsOneStep
         QString typed;
         double stored;
     } cases[] = {
-        {kSymmetry, "1", 2}, {kSymmetry, "13", 12},     {kSymmetry, "2.5", 3}, {kRings, "0", 0},
-        {kRings, "9", 8},    {kOverlap, "1.234", 1.23}, {kOverlap, "3", 2},
+        {kSymmetry, "1", 2}, {kSymmetry, "13", 12},     {kSymmetry, "2.5", 3}, {kSacredGeometryRings, "0", 0},
+        {kSacredGeometryRings, "9", 8},    {kOverlap, "1.234", 1.23}, {kOverlap, "3", 2},
     };
     const auto stored = [this](std::string_view row) {
         if (row == kSymmetry)
             return static_cast<double>(figure().symmetryOrder);
-        if (row == kRings)
+        if (row == kSacredGeometryRings)
             return static_cast<double>(figure().rings);
         return figure().overlap;
     };
@@ -106,7 +108,8 @@ TEST_F(SacredGeometrySectionTest, ThePickerAndEachToggleChangeOnlyTheirFieldInOn
     } cases[] = {
         {choose, [](SacredGeometryConfig& c) { c.connectionRule = SacredGeometryConnection::nearestNeighbors; }},
         {toggle(kCenterCircle), [](SacredGeometryConfig& c) { c.centerCircle = !c.centerCircle; }},
-        {toggle(kClip), [](SacredGeometryConfig& c) { c.clipToBoundingCircle = !c.clipToBoundingCircle; }},
+        {toggle(kSacredGeometryClip),
+         [](SacredGeometryConfig& c) { c.clipToBoundingCircle = !c.clipToBoundingCircle; }},
         {toggle(kConstruction), [](SacredGeometryConfig& c) { c.showConstructionLines = !c.showConstructionLines; }},
     };
     for (const auto& entry : cases) {

@@ -14,15 +14,15 @@
 namespace penloom {
 namespace {
 
-constexpr std::string_view kColumns = "Inspector.Pattern.sparkleColumnsLabel";
-constexpr std::string_view kRows = "Inspector.Pattern.sparkleRowsLabel";
-constexpr std::string_view kDensity = "Inspector.Pattern.sparkleDensityLabel";
-constexpr std::string_view kGap = "Inspector.Pattern.sparkleGapLabel";
+constexpr std::string_view kSparkleColumns = "Inspector.Pattern.sparkleColumnsLabel";
+constexpr std::string_view kSparkleRows = "Inspector.Pattern.sparkleRowsLabel";
+constexpr std::string_view kSparkleDensity = "Inspector.Pattern.sparkleDensityLabel";
+constexpr std::string_view kSparkleGap = "Inspector.Pattern.sparkleGapLabel";
 constexpr std::string_view kPoints = "Inspector.Pattern.sparklePointsMinLabel";
 constexpr std::string_view kSharpness = "Inspector.Pattern.sparkleSharpnessLabel";
-constexpr std::string_view kRings = "Inspector.Pattern.concentricRingsLabel";
-constexpr std::string_view kSizeVariation = "Inspector.Pattern.sparkleSizeVariationLabel";
-constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
+constexpr std::string_view kSparkleRings = "Inspector.Pattern.concentricRingsLabel";
+constexpr std::string_view kSparkleSizeVariation = "Inspector.Pattern.sparkleSizeVariationLabel";
+constexpr std::string_view kSparkleVariation = "Inspector.Pattern.truchetVariationLabel";
 
 class SparkleSectionTest : public test::DedicatedSectionFixture<SparklePatternSection> {
 protected:
@@ -51,8 +51,9 @@ protected:
 };
 
 TEST_F(SparkleSectionTest, ShowsAllRowsInOrder) {
-    EXPECT_THAT(test::shownRowIds(section.rows()), testing::ElementsAre(kColumns, kRows, kDensity, kGap, "divider", kPoints, kSharpness, kRings,
-                                        kSizeVariation, kVariation));
+    EXPECT_THAT(test::shownRowIds(section.rows()),
+                testing::ElementsAre(kSparkleColumns, kSparkleRows, kSparkleDensity, kSparkleGap, "divider", kPoints,
+                                     kSharpness, kSparkleRings, kSparkleSizeVariation, kSparkleVariation));
 }
 
 TEST_F(SparkleSectionTest, ShowsNothingForAnotherBody) {
@@ -67,15 +68,15 @@ TEST_F(SparkleSectionTest, TypedNumbersAreHeldToTheirRowsAndEachIsOneStep) {
         double stored;
         std::function<double(const SparkleConfig&)> field;
     } cases[] = {
-        {kColumns, "0", 1, [](const SparkleConfig& c) { return c.columns; }},
-        {kColumns, "75", 60, [](const SparkleConfig& c) { return c.columns; }},
-        {kRows, "2.6", 3, [](const SparkleConfig& c) { return c.rows; }},
-        {kDensity, "0.02", 0.1, [](const SparkleConfig& c) { return c.density; }},
-        {kGap, "1.5", 1, [](const SparkleConfig& c) { return c.gap; }},
+        {kSparkleColumns, "0", 1, [](const SparkleConfig& c) { return c.columns; }},
+        {kSparkleColumns, "75", 60, [](const SparkleConfig& c) { return c.columns; }},
+        {kSparkleRows, "2.6", 3, [](const SparkleConfig& c) { return c.rows; }},
+        {kSparkleDensity, "0.02", 0.1, [](const SparkleConfig& c) { return c.density; }},
+        {kSparkleGap, "1.5", 1, [](const SparkleConfig& c) { return c.gap; }},
         {kSharpness, "0.123", 0.12, [](const SparkleConfig& c) { return c.sharpness; }},
-        {kRings, "0", 0, [](const SparkleConfig& c) { return c.rings; }},
-        {kRings, "9", 8, [](const SparkleConfig& c) { return c.rings; }},
-        {kSizeVariation, "-1", 0, [](const SparkleConfig& c) { return c.sizeVariation; }},
+        {kSparkleRings, "0", 0, [](const SparkleConfig& c) { return c.rings; }},
+        {kSparkleRings, "9", 8, [](const SparkleConfig& c) { return c.rings; }},
+        {kSparkleSizeVariation, "-1", 0, [](const SparkleConfig& c) { return c.sizeVariation; }},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(std::string(entry.row) + " " + entry.typed.toStdString());
@@ -106,7 +107,7 @@ TEST_F(SparkleSectionTest, ThePointsPairStaysOrderedAndWritesOneEndAtATime) {
 
 TEST_F(SparkleSectionTest, TheVariationSliderRoundsHalvesAwayFromZeroInOneStep) {
     const SparkleConfig before = sparkle();
-    auto& slider = test::rowControl<ContinuousSlider>(section.rows(), kVariation);
+    auto& slider = test::rowControl<ContinuousSlider>(section.rows(), kSparkleVariation);
     EXPECT_EQ(slider.range(), (platform::ClosedRange<double>{0, 999999}));
     slider.setSliderDown(true);
     slider.onMove(12345.4);

@@ -20,12 +20,12 @@ namespace {
 using enum SubdivisionShape;
 using enum SubdivisionMotif;
 
-constexpr std::string_view kType = "Inspector.Pattern.subdivisionTypeLabel";
+constexpr std::string_view kSubdivisionType = "Inspector.Pattern.subdivisionTypeLabel";
 constexpr std::string_view kMotif = "Inspector.Pattern.subdivisionMotifLabel";
 constexpr std::string_view kBalance = "Inspector.Pattern.subdivisionBalanceLabel";
 constexpr std::string_view kBias = "Inspector.Pattern.subdivisionOrientationBiasLabel";
 constexpr std::string_view kStop = "Inspector.Pattern.subdivisionStopChanceLabel";
-constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
+constexpr std::string_view kSubdivisionVariation = "Inspector.Pattern.truchetVariationLabel";
 
 class SubdivisionSectionTest : public test::DedicatedSectionFixture<SubdivisionPatternSection> {
 protected:
@@ -55,15 +55,15 @@ protected:
 
 TEST_F(SubdivisionSectionTest, TheShapeShowsItsRowsAndHiddenRowsKeepTheirValues) {
     show(rectangle, plain);
-    EXPECT_THAT(test::shownRowIds(section.rows()), testing::ElementsAre(kType, kMotif));
+    EXPECT_THAT(test::shownRowIds(section.rows()), testing::ElementsAre(kSubdivisionType, kMotif));
     EXPECT_THAT(test::shownRowIds(section.cutRows()), testing::ElementsAre(kBalance, kBias, kStop));
-    EXPECT_THAT(test::shownRowIds(section.variationRow()), testing::ElementsAre(kVariation));
+    EXPECT_THAT(test::shownRowIds(section.variationRow()), testing::ElementsAre(kSubdivisionVariation));
     const SubdivisionConfig before = cells();
-    choose(kType, static_cast<int>(quadtree));
+    choose(kSubdivisionType, static_cast<int>(quadtree));
     EXPECT_THAT(test::shownRowIds(section.cutRows()), testing::ElementsAre(kStop));
-    choose(kType, static_cast<int>(triangle));
+    choose(kSubdivisionType, static_cast<int>(triangle));
     EXPECT_THAT(test::shownRowIds(section.cutRows()), testing::ElementsAre(kBalance, kStop));
-    choose(kType, static_cast<int>(rectangle));
+    choose(kSubdivisionType, static_cast<int>(rectangle));
     EXPECT_THAT(test::shownRowIds(section.cutRows()), testing::ElementsAre(kBalance, kBias, kStop));
     EXPECT_EQ(cells(), before);
 }
@@ -71,7 +71,7 @@ TEST_F(SubdivisionSectionTest, TheShapeShowsItsRowsAndHiddenRowsKeepTheirValues)
 TEST_F(SubdivisionSectionTest, AShapeThatCannotDrawTheMotifTurnsItPlainInTheSameStep) {
     show(rectangle, diagonal);
     const SubdivisionConfig before = cells();
-    choose(kType, static_cast<int>(pinwheel));
+    choose(kSubdivisionType, static_cast<int>(pinwheel));
     EXPECT_EQ(cells().shape, pinwheel);
     EXPECT_EQ(cells().motif, plain);
     const auto& motifs = test::rowControl<QComboBox>(section.rows(), kMotif);
@@ -92,7 +92,7 @@ TEST_F(SubdivisionSectionTest, TheMotifMenuWritesTheMotifAtItsPosition) {
 
 TEST_F(SubdivisionSectionTest, UndoOfAShapeRecordsNoFurtherStep) {
     show(rectangle, plain);
-    choose(kType, static_cast<int>(polygon));
+    choose(kSubdivisionType, static_cast<int>(polygon));
     undoManager.undo();
     EXPECT_EQ(cells().shape, rectangle);
     EXPECT_FALSE(editor.isEditing());
@@ -145,7 +145,7 @@ TEST_F(SubdivisionSectionTest, DragsAreOneStepEach) {
     EXPECT_DOUBLE_EQ(cells().stopChance, 0.5);
     expectOneStepBackTo(before);
 
-    auto& variation = test::rowControl<ContinuousSlider>(section.variationRow(), kVariation);
+    auto& variation = test::rowControl<ContinuousSlider>(section.variationRow(), kSubdivisionVariation);
     variation.setSliderDown(true);
     variation.onMove(2.5);
     variation.setSliderDown(false);

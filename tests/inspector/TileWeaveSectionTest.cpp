@@ -17,10 +17,10 @@ namespace penloom {
 namespace {
 
 constexpr std::string_view kStyle = "Inspector.Pattern.tileWeaveTypeLabel";
-constexpr std::string_view kColumns = "Inspector.Pattern.tileWeaveColumnsLabel";
-constexpr std::string_view kRows = "Inspector.Pattern.tileWeaveRowsLabel";
-constexpr std::string_view kLines = "Inspector.Pattern.tileWeaveLinesLabel";
-constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
+constexpr std::string_view kTileWeaveColumns = "Inspector.Pattern.tileWeaveColumnsLabel";
+constexpr std::string_view kTileWeaveRows = "Inspector.Pattern.tileWeaveRowsLabel";
+constexpr std::string_view kTileWeaveLines = "Inspector.Pattern.tileWeaveLinesLabel";
+constexpr std::string_view kTileWeaveVariation = "Inspector.Pattern.truchetVariationLabel";
 
 class TileWeaveSectionTest : public test::DedicatedSectionFixture<TileWeavePatternSection> {
 protected:
@@ -52,7 +52,8 @@ TEST_F(TileWeaveSectionTest, ShowsTheSameFiveRowsForEveryStyle) {
         chooseStyle(style);
         EXPECT_EQ(weave().style, style);
         EXPECT_EQ(menu.currentIndex(), static_cast<int>(style));
-        EXPECT_THAT(test::shownRowIds(section.rows()), testing::ElementsAre(kStyle, kColumns, kRows, kLines, kVariation));
+        EXPECT_THAT(test::shownRowIds(section.rows()), testing::ElementsAre(kStyle, kTileWeaveColumns, kTileWeaveRows,
+                                                                            kTileWeaveLines, kTileWeaveVariation));
     }
 }
 
@@ -68,9 +69,12 @@ TEST_F(TileWeaveSectionTest, TypedCountsAreRoundedThenHeldToTheirRowsInOneStepEa
         std::int64_t stored;
         std::int64_t TileWeaveParameters::*field;
     } cases[] = {
-        {kColumns, "0", 1, &TileWeaveParameters::columns},     {kColumns, "75", 60, &TileWeaveParameters::columns},
-        {kColumns, "12.5", 13, &TileWeaveParameters::columns}, {kRows, "3,4", 3, &TileWeaveParameters::rows},
-        {kLines, "25", 20, &TileWeaveParameters::lineCount},   {kLines, "-4", 1, &TileWeaveParameters::lineCount},
+        {kTileWeaveColumns, "0", 1, &TileWeaveParameters::columns},
+        {kTileWeaveColumns, "75", 60, &TileWeaveParameters::columns},
+        {kTileWeaveColumns, "12.5", 13, &TileWeaveParameters::columns},
+        {kTileWeaveRows, "3,4", 3, &TileWeaveParameters::rows},
+        {kTileWeaveLines, "25", 20, &TileWeaveParameters::lineCount},
+        {kTileWeaveLines, "-4", 1, &TileWeaveParameters::lineCount},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(std::string(entry.row) + " " + entry.typed.toStdString());
@@ -85,7 +89,7 @@ TEST_F(TileWeaveSectionTest, TypedCountsAreRoundedThenHeldToTheirRowsInOneStepEa
 
 TEST_F(TileWeaveSectionTest, DragsWriteRoundedValuesAndAreOneStepEach) {
     const TileWeaveConfig before = weave();
-    auto& rows = test::rowControl<ContinuousSlider>(section.rows(), kRows);
+    auto& rows = test::rowControl<ContinuousSlider>(section.rows(), kTileWeaveRows);
     rows.setSliderDown(true);
     rows.onMove(20.4);
     EXPECT_EQ(weave().rows, 20);
@@ -94,7 +98,7 @@ TEST_F(TileWeaveSectionTest, DragsWriteRoundedValuesAndAreOneStepEach) {
     rows.setSliderDown(false);
     expectOneStepBackTo(before);
 
-    auto& variation = test::rowControl<ContinuousSlider>(section.rows(), kVariation);
+    auto& variation = test::rowControl<ContinuousSlider>(section.rows(), kTileWeaveVariation);
     variation.setSliderDown(true);
     variation.onMove(1234.5);
     variation.setSliderDown(false);
@@ -114,7 +118,7 @@ TEST_F(TileWeaveSectionTest, AStyleChoiceIsAStepOfItsOwn) {
 TEST_F(TileWeaveSectionTest, ResetKeepsTheChosenStyle) {
     const TileWeaveConfig preset = weave();
     chooseStyle(TileWeaveStyle::loops);
-    test::enter(section.rows(), kColumns, "30");
+    test::enter(section.rows(), kTileWeaveColumns, "30");
     section.header().resetButton()->click();
     TileWeaveConfig expected = preset;
     expected.style = TileWeaveStyle::loops;

@@ -20,7 +20,7 @@ constexpr std::string_view kTileType = "Inspector.Pattern.spiralTypeLabel";
 constexpr std::string_view kGridSize = "Inspector.Pattern.truchetGridSizeLabel";
 constexpr std::string_view kWidth = "Inspector.Pattern.truchetWidthLabel";
 constexpr std::string_view kHeight = "Inspector.Pattern.truchetHeightLabel";
-constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
+constexpr std::string_view kTruchetVariation = "Inspector.Pattern.truchetVariationLabel";
 
 class TruchetSectionTest : public test::DedicatedSectionFixture<TruchetPatternSection> {
 protected:
@@ -48,7 +48,7 @@ TEST_F(TruchetSectionTest, ShowsTheSameFiveRowsForEveryTileType) {
     for (const TruchetTileType type : platform::allCases<TruchetTileType>()) {
         show([type](TruchetConfig& config) { config.tileType = type; });
         EXPECT_THAT(test::shownRowIds(section.rows()), testing::ElementsAre(std::string(kTileType), std::string(kGridSize), std::string(kWidth),
-                                            std::string(kHeight), std::string(kVariation)));
+                                            std::string(kHeight), std::string(kTruchetVariation)));
         EXPECT_EQ(test::rowControl<QComboBox>(section.rows(), kTileType).currentIndex(), static_cast<int>(type));
     }
 }
@@ -104,7 +104,7 @@ TEST_F(TruchetSectionTest, ATileTypeChoiceIsOneStepOfItsOwn) {
 
 TEST_F(TruchetSectionTest, AVariationDragStoresTheRoundedSeedInOneStep) {
     const TruchetConfig before = truchet();
-    ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kVariation);
+    ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kTruchetVariation);
     slider.setSliderDown(true);
     slider.onMove(100);
     slider.onMove(2.5);

@@ -18,17 +18,17 @@ namespace {
 
 using enum WarpedGridType;
 
-constexpr std::string_view kType = "Inspector.Pattern.warpedGridTypeLabel";
-constexpr std::string_view kNoise = "Inspector.Pattern.warpedGridNoiseStyleLabel";
-constexpr std::string_view kCells = "Inspector.Pattern.warpedGridCellCountLabel";
+constexpr std::string_view kWarpedGridType = "Inspector.Pattern.warpedGridTypeLabel";
+constexpr std::string_view kWarpedGridNoise = "Inspector.Pattern.warpedGridNoiseStyleLabel";
+constexpr std::string_view kWarpedGridCells = "Inspector.Pattern.warpedGridCellCountLabel";
 constexpr std::string_view kWeave = "Inspector.Pattern.warpedGridWeaveKindLabel";
-constexpr std::string_view kGap = "Inspector.Pattern.warpedGridGapRatioLabel";
-constexpr std::string_view kOctaves = "Inspector.Pattern.warpedGridOctavesLabel";
-constexpr std::string_view kSmooth = "Inspector.Pattern.warpedGridSmoothLinesLabel";
-constexpr std::string_view kFalloff = "Inspector.Pattern.warpedGridFalloffTypeLabel";
+constexpr std::string_view kWarpedGridGap = "Inspector.Pattern.warpedGridGapRatioLabel";
+constexpr std::string_view kWarpedGridOctaves = "Inspector.Pattern.warpedGridOctavesLabel";
+constexpr std::string_view kWarpedGridSmooth = "Inspector.Pattern.warpedGridSmoothLinesLabel";
+constexpr std::string_view kWarpedGridFalloff = "Inspector.Pattern.warpedGridFalloffTypeLabel";
 constexpr std::string_view kOuter = "Inspector.Pattern.warpedGridFalloffOuterLabel";
-constexpr std::string_view kAngle = "Inspector.Pattern.warpedGridFalloffAngleLabel";
-constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
+constexpr std::string_view kWarpedGridAngle = "Inspector.Pattern.warpedGridFalloffAngleLabel";
+constexpr std::string_view kWarpedGridVariation = "Inspector.Pattern.truchetVariationLabel";
 
 class WarpedGridSectionTest : public test::DedicatedSectionFixture<WarpedGridPatternSection> {
 protected:
@@ -59,25 +59,25 @@ protected:
 TEST_F(WarpedGridSectionTest, ChoosingContourReplacesWorleyInTheSameStep) {
     show(square, NoiseStyle::worley);
     const WarpedGridConfig before = grid();
-    EXPECT_FALSE(isShown(kOctaves));
-    menu(kType).activated(static_cast<int>(contour));
+    EXPECT_FALSE(isShown(kWarpedGridOctaves));
+    menu(kWarpedGridType).activated(static_cast<int>(contour));
     EXPECT_EQ(grid().type, contour);
     EXPECT_EQ(grid().noiseStyle, NoiseStyle::perlin);
-    EXPECT_EQ(menu(kNoise).count(), 3);
-    EXPECT_EQ(menu(kNoise).currentText().toStdString(), displayName(NoiseStyle::perlin));
-    EXPECT_TRUE(isShown(kOctaves));
+    EXPECT_EQ(menu(kWarpedGridNoise).count(), 3);
+    EXPECT_EQ(menu(kWarpedGridNoise).currentText().toStdString(), displayName(NoiseStyle::perlin));
+    EXPECT_TRUE(isShown(kWarpedGridOctaves));
     EXPECT_FALSE(isShown(kWeave));
     expectOneStepBackTo(before);
-    EXPECT_EQ(menu(kNoise).count(), 4);
-    EXPECT_EQ(menu(kNoise).currentIndex(), static_cast<int>(NoiseStyle::worley));
+    EXPECT_EQ(menu(kWarpedGridNoise).count(), 4);
+    EXPECT_EQ(menu(kWarpedGridNoise).currentIndex(), static_cast<int>(NoiseStyle::worley));
 }
 
 TEST_F(WarpedGridSectionTest, AStoredContourWithWorleyIsShownAsItIs) {
     show(contour, NoiseStyle::worley);
     const WarpedGridConfig before = grid();
     WarpedGridPatternSection fresh{layer, editor, random};
-    EXPECT_EQ(test::rowControl<QComboBox>(fresh.rows(), kNoise).count(), 3);
-    EXPECT_TRUE(fresh.rows().row(kOctaves)->isHidden());
+    EXPECT_EQ(test::rowControl<QComboBox>(fresh.rows(), kWarpedGridNoise).count(), 3);
+    EXPECT_TRUE(fresh.rows().row(kWarpedGridOctaves)->isHidden());
     EXPECT_EQ(grid(), before);
     EXPECT_FALSE(editor.isEditing());
     EXPECT_FALSE(undoManager.canUndo());
@@ -85,9 +85,9 @@ TEST_F(WarpedGridSectionTest, AStoredContourWithWorleyIsShownAsItIs) {
 
 TEST_F(WarpedGridSectionTest, TheNoiseMenuOfContourSelectsByItsOwnPositions) {
     show(contour, NoiseStyle::perlin);
-    menu(kNoise).activated(2);
+    menu(kWarpedGridNoise).activated(2);
     EXPECT_EQ(grid().noiseStyle, NoiseStyle::billow);
-    EXPECT_EQ(menu(kNoise).currentIndex(), 2);
+    EXPECT_EQ(menu(kWarpedGridNoise).currentIndex(), 2);
 }
 
 TEST_F(WarpedGridSectionTest, PickersAndTogglesAreOneStepEach) {
@@ -95,36 +95,36 @@ TEST_F(WarpedGridSectionTest, PickersAndTogglesAreOneStepEach) {
     const WarpedGridConfig before = grid();
     menu(kWeave).activated(static_cast<int>(WarpedGridWeaveKind::plain));
     EXPECT_EQ(grid().weaveKind, WarpedGridWeaveKind::plain);
-    EXPECT_TRUE(isShown(kGap));
+    EXPECT_TRUE(isShown(kWarpedGridGap));
     expectOneStepBackTo(before);
-    EXPECT_FALSE(isShown(kGap));
+    EXPECT_FALSE(isShown(kWarpedGridGap));
 
-    test::rowControl<QCheckBox>(section.rows(), kSmooth).click();
+    test::rowControl<QCheckBox>(section.rows(), kWarpedGridSmooth).click();
     EXPECT_EQ(grid().smoothLines, !before.smoothLines);
     expectOneStepBackTo(before);
 
-    menu(kFalloff).activated(static_cast<int>(FalloffType::linear));
-    EXPECT_TRUE(isShown(kAngle));
+    menu(kWarpedGridFalloff).activated(static_cast<int>(FalloffType::linear));
+    EXPECT_TRUE(isShown(kWarpedGridAngle));
     EXPECT_FALSE(isShown(kOuter));
     expectOneStepBackTo(before);
 }
 
 TEST_F(WarpedGridSectionTest, TypedValuesAreClampedToTheirRows) {
     show(square, NoiseStyle::perlin, FalloffType::radial);
-    test::enter(section.rows(), kCells, "500");
+    test::enter(section.rows(), kWarpedGridCells, "500");
     EXPECT_EQ(grid().cellCount, 200);
     test::enter(section.rows(), kOuter, "0.01");
     EXPECT_DOUBLE_EQ(grid().falloffOuterRadius, 0.05);
     show(square, NoiseStyle::perlin, FalloffType::linear);
-    test::enter(section.rows(), kAngle, "12.34");
+    test::enter(section.rows(), kWarpedGridAngle, "12.34");
     EXPECT_DOUBLE_EQ(grid().falloffAngle, 12.3);
-    EXPECT_EQ(test::rowControl<ParameterControl>(section.rows(), kAngle).field().text(), QString("12.3°"));
+    EXPECT_EQ(test::rowControl<ParameterControl>(section.rows(), kWarpedGridAngle).field().text(), QString("12.3°"));
 }
 
 TEST_F(WarpedGridSectionTest, AVariationDragStoresTheRoundedSeedInOneStep) {
     for (const auto& [position, seed] : {std::pair{41.5, 42}, {41.49, 41}}) {
         const WarpedGridConfig before = grid();
-        ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kVariation);
+        ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kWarpedGridVariation);
         slider.setSliderDown(true);
         slider.onMove(position);
         slider.setSliderDown(false);

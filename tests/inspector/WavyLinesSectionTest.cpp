@@ -16,14 +16,14 @@
 namespace penloom {
 namespace {
 
-constexpr std::string_view kNoise = "Inspector.Pattern.wavyLinesNoiseLabel";
-constexpr std::string_view kLines = "Inspector.Pattern.wavyLinesLineCountLabel";
+constexpr std::string_view kWavyLinesNoise = "Inspector.Pattern.wavyLinesNoiseLabel";
+constexpr std::string_view kWavyLinesLineCount = "Inspector.Pattern.wavyLinesLineCountLabel";
 constexpr std::string_view kSamples = "Inspector.Pattern.wavyLinesSampleCountLabel";
 constexpr std::string_view kAmplitude = "Inspector.Pattern.wavyLinesAmplitudeLabel";
-constexpr std::string_view kFrequency = "Inspector.Pattern.wavyLinesFrequencyLabel";
+constexpr std::string_view kWavyLinesFrequency = "Inspector.Pattern.wavyLinesFrequencyLabel";
 constexpr std::string_view kFlow = "Inspector.Pattern.wavyLinesFlowLabel";
-constexpr std::string_view kOctaves = "Inspector.Pattern.wavyLinesOctavesLabel";
-constexpr std::string_view kVariation = "Inspector.Pattern.truchetVariationLabel";
+constexpr std::string_view kWavyLinesOctaves = "Inspector.Pattern.wavyLinesOctavesLabel";
+constexpr std::string_view kWavyLinesVariation = "Inspector.Pattern.truchetVariationLabel";
 
 class WavyLinesSectionTest : public test::DedicatedSectionFixture<WavyLinesPatternSection> {
 protected:
@@ -37,7 +37,9 @@ protected:
         config->noiseStyle = style;
         DocumentEditor(document, nullptr).setPatternConfig(layer, config);
     }
-    [[nodiscard]] QComboBox& noisePicker() const { return test::rowControl<QComboBox>(section.rows(), kNoise); }
+    [[nodiscard]] QComboBox& noisePicker() const {
+        return test::rowControl<QComboBox>(section.rows(), kWavyLinesNoise);
+    }
     void expectOneStepBackTo(const WavyLinesConfig& before) {
         EXPECT_FALSE(editor.isEditing());
         ASSERT_TRUE(undoManager.canUndo());
@@ -52,10 +54,10 @@ TEST_F(WavyLinesSectionTest, WorleyHidesTheOctavesRowAndKeepsItsValue) {
     const std::int64_t octaves = lines().octaves;
     EXPECT_EQ(test::shownRowIds(section.rows()).size(), 9u);
     noisePicker().activated(static_cast<int>(NoiseStyle::worley));
-    EXPECT_TRUE(section.rows().row(kOctaves)->isHidden());
+    EXPECT_TRUE(section.rows().row(kWavyLinesOctaves)->isHidden());
     EXPECT_EQ(test::shownRowIds(section.rows()).size(), 8u);
     noisePicker().activated(static_cast<int>(NoiseStyle::billow));
-    EXPECT_FALSE(section.rows().row(kOctaves)->isHidden());
+    EXPECT_FALSE(section.rows().row(kWavyLinesOctaves)->isHidden());
     EXPECT_EQ(lines().octaves, octaves);
 }
 
@@ -65,19 +67,21 @@ TEST_F(WavyLinesSectionTest, TypedValuesAreClampedAndRoundedAndEachIsOneStep) {
         QString typed;
         double stored;
     } cases[] = {
-        {kLines, "0", 10},       {kLines, "9999", 400},       {kLines, "12.5", 13},
-        {kSamples, "700", 600},  {kAmplitude, "12,34", 12.3}, {kAmplitude, "0.05", 1},
-        {kFrequency, "-3", 0.2}, {kFlow, "20", 12},           {kOctaves, "0", 1},
+        {kWavyLinesLineCount, "0", 10},    {kWavyLinesLineCount, "9999", 400},
+        {kWavyLinesLineCount, "12.5", 13}, {kSamples, "700", 600},
+        {kAmplitude, "12,34", 12.3},       {kAmplitude, "0.05", 1},
+        {kWavyLinesFrequency, "-3", 0.2},  {kFlow, "20", 12},
+        {kWavyLinesOctaves, "0", 1},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.typed.toStdString());
         const WavyLinesConfig before = lines();
         test::enter(section.rows(), entry.row, entry.typed);
         const WavyLinesConfig& now = lines();
-        const double stored = entry.row == kLines       ? static_cast<double>(now.lineCount)
+        const double stored = entry.row == kWavyLinesLineCount       ? static_cast<double>(now.lineCount)
                               : entry.row == kSamples   ? static_cast<double>(now.sampleCount)
                               : entry.row == kAmplitude ? now.amplitudeMM
-                              : entry.row == kFrequency ? now.frequency
+                              : entry.row == kWavyLinesFrequency ? now.frequency
                               : entry.row == kFlow      ? now.flow
                                                         : static_cast<double>(now.octaves);
         EXPECT_DOUBLE_EQ(stored, entry.stored);
@@ -100,7 +104,7 @@ TEST_F(WavyLinesSectionTest, ASamplesDragStoresEveryRoundedValueAndIsOneStep) {
 TEST_F(WavyLinesSectionTest, AVariationDragStoresTheRoundedSeedInOneStep) {
     for (const auto& [position, seed] : {std::pair{41.5, 42}, {41.49, 41}}) {
         const WavyLinesConfig before = lines();
-        ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kVariation);
+        ContinuousSlider& slider = test::rowControl<ContinuousSlider>(section.rows(), kWavyLinesVariation);
         slider.setSliderDown(true);
         slider.onMove(position);
         slider.setSliderDown(false);

@@ -11,7 +11,7 @@ namespace penloom {
 namespace {
 
 /// A knob comes back from the formula values that the document keeps, which round it in their last digits.
-constexpr double kKnobTolerance = 1e-4;
+constexpr double kProtocolKnobTolerance = 1e-4;
 
 class PatternEditProtocolTest : public testing::Test {
 protected:
@@ -66,7 +66,7 @@ TEST_F(PatternEditProtocolTest, ALateCommitOfAnotherLayerNeitherRecordsNorCloses
 
     undoManager.undo();  // B's edit, one step from before its first write
     EXPECT_EQ(trochoid(*b).petalShape, bBefore);
-    EXPECT_NEAR(trochoid(*a).petalShape, 0.3, kKnobTolerance);
+    EXPECT_NEAR(trochoid(*a).petalShape, 0.3, kProtocolKnobTolerance);
     undoManager.undo();  // A's edit
     EXPECT_EQ(trochoid(*a).petalShape, aBefore);
     EXPECT_FALSE(undoManager.canUndo());
@@ -87,11 +87,11 @@ TEST_F(PatternEditProtocolTest, AnEditAfterAnUndoStartsFromTheBodyTheUndoLeft) {
     setPetalShape(a, 0.5);
     editor.closeOpenEdit();
     undoManager.undo();
-    EXPECT_NEAR(trochoid(*a).petalShape, 0.3, kKnobTolerance);
+    EXPECT_NEAR(trochoid(*a).petalShape, 0.3, kProtocolKnobTolerance);
     setPetalShape(a, 0.8);
     protocol.commitEdit(*a);
     undoManager.undo();
-    EXPECT_NEAR(trochoid(*a).petalShape, 0.3, kKnobTolerance);
+    EXPECT_NEAR(trochoid(*a).petalShape, 0.3, kProtocolKnobTolerance);
 }
 
 // The first reset and the first randomisation must be undoable: the edit is open before their write.
@@ -102,7 +102,7 @@ TEST_F(PatternEditProtocolTest, ResetAndRandomizeAreEachOneUndoableStep) {
     EXPECT_EQ(trochoid(*a).petalShape,
               dynamic_cast<const TrochoidConfig&>(*LayerBody::preset(PatternKind::trochoid).pattern()->config).petalShape);
     undoManager.undo();
-    EXPECT_NEAR(trochoid(*a).petalShape, 0.9, kKnobTolerance);
+    EXPECT_NEAR(trochoid(*a).petalShape, 0.9, kProtocolKnobTolerance);
 
     SystemRandomSource random;
     const platform::Path before = test::draw(trochoid(*b));

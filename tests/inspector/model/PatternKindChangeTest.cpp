@@ -10,7 +10,7 @@ namespace penloom {
 namespace {
 
 /// A knob comes back from the formula values that the document keeps, which round it in their last digits.
-constexpr double kKnobTolerance = 1e-4;
+constexpr double kKindChangeKnobTolerance = 1e-4;
 
 class PatternKindChangeTest : public testing::Test {
 protected:
@@ -100,7 +100,7 @@ TEST_F(PatternKindChangeTest, APendingEditIsAStepOfItsOwnBeforeTheChange) {
     protocol.setConfig(layer, std::move(edited));
     PatternKindChange::changeKind(protocol, layer, PatternKind::phyllotaxis);
     undoManager.undo();
-    EXPECT_NEAR(petalShape(), 0.77, kKnobTolerance);
+    EXPECT_NEAR(petalShape(), 0.77, kKindChangeKnobTolerance);
     undoManager.undo();
     EXPECT_EQ(petalShape(), before);
 }

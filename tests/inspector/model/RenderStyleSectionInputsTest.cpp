@@ -9,9 +9,8 @@
 namespace penloom {
 namespace {
 
-using enum FillKind;
-
 TEST(RenderStyleSectionInputsTest, RingFillsAreOfferedOnlyForSuitableLayersOrWhenCurrent) {
+    using enum FillKind;
     struct Case {
         std::optional<PatternKind> patternKind;
         bool allowsRingFill;
@@ -35,6 +34,7 @@ TEST(RenderStyleSectionInputsTest, RingFillsAreOfferedOnlyForSuitableLayersOrWhe
 }
 
 TEST(RenderStyleSectionInputsTest, AnExistingFillIsShownWhereNoFillApplies) {
+    using enum FillKind;
     const RenderStyleSectionInputs unsupported{.fillSupported = false};
     EXPECT_FALSE(unsupported.showsFill(none));
     EXPECT_TRUE(unsupported.showsFill(crosshatch));

@@ -12,7 +12,7 @@ namespace penloom {
 namespace {
 
 /// A knob comes back from the formula values that the document keeps, which round it in their last digits.
-constexpr double kKnobTolerance = 1e-4;
+constexpr double kFrameKnobTolerance = 1e-4;
 
 class SectionFrameTest : public testing::Test {
 protected:
@@ -43,13 +43,13 @@ TEST_F(SectionFrameTest, ADragOfManyWritesIsOneUndoStep) {
         setPetalShape(value);
     EXPECT_TRUE(editor.isEditing());
     frame.commit();
-    EXPECT_NEAR(trochoid().petalShape, 0.5, kKnobTolerance);
+    EXPECT_NEAR(trochoid().petalShape, 0.5, kFrameKnobTolerance);
     EXPECT_EQ(undoManager.undoActionName(), SectionFrame::kActionKey);
     undoManager.undo();
     EXPECT_EQ(trochoid().petalShape, before);
     EXPECT_FALSE(undoManager.canUndo());
     undoManager.redo();
-    EXPECT_NEAR(trochoid().petalShape, 0.5, kKnobTolerance);
+    EXPECT_NEAR(trochoid().petalShape, 0.5, kFrameKnobTolerance);
 }
 
 TEST_F(SectionFrameTest, AnUndoDuringADragFirstClosesTheDrag) {
@@ -66,7 +66,7 @@ TEST_F(SectionFrameTest, AnUndoDuringADragFirstClosesTheDrag) {
     EXPECT_EQ(trochoid().petalShape, before);
     EXPECT_FALSE(undoManager.canUndo());
     undoManager.redo();
-    EXPECT_NEAR(trochoid().petalShape, 0.4, kKnobTolerance);
+    EXPECT_NEAR(trochoid().petalShape, 0.4, kFrameKnobTolerance);
 }
 
 TEST_F(SectionFrameTest, ACommitWithoutAChangeRecordsNoStep) {

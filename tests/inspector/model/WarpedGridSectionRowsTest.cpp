@@ -11,7 +11,7 @@ namespace {
 
 using enum WarpedGridType;
 
-std::vector<std::string> shownRows(const WarpedGridConfig& config) {
+std::vector<std::string> warpedGridShownRows(const WarpedGridConfig& config) {
     std::vector<std::string> ids;
     for (const ParameterDescriptor& row : WarpedGridSectionRows::rows(config))
         if (row.isVisible(config))
@@ -20,7 +20,7 @@ std::vector<std::string> shownRows(const WarpedGridConfig& config) {
 }
 
 bool shows(const WarpedGridConfig& config, std::string_view labelKey) {
-    const std::vector<std::string> ids = shownRows(config);
+    const std::vector<std::string> ids = warpedGridShownRows(config);
     return std::ranges::find(ids, "Inspector.Pattern." + std::string(labelKey)) != ids.end();
 }
 
@@ -77,10 +77,10 @@ TEST(WarpedGridSectionRowsTest, TheGridTypeDecidesItsRows) {
 
 TEST(WarpedGridSectionRowsTest, EachFalloffShowsItsOwnPairs) {
     const std::vector<std::string> uniform =
-        shownRows(configWith(square, WarpedGridWeaveKind::solid, NoiseStyle::perlin, FalloffType::uniform));
+        warpedGridShownRows(configWith(square, WarpedGridWeaveKind::solid, NoiseStyle::perlin, FalloffType::uniform));
     const auto afterFalloff = [&](FalloffType falloff) {
         std::vector<std::string> ids =
-            shownRows(configWith(square, WarpedGridWeaveKind::solid, NoiseStyle::perlin, falloff));
+            warpedGridShownRows(configWith(square, WarpedGridWeaveKind::solid, NoiseStyle::perlin, falloff));
         const auto picker = std::ranges::find(ids, "Inspector.Pattern.warpedGridFalloffTypeLabel");
         return std::vector<std::string>(picker + 1, ids.end() - 2);
     };

@@ -7,7 +7,7 @@
 namespace penloom {
 namespace {
 
-std::vector<std::string> shownRows(const WavyLinesConfig& config) {
+std::vector<std::string> wavyLinesShownRows(const WavyLinesConfig& config) {
     std::vector<std::string> ids;
     for (const ParameterDescriptor& row : WavyLinesSectionRows::rows(config))
         if (row.isVisible(config))
@@ -28,7 +28,7 @@ TEST(WavyLinesSectionRowsTest, TheOctavesRowStandsBeforeTheVariationForEveryStyl
         std::vector<std::string> expected = withoutOctaves;
         if (style != NoiseStyle::worley)
             expected.insert(expected.end() - 1, "Inspector.Pattern.wavyLinesOctavesLabel");
-        EXPECT_EQ(shownRows(config), expected);
+        EXPECT_EQ(wavyLinesShownRows(config), expected);
     }
 }
 
