@@ -15,7 +15,7 @@ using platform::JsonValue;
 using platform::Point;
 using std::numbers::pi;
 
-constexpr platform::Rect kFrame{0, 0, 200, 100};
+constexpr platform::Rect kKnotsFrame{0, 0, 200, 100};
 using Counts = std::pair<std::size_t, std::size_t>;
 
 /// The model points fitted as the engine fits them: bounds of the points scaled by `fraction` into the frame.
@@ -62,7 +62,7 @@ KnotsEngine torus(int p, int q, double tube, double fraction = 1) {
     return engine;
 }
 
-KnotsEngine lissajous(int nx, int ny, int nz, double amplitude) {
+KnotsEngine lissajousEngine(int nx, int ny, int nz, double amplitude) {
     KnotsEngine engine;
     engine.type = KnotType::lissajousKnot;
     engine.lissajousNx = nx;
@@ -98,7 +98,7 @@ TEST(KnotsTest, TorusKnotsWindAndFit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.p << "," << c.q << " at " << c.fraction);
-        expectPoints(draw(torus(c.p, c.q, c.tube, c.fraction), kFrame),
+        expectPoints(draw(torus(c.p, c.q, c.tube, c.fraction), kKnotsFrame),
                      fitted(torusModel(c.modelP, c.modelQ, c.tube, 3600), c.drawnFraction));
     }
 }
@@ -109,14 +109,14 @@ TEST(KnotsTest, LissajousKnotsProjectObliquely) {
     };
     for (const Case c : {Case{0.4, 0.4}, Case{-1, 0}, Case{5, 1}, Case{NAN, 0}}) {
         SCOPED_TRACE(c.amplitude);
-        expectPoints(draw(lissajous(3, 4, 7, c.amplitude), kFrame),
+        expectPoints(draw(lissajousEngine(3, 4, 7, c.amplitude), kKnotsFrame),
                      fitted(lissajousModel(3, 4, 7, 0.3, 1.1, 2.0, c.drawn, 3600), 1));
     }
 }
 
 TEST(KnotsTest, FlatKnotsAndFramesAreLeftInModelUnits) {
     // No frequencies: every point is the first; nothing can be fitted.
-    const platform::Path still = draw(lissajous(0, 0, 0, 0.4), kFrame);
+    const platform::Path still = draw(lissajousEngine(0, 0, 0, 0.4), kKnotsFrame);
     ASSERT_EQ(still.points().size(), 3601u);
     EXPECT_THAT(still.points().back(),
                 pointNear({std::cos(0.3) + 0.4 * std::cos(2.0) * std::sqrt(0.5),
@@ -125,9 +125,9 @@ TEST(KnotsTest, FlatKnotsAndFramesAreLeftInModelUnits) {
 
     KnotsEngine noSteps = torus(3, 2, 0.4);
     noSteps.stepCount = 0;
-    EXPECT_TRUE(draw(noSteps, kFrame).isEmpty());
+    EXPECT_TRUE(draw(noSteps, kKnotsFrame).isEmpty());
     noSteps.stepCount = KnotsEngine::kMaxStepCount + 1;
-    EXPECT_TRUE(draw(noSteps, kFrame).isEmpty());
+    EXPECT_TRUE(draw(noSteps, kKnotsFrame).isEmpty());
 }
 
 KnotsConfig knots() {

@@ -13,7 +13,7 @@ namespace {
 
 using platform::JsonValue;
 using Rule = RecamanStepRule;
-constexpr platform::Rect kArea{0, 0, 200, 200};
+constexpr platform::Rect kRecamanArea{0, 0, 200, 200};
 
 RecamanConfig recaman(std::int64_t terms, Rule rule = Rule::linear, RecamanLayout layout = RecamanLayout::linear,
                       double spread = 1) {
@@ -44,7 +44,7 @@ TEST(RecamanTest, SequencesFollowTheirStepRules) {
 TEST(RecamanTest, LinearArcsAreSemicirclesAlternatingSides) {
     // 0, 1, 3, 6: arcs of radius ½, 1 and 1.5 about 0.5, 2 and 4.5; odd arcs turn
     // clockwise (towards +y from the start on the left), even ones the other way.
-    const platform::Path path = test::draw(recaman(4), kArea);
+    const platform::Path path = test::draw(recaman(4), kRecamanArea);
     const auto vertices = test::subpathVertices(path);
     ASSERT_EQ(vertices.size(), 1u);
     const platform::Rect bounds = path.boundingBox();
@@ -58,8 +58,8 @@ TEST(RecamanTest, LinearArcsAreSemicirclesAlternatingSides) {
 
 TEST(RecamanTest, PolarTermsLieOnACircleAndCoincidingOnesAddNothing) {
     // 0, 1, 3, 6, 2: with a whole turn for 0 … 6, the term 6 falls on 0.
-    const platform::Path full = test::draw(recaman(5, Rule::linear, RecamanLayout::polar, 1), kArea);
-    const platform::Path once = test::draw(recaman(4, Rule::linear, RecamanLayout::polar, 1), kArea);
+    const platform::Path full = test::draw(recaman(5, Rule::linear, RecamanLayout::polar, 1), kRecamanArea);
+    const platform::Path once = test::draw(recaman(4, Rule::linear, RecamanLayout::polar, 1), kRecamanArea);
     ASSERT_FALSE(full.isEmpty());
     EXPECT_GT(full.elementCount(), once.elementCount());
     // Every term on the unit circle: the arc ends are the points θ = 2π·a / 6.
@@ -69,7 +69,7 @@ TEST(RecamanTest, PolarTermsLieOnACircleAndCoincidingOnesAddNothing) {
     const platform::Point end = vertices[0].back();
     EXPECT_THAT(start, test::pointNear(end, 1e-6));  // 0 and 6 meet
     // All terms equal: every point is the origin, nothing to draw beyond the start.
-    EXPECT_LE(test::draw(recaman(2, Rule::linear, RecamanLayout::polar, 0), kArea).elementCount(), 3u);
+    EXPECT_LE(test::draw(recaman(2, Rule::linear, RecamanLayout::polar, 0), kRecamanArea).elementCount(), 3u);
 }
 
 TEST(RecamanTest, TermsAreCappedAndFewerThanTwoDrawNothing) {
@@ -78,7 +78,7 @@ TEST(RecamanTest, TermsAreCappedAndFewerThanTwoDrawNothing) {
     EXPECT_EQ(capped, test::pathDigest(test::draw(recaman(RecamanEngine::kMaxTerms))));
     for (const std::int64_t terms : {1, 0, -3})
         EXPECT_TRUE(test::draw(recaman(terms)).isEmpty());
-    EXPECT_TRUE(recaman(20).makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(recaman(20).makeEngine()->generatePath(kRecamanArea, test::cancelledToken()).isEmpty());
     EXPECT_TRUE(test::draw(recaman(20, Rule::linear, RecamanLayout::polar, test::kNaN)).isEmpty());
 }
 

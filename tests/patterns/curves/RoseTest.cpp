@@ -16,8 +16,8 @@ using std::numbers::pi;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr platform::Rect kFrame{0, 0, 200, 100};
-using Fraction = std::pair<std::int64_t, std::int64_t>;
+constexpr platform::Rect kRoseFrame{0, 0, 200, 100};
+using FractionPair = std::pair<std::int64_t, std::int64_t>;
 
 RoseEngine roseEngine(double petalCount, double maurerStep = 0, bool showRoseCurve = true) {
     RoseEngine engine;
@@ -52,17 +52,17 @@ TEST(RoseTest, FractionsAndDivisors) {
     EXPECT_EQ(greatestCommonDivisor(-4, 6), 2);
     EXPECT_EQ(greatestCommonDivisor(7, 0), 7);
     EXPECT_EQ(greatestCommonDivisor(0, -9), 9);
-    EXPECT_EQ(RoseEngine::rationalApproximation(0.001, 50), Fraction(1, 1));
-    EXPECT_EQ(RoseEngine::rationalApproximation(2.5, 50), Fraction(5, 2));
-    EXPECT_EQ(RoseEngine::rationalApproximation(-2, 50), Fraction(1, 1));
-    EXPECT_EQ(RoseEngine::rationalApproximation(0.3333, 50), Fraction(1, 3));
+    EXPECT_EQ(RoseEngine::rationalApproximation(0.001, 50), FractionPair(1, 1));
+    EXPECT_EQ(RoseEngine::rationalApproximation(2.5, 50), FractionPair(5, 2));
+    EXPECT_EQ(RoseEngine::rationalApproximation(-2, 50), FractionPair(1, 1));
+    EXPECT_EQ(RoseEngine::rationalApproximation(0.3333, 50), FractionPair(1, 3));
 }
 
 TEST(RoseTest, TheCurveFollowsTheSineOfTheAngle) {
     for (const double k : {3.0, 4.0, 2.5, -1.5}) {
         SCOPED_TRACE(k);
         const RoseEngine engine = roseEngine(k);
-        const platform::Path path = draw(engine, kFrame);
+        const platform::Path path = draw(engine, kRoseFrame);
         ASSERT_EQ(path.points().size(), 1801u);
         EXPECT_EQ(path.verbs().front(), platform::PathVerb::move);
         for (const int i : {0, 1, 17, 450, 901, 1800})
@@ -71,31 +71,31 @@ TEST(RoseTest, TheCurveFollowsTheSineOfTheAngle) {
 }
 
 TEST(RoseTest, TheMaurerPolygonJoinsWholeSteps) {
-    const platform::Path polygonOnly = draw(roseEngine(6, 71, false), kFrame);
+    const platform::Path polygonOnly = draw(roseEngine(6, 71, false), kRoseFrame);
     ASSERT_EQ(polygonOnly.points().size(), 361u);
     for (const int i : {0, 1, 2, 100, 360})
         EXPECT_THAT(polygonOnly.points()[i], pointNear(rosePoint(6, 71.0 * i * pi / 180)));
 
-    const platform::Path both = draw(roseEngine(6, 71, true), kFrame);
+    const platform::Path both = draw(roseEngine(6, 71, true), kRoseFrame);
     ASSERT_EQ(both.points().size(), 361u + 1801u);
     EXPECT_EQ(both.verbs()[361], platform::PathVerb::move);
     EXPECT_THAT(both.points()[361 + 300], pointNear(rosePoint(6, 2 * pi * 300 / 1800)));
 
     // Without a polygon the curve is drawn whatever the toggle says.
-    EXPECT_EQ(draw(roseEngine(6, 0, false), kFrame).points().size(), 1801u);
-    EXPECT_EQ(draw(roseEngine(6, -5, false), kFrame).points().size(), 1801u);
+    EXPECT_EQ(draw(roseEngine(6, 0, false), kRoseFrame).points().size(), 1801u);
+    EXPECT_EQ(draw(roseEngine(6, -5, false), kRoseFrame).points().size(), 1801u);
 }
 
 TEST(RoseTest, DegenerateRosesAreEmptyOrAtTheCentre) {
     RoseEngine noSteps = roseEngine(5);
     noSteps.totalSteps = 0;
-    EXPECT_TRUE(draw(noSteps, kFrame).isEmpty());
-    EXPECT_TRUE(draw(roseEngine(NAN), kFrame).isEmpty());
-    EXPECT_TRUE(draw(roseEngine(INFINITY), kFrame).isEmpty());
-    EXPECT_TRUE(draw(roseEngine(5, NAN), kFrame).isEmpty());
+    EXPECT_TRUE(draw(noSteps, kRoseFrame).isEmpty());
+    EXPECT_TRUE(draw(roseEngine(NAN), kRoseFrame).isEmpty());
+    EXPECT_TRUE(draw(roseEngine(INFINITY), kRoseFrame).isEmpty());
+    EXPECT_TRUE(draw(roseEngine(5, NAN), kRoseFrame).isEmpty());
     EXPECT_TRUE(draw(roseEngine(5), {0, 0, 0, 100}).isEmpty());
 
-    const platform::Path still = draw(roseEngine(0), kFrame);
+    const platform::Path still = draw(roseEngine(0), kRoseFrame);
     ASSERT_EQ(still.points().size(), 1801u);
     EXPECT_THAT(still.boundingBox(), rectNear({100, 50, 0, 0}));
 }

@@ -15,7 +15,7 @@ using std::numbers::pi;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr platform::Rect kFrame{0, 0, 200, 100};
+constexpr platform::Rect kSpiralFrame{0, 0, 200, 100};
 
 SpiralEngine spiralEngine(SpiralType type, double turns, int arms = 1) {
     SpiralEngine engine;
@@ -45,7 +45,7 @@ TEST(SpiralTest, PolarSpiralsFollowTheirFormulas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        const platform::Path path = draw(spiralEngine(c.type, turns, 2), kFrame);
+        const platform::Path path = draw(spiralEngine(c.type, turns, 2), kSpiralFrame);
         ASSERT_EQ(path.points().size(), 2u * 3601u);
         EXPECT_EQ(path.verbs()[3601], platform::PathVerb::move);
         const double s = 50 / c.radius(c.extentAt);
@@ -63,7 +63,7 @@ TEST(SpiralTest, PolarSpiralsFollowTheirFormulas) {
 
 TEST(SpiralTest, TheExtentIsTakenWhereThePartSays) {
     // Few turns: the infinite types start at 4π.
-    const platform::Path hyperbolic = draw(spiralEngine(SpiralType::hyperbolic, 0.4), kFrame);
+    const platform::Path hyperbolic = draw(spiralEngine(SpiralType::hyperbolic, 0.4), kSpiralFrame);
     EXPECT_THAT(hyperbolic.points().front(), pointNear({150, 50}));
     const double last = 50 * 4 / 4.8;
     EXPECT_THAT(hyperbolic.points().back(), pointNear({100 + last * std::cos(4.8 * pi), 50 + last * std::sin(4.8 * pi)}));
@@ -71,7 +71,7 @@ TEST(SpiralTest, TheExtentIsTakenWhereThePartSays) {
     // A shrinking logarithmic spiral still measures at the far end, so it overflows the frame near the centre.
     SpiralEngine shrinking = spiralEngine(SpiralType::logarithmic, 1);
     shrinking.growthRate = -0.2;
-    const platform::Path path = draw(shrinking, kFrame);
+    const platform::Path path = draw(shrinking, kSpiralFrame);
     EXPECT_THAT(path.points().back(), pointNear({150, 50}));
     EXPECT_NEAR(path.points().front().x, 100 + 50 * std::exp(0.4 * pi), 1e-9);
 }
@@ -80,7 +80,7 @@ TEST(SpiralTest, TheRectangularSpiralWindsInwardFromTheCentredBox) {
     SpiralEngine engine = spiralEngine(SpiralType::rectangular, 2);
     engine.widthRatio = 0.5;
     engine.heightRatio = 0.8;
-    const platform::Path whole = draw(engine, kFrame);
+    const platform::Path whole = draw(engine, kSpiralFrame);
     // 100 × 80 around (100, 50); sx = 25, sy = 20.
     EXPECT_THAT(whole.points(), ElementsAre(pointNear({50, 10}), pointNear({150, 10}), pointNear({150, 90}),
                                             pointNear({75, 90}), pointNear({75, 30}), pointNear({125, 30}),
@@ -89,7 +89,7 @@ TEST(SpiralTest, TheRectangularSpiralWindsInwardFromTheCentredBox) {
 
     engine.turns = 2.3;
     engine.widthRatio = 0.01;  // held to 0.05: 10 wide
-    const platform::Path partial = draw(engine, kFrame);
+    const platform::Path partial = draw(engine, kSpiralFrame);
     ASSERT_EQ(partial.points().size(), 11u);
     const double sx = 10 / 4.6;
     const double sy = 80 / 4.6;
@@ -115,11 +115,11 @@ TEST(SpiralTest, DegenerateSpiralsAreEmpty) {
     };
     for (const SpiralEngine& engine : cases) {
         SCOPED_TRACE(static_cast<int>(engine.spiralType));
-        EXPECT_TRUE(draw(engine, kFrame).isEmpty());
+        EXPECT_TRUE(draw(engine, kSpiralFrame).isEmpty());
     }
     SpiralEngine noSteps = spiralEngine(SpiralType::archimedean, 3);
     noSteps.totalSteps = 0;
-    EXPECT_TRUE(draw(noSteps, kFrame).isEmpty());
+    EXPECT_TRUE(draw(noSteps, kSpiralFrame).isEmpty());
 }
 
 TEST(SpiralTest, TheConfigurationCapsWhatADocumentAsks) {

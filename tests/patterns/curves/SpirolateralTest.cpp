@@ -15,7 +15,7 @@ namespace penloom {
 namespace {
 
 using platform::JsonValue;
-constexpr platform::Rect kArea{0, 0, 300, 200};
+constexpr platform::Rect kSpirolateralArea{0, 0, 300, 200};
 
 SpirolateralConfig spirolateral(std::int64_t order, std::int64_t angle, std::int64_t reversals, std::int64_t seed = 0) {
     SpirolateralConfig config;
@@ -49,7 +49,7 @@ platform::Path walk(std::int64_t order, double angle, std::int64_t cycles, const
             path.lineTo(at);
             heading += (reversed.contains(s) ? -1 : 1) * angle * std::numbers::pi / 180;
         }
-    return fitPath(path, kArea);
+    return fitPath(path, kSpirolateralArea);
 }
 
 TEST(SpirolateralTest, WalksTheCyclesUntilTheFigureCloses) {
@@ -72,7 +72,7 @@ TEST(SpirolateralTest, WalksTheCyclesUntilTheFigureCloses) {
         EXPECT_EQ(std::set(reversed.begin(), reversed.end()), shuffledFront(c.order, c.reversedCount, c.seed));
         const std::int64_t net = c.order - 2 * c.reversedCount;
         EXPECT_EQ(engine.closure(net), (SpirolateralEngine::Closure{c.usedAngle, c.cycles}));
-        const platform::Path path = test::draw(config, kArea);
+        const platform::Path path = test::draw(config, kSpirolateralArea);
         EXPECT_EQ(path.points().size(), std::size_t(1 + c.cycles * c.order));
         EXPECT_THAT(test::subpathVertices(path),
                     test::polylinesNear(test::subpathVertices(walk(c.order, c.usedAngle, c.cycles,
@@ -102,7 +102,7 @@ TEST(SpirolateralTest, WalksAreCappedAndDegenerateOnesDrawNothing) {
     for (const SpirolateralConfig& config : {spirolateral(0, 90, 0), spirolateral(-5, 90, 0), spirolateral(360, 7, 0)})
         EXPECT_TRUE(test::draw(config).isEmpty()) << config.toJson().dump();
     EXPECT_TRUE(test::draw(spirolateral(5, 72, 0), {0, 0, 0, 100}).isEmpty());
-    EXPECT_TRUE(spirolateral(5, 72, 0).makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(spirolateral(5, 72, 0).makeEngine()->generatePath(kSpirolateralArea, test::cancelledToken()).isEmpty());
 }
 
 TEST(SpirolateralTest, CodesFiveWholeNumbersInBothModes) {

@@ -12,9 +12,9 @@ namespace penloom {
 namespace {
 
 using platform::JsonValue;
-constexpr platform::Rect kArea{0, 0, 100, 200};
+constexpr platform::Rect kStringArtArea{0, 0, 100, 200};
 
-StringArtConfig formula(std::int64_t points, double multiplier) {
+StringArtConfig stringArtFormula(std::int64_t points, double multiplier) {
     StringArtConfig config;
     config.parameterMode = ParameterMode::formula;
     config.formulaPoints = points;
@@ -41,7 +41,7 @@ TEST(StringArtTest, EachPointIsJoinedToItsMultiple) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.multiplier);
-        const auto chords = test::subpathVertices(test::draw(formula(c.points, c.multiplier), kArea));
+        const auto chords = test::subpathVertices(test::draw(stringArtFormula(c.points, c.multiplier), kStringArtArea));
         ASSERT_EQ(chords.size(), c.targets.size());
         for (std::size_t i = 0; i < chords.size(); ++i)
             EXPECT_THAT(chords[i],
@@ -52,12 +52,12 @@ TEST(StringArtTest, EachPointIsJoinedToItsMultiple) {
 }
 
 TEST(StringArtTest, ChordCountIsCappedAndDegenerateCountsDrawNothing) {
-    EXPECT_EQ(test::draw(formula(INT64_MAX, 2)).subpathCount(), std::size_t(StringArtEngine::kMaxPoints));
-    EXPECT_EQ(test::draw(formula(1, 2)).subpathCount(), 1u);
+    EXPECT_EQ(test::draw(stringArtFormula(INT64_MAX, 2)).subpathCount(), std::size_t(StringArtEngine::kMaxPoints));
+    EXPECT_EQ(test::draw(stringArtFormula(1, 2)).subpathCount(), 1u);
     for (const std::int64_t points : {0, -4})
-        EXPECT_TRUE(test::draw(formula(points, 2)).isEmpty());
-    EXPECT_TRUE(test::draw(formula(10, test::kInfinity)).isEmpty());
-    EXPECT_TRUE(formula(10, 2).makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
+        EXPECT_TRUE(test::draw(stringArtFormula(points, 2)).isEmpty());
+    EXPECT_TRUE(test::draw(stringArtFormula(10, test::kInfinity)).isEmpty());
+    EXPECT_TRUE(stringArtFormula(10, 2).makeEngine()->generatePath(kStringArtArea, test::cancelledToken()).isEmpty());
 }
 
 TEST(StringArtTest, DesignPointsKeepTheSliderFloor) {
@@ -87,7 +87,7 @@ TEST(StringArtTest, CodingRoundsTheMultiplierOnlyInTheDocument) {
     config.shape = 3.14159;
     EXPECT_EQ(config.toJson(), JsonValue::parse(R"({"parameterMode": "design", "points": 77, "multiplier": 3.142})"));
     EXPECT_EQ(config.shape, 3.14159);
-    const StringArtConfig exact = formula(12, 0.5);
+    const StringArtConfig exact = stringArtFormula(12, 0.5);
     const StringArtConfig reopened = test::reloaded(exact);
     EXPECT_EQ(reopened.formulaPoints, 12);
     EXPECT_EQ(reopened.shape, 0.5);  // below the design slider, and not clamped
@@ -100,7 +100,7 @@ TEST(StringArtTest, CodingRoundsTheMultiplierOnlyInTheDocument) {
 }
 
 TEST(StringArtTest, RandomisingChangesTheDesignPairOnly) {
-    StringArtConfig config = formula(33, 4);
+    StringArtConfig config = stringArtFormula(33, 4);
     auto random = test::ScriptedRandomSource::at({1, 0});
     config.randomize(random);
     EXPECT_EQ(config.points, 300);

@@ -10,7 +10,7 @@ using namespace test;
 using platform::JsonValue;
 using testing::ElementsAre;
 
-TrochoidEngine sampleEngine(TrochoidType type = TrochoidType::hypotrochoid) {
+TrochoidEngine sampleTrochoid(TrochoidType type = TrochoidType::hypotrochoid) {
     TrochoidEngine engine;
     engine.type = type;
     engine.fixedRadius = 5;
@@ -32,7 +32,7 @@ TEST(TrochoidConfigTest, FollowsTheFormulaScaledToTheShorterSide) {
             expected.push_back({160 + scale * (a * std::cos(t) + penSign * 4 * std::cos(a / 3 * t)),
                                 70 + scale * (a * std::sin(t) - 4 * std::sin(a / 3 * t))});
         }
-        const platform::Path path = draw(sampleEngine(type), {10, 20, 300, 100});
+        const platform::Path path = draw(sampleTrochoid(type), {10, 20, 300, 100});
         EXPECT_THAT(subpathVertices(path), polylinesNear({expected}));
         EXPECT_EQ(verbCount(path, platform::PathVerb::close), 0u);
     }
@@ -49,11 +49,11 @@ TEST(TrochoidConfigTest, DegenerateOrCancelledCurvesAreEmpty) {
         {"overflowing ratio", [](TrochoidEngine& e) { e.rollingRadius = 1e-308; }},
     };
     for (const auto& [name, spoil] : cases) {
-        TrochoidEngine engine = sampleEngine();
+        TrochoidEngine engine = sampleTrochoid();
         spoil(engine);
         EXPECT_TRUE(draw(engine).isEmpty()) << name;
     }
-    EXPECT_TRUE(sampleEngine().generatePath(kA4Drawable, cancelledToken()).isEmpty());
+    EXPECT_TRUE(sampleTrochoid().generatePath(kA4Drawable, cancelledToken()).isEmpty());
 }
 
 TEST(TrochoidConfigTest, TheEngineTakesTheActiveSet) {

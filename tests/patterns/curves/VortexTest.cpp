@@ -15,7 +15,7 @@ namespace {
 
 using platform::JsonValue;
 using std::numbers::pi;
-constexpr platform::Rect kArea{0, 0, 300, 200};
+constexpr platform::Rect kVortexArea{0, 0, 300, 200};
 
 VortexConfig vortex(std::int64_t sides, double twist, double curve = 0, double sway = 0, double pinwheel = 0,
                     bool doubleReturn = false, std::int64_t seed = 4) {
@@ -64,7 +64,7 @@ platform::Path reference(const VortexConfig& v) {
     platform::Path path;
     for (const platform::Point p : points)
         path.extendTo(p);
-    return fitPath(path, kArea);
+    return fitPath(path, kVortexArea);
 }
 
 TEST(VortexTest, WalksFollowTheTurningRules) {
@@ -79,17 +79,17 @@ TEST(VortexTest, WalksFollowTheTurningRules) {
     for (const VortexConfig& config : cases) {
         SCOPED_TRACE(config.toJson().dump());
         const platform::Path expected = reference(config);
-        const platform::Path path = test::draw(config, kArea);
+        const platform::Path path = test::draw(config, kVortexArea);
         ASSERT_EQ(path.points().size(), expected.points().size());
         EXPECT_THAT(test::subpathVertices(path), test::polylinesNear(test::subpathVertices(expected), 1e-6));
     }
 }
 
 TEST(VortexTest, EdgesAreStraightOrCurvedAndTheReturnStartsAtTheOrigin) {
-    const auto inward = test::draw(vortex(5, 2), kArea).points().size();
-    const auto curved = test::draw(vortex(5, 2, 1), kArea).points().size();
+    const auto inward = test::draw(vortex(5, 2), kVortexArea).points().size();
+    const auto curved = test::draw(vortex(5, 2, 1), kVortexArea).points().size();
     EXPECT_EQ(curved - 1, 18 * (inward - 1));
-    const platform::Path both = test::draw(vortex(5, 2, 0, 0, 0, true), kArea);
+    const platform::Path both = test::draw(vortex(5, 2, 0, 0, 0, true), kVortexArea);
     ASSERT_GT(both.points().size(), inward);
     EXPECT_THAT(both.points()[inward], test::pointNear(both.points()[0], 1e-9));
 }
@@ -104,7 +104,7 @@ TEST(VortexTest, TwistsThatWouldGrowTheEdgesStayBounded) {
     for (const double twist : {180.0, 270.0, 300.0, 1e300}) {
         SCOPED_TRACE(twist);
         for (const bool doubleReturn : {false, true}) {
-            const platform::Path path = test::draw(vortex(5, twist, 0.3, 0, 0, doubleReturn), kArea);
+            const platform::Path path = test::draw(vortex(5, twist, 0.3, 0, 0, doubleReturn), kVortexArea);
             EXPECT_TRUE(test::isFinite(path));
             EXPECT_LE(path.points().size(), 2u * VortexEngine::kMaxEdges * VortexEngine::kCurveSubSteps + 2);
         }
@@ -116,7 +116,7 @@ TEST(VortexTest, DegenerateOrCancelledDrawsNothing) {
         EXPECT_TRUE(test::draw(vortex(sides, 2)).isEmpty());
     EXPECT_TRUE(test::draw(vortex(5, 2), {0, 0, 100, 0}).isEmpty());
     EXPECT_TRUE(test::draw(vortex(5, test::kNaN)).isEmpty());
-    EXPECT_TRUE(vortex(5, 2).makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(vortex(5, 2).makeEngine()->generatePath(kVortexArea, test::cancelledToken()).isEmpty());
 }
 
 TEST(VortexTest, CodingRoundsAndRequiresEveryKey) {

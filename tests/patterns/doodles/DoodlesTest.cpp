@@ -17,7 +17,7 @@ using platform::Point;
 using platform::Rect;
 using test::draw;
 
-constexpr Rect kArea{0, 0, 120, 120};
+constexpr Rect kDoodlesArea{0, 0, 120, 120};
 
 /// Two drawings: an L of two strokes inside 0...10 × 0...20, and a single point.
 std::vector<DoodleShape> testPack() {
@@ -26,7 +26,7 @@ std::vector<DoodleShape> testPack() {
         {"strokes": [[[3, 3], [4, 4]]]}]})");
 }
 
-DoodlesEngine engineWith(std::vector<DoodleShape> pack) {
+DoodlesEngine doodlesEngine(std::vector<DoodleShape> pack) {
     DoodlesParameters parameters;
     parameters.columns = 3;
     parameters.rows = 2;
@@ -93,8 +93,8 @@ std::vector<test::Points> expectedDrawing(const DoodlesEngine& engine, const Rec
 }
 
 TEST(DoodlesTest, EachCellPlacesItsDoodleByItsSevenDraws) {
-    const DoodlesEngine engine = engineWith(testPack());
-    for (const Rect& area : {kArea, Rect{10, 20, 300, 90}}) {
+    const DoodlesEngine engine = doodlesEngine(testPack());
+    for (const Rect& area : {kDoodlesArea, Rect{10, 20, 300, 90}}) {
         const auto expected = expectedDrawing(engine, area);
         ASSERT_FALSE(expected.empty());
         EXPECT_THAT(test::subpathVertices(draw(engine, area)), test::polylinesNear(expected, 1e-9));
@@ -103,32 +103,32 @@ TEST(DoodlesTest, EachCellPlacesItsDoodleByItsSevenDraws) {
 
 TEST(DoodlesTest, APointDoodleLeavesItsCellEmptyAndStrokesStayOpen) {
     std::vector<DoodleShape> pack = testPack();
-    DoodlesEngine engine = engineWith({pack[1]});
+    DoodlesEngine engine = doodlesEngine({pack[1]});
     engine.density = 1;
-    EXPECT_TRUE(draw(engine, kArea).isEmpty());
-    engine = engineWith({pack[0]});
+    EXPECT_TRUE(draw(engine, kDoodlesArea).isEmpty());
+    engine = doodlesEngine({pack[0]});
     engine.density = 1;
-    const platform::Path path = draw(engine, kArea);
+    const platform::Path path = draw(engine, kDoodlesArea);
     EXPECT_EQ(path.subpathCount(), 12u);
     EXPECT_EQ(test::verbCount(path, platform::PathVerb::close), 0u);
 }
 
 TEST(DoodlesTest, TheDensityAndTheSplitOnlyChooseAmongTheSameCells) {
-    DoodlesEngine engine = engineWith(testPack());
+    DoodlesEngine engine = doodlesEngine(testPack());
     engine.columns = engine.rows = 8;
     engine.density = 1;
-    const auto full = test::subpathVertices(draw(engine, kArea));
-    EXPECT_EQ(draw(engine, kArea), draw(engine, kArea));
+    const auto full = test::subpathVertices(draw(engine, kDoodlesArea));
+    EXPECT_EQ(draw(engine, kDoodlesArea), draw(engine, kDoodlesArea));
     engine.density = 0.5;
-    const auto thinned = test::subpathVertices(draw(engine, kArea));
+    const auto thinned = test::subpathVertices(draw(engine, kDoodlesArea));
     ASSERT_LT(thinned.size(), full.size());
     for (const auto& stroke : thinned)
         EXPECT_NE(std::ranges::find(full, stroke), full.end());
     engine.density = 0;
-    EXPECT_TRUE(draw(engine, kArea).isEmpty());
+    EXPECT_TRUE(draw(engine, kDoodlesArea).isEmpty());
 
     engine.density = 0.6;
-    const auto unsplit = test::subpathVertices(draw(engine, kArea));
+    const auto unsplit = test::subpathVertices(draw(engine, kDoodlesArea));
     for (const std::optional<std::uint64_t> dealSeed :
          {std::optional<std::uint64_t>{}, std::optional<std::uint64_t>{5}}) {
         SCOPED_TRACE(dealSeed ? "dealt at random" : "dealt in turn");
@@ -138,7 +138,7 @@ TEST(DoodlesTest, TheDensityAndTheSplitOnlyChooseAmongTheSameCells) {
             member.splitClassCount = 3;
             member.splitResidue = residue;
             member.splitRandomSeed = dealSeed;
-            const auto strokes = test::subpathVertices(draw(member, kArea));
+            const auto strokes = test::subpathVertices(draw(member, kDoodlesArea));
             EXPECT_FALSE(strokes.empty());
             for (const auto& stroke : strokes)
                 EXPECT_NE(std::ranges::find(unsplit, stroke), unsplit.end());
@@ -151,16 +151,16 @@ TEST(DoodlesTest, TheDensityAndTheSplitOnlyChooseAmongTheSameCells) {
     engine.splitResidue = 4;
     for (const std::optional<std::int64_t> count : {std::optional<std::int64_t>{}, std::optional<std::int64_t>{1}}) {
         engine.splitClassCount = count;
-        EXPECT_EQ(test::subpathVertices(draw(engine, kArea)), unsplit);
+        EXPECT_EQ(test::subpathVertices(draw(engine, kDoodlesArea)), unsplit);
     }
 }
 
 TEST(DoodlesTest, ClassesInTurnTakeEveryThirdDrawnCell) {
-    DoodlesEngine engine = engineWith({testPack()[0]});
+    DoodlesEngine engine = doodlesEngine({testPack()[0]});
     engine.columns = 6;
     engine.rows = 5;
     engine.density = 0.7;
-    const auto unsplit = expectedDrawing(engine, kArea);
+    const auto unsplit = expectedDrawing(engine, kDoodlesArea);
     // Every drawn cell gives the L's two strokes.
     for (std::int64_t residue = 0; residue < 3; ++residue) {
         std::vector<test::Points> expected;
@@ -169,7 +169,7 @@ TEST(DoodlesTest, ClassesInTurnTakeEveryThirdDrawnCell) {
         DoodlesEngine member = engine;
         member.splitClassCount = 3;
         member.splitResidue = residue;
-        EXPECT_THAT(test::subpathVertices(draw(member, kArea)), test::polylinesNear(expected)) << residue;
+        EXPECT_THAT(test::subpathVertices(draw(member, kDoodlesArea)), test::polylinesNear(expected)) << residue;
     }
 }
 
@@ -204,31 +204,31 @@ TEST(DoodlesTest, DegenerateOversizedOrCancelledGridsDrawNothing) {
           test::jsonWith(config, {{"columns", INT_MAX}, {"rows", INT_MAX}}),
           test::jsonWith(config, {{"columns", 1000}, {"rows", 1000}})})
         EXPECT_TRUE(draw(test::decoded<DoodlesConfig>(json)).isEmpty()) << json.dump();
-    EXPECT_TRUE(draw(engineWith({})).isEmpty());
+    EXPECT_TRUE(draw(doodlesEngine({})).isEmpty());
     // The point budget counts the pack's largest doodle in every cell.
     DoodleShape large;
     for (int i = 0; i < 1000; ++i)
         large.strokes.push_back({{0, 0}, {1, 1}});
     large.bounds = {0, 0, 1, 1};
-    DoodlesEngine heavy = engineWith({large, testPack()[0]});
+    DoodlesEngine heavy = doodlesEngine({large, testPack()[0]});
     heavy.density = 0.01;
     heavy.columns = 44;
     heavy.rows = 45;  // 1980 cells × 2000 points, just within the budget.
-    EXPECT_FALSE(draw(heavy, kArea).isEmpty());
+    EXPECT_FALSE(draw(heavy, kDoodlesArea).isEmpty());
     heavy.columns = 45;
-    EXPECT_TRUE(draw(heavy, kArea).isEmpty());
-    EXPECT_TRUE(config.makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(draw(heavy, kDoodlesArea).isEmpty());
+    EXPECT_TRUE(config.makeEngine()->generatePath(kDoodlesArea, test::cancelledToken()).isEmpty());
     for (const double extreme : {1e300, -1e300, test::kNaN}) {
-        DoodlesEngine wild = engineWith(testPack());
+        DoodlesEngine wild = doodlesEngine(testPack());
         wild.gap = wild.angle = wild.sizeVariation = extreme;
-        EXPECT_TRUE(test::isFinite(draw(wild, kArea))) << extreme;
+        EXPECT_TRUE(test::isFinite(draw(wild, kDoodlesArea))) << extreme;
     }
     // A negative angle turns nothing.
-    DoodlesEngine still = engineWith(testPack());
+    DoodlesEngine still = doodlesEngine(testPack());
     still.angle = 0;
     DoodlesEngine negative = still;
     negative.angle = -30;
-    EXPECT_EQ(draw(negative, kArea), draw(still, kArea));
+    EXPECT_EQ(draw(negative, kDoodlesArea), draw(still, kDoodlesArea));
 }
 
 TEST(DoodlesTest, TheSplitIsSavedOnlyBesideAClassCount) {

@@ -19,12 +19,12 @@ namespace {
 using platform::ClosedRange;
 using platform::JsonValue;
 using platform::Point;
-using Type = CellularFieldType;
+using CellularType = CellularFieldType;
 
-constexpr platform::Rect kArea{0, 0, 300, 200};
+constexpr platform::Rect kCellularArea{0, 0, 300, 200};
 const auto kNever = platform::CancellationToken::never();
 
-CellularFieldParameters field(Type type) {
+CellularFieldParameters field(CellularType type) {
     CellularFieldParameters parameters;
     parameters.type = type;
     parameters.density = 40;
@@ -62,18 +62,18 @@ TEST(CellularFieldTest, EdgesAreKeptByAHashOfTheSeedAndTheirIndices) {
 }
 
 TEST(CellularFieldTest, ThreePointsOfDelaunayEdgesAreOneTriangle) {
-    auto parameters = field(Type::delaunay);
+    auto parameters = field(CellularType::delaunay);
     parameters.density = 3;
     parameters.lloydIterations = 0;
-    const platform::Path path = test::draw(CellularFieldEngine(parameters), kArea);
+    const platform::Path path = test::draw(CellularFieldEngine(parameters), kCellularArea);
     EXPECT_EQ(segments(path).size(), 3u);
     parameters.density = 2;
-    EXPECT_TRUE(test::draw(CellularFieldEngine(parameters), kArea).isEmpty());
+    EXPECT_TRUE(test::draw(CellularFieldEngine(parameters), kCellularArea).isEmpty());
 }
 
 TEST(CellularFieldTest, ThinningDropsTheSameEdgesWhateverTheTriangleOrder) {
-    const std::vector<Point> points = randomPoints(30, 4, kArea);
-    std::vector<DelaunayTriangle> triangles = DelaunayTriangulation::triangulate(points, kArea, kNever);
+    const std::vector<Point> points = randomPoints(30, 4, kCellularArea);
+    std::vector<DelaunayTriangle> triangles = DelaunayTriangulation::triangulate(points, kCellularArea, kNever);
     const auto all = segments(delaunayEdgesPath(triangles, points, 4, 1));
     const auto half = segments(delaunayEdgesPath(triangles, points, 4, 0.5));
     std::ranges::reverse(triangles);
@@ -86,9 +86,9 @@ TEST(CellularFieldTest, ThinningDropsTheSameEdgesWhateverTheTriangleOrder) {
 
 TEST(CellularFieldTest, VoronoiEdgesStayInsideOrAreCutAtTheBorder) {
     for (const bool clip : {false, true}) {
-        auto parameters = field(Type::voronoi);
+        auto parameters = field(CellularType::voronoi);
         parameters.clipToBounds = clip;
-        const platform::Path path = test::draw(CellularFieldEngine(parameters), kArea);
+        const platform::Path path = test::draw(CellularFieldEngine(parameters), kCellularArea);
         for (const Point p : path.points()) {
             EXPECT_GE(p.x, -1e-9);
             EXPECT_LE(p.x, 300 + 1e-9);
@@ -96,23 +96,23 @@ TEST(CellularFieldTest, VoronoiEdgesStayInsideOrAreCutAtTheBorder) {
             EXPECT_LE(p.y, 200 + 1e-9);
         }
     }
-    auto clipped = field(Type::voronoi);
+    auto clipped = field(CellularType::voronoi);
     auto dropped = clipped;
     dropped.clipToBounds = false;
-    EXPECT_GT(segments(test::draw(CellularFieldEngine(clipped), kArea)).size(),
-              segments(test::draw(CellularFieldEngine(dropped), kArea)).size());
+    EXPECT_GT(segments(test::draw(CellularFieldEngine(clipped), kCellularArea)).size(),
+              segments(test::draw(CellularFieldEngine(dropped), kCellularArea)).size());
 }
 
 TEST(CellularFieldTest, VoronoiCellsTileTheRectangleAfterRelaxation) {
     // Relaxation clamps points onto the border and into its corners, where they line up and repeat.
     for (const auto& [count, seed, passes] : {std::tuple{90, 7, 3}, {60, 303, 1}, {200, 1, 6}}) {
-        std::vector<Point> points = randomPoints(count, std::uint64_t(seed), kArea);
-        auto triangles = DelaunayTriangulation::triangulate(points, kArea, kNever);
+        std::vector<Point> points = randomPoints(count, std::uint64_t(seed), kCellularArea);
+        auto triangles = DelaunayTriangulation::triangulate(points, kCellularArea, kNever);
         for (int pass = 0; pass < passes; ++pass) {
-            points = relaxPoints(std::move(points), triangles, kArea);
-            triangles = DelaunayTriangulation::triangulate(points, kArea, kNever);
+            points = relaxPoints(std::move(points), triangles, kCellularArea);
+            triangles = DelaunayTriangulation::triangulate(points, kCellularArea, kNever);
         }
-        const auto cells = buildCells(Type::voronoi, triangles, points, kArea, kNever);
+        const auto cells = buildCells(CellularType::voronoi, triangles, points, kCellularArea, kNever);
         ASSERT_EQ(cells.size(), points.size());
         double area = 0;
         for (const Polygon& cell : cells)
@@ -123,8 +123,8 @@ TEST(CellularFieldTest, VoronoiCellsTileTheRectangleAfterRelaxation) {
 
 TEST(CellularFieldTest, APointOfNoTriangleHasNoCell) {
     const std::vector<Point> points{{50, 50}, {250, 60}, {150, 180}, {250, 60}};
-    const auto triangles = DelaunayTriangulation::triangulate(points, kArea, kNever);
-    const auto cells = buildCells(Type::voronoi, triangles, points, kArea, kNever);
+    const auto triangles = DelaunayTriangulation::triangulate(points, kCellularArea, kNever);
+    const auto cells = buildCells(CellularType::voronoi, triangles, points, kCellularArea, kNever);
     ASSERT_EQ(cells.size(), 4u);
     EXPECT_TRUE(cells[3].empty());
     EXPECT_EQ(cells[1].size() >= 3, true);
@@ -158,13 +158,13 @@ TEST(CellularFieldTest, AreaRanksKeepAFractionOfTheCellsByAscendingArea) {
 }
 
 TEST(CellularFieldTest, SharedEdgesAreDrawnOnceUnlessEveryCellIsClosed) {
-    auto parameters = field(Type::voronoi);
+    auto parameters = field(CellularType::voronoi);
     parameters.cellAreaRange = ClosedRange<double>{0, 1};
-    const auto deduped = segments(test::draw(CellularFieldEngine(parameters), kArea));
+    const auto deduped = segments(test::draw(CellularFieldEngine(parameters), kCellularArea));
     EXPECT_EQ(std::set(deduped.begin(), deduped.end()).size(), deduped.size());
     parameters.cellAreaRange.reset();
     parameters.emitClosedCells = true;
-    const platform::Path closed = test::draw(CellularFieldEngine(parameters), kArea);
+    const platform::Path closed = test::draw(CellularFieldEngine(parameters), kCellularArea);
     EXPECT_EQ(closed.subpathCount(), 40u);
     EXPECT_GT(segments(closed).size(), deduped.size());
 }
@@ -184,42 +184,45 @@ TEST(CellularFieldTest, RoundedCornersUseAtMostHalfOfEachEdge) {
 }
 
 TEST(CellularFieldTest, TheInsetIsAFractionOfTheSpacingUnit) {
-    auto parameters = field(Type::delaunay);
+    auto parameters = field(CellularType::delaunay);
     parameters.lloydIterations = 0;
     parameters.cellInset = 0.1;
     const double unit = std::sqrt(300.0 * 200 / 40);
-    const std::vector<Point> points = randomPoints(40, 9, kArea);
+    const std::vector<Point> points = randomPoints(40, 9, kCellularArea);
     const auto cells =
-        buildCells(Type::delaunay, DelaunayTriangulation::triangulate(points, kArea, kNever), points, kArea, kNever);
+        buildCells(CellularType::delaunay, DelaunayTriangulation::triangulate(points, kCellularArea, kNever), points,
+                   kCellularArea, kNever);
     platform::Path expected;
     for (const Polygon& cell : cells)
         if (const auto inset = insetPolygon(cell, 0.1 * unit))
             expected.addLines(*inset, true);
-    EXPECT_TRUE(test::draw(CellularFieldEngine(parameters), kArea) == expected);
+    EXPECT_TRUE(test::draw(CellularFieldEngine(parameters), kCellularArea) == expected);
 }
 
 TEST(CellularFieldTest, DegenerateInputsGiveAnEmptyPathAndCountsAreCapped) {
-    for (const Type type : platform::allCases<Type>()) {
+    for (const CellularType type : platform::allCases<CellularType>()) {
         auto parameters = field(type);
-        EXPECT_TRUE(CellularFieldEngine(parameters).generatePath(kArea, test::cancelledToken()).isEmpty());
+        EXPECT_TRUE(CellularFieldEngine(parameters).generatePath(kCellularArea, test::cancelledToken()).isEmpty());
         EXPECT_TRUE(test::draw(CellularFieldEngine(parameters), {0, 0, 0, 0}).isEmpty());
         parameters.density = INT_MIN;
-        EXPECT_TRUE(test::draw(CellularFieldEngine(parameters), kArea).isEmpty());
-        const platform::Path once = test::draw(CellularFieldEngine(field(type)), kArea);
-        EXPECT_TRUE(once == test::draw(CellularFieldEngine(field(type)), kArea));
+        EXPECT_TRUE(test::draw(CellularFieldEngine(parameters), kCellularArea).isEmpty());
+        const platform::Path once = test::draw(CellularFieldEngine(field(type)), kCellularArea);
+        EXPECT_TRUE(once == test::draw(CellularFieldEngine(field(type)), kCellularArea));
         auto reseeded = field(type);
         reseeded.seed = 10;
-        EXPECT_FALSE(once == test::draw(CellularFieldEngine(reseeded), kArea));
+        EXPECT_FALSE(once == test::draw(CellularFieldEngine(reseeded), kCellularArea));
     }
-    auto many = field(Type::delaunay);
+    auto many = field(CellularType::delaunay);
     many.lloydIterations = INT_MAX;
     auto capped = many;
     capped.lloydIterations = CellularFieldEngine::kMaxLloydIterations;
-    EXPECT_TRUE(test::draw(CellularFieldEngine(many), kArea) == test::draw(CellularFieldEngine(capped), kArea));
+    EXPECT_TRUE(test::draw(CellularFieldEngine(many), kCellularArea) ==
+                test::draw(CellularFieldEngine(capped), kCellularArea));
     many.density = INT_MAX;
     capped.density = CellularFieldEngine::kMaxDensity;
     many.lloydIterations = capped.lloydIterations = 0;
-    EXPECT_TRUE(test::draw(CellularFieldEngine(many), kArea) == test::draw(CellularFieldEngine(capped), kArea));
+    EXPECT_TRUE(test::draw(CellularFieldEngine(many), kCellularArea) ==
+                test::draw(CellularFieldEngine(capped), kCellularArea));
 }
 
 TEST(CellularFieldTest, TheRangeIsCodedRoundedAndClosedCellsAreNeverStored) {
@@ -290,11 +293,11 @@ TEST(CellularFieldTest, RandomisingStaysInRangeAndSnapsToTheStoredStep) {
 TEST(CellularFieldTest, AdoptingAVariantTakesTheTypeAndDistributionOnly) {
     CellularFieldConfig config;
     CellularFieldConfig other;
-    other.type = Type::delaunay;
+    other.type = CellularType::delaunay;
     other.distribution = SeedDistribution::halton;
     other.density = 7;
     config.adoptVariant(other);
-    EXPECT_EQ(config.type, Type::delaunay);
+    EXPECT_EQ(config.type, CellularType::delaunay);
     EXPECT_EQ(config.distribution, SeedDistribution::halton);
     EXPECT_EQ(config.density, CellularFieldConfig{}.density);
 }

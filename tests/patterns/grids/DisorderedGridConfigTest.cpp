@@ -13,7 +13,7 @@ using platform::Point;
 using platform::Rect;
 using test::draw;
 
-constexpr Rect kArea{0, 0, 120, 120};
+constexpr Rect kDisorderedArea{0, 0, 120, 120};
 
 /// Three by two touching elements without any disorder.
 DisorderedGridConfig tidyGrid(ElementShape shape) {
@@ -27,7 +27,7 @@ DisorderedGridConfig tidyGrid(ElementShape shape) {
 
 TEST(DisorderedGridConfigTest, ATidyGridIsCentredAndSpansTheLimitingSide) {
     for (const ElementShape shape : {ElementShape::circle, ElementShape::square}) {
-        const platform::Path path = draw(tidyGrid(shape), kArea);
+        const platform::Path path = draw(tidyGrid(shape), kDisorderedArea);
         EXPECT_EQ(path.subpathCount(), 6u);
         EXPECT_THAT(path.boundingBox(), test::rectNear({0, 20, 120, 80}));
     }
@@ -51,17 +51,17 @@ TEST(DisorderedGridConfigTest, EachCopyTakesFourDrawsInRowOrder) {
                 const Point half = direction * radius * (1 + next() / 2);
                 expected.push_back({center - half, center + half});
             }
-    EXPECT_THAT(test::subpathVertices(draw(config, kArea)), test::polylinesNear(expected));
+    EXPECT_THAT(test::subpathVertices(draw(config, kDisorderedArea)), test::polylinesNear(expected));
 }
 
 TEST(DisorderedGridConfigTest, AFalloffCalmsSomeCellsWithoutReshufflingTheOthers) {
     DisorderedGridConfig config = tidyGrid(ElementShape::line);
     config.rotationDisorder = 1;
-    const auto uniform = test::subpathVertices(draw(config, kArea));
+    const auto uniform = test::subpathVertices(draw(config, kDisorderedArea));
     config.falloff = FalloffType::linear;
     config.falloffAngle = 270;
     config.falloffBand = 0;
-    const auto lowerRowOnly = test::subpathVertices(draw(config, kArea));
+    const auto lowerRowOnly = test::subpathVertices(draw(config, kDisorderedArea));
     EXPECT_THAT(lowerRowOnly.front(), test::polylineNear({{0, 40}, {40, 40}}));
     EXPECT_EQ(lowerRowOnly.back(), uniform.back());
 }
@@ -71,7 +71,7 @@ TEST(DisorderedGridConfigTest, EveryShapeStaysInsideTheRectangleAtFullDisorder) 
         DisorderedGridConfig config = tidyGrid(shape);
         config.columns = config.rows = 30;
         config.positionDisorder = config.rotationDisorder = config.scaleDisorder = 1;
-        EXPECT_TRUE(kArea.contains(draw(config, kArea).boundingBox())) << platform::caseName(shape);
+        EXPECT_TRUE(kDisorderedArea.contains(draw(config, kDisorderedArea).boundingBox())) << platform::caseName(shape);
     }
 }
 
@@ -83,7 +83,7 @@ TEST(DisorderedGridConfigTest, DegenerateOversizedOrCancelledGridsDrawNothing) {
           test::jsonWith(config, {{"concentricRings", INT_MAX}}),
           test::jsonWith(config, {{"falloff", "linear"}, {"falloffBand", 1e308}})})
         EXPECT_TRUE(draw(test::decoded<DisorderedGridConfig>(json)).isEmpty()) << json.dump();
-    EXPECT_TRUE(config.makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(config.makeEngine()->generatePath(kDisorderedArea, test::cancelledToken()).isEmpty());
 }
 
 TEST(DisorderedGridConfigTest, IsSavedRoundedAndWithoutAMode) {

@@ -16,7 +16,7 @@ using platform::Point;
 using platform::Rect;
 using test::draw;
 
-constexpr Rect kArea{0, 0, 60, 60};
+constexpr Rect kFieldGridArea{0, 0, 60, 60};
 
 /// Four by two cells of 15 points, centred in the 60 × 60 area: cells start at (0, 15).
 FieldGridConfig smallGrid(ElementShape element) {
@@ -61,7 +61,7 @@ TEST(FieldGridTest, EachCellTakesItsSizeFromTheNoiseInRowOrder) {
         config.noiseStyle = style;
         config.minSize = 0.2;
         config.maxSize = 1;
-        const auto glyphs = test::subpathVertices(draw(config, kArea));
+        const auto glyphs = test::subpathVertices(draw(config, kFieldGridArea));
         ASSERT_EQ(glyphs.size(), 8u);
         for (int index = 0; index < 8; ++index) {
             const int c = index % 4;
@@ -87,7 +87,7 @@ TEST(FieldGridTest, TheSizesAreOrderedForTheEngineButStoredAsTheyAre) {
 TEST(FieldGridTest, EqualSizesFillEveryCellWhateverTheNoise) {
     FieldGridConfig config = smallGrid(ElementShape::circle);
     config.minSize = config.maxSize = 1;
-    for (const auto& vertices : test::subpathVertices(draw(config, kArea)))
+    for (const auto& vertices : test::subpathVertices(draw(config, kFieldGridArea)))
         EXPECT_NEAR(glyphOf(vertices).radius, 7.5, 1e-9);
 }
 
@@ -95,7 +95,7 @@ TEST(FieldGridTest, RotationFollowsASecondSampleExceptForCircles) {
     FieldGridConfig config = smallGrid(ElementShape::line);
     config.minSize = config.maxSize = 1;
     config.rotate = true;
-    const auto lines = test::subpathVertices(draw(config, kArea));
+    const auto lines = test::subpathVertices(draw(config, kFieldGridArea));
     ASSERT_EQ(lines.size(), 8u);
     for (int index = 0; index < 8; ++index) {
         const double turn = expectedShare(config, index % 4, index / 4, 100) * 2 * std::numbers::pi;
@@ -105,16 +105,16 @@ TEST(FieldGridTest, RotationFollowsASecondSampleExceptForCircles) {
         EXPECT_NEAR(std::remainder(drawn - turn, std::numbers::pi), 0, 1e-6) << index;
     }
     config.element = ElementShape::circle;
-    const platform::Path turned = draw(config, kArea);
+    const platform::Path turned = draw(config, kFieldGridArea);
     config.rotate = false;
-    EXPECT_EQ(turned, draw(config, kArea));
+    EXPECT_EQ(turned, draw(config, kFieldGridArea));
 }
 
 TEST(FieldGridTest, ZeroFrequencyGivesOneSizeAndSmallElementsAreLeftOut) {
     FieldGridConfig config = smallGrid(ElementShape::square);
     config.frequency = 0;
     config.minSize = 0;
-    const auto glyphs = test::subpathVertices(draw(config, kArea));
+    const auto glyphs = test::subpathVertices(draw(config, kFieldGridArea));
     const double share = expectedShare(config, 0, 0);
     if (share * 7.5 < 7.5 * 0.01) {
         EXPECT_TRUE(glyphs.empty());
@@ -124,25 +124,25 @@ TEST(FieldGridTest, ZeroFrequencyGivesOneSizeAndSmallElementsAreLeftOut) {
             EXPECT_NEAR(glyphOf(vertices).radius, glyphOf(glyphs.front()).radius, 1e-9);
     }
     config.maxSize = 0.0099;  // Every radius falls below the hundredth of half a cell.
-    EXPECT_TRUE(draw(config, kArea).isEmpty());
+    EXPECT_TRUE(draw(config, kFieldGridArea).isEmpty());
 }
 
 TEST(FieldGridTest, TheSeedCountsByItsLowBitsAndZeroOctavesActAsOne) {
     FieldGridConfig config = smallGrid(ElementShape::hexagon);
-    const platform::Path drawn = draw(config, kArea);
-    EXPECT_EQ(drawn, draw(config, kArea));
+    const platform::Path drawn = draw(config, kFieldGridArea);
+    EXPECT_EQ(drawn, draw(config, kFieldGridArea));
     FieldGridConfig high = config;
     high.seed += std::int64_t{7} << 32;
-    EXPECT_EQ(draw(high, kArea), drawn);
+    EXPECT_EQ(draw(high, kFieldGridArea), drawn);
     high.seed = -1;  // A negative seed is a bit pattern like any other.
     config.seed = 0xFFFF'FFFF;
-    EXPECT_EQ(draw(high, kArea), draw(config, kArea));
+    EXPECT_EQ(draw(high, kFieldGridArea), draw(config, kFieldGridArea));
 
     FieldGridConfig one = smallGrid(ElementShape::hexagon);
     one.octaves = 1;
     FieldGridConfig none = one;
     none.octaves = 0;
-    EXPECT_EQ(draw(none, kArea), draw(one, kArea));
+    EXPECT_EQ(draw(none, kFieldGridArea), draw(one, kFieldGridArea));
 }
 
 TEST(FieldGridTest, DegenerateOversizedOrCancelledGridsDrawNothing) {
@@ -152,7 +152,7 @@ TEST(FieldGridTest, DegenerateOversizedOrCancelledGridsDrawNothing) {
           test::jsonWith(config, {{"columns", INT_MAX}, {"rows", INT_MAX}}),
           test::jsonWith(config, {{"columns", 1000}, {"rows", 1000}})})
         EXPECT_TRUE(draw(test::decoded<FieldGridConfig>(json)).isEmpty()) << json.dump();
-    EXPECT_TRUE(config.makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(config.makeEngine()->generatePath(kFieldGridArea, test::cancelledToken()).isEmpty());
     // Extreme values draw something finite or nothing.
     for (const platform::JsonValue& json :
          {test::jsonWith(config, {{"frequency", 1e300}}), test::jsonWith(config, {{"maxSize", -1e300}}),

@@ -19,7 +19,7 @@ using platform::Rect;
 using test::draw;
 using test::Points;
 
-constexpr Rect kArea{0, 0, 100, 100};
+constexpr Rect kWarpedGridArea{0, 0, 100, 100};
 
 /// A straight square grid of `cells` cells a side, until a test sets a warp.
 WarpedGridEngine straightGrid(std::int64_t cells) {
@@ -61,12 +61,12 @@ TEST(WarpedGridTest, TheLongerSideHasTheCellCount) {
     const Case cases[] = {
         {"landscape 2:1", 10, {0, 0, 200, 100}, {11, 6}},
         {"portrait 2:1", 10, {0, 0, 100, 200}, {6, 11}},
-        {"square", 7, kArea, {8, 8}},
-        {"none counts as one", 0, kArea, {2, 2}},
-        {"negative counts as one", -5, kArea, {2, 2}},
+        {"square", 7, kWarpedGridArea, {8, 8}},
+        {"none counts as one", 0, kWarpedGridArea, {2, 2}},
+        {"negative counts as one", -5, kWarpedGridArea, {2, 2}},
         {"a thin strip keeps two points", 10, {0, 0, 100, 1}, {11, 2}},
         {"a flat rectangle", 10, {0, 0, 100, 0}, {11, 2}},
-        {"capped", std::int64_t{1} << 40, kArea, {201, 201}},
+        {"capped", std::int64_t{1} << 40, kWarpedGridArea, {201, 201}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(straightGrid(c.cells).gridCounts(c.rect), c.counts) << c.name;
@@ -100,10 +100,11 @@ TEST(WarpedGridTest, TwoFieldsDisplaceTheSquareGrid) {
         for (int j = 0; j <= 4; ++j)
             for (int i = 0; i <= 4; ++i) {
                 const Point base{25.0 * i, 25.0 * j};
-                points.push_back({base.x + 25 * 0.7 * sampleAt(first, 1.7, base, kArea),
-                                  base.y + 25 * 0.7 * sampleAt(second, 1.7, base, kArea)});
+                points.push_back({base.x + 25 * 0.7 * sampleAt(first, 1.7, base, kWarpedGridArea),
+                                  base.y + 25 * 0.7 * sampleAt(second, 1.7, base, kWarpedGridArea)});
             }
-        EXPECT_THAT(test::subpathVertices(draw(engine, kArea)), test::polylinesNear(rowsThenColumns(points, 5, 5)));
+        EXPECT_THAT(test::subpathVertices(draw(engine, kWarpedGridArea)),
+                    test::polylinesNear(rowsThenColumns(points, 5, 5)));
     }
 }
 
@@ -131,7 +132,8 @@ TEST(WarpedGridTest, ContourPointsDriftAlongTheLevelLines) {
         }
         points.push_back(p);
     }
-    EXPECT_THAT(test::subpathVertices(draw(engine, kArea)), test::polylinesNear(rowsThenColumns(points, 2, 2), 1e-9));
+    EXPECT_THAT(test::subpathVertices(draw(engine, kWarpedGridArea)),
+                test::polylinesNear(rowsThenColumns(points, 2, 2), 1e-9));
 }
 
 TEST(WarpedGridTest, APlainWeaveBreaksEachLineWhereItPassesUnder) {
@@ -145,10 +147,10 @@ TEST(WarpedGridTest, APlainWeaveBreaksEachLineWhereItPassesUnder) {
         {{0, 55}, {0, 100}},         {{50, 0}, {50, 50}, {50, 100}},
         {{100, 0}, {100, 45}},       {{100, 55}, {100, 100}},
     };
-    EXPECT_THAT(test::subpathVertices(draw(engine, kArea)), test::polylinesNear(expected));
+    EXPECT_THAT(test::subpathVertices(draw(engine, kWarpedGridArea)), test::polylinesNear(expected));
 
     engine.gapRatio = 0;
-    const auto touching = test::subpathVertices(draw(engine, kArea));
+    const auto touching = test::subpathVertices(draw(engine, kWarpedGridArea));
     ASSERT_EQ(touching.size(), 9u);
     EXPECT_EQ(touching[1].back(), touching[2].front());
 }
@@ -159,7 +161,7 @@ TEST(WarpedGridTest, EveryWeaveBreaksExactlyOneLineAtEachInteriorCrossing) {
         WarpedGridEngine engine = straightGrid(6);
         engine.weaveKind = weave;
         // Seven lines each way: 5 × 5 interior crossings, and the 2 × 5 × 2 crossings interior to one line only.
-        const auto stretches = test::subpathVertices(draw(engine, kArea));
+        const auto stretches = test::subpathVertices(draw(engine, kWarpedGridArea));
         const std::size_t breaks = stretches.size() - 14;
         std::size_t expected = 25;
         const auto passesOver = [&](int i, int j) {
@@ -184,9 +186,9 @@ TEST(WarpedGridTest, SmoothLinesAreCatmullRomCurvesAndTwoPointsStayStraight) {
     engine.smoothLines = true;
     Path path;
     const Points three{{0, 0}, {10, 0}, {10, 10}};
-    engine.appendPolyline(three, kArea, path);
-    engine.appendPolyline(Points{{0, 0}, {5, 5}}, kArea, path);
-    engine.appendPolyline(Points{{1, 1}}, kArea, path);
+    engine.appendPolyline(three, kWarpedGridArea, path);
+    engine.appendPolyline(Points{{0, 0}, {5, 5}}, kWarpedGridArea, path);
+    engine.appendPolyline(Points{{1, 1}}, kWarpedGridArea, path);
     const std::vector<PathVerb> verbs(path.verbs().begin(), path.verbs().end());
     EXPECT_EQ(verbs, (std::vector{PathVerb::move, PathVerb::cubic, PathVerb::cubic, PathVerb::move, PathVerb::line}));
     const std::vector<Point> points(path.points().begin(), path.points().end());
@@ -209,12 +211,13 @@ TEST(WarpedGridTest, ClippingKeepsEveryLineInsideTheRectangle) {
         engine.amplitude = 3;
         engine.clipToBounds = true;
         engine.rings = 6;
-        const Path path = draw(engine, kArea);
+        const Path path = draw(engine, kWarpedGridArea);
         EXPECT_FALSE(path.isEmpty());
-        EXPECT_TRUE(kArea.inset(-1e-9, -1e-9).contains(path.boundingBox())) << platform::caseName(type);
+        EXPECT_TRUE(kWarpedGridArea.inset(-1e-9, -1e-9).contains(path.boundingBox())) << platform::caseName(type);
         engine.clipToBounds = false;
         if (type != WarpedGridType::contour) {
-            EXPECT_FALSE(kArea.contains(draw(engine, kArea).boundingBox())) << platform::caseName(type);
+            EXPECT_FALSE(kWarpedGridArea.contains(draw(engine, kWarpedGridArea).boundingBox()))
+                << platform::caseName(type);
         }
     }
 }
@@ -233,13 +236,13 @@ TEST(WarpedGridTest, APolarGridHasRingsThenSpokes) {
         expected.push_back({ringPoint(radius, 0), ringPoint(radius, 1), ringPoint(radius, 2), ringPoint(radius, 3)});
     for (int s = 0; s < 3; ++s)
         expected.push_back({ringPoint(25, s), ringPoint(50, s)});
-    EXPECT_THAT(test::subpathVertices(draw(engine, kArea)), test::polylinesNear(expected));
-    EXPECT_EQ(test::verbCount(draw(engine, kArea), PathVerb::close), 0u);
+    EXPECT_THAT(test::subpathVertices(draw(engine, kWarpedGridArea)), test::polylinesNear(expected));
+    EXPECT_EQ(test::verbCount(draw(engine, kWarpedGridArea), PathVerb::close), 0u);
 
     for (const auto& [rings, spokes] : {std::pair{1, 3}, std::pair{2, 2}, std::pair{-4, 10}}) {
         engine.rings = rings;
         engine.spokes = spokes;
-        EXPECT_TRUE(draw(engine, kArea).isEmpty()) << rings << " rings, " << spokes << " spokes";
+        EXPECT_TRUE(draw(engine, kWarpedGridArea).isEmpty()) << rings << " rings, " << spokes << " spokes";
     }
 }
 
@@ -248,8 +251,8 @@ TEST(WarpedGridTest, TheFalloffLimitsTheWarp) {
     engine.amplitude = 0.8;
     engine.falloff = FalloffType::radial;
     engine.falloffInnerRadius = engine.falloffOuterRadius = 0;
-    const auto points = test::subpathVertices(draw(engine, kArea));
-    const auto regular = test::subpathVertices(draw(straightGrid(4), kArea));
+    const auto points = test::subpathVertices(draw(engine, kWarpedGridArea));
+    const auto regular = test::subpathVertices(draw(straightGrid(4), kWarpedGridArea));
     ASSERT_EQ(points.size(), regular.size());
     for (std::size_t line = 0; line < 5; ++line)
         for (std::size_t i = 0; i < 5; ++i) {
@@ -263,10 +266,10 @@ TEST(WarpedGridTest, OnlyTheLowSeedBitsCountAndHugeCountsAreCapped) {
     engine.amplitude = 0.5;
     WarpedGridEngine high = engine;
     high.seed += std::int64_t{3} << 32;
-    EXPECT_EQ(draw(high, kArea), draw(engine, kArea));
+    EXPECT_EQ(draw(high, kWarpedGridArea), draw(engine, kWarpedGridArea));
     high.seed = -1;  // The low half of −1 is the bit pattern of 0xFFFFFFFF, the seed offset wraps.
     engine.seed = 0xFFFF'FFFF;
-    EXPECT_EQ(draw(high, kArea), draw(engine, kArea));
+    EXPECT_EQ(draw(high, kWarpedGridArea), draw(engine, kWarpedGridArea));
 
     // Each count on its own, on a grid that is otherwise small, to keep the test quick.
     const auto capped = [](auto field, std::int64_t cap, WarpedGridType type, std::int64_t cells) {
@@ -279,7 +282,7 @@ TEST(WarpedGridTest, OnlyTheLowSeedBitsCountAndHugeCountsAreCapped) {
         WarpedGridEngine limit = huge;
         huge.*field = INT64_MAX;
         limit.*field = cap;
-        return std::pair{test::pathDigest(draw(huge, kArea)), test::pathDigest(draw(limit, kArea))};
+        return std::pair{test::pathDigest(draw(huge, kWarpedGridArea)), test::pathDigest(draw(limit, kWarpedGridArea))};
     };
     using E = WarpedGridEngine;
     for (const auto& [hugeDigest, cappedDigest] :
@@ -289,14 +292,14 @@ TEST(WarpedGridTest, OnlyTheLowSeedBitsCountAndHugeCountsAreCapped) {
           capped(&E::iterations, E::kMaxIterations, WarpedGridType::contour, 3),
           capped(&E::octaves, 30, WarpedGridType::contour, 3)})
         EXPECT_EQ(hugeDigest, cappedDigest);
-    EXPECT_TRUE(WarpedGridConfig{}.makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(WarpedGridConfig{}.makeEngine()->generatePath(kWarpedGridArea, test::cancelledToken()).isEmpty());
     for (const WarpedGridType type : platform::allCases<WarpedGridType>())
         for (const double extreme : {1e300, -1e300, test::kNaN}) {
             WarpedGridEngine engine = straightGrid(3);
             engine.type = type;
             engine.noiseScale = engine.amplitude = engine.gapRatio = extreme;
             engine.weaveKind = WarpedGridWeaveKind::plain;
-            EXPECT_TRUE(test::isFinite(draw(engine, kArea))) << extreme;
+            EXPECT_TRUE(test::isFinite(draw(engine, kWarpedGridArea))) << extreme;
         }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using platform::JsonValue;
 
-GuillocheConfig opened(std::initializer_list<std::pair<std::string_view, JsonValue>> members) {
+GuillocheConfig openedGuilloche(std::initializer_list<std::pair<std::string_view, JsonValue>> members) {
     return test::decoded<GuillocheConfig>(test::jsonWith(GuillocheConfig{}, members));
 }
 
@@ -50,12 +50,12 @@ TEST(GuillocheTest, TheKnobsAreRoundedMeansOfTheFormulaValues) {
         {1e300, -1e300, -1e300, 0, 0, INT_MAX, INT_MIN, 0},  // saturates, never wraps
     };
     for (const Case& c : cases) {
-        const GuillocheConfig config = opened({{"parameterMode", "formula"},
-                                               {"oscFreq", c.oscFreq},
-                                               {"outerModFreq", c.outerModFreq},
-                                               {"innerModFreq", c.innerModFreq},
-                                               {"outerModAmp", c.outerModAmp},
-                                               {"innerModAmp", c.innerModAmp}});
+        const GuillocheConfig config = openedGuilloche({{"parameterMode", "formula"},
+                                                        {"oscFreq", c.oscFreq},
+                                                        {"outerModFreq", c.outerModFreq},
+                                                        {"innerModFreq", c.innerModFreq},
+                                                        {"outerModAmp", c.outerModAmp},
+                                                        {"innerModAmp", c.innerModAmp}});
         SCOPED_TRACE(c.oscFreq);
         EXPECT_EQ(config.waves, c.waves);
         EXPECT_EQ(config.spineWaves, c.spineWaves);
@@ -117,7 +117,7 @@ TEST(GuillocheTest, FormulaRowsHideOnlyTheEdgeModulationOutsideTheRadialType) {
 }
 
 TEST(GuillocheTest, TheEngineGetsABoundedLineCountWhileTheDocumentKeepsItsOwn) {
-    const GuillocheConfig config = opened({{"parameterMode", "formula"}, {"lineCount", 1'000'000'000}});
+    const GuillocheConfig config = openedGuilloche({{"parameterMode", "formula"}, {"lineCount", 1'000'000'000}});
     EXPECT_EQ(test::engineOf<GuillocheEngine>(config).lineCount, GuillocheConfig::kMaxLineCount);
     EXPECT_THAT(config.toJson().dump(), testing::HasSubstr(R"("lineCount":1000000000)"));
 }

@@ -17,7 +17,7 @@ using platform::Rect;
 using test::draw;
 using test::Points;
 
-constexpr Rect kArea{10, 20, 200, 100};
+constexpr Rect kWavyLinesArea{10, 20, 200, 100};
 
 WavyLinesEngine someLines(std::int64_t lines, std::int64_t samples) {
     WavyLinesEngine engine;
@@ -84,7 +84,7 @@ TEST(WavyLinesTest, EachLineFollowsTheSmoothedNoiseAndTheStackIsCentred) {
         for (Points& line : lines)
             for (Point& p : line)
                 p.y += 70 - (low + high) / 2;
-        EXPECT_THAT(test::subpathVertices(draw(engine, kArea)), test::polylinesNear(lines, 1e-9));
+        EXPECT_THAT(test::subpathVertices(draw(engine, kWavyLinesArea)), test::polylinesNear(lines, 1e-9));
     }
 }
 
@@ -106,7 +106,7 @@ TEST(WavyLinesTest, SpacingFollowsTheAmplitude) {
         engine.amplitudeMM = c.amplitudeMM;
         engine.frequency = 0;  // One noise value along each line.
         engine.flow = 1e300;   // And the same for every line: the whole stack moves by one offset, then is centred.
-        const auto lines = test::subpathVertices(draw(engine, kArea));
+        const auto lines = test::subpathVertices(draw(engine, kWavyLinesArea));
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.lines)) << c.name;
         EXPECT_NEAR(lines.front().front().y, c.firstY, 1e-9) << c.name;
         EXPECT_NEAR(lines.back().back().y, c.lastY, 1e-9) << c.name;
@@ -115,7 +115,7 @@ TEST(WavyLinesTest, SpacingFollowsTheAmplitude) {
 }
 
 TEST(WavyLinesTest, TwoSamplesAreOneSegmentAndAFlowOfNothingCountsAsTheLeast) {
-    const auto segments = test::subpathVertices(draw(someLines(6, 2), kArea));
+    const auto segments = test::subpathVertices(draw(someLines(6, 2), kWavyLinesArea));
     ASSERT_EQ(segments.size(), 6u);
     EXPECT_EQ(segments[0].size(), 2u);
 
@@ -124,32 +124,34 @@ TEST(WavyLinesTest, TwoSamplesAreOneSegmentAndAFlowOfNothingCountsAsTheLeast) {
     for (const double flow : {0.0, -3.0, test::kNaN}) {
         WavyLinesEngine engine = least;
         engine.flow = flow;
-        EXPECT_EQ(draw(engine, kArea), draw(least, kArea)) << flow;
+        EXPECT_EQ(draw(engine, kWavyLinesArea), draw(least, kWavyLinesArea)) << flow;
     }
 }
 
 TEST(WavyLinesTest, DegenerateCancelledOrHugeCountsStayBounded) {
     for (const auto& [lines, samples] : {std::pair{0, 100}, std::pair{-3, 100}, std::pair{10, 1}, std::pair{10, -1}})
-        EXPECT_TRUE(draw(someLines(lines, samples), kArea).isEmpty()) << lines << " × " << samples;
-    EXPECT_TRUE(someLines(10, 10).generatePath(kArea, test::cancelledToken()).isEmpty());
+        EXPECT_TRUE(draw(someLines(lines, samples), kWavyLinesArea).isEmpty()) << lines << " × " << samples;
+    EXPECT_TRUE(someLines(10, 10).generatePath(kWavyLinesArea, test::cancelledToken()).isEmpty());
     for (const double extreme : {1e300, -1e300, test::kInfinity, test::kNaN}) {
         WavyLinesEngine engine = someLines(4, 30);
         engine.frequency = engine.amplitudeMM = extreme;
-        EXPECT_TRUE(test::isFinite(draw(engine, kArea))) << extreme;
+        EXPECT_TRUE(test::isFinite(draw(engine, kWavyLinesArea))) << extreme;
     }
 
-    EXPECT_EQ(draw(someLines(INT64_MAX, 2), kArea), draw(someLines(WavyLinesEngine::kMaxLineCount, 2), kArea));
-    EXPECT_EQ(draw(someLines(1, INT64_MAX), kArea), draw(someLines(1, WavyLinesEngine::kMaxSampleCount), kArea));
+    EXPECT_EQ(draw(someLines(INT64_MAX, 2), kWavyLinesArea),
+              draw(someLines(WavyLinesEngine::kMaxLineCount, 2), kWavyLinesArea));
+    EXPECT_EQ(draw(someLines(1, INT64_MAX), kWavyLinesArea),
+              draw(someLines(1, WavyLinesEngine::kMaxSampleCount), kWavyLinesArea));
     WavyLinesEngine octaves = someLines(4, 30);
     octaves.octaves = INT64_MAX;
     WavyLinesEngine most = octaves;
     most.octaves = 30;
-    EXPECT_EQ(draw(octaves, kArea), draw(most, kArea));
+    EXPECT_EQ(draw(octaves, kWavyLinesArea), draw(most, kWavyLinesArea));
 
     WavyLinesEngine engine = someLines(5, 30);
     WavyLinesEngine high = engine;
     high.seed += std::int64_t{1} << 40;
-    EXPECT_EQ(draw(high, kArea), draw(engine, kArea));
+    EXPECT_EQ(draw(high, kWavyLinesArea), draw(engine, kWavyLinesArea));
 }
 
 TEST(WavyLinesTest, IsSavedToTenthsWithoutAMode) {

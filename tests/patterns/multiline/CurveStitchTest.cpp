@@ -1,17 +1,16 @@
 #include "Penloom/engines/multiline/CurveStitchEngine.h"
 #include "Penloom/patterns/multiline/CurveStitchConfig.h"
 #include "Penloom/patterns/schema/ParameterSchema.h"
+#include "platform/graphics/Angle.h"
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PatternHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
-
-#include <numbers>
 
 namespace penloom {
 namespace {
 
 using platform::Point;
-constexpr double kPi = std::numbers::pi;
+using platform::kPi;
 
 std::vector<StitchSegment> segmentsOf(const CurveStitchParameters& parameters) {
     return CurveStitchEngine(parameters).segments(platform::CancellationToken::never());

@@ -15,7 +15,7 @@ using namespace test;
 using platform::JsonValue;
 using std::numbers::pi;
 
-constexpr platform::Rect kFrame{0, 0, 200, 100};
+constexpr platform::Rect kTwistedFrame{0, 0, 200, 100};
 
 /// One ring of triangles far apart from one another, so that no copy hides another.
 MultiTwistedEngine sparseRing() {
@@ -63,7 +63,7 @@ TEST(MultiTwistedTest, CopiesFollowTheOrbitAndTurn) {
         MultiTwistedEngine engine = sparseRing();
         engine.overlap = overlap;
         engine.sections = 8;  // one step each: the hiding copies of a section are far from its drawn one
-        const platform::Path path = draw(engine, kFrame);
+        const platform::Path path = draw(engine, kTwistedFrame);
         ASSERT_EQ(path.points().size(), 8u * 3u * 2u);
         // The drawn copies are k = overlap … 7 + overlap; the last ones repeat the first orbit positions.
         for (int copy = 0; copy < 8; ++copy) {
@@ -109,30 +109,30 @@ TEST(MultiTwistedTest, CopiesHideOnlyWithinTheirSection) {
         SCOPED_TRACE(testing::Message() << c.steps << " steps, " << c.sections << " sections");
         if (c.steps == 10) {
             // Beyond the second copy the earlier turns hide more; compare with single-step sections instead.
-            const double separate = inkLength(draw(turningSquares(10, 10), kFrame));
-            const double joined = inkLength(draw(turningSquares(10, c.sections), kFrame));
+            const double separate = inkLength(draw(turningSquares(10, 10), kTwistedFrame));
+            const double joined = inkLength(draw(turningSquares(10, c.sections), kTwistedFrame));
             EXPECT_NEAR(separate, 10 * perimeter, 1e-6);
             EXPECT_LT(joined, separate - 1);
             continue;
         }
         const double expected = c.unhidden * perimeter + (c.steps - c.unhidden) * partial;
-        EXPECT_NEAR(inkLength(draw(turningSquares(c.steps, c.sections), kFrame)), expected, 1e-6);
+        EXPECT_NEAR(inkLength(draw(turningSquares(c.steps, c.sections), kTwistedFrame)), expected, 1e-6);
     }
     // Three sections of three steps each hide alike; the fourth, of one step, hides nothing.
-    const platform::Path thirds = draw(turningSquares(10, 3), kFrame);
-    EXPECT_GT(inkLength(thirds), inkLength(draw(turningSquares(10, 1), kFrame)));
+    const platform::Path thirds = draw(turningSquares(10, 3), kTwistedFrame);
+    EXPECT_GT(inkLength(thirds), inkLength(draw(turningSquares(10, 1), kTwistedFrame)));
 }
 
 TEST(MultiTwistedTest, SmallRingsAndFlatPolygons) {
     MultiTwistedEngine twoSides = sparseRing();
     twoSides.ringSides = {2};
-    EXPECT_EQ(draw(twoSides, kFrame).points().size(), 8u * 3u * 2u);  // drawn as a triangle
+    EXPECT_EQ(draw(twoSides, kTwistedFrame).points().size(), 8u * 3u * 2u);  // drawn as a triangle
 
     // Without a radius the hulls are single points, so every side of every copy is kept.
     MultiTwistedEngine flat = turningSquares(6, 1);
     flat.ringDiameters = {40};
     flat.polygonRadius = 0;
-    EXPECT_EQ(draw(flat, kFrame).points().size(), 6u * 4u * 2u);
+    EXPECT_EQ(draw(flat, kTwistedFrame).points().size(), 6u * 4u * 2u);
 }
 
 TEST(MultiTwistedTest, DegenerateEnginesAreEmpty) {
@@ -146,11 +146,11 @@ TEST(MultiTwistedTest, DegenerateEnginesAreEmpty) {
     cases[5].ringDiameters = {1e308};
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(draw(cases[i], kFrame).isEmpty());
+        EXPECT_TRUE(draw(cases[i], kTwistedFrame).isEmpty());
     }
     MultiTwistedEngine negativeOverlap = sparseRing();
     negativeOverlap.overlap = -50;
-    EXPECT_TRUE(samePoints(draw(negativeOverlap, kFrame), draw(sparseRing(), kFrame)));
+    EXPECT_TRUE(samePoints(draw(negativeOverlap, kTwistedFrame), draw(sparseRing(), kTwistedFrame)));
 }
 
 TEST(MultiTwistedTest, TheEngineTakesTheRingsInUseAndTheCaps) {

@@ -9,7 +9,7 @@ namespace {
 
 using platform::JsonValue;
 
-QuasicrystalConfig sample() {
+QuasicrystalConfig quasicrystalSample() {
     QuasicrystalConfig config;
     config.symmetry = 7;
     config.frequency = 12.25;
@@ -22,39 +22,42 @@ QuasicrystalConfig sample() {
 }
 
 TEST(QuasicrystalConfigTest, IsSavedRoundedWithTheLevelRangeOnlyWhenThereIsOne) {
-    QuasicrystalConfig config = sample();
+    QuasicrystalConfig config = quasicrystalSample();
     EXPECT_EQ(config.toJson(), JsonValue::parse(R"({"symmetry": 7, "frequency": 12.3, "contourLevels": 9,
         "seed": 10, "gridResolution": 250, "minPolylineLengthMM": 0.3, "simplifyToleranceMM": 0.1})"));
     config.frequency = -12.25;
     config.levelIndexRange = platform::ClosedRange<int>{2, 5};
-    EXPECT_EQ(config.toJson().dump(), test::jsonWith(sample(), {{"frequency", -12.3},
-                                                                {"levelIndexRangeLower", 2},
-                                                                {"levelIndexRangeUpper", 5}})
-                                          .dump());
+    EXPECT_EQ(config.toJson().dump(),
+              test::jsonWith(quasicrystalSample(),
+                             {{"frequency", -12.3}, {"levelIndexRangeLower", 2}, {"levelIndexRangeUpper", 5}})
+                  .dump());
     EXPECT_EQ(test::reloaded(config), test::decoded<QuasicrystalConfig>(config.toJson()));
     EXPECT_EQ(test::reloaded(config).levelIndexRange, config.levelIndexRange);
 }
 
 TEST(QuasicrystalConfigTest, HalfOrReversedLevelRangesReadAsNoneAndOtherKeysAreRequired) {
     const std::pair<JsonValue, bool> ranges[] = {
-        {test::jsonWith(sample(), {{"levelIndexRangeLower", 5}, {"levelIndexRangeUpper", 2}}), false},
-        {test::jsonWith(sample(), {{"levelIndexRangeLower", 5}}), false},
-        {test::jsonWith(sample(), {{"levelIndexRangeUpper", 5}}), false},
-        {test::jsonWith(sample(), {{"levelIndexRangeLower", 3}, {"levelIndexRangeUpper", 3}}), true},
+        {test::jsonWith(quasicrystalSample(), {{"levelIndexRangeLower", 5}, {"levelIndexRangeUpper", 2}}), false},
+        {test::jsonWith(quasicrystalSample(), {{"levelIndexRangeLower", 5}}), false},
+        {test::jsonWith(quasicrystalSample(), {{"levelIndexRangeUpper", 5}}), false},
+        {test::jsonWith(quasicrystalSample(), {{"levelIndexRangeLower", 3}, {"levelIndexRangeUpper", 3}}), true},
     };
     for (const auto& [json, hasRange] : ranges)
         EXPECT_EQ(test::decoded<QuasicrystalConfig>(json).levelIndexRange.has_value(), hasRange) << json.dump();
-    EXPECT_THROW(test::decoded<QuasicrystalConfig>(test::jsonWith(sample(), {{"levelIndexRangeLower", "2"}})),
-                 platform::JsonError);
+    EXPECT_THROW(
+        test::decoded<QuasicrystalConfig>(test::jsonWith(quasicrystalSample(), {{"levelIndexRangeLower", "2"}})),
+        platform::JsonError);
     for (const char* key : {"symmetry", "frequency", "contourLevels", "seed", "gridResolution", "minPolylineLengthMM",
                             "simplifyToleranceMM"})
-        EXPECT_THROW(test::decoded<QuasicrystalConfig>(sample().toJson().remove(key)), platform::JsonError) << key;
-    EXPECT_EQ(test::decoded<QuasicrystalConfig>(test::jsonWith(sample(), {{"parameterMode", "formula"}})).parameterMode,
+        EXPECT_THROW(test::decoded<QuasicrystalConfig>(quasicrystalSample().toJson().remove(key)), platform::JsonError)
+            << key;
+    EXPECT_EQ(test::decoded<QuasicrystalConfig>(test::jsonWith(quasicrystalSample(), {{"parameterMode", "formula"}}))
+                  .parameterMode,
               ParameterMode::design);
 }
 
 TEST(QuasicrystalConfigTest, EachSeedTurnsThePhaseByAGoldenAngle) {
-    QuasicrystalConfig config = sample();
+    QuasicrystalConfig config = quasicrystalSample();
     config.levelIndexRange = platform::ClosedRange<int>{1, 2};
     const std::pair<std::int64_t, double> cases[] = {{0, 0}, {10, 23.99963229728653}, {1, std::numbers::pi * (3 - std::sqrt(5.0))}};
     for (const auto& [seed, phase] : cases) {
@@ -66,7 +69,7 @@ TEST(QuasicrystalConfigTest, EachSeedTurnsThePhaseByAGoldenAngle) {
 }
 
 TEST(QuasicrystalConfigTest, RandomisingLeavesTheGridLengthsAndLevelRange) {
-    QuasicrystalConfig config = sample();
+    QuasicrystalConfig config = quasicrystalSample();
     config.levelIndexRange = platform::ClosedRange<int>{2, 5};
     const auto expected = [&](int symmetry, double frequency, int levels, int seed) {
         QuasicrystalConfig result = config;
@@ -85,7 +88,7 @@ TEST(QuasicrystalConfigTest, RandomisingLeavesTheGridLengthsAndLevelRange) {
 }
 
 TEST(QuasicrystalConfigTest, OffersFourRowsInBothModesWithoutAModeSwitch) {
-    const ParameterSchema schema = sample().schema();
+    const ParameterSchema schema = quasicrystalSample().schema();
     EXPECT_FALSE(schema.showsModeSwitcher);
     std::vector<std::string> ids;
     for (const auto& row : schema.designDescriptors)
@@ -95,7 +98,7 @@ TEST(QuasicrystalConfigTest, OffersFourRowsInBothModesWithoutAModeSwitch) {
     EXPECT_TRUE(schema.sharedDescriptors.empty());
     const auto* seed = std::get_if<ParameterDescriptor::IntSlider>(&schema.designDescriptors[3].control);
     ASSERT_NE(seed, nullptr);
-    const QuasicrystalConfig config = sample();
+    const QuasicrystalConfig config = quasicrystalSample();
     EXPECT_EQ(seed->displayValue(RecordView(config)), "");
 }
 

@@ -17,9 +17,9 @@ using platform::Path;
 using platform::Point;
 using platform::Rect;
 
-constexpr Rect kArea{0, 0, 600, 800};
+constexpr Rect kRidgelineArea{0, 0, 600, 800};
 
-RidgelineConfig waves(std::int64_t rows, std::int64_t samples) {
+RidgelineConfig ridgelineWaves(std::int64_t rows, std::int64_t samples) {
     RidgelineConfig config;
     config.source.kind = RidgelineSourceKind::waves;
     config.rowCount = rows;
@@ -38,7 +38,7 @@ std::vector<std::vector<Point>> polylines(const Path& path) {
     return lines;
 }
 
-RidgelineEngine engineOf(const RidgelineConfig& config) {
+RidgelineEngine ridgelineEngine(const RidgelineConfig& config) {
     return test::engineOf<RidgelineEngine>(config);
 }
 
@@ -57,17 +57,17 @@ TEST(RidgelineTest, LaysRowsOutCentredAndCompressesATallStack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RidgelineConfig config = waves(3, 5);
+        RidgelineConfig config = ridgelineWaves(3, 5);
         config.rowSpacingMM = c.spacingMM;
         config.amplitudeMM = c.amplitudeMM;
         config.widthFraction = c.widthFraction;
-        const auto lines = polylines(test::draw(config, kArea));
+        const auto lines = polylines(test::draw(config, kRidgelineArea));
         ASSERT_EQ(lines.size(), 3U);
         const double a = c.amplitudeMM * 72 / 25.4;
         const double d = c.spacingMM * 72 / 25.4;
         const double needed = 2 * a + 2 * d;
         const double scale = 0.98 * 800 < needed ? 0.98 * 800 / needed : 1;
-        const HeightGrid grid = engineOf(config).waveRows(platform::CancellationToken::never());
+        const HeightGrid grid = ridgelineEngine(config).waveRows(platform::CancellationToken::never());
         // Drawn front first: line k is row 2 − k.
         for (std::size_t k = 0; k < 3; ++k) {
             const std::size_t r = 2 - k;
@@ -100,11 +100,11 @@ TEST(RidgelineTest, EveryPresetStaysInsideTheDrawableArea) {
 }
 
 TEST(RidgelineTest, SourcesFollowTheirFormulas) {
-    RidgelineConfig config = waves(2, 5);
+    RidgelineConfig config = ridgelineWaves(2, 5);
     config.rowCorrelation = 0.5;
     config.waveFrequency = 1;
     config.waveHarmonics = 2;
-    const HeightGrid wave = engineOf(config).waveRows(platform::CancellationToken::never());
+    const HeightGrid wave = ridgelineEngine(config).waveRows(platform::CancellationToken::never());
     // Before normalising: sin(φ + ωx) + ½ sin(2ωx + 2φ + 0.17).
     std::vector<double> raw;
     for (int r = 0; r < 2; ++r)
@@ -118,7 +118,7 @@ TEST(RidgelineTest, SourcesFollowTheirFormulas) {
     for (int i = 0; i < 10; ++i)
         EXPECT_NEAR(wave[i / 5][i % 5], (raw[i] - low) / (high - low), 1e-12);
     config.seed = 99;
-    EXPECT_EQ(engineOf(config).waveRows(platform::CancellationToken::never()), wave);
+    EXPECT_EQ(ridgelineEngine(config).waveRows(platform::CancellationToken::never()), wave);
 
     // Pulses with a correlation of 1 are the base pulses in every row, drawn from the raw seed.
     config.source.kind = RidgelineSourceKind::pulses;
@@ -128,7 +128,7 @@ TEST(RidgelineTest, SourcesFollowTheirFormulas) {
     config.seed = 12;
     SeededGenerator generator(std::uint64_t{12});
     const double position = generator.nextDoubleInClosed(0.15, 0.85);
-    const HeightGrid pulses = engineOf(config).pulseRows(platform::CancellationToken::never());
+    const HeightGrid pulses = ridgelineEngine(config).pulseRows(platform::CancellationToken::never());
     std::vector<double> expected;
     for (int s = 0; s < 5; ++s)
         expected.push_back(std::exp(-std::pow((s / 4.0 - position) / 0.1, 2)));
@@ -140,7 +140,8 @@ TEST(RidgelineTest, SourcesFollowTheirFormulas) {
 
     // Noise rows with a correlation of 1 are all the same row.
     config.source = RidgelineSource::noise(NoiseStyle::perlin);
-    const HeightGrid noise = engineOf(config).noiseRows(NoiseStyle::perlin, platform::CancellationToken::never());
+    const HeightGrid noise =
+        ridgelineEngine(config).noiseRows(NoiseStyle::perlin, platform::CancellationToken::never());
     EXPECT_EQ(noise[0], noise[1]);
 }
 
@@ -148,7 +149,7 @@ TEST(RidgelineTest, TheSameSeedGivesTheSameDrawing) {
     for (const RidgelineSourceKind kind :
          {RidgelineSourceKind::noise, RidgelineSourceKind::pulses, RidgelineSourceKind::randomWalk}) {
         SCOPED_TRACE(platform::caseName(kind));
-        RidgelineConfig config = waves(20, 50);
+        RidgelineConfig config = ridgelineWaves(20, 50);
         config.source.kind = kind;
         config.occlusion = true;
         config.seed = 5;
@@ -163,7 +164,7 @@ TEST(RidgelineTest, TheSameSeedGivesTheSameDrawing) {
 }
 
 TEST(RidgelineTest, OcclusionHidesRowsBehind) {
-    RidgelineConfig config = waves(30, 40);
+    RidgelineConfig config = ridgelineWaves(30, 40);
     config.rowCorrelation = 1;  // every row the same: the rows behind show only where they rise above the one in front
     config.rowSpacingMM = 0.5;
     config.amplitudeMM = 30;
@@ -175,7 +176,7 @@ TEST(RidgelineTest, OcclusionHidesRowsBehind) {
 }
 
 TEST(RidgelineTest, DegenerateAndCappedInputs) {
-    RidgelineConfig config = waves(10, 1);
+    RidgelineConfig config = ridgelineWaves(10, 1);
     EXPECT_TRUE(test::draw(config).isEmpty());
     config.source = RidgelineSource::custom(RidgelineDataAsset::imported("t.csv", "1,2\n3,4"));
     EXPECT_TRUE(test::draw(config).isEmpty());  // a sample count below 2 draws nothing, imported rows or not
@@ -188,14 +189,14 @@ TEST(RidgelineTest, DegenerateAndCappedInputs) {
     config.sampleCount = INT64_MAX;
     config.pulseCount = INT64_MAX;
     config.waveHarmonics = INT64_MAX;
-    const RidgelineEngine engine = engineOf(config);
+    const RidgelineEngine engine = ridgelineEngine(config);
     EXPECT_EQ(engine.rowCount, RidgelineConfig::kMaxRowCount);
     EXPECT_EQ(engine.sampleCount, RidgelineConfig::kMaxSampleCount);
     EXPECT_EQ(engine.pulseCount, RidgelineConfig::kMaxPulseCount);
     EXPECT_EQ(engine.waveHarmonics, RidgelineConfig::kMaxWaveHarmonics);
     EXPECT_EQ(config.rowCount, INT64_MAX);  // the document keeps its value
 
-    config = waves(5, 10);
+    config = ridgelineWaves(5, 10);
     config.amplitudeMM = 1e308;
     config.rowSpacingMM = 1e308;
     EXPECT_TRUE(test::isFinite(test::draw(config)));
@@ -205,21 +206,21 @@ TEST(RidgelineTest, DegenerateAndCappedInputs) {
 // 1e308 would overflow to a blank layer.
 TEST(RidgelineTest, ATableOfEqualValuesDrawsFlatRowsInsideTheArea) {
     const char* tables[] = {"5,5,5\n5,5,5", "1e308,1e308,1e308\n1e308,1e308,1e308", "-2,-2,-2\n-2,-2,-2"};
-    RidgelineConfig config = waves(2, 3);
+    RidgelineConfig config = ridgelineWaves(2, 3);
     config.rowSpacingMM = 10;
     config.amplitudeMM = 20;
     config.source = RidgelineSource::custom(RidgelineDataAsset::imported("zeros.csv", "0,0,0\n0,1,0"));
     // The rows of a table with relief, at their lowest: the back row, and the front row's ends.
-    const auto reference = polylines(test::draw(config, kArea));
+    const auto reference = polylines(test::draw(config, kRidgelineArea));
     ASSERT_EQ(reference.size(), 2U);
     const double frontBase = reference[0].front().y;
     const double backBase = reference[1].front().y;
     for (const char* table : tables) {
         SCOPED_TRACE(table);
         config.source = RidgelineSource::custom(RidgelineDataAsset::imported("flat.csv", table));
-        const Path path = test::draw(config, kArea);
+        const Path path = test::draw(config, kRidgelineArea);
         ASSERT_TRUE(test::isFinite(path));
-        EXPECT_TRUE(kArea.contains(path.boundingBox()));
+        EXPECT_TRUE(kRidgelineArea.contains(path.boundingBox()));
         const auto lines = polylines(path);
         ASSERT_EQ(lines.size(), 2U);
         for (std::size_t k = 0; k < 2; ++k) {
@@ -237,13 +238,13 @@ TEST(RidgelineTest, ATableOfTheLeastDifferencesDrawsItsRows) {
         "-5e-324,5e-324\n5e-324,-5e-324",
         "2.2250738585072014e-308,2.225073858507202e-308\n2.225073858507202e-308,2.2250738585072014e-308",
     };
-    RidgelineConfig config = waves(2, 2);
+    RidgelineConfig config = ridgelineWaves(2, 2);
     for (const char* table : tables) {
         SCOPED_TRACE(table);
         config.source = RidgelineSource::custom(RidgelineDataAsset::imported("least.csv", table));
-        const Path path = test::draw(config, kArea);
+        const Path path = test::draw(config, kRidgelineArea);
         ASSERT_TRUE(test::isFinite(path));
-        EXPECT_TRUE(kArea.contains(path.boundingBox()));
+        EXPECT_TRUE(kRidgelineArea.contains(path.boundingBox()));
         const auto lines = polylines(path);
         ASSERT_EQ(lines.size(), 2U);
         // Each row rises from one end to the other or falls: its relief is drawn, not lost.
@@ -255,7 +256,7 @@ TEST(RidgelineTest, ATableOfTheLeastDifferencesDrawsItsRows) {
 }
 
 TEST(RidgelineTest, AnAssetWithoutRowsDrawsOnlyTheExampleDataSet) {
-    RidgelineConfig config = waves(10, 10);
+    RidgelineConfig config = ridgelineWaves(10, 10);
     config.source = RidgelineSource::custom(RidgelineDataAsset(platform::Uuid::random(), "mine.csv"));
     EXPECT_TRUE(test::draw(config).isEmpty());
     config.source.asset.originalFilename = RidgelineDataAsset::kPulsarFilename;
@@ -264,7 +265,7 @@ TEST(RidgelineTest, AnAssetWithoutRowsDrawsOnlyTheExampleDataSet) {
 }
 
 TEST(RidgelineTest, IsSavedRoundedWithEveryKeyRequired) {
-    RidgelineConfig config = waves(40, 100);
+    RidgelineConfig config = ridgelineWaves(40, 100);
     config.rowSpacingMM = 2.25;
     config.widthFraction = 0.125;
     config.pulseWidth = 0.0125;
@@ -306,7 +307,7 @@ TEST(RidgelineTest, CodesItsSourceByType) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        const JsonValue json = test::jsonWith(waves(3, 3), {{"source", JsonValue::parse(c.json)}});
+        const JsonValue json = test::jsonWith(ridgelineWaves(3, 3), {{"source", JsonValue::parse(c.json)}});
         if (!c.source) {
             EXPECT_THROW(test::decoded<RidgelineConfig>(json), platform::JsonError);
             continue;
@@ -322,7 +323,7 @@ TEST(RidgelineTest, CodesItsSourceByType) {
 }
 
 TEST(RidgelineTest, RandomisingKeepsTheSourceAndDrawsEveryParameterInItsRange) {
-    RidgelineConfig config = waves(10, 10);
+    RidgelineConfig config = ridgelineWaves(10, 10);
     config.source = RidgelineSource::custom(RidgelineDataAsset::imported("t.csv", "1,2\n3,4"));
     config.widthFraction = 0.37;
     config.parameterMode = ParameterMode::formula;
@@ -361,9 +362,9 @@ TEST(RidgelineTest, RandomisingKeepsTheSourceAndDrawsEveryParameterInItsRange) {
 }
 
 TEST(RidgelineTest, AdoptingAVariantTakesTheOthersSourceWithItsData) {
-    RidgelineConfig other = waves(10, 10);
+    RidgelineConfig other = ridgelineWaves(10, 10);
     other.source = RidgelineSource::custom(RidgelineDataAsset::imported("t.csv", "1,2,3\n3,4,5\n0,0,1"));
-    RidgelineConfig config = waves(50, 80);
+    RidgelineConfig config = ridgelineWaves(50, 80);
     config.adoptVariant(other);
     EXPECT_EQ(config.source, other.source);
     EXPECT_EQ(config.rowCount, 50);

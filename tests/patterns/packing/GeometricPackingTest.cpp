@@ -10,7 +10,7 @@ namespace {
 
 using platform::JsonValue;
 
-GeometricPackingConfig opened(std::initializer_list<std::pair<std::string_view, JsonValue>> members) {
+GeometricPackingConfig openedPacking(std::initializer_list<std::pair<std::string_view, JsonValue>> members) {
     return test::decoded<GeometricPackingConfig>(test::jsonWith(GeometricPackingConfig{}, members));
 }
 
@@ -62,11 +62,11 @@ TEST(GeometricPackingTest, SyncingThereAndBackGivesTheKnobsAgain) {
 }
 
 TEST(GeometricPackingTest, EngineCountsAreBoundedWhileTheDocumentKeepsItsOwn) {
-    const GeometricPackingConfig config = opened({{"parameterMode", "formula"},
-                                                  {"formulaTargetCount", 2'000'000'000},
-                                                  {"formulaMaxAttempts", 2'000'000'000},
-                                                  {"apollonianDepth", 9},
-                                                  {"concentricRings", 2'000'000'000}});
+    const GeometricPackingConfig config = openedPacking({{"parameterMode", "formula"},
+                                                         {"formulaTargetCount", 2'000'000'000},
+                                                         {"formulaMaxAttempts", 2'000'000'000},
+                                                         {"apollonianDepth", 9},
+                                                         {"concentricRings", 2'000'000'000}});
     const auto engine = test::engineOf<GeometricPackingEngine>(config);
     EXPECT_EQ(engine.targetCount, 350);
     EXPECT_EQ(engine.maxAttempts, 1200);
@@ -74,14 +74,16 @@ TEST(GeometricPackingTest, EngineCountsAreBoundedWhileTheDocumentKeepsItsOwn) {
     EXPECT_EQ(engine.concentricRings, GeometricPackingConfig::kMaxConcentricRings);
     EXPECT_EQ(test::reloaded(config), config);
     // Huge densities saturate instead of wrapping.
-    const auto huge = opened({{"density", 2'000'000'000}}).resolvedFormulaValues(GeometricPackingConfig::kReferenceFrame);
+    const auto huge =
+        openedPacking({{"density", 2'000'000'000}}).resolvedFormulaValues(GeometricPackingConfig::kReferenceFrame);
     EXPECT_EQ(huge.targetCount, INT_MAX);
 }
 
 TEST(GeometricPackingTest, ARankRangeIsKeptOnlyWhenWhole) {
-    EXPECT_FALSE(opened({{"radiusRankRangeLower", 0.6}, {"radiusRankRangeUpper", 0.4}}).radiusRankRange);
-    EXPECT_FALSE(opened({{"radiusRankRangeLower", 0.2}}).radiusRankRange);
-    const GeometricPackingConfig ranged = opened({{"radiusRankRangeLower", 0.254}, {"radiusRankRangeUpper", 0.8}});
+    EXPECT_FALSE(openedPacking({{"radiusRankRangeLower", 0.6}, {"radiusRankRangeUpper", 0.4}}).radiusRankRange);
+    EXPECT_FALSE(openedPacking({{"radiusRankRangeLower", 0.2}}).radiusRankRange);
+    const GeometricPackingConfig ranged =
+        openedPacking({{"radiusRankRangeLower", 0.254}, {"radiusRankRangeUpper", 0.8}});
     ASSERT_TRUE(ranged.radiusRankRange);
     EXPECT_EQ(ranged.radiusRankRange->lower, 0.254);
     EXPECT_EQ(test::reloaded(ranged).radiusRankRange->lower, 0.25);

@@ -5,21 +5,21 @@
 namespace penloom {
 namespace {
 
-constexpr platform::Rect kArea{0, 0, 100, 200};
+constexpr platform::Rect kPhyllotaxisArea{0, 0, 100, 200};
 
-PhyllotaxisConfig opened(std::initializer_list<std::pair<std::string_view, platform::JsonValue>> members) {
+PhyllotaxisConfig openedPhyllotaxis(std::initializer_list<std::pair<std::string_view, platform::JsonValue>> members) {
     return test::decoded<PhyllotaxisConfig>(test::jsonWith(PhyllotaxisConfig{}, members));
 }
 
 TEST(PhyllotaxisConfigTest, ElementsSpiralOutwardsUntilTheLastTouchesTheShorterSide) {
-    const PhyllotaxisConfig config = opened({{"parameterMode", "formula"},
-                                             {"count", 5},
-                                             {"scaling", 2},
-                                             {"angle", 90},
-                                             {"elementSize", 1},
-                                             {"element", "line"},
-                                             {"sizeScale", 1}});
-    const auto lines = test::subpathVertices(test::draw(config, kArea));
+    const PhyllotaxisConfig config = openedPhyllotaxis({{"parameterMode", "formula"},
+                                                        {"count", 5},
+                                                        {"scaling", 2},
+                                                        {"angle", 90},
+                                                        {"elementSize", 1},
+                                                        {"element", "line"},
+                                                        {"sizeScale", 1}});
+    const auto lines = test::subpathVertices(test::draw(config, kPhyllotaxisArea));
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_THAT(lines[0], test::polylineNear({{48, 100}, {52, 100}}));
     EXPECT_THAT(lines[1], test::polylineNear({{50, 116}, {50, 124}}));
@@ -28,21 +28,22 @@ TEST(PhyllotaxisConfigTest, ElementsSpiralOutwardsUntilTheLastTouchesTheShorterS
 
 TEST(PhyllotaxisConfigTest, ASingleElementSitsAtTheCentre) {
     const PhyllotaxisConfig config =
-        opened({{"parameterMode", "formula"}, {"count", 1}, {"scaling", 4}, {"elementSize", 1}});
-    EXPECT_THAT(test::draw(config, kArea).boundingBox(), test::rectNear({40, 90, 20, 20}));
+        openedPhyllotaxis({{"parameterMode", "formula"}, {"count", 1}, {"scaling", 4}, {"elementSize", 1}});
+    EXPECT_THAT(test::draw(config, kPhyllotaxisArea).boundingBox(), test::rectNear({40, 90, 20, 20}));
 }
 
 TEST(PhyllotaxisConfigTest, DegenerateOversizedOrCancelledHeadsDrawNothing) {
     for (const PhyllotaxisConfig& config :
-         {opened({{"scaling", 0}}), opened({{"scaling", 1e308}}), opened({{"parameterMode", "formula"}, {"count", 0}}),
-          opened({{"parameterMode", "formula"}, {"count", kMaxElementCount + 1}})})
+         {openedPhyllotaxis({{"scaling", 0}}), openedPhyllotaxis({{"scaling", 1e308}}),
+          openedPhyllotaxis({{"parameterMode", "formula"}, {"count", 0}}),
+          openedPhyllotaxis({{"parameterMode", "formula"}, {"count", kMaxElementCount + 1}})})
         EXPECT_TRUE(test::draw(config).isEmpty()) << config.toJson().dump();
-    EXPECT_TRUE(PhyllotaxisConfig{}.makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(PhyllotaxisConfig{}.makeEngine()->generatePath(kPhyllotaxisArea, test::cancelledToken()).isEmpty());
 }
 
 TEST(PhyllotaxisConfigTest, OpeningLimitsOnlyTheDesignCount) {
     for (const auto& [stored, design] : {std::pair{5, 10}, {3000, 2000}}) {
-        const PhyllotaxisConfig config = opened({{"count", stored}});
+        const PhyllotaxisConfig config = openedPhyllotaxis({{"count", stored}});
         EXPECT_EQ(config.formulaCount, stored);
         EXPECT_EQ(test::draw(config).subpathCount(), static_cast<std::size_t>(design));
     }

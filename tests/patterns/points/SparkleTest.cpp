@@ -1,13 +1,13 @@
 #include "Penloom/engines/SeededGenerator.h"
 #include "Penloom/engines/points/SparkleEngine.h"
 #include "Penloom/patterns/points/SparkleConfig.h"
+#include "platform/graphics/Angle.h"
 #include "tests/support/GraphicsMatchers.h"
 #include "tests/support/PatternHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 
 #include <climits>
 #include <cmath>
-#include <numbers>
 
 namespace penloom {
 namespace {
@@ -16,8 +16,8 @@ using platform::Point;
 using platform::Rect;
 using test::draw;
 
-constexpr Rect kArea{0, 0, 120, 120};
-constexpr double kPi = std::numbers::pi;
+constexpr Rect kSparkleArea{0, 0, 120, 120};
+using platform::kPi;
 
 /// Every cell drawn, no size spread, no gap.
 SparkleConfig plainSparkles(int columns, int rows, int points) {
@@ -35,13 +35,13 @@ SparkleConfig plainSparkles(int columns, int rows, int points) {
 }
 
 /// The draws of one cell, in the engine's order.
-struct CellDraws {
+struct SparkleCellDraws {
     double q, jx, jy, u;
     int points;
 };
 
-CellDraws nextCell(SeededGenerator& random, int fewest, int most) {
-    CellDraws draws{};
+SparkleCellDraws nextSparkleCell(SeededGenerator& random, int fewest, int most) {
+    SparkleCellDraws draws{};
     draws.q = random.nextDouble(0, 1);
     draws.jx = random.nextDoubleInClosed(-1, 1);
     draws.jy = random.nextDoubleInClosed(-1, 1);
@@ -71,10 +71,10 @@ TEST(SparkleTest, StraightSidesMakeADiamondWithCornersOnTheAxes) {
     SparkleConfig config = plainSparkles(1, 1, 4);
     config.sharpness = 0;
     SeededGenerator random(config.seed);
-    const CellDraws draws = nextCell(random, 4, 4);
+    const SparkleCellDraws draws = nextSparkleCell(random, 4, 4);
     // Overhang 1 + 0.2 − 0.5 = 0.7 cells each side: a cell of 120 / 2.4 = 50 from (35, 35).
     const Point center{60 + 10 * draws.jx, 60 + 10 * draws.jy};
-    const auto drawn = test::subpathVertices(draw(config, kArea));
+    const auto drawn = test::subpathVertices(draw(config, kSparkleArea));
     ASSERT_EQ(drawn.size(), 1u);
     ASSERT_EQ(drawn[0].size(), 241u);
     EXPECT_THAT(drawn[0][0], test::pointNear(center + Point{0, 50}));
@@ -111,7 +111,7 @@ TEST(SparkleTest, CellsTakeTheirDrawsInRowOrderAndTheDensityPicksWhichShow) {
         std::vector<test::Points> expected;
         for (int r = 0; r < 2; ++r)
             for (int col = 0; col < 3; ++col) {
-                const CellDraws d = nextCell(random, c.fewest, c.most);
+                const SparkleCellDraws d = nextSparkleCell(random, c.fewest, c.most);
                 if (d.q >= 0.5)
                     continue;
                 const Point center{origin.x + cell * (col + 0.5 + 0.2 * d.jx),
@@ -121,7 +121,7 @@ TEST(SparkleTest, CellsTakeTheirDrawsInRowOrderAndTheDensityPicksWhichShow) {
                 expected.push_back(outline(center, radius / 2, d.points, c.exponent));
             }
         ASSERT_FALSE(expected.empty());
-        EXPECT_THAT(test::subpathVertices(draw(config, kArea)), test::polylinesNear(expected, 1e-9));
+        EXPECT_THAT(test::subpathVertices(draw(config, kSparkleArea)), test::polylinesNear(expected, 1e-9));
     }
 }
 
@@ -129,23 +129,23 @@ TEST(SparkleTest, ThinningKeepsEachCellsDrawsAndTheSameSeedRepeats) {
     SparkleConfig config = plainSparkles(6, 6, 5);
     config.pointsMax = 8;
     config.rings = 2;
-    const auto full = test::subpathVertices(draw(config, kArea));
+    const auto full = test::subpathVertices(draw(config, kSparkleArea));
     EXPECT_EQ(full.size(), 6u * 6u * 3u);
-    EXPECT_EQ(draw(config, kArea), draw(config, kArea));
+    EXPECT_EQ(draw(config, kSparkleArea), draw(config, kSparkleArea));
     config.density = 0.4;
-    const auto thinned = test::subpathVertices(draw(config, kArea));
+    const auto thinned = test::subpathVertices(draw(config, kSparkleArea));
     ASSERT_FALSE(thinned.empty());
     ASSERT_LT(thinned.size(), full.size());
     for (const test::Points& shown : thinned)
         EXPECT_NE(std::ranges::find(full, shown), full.end());
     config.density = 0;
-    EXPECT_TRUE(draw(config, kArea).isEmpty());
+    EXPECT_TRUE(draw(config, kSparkleArea).isEmpty());
 }
 
 TEST(SparkleTest, AFullGapCollapsesEverySparkleToItsCentre) {
     SparkleConfig config = plainSparkles(2, 2, 4);
     config.gap = 1.5;
-    const auto drawn = test::subpathVertices(draw(config, kArea));
+    const auto drawn = test::subpathVertices(draw(config, kSparkleArea));
     ASSERT_EQ(drawn.size(), 4u);
     for (const test::Points& vertices : drawn) {
         EXPECT_EQ(vertices.size(), 241u);
@@ -165,11 +165,11 @@ TEST(SparkleTest, DegenerateOversizedOrCancelledGridsDrawNothing) {
     // Negative rings draw one outline.
     EXPECT_EQ(draw(test::decoded<SparkleConfig>(test::jsonWith(config, {{"rings", INT_MIN}}))).subpathCount(),
               draw(test::decoded<SparkleConfig>(test::jsonWith(config, {{"rings", 0}}))).subpathCount());
-    EXPECT_TRUE(config.makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(config.makeEngine()->generatePath(kSparkleArea, test::cancelledToken()).isEmpty());
     for (const double extreme : {1e300, -1e300, test::kNaN}) {
         SparkleConfig wild = plainSparkles(3, 3, 5);
         wild.gap = wild.sharpness = wild.sizeVariation = extreme;
-        EXPECT_TRUE(test::isFinite(draw(wild, kArea))) << extreme;
+        EXPECT_TRUE(test::isFinite(draw(wild, kSparkleArea))) << extreme;
     }
 }
 

@@ -16,9 +16,9 @@ namespace {
 
 using platform::JsonValue;
 
-class WordSource final : public RandomSource {
+class MersenneSource final : public RandomSource {
 public:
-    explicit WordSource(std::uint64_t seed) : words_(seed) {}
+    explicit MersenneSource(std::uint64_t seed) : words_(seed) {}
     std::uint64_t nextWord() override { return words_(); }
 
 private:
@@ -99,7 +99,7 @@ TEST(CityscapeTest, TheEngineRaisesMaxHeightWhileTheDocumentKeepsIt) {
 TEST(CityscapeTest, RandomisingAGroupChangesOnlyItsFields) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        WordSource random(seed);
+        MersenneSource random(seed);
         const CityscapeConfig before;
         CityscapeConfig buildings = before;
         buildings.randomize(random, CityscapeElement::all);

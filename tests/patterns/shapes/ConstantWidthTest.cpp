@@ -11,7 +11,7 @@ namespace {
 
 using platform::Point;
 
-constexpr platform::Rect kArea{0, 0, 400, 400};
+constexpr platform::Rect kConstantWidthArea{0, 0, 400, 400};
 
 /// The extent of the points along the direction `angle`.
 double widthAlong(const test::Points& points, double angle) {
@@ -31,7 +31,8 @@ TEST(ConstantWidthTest, ReuleauxPolygonsAreEquallyWideInEveryDirection) {
             ConstantWidthParameters parameters;
             parameters.sides = sides;
             parameters.rotation = rotation;
-            const auto outlines = test::subpathVertices(test::draw(ConstantWidthEngine(parameters), kArea));
+            const auto outlines =
+                test::subpathVertices(test::draw(ConstantWidthEngine(parameters), kConstantWidthArea));
             ASSERT_EQ(outlines.size(), 1u);
             const double width = widthAlong(outlines[0], 0);
             for (double angle = 0; angle < std::numbers::pi; angle += 0.1)
@@ -43,9 +44,9 @@ TEST(ConstantWidthTest, ReuleauxPolygonsAreEquallyWideInEveryDirection) {
 TEST(ConstantWidthTest, EachArcOfTheTriangleIsCentredOnTheOppositeVertex) {
     ConstantWidthParameters parameters;
     parameters.rotation = 90;
-    const auto outline = test::subpathVertices(test::draw(ConstantWidthEngine(parameters), kArea))[0];
+    const auto outline = test::subpathVertices(test::draw(ConstantWidthEngine(parameters), kConstantWidthArea))[0];
     // Fitting keeps the shape; recover the vertices as the points farthest from the centre of the bounds.
-    const Point centre = test::draw(ConstantWidthEngine(parameters), kArea).boundingBox().center();
+    const Point centre = test::draw(ConstantWidthEngine(parameters), kConstantWidthArea).boundingBox().center();
     const std::size_t perArc = 3600 / 3 + 1;
     ASSERT_EQ(outline.size(), 3 * perArc);
     const Point vertex0 = outline[0], vertex1 = outline[perArc], vertex2 = outline[2 * perArc];
@@ -67,7 +68,7 @@ TEST(ConstantWidthTest, DegenerateOrCancelledFiguresDrawNothing) {
     ConstantWidthParameters noSteps;
     noSteps.totalSteps = 0;
     EXPECT_TRUE(test::draw(ConstantWidthEngine(noSteps)).isEmpty());
-    EXPECT_TRUE(ConstantWidthEngine().generatePath(kArea, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(ConstantWidthEngine().generatePath(kConstantWidthArea, test::cancelledToken()).isEmpty());
 }
 
 TEST(ConstantWidthTest, NestedOutlinesShrinkByTheDecay) {
@@ -76,7 +77,7 @@ TEST(ConstantWidthTest, NestedOutlinesShrinkByTheDecay) {
     parameters.smoothing = 0.3;
     parameters.iterations = 3;
     parameters.decay = 0.8;
-    const auto outlines = test::subpathVertices(test::draw(ConstantWidthEngine(parameters), kArea));
+    const auto outlines = test::subpathVertices(test::draw(ConstantWidthEngine(parameters), kConstantWidthArea));
     ASSERT_EQ(outlines.size(), 3u);
     EXPECT_NEAR(widthAlong(outlines[1], 0) / widthAlong(outlines[0], 0), 0.8, 1e-9);
     EXPECT_NEAR(widthAlong(outlines[2], 0) / widthAlong(outlines[0], 0), 0.64, 1e-9);
@@ -91,7 +92,7 @@ TEST(ConstantWidthTest, OutlinesBeyondAnyScaleAreLeftOut) {
             parameters.smoothing = 0.3;
             parameters.iterations = 4;
             parameters.decay = decay;
-            const platform::Path path = test::draw(ConstantWidthEngine(parameters), kArea);
+            const platform::Path path = test::draw(ConstantWidthEngine(parameters), kConstantWidthArea);
             EXPECT_TRUE(test::isFinite(path)) << decay;
             EXPECT_FALSE(path.isEmpty()) << decay;
             EXPECT_LE(test::subpathVertices(path).size(), decay < 1 ? 4u : 1u) << decay;
@@ -105,7 +106,7 @@ TEST(ConstantWidthTest, CornersFollowTheirType) {
         parameters.type = type;
         parameters.sides = sides;
         parameters.smoothing = smoothing;
-        return test::draw(ConstantWidthEngine(parameters), kArea);
+        return test::draw(ConstantWidthEngine(parameters), kConstantWidthArea);
     };
     const platform::Path plain = drawn(ConstantWidthType::reuleaux, 0.4);
     for (const ConstantWidthType type : {ConstantWidthType::meissner, ConstantWidthType::truncated,
@@ -134,7 +135,7 @@ TEST(ConstantWidthTest, SmoothingAboveAHalfNeverRunsAnArcBackwards) {
             ConstantWidthParameters parameters;
             parameters.type = type;
             parameters.smoothing = smoothing;
-            return test::draw(ConstantWidthEngine(parameters), kArea);
+            return test::draw(ConstantWidthEngine(parameters), kConstantWidthArea);
         };
         const platform::Path half = drawn(0.5);
         EXPECT_EQ(drawn(0.7), half);

@@ -2,21 +2,22 @@
 #include "Penloom/engines/shapes/SuperellipseEngine.h"
 #include "Penloom/patterns/schema/ParameterSchema.h"
 #include "Penloom/patterns/shapes/SuperellipseConfig.h"
+#include "platform/graphics/Angle.h"
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PatternHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace penloom {
 namespace {
 
 using platform::JsonValue;
-constexpr platform::Rect kArea{0, 0, 100, 200};
-constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr platform::Rect kSuperellipseArea{0, 0, 100, 200};
+using platform::kTwoPi;
 
-SuperellipseConfig formula(double exponent, double a, double b, std::int64_t iterations = 1, double decay = 1) {
+SuperellipseConfig superellipseFormula(double exponent, double a, double b, std::int64_t iterations = 1,
+                                       double decay = 1) {
     SuperellipseConfig config;
     config.parameterMode = ParameterMode::formula;
     config.formulaExponent = exponent;
@@ -33,7 +34,7 @@ TEST(SuperellipseTest, PointsLieOnTheCurveScaledToHalfTheShorterSide) {
     };
     for (const Case c : {Case{2, 100, 100}, {1, 100, 100}, {5, 100, 40}, {0.5, 60, 100}}) {
         SCOPED_TRACE(c.exponent);
-        const platform::Path path = test::draw(formula(c.exponent, c.a, c.b), kArea);
+        const platform::Path path = test::draw(superellipseFormula(c.exponent, c.a, c.b), kSuperellipseArea);
         ASSERT_EQ(path.points().size(), 3601u);
         const double scale = 50 / std::max(c.a, c.b);
         for (const int i : {0, 300, 450, 1234, 2700, 3600}) {
@@ -59,7 +60,8 @@ TEST(SuperellipseTest, CopiesShrinkByTheDecayAndTheirCountIsCapped) {
     };
     for (const Case c : {Case{5, 0.8, 5}, {3, 0, 3}, {0, 0.8, 0}, {-1, 0.8, 0}, {INT64_MAX, 0.9, 100}}) {
         SCOPED_TRACE(c.iterations);
-        const auto copies = test::subpathVertices(test::draw(formula(2, 100, 100, c.iterations, c.decay), kArea));
+        const auto copies = test::subpathVertices(
+            test::draw(superellipseFormula(2, 100, 100, c.iterations, c.decay), kSuperellipseArea));
         ASSERT_EQ(copies.size(), c.copies);
         ASSERT_EQ(c.copies, std::min<std::size_t>(c.copies, kMaxNestedCopies));
         for (std::size_t k = 0; k < std::min<std::size_t>(copies.size(), 5); ++k)
@@ -70,12 +72,15 @@ TEST(SuperellipseTest, CopiesShrinkByTheDecayAndTheirCountIsCapped) {
 TEST(SuperellipseTest, DegenerateOrCancelledDrawsNothing) {
     SuperellipseEngine zeroSteps;
     zeroSteps.totalSteps = 0;
-    EXPECT_TRUE(test::draw(zeroSteps, kArea).isEmpty());
-    EXPECT_TRUE(test::draw(formula(2, 0, 0), kArea).isEmpty());
-    EXPECT_TRUE(test::draw(formula(2, -5, -1), kArea).isEmpty());
-    EXPECT_TRUE(formula(2, 100, 100).makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(test::draw(zeroSteps, kSuperellipseArea).isEmpty());
+    EXPECT_TRUE(test::draw(superellipseFormula(2, 0, 0), kSuperellipseArea).isEmpty());
+    EXPECT_TRUE(test::draw(superellipseFormula(2, -5, -1), kSuperellipseArea).isEmpty());
+    EXPECT_TRUE(superellipseFormula(2, 100, 100)
+                    .makeEngine()
+                    ->generatePath(kSuperellipseArea, test::cancelledToken())
+                    .isEmpty());
     // Exponent 0 squeezes the curve onto its axes; nothing that is not finite reaches the path.
-    EXPECT_TRUE(test::isFinite(test::draw(formula(-1, 100, 100), kArea)));
+    EXPECT_TRUE(test::isFinite(test::draw(superellipseFormula(-1, 100, 100), kSuperellipseArea)));
 }
 
 TEST(SuperellipseTest, ProportionSetsTheSemiAxes) {
@@ -109,11 +114,11 @@ TEST(SuperellipseTest, DesignModeWritesTheSemiAxesOfItsProportion) {
 
 TEST(SuperellipseTest, ReadingFillsBothViewsAndRoundTrips) {
     const SuperellipseConfig zeroB =
-        test::decoded<SuperellipseConfig>(test::jsonWith(formula(2, 80, 0), {{"semiAxisB", 0}}));
+        test::decoded<SuperellipseConfig>(test::jsonWith(superellipseFormula(2, 80, 0), {{"semiAxisB", 0}}));
     EXPECT_EQ(zeroB.proportion, 1.0);
     EXPECT_EQ(zeroB.formulaSemiAxisB, 0);
 
-    SuperellipseConfig config = formula(3.25, 120.5, 60, 7, 0.8);
+    SuperellipseConfig config = superellipseFormula(3.25, 120.5, 60, 7, 0.8);
     config.syncDesignFromFormula();
     EXPECT_EQ(test::reloaded(config), config);
     for (const char* key : {"parameterMode", "exponent", "semiAxisA", "semiAxisB", "iterations", "decay"}) {
@@ -124,7 +129,7 @@ TEST(SuperellipseTest, ReadingFillsBothViewsAndRoundTrips) {
 }
 
 TEST(SuperellipseTest, RandomisingChangesTheDesignKnobsOnly) {
-    SuperellipseConfig config = formula(4, 100, 20);
+    SuperellipseConfig config = superellipseFormula(4, 100, 20);
     auto random = test::ScriptedRandomSource::at({0, 1, 0, 0.5, 1});
     config.randomize(random);
     EXPECT_EQ(config.shape, 0.3);

@@ -2,21 +2,21 @@
 #include "Penloom/engines/shapes/SuperformulaEngine.h"
 #include "Penloom/patterns/schema/ParameterSchema.h"
 #include "Penloom/patterns/shapes/SuperformulaConfig.h"
+#include "platform/graphics/Angle.h"
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PatternHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace penloom {
 namespace {
 
 using platform::JsonValue;
-constexpr platform::Rect kArea{0, 0, 100, 200};
-constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr platform::Rect kSuperformulaArea{0, 0, 100, 200};
+using platform::kTwoPi;
 
-SuperformulaConfig formula(double m, double n1, double n2, double n3, double a = 1, double b = 1) {
+SuperformulaConfig superformula(double m, double n1, double n2, double n3, double a = 1, double b = 1) {
     SuperformulaConfig config;
     config.parameterMode = ParameterMode::formula;
     config.formulaM = m;
@@ -38,13 +38,14 @@ double radius(const SuperformulaConfig& c, double phi) {
 }
 
 TEST(SuperformulaTest, PointsFollowTheFormulaScaledToHalfTheShorterSide) {
-    const SuperformulaConfig cases[] = {formula(4, 2, 2, 2), formula(6, 1, 7, 8), formula(5, 0.5, 1.5, 1.5, 1, 0.6)};
+    const SuperformulaConfig cases[] = {superformula(4, 2, 2, 2), superformula(6, 1, 7, 8),
+                                        superformula(5, 0.5, 1.5, 1.5, 1, 0.6)};
     for (const SuperformulaConfig& config : cases) {
         SCOPED_TRACE(config.toJson().dump());
         double extent = 0;
         for (int j = 0; j <= 3600; ++j)
             extent = std::max(extent, radius(config, kTwoPi * j / 3600));
-        const platform::Path path = test::draw(config, kArea);
+        const platform::Path path = test::draw(config, kSuperformulaArea);
         ASSERT_EQ(path.points().size(), 3601u);
         for (const int i : {0, 137, 900, 1800, 2999, 3600}) {
             const double phi = kTwoPi * i / 3600;
@@ -56,9 +57,9 @@ TEST(SuperformulaTest, PointsFollowTheFormulaScaledToHalfTheShorterSide) {
 
 TEST(SuperformulaTest, ExponentsWhoseRadiusOverflowsStillDrawAFiniteFigure) {
     // At n1 0.1, n2 = n3 = 40 and a = b = 5 the radius S^(−10) exceeds the largest double at most angles.
-    const SuperformulaConfig config = formula(6, 0.1, 40, 40, 5, 5);
+    const SuperformulaConfig config = superformula(6, 0.1, 40, 40, 5, 5);
     ASSERT_TRUE(std::isinf(radius(config, kTwoPi / 12)));
-    const platform::Path path = test::draw(config, kArea);
+    const platform::Path path = test::draw(config, kSuperformulaArea);
     ASSERT_FALSE(path.isEmpty());
     EXPECT_TRUE(test::isFinite(path));
     double farthest = 0;
@@ -74,10 +75,10 @@ TEST(SuperformulaTest, CopiesShrinkByTheDecayAndTheirCountIsCapped) {
     };
     for (const Case c : {Case{5, 5}, {0, 0}, {-4, 0}, {1'000'000'000'000, std::size_t(kMaxNestedCopies)}}) {
         SCOPED_TRACE(c.iterations);
-        SuperformulaConfig config = formula(4, 2, 2, 2);
+        SuperformulaConfig config = superformula(4, 2, 2, 2);
         config.iterations = c.iterations;
         config.decay = 0.8;
-        const auto copies = test::subpathVertices(test::draw(config, kArea));
+        const auto copies = test::subpathVertices(test::draw(config, kSuperformulaArea));
         ASSERT_EQ(copies.size(), c.copies);
         for (std::size_t k = 0; k < std::min<std::size_t>(copies.size(), 5); ++k)
             EXPECT_NEAR(copies[k][0].x - 50, 50 * std::pow(0.8, double(k)), 1e-9);
@@ -87,11 +88,12 @@ TEST(SuperformulaTest, CopiesShrinkByTheDecayAndTheirCountIsCapped) {
 TEST(SuperformulaTest, DegenerateOrCancelledDrawsNothing) {
     SuperformulaEngine zeroSteps;
     zeroSteps.totalSteps = 0;
-    EXPECT_TRUE(test::draw(zeroSteps, kArea).isEmpty());
+    EXPECT_TRUE(test::draw(zeroSteps, kSuperformulaArea).isEmpty());
     // Both scales 0 put every sample on the centre, so there is no extent.
-    EXPECT_TRUE(test::draw(formula(4, 2, 2, 2, 0, 0), kArea).isEmpty());
-    EXPECT_TRUE(test::draw(formula(4, test::kNaN, 2, 2), kArea).isEmpty());
-    EXPECT_TRUE(formula(4, 2, 2, 2).makeEngine()->generatePath(kArea, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(test::draw(superformula(4, 2, 2, 2, 0, 0), kSuperformulaArea).isEmpty());
+    EXPECT_TRUE(test::draw(superformula(4, test::kNaN, 2, 2), kSuperformulaArea).isEmpty());
+    EXPECT_TRUE(
+        superformula(4, 2, 2, 2).makeEngine()->generatePath(kSuperformulaArea, test::cancelledToken()).isEmpty());
 }
 
 TEST(SuperformulaTest, DesignKnobsComeFromTheFormulaSet) {
@@ -108,14 +110,14 @@ TEST(SuperformulaTest, DesignKnobsComeFromTheFormulaSet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m);
-        SuperformulaConfig config = formula(c.m, 0.7, c.n2, c.n3, c.a, c.b);
+        SuperformulaConfig config = superformula(c.m, 0.7, c.n2, c.n3, c.a, c.b);
         config.syncDesignFromFormula();
         EXPECT_EQ(config.symmetry, c.symmetry);
         EXPECT_EQ(config.pointiness, 0.7);
         EXPECT_EQ(config.roundness, c.roundness);
         EXPECT_EQ(config.stretch, c.stretch);
     }
-    SuperformulaConfig config = formula(3, 1, 3, 5);
+    SuperformulaConfig config = superformula(3, 1, 3, 5);
     config.syncDesignFromFormula();
     config.syncFormulaFromDesign();
     EXPECT_EQ(config.formulaN2, 4);
@@ -139,7 +141,7 @@ TEST(SuperformulaTest, DesignModeWritesTheFormulaSetItStandsFor) {
 }
 
 TEST(SuperformulaTest, FormulaModeRoundTripsAndMissingKeysFail) {
-    SuperformulaConfig config = formula(5.5, 0.3, 12.125, 2, 1.5, 0.75);
+    SuperformulaConfig config = superformula(5.5, 0.3, 12.125, 2, 1.5, 0.75);
     config.iterations = 4;
     config.decay = 0.9;
     config.syncDesignFromFormula();
@@ -166,7 +168,7 @@ TEST(SuperformulaTest, DecayRowShowsOnlyForSeveralCopies) {
 }
 
 TEST(SuperformulaTest, RandomisingDrawsTheKnobsInOrderAndKeepsTheFormulaSet) {
-    SuperformulaConfig config = formula(3, 1, 1, 1);
+    SuperformulaConfig config = superformula(3, 1, 1, 1);
     auto random = test::ScriptedRandomSource::at({0, 1, 0, 1, 1, 0});
     config.randomize(random);
     EXPECT_EQ(config.symmetry, 2);

@@ -18,7 +18,7 @@ using platform::Point;
 using Group = DifferentialGrowthEngine::Group;
 
 constexpr double kPointsPerMillimetre = 72 / 25.4;
-constexpr platform::Rect kArea{0, 0, 400, 300};
+constexpr platform::Rect kGrowthArea{0, 0, 400, 300};
 
 DifferentialGrowthParameters growth(DifferentialGrowthType type, std::int64_t iterations) {
     DifferentialGrowthParameters parameters;
@@ -34,7 +34,7 @@ TEST(DifferentialGrowthTest, StartShapesFollowTheirFormulasAndDrawsInOrder) {
     auto parameters = growth(DifferentialGrowthType::closedLoop, 1);
     parameters.seedSize = 0.2;
     SeededGenerator random(parameters.seed);
-    const auto groups = DifferentialGrowthEngine(parameters).makeSeedGroups(random, kArea);
+    const auto groups = DifferentialGrowthEngine(parameters).makeSeedGroups(random, kGrowthArea);
     ASSERT_EQ(groups.size(), 1u);
     // The inner rectangle: 12 mm in from every side.
     const double margin = 12 * kPointsPerMillimetre;
@@ -51,7 +51,7 @@ TEST(DifferentialGrowthTest, StartShapesFollowTheirFormulasAndDrawsInOrder) {
 
     parameters.type = DifferentialGrowthType::openChain;
     SeededGenerator chainRandom(parameters.seed);
-    const auto chain = DifferentialGrowthEngine(parameters).makeSeedGroups(chainRandom, kArea);
+    const auto chain = DifferentialGrowthEngine(parameters).makeSeedGroups(chainRandom, kGrowthArea);
     const double chainLength = std::min((400 - 2 * margin) * 0.95, (300 - 2 * margin) * 0.2 * 4);
     EXPECT_THAT((std::vector{chain[0].nodes.front(), chain[0].nodes.back()}),
                 test::polylineNear({{200 - chainLength / 2, 150}, {200 + chainLength / 2, 150}}));
@@ -59,7 +59,7 @@ TEST(DifferentialGrowthTest, StartShapesFollowTheirFormulasAndDrawsInOrder) {
 
     parameters.type = DifferentialGrowthType::concentricRings;
     SeededGenerator ringRandom(parameters.seed);
-    const auto rings = DifferentialGrowthEngine(parameters).makeSeedGroups(ringRandom, kArea);
+    const auto rings = DifferentialGrowthEngine(parameters).makeSeedGroups(ringRandom, kGrowthArea);
     ASSERT_EQ(rings.size(), 3u);
     const double outer = radius + (300 - 2 * margin) * 0.08 * 2;
     for (const Point node : rings[2].nodes)
@@ -71,13 +71,14 @@ TEST(DifferentialGrowthTest, TheSameSeedGrowsTheSameDrawingAndAnotherSeedAnother
                             DifferentialGrowthType::multipleSeeds, DifferentialGrowthType::concentricRings}) {
         SCOPED_TRACE(int(type));
         auto parameters = growth(type, 60);
-        const platform::Path first = test::draw(DifferentialGrowthEngine(parameters), kArea);
+        const platform::Path first = test::draw(DifferentialGrowthEngine(parameters), kGrowthArea);
         EXPECT_FALSE(first.isEmpty());
-        EXPECT_EQ(test::draw(DifferentialGrowthEngine(parameters), kArea), first);
+        EXPECT_EQ(test::draw(DifferentialGrowthEngine(parameters), kGrowthArea), first);
         parameters.seed = 43;
-        EXPECT_NE(test::draw(DifferentialGrowthEngine(parameters), kArea), first);
+        EXPECT_NE(test::draw(DifferentialGrowthEngine(parameters), kGrowthArea), first);
         const platform::Rect bounds = first.boundingBox();
-        EXPECT_NEAR(std::max(bounds.width / kArea.width, bounds.height / kArea.height), 1, 1e-9) << "fitted";
+        EXPECT_NEAR(std::max(bounds.width / kGrowthArea.width, bounds.height / kGrowthArea.height), 1, 1e-9)
+            << "fitted";
     }
 }
 
@@ -87,10 +88,11 @@ TEST(DifferentialGrowthTest, DegenerateInputsDrawNothingAndCancellationKeepsTheG
         auto degenerate = parameters;
         degenerate.iterations = iterations;
         degenerate.seedNodeCount = nodes;
-        EXPECT_TRUE(test::draw(DifferentialGrowthEngine(degenerate), kArea).isEmpty()) << iterations << " " << nodes;
+        EXPECT_TRUE(test::draw(DifferentialGrowthEngine(degenerate), kGrowthArea).isEmpty())
+            << iterations << " " << nodes;
     }
     EXPECT_TRUE(test::draw(DifferentialGrowthEngine(parameters), {0, 0, 60, 300}).isEmpty()) << "no inner area";
-    EXPECT_TRUE(DifferentialGrowthEngine(parameters).generatePath(kArea, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(DifferentialGrowthEngine(parameters).generatePath(kGrowthArea, test::cancelledToken()).isEmpty());
 }
 
 // Growths this large have their forces computed in bands of the page on several threads; a band sums the pushes on

@@ -19,10 +19,11 @@ using platform::PathVerb;
 using platform::Point;
 using std::numbers::pi;
 
-constexpr platform::Rect kFrame{0, 0, 200, 100};  // the unit disc becomes the circle of radius 50 about (100, 50)
+// The unit disc becomes the circle of radius 50 about (100, 50).
+constexpr platform::Rect kHyperbolicFrame{0, 0, 200, 100};
 
-HyperbolicTilingEngine engine(int sides, int valence, HyperbolicModel model, int layers = 1,
-                              HyperbolicDecoration decoration = HyperbolicDecoration::none) {
+HyperbolicTilingEngine hyperbolicEngine(int sides, int valence, HyperbolicModel model, int layers = 1,
+                                        HyperbolicDecoration decoration = HyperbolicDecoration::none) {
     HyperbolicTilingEngine result;
     result.sides = sides;
     result.valence = valence;
@@ -69,12 +70,13 @@ TEST(HyperbolicTilingTest, TheNearestTypeKeepsTheEarlierOnATie) {
 TEST(HyperbolicTilingTest, TheCentralTileSitsOnItsCircleInEitherModel) {
     for (const auto& [p, q] : {std::pair{7, 3}, {4, 5}, {3, 8}}) {
         SCOPED_TRACE(p);
-        const auto klein0 = subpathVertices(draw(engine(p, q, HyperbolicModel::klein), kFrame));
+        const auto klein0 = subpathVertices(draw(hyperbolicEngine(p, q, HyperbolicModel::klein), kHyperbolicFrame));
         ASSERT_FALSE(klein0.empty());
         EXPECT_THAT(
             klein0.front(),
             polylineNear({laidOut(klein(centralVertex(p, q, 0))), laidOut(klein(centralVertex(p, q, 1)))}, 1e-9));
-        const auto arc = subpathVertices(draw(engine(p, q, HyperbolicModel::poincare), kFrame)).front();
+        const auto arc =
+            subpathVertices(draw(hyperbolicEngine(p, q, HyperbolicModel::poincare), kHyperbolicFrame)).front();
         EXPECT_THAT(arc.front(), pointNear(laidOut(centralVertex(p, q, 0)), 1e-9));
         EXPECT_THAT(arc.back(), pointNear(laidOut(centralVertex(p, q, 1)), 1e-9));
         EXPECT_GE(arc.size(), 3u);
@@ -84,47 +86,49 @@ TEST(HyperbolicTilingTest, TheCentralTileSitsOnItsCircleInEitherModel) {
 
 TEST(HyperbolicTilingTest, SharedEdgesAreDrawnOnceAndDualSegmentsOnlyBetweenTwoTiles) {
     // {7, 3} to one layer: the centre and its seven neighbours, each neighbour touching the next.
-    const platform::Path edges = draw(engine(7, 3, HyperbolicModel::klein), kFrame);
+    const platform::Path edges = draw(hyperbolicEngine(7, 3, HyperbolicModel::klein), kHyperbolicFrame);
     EXPECT_EQ(edges.subpathCount(), 7u + 7 * 6 - 7);
-    const platform::Path dual = draw(engine(7, 3, HyperbolicModel::klein, 1, HyperbolicDecoration::dual), kFrame);
+    const platform::Path dual =
+        draw(hyperbolicEngine(7, 3, HyperbolicModel::klein, 1, HyperbolicDecoration::dual), kHyperbolicFrame);
     EXPECT_EQ(dual.subpathCount() - edges.subpathCount(), 7u + 7);
     for (const auto& segment : subpathVertices(dual))
         EXPECT_EQ(segment.size(), 2u);
 }
 
 TEST(HyperbolicTilingTest, LayersAndTilesAreBounded) {
-    EXPECT_EQ(draw(engine(7, 3, HyperbolicModel::klein, 0), kFrame),
-              draw(engine(7, 3, HyperbolicModel::klein, 1), kFrame));
-    EXPECT_EQ(draw(engine(5, 4, HyperbolicModel::klein, 20), kFrame),
-              draw(engine(5, 4, HyperbolicModel::klein, 8), kFrame));
-    HyperbolicTilingEngine capped = engine(7, 3, HyperbolicModel::klein, 8, HyperbolicDecoration::nested);
+    EXPECT_EQ(draw(hyperbolicEngine(7, 3, HyperbolicModel::klein, 0), kHyperbolicFrame),
+              draw(hyperbolicEngine(7, 3, HyperbolicModel::klein, 1), kHyperbolicFrame));
+    EXPECT_EQ(draw(hyperbolicEngine(5, 4, HyperbolicModel::klein, 20), kHyperbolicFrame),
+              draw(hyperbolicEngine(5, 4, HyperbolicModel::klein, 8), kHyperbolicFrame));
+    HyperbolicTilingEngine capped = hyperbolicEngine(7, 3, HyperbolicModel::klein, 8, HyperbolicDecoration::nested);
     capped.maxTiles = 10;
-    EXPECT_EQ(verbCount(draw(capped, kFrame), PathVerb::close), 10u);
+    EXPECT_EQ(verbCount(draw(capped, kHyperbolicFrame), PathVerb::close), 10u);
     // A hand-edited side count draws at the engine's bound instead of asking for a billion vertices per tile.
-    EXPECT_EQ(draw(engine(1'000'000'000, 3, HyperbolicModel::klein), kFrame),
-              draw(engine(HyperbolicTilingEngine::kMaxSides, 3, HyperbolicModel::klein), kFrame));
+    EXPECT_EQ(draw(hyperbolicEngine(1'000'000'000, 3, HyperbolicModel::klein), kHyperbolicFrame),
+              draw(hyperbolicEngine(HyperbolicTilingEngine::kMaxSides, 3, HyperbolicModel::klein), kHyperbolicFrame));
 }
 
 TEST(HyperbolicTilingTest, NestedOutlinesShrinkInTheModelThatIsDrawn) {
     for (const HyperbolicModel model : {HyperbolicModel::poincare, HyperbolicModel::klein}) {
-        const auto outlines = subpathVertices(draw(engine(6, 4, model, 1, HyperbolicDecoration::nested), kFrame));
+        const auto outlines =
+            subpathVertices(draw(hyperbolicEngine(6, 4, model, 1, HyperbolicDecoration::nested), kHyperbolicFrame));
         const Point vertex = centralVertex(6, 4, 0);
         const Point shown = model == HyperbolicModel::klein ? klein(vertex) : vertex;
         // The central tile's outline is the first closed one; its centre is the disc's.
-        const platform::Path path = draw(engine(6, 4, model, 1), kFrame);
+        const platform::Path path = draw(hyperbolicEngine(6, 4, model, 1), kHyperbolicFrame);
         const auto first = outlines[path.subpathCount()];
         EXPECT_THAT(first.front(), pointNear(laidOut({0.55 * shown.x, 0.55 * shown.y}), 1e-9));
     }
 }
 
 TEST(HyperbolicTilingTest, DegenerateFramesAndCancellationDrawNothing) {
-    const HyperbolicTilingEngine tiling = engine(7, 3, HyperbolicModel::poincare, 3);
+    const HyperbolicTilingEngine tiling = hyperbolicEngine(7, 3, HyperbolicModel::poincare, 3);
     EXPECT_TRUE(draw(tiling, {0, 0, 0, 100}).isEmpty());
     EXPECT_TRUE(draw(tiling, {0, 0, -100, 100}).isEmpty());
-    EXPECT_TRUE(tiling.generatePath(kFrame, cancelledToken()).isEmpty());
+    EXPECT_TRUE(tiling.generatePath(kHyperbolicFrame, cancelledToken()).isEmpty());
     HyperbolicTilingEngine bounded = tiling;
     bounded.showBoundary = true;
-    EXPECT_THAT(draw(bounded, kFrame).boundingBox(), rectNear({50, 0, 100, 100}, 1e-6));
+    EXPECT_THAT(draw(bounded, kHyperbolicFrame).boundingBox(), rectNear({50, 0, 100, 100}, 1e-6));
 }
 
 TEST(HyperbolicTilingTest, DocumentsHoldTheActiveSetAndReadAsWritten) {
@@ -164,8 +168,8 @@ TEST(HyperbolicTilingTest, RandomisingInFormulaModeKeepsTheUsersPair) {
     config.parameterMode = ParameterMode::design;
     config.randomize(random);
     EXPECT_EQ(std::pair(config.formulaSides, config.formulaValence), std::pair(7, 3));
-    EXPECT_EQ(config.makeEngine()->generatePath(kFrame, platform::CancellationToken::never()),
-              draw(HyperbolicTilingEngine(HyperbolicTilingParameters{7, 3, 5}), kFrame));
+    EXPECT_EQ(config.makeEngine()->generatePath(kHyperbolicFrame, platform::CancellationToken::never()),
+              draw(HyperbolicTilingEngine(HyperbolicTilingParameters{7, 3, 5}), kHyperbolicFrame));
 }
 
 TEST(HyperbolicTilingTest, ThePickerSetsTheFormulaPairAndTheValenceRowShowsTheOneDrawn) {

@@ -17,7 +17,7 @@ using namespace test;
 using platform::Point;
 using enum TessellationType;
 
-constexpr platform::Rect kFrame{20, 10, 300, 200};
+constexpr platform::Rect kGapFrame{20, 10, 300, 200};
 
 double area(const Points& polygon) {
     double sum = 0;
@@ -108,15 +108,15 @@ TEST(TessellationGapTest, EveryTileIsASimpleOutlineTheGapFromEveryOtherInsideThe
             tiling.gapMM = setting.gapMM;
             SCOPED_TRACE(variant.name + ", " + std::to_string(setting.tileSizeMM) + " mm turned " +
                          std::to_string(setting.rotation) + "°, gap " + std::to_string(setting.gapMM) + " mm");
-            const auto drawn = tiling.drawnTiles(kFrame, platform::CancellationToken::never());
+            const auto drawn = tiling.drawnTiles(kGapFrame, platform::CancellationToken::never());
             const double gap = pointsFromMillimeters(setting.gapMM);
-            const OutlineFaults faults = outlineFaults(drawn.pieces, drawn.tileOf, kFrame, gap, 1e-9 * gap + 1e-9);
+            const OutlineFaults faults = outlineFaults(drawn.pieces, drawn.tileOf, kGapFrame, gap, 1e-9 * gap + 1e-9);
             EXPECT_EQ(faults.selfCrossing, 0u) << "first at outline " << faults.firstCrossing;
             EXPECT_EQ(faults.outside, 0u);
             EXPECT_EQ(faults.closePairs, 0u) << "closest " << faults.closest << " pt, outlines "
                                              << faults.firstClosePair.first << " and " << faults.firstClosePair.second;
-            EXPECT_EQ(lostTiles(drawn.tiles, drawn.tileOf, kFrame, setting.rotation * std::numbers::pi / 180, gap / 2,
-                                TileOffset::kMiterLimit),
+            EXPECT_EQ(lostTiles(drawn.tiles, drawn.tileOf, kGapFrame, setting.rotation * std::numbers::pi / 180,
+                                gap / 2, TileOffset::kMiterLimit),
                       0u)
                 << "tiles with room for an inset left out";
             // The drawing is these outlines, each closed by a line back to its first corner.
@@ -125,7 +125,7 @@ TEST(TessellationGapTest, EveryTileIsASimpleOutlineTheGapFromEveryOtherInsideThe
                 closed.push_back(piece);
                 closed.back().push_back(piece.front());
             }
-            EXPECT_EQ(subpathVertices(draw(tiling, kFrame)), closed);
+            EXPECT_EQ(subpathVertices(draw(tiling, kGapFrame)), closed);
         }
     }
 }

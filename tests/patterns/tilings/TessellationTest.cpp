@@ -29,9 +29,10 @@ using platform::JsonValue;
 using platform::Point;
 using enum TessellationType;
 
-constexpr platform::Rect kFrame{20, 10, 300, 200};
+constexpr platform::Rect kTessellationFrame{20, 10, 300, 200};
 
-TessellationEngine engine(TessellationType type, double tileSizeMM = 10, double rotation = 0, double gapMM = 0) {
+TessellationEngine tessellationEngine(TessellationType type, double tileSizeMM = 10, double rotation = 0,
+                                      double gapMM = 0) {
     TessellationEngine result;
     result.type = type;
     result.tileSizeMM = tileSizeMM;
@@ -40,7 +41,7 @@ TessellationEngine engine(TessellationType type, double tileSizeMM = 10, double 
     return result;
 }
 
-double area(const Points& polygon) {
+double polygonArea(const Points& polygon) {
     double sum = 0;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Point p = polygon[i], q = polygon[(i + 1) % polygon.size()];
@@ -52,7 +53,7 @@ double area(const Points& polygon) {
 double tileArea(const platform::Path& path) {
     double sum = 0;
     for (const Points& polygon : subpathVertices(path))
-        sum += area(polygon);
+        sum += polygonArea(polygon);
     return sum;
 }
 
@@ -60,20 +61,20 @@ TEST(TessellationTest, EveryTypeDrawsInsideTheFrameAndReproducibly) {
     for (const TessellationType type : platform::allCases<TessellationType>()) {
         SCOPED_TRACE(platform::caseName(type));
         for (const double rotation : {0.0, 30.0}) {
-            const TessellationEngine tiling = engine(type, 12, rotation, 0.5);
-            const platform::Path path = draw(tiling, kFrame);
+            const TessellationEngine tiling = tessellationEngine(type, 12, rotation, 0.5);
+            const platform::Path path = draw(tiling, kTessellationFrame);
             ASSERT_FALSE(path.isEmpty());
             const platform::Rect box = path.boundingBox();
-            EXPECT_GE(box.minX(), kFrame.minX() - 1e-9);
-            EXPECT_LE(box.maxX(), kFrame.maxX() + 1e-9);
-            EXPECT_GE(box.minY(), kFrame.minY() - 1e-9);
-            EXPECT_LE(box.maxY(), kFrame.maxY() + 1e-9);
-            EXPECT_EQ(pathDigest(path), pathDigest(draw(tiling, kFrame)));
+            EXPECT_GE(box.minX(), kTessellationFrame.minX() - 1e-9);
+            EXPECT_LE(box.maxX(), kTessellationFrame.maxX() + 1e-9);
+            EXPECT_GE(box.minY(), kTessellationFrame.minY() - 1e-9);
+            EXPECT_LE(box.maxY(), kTessellationFrame.maxY() + 1e-9);
+            EXPECT_EQ(pathDigest(path), pathDigest(draw(tiling, kTessellationFrame)));
         }
-        EXPECT_TRUE(draw(engine(type, 0), kFrame).isEmpty());
-        EXPECT_TRUE(draw(engine(type, -3), kFrame).isEmpty());
-        EXPECT_TRUE(draw(engine(type), {0, 0, 0, 100}).isEmpty());
-        EXPECT_TRUE(engine(type).generatePath(kFrame, cancelledToken()).isEmpty());
+        EXPECT_TRUE(draw(tessellationEngine(type, 0), kTessellationFrame).isEmpty());
+        EXPECT_TRUE(draw(tessellationEngine(type, -3), kTessellationFrame).isEmpty());
+        EXPECT_TRUE(draw(tessellationEngine(type), {0, 0, 0, 100}).isEmpty());
+        EXPECT_TRUE(tessellationEngine(type).generatePath(kTessellationFrame, cancelledToken()).isEmpty());
     }
 }
 
@@ -98,7 +99,8 @@ TEST(TessellationTest, LatticeTilingsCoverTheFrameWithoutGapsOrOverlapsAlsoWhenT
     for (const TessellationType type : types)
         for (const double rotation : {0.0, 30.0, 90.0}) {
             SCOPED_TRACE(std::string(platform::caseName(type)) + " " + std::to_string(rotation));
-            EXPECT_NEAR(tileArea(draw(engine(type, 9, rotation), kFrame)), 300.0 * 200, 1e-6 * 300 * 200);
+            EXPECT_NEAR(tileArea(draw(tessellationEngine(type, 9, rotation), kTessellationFrame)), 300.0 * 200,
+                        1e-6 * 300 * 200);
         }
 }
 
@@ -108,7 +110,7 @@ TEST(TessellationTest, TheFirstSquareAndTheGridFollowTheLattice) {
     ASSERT_EQ(squares.size(), 36u);
     EXPECT_THAT(squares.front(), polylineNear({{-40, -40}, {-10, -40}, {-10, -10}, {-40, -10}}));
     // Drawn, the block is cut to the frame: 4 × 4 pieces, the first from the frame's corner.
-    const auto drawn = subpathVertices(draw(engine(square, millimetersFromPoints(30)), {0, 0, 100, 100}));
+    const auto drawn = subpathVertices(draw(tessellationEngine(square, millimetersFromPoints(30)), {0, 0, 100, 100}));
     EXPECT_EQ(drawn.size(), 16u);
     EXPECT_THAT(drawn.front().front(), pointNear({0, 0}));
 }
@@ -133,8 +135,8 @@ TEST(TessellationTest, GapsAreTheWidthAskedForBetweenRegularAndIrregularTiles) {
                           {cubes, rhombSide * rhombSide * std::sin(std::numbers::pi / 3)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(platform::caseName(c.type));
-        const auto tiles =
-            subpathVertices(draw(engine(c.type, millimetersFromPoints(s), 0, millimetersFromPoints(2 * h)), frame));
+        const auto tiles = subpathVertices(
+            draw(tessellationEngine(c.type, millimetersFromPoints(s), 0, millimetersFromPoints(2 * h)), frame));
         std::size_t inside = 0;
         for (const Points& tile : tiles) {
             const auto [minX, maxX] = std::ranges::minmax(tile, {}, &Point::x);
@@ -142,7 +144,7 @@ TEST(TessellationTest, GapsAreTheWidthAskedForBetweenRegularAndIrregularTiles) {
             if (minX.x <= 0 || maxX.x >= 400 || minY.y <= 0 || maxY.y >= 400)
                 continue;
             ++inside;
-            EXPECT_NEAR(area(tile), c.area, 1e-6);
+            EXPECT_NEAR(polygonArea(tile), c.area, 1e-6);
         }
         EXPECT_GT(inside, 20u);
     }
@@ -244,7 +246,7 @@ TEST(TessellationTest, StellatedTilesWithAGapKeepItFromEveryNeighbour) {
             for (const double gapMM : {1.0, 3.0, 8.0}) {
                 SCOPED_TRACE(std::string(platform::caseName(base)) + " stellated by " + std::to_string(amount) +
                              " with a gap of " + std::to_string(gapMM) + " mm");
-                TessellationEngine stellated = engine(TessellationType::stellated, 25, 15, gapMM);
+                TessellationEngine stellated = tessellationEngine(TessellationType::stellated, 25, 15, gapMM);
                 stellated.stellationBase = base;
                 stellated.stellationAmount = amount;
                 // Tiles cut by the frame are left out: a concave tile's cut joins its pieces along the frame.
@@ -279,11 +281,11 @@ TEST(TessellationTest, AnInsetThatWouldTurnATileInsideOutDropsIt) {
     EXPECT_TRUE(TessellationGeometry::keepsOrientation(rhomb, TessellationGeometry::insetByEdges(rhomb, 0.5)));
     EXPECT_FALSE(TessellationGeometry::keepsOrientation(rhomb, TessellationGeometry::insetByEdges(rhomb, 3)));
     // Penrose rhombs with a gap wider than the thin rhombs: those are left out, none drawn over its neighbours.
-    TessellationEngine penrose = engine(penroseP3, 10, 0, 0);
+    TessellationEngine penrose = tessellationEngine(penroseP3, 10, 0, 0);
     penrose.substitutionDepth = 3;
-    const std::size_t all = draw(penrose, kFrame).subpathCount();
+    const std::size_t all = draw(penrose, kTessellationFrame).subpathCount();
     penrose.gapMM = 4;
-    const platform::Path gapped = draw(penrose, kFrame);
+    const platform::Path gapped = draw(penrose, kTessellationFrame);
     EXPECT_LT(gapped.subpathCount(), all);
     EXPECT_GT(gapped.subpathCount(), 0u);
 }
@@ -401,17 +403,18 @@ TEST(AperiodicTilingTest, SubstitutionsGiveTheKnownTileCounts) {
 TEST(AperiodicTilingTest, HandEditedDepthsDrawAtTheBound) {
     for (const TessellationType type : {penroseP3, chairTiling, pinwheel, hatTile}) {
         SCOPED_TRACE(platform::caseName(type));
-        TessellationEngine bounded = engine(type, 2);
+        TessellationEngine bounded = tessellationEngine(type, 2);
         bounded.substitutionDepth = TessellationEngine::kMaxSubstitutionDepth;
         TessellationEngine huge = bounded;
         huge.substitutionDepth = 1'000'000'000'000;
-        EXPECT_EQ(pathDigest(draw(huge, kFrame)), pathDigest(draw(bounded, kFrame)));
+        EXPECT_EQ(pathDigest(draw(huge, kTessellationFrame)), pathDigest(draw(bounded, kTessellationFrame)));
         huge.substitutionDepth = -4;
         bounded.substitutionDepth = 0;
-        EXPECT_EQ(pathDigest(draw(huge, kFrame)), pathDigest(draw(bounded, kFrame)));
+        EXPECT_EQ(pathDigest(draw(huge, kTessellationFrame)), pathDigest(draw(bounded, kTessellationFrame)));
     }
     // A tile far smaller than the slider allows is drawn at the size that keeps the cell count bounded.
-    EXPECT_LE(draw(engine(square, 1e-6), kFrame).subpathCount(), TessellationEngine::kMaxCells * 1.1);
+    EXPECT_LE(draw(tessellationEngine(square, 1e-6), kTessellationFrame).subpathCount(),
+              TessellationEngine::kMaxCells * 1.1);
 }
 
 TEST(HatTilingTest, TheMetatilesHoldTheKnownNumbersOfHats) {
@@ -425,11 +428,11 @@ TEST(HatTilingTest, TheMetatilesHoldTheKnownNumbersOfHats) {
     EXPECT_EQ(HatTiling::hatTiles(100, {0, 0, 200, 200}, 10, never), six);
     // Every hat is the same 13-gon up to a rigid motion: same area, same perimeter.
     const auto hats = HatTiling::hatTiles(3, everything, 10, never);
-    const double first = area(hats.front());
+    const double first = polygonArea(hats.front());
     std::size_t mirrored = 0;
     for (const TilePolygon& hat : hats) {
         ASSERT_EQ(hat.size(), 13u);
-        EXPECT_NEAR(area(hat), first, 1e-6);
+        EXPECT_NEAR(polygonArea(hat), first, 1e-6);
         double signedArea = 0;
         for (std::size_t i = 0; i < 13; ++i)
             signedArea += cross(hat[i], hat[(i + 1) % 13]);
@@ -450,7 +453,8 @@ TEST(CubeWeaveTest, CellsHaveFifteenPiecesAndTheGapPlaysNoPart) {
         caps += rows.front()[i].drawsOuterCap;
     EXPECT_EQ(caps, 3u);
     EXPECT_TRUE(rows.front()[6].drawsOuterCap);  // the cube follows the ribbons of corners 0, 2 and 4
-    EXPECT_EQ(draw(engine(cubeWeave, 10, 0, 0), kFrame), draw(engine(cubeWeave, 10, 0, 5), kFrame));
+    EXPECT_EQ(draw(tessellationEngine(cubeWeave, 10, 0, 0), kTessellationFrame),
+              draw(tessellationEngine(cubeWeave, 10, 0, 5), kTessellationFrame));
     // Edges along an occluder's boundary stay; those inside it go.
     const TilePolygon square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     EXPECT_EQ(CubeWeaveTessellation::visibleParts({0, 0}, {10, 0}, square).size(), 1u);
@@ -462,8 +466,8 @@ TEST(CubeWeaveTest, CellsHaveFifteenPiecesAndTheGapPlaysNoPart) {
 
 TEST(CubeWeaveTest, ATurnedWeaveStillReachesEveryCorner) {
     for (const double rotation : {0.0, 30.0}) {
-        const platform::Path path = draw(engine(cubeWeave, 10, rotation), kFrame);
-        EXPECT_THAT(path.boundingBox(), rectNear(kFrame, 1e-6)) << rotation;
+        const platform::Path path = draw(tessellationEngine(cubeWeave, 10, rotation), kTessellationFrame);
+        EXPECT_THAT(path.boundingBox(), rectNear(kTessellationFrame, 1e-6)) << rotation;
     }
 }
 

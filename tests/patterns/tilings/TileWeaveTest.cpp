@@ -37,7 +37,7 @@ struct Steps {
 };
 
 /// The strokes of every tile from the rules, for a grid centred in `rect`.
-std::vector<Points> reference(const TileWeaveConfig& config, const platform::Rect& rect) {
+std::vector<Points> referenceWeave(const TileWeaveConfig& config, const platform::Rect& rect) {
     const auto L = static_cast<double>(config.lineCount);
     const double s = std::min(rect.width / config.columns, rect.height / config.rows);
     const double x0 = rect.center().x - s * config.columns / 2;
@@ -146,7 +146,7 @@ TEST(TileWeaveTest, EveryStyleDrawsItsTilesAsTheRulesSay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.config.toJson().dump());
         EXPECT_THAT(test::subpathVertices(test::draw(c.config, c.rect)),
-                    test::polylinesNear(reference(c.config, c.rect), 1e-9));
+                    test::polylinesNear(referenceWeave(c.config, c.rect), 1e-9));
     }
 }
 
