@@ -14,7 +14,7 @@ namespace {
 using platform::Point;
 using platform::Rect;
 
-FlowFieldEngine engine(FlowFieldType type, int particles, int steps, double noiseScale = 0, std::int64_t seed = 7) {
+FlowFieldEngine flowEngine(FlowFieldType type, int particles, int steps, double noiseScale = 0, std::int64_t seed = 7) {
     FlowFieldEngine value;
     value.type = type;
     value.particleCount = particles;
@@ -53,7 +53,8 @@ TEST(FlowFieldEngineTest, ParticlesStartOnAJitteredGrid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.particles);
-        const auto lines = test::subpathVertices(test::draw(engine(FlowFieldType::perlin, c.particles, 5, 3), c.rect));
+        const auto lines =
+            test::subpathVertices(test::draw(flowEngine(FlowFieldType::perlin, c.particles, 5, 3), c.rect));
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.drawn));
         const Point start = firstStart(c.rect, c.columns, c.rows, 0, 7);
         EXPECT_DOUBLE_EQ(lines[0][0].x, start.x);
@@ -70,7 +71,7 @@ TEST(FlowFieldEngineTest, SourcesAreDrawnBeforeTheParticles) {
     };
     for (const auto& [type, noiseScale, sources] : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " " << noiseScale);
-        const auto lines = test::subpathVertices(test::draw(engine(type, 10, 3, noiseScale), kArea));
+        const auto lines = test::subpathVertices(test::draw(flowEngine(type, 10, 3, noiseScale), kArea));
         ASSERT_FALSE(lines.empty());
         const Point start = firstStart(kArea, 4, 2, sources, 7);
         EXPECT_DOUBLE_EQ(lines[0][0].x, start.x);
@@ -82,7 +83,8 @@ TEST(FlowFieldEngineTest, WavesStepAlongTheirAngleAndStopBeforeTheEdge) {
     constexpr Rect kArea{0, 0, 300, 150};
     for (const double frequency : {0.0, 0.25}) {
         SCOPED_TRACE(frequency);
-        const auto lines = test::subpathVertices(test::draw(engine(FlowFieldType::waves, 8, 400, frequency), kArea));
+        const auto lines =
+            test::subpathVertices(test::draw(flowEngine(FlowFieldType::waves, 8, 400, frequency), kArea));
         ASSERT_EQ(lines.size(), 8u);
         const double step = 2 * 150.0 / 300;
         for (const auto& line : lines) {
@@ -109,10 +111,10 @@ TEST(FlowFieldEngineTest, TheSameSeedDrawsTheSameStreamlines) {
     for (const FlowFieldType type : {FlowFieldType::perlin, FlowFieldType::curl, FlowFieldType::warpedPerlin,
                                      FlowFieldType::vortex, FlowFieldType::multipole}) {
         SCOPED_TRACE(static_cast<int>(type));
-        const platform::Path first = test::draw(engine(type, 60, 50, 3, 11));
+        const platform::Path first = test::draw(flowEngine(type, 60, 50, 3, 11));
         EXPECT_FALSE(first.isEmpty());
-        EXPECT_EQ(first, test::draw(engine(type, 60, 50, 3, 11)));
-        EXPECT_NE(first, test::draw(engine(type, 60, 50, 3, 12)));
+        EXPECT_EQ(first, test::draw(flowEngine(type, 60, 50, 3, 11)));
+        EXPECT_NE(first, test::draw(flowEngine(type, 60, 50, 3, 12)));
     }
 }
 
@@ -136,15 +138,15 @@ TEST(FlowFieldEngineTest, AnotherCountOfStepsAfterADrawingDrawsWhatItDrawsFirst)
     const Rect other{0, 0, 301, 200};
     for (const FlowFieldType type : {FlowFieldType::curl, FlowFieldType::perlin, FlowFieldType::vortex}) {
         SCOPED_TRACE(static_cast<int>(type));
-        const platform::Path alone40 = test::draw(engine(type, 50, 40, 2.5), rect);
-        (void)test::draw(engine(type, 50, 40, 2.5), other);
-        const platform::Path alone90 = test::draw(engine(type, 50, 90, 2.5), rect);
-        (void)test::draw(engine(type, 50, 40, 2.5), other);
-        const platform::Path alone15 = test::draw(engine(type, 50, 15, 2.5), rect);
-        EXPECT_EQ(test::draw(engine(type, 50, 40, 2.5), rect), alone40);
-        EXPECT_EQ(test::draw(engine(type, 50, 90, 2.5), rect), alone90);
-        EXPECT_EQ(test::draw(engine(type, 50, 15, 2.5), rect), alone15);
-        EXPECT_EQ(test::draw(engine(type, 50, 90, 2.5), rect), alone90);
+        const platform::Path alone40 = test::draw(flowEngine(type, 50, 40, 2.5), rect);
+        (void)test::draw(flowEngine(type, 50, 40, 2.5), other);
+        const platform::Path alone90 = test::draw(flowEngine(type, 50, 90, 2.5), rect);
+        (void)test::draw(flowEngine(type, 50, 40, 2.5), other);
+        const platform::Path alone15 = test::draw(flowEngine(type, 50, 15, 2.5), rect);
+        EXPECT_EQ(test::draw(flowEngine(type, 50, 40, 2.5), rect), alone40);
+        EXPECT_EQ(test::draw(flowEngine(type, 50, 90, 2.5), rect), alone90);
+        EXPECT_EQ(test::draw(flowEngine(type, 50, 15, 2.5), rect), alone15);
+        EXPECT_EQ(test::draw(flowEngine(type, 50, 90, 2.5), rect), alone90);
         // The steps of a shorter drawing are the first steps of a longer one.
         const auto shorter = streamlines(alone40);
         const auto longer = streamlines(alone90);
@@ -157,26 +159,26 @@ TEST(FlowFieldEngineTest, AnotherCountOfStepsAfterADrawingDrawsWhatItDrawsFirst)
         }
         EXPECT_GT(grown, 0);
         // 50 and 51 particles start on the same grid of 9 × 5 in this rectangle, so they draw the same streamlines.
-        const platform::Path particles51 = test::draw(engine(type, 51, 40, 2.5), rect);
-        (void)test::draw(engine(type, 50, 40, 2.5), other);
-        EXPECT_EQ(test::draw(engine(type, 50, 40, 2.5), rect), particles51);
+        const platform::Path particles51 = test::draw(flowEngine(type, 51, 40, 2.5), rect);
+        (void)test::draw(flowEngine(type, 50, 40, 2.5), other);
+        EXPECT_EQ(test::draw(flowEngine(type, 50, 40, 2.5), rect), particles51);
         EXPECT_EQ(streamlines(particles51).size(), 45u);
     }
 }
 
 TEST(FlowFieldEngineTest, DegenerateOversizedOrCancelledFieldsDrawNothing) {
     const FlowFieldEngine cases[] = {
-        engine(FlowFieldType::perlin, 0, 10),
-        engine(FlowFieldType::perlin, 10, 0),
-        engine(FlowFieldType::curl, -5, 10),
-        engine(FlowFieldType::curl, FlowFieldEngine::kMaxParticleCount + 1, 10),
-        engine(FlowFieldType::curl, 10, FlowFieldEngine::kMaxStepCount + 1),
+        flowEngine(FlowFieldType::perlin, 0, 10),
+        flowEngine(FlowFieldType::perlin, 10, 0),
+        flowEngine(FlowFieldType::curl, -5, 10),
+        flowEngine(FlowFieldType::curl, FlowFieldEngine::kMaxParticleCount + 1, 10),
+        flowEngine(FlowFieldType::curl, 10, FlowFieldEngine::kMaxStepCount + 1),
     };
     for (const FlowFieldEngine& value : cases)
         EXPECT_TRUE(test::draw(value).isEmpty()) << value.particleCount << " " << value.stepCount;
-    EXPECT_TRUE(test::draw(engine(FlowFieldType::perlin, 10, 10), {0, 0, 100, 0}).isEmpty());
+    EXPECT_TRUE(test::draw(flowEngine(FlowFieldType::perlin, 10, 10), {0, 0, 100, 0}).isEmpty());
     EXPECT_TRUE(
-        engine(FlowFieldType::perlin, 10, 10).generatePath(test::kA4Drawable, test::cancelledToken()).isEmpty());
+        flowEngine(FlowFieldType::perlin, 10, 10).generatePath(test::kA4Drawable, test::cancelledToken()).isEmpty());
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ namespace {
 using platform::Point;
 using std::numbers::pi;
 
-constexpr platform::Rect kArea{0, 0, 200, 100};
+constexpr platform::Rect kGuillocheArea{0, 0, 200, 100};
 
-GuillocheEngine engine(GuillocheType type, int lineCount, int totalSteps) {
+GuillocheEngine guillocheEngine(GuillocheType type, int lineCount, int totalSteps) {
     GuillocheEngine value;
     value.type = type;
     value.lineCount = lineCount;
@@ -23,14 +23,14 @@ GuillocheEngine engine(GuillocheType type, int lineCount, int totalSteps) {
 }
 
 TEST(GuillocheEngineTest, RosetteLinesSwingBetweenTheScaledBoundaries) {
-    GuillocheEngine rosette = engine(GuillocheType::radial, 3, 8);
+    GuillocheEngine rosette = guillocheEngine(GuillocheType::radial, 3, 8);
     rosette.innerRadiusRatio = 0.5;
     rosette.outerModFreq = 2;
     rosette.outerModAmp = 0.25;
     rosette.oscFreq = 3;
     rosette.oscAmp = 0.8;
     rosette.phaseAdvance = 40;
-    const auto lines = test::subpathVertices(test::draw(rosette, kArea));
+    const auto lines = test::subpathVertices(test::draw(rosette, kGuillocheArea));
     ASSERT_EQ(lines.size(), 3u);
     // The outer lobes reach 125 at θ = π/4 among the 3600... samples, so the scale maps 125 to 50 points.
     const double scale = 50.0 / 125;
@@ -48,10 +48,10 @@ TEST(GuillocheEngineTest, RosetteLinesSwingBetweenTheScaledBoundaries) {
 }
 
 TEST(GuillocheEngineTest, UnmodulatedRosetteLiesBetweenAQuarterAndHalfTheShorterSide) {
-    GuillocheEngine rosette = engine(GuillocheType::radial, 12, 720);
+    GuillocheEngine rosette = guillocheEngine(GuillocheType::radial, 12, 720);
     rosette.oscFreq = 7;
     rosette.phaseAdvance = 30;
-    const platform::Path path = test::draw(rosette, kArea);
+    const platform::Path path = test::draw(rosette, kGuillocheArea);
     ASSERT_FALSE(path.isEmpty());
     for (const Point point : path.points()) {
         const double distance = std::hypot(point.x - 100, point.y - 50);
@@ -61,11 +61,11 @@ TEST(GuillocheEngineTest, UnmodulatedRosetteLiesBetweenAQuarterAndHalfTheShorter
 }
 
 TEST(GuillocheEngineTest, ASingleLinearLineWavesThroughTheCentreAndIsClipped) {
-    GuillocheEngine band = engine(GuillocheType::linear, 1, 100);
+    GuillocheEngine band = guillocheEngine(GuillocheType::linear, 1, 100);
     band.innerRadiusRatio = 0.4;
     band.oscFreq = 2;
     band.oscAmp = 0.5;
-    const auto lines = test::subpathVertices(test::draw(band, kArea));
+    const auto lines = test::subpathVertices(test::draw(band, kGuillocheArea));
     ASSERT_EQ(lines.size(), 1u);
     const double diagonal = std::hypot(200.0, 100.0);
     const double amplitude = 0.5 * (0.4 * diagonal * 0.5);
@@ -80,11 +80,11 @@ TEST(GuillocheEngineTest, ASingleLinearLineWavesThroughTheCentreAndIsClipped) {
 }
 
 TEST(GuillocheEngineTest, ALatticeDrawsTheHorizontalFamilyFirst) {
-    GuillocheEngine lattice = engine(GuillocheType::lattice, 4, 50);
+    GuillocheEngine lattice = guillocheEngine(GuillocheType::lattice, 4, 50);
     lattice.innerRadiusRatio = 0.3;
     lattice.oscAmp = 0;
     lattice.crossAngle = 90;
-    const auto lines = test::subpathVertices(test::draw(lattice, kArea));
+    const auto lines = test::subpathVertices(test::draw(lattice, kGuillocheArea));
     ASSERT_EQ(lines.size(), 8u);
     const double spacing = 0.3 * std::hypot(200.0, 100.0) / 4;
     for (int i = 0; i < 4; ++i) {
@@ -100,7 +100,7 @@ TEST(GuillocheEngineTest, AnotherCountOfLoopsAfterADrawingDrawsWhatItDrawsFirst)
     // A rosette takes the loops it shares with the drawing before it when only the count of loops differs, as a
     // slider's steps do: with fewer loops or more, it draws what that count draws on its own.
     const platform::Rect other{0, 0, 201, 100};
-    GuillocheEngine rosette = engine(GuillocheType::radial, 0, 90);
+    GuillocheEngine rosette = guillocheEngine(GuillocheType::radial, 0, 90);
     rosette.outerModFreq = 3;
     rosette.outerModAmp = 0.2;
     rosette.phaseAdvance = 11;
@@ -108,15 +108,15 @@ TEST(GuillocheEngineTest, AnotherCountOfLoopsAfterADrawingDrawsWhatItDrawsFirst)
         rosette.lineCount = lineCount;
         return test::draw(rosette, rect);
     };
-    const platform::Path alone7 = drawn(7, kArea);
+    const platform::Path alone7 = drawn(7, kGuillocheArea);
     (void)drawn(7, other);
-    const platform::Path alone12 = drawn(12, kArea);
+    const platform::Path alone12 = drawn(12, kGuillocheArea);
     (void)drawn(7, other);
-    const platform::Path alone3 = drawn(3, kArea);
-    EXPECT_EQ(drawn(7, kArea), alone7);
-    EXPECT_EQ(drawn(12, kArea), alone12);
-    EXPECT_EQ(drawn(3, kArea), alone3);
-    EXPECT_EQ(drawn(7, kArea), alone7);
+    const platform::Path alone3 = drawn(3, kGuillocheArea);
+    EXPECT_EQ(drawn(7, kGuillocheArea), alone7);
+    EXPECT_EQ(drawn(12, kGuillocheArea), alone12);
+    EXPECT_EQ(drawn(3, kGuillocheArea), alone3);
+    EXPECT_EQ(drawn(7, kGuillocheArea), alone7);
     // The loops of fewer lines are the first loops of more.
     ASSERT_EQ(alone7.elementCount(), 7 * 91u);
     ASSERT_EQ(alone12.elementCount(), 12 * 91u);
@@ -124,20 +124,21 @@ TEST(GuillocheEngineTest, AnotherCountOfLoopsAfterADrawingDrawsWhatItDrawsFirst)
 }
 
 TEST(GuillocheEngineTest, DegenerateOversizedOrCancelledFiguresDrawNothing) {
-    GuillocheEngine flat = engine(GuillocheType::radial, 5, 100);
+    GuillocheEngine flat = guillocheEngine(GuillocheType::radial, 5, 100);
     flat.outerRadius = 0;
     const GuillocheEngine cases[] = {
-        engine(GuillocheType::radial, 0, 100),
-        engine(GuillocheType::linear, 5, 0),
-        engine(GuillocheType::lattice, -3, 100),
-        engine(GuillocheType::radial, GuillocheEngine::kMaxLineCount + 1, 100),
-        engine(GuillocheType::linear, 5, GuillocheEngine::kMaxTotalSteps + 1),
+        guillocheEngine(GuillocheType::radial, 0, 100),
+        guillocheEngine(GuillocheType::linear, 5, 0),
+        guillocheEngine(GuillocheType::lattice, -3, 100),
+        guillocheEngine(GuillocheType::radial, GuillocheEngine::kMaxLineCount + 1, 100),
+        guillocheEngine(GuillocheType::linear, 5, GuillocheEngine::kMaxTotalSteps + 1),
         flat,
     };
     for (const GuillocheEngine& value : cases)
-        EXPECT_TRUE(test::draw(value, kArea).isEmpty()) << value.lineCount << " " << value.totalSteps;
-    EXPECT_TRUE(test::draw(engine(GuillocheType::radial, 5, 100), {}).isEmpty());
-    EXPECT_TRUE(engine(GuillocheType::radial, 5, 100).generatePath(kArea, test::cancelledToken()).isEmpty());
+        EXPECT_TRUE(test::draw(value, kGuillocheArea).isEmpty()) << value.lineCount << " " << value.totalSteps;
+    EXPECT_TRUE(test::draw(guillocheEngine(GuillocheType::radial, 5, 100), {}).isEmpty());
+    EXPECT_TRUE(
+        guillocheEngine(GuillocheType::radial, 5, 100).generatePath(kGuillocheArea, test::cancelledToken()).isEmpty());
 }
 
 }  // namespace

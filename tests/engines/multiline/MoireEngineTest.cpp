@@ -9,7 +9,7 @@ namespace {
 using platform::Point;
 using test::Points;
 
-constexpr platform::Rect kArea{0, 0, 300, 400};  // Half diagonal 250, centre (150, 200).
+constexpr platform::Rect kMoireArea{0, 0, 300, 400};  // Half diagonal 250, centre (150, 200).
 constexpr double kHalfDiagonal = 250;
 const Point kMiddle{150, 200};
 
@@ -47,14 +47,14 @@ TEST(MoireEngineTest, LinesAreCentredFamiliesAndTheShiftedCopyStillCrossesTheRec
         addCopy(0, kMiddle, kHalfDiagonal);
         addCopy(rotation * std::numbers::pi / 180, kMiddle + Point{offset, 0}, kHalfDiagonal + std::abs(offset));
         const auto engine = engineWith(MoirePatternType::lines, count, spacing, rotation, offset);
-        EXPECT_THAT(test::subpathVertices(test::draw(engine, kArea)), test::polylinesNear(expected, 1e-9))
+        EXPECT_THAT(test::subpathVertices(test::draw(engine, kMoireArea)), test::polylinesNear(expected, 1e-9))
             << count << " " << rotation << " " << offset;
     }
 }
 
 TEST(MoireEngineTest, AGridIsTwoLineFamiliesAQuarterTurnApart) {
     const auto engine = engineWith(MoirePatternType::grid, 2, 8, 10, 5);
-    const auto subpaths = test::subpathVertices(test::draw(engine, kArea));
+    const auto subpaths = test::subpathVertices(test::draw(engine, kMoireArea));
     ASSERT_EQ(subpaths.size(), 8U);
     const double copy2 = 10 * std::numbers::pi / 180;
     EXPECT_THAT(subpaths[2], test::polylineNear(lineThrough(kMiddle + Point{0, -4}, std::numbers::pi / 2, 250)));
@@ -74,13 +74,13 @@ TEST(MoireEngineTest, SpokesTurnWithTheCopyAndReachPastTheCorners) {
         const double alpha = std::numbers::pi / 4 + i * std::numbers::pi / 2;
         expected.push_back({shifted, shifted + Point{std::cos(alpha), std::sin(alpha)} * 260});
     }
-    EXPECT_THAT(test::subpathVertices(test::draw(engine, kArea)), test::polylinesNear(expected, 1e-9));
+    EXPECT_THAT(test::subpathVertices(test::draw(engine, kMoireArea)), test::polylinesNear(expected, 1e-9));
 }
 
 TEST(MoireEngineTest, CirclesOfTheSecondCopyMoveAlongXOnlyWhateverTheTurn) {
     for (const double rotation : {0.0, 0.1, 90.0}) {
         const auto engine = engineWith(MoirePatternType::circles, 2, 20, rotation, 10);
-        const platform::Path path = test::draw(engine, kArea);
+        const platform::Path path = test::draw(engine, kMoireArea);
         const auto subpaths = test::subpathVertices(path);
         ASSERT_EQ(subpaths.size(), 4U) << rotation;
         platform::Path expected;
@@ -95,16 +95,17 @@ TEST(MoireEngineTest, CirclesOfTheSecondCopyMoveAlongXOnlyWhateverTheTurn) {
 TEST(MoireEngineTest, CirclesStopBeyondTheRectanglesNeighbourhood) {
     // 1.5 × 250 = 375: radii 100, 200 and 300 fit, 400 does not; the second copy reaches 1.5 × 260 = 390.
     const auto engine = engineWith(MoirePatternType::circles, 50, 100, 0, 10);
-    EXPECT_EQ(test::subpathVertices(test::draw(engine, kArea)).size(), 6U);
+    EXPECT_EQ(test::subpathVertices(test::draw(engine, kMoireArea)).size(), 6U);
     // A negative spacing draws the same circles.
-    EXPECT_EQ(test::subpathVertices(test::draw(engineWith(MoirePatternType::circles, 50, -100, 0, 10), kArea)),
-              test::subpathVertices(test::draw(engine, kArea)));
-    EXPECT_TRUE(test::draw(engineWith(MoirePatternType::circles, 5, 400, 0, 0), kArea).isEmpty());
-    EXPECT_TRUE(test::draw(engineWith(MoirePatternType::circles, 5, 0, 0, 0), kArea).isEmpty());
+    EXPECT_EQ(test::subpathVertices(test::draw(engineWith(MoirePatternType::circles, 50, -100, 0, 10), kMoireArea)),
+              test::subpathVertices(test::draw(engine, kMoireArea)));
+    EXPECT_TRUE(test::draw(engineWith(MoirePatternType::circles, 5, 400, 0, 0), kMoireArea).isEmpty());
+    EXPECT_TRUE(test::draw(engineWith(MoirePatternType::circles, 5, 0, 0, 0), kMoireArea).isEmpty());
 }
 
 TEST(MoireEngineTest, CopiesWithoutTurnOrShiftCoincide) {
-    const auto subpaths = test::subpathVertices(test::draw(engineWith(MoirePatternType::lines, 5, 7, 0, 0), kArea));
+    const auto subpaths =
+        test::subpathVertices(test::draw(engineWith(MoirePatternType::lines, 5, 7, 0, 0), kMoireArea));
     ASSERT_EQ(subpaths.size(), 10U);
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(subpaths[i], subpaths[i + 5]);
@@ -117,14 +118,14 @@ TEST(MoireEngineTest, CountsAreCappedAndDegenerateOrCancelledFiguresAreEmpty) {
     } cases[] = {{MoirePatternType::lines, 2}, {MoirePatternType::radial, 2}, {MoirePatternType::grid, 4}};
     for (const auto& [type, subpathsPerLine] : cases) {
         const auto engine = engineWith(type, 1'000'000'000, 0.001, 1, 1);
-        EXPECT_EQ(test::subpathVertices(test::draw(engine, kArea)).size(),
+        EXPECT_EQ(test::subpathVertices(test::draw(engine, kMoireArea)).size(),
                   subpathsPerLine * MoireEngine::kMaxLineCount);
     }
     for (const int count : {0, -3})
-        EXPECT_TRUE(test::draw(engineWith(MoirePatternType::lines, count, 5, 1, 1), kArea).isEmpty()) << count;
+        EXPECT_TRUE(test::draw(engineWith(MoirePatternType::lines, count, 5, 1, 1), kMoireArea).isEmpty()) << count;
     const auto engine = engineWith(MoirePatternType::grid, 10, 5, 1, 1);
-    EXPECT_TRUE(engine.generatePath(kArea, test::cancelledToken()).isEmpty());
-    EXPECT_TRUE(test::draw(engineWith(MoirePatternType::lines, 10, test::kNaN, 1, 1), kArea).isEmpty());
+    EXPECT_TRUE(engine.generatePath(kMoireArea, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(test::draw(engineWith(MoirePatternType::lines, 10, test::kNaN, 1, 1), kMoireArea).isEmpty());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 using platform::Point;
 
-constexpr platform::Rect kArea{0, 0, 300, 200};  // R = 100 about (150, 100)
+constexpr platform::Rect kGasketArea{0, 0, 300, 200};  // R = 100 about (150, 100)
 
 struct DrawnCircle {
     Point center;
@@ -61,7 +61,7 @@ TEST(ApollonianGasketTest, TheFirstGenerationFillsTheGapsOfTheStartingCircles) {
         {{150 - 200.0 / 3, 100}, 100.0 / 3},
     };
     for (const int depth : {0, 1}) {
-        const auto circles = circlesOf(test::draw(gasket(ApollonianStart::asymmetric, depth), kArea));
+        const auto circles = circlesOf(test::draw(gasket(ApollonianStart::asymmetric, depth), kGasketArea));
         ASSERT_EQ(circles.size(), 8u) << depth;
         for (std::size_t i = 0; i < 8; ++i) {
             EXPECT_NEAR(circles[i].radius, expected[i].radius, 1e-9) << i;
@@ -73,7 +73,7 @@ TEST(ApollonianGasketTest, TheFirstGenerationFillsTheGapsOfTheStartingCircles) {
 
 TEST(ApollonianGasketTest, DeeperCirclesAreTangentToTheOuterCircleOrInsideIt) {
     for (const ApollonianStart start : {ApollonianStart::symmetric, ApollonianStart::asymmetric}) {
-        const auto circles = circlesOf(test::draw(gasket(start, 6, 0.005), kArea));
+        const auto circles = circlesOf(test::draw(gasket(start, 6, 0.005), kGasketArea));
         EXPECT_GT(circles.size(), 100u);
         for (std::size_t i = 1; i < circles.size(); ++i) {
             const double reach = std::hypot(circles[i].center.x - 150, circles[i].center.y - 100) + circles[i].radius;
@@ -85,25 +85,25 @@ TEST(ApollonianGasketTest, DeeperCirclesAreTangentToTheOuterCircleOrInsideIt) {
 
 TEST(ApollonianGasketTest, TheRankFilterAlwaysKeepsTheOuterCircle) {
     auto engine = gasket(ApollonianStart::symmetric, 4, 0.01);
-    const auto all = circlesOf(test::draw(engine, kArea));
+    const auto all = circlesOf(test::draw(engine, kGasketArea));
     engine.radiusRankRange = platform::ClosedRange<double>{0.9, 1};
-    const auto largest = circlesOf(test::draw(engine, kArea));
+    const auto largest = circlesOf(test::draw(engine, kGasketArea));
     ASSERT_GT(largest.size(), 1u);
     EXPECT_NEAR(largest[0].radius, 100, 1e-9);
     const std::size_t inner = all.size() - 1;
     EXPECT_EQ(largest.size() - 1, inner - static_cast<std::size_t>(std::ceil(0.9 * (inner - 1))));
-    EXPECT_EQ(circlesOf(test::draw(gasket(ApollonianStart::symmetric, 6, 0.5), kArea)).size(), 4u);
+    EXPECT_EQ(circlesOf(test::draw(gasket(ApollonianStart::symmetric, 6, 0.5), kGasketArea)).size(), 4u);
     EXPECT_TRUE(test::draw(gasket(ApollonianStart::symmetric, 6), {0, 0, 0, 100}).isEmpty());
 }
 
 // Depths below 1 draw the first generation; the lowest integer once wrapped round to the deepest gasket.
 TEST(ApollonianGasketTest, DepthsFromADocumentAreHeldToTheirRange) {
-    const platform::Path firstGeneration = test::draw(gasket(ApollonianStart::symmetric, 1), kArea);
+    const platform::Path firstGeneration = test::draw(gasket(ApollonianStart::symmetric, 1), kGasketArea);
     for (const int depth : {0, -1, -2147483647, INT_MIN}) {
-        EXPECT_TRUE(test::draw(gasket(ApollonianStart::symmetric, depth), kArea) == firstGeneration) << depth;
+        EXPECT_TRUE(test::draw(gasket(ApollonianStart::symmetric, depth), kGasketArea) == firstGeneration) << depth;
     }
-    EXPECT_TRUE(test::draw(gasket(ApollonianStart::symmetric, INT_MAX), kArea) ==
-                test::draw(gasket(ApollonianStart::symmetric, 8), kArea));
+    EXPECT_TRUE(test::draw(gasket(ApollonianStart::symmetric, INT_MAX), kGasketArea) ==
+                test::draw(gasket(ApollonianStart::symmetric, 8), kGasketArea));
 }
 
 }  // namespace

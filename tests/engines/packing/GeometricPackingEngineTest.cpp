@@ -9,7 +9,7 @@ namespace {
 using platform::Point;
 using platform::Rect;
 
-constexpr Rect kArea{0, 0, 400, 300};
+constexpr Rect kPackingArea{0, 0, 400, 300};
 
 GeometricPackingEngine packing(GeometricPackingType type, ElementShape shape, GeometricRotationMode rotation,
                                std::int64_t seed) {
@@ -38,11 +38,11 @@ TEST(GeometricPackingEngineTest, NoTwoShapesOverlapForAnySeedShapeOrRotation) {
                 SCOPED_TRACE(testing::Message() << static_cast<int>(shape) << " " << static_cast<int>(rotation) << " "
                                                 << seed);
                 const auto engine = packing(GeometricPackingType::random, shape, rotation, seed);
-                const auto shapesPlaced = engine.placeRandomShapes(kArea, platform::CancellationToken::never());
+                const auto shapesPlaced = engine.placeRandomShapes(kPackingArea, platform::CancellationToken::never());
                 EXPECT_GT(shapesPlaced.size(), 10u);
                 test::expectNoOverlap(shapesPlaced, engine.gap);
                 for (const PlacedShape& placed : shapesPlaced)
-                    EXPECT_GE(engine.containerRoom(placed.center, kArea), placed.radius - 1e-9);
+                    EXPECT_GE(engine.containerRoom(placed.center, kPackingArea), placed.radius - 1e-9);
             }
 }
 
@@ -53,7 +53,7 @@ TEST(GeometricPackingEngineTest, AWideGapHoldsBetweenShapesTwoCellsApart) {
         engine.minRadius = 2;
         engine.maxRadius = 6;
         engine.gap = 20;
-        test::expectNoOverlap(engine.placeRandomShapes(kArea, platform::CancellationToken::never()), engine.gap);
+        test::expectNoOverlap(engine.placeRandomShapes(kPackingArea, platform::CancellationToken::never()), engine.gap);
     }
 }
 
@@ -65,11 +65,11 @@ TEST(GeometricPackingEngineTest, ContainersKeepEveryCentreInside) {
     for (const auto& [container, vertices] : containers) {
         auto engine = packing(GeometricPackingType::random, ElementShape::circle, GeometricRotationMode::off, 9);
         engine.container = container;
-        const auto placed = engine.placeRandomShapes(kArea, platform::CancellationToken::never());
+        const auto placed = engine.placeRandomShapes(kPackingArea, platform::CancellationToken::never());
         ASSERT_FALSE(placed.empty()) << vertices;
         for (const PlacedShape& shape : placed) {
             EXPECT_LE(std::hypot(shape.center.x - 200, shape.center.y - 150), 150 - shape.radius + 1e-9);
-            EXPECT_GE(engine.containerRoom(shape.center, kArea), shape.radius - 1e-9);
+            EXPECT_GE(engine.containerRoom(shape.center, kPackingArea), shape.radius - 1e-9);
         }
     }
 }
@@ -120,8 +120,8 @@ TEST(GeometricPackingEngineTest, TheRankFilterKeepsPlacementOrder) {
 TEST(GeometricPackingEngineTest, RandomTurnsOfCirclesDrawNothingFromTheGenerator) {
     const auto upright = packing(GeometricPackingType::random, ElementShape::circle, GeometricRotationMode::off, 4);
     const auto turned = packing(GeometricPackingType::random, ElementShape::circle, GeometricRotationMode::random, 4);
-    EXPECT_EQ(test::draw(upright, kArea), test::draw(turned, kArea));
-    EXPECT_EQ(test::draw(turned, kArea), test::draw(turned, kArea));
+    EXPECT_EQ(test::draw(upright, kPackingArea), test::draw(turned, kPackingArea));
+    EXPECT_EQ(test::draw(turned, kPackingArea), test::draw(turned, kPackingArea));
 }
 
 TEST(GeometricPackingEngineTest, DegenerateOrCancelledPackingsDrawNothing) {
@@ -134,9 +134,9 @@ TEST(GeometricPackingEngineTest, DegenerateOrCancelledPackingsDrawNothing) {
     cases[4].type = GeometricPackingType::organic;
     cases[4].minRadius = -1;
     for (const GeometricPackingEngine& engine : cases)
-        EXPECT_TRUE(test::draw(engine, kArea).isEmpty());
+        EXPECT_TRUE(test::draw(engine, kPackingArea).isEmpty());
     EXPECT_TRUE(test::draw(base, {0, 0, 5, 300}).isEmpty());
-    EXPECT_TRUE(base.generatePath(kArea, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(base.generatePath(kPackingArea, test::cancelledToken()).isEmpty());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace penloom {
 namespace {
 
-constexpr platform::Rect kArea{0, 0, 400, 300};
+constexpr platform::Rect kOrganicArea{0, 0, 400, 300};
 
 GeometricPackingEngine organic(ElementShape shape, GeometricRotationMode rotation, std::int64_t seed) {
     GeometricPackingEngine engine;
@@ -25,7 +25,7 @@ GeometricPackingEngine organic(ElementShape shape, GeometricRotationMode rotatio
 }
 
 std::vector<PlacedShape> grown(const GeometricPackingEngine& engine) {
-    return engine.placeOrganicShapes(kArea, platform::CancellationToken::never());
+    return engine.placeOrganicShapes(kOrganicArea, platform::CancellationToken::never());
 }
 
 TEST(OrganicPackingTest, GrowthFromTheCentreNeverOverlaps) {
@@ -37,7 +37,7 @@ TEST(OrganicPackingTest, GrowthFromTheCentreNeverOverlaps) {
                 const auto engine = organic(shape, rotation, seed);
                 const auto shapes = grown(engine);
                 ASSERT_GT(shapes.size(), 5u);
-                EXPECT_EQ(shapes[0].center, kArea.center());
+                EXPECT_EQ(shapes[0].center, kOrganicArea.center());
                 EXPECT_EQ(shapes[0].radius, 40);
                 if (rotation == GeometricRotationMode::optimized) {
                     EXPECT_EQ(shapes[0].rotation, 0);
@@ -66,7 +66,7 @@ TEST(OrganicPackingTest, ASeedWithoutRoomOrACancelledGrowthPlacesNothing) {
     engine.maxRadius = 120;
     EXPECT_TRUE(grown(engine).empty());
     EXPECT_TRUE(organic(ElementShape::circle, GeometricRotationMode::off, 2)
-                    .placeOrganicShapes(kArea, test::cancelledToken())
+                    .placeOrganicShapes(kOrganicArea, test::cancelledToken())
                     .empty());
     auto wide = organic(ElementShape::circle, GeometricRotationMode::off, 2);
     wide.maxRadius = 1000;

@@ -9,9 +9,9 @@ namespace {
 using platform::Point;
 using std::numbers::pi;
 
-constexpr platform::Rect kArea{0, 0, 200, 100};  // scale = 50 / extent, centre (100, 50)
+constexpr platform::Rect kMandalaArea{0, 0, 200, 100};  // scale = 50 / extent, centre (100, 50)
 
-PolygonMandalaEngine engine(int mainCount, int subCount, int sides) {
+PolygonMandalaEngine mandalaEngine(int mainCount, int subCount, int sides) {
     PolygonMandalaEngine result;
     result.mainCount = mainCount;
     result.subCount = subCount;
@@ -38,7 +38,7 @@ test::Points polygon(double scale, double cr, double d, double pr, double rho, i
 }
 
 TEST(PolygonMandalaEngineTest, PolygonsFollowTheirSpokesStepByStep) {
-    PolygonMandalaEngine mandala = engine(3, 2, 4);
+    PolygonMandalaEngine mandala = mandalaEngine(3, 2, 4);
     mandala.subAngleStepDegrees = 30;
     mandala.subRotStepDegrees = 45;
     mandala.subRadiusStep = 1;
@@ -53,18 +53,18 @@ TEST(PolygonMandalaEngineTest, PolygonsFollowTheirSpokesStepByStep) {
             expected.push_back(polygon(scale, 3 + j, spoke + j * pi / 6, 2 - 0.5 * j,
                                        10 * pi / 180 + spoke + j * pi / 4, 4));
     }
-    EXPECT_THAT(test::subpathVertices(test::draw(mandala, kArea)), test::polylinesNear(expected, 1e-9));
+    EXPECT_THAT(test::subpathVertices(test::draw(mandala, kMandalaArea)), test::polylinesNear(expected, 1e-9));
 }
 
 TEST(PolygonMandalaEngineTest, CountsBelowTheirFloorsDrawOneTriangle) {
-    const auto subpaths = test::subpathVertices(test::draw(engine(0, 0, 2), kArea));
+    const auto subpaths = test::subpathVertices(test::draw(mandalaEngine(0, 0, 2), kMandalaArea));
     EXPECT_THAT(subpaths, test::polylinesNear({polygon(10, 3, 0, 2, 0, 3)}));
 }
 
 TEST(PolygonMandalaEngineTest, PolygonsShrunkToNothingAreSkipped) {
-    PolygonMandalaEngine mandala = engine(1, 5, 3);
+    PolygonMandalaEngine mandala = mandalaEngine(1, 5, 3);
     mandala.polygonRadiusStep = -1;  // radii 2, 1, 0, -1, -2
-    EXPECT_EQ(test::subpathVertices(test::draw(mandala, kArea)).size(), 2u);
+    EXPECT_EQ(test::subpathVertices(test::draw(mandala, kMandalaArea)).size(), 2u);
 }
 
 TEST(PolygonMandalaEngineTest, CountsFromADocumentAreBounded) {
@@ -74,25 +74,26 @@ TEST(PolygonMandalaEngineTest, CountsFromADocumentAreBounded) {
         {1, 1, 1'000'000, 1},
     };
     for (const auto& [mainCount, subCount, sides, polygons] : cases) {
-        const auto subpaths = test::subpathVertices(test::draw(engine(mainCount, subCount, sides), kArea));
+        const auto subpaths =
+            test::subpathVertices(test::draw(mandalaEngine(mainCount, subCount, sides), kMandalaArea));
         ASSERT_EQ(subpaths.size(), polygons) << mainCount << " " << subCount;
         EXPECT_LE(subpaths.front().size(), std::size_t{PolygonMandalaEngine::kMaxPolygonSides} + 1);
     }
 }
 
 TEST(PolygonMandalaEngineTest, DegenerateOrCancelledMandalasDrawNothing) {
-    PolygonMandalaEngine zero = engine(4, 4, 4);
+    PolygonMandalaEngine zero = mandalaEngine(4, 4, 4);
     zero.polygonRadius = 0;
     zero.mainRadius = 0;
-    PolygonMandalaEngine huge = engine(4, 4, 4);
+    PolygonMandalaEngine huge = mandalaEngine(4, 4, 4);
     huge.mainRadius = 1e308;
     huge.polygonRadius = 1e308;
-    PolygonMandalaEngine notANumber = engine(4, 4, 4);
+    PolygonMandalaEngine notANumber = mandalaEngine(4, 4, 4);
     notANumber.subRadiusStep = test::kNaN;
     for (const PolygonMandalaEngine& mandala : {zero, huge, notANumber})
-        EXPECT_TRUE(test::draw(mandala, kArea).isEmpty());
-    EXPECT_TRUE(test::draw(engine(4, 4, 4), {}).isEmpty());
-    EXPECT_TRUE(engine(4, 4, 4).generatePath(kArea, test::cancelledToken()).isEmpty());
+        EXPECT_TRUE(test::draw(mandala, kMandalaArea).isEmpty());
+    EXPECT_TRUE(test::draw(mandalaEngine(4, 4, 4), {}).isEmpty());
+    EXPECT_TRUE(mandalaEngine(4, 4, 4).generatePath(kMandalaArea, test::cancelledToken()).isEmpty());
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 
 #include "Penloom/engines/shapes/WireframeCamera.h"
 #include "Penloom/engines/shapes/WireframeSolids.h"
+#include "platform/graphics/Angle.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <cstdint>
 #include <sstream>
 #include <vector>
@@ -17,7 +17,7 @@
 namespace penloom {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using platform::kPi;
 /// On an A4 page the torus is drawn at about 70 mm to the model unit: the rings are tested every 0.005 mm.
 constexpr double kMillimetresPerUnit = 70;
 constexpr double kRingStep = 0.005 / kMillimetresPerUnit;

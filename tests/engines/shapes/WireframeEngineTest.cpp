@@ -12,7 +12,7 @@ namespace {
 
 using testing::SizeIs;
 
-constexpr platform::Rect kArea{0, 0, 400, 300};
+constexpr platform::Rect kWireframeArea{0, 0, 400, 300};
 
 WireframeEngine engineFor(WireframeForm form) {
     WireframeParameters parameters;
@@ -29,7 +29,7 @@ TEST(WireframeEngineTest, EverySolidDrawsInEveryProjectionWithAndWithoutHiddenLi
                 WireframeEngine engine = engineFor(form);
                 engine.projection = projection;
                 engine.removeHiddenLines = removeHiddenLines;
-                const platform::Path path = test::draw(engine, kArea);
+                const platform::Path path = test::draw(engine, kWireframeArea);
                 ASSERT_FALSE(path.isEmpty());
                 EXPECT_TRUE(test::isFinite(path));
                 // Centred and scaled to 0.92 of the largest size that fits.
@@ -47,11 +47,11 @@ TEST(WireframeEngineTest, TheIsometricViewIgnoresTheAngles) {
         WireframeEngine engine = engineFor(WireframeForm::prism);
         engine.projection = WireframeProjection::isometric;
         engine.removeHiddenLines = removeHiddenLines;
-        const platform::Path reference = test::draw(engine, kArea);
+        const platform::Path reference = test::draw(engine, kWireframeArea);
         for (const auto& [azimuth, elevation] : {std::pair{0.0, 0.0}, {-120.0, 45.0}, {179.0, -179.0}}) {
             engine.azimuthDegrees = azimuth;
             engine.elevationDegrees = elevation;
-            EXPECT_EQ(test::draw(engine, kArea), reference) << azimuth << " " << elevation;
+            EXPECT_EQ(test::draw(engine, kWireframeArea), reference) << azimuth << " " << elevation;
         }
     }
 }
@@ -85,17 +85,17 @@ TEST(WireframeEngineTest, CountsFromADocumentAreBounded) {
 }
 
 TEST(WireframeEngineTest, CancelledOrViewlessDrawingsAreEmpty) {
-    EXPECT_TRUE(engineFor(WireframeForm::torus).generatePath(kArea, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(engineFor(WireframeForm::torus).generatePath(kWireframeArea, test::cancelledToken()).isEmpty());
     WireframeEngine engine = engineFor(WireframeForm::cube);
     engine.azimuthDegrees = 1e308;  // no angle in radians
-    EXPECT_TRUE(test::draw(engine, kArea).isEmpty());
+    EXPECT_TRUE(test::draw(engine, kWireframeArea).isEmpty());
 }
 
 TEST(WireframeEngineTest, TheSameValuesDrawTheSame) {
     WireframeEngine engine = engineFor(WireframeForm::torus);
     engine.azimuthDegrees = 33;
     engine.elevationDegrees = -47;
-    EXPECT_EQ(test::draw(engine, kArea), test::draw(WireframeEngine(engine), kArea));
+    EXPECT_EQ(test::draw(engine, kWireframeArea), test::draw(WireframeEngine(engine), kWireframeArea));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "Penloom/engines/shapes/WireframeCamera.h"
 #include "Penloom/engines/shapes/WireframeSolids.h"
+#include "platform/graphics/Angle.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <numbers>
 #include <optional>
 #include <tuple>
 #include <sstream>
@@ -18,11 +18,11 @@
 namespace penloom {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using platform::kPi;
 constexpr double kSampleStep = 0.005;  ///< Between the points tested along each line.
 /// Points nearer than this along their line to a change of visibility are not judged: the tested runs may end within
 /// it of the true place.
-constexpr double kWindow = 0.004;
+constexpr double kUnjudgedWindow = 0.004;
 /// Points where the surface is seen this nearly edge-on lie on an outline, where seen and hidden meet.
 constexpr double kEdgeOn = 1e-3;
 constexpr double kOnRun = 1e-7;
@@ -222,8 +222,8 @@ TEST(WireframeHiddenLinesTest, CurvedSolidsHideExactlyWhatANearerSurfaceCovers) 
                 for (int k = 0; k < steps; ++k) {
                     const Vector3 point = from + along * (static_cast<double>(k) / steps);
                     const auto truth = visibleAt(c.solid, point, view);
-                    if (!truth || visibleAt(c.solid, point - direction * kWindow, view) != truth ||
-                        visibleAt(c.solid, point + direction * kWindow, view) != truth)
+                    if (!truth || visibleAt(c.solid, point - direction * kUnjudgedWindow, view) != truth ||
+                        visibleAt(c.solid, point + direction * kUnjudgedWindow, view) != truth)
                         continue;
                     ++judged;
                     if (runs.holds(point) == *truth)

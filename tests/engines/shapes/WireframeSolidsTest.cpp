@@ -1,5 +1,6 @@
 #include "Penloom/engines/shapes/WireframeCamera.h"
 #include "Penloom/engines/shapes/WireframeSolids.h"
+#include "platform/graphics/Angle.h"
 #include "tests/support/PathHelpers.h"
 
 #include <gmock/gmock.h>
@@ -7,24 +8,23 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numbers>
 
 namespace penloom {
 namespace {
 
 using testing::SizeIs;
 
-constexpr double kPi = std::numbers::pi;
+using platform::kPi;
 
-const platform::CancellationToken& never() {
+const platform::CancellationToken& neverCancelled() {
     return platform::CancellationToken::never();
 }
 
-bool touches(const Polyline3& line, Vector3 point) {
+bool passesThrough(const Polyline3& line, Vector3 point) {
     return std::ranges::any_of(line, [&](Vector3 p) { return length(p - point) < 0.02; });
 }
 
-void expectNear(Vector3 actual, Vector3 expected) {
+void expectPointNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-12);
     EXPECT_NEAR(actual.y, expected.y, 1e-12);
     EXPECT_NEAR(actual.z, expected.z, 1e-12);
@@ -66,19 +66,19 @@ TEST(WireframeSolidsTest, ThePolyhedraAreClosedOutwardFacingSolids) {
             for (const Vector3 vertex : data.vertices)
                 EXPECT_LE(dot(plane.normal, vertex), plane.offset + 1e-9);
         }
-        EXPECT_THAT(WireframeSolids::polyhedron(c.shape, std::nullopt, never()), SizeIs(c.edges));
+        EXPECT_THAT(WireframeSolids::polyhedron(c.shape, std::nullopt, neverCancelled()), SizeIs(c.edges));
     }
 }
 
 TEST(WireframeSolidsTest, ACubeSeenFromACornerHidesTheThreeEdgesOfTheFarCorner) {
     // Azimuth −45° at the isometric elevation looks along (1, 1, 1).
     const Vector3 view = WireframeCamera{-kPi / 4, WireframeCamera::isometricElevation()}.viewDirection();
-    expectNear(view, normalized({1, 1, 1}));
-    const auto runs = WireframeSolids::cube(0, 1, view, never());
+    expectPointNear(view, normalized({1, 1, 1}));
+    const auto runs = WireframeSolids::cube(0, 1, view, neverCancelled());
     ASSERT_THAT(runs, SizeIs(9));
     for (const Polyline3& run : runs)
-        EXPECT_FALSE(touches(run, {-1, -1, -1}));
-    EXPECT_THAT(WireframeSolids::cube(0, 1, std::nullopt, never()), SizeIs(12));
+        EXPECT_FALSE(passesThrough(run, {-1, -1, -1}));
+    EXPECT_THAT(WireframeSolids::cube(0, 1, std::nullopt, neverCancelled()), SizeIs(12));
 }
 
 TEST(WireframeSolidsTest, CountsAreRaisedToTheirLeastAndBoundedAbove) {
@@ -91,22 +91,22 @@ TEST(WireframeSolidsTest, CountsAreRaisedToTheirLeastAndBoundedAbove) {
         std::size_t lines;
     };
     const Case cases[] = {
-        {"cube without subdivisions", WireframeSolids::cube(0, 1, none, never()), 12},
-        {"cube of negative subdivisions", WireframeSolids::cube(-5, 1, none, never()), 12},
-        {"cube of 3 subdivisions", WireframeSolids::cube(3, 1, none, never()), 12 + 9},
-        {"cube of huge subdivisions", WireframeSolids::cube(kHuge, 1, none, never()), 12 + 3 * kCap},
-        {"sphere of no latitudes and one longitude", WireframeSolids::sphere(0, 1, none, never()), 1 + 2},
-        {"sphere of huge counts", WireframeSolids::sphere(kHuge, kHuge, none, never()), 2 * kCap},
-        {"torus of too few", WireframeSolids::torus(2, -1, 0.3, none, never()), 3 + 3},
-        {"torus of huge counts", WireframeSolids::torus(kHuge, kHuge, 0.3, none, never()), 2 * kCap},
-        {"pyramid of two sides", WireframeSolids::pyramid(2, 1, 0, none, never()), 1 + 3},
-        {"pyramid subdivided", WireframeSolids::pyramid(5, 1, kHuge, none, never()), 1 + 5 + kCap},
-        {"cone of one meridian", WireframeSolids::cone(1, 1, 0, none, never()), 1 + 3},
-        {"cone subdivided", WireframeSolids::cone(kHuge, 1, 2, none, never()), 1 + kCap + 2},
-        {"cylinder of no meridians", WireframeSolids::cylinder(0, 1, 0, none, never()), 2 + 3},
-        {"cylinder subdivided", WireframeSolids::cylinder(4, 1, 3, none, never()), 2 + 4 + 3},
-        {"prism of negative sides", WireframeSolids::prism(-4, 1, 0, none, never()), 2 + 3},
-        {"prism subdivided", WireframeSolids::prism(6, 1, 2, none, never()), 2 + 6 + 2},
+        {"cube without subdivisions", WireframeSolids::cube(0, 1, none, neverCancelled()), 12},
+        {"cube of negative subdivisions", WireframeSolids::cube(-5, 1, none, neverCancelled()), 12},
+        {"cube of 3 subdivisions", WireframeSolids::cube(3, 1, none, neverCancelled()), 12 + 9},
+        {"cube of huge subdivisions", WireframeSolids::cube(kHuge, 1, none, neverCancelled()), 12 + 3 * kCap},
+        {"sphere of no latitudes and one longitude", WireframeSolids::sphere(0, 1, none, neverCancelled()), 1 + 2},
+        {"sphere of huge counts", WireframeSolids::sphere(kHuge, kHuge, none, neverCancelled()), 2 * kCap},
+        {"torus of too few", WireframeSolids::torus(2, -1, 0.3, none, neverCancelled()), 3 + 3},
+        {"torus of huge counts", WireframeSolids::torus(kHuge, kHuge, 0.3, none, neverCancelled()), 2 * kCap},
+        {"pyramid of two sides", WireframeSolids::pyramid(2, 1, 0, none, neverCancelled()), 1 + 3},
+        {"pyramid subdivided", WireframeSolids::pyramid(5, 1, kHuge, none, neverCancelled()), 1 + 5 + kCap},
+        {"cone of one meridian", WireframeSolids::cone(1, 1, 0, none, neverCancelled()), 1 + 3},
+        {"cone subdivided", WireframeSolids::cone(kHuge, 1, 2, none, neverCancelled()), 1 + kCap + 2},
+        {"cylinder of no meridians", WireframeSolids::cylinder(0, 1, 0, none, neverCancelled()), 2 + 3},
+        {"cylinder subdivided", WireframeSolids::cylinder(4, 1, 3, none, neverCancelled()), 2 + 4 + 3},
+        {"prism of negative sides", WireframeSolids::prism(-4, 1, 0, none, neverCancelled()), 2 + 3},
+        {"prism subdivided", WireframeSolids::prism(6, 1, 2, none, neverCancelled()), 2 + 6 + 2},
     };
     for (const Case& c : cases)
         EXPECT_THAT(c.model, SizeIs(c.lines)) << c.name;
@@ -115,37 +115,37 @@ TEST(WireframeSolidsTest, CountsAreRaisedToTheirLeastAndBoundedAbove) {
 TEST(WireframeSolidsTest, PointsLieWhereTheSolidsPutThem) {
     const auto none = std::nullopt;
     // Cube aspects are held to 0.05…4 as half depths.
-    EXPECT_EQ(WireframeSolids::cube(0, 0, none, never())[0][0], (Vector3{1, 1, 0.05}));
-    EXPECT_EQ(WireframeSolids::cube(0, 10, none, never())[0][0], (Vector3{1, 1, 4}));
+    EXPECT_EQ(WireframeSolids::cube(0, 0, none, neverCancelled())[0][0], (Vector3{1, 1, 0.05}));
+    EXPECT_EQ(WireframeSolids::cube(0, 10, none, neverCancelled())[0][0], (Vector3{1, 1, 4}));
     // The cube's first section loop at 1 of 3 subdivisions: c = 2h/4 − h.
-    EXPECT_EQ(WireframeSolids::cube(3, 1, none, never())[12][0], (Vector3{1, -1, -0.5}));
+    EXPECT_EQ(WireframeSolids::cube(3, 1, none, neverCancelled())[12][0], (Vector3{1, -1, -0.5}));
 
     // One latitude is the equator; the meridian at longitude 90° runs from the south pole.
-    const auto sphere = WireframeSolids::sphere(1, 4, none, never());
+    const auto sphere = WireframeSolids::sphere(1, 4, none, neverCancelled());
     ASSERT_THAT(sphere[0], SizeIs(129));
-    expectNear(sphere[0][32], {0, 1, 0});
+    expectPointNear(sphere[0][32], {0, 1, 0});
     ASSERT_THAT(sphere[2], SizeIs(97));
-    expectNear(sphere[2][0], {0, 0, -1});
-    expectNear(sphere[2][48], {0, 1, 0});
+    expectPointNear(sphere[2][0], {0, 0, -1});
+    expectPointNear(sphere[2][48], {0, 1, 0});
 
     // Ring i = 1 of 4 at α = 90°: radius 1 at height r. Section k = 0 at γ = 90°: (1, 0, r).
-    const auto torus = WireframeSolids::torus(4, 3, 0.25, none, never());
-    expectNear(torus[1][16], {std::cos(kPi / 4), std::sin(kPi / 4), 0.25});
+    const auto torus = WireframeSolids::torus(4, 3, 0.25, none, neverCancelled());
+    expectPointNear(torus[1][16], {std::cos(kPi / 4), std::sin(kPi / 4), 0.25});
     ASSERT_THAT(torus[4], SizeIs(65));
-    expectNear(torus[4][16], {1, 0, 0.25});
+    expectPointNear(torus[4][16], {1, 0, 0.25});
     // A tube ratio of 1 is drawn as 0.95: ring 0 has radius 1.95.
-    expectNear(WireframeSolids::torus(4, 3, 1, none, never())[0][0], {1.95, 0, 0});
+    expectPointNear(WireframeSolids::torus(4, 3, 1, none, neverCancelled())[0][0], {1.95, 0, 0});
 
     // The pyramid's base loop closes exactly; its first subdivision halves the base at half height.
-    const auto pyramid = WireframeSolids::pyramid(4, 2, 1, none, never());
+    const auto pyramid = WireframeSolids::pyramid(4, 2, 1, none, neverCancelled());
     EXPECT_EQ(pyramid[0].front(), pyramid[0].back());
     EXPECT_EQ(pyramid[1][1], (Vector3{0, 0, 2}));
-    expectNear(pyramid[5][1], {0, 0.5, 1});
+    expectPointNear(pyramid[5][1], {0, 0.5, 1});
 
-    const auto cylinder = WireframeSolids::cylinder(4, 3, 2, none, never());
-    expectNear(cylinder[1][0], {1, 0, 3});
-    expectNear(cylinder[3][1], {0, 1, 3});
-    expectNear(cylinder[6][0], {1, 0, 1});
+    const auto cylinder = WireframeSolids::cylinder(4, 3, 2, none, neverCancelled());
+    expectPointNear(cylinder[1][0], {1, 0, 3});
+    expectPointNear(cylinder[3][1], {0, 1, 3});
+    expectPointNear(cylinder[6][0], {1, 0, 1});
 }
 
 TEST(WireframeSolidsTest, OnlyAViewFromTheSideAddsTheOutlinesOfConeAndCylinder) {
@@ -168,23 +168,24 @@ TEST(WireframeSolidsTest, OnlyAViewFromTheSideAddsTheOutlinesOfConeAndCylinder) 
             const double reach = std::hypot(p.x, p.y);
             return reach > 0 ? Vector3{p.x * radius / reach, p.y * radius / reach, std::clamp(p.z, 0.0, 1.0)} : p;
         };
-        return HiddenLineRemoval::visibleRuns(model, axial, HiddenLineRemoval::kSampleSpacing, test, never(),
+        return HiddenLineRemoval::visibleRuns(model, axial, HiddenLineRemoval::kSampleSpacing, test, neverCancelled(),
                                               onSurface);
     };
-    EXPECT_EQ(WireframeSolids::cylinder(8, 1, 0, axial, never()),
+    EXPECT_EQ(WireframeSolids::cylinder(8, 1, 0, axial, neverCancelled()),
               plainRuns(
-                  WireframeSolids::cylinder(8, 1, 0, std::nullopt, never()),
+                  WireframeSolids::cylinder(8, 1, 0, std::nullopt, neverCancelled()),
                   [](Vector3 o, Vector3 d) { return HiddenLineRemoval::cylinderHit(o, d, 1, 0, 1).has_value(); }, 1));
-    EXPECT_EQ(WireframeSolids::cone(8, 1, 0, axial, never()),
-              plainRuns(WireframeSolids::cone(8, 1, 0, std::nullopt, never()),
-                        [](Vector3 o, Vector3 d) { return HiddenLineRemoval::coneOccludes(o, d, 1, 1); }, 0));
+    EXPECT_EQ(WireframeSolids::cone(8, 1, 0, axial, neverCancelled()),
+              plainRuns(
+                  WireframeSolids::cone(8, 1, 0, std::nullopt, neverCancelled()),
+                  [](Vector3 o, Vector3 d) { return HiddenLineRemoval::coneOccludes(o, d, 1, 1); }, 0));
     // With hidden lines kept, the cone has its generators only.
-    EXPECT_THAT(WireframeSolids::cone(8, 1, 0, std::nullopt, never()), SizeIs(1 + 8));
+    EXPECT_THAT(WireframeSolids::cone(8, 1, 0, std::nullopt, neverCancelled()), SizeIs(1 + 8));
 
     // Seen from the side, the outline verticals stand at ±90° from the view.
-    const auto side = WireframeSolids::cylinder(3, 1, 0, Vector3{1, 0, 0}, never());
+    const auto side = WireframeSolids::cylinder(3, 1, 0, Vector3{1, 0, 0}, neverCancelled());
     EXPECT_TRUE(std::ranges::any_of(side, [](const Polyline3& run) {
-        return touches(run, {0, 1, 0.5}) && touches(run, {0, 1, 0}) && touches(run, {0, 1, 1});
+        return passesThrough(run, {0, 1, 0.5}) && passesThrough(run, {0, 1, 0}) && passesThrough(run, {0, 1, 1});
     }));
 }
 
@@ -192,10 +193,10 @@ TEST(WireframeSolidsTest, HeightsAtOrBelowZeroAndHugeHeightsDrawFiniteSolids) {
     const Vector3 view = normalized({0.3, 0.5, 0.8});
     for (const double height : {0.0, -2.0, 1e300}) {
         SCOPED_TRACE(height);
-        for (const auto& model : {WireframeSolids::pyramid(4, height, 1, view, never()),
-                                  WireframeSolids::cone(6, height, 1, view, never()),
-                                  WireframeSolids::cylinder(6, height, 1, view, never()),
-                                  WireframeSolids::prism(6, height, 1, view, never())}) {
+        for (const auto& model : {WireframeSolids::pyramid(4, height, 1, view, neverCancelled()),
+                                  WireframeSolids::cone(6, height, 1, view, neverCancelled()),
+                                  WireframeSolids::cylinder(6, height, 1, view, neverCancelled()),
+                                  WireframeSolids::prism(6, height, 1, view, neverCancelled())}) {
             EXPECT_FALSE(model.empty());
             for (const Polyline3& line : model)
                 for (const Vector3 p : line)

@@ -4,7 +4,7 @@
 namespace penloom {
 namespace {
 
-PrescriptionEngine engine() {
+PrescriptionEngine prescriptionEngine() {
     return PrescriptionEngine(PrescriptionParameters{});
 }
 
@@ -12,7 +12,7 @@ TEST(PrescriptionEngineTest, SentencesAreSpreadOverTheParagraphs) {
     const std::tuple<int, int, int, int, std::vector<std::size_t>> cases[] = {
         {0, 0, 2, 6, {1}}, {3, 5, 2, 6, {1, 1, 1}}, {7, 3, 2, 6, {3, 2, 2}}};
     for (const auto& [sentences, paragraphs, lo, hi, shape] : cases) {
-        PrescriptionEngine text = engine();
+        PrescriptionEngine text = prescriptionEngine();
         text.sentences = sentences;
         text.paragraphs = paragraphs;
         std::vector<std::size_t> sizes;
@@ -23,7 +23,7 @@ TEST(PrescriptionEngineTest, SentencesAreSpreadOverTheParagraphs) {
 }
 
 TEST(PrescriptionEngineTest, WordCountsFollowTheMixOfTheSeed) {
-    PrescriptionEngine text = engine();
+    PrescriptionEngine text = prescriptionEngine();
     text.sentences = 2;
     text.paragraphs = 1;
     text.wordsPerSentenceMin = 2;
@@ -47,7 +47,7 @@ TEST(PrescriptionEngineTest, WordCountsFollowTheMixOfTheSeed) {
 }
 
 TEST(PrescriptionEngineTest, TheSameSeedWritesTheSameTextInsideTheMargins) {
-    const PrescriptionEngine writing = engine();
+    const PrescriptionEngine writing = prescriptionEngine();
     const platform::Path first = test::draw(writing);
     EXPECT_FALSE(first.isEmpty());
     EXPECT_EQ(test::pathDigest(first), test::pathDigest(test::draw(writing)));
@@ -60,7 +60,7 @@ TEST(PrescriptionEngineTest, TheSameSeedWritesTheSameTextInsideTheMargins) {
 }
 
 TEST(PrescriptionEngineTest, CountsFromADocumentAreBounded) {
-    PrescriptionEngine writing = engine();
+    PrescriptionEngine writing = prescriptionEngine();
     writing.sentences = 1'000'000'000;
     writing.wordsPerSentenceMin = 1'000'000'000;
     writing.wordsPerSentenceMax = 1'000'000'000;
@@ -72,12 +72,13 @@ TEST(PrescriptionEngineTest, CountsFromADocumentAreBounded) {
 }
 
 TEST(PrescriptionEngineTest, DegenerateOrCancelledTextsDrawNothing) {
-    PrescriptionEngine noHeight = engine();
+    PrescriptionEngine noHeight = prescriptionEngine();
     noHeight.xHeightMM = 0;
     EXPECT_TRUE(test::draw(noHeight).isEmpty());
-    EXPECT_TRUE(test::draw(engine(), {}).isEmpty());
-    EXPECT_TRUE(test::draw(engine(), {0, 0, 60, 500}).isEmpty());  // narrower than 4 x-heights and two margins
-    PrescriptionEngine many = engine();
+    EXPECT_TRUE(test::draw(prescriptionEngine(), {}).isEmpty());
+    EXPECT_TRUE(
+        test::draw(prescriptionEngine(), {0, 0, 60, 500}).isEmpty());  // narrower than 4 x-heights and two margins
+    PrescriptionEngine many = prescriptionEngine();
     many.sentences = 1000;
     many.xHeightMM = 0.5;
     EXPECT_TRUE(many.generatePath(test::kA4Drawable, test::cancelledToken()).isEmpty());
