@@ -19,7 +19,7 @@ namespace penloom {
 namespace {
 using namespace platform;
 
-LayerAttributes wireframeLayer() {
+LayerAttributes plainWireframeLayer() {
     return {.name = "Wireframe", .body = LayerBody(PatternKind::wireframe, std::make_shared<WireframeConfig>())};
 }
 
@@ -51,7 +51,8 @@ protected:
         return event.isAccepted();
     }
 
-    std::shared_ptr<PenloomDocument> document = PenloomDocument::create(test::modelWith({test::svgLayer(), wireframeLayer()}));
+    std::shared_ptr<PenloomDocument> document =
+        PenloomDocument::create(test::modelWith({test::svgLayer(), plainWireframeLayer()}));
     LayerPtr layer = document->model().layers[0];
     UndoManager undoManager;
     DocumentEditor editor{document, &undoManager};

@@ -5,7 +5,7 @@
 namespace penloom {
 namespace {
 
-RemoteLocalData local() {
+RemoteLocalData localData() {
     return {.appEnvironment = AppEnvironment::direct,
             .appVersion = orvane::SemanticVersion{1, 4, 0},
             .date = *parseInternetDate("2025-03-01T12:00:00Z")};
@@ -16,9 +16,9 @@ TEST(RemoteConfigTest, EmptyAndNullMembersAreAbsent) {
         SCOPED_TRACE(json);
         const RemoteConfig config = RemoteConfig::decode(json);
         EXPECT_EQ(config, RemoteConfig{});
-        EXPECT_TRUE(config.featureToggleValue("feedback", local()));
-        EXPECT_FALSE(config.featureToggleValue("other", local()));
-        EXPECT_FALSE(config.latestRelease(local()));
+        EXPECT_TRUE(config.featureToggleValue("feedback", localData()));
+        EXPECT_FALSE(config.featureToggleValue("other", localData()));
+        EXPECT_FALSE(config.latestRelease(localData()));
         EXPECT_EQ(config.encode(), "{}");
     }
 }
@@ -79,8 +79,8 @@ TEST(RemoteConfigTest, ToggleValueFallsBackToTheLocalDefault) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toggles);
         const auto config = RemoteConfig::decode(std::string(R"({"featureToggles": )") + c.toggles + "}");
-        EXPECT_EQ(config.featureToggleValue("feedback", local()), c.feedback);
-        EXPECT_EQ(config.featureToggleValue("other", local()), c.other);
+        EXPECT_EQ(config.featureToggleValue("feedback", localData()), c.feedback);
+        EXPECT_EQ(config.featureToggleValue("other", localData()), c.other);
     }
 }
 
@@ -88,7 +88,7 @@ TEST(RemoteConfigTest, LatestReleaseFollowsTheEnvironment) {
     const auto config = RemoteConfig::decode(R"({
         "latestAppStoreRelease": {"versionString": "2.0.0", "buildNumber": 20, "minimumSystemVersion": "14"},
         "latestDirectRelease": {"versionString": "1.5.0", "buildNumber": 15, "minimumSystemVersion": "13"}})");
-    RemoteLocalData facts = local();
+    RemoteLocalData facts = localData();
     const std::pair<AppEnvironment, std::optional<std::string>> cases[] = {
         {AppEnvironment::direct, "1.5.0"},
         {AppEnvironment::development, "1.5.0"},

@@ -15,10 +15,10 @@ namespace {
 
 const CustomPaperSize kA4{*platform::Uuid::parse("3A1B2C3D-0000-4000-8000-00000000ABCD"), "Sketch", 210, 297};
 
-struct Sheet {
+struct PaperSheet {
     std::vector<CustomPaperSize> saved;
     CustomPaperSizeSheet sheet{"Edit", kA4, [this](const CustomPaperSize& size) { saved.push_back(size); }};
-    Sheet() { sheet.show(); }
+    PaperSheet() { sheet.show(); }
 };
 
 TEST(CustomPaperSizeSheetTest, BadSizesKeepSaveOffAndSayWhy) {
@@ -39,7 +39,7 @@ TEST(CustomPaperSizeSheetTest, BadSizesKeepSaveOffAndSayWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width.toStdString() + " × " + c.height.toStdString());
-        Sheet s;
+        PaperSheet s;
         test::typeInto(*s.sheet.widthField(), c.width);
         test::typeInto(*s.sheet.heightField(), c.height);
         EXPECT_FALSE(s.sheet.saveButton()->isEnabled());
@@ -53,7 +53,7 @@ TEST(CustomPaperSizeSheetTest, BadSizesKeepSaveOffAndSayWhy) {
 
 TEST(CustomPaperSizeSheetTest, SaveHandsOverTheSizeUprightAndTrimmedAndCloses) {
     AppSettings::setDisplayUnit(LengthUnit::millimeters);
-    Sheet s;
+    PaperSheet s;
     EXPECT_EQ(s.sheet.widthField()->text(), "210.0");
     test::typeInto(*s.sheet.nameField(), "  Wide  ");
     test::typeInto(*s.sheet.widthField(), "300");
@@ -67,7 +67,7 @@ TEST(CustomPaperSizeSheetTest, SaveHandsOverTheSizeUprightAndTrimmedAndCloses) {
 }
 
 TEST(CustomPaperSizeSheetTest, AnEmptyNameOnlyKeepsSaveOff) {
-    Sheet s;
+    PaperSheet s;
     test::typeInto(*s.sheet.nameField(), "   ");
     EXPECT_FALSE(s.sheet.saveButton()->isEnabled());
     EXPECT_FALSE(s.sheet.problemLabel()->isVisible());
@@ -75,7 +75,7 @@ TEST(CustomPaperSizeSheetTest, AnEmptyNameOnlyKeepsSaveOff) {
 
 TEST(CustomPaperSizeSheetTest, InchesShowRoundedButAnUntouchedSideKeepsItsMillimetres) {
     AppSettings::setDisplayUnit(LengthUnit::inches);
-    Sheet s;
+    PaperSheet s;
     EXPECT_EQ(s.sheet.widthField()->text(), "8.27");
     EXPECT_EQ(s.sheet.heightField()->text(), "11.69");
     EXPECT_THAT(test::visibleTexts(s.sheet), testing::Contains(QString("in")));
@@ -87,7 +87,7 @@ TEST(CustomPaperSizeSheetTest, InchesShowRoundedButAnUntouchedSideKeepsItsMillim
 }
 
 TEST(CustomPaperSizeSheetTest, CancelHandsOverNothing) {
-    Sheet s;
+    PaperSheet s;
     test::typeInto(*s.sheet.widthField(), "100");
     QTest::keyClick(s.sheet.widthField(), Qt::Key_Escape);
     EXPECT_TRUE(s.saved.empty());

@@ -30,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kFont = R"(<svg><font horiz-adv-x="50"><font-face units-per-em="100" ascent="80" descent="-20"/>)"
+const std::string kSvgFont = R"(<svg><font horiz-adv-x="50"><font-face units-per-em="100" ascent="80" descent="-20"/>)"
                           R"(<glyph unicode="a" horiz-adv-x="40" d="M0 0 H40 V50"/></font></svg>)";
 
 ToggleRow& row(ToggleList& list, const QString& text) {
@@ -168,7 +168,7 @@ TEST_F(OutputOptionsTest, ACustomFontIsAddedOfferedAndDeletedWithItsFile) {
     sheet->showSegment(2);
     FontSegment& fonts = sheet->fonts();
     const fs::path source = platform::Directories::support().parent_path() / "mine.svg";
-    platform::writeFileAtomically(source, kFont);
+    platform::writeFileAtomically(source, kSvgFont);
     fonts.addButton()->click();
     auto& add = openSheet<CustomFontSheet>(fonts);
     add.chooseFile = [&] { return std::optional(source); };

@@ -5,9 +5,9 @@
 namespace penloom {
 namespace {
 using namespace platform;
-using Handle = MaskGesture::Handle;
+using MaskHandle = MaskGesture::Handle;
 
-constexpr Point kCenter{400, 300};
+constexpr Point kMaskCenter{400, 300};
 constexpr double kPointsPerMM = 72 / 25.4;
 
 class MaskGestureTest : public testing::Test {
@@ -27,8 +27,8 @@ protected:
     }
     [[nodiscard]] const LayerMask& mask() const { return layer->negativeMasks()[1]; }
 
-    void drag(Handle handle, Point from, Point to, double scale = 1, int edge = 0) {
-        MaskGesture gesture(doc.editor, layer, id, handle, edge, kCenter, scale);
+    void drag(MaskHandle handle, Point from, Point to, double scale = 1, int edge = 0) {
+        MaskGesture gesture(doc.editor, layer, id, handle, edge, kMaskCenter, scale);
         doc.editor.beginEdit();
         gesture.change({from, to}, false);
         doc.editor.commit(std::string(gesture.actionKey()));
@@ -38,7 +38,7 @@ protected:
 TEST_F(MaskGestureTest, MoveFollowsThePointerAtEveryScale) {
     for (const double scale : {2.0, 1.0}) {
         setMask({.sizeMM = {10, 10}});
-        drag(Handle::body, {0, 0}, {100, 0}, scale);
+        drag(MaskHandle::body, {0, 0}, {100, 0}, scale);
         EXPECT_NEAR(mask().offsetMM.x, 35.2778 / scale, 1e-3);
         EXPECT_EQ(mask().sizeMM, (Size{10, 10}));
     }
@@ -52,7 +52,7 @@ TEST_F(MaskGestureTest, CornersScaleBothSidesWithFloors) {
     };
     for (const Case c : {Case{{4, 2}, 2, {8, 4}}, Case{{4, 2}, 0.25, {1, 1}}, Case{{100, 100}, 0, {5, 5}}}) {
         setMask({.sizeMM = c.start});
-        drag(Handle::corner, kCenter + Point{100, 0}, kCenter + Point{100 * c.ratio, 0});
+        drag(MaskHandle::corner, kMaskCenter + Point{100, 0}, kMaskCenter + Point{100 * c.ratio, 0});
         EXPECT_NEAR(mask().sizeMM.width, c.result.width, 1e-9);
         EXPECT_NEAR(mask().sizeMM.height, c.result.height, 1e-9);
         EXPECT_EQ(mask().offsetMM, (Point{}));
@@ -61,13 +61,13 @@ TEST_F(MaskGestureTest, CornersScaleBothSidesWithFloors) {
 
 TEST_F(MaskGestureTest, EdgesMeasureAlongTheMasksOwnAxesAndKeepTheCentre) {
     setMask({.sizeMM = {10, 10}});
-    drag(Handle::edge, kCenter + Point{5 * kPointsPerMM, 0}, kCenter + Point{15 * kPointsPerMM, 0}, 1, 1);
+    drag(MaskHandle::edge, kMaskCenter + Point{5 * kPointsPerMM, 0}, kMaskCenter + Point{15 * kPointsPerMM, 0}, 1, 1);
     EXPECT_NEAR(mask().sizeMM.width, 30, 1e-9);
     EXPECT_EQ(mask().sizeMM.height, 10);
     EXPECT_EQ(mask().offsetMM, (Point{}));
 
     setMask({.sizeMM = {10, 10}, .rotationDegrees = 90});
-    drag(Handle::edge, kCenter + Point{0, 5 * kPointsPerMM}, kCenter + Point{0, 20 * kPointsPerMM}, 1, 1);
+    drag(MaskHandle::edge, kMaskCenter + Point{0, 5 * kPointsPerMM}, kMaskCenter + Point{0, 20 * kPointsPerMM}, 1, 1);
     EXPECT_NEAR(mask().sizeMM.width, 40, 1e-9);
     EXPECT_EQ(mask().sizeMM.height, 10);
 }
@@ -76,20 +76,23 @@ TEST_F(MaskGestureTest, RotationStaysWithinAFullTurn) {
     for (const auto& [from, by, result] : {std::tuple{350.0, 20.0, 10.0}, {10.0, -20.0, 350.0}}) {
         setMask({.sizeMM = {10, 10}, .rotationDegrees = from});
         const double radians = by * std::numbers::pi / 180;
-        drag(Handle::rotation, kCenter + Point{100, 0}, kCenter + 100 * Point{std::cos(radians), std::sin(radians)});
+        drag(MaskHandle::rotation, kMaskCenter + Point{100, 0},
+             kMaskCenter + 100 * Point{std::cos(radians), std::sin(radians)});
         EXPECT_NEAR(mask().rotationDegrees, result, 1e-9);
     }
 }
 
 TEST_F(MaskGestureTest, OneStepPerDragNamedByItsHandleThatKeepsTheMasksPlace) {
-    for (const auto& [handle, key] : {std::pair{Handle::body, "Undo.moveMask"}, {Handle::corner, "Undo.resizeMask"},
-                                     {Handle::edge, "Undo.resizeMask"}, {Handle::rotation, "Undo.rotateMask"}}) {
+    for (const auto& [handle, key] : {std::pair{MaskHandle::body, "Undo.moveMask"},
+                                      {MaskHandle::corner, "Undo.resizeMask"},
+                                      {MaskHandle::edge, "Undo.resizeMask"},
+                                      {MaskHandle::rotation, "Undo.rotateMask"}}) {
         const LayerMask start = mask();
-        MaskGesture gesture(doc.editor, layer, id, handle, 1, kCenter, 1);
+        MaskGesture gesture(doc.editor, layer, id, handle, 1, kMaskCenter, 1);
         doc.editor.beginEdit();
         for (int i = 1; i < 10; ++i)
-            gesture.change({kCenter + Point{50, 0}, kCenter + Point{50 + 3.0 * i, 7.0 * i}}, false);
-        EXPECT_EQ(gesture.isRotating(), handle == Handle::rotation);
+            gesture.change({kMaskCenter + Point{50, 0}, kMaskCenter + Point{50 + 3.0 * i, 7.0 * i}}, false);
+        EXPECT_EQ(gesture.isRotating(), handle == MaskHandle::rotation);
         doc.editor.commit(std::string(gesture.actionKey()));
         EXPECT_EQ(doc.undoManager.undoActionName(), key);
         const LayerMask end = mask();
@@ -102,7 +105,7 @@ TEST_F(MaskGestureTest, OneStepPerDragNamedByItsHandleThatKeepsTheMasksPlace) {
 }
 
 TEST_F(MaskGestureTest, AMaskRemovedDuringTheDragIsLeftAlone) {
-    MaskGesture gesture(doc.editor, layer, id, Handle::body, 0, kCenter, 1);
+    MaskGesture gesture(doc.editor, layer, id, MaskHandle::body, 0, kMaskCenter, 1);
     doc.editor.setNegativeMasks(layer, {layer->negativeMasks()[0]});
     gesture.change({{0, 0}, {100, 0}}, false);
     ASSERT_EQ(layer->negativeMasks().size(), 1u);

@@ -11,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr platform::Rect kArea{10, 10, 200, 100};
+constexpr platform::Rect kLayerArea{10, 10, 200, 100};
 
 class LayerTest : public testing::Test {
 protected:
@@ -95,20 +95,20 @@ TEST_F(LayerTest, APayloadOfTheWrongTypeChangesNothing) {
 
 TEST_F(LayerTest, ADrawingReplacedUnderTheSameNameIsAChange) {
     layer->setBody(test::lineDrawing(40));
-    const double length = test::inkLength(*layer->renderedPath(kArea));
+    const double length = test::inkLength(*layer->renderedPath(kLayerArea));
     takeChanges();
 
     layer->setSVGAsset(test::lineDrawing(40));
     EXPECT_THAT(takeChanges(), IsEmpty());
     layer->setSVGAsset(test::lineDrawing(10));
     EXPECT_THAT(takeChanges(), ElementsAre(LayerChange::body));
-    EXPECT_NEAR(test::inkLength(*layer->renderedPath(kArea)), length / 4, 1e-9);
+    EXPECT_NEAR(test::inkLength(*layer->renderedPath(kLayerArea)), length / 4, 1e-9);
 }
 
 TEST_F(LayerTest, SelectingAPatternDropsTheOldGeometryAndIsRemembered) {
     layer->setBody(TextConfig{});
-    ASSERT_FALSE(test::settledPath(*layer, kArea).isEmpty());
-    std::ignore = layer->splitPreviewPaths({2}, kArea);
+    ASSERT_FALSE(test::settledPath(*layer, kLayerArea).isEmpty());
+    std::ignore = layer->splitPreviewPaths({2}, kLayerArea);
 
     layer->selectPattern(PatternKind::epicycles, 999);
 
@@ -116,7 +116,7 @@ TEST_F(LayerTest, SelectingAPatternDropsTheOldGeometryAndIsRemembered) {
     EXPECT_TRUE(layer->body() == LayerBody::preset(PatternKind::epicycles, 0));
     EXPECT_EQ(AppSettings::value<std::string>(AppSettingsKey::lastUsedPattern), "epicycles");
     EXPECT_FALSE(layer->isWorking());
-    EXPECT_TRUE(layer->renderedPath(kArea)->isEmpty());
+    EXPECT_TRUE(layer->renderedPath(kLayerArea)->isEmpty());
 }
 
 TEST_F(LayerTest, SelectingAKindThatCannotBeDrawnChangesNothing) {
@@ -134,10 +134,10 @@ TEST_F(LayerTest, AViewThatRedrawsOnEachDeliverySeesOneStretchOfWork) {
     takeChanges();
     const platform::Connection view = layer->changed.connect([&](LayerChange change) {
         if (change == LayerChange::geometry)
-            std::ignore = layer->renderedPath(kArea);
+            std::ignore = layer->renderedPath(kLayerArea);
     });
 
-    std::ignore = layer->renderedPath(kArea);
+    std::ignore = layer->renderedPath(kLayerArea);
     EXPECT_TRUE(layer->isWorking());
     test::settle();
 
@@ -147,7 +147,7 @@ TEST_F(LayerTest, AViewThatRedrawsOnEachDeliverySeesOneStretchOfWork) {
 }
 
 TEST_F(LayerTest, WorkInFlightDoesNotKeepALayerAlive) {
-    std::ignore = layer->renderedPath(kArea);
+    std::ignore = layer->renderedPath(kLayerArea);
     takeChanges();
     const std::weak_ptr<Layer> observed = std::exchange(layer, nullptr);
     EXPECT_TRUE(observed.expired());
@@ -156,7 +156,7 @@ TEST_F(LayerTest, WorkInFlightDoesNotKeepALayerAlive) {
 }
 
 TEST_F(LayerTest, AnObserverMayReleaseTheLayer) {
-    std::ignore = layer->renderedPath(kArea);
+    std::ignore = layer->renderedPath(kLayerArea);
     const platform::Connection release = layer->changed.connect([&](LayerChange) { layer.reset(); });
     test::settle();
     EXPECT_EQ(layer, nullptr);

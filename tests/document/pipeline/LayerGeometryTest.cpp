@@ -19,9 +19,9 @@ using test::rectNear;
 using test::settledPath;
 using test::subpathVertices;
 
-constexpr Rect kArea{0, 0, 100, 100};
+constexpr Rect kGeometryArea{0, 0, 100, 100};
 constexpr Point kPageCenter{50, 50};
-constexpr double kMM = pointsFromMillimeters(1);
+constexpr double kPointsPerMM = pointsFromMillimeters(1);
 const LayerStrokeStyle kTwoPoints{.width = millimetersFromPoints(2)};
 const RenderStyle kHatchedGrid{.fill = FillStyle::crosshatch(),
                                .repeats = RepeatStyle::grid({.columns = 2, .rows = 1})};
@@ -53,13 +53,13 @@ TEST(LayerGeometryTest, StagesPlaceTheFigure) {
         {"scaled about the area's centre", {.body = unfitted, .transform = {.scale = 2}}, {-50, -50, 20, 40}},
         {"turned clockwise, then moved",
          {.body = unfitted, .transform = {1, 90, {10, -1}}},
-         {80 + 10 * kMM, -kMM, 20, 10}},
+         {80 + 10 * kPointsPerMM, -kPointsPerMM, 20, 10}},
         {"thinned after fitting",
          {.body = fitted(test::rungs(11)), .stroke = kTwoPoints, .interleaveSelection = {{11, 10}}},
          {1, 99, 98, 0}},
     };
     for (const auto& each : cases)
-        EXPECT_THAT(computeRenderedPath(each.layer, kArea).boundingBox(), rectNear(each.bounds)) << each.name;
+        EXPECT_THAT(computeRenderedPath(each.layer, kGeometryArea).boundingBox(), rectNear(each.bounds)) << each.name;
 }
 
 TEST(LayerGeometryTest, TheCachesGiveWhatAWorkerComputesForEveryBody) {
@@ -74,33 +74,34 @@ TEST(LayerGeometryTest, TheCachesGiveWhatAWorkerComputesForEveryBody) {
                            .negativeMasks = {{.sizeMM = {5, 5}}},
                            .pathRange = {0.1, 0.9},
                            .bakedShape = {0.9, 10}});
-        const Path expected = computeRenderedPath(layer.attributes(), kArea);
+        const Path expected = computeRenderedPath(layer.attributes(), kGeometryArea);
         EXPECT_FALSE(expected.isEmpty());
-        EXPECT_EQ(settledPath(layer, kArea), expected);
-        EXPECT_EQ(*layer.visiblePath(kArea, kPageCenter), cutToVisible(expected, layer.attributes(), kPageCenter));
+        EXPECT_EQ(settledPath(layer, kGeometryArea), expected);
+        EXPECT_EQ(*layer.visiblePath(kGeometryArea, kPageCenter),
+                  cutToVisible(expected, layer.attributes(), kPageCenter));
     }
 }
 
 TEST(LayerGeometryTest, ADecorationLiesWhereTheFullResultHasIt) {
     LayerAttributes layer{.body = fitted(rectanglePath({0, 0, 10, 20})), .renderStyle = kHatchedGrid};
     layer.renderStyle.fill = FillStyle::crosshatch({.boundaryInset = 0.3});
-    auto full = subpathVertices(computeRenderedPath(layer, kArea));
+    auto full = subpathVertices(computeRenderedPath(layer, kGeometryArea));
     full.erase(full.begin(), full.begin() + 2);  // The two outlines.
     ASSERT_FALSE(full.empty());
 
     layer.renderPart = LayerRenderPart::decoration;
-    EXPECT_THAT(subpathVertices(computeRenderedPath(layer, kArea)), polylinesNear(full));
+    EXPECT_THAT(subpathVertices(computeRenderedPath(layer, kGeometryArea)), polylinesNear(full));
     layer.renderStyle = {};
-    EXPECT_TRUE(computeRenderedPath(layer, kArea).isEmpty());
+    EXPECT_TRUE(computeRenderedPath(layer, kGeometryArea).isEmpty());
 }
 
 TEST(LayerGeometryTest, AFillAsksThePatternForClosedRegions) {
     FixedPattern pattern(test::rungs(2));
-    pattern.closedRegions = rectanglePath(kArea);
+    pattern.closedRegions = rectanglePath(kGeometryArea);
     test::EditableLayer layer({.body = pattern.body()});
-    EXPECT_EQ(settledPath(layer, kArea), pattern.path);
+    EXPECT_EQ(settledPath(layer, kGeometryArea), pattern.path);
     layer.setRenderStyle({.fill = FillStyle::crosshatch()});
-    EXPECT_THAT(settledPath(layer, kArea).boundingBox(), rectNear(kArea));
+    EXPECT_THAT(settledPath(layer, kGeometryArea).boundingBox(), rectNear(kGeometryArea));
 }
 
 TEST(LayerGeometryTest, TheOutlineStandsInUntilTheFirstStyledResult) {
@@ -111,25 +112,25 @@ TEST(LayerGeometryTest, TheOutlineStandsInUntilTheFirstStyledResult) {
                            .renderStyle = kHatchedGrid,
                            .renderPart = part,
                            .bakedShape = {2, 0}});
-        EXPECT_TRUE(layer.renderedPath(kArea)->isEmpty());
-        EXPECT_EQ(layer.subpathCount(kArea), 0u);
+        EXPECT_TRUE(layer.renderedPath(kGeometryArea)->isEmpty());
+        EXPECT_EQ(layer.subpathCount(kGeometryArea), 0u);
         test::settle();
-        EXPECT_EQ(*layer.renderedPath(kArea),
+        EXPECT_EQ(*layer.renderedPath(kGeometryArea),
                   part == LayerRenderPart::full ? rectanglePath({-5, -10, 20, 40}) : Path{});
         test::settle();
-        EXPECT_GT(layer.renderedPath(kArea)->subpathCount(), 2u);
-        EXPECT_EQ(layer.subpathCount(kArea), 1u);
+        EXPECT_GT(layer.renderedPath(kGeometryArea)->subpathCount(), 2u);
+        EXPECT_EQ(layer.subpathCount(kGeometryArea), 1u);
     }
 }
 
 TEST(LayerGeometryTest, AnEditRecomputesOnlyTheStagesThatDependOnIt) {
     const FixedPattern pattern(rectanglePath({0, 0, 60, 60}));
     test::EditableLayer layer({.body = pattern.body(), .transform = {.scale = 2}, .pathRange = {0, 0.5}});
-    settledPath(layer, kArea);
-    const SharedPath before = layer.visiblePath(kArea, kPageCenter);
+    settledPath(layer, kGeometryArea);
+    const SharedPath before = layer.visiblePath(kGeometryArea, kPageCenter);
 
     layer.setStroke({.color = "#FF0000FF", .dash = {1, 1}});
-    EXPECT_EQ(layer.visiblePath(kArea, kPageCenter), before);
+    EXPECT_EQ(layer.visiblePath(kGeometryArea, kPageCenter), before);
 
     const std::function<void()> immediateEdits[] = {[&] { layer.setTransform({.scale = 3}); },
                                                     [&] {
@@ -139,42 +140,42 @@ TEST(LayerGeometryTest, AnEditRecomputesOnlyTheStagesThatDependOnIt) {
                                                         layer.setNegativeMasks({{.sizeMM = {100, 500}}});
                                                     }};
     for (const auto& edit : immediateEdits) {
-        const Path previous = *layer.visiblePath(kArea, kPageCenter);
+        const Path previous = *layer.visiblePath(kGeometryArea, kPageCenter);
         edit();
-        EXPECT_NE(*layer.visiblePath(kArea, kPageCenter), previous);
+        EXPECT_NE(*layer.visiblePath(kGeometryArea, kPageCenter), previous);
         EXPECT_FALSE(layer.isWorking());
     }
 
     layer.setRenderStyle({.repeats = RepeatStyle::grid()});
-    settledPath(layer, kArea);
+    settledPath(layer, kGeometryArea);
     EXPECT_EQ(*pattern.runs, 1);
     layer.setStroke({.width = 1});
-    settledPath(layer, kArea);
+    settledPath(layer, kGeometryArea);
     EXPECT_EQ(*pattern.runs, 2);
 }
 
 TEST(LayerGeometryTest, GoingPlainStopsTheStyleAndComingBackReusesIt) {
     const FixedPattern pattern(rectanglePath({0, 0, 10, 20}));
     test::EditableLayer layer({.body = pattern.body(), .renderStyle = {.repeats = RepeatStyle::grid()}});
-    const Path grid = settledPath(layer, kArea);
+    const Path grid = settledPath(layer, kGeometryArea);
     layer.setRenderStyle({.repeats = RepeatStyle::radial()});
-    EXPECT_EQ(*layer.renderedPath(kArea), grid);
+    EXPECT_EQ(*layer.renderedPath(kGeometryArea), grid);
 
     layer.setRenderStyle({});
-    EXPECT_EQ(*layer.renderedPath(kArea), pattern.path);
+    EXPECT_EQ(*layer.renderedPath(kGeometryArea), pattern.path);
     EXPECT_FALSE(layer.isWorking());
 
     layer.setRenderStyle({.repeats = RepeatStyle::grid()});
-    EXPECT_EQ(*layer.renderedPath(kArea), grid);
+    EXPECT_EQ(*layer.renderedPath(kGeometryArea), grid);
     EXPECT_FALSE(layer.isWorking());
 }
 
 TEST(LayerGeometryTest, APageChangeThatIsUndoneAtOnceLeavesNoTraceInTheStyledPath) {
     test::EditableLayer layer({.body = fitted(rectanglePath({0, 0, 10, 20}))});
-    settledPath(layer, kArea);
+    settledPath(layer, kGeometryArea);
     layer.setRenderStyle({.repeats = RepeatStyle::grid()});
     std::ignore = layer.renderedPath({0, 0, 500, 500});
-    EXPECT_EQ(settledPath(layer, kArea), computeRenderedPath(layer.attributes(), kArea));
+    EXPECT_EQ(settledPath(layer, kGeometryArea), computeRenderedPath(layer.attributes(), kGeometryArea));
 }
 
 TEST(LayerGeometryTest, ThePathRangeIsMeasuredOnWhatTheMasksLeave) {
@@ -192,21 +193,23 @@ TEST(LayerGeometryTest, AnImportedDrawingIsOnlyCentredAndTransformed) {
                        .pathRange = {0, 0.5},
                        .bakedShape = {3, 45},
                        .interleaveSelection = {{2, 1}}});
-    const auto expected = polylinesNear({{kPageCenter + Point{-39, -20} * kMM, kPageCenter + Point{41, -20} * kMM}});
-    EXPECT_THAT(subpathVertices(*layer.visiblePath(kArea, kPageCenter)), expected);
-    EXPECT_THAT(subpathVertices(computeRenderedPath(layer.attributes(), kArea)), expected);
+    const auto expected =
+        polylinesNear({{kPageCenter + Point{-39, -20} * kPointsPerMM, kPageCenter + Point{41, -20} * kPointsPerMM}});
+    EXPECT_THAT(subpathVertices(*layer.visiblePath(kGeometryArea, kPageCenter)), expected);
+    EXPECT_THAT(subpathVertices(computeRenderedPath(layer.attributes(), kGeometryArea)), expected);
     EXPECT_FALSE(layer.isWorking());
 }
 
 TEST(LayerGeometryTest, TheCalibrationFigureTakesNoRenderStyle) {
     const Layer styled(
         {.body = LayerBody::calibration(), .renderStyle = kHatchedGrid, .renderPart = LayerRenderPart::decoration});
-    EXPECT_EQ(settledPath(styled, kArea), computeRenderedPath({.body = LayerBody::calibration()}, kArea));
+    EXPECT_EQ(settledPath(styled, kGeometryArea),
+              computeRenderedPath({.body = LayerBody::calibration()}, kGeometryArea));
 }
 
 TEST(LayerGeometryTest, AStrokeWiderThanTheAreaDrawsNothing) {
     const Layer layer({.body = LayerBody::calibration(), .stroke = {.width = 500}});
-    EXPECT_TRUE(settledPath(layer, kArea).isEmpty());
+    EXPECT_TRUE(settledPath(layer, kGeometryArea).isEmpty());
 }
 
 TEST(LayerGeometryTest, ContentBoundsComeBeforeTheTransform) {
@@ -215,7 +218,7 @@ TEST(LayerGeometryTest, ContentBoundsComeBeforeTheTransform) {
     wave.textLayout = TextLayout::wave;
     wave.waveAmplitude = 2;
     const auto centred = [](double width, double height) {
-        return Rect::centeredAt(kArea.center(), {width * kMM, height * kMM});
+        return Rect::centeredAt(kGeometryArea.center(), {width * kPointsPerMM, height * kPointsPerMM});
     };
     const std::pair<LayerBody, Rect> cases[] = {{LayerBody::calibration(), centred(60, 60)},
                                                 {test::lineDrawing(), centred(40, 20)},
@@ -224,10 +227,10 @@ TEST(LayerGeometryTest, ContentBoundsComeBeforeTheTransform) {
                                                 {FixedPattern(test::rungs(4)).body(), {-1, -1, 12, 3}}};
     for (const auto& [body, bounds] : cases) {
         const Layer layer({.body = body, .stroke = kTwoPoints, .transform = {2, 45, {5, 5}}, .pathRange = {0, 0.5}});
-        settledPath(layer, kArea);
-        EXPECT_THAT(layer.contentBounds(kArea), rectNear(bounds)) << platform::caseName(body.type());
+        settledPath(layer, kGeometryArea);
+        EXPECT_THAT(layer.contentBounds(kGeometryArea), rectNear(bounds)) << platform::caseName(body.type());
     }
-    EXPECT_TRUE(Layer({}).contentBounds(kArea).isNull());
+    EXPECT_TRUE(Layer({}).contentBounds(kGeometryArea).isNull());
 }
 
 TEST(LayerGeometryTest, EveryRepeatDrawsItsCopiesOfATextInEveryLayout) {

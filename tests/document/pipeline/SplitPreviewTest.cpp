@@ -28,19 +28,19 @@ using test::rectNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Rect kArea{0, 0, 100, 100};
+constexpr Rect kPreviewArea{0, 0, 100, 100};
 const LayerTransform kTenPointsRight{.offset = {millimetersFromPoints(10), 0}};
 
 std::vector<Path> settledClasses(const Layer& layer, const split::Interleave& classes) {
-    std::ignore = layer.splitPreviewPaths(classes, kArea);
+    std::ignore = layer.splitPreviewPaths(classes, kPreviewArea);
     test::settle();
-    return *layer.splitPreviewPaths(classes, kArea);
+    return *layer.splitPreviewPaths(classes, kPreviewArea);
 }
 
 Path highlight(const LayerAttributes& attributes, const LayerSplitPreview& preview) {
     const Layer layer(attributes);
-    test::settledPath(layer, kArea);
-    return layer.computeSplitPreviewPaths(preview, kArea);
+    test::settledPath(layer, kPreviewArea);
+    return layer.computeSplitPreviewPaths(preview, kPreviewArea);
 }
 
 std::vector<double> rungHeights(const Path& path) {
@@ -53,7 +53,7 @@ std::vector<double> rungHeights(const Path& path) {
 TEST(SplitPreviewTest, SubpathsAreDealtInTurnFromOneRunOfTheEngine) {
     const FixedPattern pattern(test::rungs(7));
     const Layer layer({.body = pattern.body(), .interleaveSelection = {{2, 0}}});
-    EXPECT_THAT(*layer.splitPreviewPaths({1}, kArea), IsEmpty());
+    EXPECT_THAT(*layer.splitPreviewPaths({1}, kPreviewArea), IsEmpty());
     EXPECT_FALSE(layer.isWorking());
 
     const auto classes = settledClasses(layer, {3});
@@ -73,7 +73,7 @@ TEST(SplitPreviewTest, EachClassIsWhatTheSplitLayerWouldDraw) {
     ASSERT_EQ(classes.size(), 3u);
     for (int residue = 0; residue < 3; ++residue) {
         attributes.interleaveSelection = {3, residue, 42};
-        EXPECT_EQ(classes[residue], computeRenderedPath(attributes, kArea));
+        EXPECT_EQ(classes[residue], computeRenderedPath(attributes, kPreviewArea));
     }
 }
 
@@ -90,7 +90,7 @@ TEST(SplitPreviewTest, AJigsawIsDealtByWholePieces) {
         part->splitClassCount = 2;
         part->splitResidue = residue;
         const LayerAttributes split{.body = LayerBody(PatternKind::jigsaw, part)};
-        EXPECT_EQ(classes[static_cast<std::size_t>(residue)], computeRenderedPath(split, kArea));
+        EXPECT_EQ(classes[static_cast<std::size_t>(residue)], computeRenderedPath(split, kPreviewArea));
         EXPECT_EQ(classes[static_cast<std::size_t>(residue)].subpathCount(), 3u);
         EXPECT_EQ(test::verbCount(classes[static_cast<std::size_t>(residue)], platform::PathVerb::close), 3u);
     }
@@ -111,7 +111,7 @@ TEST(SplitPreviewTest, ADoodlesLayerGivesEachClassItsOwnDoodles) {
     doodles.density = 0.8;
     doodles.seed = 11;
     const LayerBody whole(PatternKind::doodles, std::make_shared<DoodlesConfig>(doodles));
-    const std::size_t strokes = computeRenderedPath({.body = whole}, kArea).subpathCount();
+    const std::size_t strokes = computeRenderedPath({.body = whole}, kPreviewArea).subpathCount();
     for (const std::optional<std::uint64_t> seed : {std::optional<std::uint64_t>{}, std::optional<std::uint64_t>{9}}) {
         const auto classes = settledClasses(Layer({.body = whole}), {3, seed});
         ASSERT_EQ(classes.size(), 3u);
@@ -123,7 +123,7 @@ TEST(SplitPreviewTest, ADoodlesLayerGivesEachClassItsOwnDoodles) {
             member.splitRandomSeed = seed;
             const LayerBody body(PatternKind::doodles, std::make_shared<DoodlesConfig>(member));
             EXPECT_FALSE(classes[residue].isEmpty());
-            EXPECT_EQ(classes[residue], computeRenderedPath({.body = body}, kArea));
+            EXPECT_EQ(classes[residue], computeRenderedPath({.body = body}, kPreviewArea));
             dealt += classes[residue].subpathCount();
         }
         EXPECT_EQ(dealt, strokes);
@@ -135,7 +135,7 @@ TEST(SplitPreviewTest, TheOldClassesShowUntilThoseOfAnEditArrive) {
     const auto before = settledClasses(layer, {2});
     // 10 pt to the right, to the hundredth of a millimetre that the layer keeps.
     layer.setTransform(kTenPointsRight);
-    EXPECT_EQ(*layer.splitPreviewPaths({2}, kArea), before);
+    EXPECT_EQ(*layer.splitPreviewPaths({2}, kPreviewArea), before);
     EXPECT_THAT(settledClasses(layer, {2}).at(0).boundingBox(), rectNear({pointsFromMillimeters(3.53), 0, 10, 2}));
 }
 
@@ -169,7 +169,7 @@ TEST(SplitPreviewTest, DecorationShowsTheFillAlone) {
     const Path fill = highlight(layer, split::Decoration{});
     layer.renderPart = LayerRenderPart::decoration;
     EXPECT_FALSE(fill.isEmpty());
-    EXPECT_EQ(fill, computeRenderedPath(layer, kArea));
+    EXPECT_EQ(fill, computeRenderedPath(layer, kPreviewArea));
 }
 
 // The preview must show exactly the shapes that the split layer would draw: the same engine values, ranked.
@@ -207,8 +207,8 @@ TEST(SplitPreviewTest, ByGenerationShowsTheBranchesFromThatDepthOn) {
     // What the turtle draws of those depths for the stroke-inset area, moved by the layer transform.
     LSystemEngine deep = tree->engine();
     deep.bracketDepthRange = platform::ClosedRange<std::int64_t>{2, 2};
-    Path expected = deep.generatePath(EngineKey::of(layer, kArea).rect, platform::CancellationToken::never());
-    expected.transform(layer.transform.matrix(kArea));
+    Path expected = deep.generatePath(EngineKey::of(layer, kPreviewArea).rect, platform::CancellationToken::never());
+    expected.transform(layer.transform.matrix(kPreviewArea));
     const Path branches = highlight(layer, split::ByGeneration{2});
     EXPECT_FALSE(branches.isEmpty());
     EXPECT_EQ(branches, expected);
@@ -223,7 +223,7 @@ TEST(SplitPreviewTest, ByTileOrientationShowsTheTilesOfOneClassOfTheUnfilteredGr
     truchet->gridSize = 6;
     truchet->seed = 77;
     const LayerAttributes layer{.body = LayerBody(PatternKind::truchet, truchet), .transform = kTenPointsRight};
-    const Rect inset = EngineKey::of(layer, kArea).rect;
+    const Rect inset = EngineKey::of(layer, kPreviewArea).rect;
     const auto tiles =
         test::subpathVertices(TruchetEngine(*truchet).generatePath(inset, platform::CancellationToken::never()));
     std::vector<test::Points> shifted[2];
@@ -256,9 +256,9 @@ TEST(SplitPreviewTest, ContourLevelsFromTheThresholdUpAreHighlighted) {
                                 .transform = kTenPointsRight};
     ContourFieldEngine upper(config);
     upper.levelIndexRange = platform::ClosedRange<std::int64_t>{2, 4};
-    const Rect inset = EngineKey::of(layer, kArea).rect;
-    const Path expected =
-        upper.generatePath(inset, platform::CancellationToken::never()).transformed(layer.transform.matrix(kArea));
+    const Rect inset = EngineKey::of(layer, kPreviewArea).rect;
+    const Path expected = upper.generatePath(inset, platform::CancellationToken::never())
+                              .transformed(layer.transform.matrix(kPreviewArea));
     EXPECT_FALSE(expected.isEmpty());
     EXPECT_EQ(highlight(layer, split::ByContourLevel{2}), expected);
     for (const std::int64_t threshold : {0, 5, -1})
@@ -273,7 +273,7 @@ TEST(SplitPreviewTest, CellsFromTheAreaThresholdUpAreHighlighted) {
         .transform = kTenPointsRight};
     CellularFieldEngine larger(config);
     larger.cellAreaRange = platform::ClosedRange<double>{0.5, 1};
-    const Rect rect = EngineKey::of(layer, kArea).rect;
+    const Rect rect = EngineKey::of(layer, kPreviewArea).rect;
     const Path cells = larger.generatePath(rect, platform::CancellationToken::never());
     EXPECT_FALSE(cells.isEmpty());
     // The cells' edges but those along the border of the area, which the whole field never draws.
@@ -282,7 +282,8 @@ TEST(SplitPreviewTest, CellsFromTheAreaThresholdUpAreHighlighted) {
                (a.y == rect.minY() && b.y == rect.minY()) || (a.y == rect.maxY() && b.y == rect.maxY());
     };
     const std::vector<test::Points> local = test::subpathVertices(cells);
-    const std::vector<test::Points> placed = test::subpathVertices(cells.transformed(layer.transform.matrix(kArea)));
+    const std::vector<test::Points> placed =
+        test::subpathVertices(cells.transformed(layer.transform.matrix(kPreviewArea)));
     std::vector<std::pair<Point, Point>> expected;
     std::size_t edges = 0;
     for (std::size_t k = 0; k < local.size(); ++k)

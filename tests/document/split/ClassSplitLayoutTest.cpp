@@ -14,7 +14,7 @@
 namespace penloom {
 namespace {
 
-const platform::Rect kArea{0, 0, 100, 70};
+const platform::Rect kLayoutArea{0, 0, 100, 70};
 
 /// The cells of a 0.1 mm grid that the layers' strokes pass through, each once, in order.
 std::vector<std::pair<long long, long long>> drawnCells(const std::vector<LayerPtr>& layers) {
@@ -34,7 +34,7 @@ std::vector<std::pair<long long, long long>> drawnCells(const std::vector<LayerP
         }
     };
     for (const LayerPtr& layer : layers)
-        for (const Polyline& line : flattenPath(test::settledPath(*layer, kArea), kCellMM / 10)) {
+        for (const Polyline& line : flattenPath(test::settledPath(*layer, kLayoutArea), kCellMM / 10)) {
             pass(line.front().x, line.front().y);
             for (std::size_t i = 1; i < line.size(); ++i) {
                 const platform::Point from = line[i - 1], to = line[i];
@@ -131,11 +131,11 @@ std::vector<SplitCase> selectionSplits() {
 }
 
 /// Splits a layer of `body` drawn in `style` and compares what the split layers draw together with the source.
-void expectSplitDrawsTheSource(const SplitCase& each, const RenderStyle& style) {
+void expectClassSplitDrawsTheSource(const SplitCase& each, const RenderStyle& style) {
     test::SplitDocument split({.name = "Figure", .body = each.body, .renderStyle = style});
     const auto whole = drawnCells({split.source});
     ASSERT_FALSE(whole.empty());
-    const test::DrawnInk sourceInk = test::DrawnInk::of(test::settledPath(*split.source, kArea));
+    const test::DrawnInk sourceInk = test::DrawnInk::of(test::settledPath(*split.source, kLayoutArea));
     ASSERT_TRUE(each.split(*split.splitter, split.source));
     const std::vector<LayerPtr> layers = split.splitLayers();
     ASSERT_GE(layers.size(), 2u);
@@ -145,7 +145,7 @@ void expectSplitDrawsTheSource(const SplitCase& each, const RenderStyle& style) 
     // Each stroke of the source once: a stroke that two layers draw would leave the cells as they are.
     test::DrawnInk ink;
     for (const LayerPtr& layer : layers)
-        ink.add(test::settledPath(*layer, kArea));
+        ink.add(test::settledPath(*layer, kLayoutArea));
     EXPECT_TRUE(ink.segments == sourceInk.segments) << test::segmentsBeyond(ink, sourceInk).size() << " drawn again, "
                                                     << test::segmentsBeyond(sourceInk, ink).size() << " left out";
     EXPECT_NEAR(ink.length, sourceInk.length, 1e-6 * sourceInk.length);
@@ -160,7 +160,7 @@ TEST_P(ClassSplitLayoutRepeatTest, SplitLayersTogetherDrawTheSource) {
     splits.push_back(generationSplit());
     for (const SplitCase& each : splits) {
         SCOPED_TRACE(each.name);
-        expectSplitDrawsTheSource(
+        expectClassSplitDrawsTheSource(
             each, {.line = LineStyle::wobble(), .fill = FillStyle::stipple({.density = 80}), .repeats = GetParam()});
     }
 }
@@ -179,7 +179,7 @@ TEST(ClassSplitLayoutTest, SplitsByWhatTheEngineSelectsKeepTheLayoutToo) {
     for (const SplitCase& each : selectionSplits())
         for (const RepeatStyle& repeat : {RepeatStyle::grid()}) {
             SCOPED_TRACE(std::string(each.name) + " " + std::string(platform::caseName(repeat.kind())));
-            expectSplitDrawsTheSource(
+            expectClassSplitDrawsTheSource(
                 each, {.line = LineStyle::wobble(), .fill = FillStyle::stipple(), .repeats = repeat});
         }
 }
@@ -198,7 +198,7 @@ TEST(ClassSplitLayoutTest, SplitLayersTogetherDrawTheSourceForEveryLineStyleAndF
         for (const RenderStyle& style : styles) {
             SCOPED_TRACE(std::string(each.name) + " " + std::string(platform::caseName(style.line.kind())) + " " +
                          std::string(platform::caseName(style.fill.kind())));
-            expectSplitDrawsTheSource(each, style);
+            expectClassSplitDrawsTheSource(each, style);
         }
 }
 

@@ -7,10 +7,10 @@ namespace {
 
 using testing::ElementsAre;
 
-const platform::Rect kArea{0, 0, 300, 200};
+const platform::Rect kClassSplitArea{0, 0, 300, 200};
 
 std::set<std::array<long long, 4>> drawnTogether(const std::vector<LayerPtr>& layers) {
-    return test::drawnTogether(layers, kArea);
+    return test::drawnTogether(layers, kClassSplitArea);
 }
 
 // Every class split deals the layer's elements (subpaths, doodles, characters or pieces) into classes on sibling

@@ -11,10 +11,10 @@
 namespace penloom {
 namespace {
 
-const platform::Rect kArea{0, 0, 300, 200};
+const platform::Rect kAlignmentArea{0, 0, 300, 200};
 
-std::set<std::array<long long, 4>> drawnTogether(const std::vector<LayerPtr>& layers) {
-    return test::drawnTogether(layers, kArea);
+std::set<std::array<long long, 4>> segmentsDrawnTogether(const std::vector<LayerPtr>& layers) {
+    return test::drawnTogether(layers, kAlignmentArea);
 }
 
 // Each layer of a split draws its share where the whole figure has it: fitted as the whole figure is, and baked about
@@ -35,7 +35,7 @@ TEST(SplitAlignmentTest, SplitLayersLineUpWithTheLayerTheyCameFrom) {
         for (const LayerBakedShape& shape : shapes) {
             SCOPED_TRACE(std::string(platform::caseName(body.pattern()->kind)) + (shape.isIdentity() ? "" : " baked"));
             test::SplitDocument split({.name = "Figure", .body = body, .bakedShape = shape});
-            const auto whole = drawnTogether({split.source});
+            const auto whole = segmentsDrawnTogether({split.source});
             ASSERT_FALSE(whole.empty());
             const PatternConfig& config = *body.pattern()->config;
             bool didSplit = false;
@@ -55,8 +55,8 @@ TEST(SplitAlignmentTest, SplitLayersLineUpWithTheLayerTheyCameFrom) {
             ASSERT_TRUE(didSplit);
             const std::vector<LayerPtr> layers = split.splitLayers();
             for (const LayerPtr& layer : layers)
-                EXPECT_FALSE(drawnTogether({layer}).empty()) << layer->name();
-            EXPECT_EQ(drawnTogether(layers), whole);
+                EXPECT_FALSE(segmentsDrawnTogether({layer}).empty()) << layer->name();
+            EXPECT_EQ(segmentsDrawnTogether(layers), whole);
         }
 }
 
@@ -65,10 +65,10 @@ TEST(SplitAlignmentTest, OutlineSplitsDrawEachCopyAtItsPlaceInTheNest) {
     const RenderStyle nested{.repeats = RepeatStyle::nested({.count = 4, .scale = 0.8, .rotation = 15})};
     for (const bool all : {false, true}) {
         test::SplitDocument split({.name = "Nest", .body = figure, .renderStyle = nested});
-        const auto whole = drawnTogether({split.source});
+        const auto whole = segmentsDrawnTogether({split.source});
         ASSERT_TRUE(all ? split.splitter->splitAllOutlines(split.source)
                         : split.splitter->splitByOutline(split.source, 2));
-        EXPECT_EQ(drawnTogether(split.splitLayers()), whole) << all;
+        EXPECT_EQ(segmentsDrawnTogether(split.splitLayers()), whole) << all;
     }
 }
 
@@ -97,10 +97,10 @@ TEST(SplitAlignmentTest, TheNewLayerDrawsWhatThePreviewShowed) {
     for (const auto& each : cases) {
         SCOPED_TRACE(platform::caseName(each.body.pattern()->kind));
         test::SplitDocument split({.name = "Figure", .body = each.body});
-        const auto shown = test::drawnSegments(split.source->computeSplitPreviewPaths(each.preview, kArea));
+        const auto shown = test::drawnSegments(split.source->computeSplitPreviewPaths(each.preview, kAlignmentArea));
         ASSERT_FALSE(shown.empty());
         ASSERT_TRUE(each.split(*split.splitter, split.source));
-        EXPECT_EQ(drawnTogether({split.splitLayers()[1]}), shown);
+        EXPECT_EQ(segmentsDrawnTogether({split.splitLayers()[1]}), shown);
     }
 }
 
@@ -112,11 +112,12 @@ TEST(SplitAlignmentTest, TheOutlinePreviewShowsTheCopiesWhereTheNewLayerDrawsThe
          {LayerBody::preset(PatternKind::cellularField), LayerBody::preset(PatternKind::phyllotaxis)}) {
         SCOPED_TRACE(platform::caseName(body.pattern()->kind));
         test::SplitDocument split({.name = "Nest", .body = body, .renderStyle = nest, .bakedShape = {0.9, 15}});
-        std::ignore = test::settledPath(*split.source, kArea);
-        const auto shown = test::drawnSegments(split.source->computeSplitPreviewPaths(split::ByOutline{2}, kArea));
+        std::ignore = test::settledPath(*split.source, kAlignmentArea);
+        const auto shown =
+            test::drawnSegments(split.source->computeSplitPreviewPaths(split::ByOutline{2}, kAlignmentArea));
         ASSERT_FALSE(shown.empty());
         ASSERT_TRUE(split.splitter->splitByOutline(split.source, 2));
-        EXPECT_EQ(drawnTogether({split.splitLayers()[1]}), shown);
+        EXPECT_EQ(segmentsDrawnTogether({split.splitLayers()[1]}), shown);
     }
 }
 

@@ -22,7 +22,7 @@ using enum SplitStrategy;
 using testing::ElementsAre;
 using Strategies = std::vector<SplitStrategy>;
 
-LayerAttributes patternLayer(PatternKind kind, PatternConfigPtr config, RenderStyle style = {}) {
+LayerAttributes kindLayer(PatternKind kind, PatternConfigPtr config, RenderStyle style = {}) {
     return {.body = LayerBody(kind, std::move(config)), .renderStyle = std::move(style)};
 }
 
@@ -104,33 +104,25 @@ TEST(SplitStrategyTest, EachStrategyIsOfferedWhereItApplies) {
          {none, byPosition, bySpiralArm, random}},
         {"text", {.body = LayerBody(text)}, 0, 0, {none, byPosition, interleave, random}},
         {"blank text", {.body = LayerBody(blank)}, 40, 0, {none, byPosition}},
-        {"jigsaw", patternLayer(PatternKind::jigsaw, jigsaw), 0, 0, {none, byPosition, interleave, random}},
-        {"one level", patternLayer(PatternKind::contourField, oneLevel), 0, 0, {none, byPosition}},
-        {"held level", patternLayer(PatternKind::contourField, heldLevel), 0, 0, {none, byPosition}},
+        {"jigsaw", kindLayer(PatternKind::jigsaw, jigsaw), 0, 0, {none, byPosition, interleave, random}},
+        {"one level", kindLayer(PatternKind::contourField, oneLevel), 0, 0, {none, byPosition}},
+        {"held level", kindLayer(PatternKind::contourField, heldLevel), 0, 0, {none, byPosition}},
         {"contours",
-         patternLayer(PatternKind::contourField, contours,
-                      {.fill = FillStyle::crosshatch(), .repeats = RepeatStyle::nested({.count = 3})}),
+         kindLayer(PatternKind::contourField, contours,
+                   {.fill = FillStyle::crosshatch(), .repeats = RepeatStyle::nested({.count = 3})}),
          40,
          0,
          {none, byPosition, byOutline, moveFill, interleave, random, byLevel}},
         {"sections", {.body = cycles->body()}, 3, 0, {none, byPosition, interleave, random, bySection}},
         {"cells", {.body = LayerBody::preset(PatternKind::cellularField)}, 0, 0, {none, byPosition, byCellArea}},
         {"truchet", {.body = LayerBody::preset(PatternKind::truchet)}, 0, 0, {none, byPosition, byTileOrientation}},
-        {"truchet split", patternLayer(PatternKind::truchet, filteredTruchet), 0, 0, {none, byPosition}},
-        {"apollonian",
-         patternLayer(PatternKind::geometricPacking, apollonian),
-         0,
-         0,
-         {none, byPosition, byPackingSize}},
+        {"truchet split", kindLayer(PatternKind::truchet, filteredTruchet), 0, 0, {none, byPosition}},
+        {"apollonian", kindLayer(PatternKind::geometricPacking, apollonian), 0, 0, {none, byPosition, byPackingSize}},
         {"l-system 1", {.body = LayerBody::preset(PatternKind::lSystem)}, 0, 1, {none, byPosition}},
         {"l-system 2", {.body = LayerBody::preset(PatternKind::lSystem)}, 0, 2, {none, byPosition, byGeneration}},
-        {"cityscape", patternLayer(PatternKind::cityscape, city), 0, 0, {none, byPosition, byCityscapeElement}},
-        {"sparkle 3", patternLayer(PatternKind::sparkle, sparkle), 3, 0, {none, byPosition, interleave, random}},
-        {"sparkle 4",
-         patternLayer(PatternKind::sparkle, sparkle),
-         4,
-         0,
-         {none, byPosition, interleave, random, byRing}},
+        {"cityscape", kindLayer(PatternKind::cityscape, city), 0, 0, {none, byPosition, byCityscapeElement}},
+        {"sparkle 3", kindLayer(PatternKind::sparkle, sparkle), 3, 0, {none, byPosition, interleave, random}},
+        {"sparkle 4", kindLayer(PatternKind::sparkle, sparkle), 4, 0, {none, byPosition, interleave, random, byRing}},
     };
     for (const auto& each : cases) {
         const Layer layer(each.layer);
@@ -195,18 +187,18 @@ TEST(SplitStrategyTest, CountsTheLayersPiecesRingsAndElements) {
     auto jigsaw = std::make_shared<JigsawConfig>();
     jigsaw->columns = 0;
     jigsaw->rows = 5;
-    EXPECT_EQ(subpathCount(Layer(patternLayer(PatternKind::jigsaw, jigsaw)), 40), 5);
+    EXPECT_EQ(subpathCount(Layer(kindLayer(PatternKind::jigsaw, jigsaw)), 40), 5);
     EXPECT_EQ(subpathCount(Layer({.body = LayerBody::calibration()}), 40), 40);
 
     auto sparkle = std::make_shared<SparkleConfig>();
     sparkle->rings = 0;
-    EXPECT_EQ(ringCount(Layer(patternLayer(PatternKind::sparkle, sparkle))), 1);
+    EXPECT_EQ(ringCount(Layer(kindLayer(PatternKind::sparkle, sparkle))), 1);
     auto packing = std::make_shared<GeometricPackingConfig>();
     packing->packingType = GeometricPackingType::organic;
     packing->concentricRings = 2;
-    EXPECT_EQ(ringCount(Layer(patternLayer(PatternKind::geometricPacking, packing))), 3);
+    EXPECT_EQ(ringCount(Layer(kindLayer(PatternKind::geometricPacking, packing))), 3);
     packing->packingType = GeometricPackingType::apollonian;
-    EXPECT_EQ(ringCount(Layer(patternLayer(PatternKind::geometricPacking, packing))), std::nullopt);
+    EXPECT_EQ(ringCount(Layer(kindLayer(PatternKind::geometricPacking, packing))), std::nullopt);
 
     auto city = std::make_shared<CityscapeConfig>();
     city->roofMix = {.flat = 1, .gabled = 0, .hipped = 0, .pyramid = 0, .shed = 0};
@@ -214,12 +206,12 @@ TEST(SplitStrategyTest, CountsTheLayersPiecesRingsAndElements) {
     city->doorMix.doubleDoor = 0;
     city->windowMix = {.left = 0, .right = 0, .both = 0};
     city->hatching.side = CityscapeHatchingSide::none;
-    EXPECT_THAT(cityscapeElements(Layer(patternLayer(PatternKind::cityscape, city))),
+    EXPECT_THAT(cityscapeElements(Layer(kindLayer(PatternKind::cityscape, city))),
                 ElementsAre(CityscapeElement::walls));
     auto filtered = std::make_shared<CityscapeConfig>();
     filtered->elementFilter = CityscapeElement::roofs;
-    EXPECT_TRUE(cityscapeElements(Layer(patternLayer(PatternKind::cityscape, filtered))).empty());
-    EXPECT_THAT(cityscapeElements(Layer(patternLayer(PatternKind::cityscape, std::make_shared<CityscapeConfig>()))),
+    EXPECT_TRUE(cityscapeElements(Layer(kindLayer(PatternKind::cityscape, filtered))).empty());
+    EXPECT_THAT(cityscapeElements(Layer(kindLayer(PatternKind::cityscape, std::make_shared<CityscapeConfig>()))),
                 ElementsAre(CityscapeElement::walls, CityscapeElement::roofs, CityscapeElement::doors,
                             CityscapeElement::windows, CityscapeElement::hatching));
 }

@@ -23,7 +23,7 @@ protected:
     }
 };
 
-Color colorAt(const PageImage& page, double xMM, double yMM) {
+Color colorAtMM(const PageImage& page, double xMM, double yMM) {
     return page.pixel(static_cast<int>(xMM * kPixelsPerMM), static_cast<int>(yMM * kPixelsPerMM));
 }
 
@@ -38,11 +38,11 @@ TEST_F(PDFExporterTest, DrawsVectorStrokesInMillimetresFromTheTopLeft) {
     const PageImage page = renderPdf(pdf, kPixelsPerMM);
     EXPECT_NEAR(page.width, 100 * kPixelsPerMM, 1);
     EXPECT_NEAR(page.height, 50 * kPixelsPerMM, 1);
-    EXPECT_EQ(colorAt(page, 30, 9.2), kRed);
-    EXPECT_EQ(colorAt(page, 30, 10.8), kRed);
-    EXPECT_EQ(colorAt(page, 30, 11.2), Color::black()) << "wider than the pen";
-    EXPECT_EQ(colorAt(page, 60.3, 10), Color::black()) << "past a butt cap";
-    EXPECT_EQ(colorAt(page, 4.7, 10), Color::black()) << "in the margin";
+    EXPECT_EQ(colorAtMM(page, 30, 9.2), kRed);
+    EXPECT_EQ(colorAtMM(page, 30, 10.8), kRed);
+    EXPECT_EQ(colorAtMM(page, 30, 11.2), Color::black()) << "wider than the pen";
+    EXPECT_EQ(colorAtMM(page, 60.3, 10), Color::black()) << "past a butt cap";
+    EXPECT_EQ(colorAtMM(page, 4.7, 10), Color::black()) << "in the margin";
 }
 
 TEST_F(PDFExporterTest, LeavesAWhitePageUnpainted) {
@@ -66,10 +66,10 @@ TEST_F(PDFExporterTest, OnlyImportedStrokesKeepTheirDashesAsAPattern) {
         EXPECT_EQ(expandedPdf(pdf).find("] 0 d") != std::string::npos, isImported);
 
         const PageImage page = renderPdf(pdf, kPixelsPerMM);
-        EXPECT_EQ(colorAt(page, 11, 10), Color::black());
-        EXPECT_EQ(colorAt(page, 12.5, 10), Color::white());
-        EXPECT_EQ(colorAt(page, 14, 10), Color::black());
-        EXPECT_EQ(colorAt(page, 12.5, 20), Color::black()) << "the next layer is solid";
+        EXPECT_EQ(colorAtMM(page, 11, 10), Color::black());
+        EXPECT_EQ(colorAtMM(page, 12.5, 10), Color::white());
+        EXPECT_EQ(colorAtMM(page, 14, 10), Color::black());
+        EXPECT_EQ(colorAtMM(page, 12.5, 20), Color::black()) << "the next layer is solid";
     }
 }
 

@@ -76,7 +76,7 @@ JsonValue without(const JsonValue& json, std::string_view key) {
     return result;
 }
 
-JsonValue encoded(Sample sample) {
+JsonValue encodedSample(Sample sample) {
     JsonValue json = JsonValue::object();
     RecordCoder coder(&json);
     kTable.code(coder, sample);
@@ -85,7 +85,7 @@ JsonValue encoded(Sample sample) {
     return json;
 }
 
-Sample decoded(const JsonValue& json) {
+Sample decodedSample(const JsonValue& json) {
     Sample sample;
     const JsonValue stored = JsonValue::parse(json.dump());
     const JsonReader reader(stored);
@@ -101,7 +101,7 @@ TEST(ParameterTableTest, CodesEachDeclaredKeyInBothDirections) {
     Sample sample;
     sample.first.amplitude = 2.6;
     sample.seed = 7;
-    const JsonValue json = encoded(sample);
+    const JsonValue json = encodedSample(sample);
     EXPECT_EQ(json.dump(), JsonValue::parse(R"({"amplitude1": 3.0, "amplitude2": 1.0, "angle": 12.35, "closed": false,
         "count": 3, "count1": 2, "count2": 2, "finish": "matte", "seed": 7, "width": 0.5})")
                                .dump());
@@ -109,21 +109,21 @@ TEST(ParameterTableTest, CodesEachDeclaredKeyInBothDirections) {
     Sample expected = sample;
     expected.first.amplitude = 3;
     expected.angle = 12.35;
-    EXPECT_EQ(decoded(json), expected);
+    EXPECT_EQ(decodedSample(json), expected);
 }
 
 TEST(ParameterTableTest, MissingKeysFollowTheirDeclaration) {
-    const Sample reread = decoded(without(without(encoded(Sample{}), "angle"), "amplitude2"));
+    const Sample reread = decodedSample(without(without(encodedSample(Sample{}), "angle"), "amplitude2"));
     EXPECT_EQ(reread.angle, 90);
     EXPECT_EQ(reread.second.amplitude, 1);
     EXPECT_FALSE(reread.seed);
 
     Sample spinning;
     spinning.spin = 0.25;
-    EXPECT_EQ(decoded(encoded(spinning)).spin, 0.25);
+    EXPECT_EQ(decodedSample(encodedSample(spinning)).spin, 0.25);
 
     for (const char* required : {"width", "count", "closed", "finish", "amplitude1"}) {
-        EXPECT_THROW(decoded(without(encoded(Sample{}), required)), platform::JsonError) << required;
+        EXPECT_THROW(decodedSample(without(encodedSample(Sample{}), required)), platform::JsonError) << required;
     }
 }
 

@@ -48,7 +48,7 @@ struct EdgeHash {
     }
 };
 
-int signOf(const mpz_class& value) {
+int exactSign(const mpz_class& value) {
     return sgn(value);
 }
 
@@ -70,7 +70,7 @@ ExactPointSet::ExactPointSet(std::span<const Point> points) {
 }
 
 int ExactPointSet::orientation(std::size_t i, std::size_t j, std::size_t k) const {
-    return signOf((xs_[i] - xs_[k]) * (ys_[j] - ys_[k]) - (ys_[i] - ys_[k]) * (xs_[j] - xs_[k]));
+    return exactSign((xs_[i] - xs_[k]) * (ys_[j] - ys_[k]) - (ys_[i] - ys_[k]) * (xs_[j] - xs_[k]));
 }
 
 int ExactPointSet::inCircle(std::size_t i, std::size_t j, std::size_t k, std::size_t l) const {
@@ -80,7 +80,8 @@ int ExactPointSet::inCircle(std::size_t i, std::size_t j, std::size_t k, std::si
     const mpz_class aLift = adx * adx + ady * ady;
     const mpz_class bLift = bdx * bdx + bdy * bdy;
     const mpz_class cLift = cdx * cdx + cdy * cdy;
-    return signOf(aLift * (bdx * cdy - cdx * bdy) + bLift * (cdx * ady - adx * cdy) + cLift * (adx * bdy - bdx * ady));
+    return exactSign(aLift * (bdx * cdy - cdx * bdy) + bLift * (cdx * ady - adx * cdy) +
+                     cLift * (adx * bdy - bdx * ady));
 }
 
 int exactOrientation(Point a, Point b, Point c) {

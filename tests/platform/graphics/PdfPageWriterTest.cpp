@@ -14,7 +14,7 @@ using testing::HasSubstr;
 
 constexpr double kPixelsPerMM = 4;
 constexpr double kPixelsPerPoint = kPixelsPerMM * 25.4 / 72;
-constexpr Color kRed{1, 0, 0};
+constexpr Color kStrokeRed{1, 0, 0};
 
 Color colorAt(const test::PageImage& page, double xPt, double yPt) {
     return page.pixel(static_cast<int>(xPt * kPixelsPerPoint), static_cast<int>(yPt * kPixelsPerPoint));
@@ -35,26 +35,26 @@ TEST_F(PdfPageWriterTest, DrawsFromTheTopLeftInTheUnitsOfItsTransform) {
     PdfPageWriter pdf({200, 100});
     pdf.fill({0, 0, 200, 100}, Color::black());
     pdf.concatenate(AffineTransform::scaling(2, 2));
-    pdf.setStroke({.width = 2, .color = kRed, .cap = LineCap::butt});
+    pdf.setStroke({.width = 2, .color = kStrokeRed, .cap = LineCap::butt});
     pdf.stroke(std::vector<Point>{{10, 10}, {50, 10}, {50, 40}});
     const std::string file = pdf.finish();
     ASSERT_TRUE(test::isSoundPdf(file));
 
     const test::PageImage page = test::renderPdf(file, kPixelsPerMM);
     EXPECT_NEAR(page.width, 200 * kPixelsPerPoint, 1);
-    EXPECT_EQ(colorAt(page, 60, 20), kRed);
-    EXPECT_EQ(colorAt(page, 100, 60), kRed);
+    EXPECT_EQ(colorAt(page, 60, 20), kStrokeRed);
+    EXPECT_EQ(colorAt(page, 100, 60), kStrokeRed);
     EXPECT_EQ(colorAt(page, 60, 25), Color::black()) << "wider than the pen";
     EXPECT_EQ(colorAt(page, 103, 20), Color::black()) << "past the corner";
 }
 
 TEST_F(PdfPageWriterTest, TranslucentStrokesDarkenWhereTheyCrossButNotWhereOneCrossesItself) {
     PdfPageWriter pdf({100, 100});
-    pdf.setStroke({.width = 6, .color = kRed.withAlpha(0.5)});
+    pdf.setStroke({.width = 6, .color = kStrokeRed.withAlpha(0.5)});
     pdf.stroke(std::vector<Point>{{10, 20}, {90, 20}});
     pdf.stroke(std::vector<Point>{{20, 10}, {20, 90}});
     pdf.stroke(std::vector<Point>{{40, 70}, {90, 70}, {80, 90}, {60, 50}});
-    pdf.setStroke({.width = 6, .color = kRed});
+    pdf.setStroke({.width = 6, .color = kStrokeRed});
     pdf.stroke(std::vector<Point>{{10, 95}, {90, 95}});
     const std::string file = pdf.finish();
     ASSERT_TRUE(test::isSoundPdf(file));
@@ -64,7 +64,7 @@ TEST_F(PdfPageWriterTest, TranslucentStrokesDarkenWhereTheyCrossButNotWhereOneCr
     EXPECT_THAT(once, test::colorNear({1, 0.5, 0.5}));
     EXPECT_THAT(colorAt(page, 20, 20), test::colorNear({1, 0.25, 0.25}));
     EXPECT_EQ(colorAt(page, 70, 70), once) << "the same stroke";
-    EXPECT_EQ(colorAt(page, 50, 95), kRed) << "opaque again";
+    EXPECT_EQ(colorAt(page, 50, 95), kStrokeRed) << "opaque again";
 }
 
 TEST_F(PdfPageWriterTest, GapsAtPointsThatAreNotFiniteAndDashesOnlyWhereAsked) {
@@ -103,12 +103,12 @@ TEST_F(PdfPageWriterTest, APageOfMillionsOfBytesIsCompressedInPiecesThatJoinUp) 
             zigzag.push_back({i * 0.1 + 0.00001 * row, row * 0.5 + 0.25 + (i % 2) * 0.1});
         pdf.stroke(zigzag);
     }
-    pdf.setStroke({.width = 10, .color = kRed});
+    pdf.setStroke({.width = 10, .color = kStrokeRed});
     pdf.stroke(std::vector<Point>{{40, 50}, {60, 50}});
     const std::string file = pdf.finish();
     ASSERT_TRUE(test::isSoundPdf(file));
     EXPECT_GT(test::expandedPdf(file).size(), 2'000'000u) << "several pieces";
-    EXPECT_EQ(colorAt(test::renderPdf(file, kPixelsPerMM), 50, 50), kRed) << "drawn last";
+    EXPECT_EQ(colorAt(test::renderPdf(file, kPixelsPerMM), 50, 50), kStrokeRed) << "drawn last";
 }
 
 TEST_F(PdfPageWriterTest, PointsAreRoundedToFourDecimalsWithoutTrailingZeros) {
@@ -142,7 +142,7 @@ TEST_F(PdfPageWriterTest, PointsAreRoundedToFourDecimalsWithoutTrailingZeros) {
 
 TEST_F(PdfPageWriterTest, ImagesCoverTheirRectangleAndKeepTheirTransparency) {
     BitmapContext image(40, 20);
-    image.fill(Rect{0, 0, 20, 20}, kRed);
+    image.fill(Rect{0, 0, 20, 20}, kStrokeRed);
     image.fill(Rect{20, 0, 20, 20}, Color{0, 0, 1, 0.5});
     PdfPageWriter pdf({100, 100});
     pdf.fill({0, 0, 100, 100}, Color::black());
@@ -152,7 +152,7 @@ TEST_F(PdfPageWriterTest, ImagesCoverTheirRectangleAndKeepTheirTransparency) {
     EXPECT_THAT(test::expandedPdf(file), HasSubstr("/SMask"));
 
     const test::PageImage page = test::renderPdf(file, kPixelsPerMM);
-    EXPECT_THAT(colorAt(page, 30, 30), test::colorNear(kRed));
+    EXPECT_THAT(colorAt(page, 30, 30), test::colorNear(kStrokeRed));
     EXPECT_THAT(colorAt(page, 70, 30), test::colorNear({0, 0, 0.5}));
     EXPECT_EQ(colorAt(page, 50, 60), Color::black()) << "below the image";
     EXPECT_EQ(colorAt(page, 5, 30), Color::black()) << "left of it";
