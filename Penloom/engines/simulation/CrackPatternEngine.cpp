@@ -85,7 +85,7 @@ public:
                 return std::nullopt;
             Growth growth{.stepLength = 0.55 * d,
                           .stepLimit = 300,
-                          .segments = SegmentGrid(3 * d, rect_),
+                          .segments = SegmentGrid(3 * d, rect_, 0.55 * d),
                           .sources = SourceGrid(std::move(points), 3 * d, rect_),
                           .attractionRadius = 3 * d,
                           .claimRadius = 0.7 * d,
@@ -98,7 +98,8 @@ public:
         const bool watershed = engine_.type == CrackPatternType::watershed;
         Growth growth{.stepLength = s,
                       .stepLimit = watershed ? 400 : 300,
-                      .segments = SegmentGrid(6 * s, rect_),
+                      // The last step of a watershed tip runs on to the centre from up to the reach radius away.
+                      .segments = SegmentGrid(6 * s, rect_, 2 * s),
                       .centre = centre,
                       .reachRadius = 2 * s};
         const double sector = 2 * kPi / double(seedCount);

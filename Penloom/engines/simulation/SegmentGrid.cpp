@@ -16,6 +16,9 @@ using platform::Point;
 
 namespace {
 
+/// The least size of a crossing test's denominator: a step nearly parallel to a segment crosses none.
+constexpr double kLeastCrossingDenominator = 1e-9;
+
 /// False when `numerator / denominator` is surely not above 0 and below 1, as rounded; the denominator is not zero.
 bool isWithinUnit(double numerator, double denominator) noexcept {
     // Bitwise, so that both quotients of a segment are told by one branch that is almost always taken the same way.
@@ -26,7 +29,7 @@ bool isWithinUnit(double numerator, double denominator) noexcept {
 /// The crossing test of the step a → a + d with one entry: `bestT` made the entry's t when it crosses nearer.
 inline void testEntry(Point start, Point e, Point a, Point d, std::optional<double>& bestT) noexcept {
     const double denom = d.x * e.y - d.y * e.x;
-    if (std::abs(denom) < 1e-9)
+    if (std::abs(denom) < kLeastCrossingDenominator)
         return;
     const Point w = start - a;
     const double tNumerator = w.x * e.y - w.y * e.x;
@@ -89,8 +92,26 @@ inline void testEntry(Point start, Point e, Point a, Point d, std::optional<doub
 }  // namespace
 
 SegmentGrid::SegmentGrid(double cellSize, const platform::Rect& bounds)
-    : grid_(cellSize, bounds), search_(grid_.cellSize / kSearchCellsPerSide, bounds), tallies_(grid_.cellCount()),
-      cells_(search_.cellCount()) {}
+    : SegmentGrid(cellSize, bounds, std::numeric_limits<double>::infinity()) {}
+
+SegmentGrid::SegmentGrid(double cellSize, const platform::Rect& bounds, double longestSegment)
+    : grid_(cellSize, bounds), search_(grid_),
+      searchesFiner_(takesOnlyTrueCrossings(grid_.cellSize, longestSegment)), tallies_(grid_.cellCount()) {
+    if (searchesFiner_)
+        search_ = BucketGrid(grid_.cellSize / kSearchCellsPerSide, bounds);
+    cells_.resize(search_.cellCount());
+}
+
+bool SegmentGrid::takesOnlyTrueCrossings(double cellSize, double longest) noexcept {
+    // Of a pair that shares a cell, the step's start lies within √2 cells and two segments of the other's start, and
+    // each of the numerators and the denominator is rounded by a few units of the last place of its products; with
+    // the denominator at its least size, t and u move by at most this slip, while the test keeps 0.1 % from each end:
+    // a pair that passes then truly crosses inside both segments.
+    constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2;
+    const double slip = kUnitRoundoff * (12 * cellSize * longest + 22 * longest * longest) /
+                        kLeastCrossingDenominator;
+    return slip < 5e-4;
+}
 
 SegmentGrid::CellBox SegmentGrid::cellBox(const BucketGrid& layout, Point a, Point b) noexcept {
     const std::int64_t ia = layout.cellOf(a.x - layout.originX);
@@ -130,7 +151,7 @@ void SegmentGrid::insert(Point a, Point b) {
     for (std::int64_t j = counted.j0; j <= counted.j1; ++j)
         for (std::int64_t i = counted.i0; i <= counted.i1; ++i)
             tallies_[std::size_t(j * grid_.columns + i)].add(i == counted.i0, j == counted.j0);
-    const CellBox searched = asQueried ? lastQuery_.searched : cellBox(search_, a, b);
+    const CellBox searched = !searchesFiner_ ? counted : asQueried ? lastQuery_.searched : cellBox(search_, a, b);
     for (std::int64_t j = searched.j0; j <= searched.j1; ++j)
         for (std::int64_t i = searched.i0; i <= searched.i1; ++i)
             cells_[std::size_t(j * search_.columns + i)].append(a, b - a);
@@ -155,7 +176,7 @@ std::optional<double> SegmentGrid::firstCrossing(const Cell& cell, Point a, Poin
 
 std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
     const CellBox counted = cellBox(grid_, a, b);
-    const CellBox searched = cellBox(search_, a, b);
+    const CellBox searched = searchesFiner_ ? cellBox(search_, a, b) : counted;
     lastQuery_ = {a, b, counted, searched};
     for (std::int64_t j = counted.j0; j <= counted.j1; ++j)
         for (std::int64_t i = counted.i0; i <= counted.i1; ++i)

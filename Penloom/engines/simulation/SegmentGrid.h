@@ -10,16 +10,20 @@ namespace penloom {
 
 /// Drawn segments bucketed by the cells that their bounding boxes cover, for finding where a new step crosses one.
 ///
-/// The work is counted on cells of the size asked for, while the crossings are looked for in cells of half that
-/// side, which hold about a quarter as many segments: which crossing is nearest does not depend on the cells, as a
-/// segment that crosses a step shares a cell with it in any layout.
+/// The work is counted on cells of the size asked for. The crossings are looked for in the same cells, or in cells of
+/// half their side, which hold about a quarter as many segments, where the segments are short enough for the
+/// crossing test to round its t and u by far less than its margin of 0.1 %: then every pair that the test takes
+/// truly crosses, and a pair that crosses shares a cell in any layout, so the same crossing is found.
 class SegmentGrid {
 public:
     struct Segment {
         platform::Point start, end;
     };
 
+    /// Looks for crossings in the cells that count the work.
     SegmentGrid(double cellSize, const platform::Rect& bounds);
+    /// Looks for crossings in finer cells where segments of at most `longestSegment` allow it.
+    SegmentGrid(double cellSize, const platform::Rect& bounds, double longestSegment);
 
     void insert(platform::Point a, platform::Point b);
     /// The crossing with a drawn segment nearest to `a`; touching near either segment's ends is no crossing.
@@ -67,8 +71,12 @@ private:
     static constexpr std::size_t kBlock = 4 * kLanes;
     /// Room made in a cell for its first segments, so that it seldom grows.
     static constexpr std::size_t kFirstCellCapacity = 8;
-    /// Search cells along a side of a counting cell.
+    /// Search cells along a side of a counting cell, where they are finer.
     static constexpr double kSearchCellsPerSide = 2;
+
+    /// Whether the crossing test takes only pairs that truly cross, for segments of at most `longest` in cells of
+    /// `cellSize`.
+    [[nodiscard]] static bool takesOnlyTrueCrossings(double cellSize, double longest) noexcept;
 
     /// The least t of a crossing with the segments of `cell`, all tested; `bestT` as before them, none for none.
     [[nodiscard]] static std::optional<double> firstCrossing(const Cell& cell, platform::Point a, platform::Point d,
@@ -76,6 +84,7 @@ private:
 
     BucketGrid grid_;
     BucketGrid search_;
+    bool searchesFiner_ = false;
     std::vector<Segment> segments_;
     std::vector<Tally> tallies_;
     std::vector<Cell> cells_;

@@ -3,6 +3,7 @@
 #include "Penloom/engines/simulation/SegmentGrid.h"
 #include "Penloom/engines/simulation/SourceGrid.h"
 #include "Penloom/patterns/simulation/CrackPatternConfig.h"
+#include "platform/graphics/Angle.h"
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PatternHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
@@ -119,6 +120,43 @@ TEST(CrackPatternTest, InACrowdedCellTheNearestCrossingWinsWhereverItWasInserted
     // Cells 0 to 1 across and 4 to 5 down: the segments at x = 1, 2, 3 and 0.5, the one along y = 10 and the short one.
     (void)small.firstHit({0.25, 8.5}, {3.75, 10.5});
     EXPECT_EQ(small.testedCount(), 6u);
+}
+
+// Short segments are looked for in finer cells; every step must meet the same nearest crossing as in the cells that
+// count the work, and count the same work, whether it runs along cell edges, through corners or inside one cell.
+TEST(CrackPatternTest, FinerCellsFindTheSameCrossingsAndCountTheSameWork) {
+    const platform::Rect bounds{0, 0, 200, 300};
+    SegmentGrid counting(18, bounds);
+    SegmentGrid finer(18, bounds, 6);
+    SeededGenerator random(std::int64_t{5});
+    Point position{100, 150};
+    double heading = 0;
+    std::size_t hits = 0;
+    for (int k = 0; k < 20000; ++k) {
+        // Now and then a step along the edge of a counting cell, or one of half a cell, or a jump to a new place.
+        if (k % 97 == 0)
+            position = {random.nextDouble(0, 200), random.nextDouble(0, 300)};
+        heading += random.nextDoubleInClosed(-1.2, 1.2);
+        Point next = position + platform::unitVector(heading) * random.nextDouble(0.5, 6);
+        if (k % 53 == 0) {
+            position.x = 9 * std::round(position.x / 9);
+            next = {position.x, position.y + 5};
+        }
+        if (!bounds.contains(next)) {
+            position = {random.nextDouble(0, 200), random.nextDouble(0, 300)};
+            continue;
+        }
+        const std::optional<Point> expected = counting.firstHit(position, next);
+        const std::optional<Point> found = finer.firstHit(position, next);
+        ASSERT_EQ(found, expected) << "step " << k;
+        ASSERT_EQ(finer.testedCount(), counting.testedCount()) << "step " << k;
+        const Point end = expected.value_or(next);
+        hits += expected ? 1 : 0;
+        counting.insert(position, end);
+        finer.insert(position, end);
+        position = end;
+    }
+    EXPECT_GT(hits, 1000u);
 }
 
 TEST(CrackPatternTest, ADrawnSegmentIsFoundInItsCellsWhateverWasLookedForBefore) {
