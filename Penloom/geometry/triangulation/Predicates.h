@@ -9,10 +9,13 @@ namespace penloom {
 
 // Geometric signs that the triangulation decides by, exact for every finite coordinate. Each is computed in double
 // precision and, only when the result is too close to zero for its rounding error, or the coordinates are so small
-// or so large that its products underflow or overflow, again with the differences scaled by a power of two, which
-// changes no sign; then exactly, in expansion arithmetic (sums of non-overlapping doubles) on the scaled
-// differences, or in whole numbers of any size where their binary exponents lie too far apart for doubles. So
-// points on one line or one circle come out as exactly that at every magnitude.
+// or so large that its products underflow or overflow, decided further: the orientation in 64- or 128-bit whole
+// numbers where the coordinates' bits span few enough places, the in-circle sign first estimated in extended
+// precision (where long doubles have 64-bit significands); then, for coordinates of moderate size, in stages of
+// expansion arithmetic (sums of non-overlapping doubles) that stop as soon as the sign is sure, the last exact;
+// otherwise again with the differences scaled by a power of two, which changes no sign, and exactly in expansions of
+// the scaled differences, or in whole numbers of any size where their binary exponents lie too far apart for
+// doubles. So points on one line or one circle come out as exactly that at every magnitude.
 
 namespace predicates {
 
