@@ -44,22 +44,106 @@ std::uint64_t mixed(std::uint64_t value) noexcept {
     return value ^ (value >> 31);
 }
 
-/// Pairs of 32-bit keys and payloads, sorted by key, equal keys in their order (least significant byte first).
-void radixSort(std::vector<std::uint64_t>& items) {
-    std::vector<std::uint64_t> buffer(items.size());
+/// Pairs of 32-bit keys and payloads, sorted by key, equal keys in their order (least significant byte first);
+/// `buffer` as long as `items`.
+void radixSort(std::span<std::uint64_t> items, std::span<std::uint64_t> buffer) {
+    std::uint64_t* from = items.data();
+    std::uint64_t* to = buffer.data();
     for (int shift = 32; shift < 64; shift += 8) {
         std::array<std::size_t, 257> starts{};
-        for (const std::uint64_t item : items)
-            ++starts[((item >> shift) & 0xFF) + 1];
-        if (starts[((items.empty() ? 0 : items[0]) >> shift & 0xFF) + 1] == items.size())
+        for (std::size_t i = 0; i < items.size(); ++i)
+            ++starts[((from[i] >> shift) & 0xFF) + 1];
+        if (starts[((items.empty() ? 0 : from[0]) >> shift & 0xFF) + 1] == items.size())
             continue;
         for (std::size_t b = 1; b < starts.size(); ++b)
             starts[b] += starts[b - 1];
-        for (const std::uint64_t item : items)
-            buffer[starts[(item >> shift) & 0xFF]++] = item;
-        items.swap(buffer);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            to[starts[(from[i] >> shift) & 0xFF]++] = from[i];
+        std::swap(from, to);
     }
+    if (from != items.data())
+        std::copy(from, from + items.size(), items.data());
 }
+
+/// The power of two that brings the largest finite coordinate into [1, 2) where it lies far outside the unit scale,
+/// as far as no coordinate loses a bit below the subnormal doubles; else 2^0. Scaling by it is exact, so every
+/// predicate keeps its sign, and the estimates' products stay clear of underflow and overflow.
+int scaleExponent(std::span<const Point> points, double largest) {
+    if (!(largest > 0))
+        return 0;
+    const int leading = std::ilogb(largest);
+    if (leading >= -64 && leading <= 64)
+        return 0;
+    int lowest = std::numeric_limits<int>::max();  // the exponent of the lowest set bit of any coordinate
+    for (const Point point : points) {
+        if (!point.isFinite())
+            continue;
+        for (const double value : {point.x, point.y}) {
+            if (value == 0)
+                continue;
+            const auto bits = std::bit_cast<std::uint64_t>(value);
+            const auto field = int(bits >> 52 & 0x7FF);
+            const std::uint64_t implicit = field != 0 ? std::uint64_t(1) << 52 : 0;
+            const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | implicit;
+            lowest = std::min(lowest, (field != 0 ? field - 1075 : -1074) + std::countr_zero(mantissa));
+        }
+    }
+    return std::max(-leading, -1074 - lowest);
+}
+
+/// The finite points as the triangulation works on them: exactly scaled where `scaleExponent` asks, otherwise the
+/// caller's own.
+class WorkingPoints {
+public:
+    explicit WorkingPoints(std::span<const Point> points) : points_(points) {
+        double largest = 0;
+        for (const Point point : points) {
+            if (!point.isFinite())
+                continue;
+            ++finite_;
+            largest = std::max({largest, std::abs(point.x), std::abs(point.y)});
+        }
+        if (const int exponent = scaleExponent(points, largest); exponent != 0) {
+            // In two steps, since 2^exponent may lie beyond the doubles; the first keeps every bit either way, and
+            // the second then does too, as `scaleExponent` chose.
+            const double first = std::ldexp(1.0, exponent / 2), second = std::ldexp(1.0, exponent - exponent / 2);
+            scaled_.reserve(points.size());
+            for (const Point point : points)
+                scaled_.push_back(point.isFinite() ? point * first * second : point);
+            points_ = scaled_;
+        }
+    }
+
+    WorkingPoints(const WorkingPoints&) = delete;  // `points_` may view `scaled_`
+    WorkingPoints& operator=(const WorkingPoints&) = delete;
+
+    [[nodiscard]] std::span<const Point> points() const noexcept { return points_; }
+    [[nodiscard]] std::size_t finiteCount() const noexcept { return finite_; }
+
+    /// Whether the finite points all lie on one line (or at one place), so that no triangle has area.
+    [[nodiscard]] bool areCollinear() const noexcept {
+        const Point* first = nullptr;
+        const Point* second = nullptr;
+        for (const Point& point : points_) {
+            if (!point.isFinite())
+                continue;
+            if (first == nullptr) {
+                first = &point;
+            } else if (second == nullptr) {
+                if (!(point == *first))
+                    second = &point;
+            } else if (orientation(*first, *second, point) != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::span<const Point> points_;
+    std::vector<Point> scaled_;
+    std::size_t finite_ = 0;
+};
 
 /// The points to insert: the finite ones without repeats (the lowest index of each place kept), numbered along a
 /// Hilbert curve, so that points near each other are near each other in memory too.
@@ -72,68 +156,102 @@ struct InsertionPoints {
     std::vector<std::int32_t> order;
 };
 
-InsertionPoints insertionPoints(std::span<const Point> points) {
-    double minX = std::numeric_limits<double>::infinity(), minY = minX;
-    double maxX = -minX, maxY = -minX;
-    std::size_t finite = 0;
-    for (const Point point : points) {
-        if (!std::isfinite(point.x) || !std::isfinite(point.y))
-            continue;
-        ++finite;
-        minX = std::min(minX, point.x);
-        maxX = std::max(maxX, point.x);
-        minY = std::min(minY, point.y);
-        maxY = std::max(maxY, point.y);
+/// Cells of the curve's 2^16 × 2^16 grid over a box of points.
+class CurveGrid {
+public:
+    /// Over the points whose indices are the low halves of `entries`.
+    CurveGrid(std::span<const Point> points, std::span<const std::uint64_t> entries) {
+        double maxX = -std::numeric_limits<double>::infinity(), maxY = maxX;
+        for (const std::uint64_t entry : entries) {
+            const Point point = points[entry & 0xFFFFFFFF];
+            minX_ = std::min(minX_, point.x);
+            maxX = std::max(maxX, point.x);
+            minY_ = std::min(minY_, point.y);
+            maxY = std::max(maxY, point.y);
+        }
+        // Halved, so that the span of the largest doubles stays finite.
+        const double span = std::max(maxX / 2 - minX_ / 2, maxY / 2 - minY_ / 2);
+        scale_ = span > 0 ? 65535 / span : 0;
     }
-    InsertionPoints result;
-    if (finite == 0)
-        return result;
-    // Halved, so that the span of the largest doubles stays finite.
-    const double span = std::max(maxX / 2 - minX / 2, maxY / 2 - minY / 2);
-    const double scale = span > 0 ? 65535 / span : 0;
-    const auto cell = [&](double coordinate, double least) {
-        const double position = (coordinate / 2 - least / 2) * scale;
-        return position > 0 ? std::uint32_t(std::min(position, 65535.0)) : 0;
-    };
-    std::vector<std::uint64_t> keys;
-    keys.reserve(finite);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Point point = points[i];
-        if (std::isfinite(point.x) && std::isfinite(point.y))
-            keys.push_back(std::uint64_t(hilbertIndex(cell(point.x, minX), cell(point.y, minY))) << 32 | i);
-    }
-    radixSort(keys);
 
-    // Repeats share a curve position; within one, the indices ascend.
-    result.points.reserve(keys.size());
-    result.indices.reserve(keys.size());
-    const auto add = [&](Point point, std::int32_t index) {
-        result.points.push_back(point);
-        result.indices.push_back(index);
+    [[nodiscard]] std::uint32_t curveIndex(Point point) const noexcept {
+        return hilbertIndex(cell(point.x, minX_), cell(point.y, minY_));
+    }
+
+private:
+    [[nodiscard]] std::uint32_t cell(double coordinate, double least) const noexcept {
+        const double position = (coordinate / 2 - least / 2) * scale_;
+        return position > 0 ? std::uint32_t(std::min(position, 65535.0)) : 0;  // a NaN of 0 × ∞ gives 0 too
+    }
+
+    double minX_ = std::numeric_limits<double>::infinity(), minY_ = minX_;
+    double scale_ = 0;
+};
+
+/// Points that share a cell of the curve's grid are ordered along a curve over their own box where there are more
+/// than this many, so that crowded spots (clusters, points at many magnitudes) keep their locality.
+constexpr std::size_t kCrowdedCell = 16;
+
+/// Appends points to the insertion points in curve order: `entries` are curve positions (high halves) and point
+/// indices (low halves), sorted, the indices of one position ascending; `buffer` as long.
+void appendAlongCurve(std::span<const Point> points, std::span<std::uint64_t> entries, std::span<std::uint64_t> buffer,
+                      InsertionPoints& result) {
+    const auto add = [&](std::uint64_t entry) {
+        const auto index = std::uint32_t(entry & 0xFFFFFFFF);
+        result.points.push_back(points[index]);
+        result.indices.push_back(std::int32_t(index));
     };
-    std::vector<std::pair<Point, std::int32_t>> run;
-    for (std::size_t first = 0; first < keys.size();) {
+    for (std::size_t first = 0; first < entries.size();) {
         std::size_t last = first + 1;
-        while (last < keys.size() && keys[last] >> 32 == keys[first] >> 32)
+        while (last < entries.size() && entries[last] >> 32 == entries[first] >> 32)
             ++last;
-        if (last - first == 1) {
-            const auto index = std::int32_t(keys[first] & 0xFFFFFFFF);
-            add(points[std::size_t(index)], index);
+        const std::span<std::uint64_t> run = entries.subspan(first, last - first);
+        if (run.size() == 1) {
+            add(run[0]);
+        } else if (run.size() > kCrowdedCell && run.size() < entries.size()) {
+            // Again over the cell's own box, which is at most a 2^16th of this one: a few levels reach any depth.
+            const CurveGrid grid(points, run);
+            for (std::uint64_t& entry : run)
+                entry = std::uint64_t(grid.curveIndex(points[entry & 0xFFFFFFFF])) << 32 | (entry & 0xFFFFFFFF);
+            radixSort(run, buffer.subspan(first, run.size()));
+            appendAlongCurve(points, run, buffer.subspan(first, run.size()), result);
         } else {
-            run.clear();
-            for (std::size_t k = first; k < last; ++k) {
-                const auto index = std::int32_t(keys[k] & 0xFFFFFFFF);
-                run.emplace_back(points[std::size_t(index)], index);
+            // Few points, or none of them apart on the grid: by x, then y, so that repeats come together, each
+            // after the lowest index at its place (a stable order, the indices ascending).
+            const auto before = [&](std::uint64_t a, std::uint64_t b) {
+                const Point p = points[a & 0xFFFFFFFF], q = points[b & 0xFFFFFFFF];
+                return p.x < q.x || (p.x == q.x && p.y < q.y);
+            };
+            if (run.size() <= kCrowdedCell) {
+                for (std::size_t i = 1; i < run.size(); ++i)
+                    for (std::size_t k = i; k > 0 && before(run[k], run[k - 1]); --k)
+                        std::swap(run[k], run[k - 1]);
+            } else {
+                std::stable_sort(run.begin(), run.end(), before);
             }
-            std::ranges::stable_sort(run, [](const auto& a, const auto& b) {
-                return a.first.x < b.first.x || (a.first.x == b.first.x && a.first.y < b.first.y);
-            });
             for (std::size_t k = 0; k < run.size(); ++k)
-                if (k == 0 || !(run[k].first == run[k - 1].first))
-                    add(run[k].first, run[k].second);
+                if (k == 0 || !(points[run[k] & 0xFFFFFFFF] == points[run[k - 1] & 0xFFFFFFFF]))
+                    add(run[k]);
         }
         first = last;
     }
+}
+
+InsertionPoints insertionPoints(std::span<const Point> points, std::size_t finite) {
+    InsertionPoints result;
+    std::vector<std::uint64_t> entries;
+    entries.reserve(finite);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (points[i].isFinite())
+            entries.push_back(i);
+    const CurveGrid grid(points, entries);
+    for (std::uint64_t& entry : entries)
+        entry |= std::uint64_t(grid.curveIndex(points[entry])) << 32;
+    std::vector<std::uint64_t> buffer(entries.size());
+    radixSort(entries, buffer);
+    result.points.reserve(entries.size());
+    result.indices.reserve(entries.size());
+    appendAlongCurve(points, entries, buffer, result);
 
     const std::size_t count = result.points.size();
     const int topLevel = std::max(int(std::bit_width(count)) - 6, 0);
@@ -158,7 +276,8 @@ InsertionPoints insertionPoints(std::span<const Point> points) {
 class Triangulator {
 public:
     Triangulator(std::span<const Point> points, std::span<const std::int32_t> indices, std::size_t indexCount)
-        : points_(points), indices_(indices), indexCount_(indexCount) {
+        : points_(points), indices_(indices), indexCount_(indexCount), vertexTriangles_(points.size(), -1),
+          inserted_((points.size() + 63) / 64, 0) {
         const std::size_t room = 6 * points.size() + 24;
         vertices_.reserve(room);
         twins_.reserve(room);
@@ -181,11 +300,15 @@ public:
         link(3 * ab + 2, 3 * bc + 1);
         link(3 * bc + 2, 3 * ca + 1);
         last_ = inner;
+        for (const std::int32_t vertex : {a, b, c}) {
+            vertexTriangles_[std::size_t(vertex)] = inner;
+            markInserted(vertex);
+        }
     }
 
     void insert(std::int32_t index) {
         const Point p = at(index);
-        const std::int32_t found = locate(p);
+        const std::int32_t found = locate(p, startNear(index));
         if (!isInfinite(found))
             for (int k = 0; k < 3; ++k)
                 if (at(vertices_[std::size_t(3 * found + k)]) == p)
@@ -194,16 +317,22 @@ public:
         // hole come out counter-clockwise.
         kill(found);
         boundary_.clear();
+        // An edge pushed complemented is known to be one of the hole's.
         stack_.assign({3 * found + 2, 3 * found + 1, 3 * found});
         while (!stack_.empty()) {
-            const std::int32_t edge = stack_.back();
+            const std::int32_t entry = stack_.back();
             stack_.pop_back();
+            const std::int32_t edge = entry < 0 ? ~entry : entry;
             const std::int32_t twin = twins_[std::size_t(edge)];
             const std::int32_t beyond = twin / 3;
-            if (alive_[std::size_t(beyond)] && conflicts(beyond, index, p)) {
+            if (const Conflict conflict = entry < 0 || !alive_[std::size_t(beyond)] ? Conflict::none
+                                                                                     : conflictOf(beyond, index, p);
+                conflict != Conflict::none) {
                 kill(beyond);
-                stack_.push_back(nextEdge(nextEdge(twin)));
-                stack_.push_back(nextEdge(twin));
+                // A point inside a hull edge lies inside the hull, so the half-planes beyond the next edges miss it.
+                const std::int32_t known = conflict == Conflict::onHullEdge ? -1 : 0;
+                stack_.push_back(nextEdge(nextEdge(twin)) ^ known);
+                stack_.push_back(nextEdge(twin) ^ known);
             } else {
                 boundary_.push_back({vertices_[std::size_t(edge)], vertices_[std::size_t(nextEdge(edge))], twin});
             }
@@ -214,9 +343,14 @@ public:
             set(triangle, from, to, index);
             link(3 * triangle, outside);
             created_.push_back(triangle);
-            if (from != kInfinite && to != kInfinite)
+            if (from != kInfinite && to != kInfinite) {
                 last_ = triangle;
+                vertexTriangles_[std::size_t(from)] = triangle;
+                vertexTriangles_[std::size_t(to)] = triangle;
+            }
         }
+        vertexTriangles_[std::size_t(index)] = last_;
+        markInserted(index);
         for (std::size_t i = 0; i < created_.size(); ++i)
             link(3 * created_[i] + 1, 3 * created_[(i + 1) % created_.size()] + 2);
     }
@@ -260,6 +394,10 @@ private:
         std::int32_t from, to, outside;
     };
 
+    /// Whether a triangle's circle holds the point (for one at infinity: the point lies beyond its hull edge, or on
+    /// it, between its ends).
+    enum class Conflict : std::uint8_t { none, inside, onHullEdge };
+
     [[nodiscard]] Point at(std::int32_t vertex) const noexcept { return points_[std::size_t(vertex)]; }
 
     [[nodiscard]] bool isInfinite(std::int32_t triangle) const noexcept {
@@ -296,12 +434,66 @@ private:
         twins_[std::size_t(twin)] = edge;
     }
 
-    /// From the last triangle made, across any edge that has the point strictly beyond it, until a triangle holds
+    /// A finite triangle at whichever inserted point next to `vertex` on the curve, before or after it, lies nearer
+    /// to it in the plane; else the last triangle made. The curve leaves a line of points and comes back to it far
+    /// from where it left, so that one of the two may be far, but rarely both.
+    [[nodiscard]] std::int32_t startNear(std::int32_t vertex) const noexcept {
+        const std::int32_t before = insertedBefore(vertex), after = insertedAfter(vertex);
+        const Point p = at(vertex);
+        const auto distance = [&](std::int32_t near) {
+            const Point q = at(near);
+            return (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
+        };
+        std::array<std::int32_t, 2> candidates{before, after};
+        if (candidates[0] < 0 || (candidates[1] >= 0 && distance(candidates[1]) < distance(candidates[0])))
+            std::swap(candidates[0], candidates[1]);
+        for (const std::int32_t near : candidates) {
+            if (near < 0)
+                continue;
+            const std::int32_t triangle = vertexTriangles_[std::size_t(near)];
+            const std::size_t e = 3 * std::size_t(triangle);
+            // The triangle may have been dug out since, its slot reused.
+            if (alive_[std::size_t(triangle)] && !isInfinite(triangle) &&
+                (vertices_[e] == near || vertices_[e + 1] == near || vertices_[e + 2] == near))
+                return triangle;
+        }
+        return last_;
+    }
+
+    void markInserted(std::int32_t vertex) noexcept {
+        inserted_[std::size_t(vertex) / 64] |= std::uint64_t(1) << (vertex % 64);
+    }
+
+    /// The highest inserted vertex below `vertex`, or −1.
+    [[nodiscard]] std::int32_t insertedBefore(std::int32_t vertex) const noexcept {
+        std::size_t word = std::size_t(vertex) / 64;
+        std::uint64_t bits = inserted_[word] & ((std::uint64_t(1) << (vertex % 64)) - 1);
+        while (bits == 0) {
+            if (word == 0)
+                return -1;
+            bits = inserted_[--word];
+        }
+        return std::int32_t(64 * word + 63 - std::size_t(std::countl_zero(bits)));
+    }
+
+    /// The lowest inserted vertex above `vertex`, or −1.
+    [[nodiscard]] std::int32_t insertedAfter(std::int32_t vertex) const noexcept {
+        std::size_t word = std::size_t(vertex) / 64;
+        std::uint64_t bits = vertex % 64 == 63 ? 0 : inserted_[word] & ~((std::uint64_t(2) << (vertex % 64)) - 1);
+        while (bits == 0) {
+            if (++word == inserted_.size())
+                return -1;
+            bits = inserted_[word];
+        }
+        return std::int32_t(64 * word + std::size_t(std::countr_zero(bits)));
+    }
+
+    /// From `start`, a finite triangle, across any edge that has the point strictly beyond it, until a triangle holds
     /// the point or one at infinity is reached. In a Delaunay triangulation, which exact signs keep at every
     /// magnitude, this walk never goes round in a circle; as a bound all the same, it ends after as many steps as
     /// there are triangles.
-    [[nodiscard]] std::int32_t locate(Point p) noexcept {
-        std::int32_t triangle = last_;
+    [[nodiscard]] std::int32_t locate(Point p, std::int32_t start) noexcept {
+        std::int32_t triangle = start;
         std::int32_t entry = -1;
         for (std::size_t step = 0; step <= alive_.size(); ++step) {
             if (isInfinite(triangle))
@@ -327,30 +519,32 @@ private:
         return triangle;
     }
 
-    /// Whether the point lies beyond the hull edge a → b of the triangle (a, b, infinity), or on its inside.
-    [[nodiscard]] bool isBeyond(std::int32_t a, std::int32_t b, Point p) const noexcept {
+    /// For the triangle (a, b, infinity).
+    [[nodiscard]] Conflict hullConflict(std::int32_t a, std::int32_t b, Point p) const noexcept {
         const Point pa = at(a), pb = at(b);
         if (const int side = orientation(pa, pb, p); side != 0)
-            return side > 0;
-        if (pa.x != pb.x)
-            return std::min(pa.x, pb.x) < p.x && p.x < std::max(pa.x, pb.x);
-        return std::min(pa.y, pb.y) < p.y && p.y < std::max(pa.y, pb.y);
+            return side > 0 ? Conflict::inside : Conflict::none;
+        const bool between = pa.x != pb.x ? std::min(pa.x, pb.x) < p.x && p.x < std::max(pa.x, pb.x)
+                                          : std::min(pa.y, pb.y) < p.y && p.y < std::max(pa.y, pb.y);
+        return between ? Conflict::onHullEdge : Conflict::none;
     }
 
-    [[nodiscard]] bool conflicts(std::int32_t triangle, std::int32_t index, Point p) const noexcept {
+    [[nodiscard]] Conflict conflictOf(std::int32_t triangle, std::int32_t index, Point p) const noexcept {
         const std::size_t e = 3 * std::size_t(triangle);
         const std::int32_t a = vertices_[e], b = vertices_[e + 1], c = vertices_[e + 2];
         if (a == kInfinite)
-            return isBeyond(b, c, p);
+            return hullConflict(b, c, p);
         if (b == kInfinite)
-            return isBeyond(c, a, p);
+            return hullConflict(c, a, p);
         if (c == kInfinite)
-            return isBeyond(a, b, p);
+            return hullConflict(a, b, p);
         const Point pa = at(a), pb = at(b), pc = at(c);
-        if (const int sign = inCircle(pa, pb, pc, p); sign != 0)
-            return sign > 0;
-        const auto indexOf = [&](std::int32_t vertex) { return indices_[std::size_t(vertex)]; };
-        return predicates::cocircularSign(pa, indexOf(a), pb, indexOf(b), pc, indexOf(c), p, indexOf(index)) > 0;
+        int sign = inCircle(pa, pb, pc, p);
+        if (sign == 0) {
+            const auto indexOf = [&](std::int32_t vertex) { return indices_[std::size_t(vertex)]; };
+            sign = predicates::cocircularSign(pa, indexOf(a), pb, indexOf(b), pc, indexOf(c), p, indexOf(index));
+        }
+        return sign > 0 ? Conflict::inside : Conflict::none;
     }
 
     std::span<const Point> points_;
@@ -363,6 +557,9 @@ private:
     std::vector<std::int32_t> stack_;
     std::vector<BoundaryEdge> boundary_;
     std::vector<std::int32_t> created_;
+    /// Of each inserted point, a triangle it was a vertex of when made.
+    std::vector<std::int32_t> vertexTriangles_;
+    std::vector<std::uint64_t> inserted_;  ///< A bit for each vertex.
     std::int32_t last_ = 0;
     std::uint32_t steps_ = 0;
 };
@@ -387,7 +584,10 @@ std::vector<DelaunayTriangle> DelaunayTriangulation::triangulate(std::span<const
     if (points.size() < 3 || !(extent > 0) || !rect.isFinite() ||
         points.size() > std::size_t(std::numeric_limits<std::int32_t>::max()))
         return {};
-    const InsertionPoints inserted = insertionPoints(points);
+    const WorkingPoints working(points);
+    if (working.finiteCount() < 3 || working.areCollinear())
+        return {};
+    const InsertionPoints inserted = insertionPoints(working.points(), working.finiteCount());
     const std::vector<std::int32_t>& order = inserted.order;
     if (order.size() < 3)
         return {};

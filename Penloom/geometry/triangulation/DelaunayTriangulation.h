@@ -12,8 +12,10 @@ namespace penloom {
 /// Incremental Delaunay triangulation (Bowyer–Watson) with exact predicates.
 ///
 /// The points are inserted in rounds of growing size, chosen by a hash of their indices, each round along a Hilbert
-/// curve, and each is found by walking from the triangle made last; the hull is closed by triangles with one vertex
-/// at infinity. Points on one circle are decided as if each point's lift onto the paraboloid were raised by an
+/// curve (the points of a crowded cell along one over the cell), and each is found by walking from a triangle at the
+/// nearer of the inserted points before and after it on the curve; the hull is closed by triangles with one vertex
+/// at infinity. Points whose magnitudes lie far from the unit scale are first scaled by a power of two, which keeps
+/// every bit and so every sign. Points on one circle are decided as if each point's lift onto the paraboloid were raised by an
 /// infinitesimal that grows with its index (see `perturbedInCircle`), so the triangles are the same whatever the
 /// order of insertion: those of inserting the points one by one in index order, where a point on a circle counts
 /// as outside it.

@@ -370,5 +370,116 @@ TEST(DelaunayTriangulationTest, CoordinatesUpToTheLargestDoubleAreTriangulatedEx
     test::expectExactlyDelaunay(points, triangulate(points));
 }
 
+TEST(DelaunayTriangulationTest, ASetFarFromTheUnitScaleHasTheTrianglesOfTheSameSetNearIt) {
+    // The points times 2^-1040 are subnormal, a little over 40 bits each; times 2^1040 again, the same points. Each
+    // scaling below keeps every bit, so every sign, and the triangles must be the same, index for index.
+    const Points unit = scaledBy(scaledBy(uniformPoints(3000, 99), -1040), 1040);
+    const auto triangles = triangulate(unit);
+    test::expectExactlyDelaunay(unit, triangles);
+    for (const int exponent : {-1040, -1000, -600, -70, 66, 600, 1000}) {
+        SCOPED_TRACE(exponent);
+        const Points scaled = scaledBy(unit, exponent);
+        ASSERT_EQ(scaledBy(scaled, -exponent), unit);
+        EXPECT_EQ(triangulate(scaled), triangles);
+    }
+    // Nearly degenerate points, whose triangles a unit in the last place changes, and a grid of fractions.
+    Points degenerate = nearlyDegeneratePoints();
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 15; ++j)
+            degenerate.push_back({i * 0.3 + 0.1, j * 0.7 / 3});
+    const Points degenerateUnit = scaledBy(scaledBy(degenerate, -1040), 1040);
+    const auto degenerateTriangles = triangulate(degenerateUnit);
+    test::expectExactlyDelaunay(degenerateUnit, degenerateTriangles);
+    const auto ownTriangles = triangulate(degenerate);
+    for (const int exponent : {-1040, -600, 600, 1000}) {
+        SCOPED_TRACE(exponent);
+        EXPECT_EQ(triangulate(scaledBy(degenerateUnit, exponent)), degenerateTriangles);
+        if (exponent != -1040)  // which would round the points themselves
+            EXPECT_EQ(triangulate(scaledBy(degenerate, exponent)), ownTriangles);
+    }
+    // Large coordinates with one of the smallest subnormals beside them: no scaling keeps both, and the signs are
+    // decided as they are.
+    Points far = scaledBy(Points(unit.begin(), unit.begin() + 500), 990);
+    far.push_back({0x1p-1074, 0x1p-1073});
+    far.push_back({-0x1p-1074, 0});
+    test::expectExactlyDelaunay(far, triangulate(far));
+}
+
+TEST(DelaunayTriangulationTest, CirclesAndLinesOfPointsAreTriangulatedExactly) {
+    std::mt19937_64 words(41);
+    std::uniform_real_distribution<double> unit(0, 1);
+    Points circle;  // rounded onto one circle, in a shuffled order
+    for (int k = 0; k < 3000; ++k)
+        circle.push_back({200 + 140 * std::cos(k * 2 * std::numbers::pi / 3000),
+                          150 + 140 * std::sin(k * 2 * std::numbers::pi / 3000)});
+    std::ranges::shuffle(circle, words);
+    Points rings;  // two circles about one centre, and the centre
+    for (int k = 0; k < 800; ++k) {
+        const double angle = k * 2 * std::numbers::pi / 800;
+        rings.push_back({std::cos(angle) * 100, std::sin(angle) * 100});
+        rings.push_back({std::cos(angle + 0.001) * 50, std::sin(angle + 0.001) * 50});
+    }
+    rings.push_back({0, 0});
+    Points whole;  // every whole point of x² + y² = r² for r = 5 × 13 × 17 × 29: on the circle exactly
+    const std::int64_t radius = 5 * 13 * 17 * 29;
+    for (std::int64_t x = -radius; x <= radius; ++x) {
+        const std::int64_t rest = radius * radius - x * x;
+        const auto y = std::int64_t(std::llround(std::sqrt(double(rest))));
+        if (y * y == rest) {
+            whole.push_back({double(x) + 0.5, double(y) + 0.25});  // moved off the whole numbers, exactly
+            if (y != 0)
+                whole.push_back({double(x) + 0.5, 0.25 - double(y)});
+        }
+    }
+    Points square;  // dense runs along every side of the hull, and points inside
+    for (int i = 0; i < 500; ++i) {
+        const double t = i * 0.75;
+        square.insert(square.end(), {{t, 0}, {375, t}, {375 - t, 375}, {0, 375 - t}});
+        square.push_back({1 + 373 * unit(words), 1 + 373 * unit(words)});
+    }
+    std::ranges::shuffle(square, words);
+    Points lines;  // three long parallel runs, and a run with a point on each side
+    for (int i = 0; i < 1000; ++i)
+        for (const double offset : {0.0, 1.0, 2.5})
+            lines.push_back({i * 0.375, i * 0.125 + offset});
+    Points run;
+    for (int i = 0; i < 3000; ++i)
+        run.push_back({i * 0.1, 20 + i * 0.05});
+    run.push_back({100, 200});
+    run.push_back({200, -100});
+    const struct {
+        const char* name;
+        Points points;
+    } cases[] = {{"circle", circle}, {"rings", rings}, {"whole circle", whole}, {"square", square},
+                 {"lines", lines},   {"run", run}};
+    for (const auto& [name, points] : cases) {
+        SCOPED_TRACE(name);
+        test::expectExactlyDelaunay(points, triangulate(points));
+    }
+    EXPECT_GT(whole.size(), 300u);
+}
+
+TEST(DelaunayTriangulationTest, CrowdedSpotsKeepEveryPointAndTheFirstOfEachRepeat) {
+    // Far more points in a cell of the curve's grid than it orders by coordinates alone: at 40 magnitudes about one
+    // place, and in a cluster a billionth wide; with repeats, which must stay out of the triangles.
+    std::mt19937_64 words(43);
+    std::uniform_real_distribution<double> unit(-0.5, 0.5);
+    Points magnitudes;
+    for (int i = 0; i < 2000; ++i) {
+        const double scale = std::ldexp(1000.0, -int(words() % 40));
+        magnitudes.push_back({unit(words) * scale, unit(words) * scale});
+    }
+    Points cluster;
+    for (int i = 0; i < 1500; ++i)
+        cluster.push_back({200 + unit(words) * 1e-9, 150 + unit(words) * 1e-9});
+    for (int i = 0; i < 500; ++i)
+        cluster.push_back({200 + unit(words) * 400, 150 + unit(words) * 300});
+    for (Points* points : {&magnitudes, &cluster})
+        for (std::size_t i = 0; i < 2000; i += 7)
+            points->push_back((*points)[i]);
+    for (const Points& points : {magnitudes, cluster})
+        test::expectExactlyDelaunay(points, triangulate(points));
+}
+
 }  // namespace
 }  // namespace penloom
