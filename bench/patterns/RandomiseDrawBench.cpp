@@ -20,6 +20,10 @@
 #include <utility>
 #include <vector>
 
+// Randomise pressed 1,000 times on every variant of every kind, each drawing timed as the layer's drawing that the
+// canvas waits for. A whole sweep takes some minutes; on a shared machine, run each kind alone so that the cores stay
+// free between runs: `penloom-bench --benchmark_filter='^randomiseDraws/<kind>(/|$)'`.
+
 namespace penloom {
 namespace {
 
