@@ -13,7 +13,7 @@ namespace penloom {
 namespace {
 
 using platform::Point;
-constexpr platform::Rect kArea{10, 20, 300, 400};
+constexpr platform::Rect kCityscapeArea{10, 20, 300, 400};
 
 CityscapeParameters plainCity() {
     CityscapeParameters p;
@@ -29,7 +29,7 @@ CityscapeParameters plainCity() {
     return p;
 }
 
-platform::Path draw(const CityscapeParameters& p, const platform::Rect& rect = kArea) {
+platform::Path draw(const CityscapeParameters& p, const platform::Rect& rect = kCityscapeArea) {
     return test::draw(CityscapeEngine(p), rect);
 }
 
@@ -66,7 +66,7 @@ TEST(CityscapeEngineTest, DegenerateInputsGiveAnEmptyPath) {
     flatRoofs.elementFilter = CityscapeElement::roofs;
     for (const CityscapeParameters& p : {skipAll, skipNaN, noDoors, flatRoofs})
         EXPECT_TRUE(draw(p).isEmpty());
-    EXPECT_TRUE(CityscapeEngine(CityscapeParameters{}).generatePath(kArea, test::cancelledToken()).isEmpty());
+    EXPECT_TRUE(CityscapeEngine(CityscapeParameters{}).generatePath(kCityscapeArea, test::cancelledToken()).isEmpty());
 }
 
 TEST(CityscapeEngineTest, OutOfRangeValuesDrawAsTheirClampedValues) {
@@ -115,13 +115,13 @@ TEST(CityscapeEngineTest, FitKeepsEveryLineInsideAndFillCutsAtTheEdges) {
         const platform::Path path = draw(p);
         ASSERT_FALSE(path.isEmpty());
         const platform::Rect box = path.boundingBox();
-        EXPECT_GE(box.minX(), kArea.minX() - 1e-9);
-        EXPECT_LE(box.maxX(), kArea.maxX() + 1e-9);
-        EXPECT_GE(box.minY(), kArea.minY() - 1e-9);
-        EXPECT_LE(box.maxY(), kArea.maxY() + 1e-9);
+        EXPECT_GE(box.minX(), kCityscapeArea.minX() - 1e-9);
+        EXPECT_LE(box.maxX(), kCityscapeArea.maxX() + 1e-9);
+        EXPECT_GE(box.minY(), kCityscapeArea.minY() - 1e-9);
+        EXPECT_LE(box.maxY(), kCityscapeArea.maxY() + 1e-9);
         if (mode == CityscapeZoomMode::fill) {
-            EXPECT_NEAR(box.minX(), kArea.minX(), 1e-9);
-            EXPECT_NEAR(box.maxX(), kArea.maxX(), 1e-9);
+            EXPECT_NEAR(box.minX(), kCityscapeArea.minX(), 1e-9);
+            EXPECT_NEAR(box.maxX(), kCityscapeArea.maxX(), 1e-9);
         }
     }
 }
@@ -171,11 +171,11 @@ TEST(CityscapeEngineTest, NoLineRunsThroughTheNearestBuilding) {
         minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
         minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
     }
-    const double scale = std::min(kArea.width / (maxX - minX), kArea.height / (maxY - minY));
+    const double scale = std::min(kCityscapeArea.width / (maxX - minX), kCityscapeArea.height / (maxY - minY));
     const auto onPage = [&](Vector3 v) {
         const Point q = CityscapeEngine::project(v);
-        return Point{kArea.midX() - (minX + maxX) / 2 * scale + scale * q.x,
-                     kArea.midY() - (minY + maxY) / 2 * scale + scale * q.y};
+        return Point{kCityscapeArea.midX() - (minX + maxX) / 2 * scale + scale * q.x,
+                     kCityscapeArea.midY() - (minY + maxY) / 2 * scale + scale * q.y};
     };
     std::vector<Point> nearest;
     for (const Vector3 corner : boxes[1].corners())
