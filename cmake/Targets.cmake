@@ -73,9 +73,9 @@ function(penloom_tests)
     endif()
     target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} ${main})
     target_compile_options(${name} PRIVATE ${penloom_test_options})
-    # Test sources repeat the names of their fixtures and helpers, so they compile one by one even in a unity build.
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests PENLOOM_KIND test
-                                             UNITY_BUILD OFF)
+    # A unity build batches a test program's sources like a library's, so their file-local names (fixtures, helpers,
+    # constants, `using` aliases) must differ within the program too.
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests PENLOOM_KIND test)
     add_dependencies(${name} penloom_resources)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
 endfunction()
