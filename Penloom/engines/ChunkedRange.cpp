@@ -11,17 +11,21 @@ namespace penloom {
 namespace {
 
 /// The processors that ranges are cut for, when set (not 0).
-std::atomic<std::size_t> assumedProcessors = 0;
+std::atomic<std::size_t> processorsAssumedForRanges = 0;
 
 }  // namespace
 
 ChunkedRange ChunkedRange::of(std::size_t count, std::size_t leastPerChunk, std::size_t chunksPerProcessor) {
-    const std::size_t assumed = assumedProcessors.load(std::memory_order_relaxed);
+    const std::size_t assumed = assumedProcessors();
     return of(count, leastPerChunk, chunksPerProcessor, assumed != 0 ? assumed : platform::usableProcessorCount());
 }
 
 void ChunkedRange::assumeProcessors(std::size_t processors) {
-    assumedProcessors.store(processors, std::memory_order_relaxed);
+    processorsAssumedForRanges.store(processors, std::memory_order_relaxed);
+}
+
+std::size_t ChunkedRange::assumedProcessors() noexcept {
+    return processorsAssumedForRanges.load(std::memory_order_relaxed);
 }
 
 ChunkedRange ChunkedRange::of(std::size_t count, std::size_t leastPerChunk, std::size_t chunksPerProcessor,

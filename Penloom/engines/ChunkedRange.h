@@ -18,13 +18,16 @@ struct ChunkedRange {
     /// and one run (run on the calling thread) when there is a single processor.
     [[nodiscard]] static ChunkedRange of(std::size_t count, std::size_t leastPerChunk,
                                          std::size_t chunksPerProcessor = 4);
-    /// Makes the ranges above be cut for `processors` processors, however many the process may use; 0 (the default)
-    /// returns to those. For the whole process, so that drawings cut for one processor and for several can be
-    /// compared on any machine: only how a range is cut changes, never what its runs compute.
-    static void assumeProcessors(std::size_t processors);
     /// The same for `processors` processors, for a caller that asks for their number once for many ranges.
     [[nodiscard]] static ChunkedRange of(std::size_t count, std::size_t leastPerChunk, std::size_t chunksPerProcessor,
                                          std::size_t processors);
+    /// Makes the ranges of the first `of` be cut for `processors` processors, however many the process may use; 0 (the
+    /// default) returns to those. For the whole process, so that drawings cut for one processor and for several can be
+    /// compared on any machine: only how a range is cut changes, never what its runs compute.
+    static void assumeProcessors(std::size_t processors);
+    /// The processors set by `assumeProcessors`, 0 when none are. Work that counts the processors to cut itself in a
+    /// way of its own counts these instead, when set, so that the one setting changes every cut.
+    [[nodiscard]] static std::size_t assumedProcessors() noexcept;
 
     /// The first index of a run, and the one after its last.
     [[nodiscard]] std::size_t first(std::size_t chunk) const noexcept;

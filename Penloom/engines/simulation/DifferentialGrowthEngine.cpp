@@ -476,8 +476,6 @@ collectFourAtATime(Point p, std::uint32_t start, std::uint32_t end, std::uint32_
 #endif
 
 std::atomic<bool> isFourAtATimeAllowed = true;
-/// The threads whose bands every step of enough nodes shares, when set (not 0).
-std::atomic<std::size_t> growthStepSharers = 0;
 
 /// Whether this step searches four entries at a time.
 bool searchesFourAtATime() {
@@ -949,10 +947,6 @@ void DifferentialGrowthEngine::allowFourAtATime(bool allowed) {
     isFourAtATimeAllowed.store(allowed, std::memory_order_relaxed);
 }
 
-void DifferentialGrowthEngine::shareStepsAmong(std::size_t threads) {
-    growthStepSharers.store(threads, std::memory_order_relaxed);
-}
-
 void DifferentialGrowthEngine::resampleGroup(Group& group, bool allowInsertion, double maxEdge, double minEdge) {
     ResampleScratch scratch;
     resample(group, allowInsertion, maxEdge, minEdge, scratch);
@@ -991,9 +985,11 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     std::vector<std::size_t> bandWork;        ///< What each band of the step weighed.
     BandPace pace;
     ThreadGainGauge gauge;
-    const std::size_t sharers = growthStepSharers.load(std::memory_order_relaxed);
+    // Processors assumed for the ranges cut every step of enough nodes into their bands, whatever the threads gain, so
+    // that drawings in bands and in one band can be compared on any machine.
+    const std::size_t assumed = ChunkedRange::assumedProcessors();
     // Asking takes a system call, which a step would notice.
-    const std::size_t processors = sharers != 0 ? sharers : platform::usableProcessorCount();
+    const std::size_t processors = assumed != 0 ? assumed : platform::usableProcessorCount();
     const bool claimsLines = platform::hasPrefetchForWriting();
     ResampleScratch resampleScratch;
     const platform::Rect& w = forces.walls;
@@ -1009,7 +1005,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         // Every force reads only the grid and the positions before the step, so the forces of all groups are computed
         // before any group moves, in bands of rows on several threads.
         const bool mayShare = total > kLeastParallelNodes && lastSearched > kLeastParallelSearch &&
-                              (sharers != 0 || gauge.mayShare(k, Clock::now()));
+                              (assumed != 0 || gauge.mayShare(k, Clock::now()));
         const std::size_t bandCount = mayShare ? bandCountFor(total, processors) : 1;
         cutIntoBands(grid, bandCount, rowWork, pace, bandRows);
         rowWork.resize(static_cast<std::size_t>(grid.rows));
@@ -1063,7 +1059,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
             bandTimes[band] = Clock::now() - bandBegan;
         });
         const auto bandsEnded = Clock::now();
-        if (sharers == 0)  // steps shared whatever the gauge says would only teach it to hold them back longer
+        if (assumed == 0)  // steps shared whatever the gauge says would only teach it to hold them back longer
             gauge.record(k, bandCount > 1, bandsEnded - bandsBegan,
                          std::accumulate(bandTimes.begin(), bandTimes.end(), Clock::duration{}), bandsEnded);
         if (bandCount > 1) {

@@ -13,6 +13,10 @@ class SeededGenerator;
 /// Curves of nodes that grow inside the rectangle: each node is pulled to its neighbours' midpoint, pushed from
 /// nearby nodes and held in by soft walls; long edges gain midpoints, short ones lose nodes, and one random edge per
 /// step gets a sideways bump. Drawn as smooth cubic curves fitted into the rectangle.
+///
+/// A step of enough nodes computes its forces in one band for each processor the process may use, while the threads
+/// gain, or for each processor that `ChunkedRange::assumeProcessors` assumes, whatever they gain: only how a step is
+/// cut changes, never what it computes.
 struct DifferentialGrowthEngine final : PatternEngine, DifferentialGrowthParameters {
     /// One growing curve.
     struct Group {
@@ -41,11 +45,6 @@ struct DifferentialGrowthEngine final : PatternEngine, DifferentialGrowthParamet
     /// Whether the force search may take four entries at a time on processors that can (the default); the plain loop
     /// finds the same forces. For the whole process, so that the two can be compared.
     static void allowFourAtATime(bool allowed);
-    /// Makes every step of enough nodes cut its forces into one band for each of `threads` threads of the task pool,
-    /// however many processors there are and whatever the threads gained the steps before; 0 (the default) returns to
-    /// one band a processor the process may use, while the threads gain. For the whole process, so that drawings in
-    /// bands and in one band can be compared on any machine; only how a step is cut changes, never what it computes.
-    static void shareStepsAmong(std::size_t threads);
 };
 
 }  // namespace penloom

@@ -6,6 +6,7 @@
 #include "Penloom/patterns/simulation/DifferentialGrowthConfig.h"
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PatternHelpers.h"
+#include "tests/support/RangesCutFor.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/SingleProcessor.h"
 
@@ -98,10 +99,6 @@ TEST(DifferentialGrowthTest, DegenerateInputsDrawNothingAndCancellationKeepsTheG
 // Growths this large have their forces computed in bands of the page on several threads; a band sums the pushes on
 // each node in the same order as one band over the whole page, so the drawing is the same to the last bit.
 TEST(DifferentialGrowthTest, LargeGrowthsDrawTheSameOnOneProcessorAsOnMany) {
-    struct BandsOfThreads {
-        explicit BandsOfThreads(std::size_t threads) { DifferentialGrowthEngine::shareStepsAmong(threads); }
-        ~BandsOfThreads() { DifferentialGrowthEngine::shareStepsAmong(0); }
-    };
     for (const auto type : {DifferentialGrowthType::closedLoop, DifferentialGrowthType::multipleSeeds}) {
         SCOPED_TRACE(int(type));
         DifferentialGrowthConfig config;
@@ -116,7 +113,7 @@ TEST(DifferentialGrowthTest, LargeGrowthsDrawTheSameOnOneProcessorAsOnMany) {
         EXPECT_GT(many.elementCount(), 1000u) << "grows past the node budget";
         // The bands of several threads, also where the machine has one processor or the threads gain nothing.
         for (const std::size_t threads : {2u, 5u}) {
-            const BandsOfThreads bands(threads);
+            const test::RangesCutFor bands(threads);
             EXPECT_TRUE(test::draw(config) == many) << threads << " threads";
         }
         const test::SingleProcessor single;

@@ -11,6 +11,7 @@
 #include "tests/support/GraphicsMatchers.h"
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PatternHelpers.h"
+#include "tests/support/RangesCutFor.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/SingleProcessor.h"
 
@@ -206,14 +207,12 @@ TEST(OutlineCellsTest, OverlappingOutlinesGiveEachPieceOnce) {
     EXPECT_TRUE(OutlineCells::cells(cases[0].outlines, 1e-9, cancelledToken()).empty());
 }
 
-// The cells come in an order of the geometry's own: each from its lowest corner (by y, then x), and cell after cell
-// by those corners, then by their second corners. Many overlapping stars meet in many grid cells of the search, so
-// that an order that followed the search's tables would show; one processor makes the same cells as many.
-TEST(OutlineCellsTest, ManyOverlappingStarsGiveTheirCellsInTheOrderOfTheirLowestCorners) {
+/// Six-pointed stars of 12 corners, slightly turned, in rows of `columns`, each overlapping its neighbours.
+std::vector<TilePolygon> overlappingStars(int rows, int columns) {
     std::vector<TilePolygon> stars;
     const double turn = 7 * std::numbers::pi / 180;
-    for (int row = 0; row < 8; ++row)
-        for (int column = 0; column < 8; ++column) {
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
             const Point centre{2.0 * column + (row % 2 == 0 ? 0 : 1), std::sqrt(3.0) * row};
             TilePolygon star;
             for (int k = 0; k < 12; ++k) {
@@ -222,6 +221,14 @@ TEST(OutlineCellsTest, ManyOverlappingStarsGiveTheirCellsInTheOrderOfTheirLowest
             }
             stars.push_back(std::move(star));
         }
+    return stars;
+}
+
+// The cells come in an order of the geometry's own: each from its lowest corner (by y, then x), and cell after cell
+// by those corners, then by their second corners. Many overlapping stars meet in many grid cells of the search, so
+// that an order that followed the search's tables would show; one processor makes the same cells as many.
+TEST(OutlineCellsTest, ManyOverlappingStarsGiveTheirCellsInTheOrderOfTheirLowestCorners) {
+    const std::vector<TilePolygon> stars = overlappingStars(8, 8);
     const auto cells = OutlineCells::cells(stars, 1e-9, platform::CancellationToken::never());
     ASSERT_EQ(cells.size(), 323u);
     const auto yThenX = [](Point a, Point b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); };
@@ -235,8 +242,20 @@ TEST(OutlineCellsTest, ManyOverlappingStarsGiveTheirCellsInTheOrderOfTheirLowest
         const auto key = [](const TilePolygon& c) { return std::tuple(c[0].y, c[0].x, c[1].y, c[1].x); };
         EXPECT_LT(key(previous), key(cell)) << "cell " << i;
     }
-    const SingleProcessor single;
-    EXPECT_TRUE(OutlineCells::cells(stars, 1e-9, platform::CancellationToken::never()) == cells);
+    // Enough stars for their segments to be numbered into the grid and cut in several runs, and their points and
+    // cells in many, where the cells are made for several processors: also on a machine of one.
+    const std::vector<TilePolygon> field = overlappingStars(26, 28);
+    const auto onOne = [&] {
+        const SingleProcessor single;
+        return OutlineCells::cells(field, 1e-9, platform::CancellationToken::never());
+    }();
+    EXPECT_TRUE(OutlineCells::cells(field, 1e-9, platform::CancellationToken::never()) == onOne)
+        << "the machine's processors";
+    for (const std::size_t processors : {2u, 5u}) {
+        const RangesCutFor several(processors);
+        EXPECT_TRUE(OutlineCells::cells(field, 1e-9, platform::CancellationToken::never()) == onOne)
+            << processors << " processors";
+    }
 }
 
 TEST(TessellationTest, StellatedTilesWithAGapKeepItFromEveryNeighbour) {
