@@ -48,7 +48,7 @@ bool samePoints(const platform::Path& a, const platform::Path& b) {
     return std::ranges::equal(a.points(), b.points());
 }
 
-double inkLength(const platform::Path& path) {
+double straightInkLength(const platform::Path& path) {
     double length = 0;
     const auto points = path.points();
     for (std::size_t i = 1; i < points.size(); ++i)
@@ -109,18 +109,18 @@ TEST(MultiTwistedTest, CopiesHideOnlyWithinTheirSection) {
         SCOPED_TRACE(testing::Message() << c.steps << " steps, " << c.sections << " sections");
         if (c.steps == 10) {
             // Beyond the second copy the earlier turns hide more; compare with single-step sections instead.
-            const double separate = inkLength(draw(turningSquares(10, 10), kTwistedFrame));
-            const double joined = inkLength(draw(turningSquares(10, c.sections), kTwistedFrame));
+            const double separate = straightInkLength(draw(turningSquares(10, 10), kTwistedFrame));
+            const double joined = straightInkLength(draw(turningSquares(10, c.sections), kTwistedFrame));
             EXPECT_NEAR(separate, 10 * perimeter, 1e-6);
             EXPECT_LT(joined, separate - 1);
             continue;
         }
         const double expected = c.unhidden * perimeter + (c.steps - c.unhidden) * partial;
-        EXPECT_NEAR(inkLength(draw(turningSquares(c.steps, c.sections), kTwistedFrame)), expected, 1e-6);
+        EXPECT_NEAR(straightInkLength(draw(turningSquares(c.steps, c.sections), kTwistedFrame)), expected, 1e-6);
     }
     // Three sections of three steps each hide alike; the fourth, of one step, hides nothing.
     const platform::Path thirds = draw(turningSquares(10, 3), kTwistedFrame);
-    EXPECT_GT(inkLength(thirds), inkLength(draw(turningSquares(10, 1), kTwistedFrame)));
+    EXPECT_GT(straightInkLength(thirds), straightInkLength(draw(turningSquares(10, 1), kTwistedFrame)));
 }
 
 TEST(MultiTwistedTest, SmallRingsAndFlatPolygons) {
