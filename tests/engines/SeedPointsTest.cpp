@@ -44,7 +44,7 @@ TEST(SeedPointsTest, PoissonPointsFollowTheSeedThroughThousandsOfRetiredPoints) 
     EXPECT_EQ(points.back(), (Point{12.25679954119707, 22.85758346623961}));
 }
 
-/// The placement as specified, each candidate compared with every point and the spawning points kept in a plain list.
+/// The plain placement, each candidate compared with every point and the spawning points kept in a plain list.
 Points poissonByComparingWithEveryPoint(std::int64_t count, int attempts, std::uint64_t state, double minDistance,
                                         const Rect& area) {
     SeededGenerator generator(state);
