@@ -3,13 +3,14 @@
 //
 //     penloom-thumbnail-sheet sheet.png 103 [--zoom 3] [kind | kind:number...]
 //
-// The zoom shows each pixel as a square of that many, for looking closely.
-// The thumbnails are made as the browser makes them, from the file of the preset. The second picture of each pair is
-// an independent one: the drawing stroked whole by cairo at the pen's width, eight times finer, then averaged, so each
-// of its pixels holds the share of its area that ink covers. One line a preset goes to the standard output: kind,
-// preset number from 1, the share of the thumbnail's pixels that are at least 0.9 dark, its mean darkness, the mean
-// covered share, the mean and largest difference of the two over blocks of 4 by 4 pixels, the share of pixels at
-// least 0.9 covered, and the largest difference over the blocks that ink covers at least a fifth of. The last line counts the presets whose thumbnails, and whose drawings, are more than half solid.
+// The zoom shows each pixel as a square of that many, for looking closely. The thumbnails are made as the browser
+// makes them, from the file of the preset. The second picture of each pair is an independent one: the drawing stroked
+// whole by cairo at the pen's width, eight times finer, then averaged, so each of its pixels holds the share of its
+// area that ink covers. One line a preset goes to the standard output: kind, preset number from 1, the share of the
+// thumbnail's pixels that are at least 0.9 dark, its mean darkness, the mean covered share, the mean and the largest
+// difference of the two over blocks of 4 by 4 pixels, the share of pixels at least 0.9 covered, and the largest
+// difference over the blocks that ink covers at least a fifth of. The last line counts the presets whose thumbnails,
+// and whose drawings, are more than half solid.
 
 #include "Penloom/browser/model/ThumbnailFile.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
@@ -194,8 +195,7 @@ int main(int argc, char** argv) {
     const int cell = shown + kGap;
     platform::BitmapContext sheet(static_cast<int>(columns) * cell + kGap,
                                   static_cast<int>(kindCount) * (2 * shown + 2 * kGap) + kGap);
-    sheet.fill({0, 0, static_cast<double>(sheet.width()), static_cast<double>(sheet.height())},
-               {0.75, 0.78, 0.85});
+    sheet.fill({0, 0, static_cast<double>(sheet.width()), static_cast<double>(sheet.height())}, {0.75, 0.78, 0.85});
     std::size_t row = 0;
     int solidPresets = 0;
     int solidCovered = 0;
@@ -212,14 +212,13 @@ int main(int argc, char** argv) {
             coveredSolid += share >= kSolid ? 1 : 0;
         solidPresets += m.solid > 0.5 ? 1 : 0;
         solidCovered += static_cast<double>(coveredSolid) > 0.5 * static_cast<double>(m.covered.size()) ? 1 : 0;
-        std::cout << fmt::format("{}\t{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\n",
-                                 platform::caseName(presets[i].kind), presets[i].number, m.solid, m.meanDark,
-                                 m.meanCovered, m.meanBlockError, m.largestBlockError,
-                                 static_cast<double>(coveredSolid) / static_cast<double>(m.covered.size()),
-                                 m.largestDenseBlockError);
+        std::cout << fmt::format(
+            "{}\t{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\n", platform::caseName(presets[i].kind),
+            presets[i].number, m.solid, m.meanDark, m.meanCovered, m.meanBlockError, m.largestBlockError,
+            static_cast<double>(coveredSolid) / static_cast<double>(m.covered.size()), m.largestDenseBlockError);
     }
-    std::cout << fmt::format("# {} of {} thumbnails more than half solid at {} pixels; {} drawings are\n",
-                             solidPresets, presets.size(), side, solidCovered);
+    std::cout << fmt::format("# {} of {} thumbnails more than half solid at {} pixels; {} drawings are\n", solidPresets,
+                             presets.size(), side, solidCovered);
     sheet.didWritePixels();
     platform::writeFileAtomically(argv[1], sheet.pngData());
 }

@@ -131,19 +131,20 @@ std::vector<double> hairlineIsolation(const platform::BitmapContext& widened) {
                                  static_cast<std::size_t>(rows + 2 * kBorder));
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < columns; ++x)
-            coverage[at(x, y)] =
-                (pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)] >>
-                 24) /
-                255.0;
+            coverage[at(x, y)] = (pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) +
+                                         static_cast<std::size_t>(x)] >>
+                                  24) /
+                                 255.0;
     std::vector<double> sums(coverage.size());
     for (int y = 1 - kBorder; y < rows + kBorder; ++y)
         for (int x = 1 - kBorder; x < columns + kBorder; ++x)
-            sums[at(x, y)] = coverage[at(x - 1, y - 1)] + sums[at(x - 1, y)] + sums[at(x, y - 1)] -
-                             sums[at(x - 1, y - 1)];
+            sums[at(x, y)] =
+                coverage[at(x - 1, y - 1)] + sums[at(x - 1, y)] + sums[at(x, y - 1)] - sums[at(x - 1, y - 1)];
     const auto squareBlank = [&](int left, int top) {
         const int right = left + kCornerSquareSide;
         const int bottom = top + kCornerSquareSide;
-        const double inked = sums[at(right, bottom)] - sums[at(left, bottom)] - sums[at(right, top)] + sums[at(left, top)];
+        const double inked =
+            sums[at(right, bottom)] - sums[at(left, bottom)] - sums[at(right, top)] + sums[at(left, top)];
         return 1 - inked / (kCornerSquareSide * kCornerSquareSide);
     };
     const auto ramp = [](double blank, double crowded, double isolated) {
@@ -371,7 +372,8 @@ std::unique_ptr<platform::BitmapContext> ThumbnailFile::pictureOfData(std::strin
     for (ParsedStroke& stroke : drawing.strokes) {
         const SharedPath path = sharePath(std::move(stroke.path));
         strokes.push_back(
-            {path, {.width = stroke.widthMM, .color = stroke.color, .cap = stroke.lineCap, .dash = stroke.dashPatternMM}});
+            {path,
+             {.width = stroke.widthMM, .color = stroke.color, .cap = stroke.lineCap, .dash = stroke.dashPatternMM}});
         if (stroke.widthMM > 0)
             narrowest = std::min(narrowest, stroke.widthMM * scale);
         if (stroke.widthMM > 0 && stroke.widthMM * scale < 1) {
@@ -385,8 +387,8 @@ std::unique_ptr<platform::BitmapContext> ThumbnailFile::pictureOfData(std::strin
     }
     const auto trueInk = inkedAt(strokes, scale, origin, side, thumbnailFineness(narrowest, side));
     if (!widened.empty())
-        showLoneHairlines(*trueInk,
-                          *inkedAt(widened, scale, origin, side, std::clamp(kMostFineSide / side, 1, kWidenedFineness)));
+        showLoneHairlines(
+            *trueInk, *inkedAt(widened, scale, origin, side, std::clamp(kMostFineSide / side, 1, kWidenedFineness)));
     image->drawImage(*trueInk, {0, 0, static_cast<double>(side), static_cast<double>(side)});
     return image;
 }

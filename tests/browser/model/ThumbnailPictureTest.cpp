@@ -120,9 +120,9 @@ TEST(ThumbnailPictureTest, ParallelLinesCloserThanAPixelGiveThePixelsTheShareTha
     for (const Case c : cases)
         for (const double covered : {0.25, 0.5})
             for (const double degrees : {0.0, 17.0, 45.0}) {
-                SCOPED_TRACE(testing::Message() << c.side << " pixels, lines " << c.spacingPixels
-                                                << " pixels apart covering " << covered << " at " << degrees
-                                                << " degrees");
+                SCOPED_TRACE(testing::Message()
+                             << c.side << " pixels, lines " << c.spacingPixels << " pixels apart covering " << covered
+                             << " at " << degrees << " degrees");
                 const double spacingMM = c.spacingPixels * kPageMM / c.side;
                 const auto picture = ThumbnailFile::pictureOfData(
                     page(parallelLines(spacingMM, degrees, 60, 240), covered * spacingMM), c.side);
