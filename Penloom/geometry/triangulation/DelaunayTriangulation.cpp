@@ -23,16 +23,17 @@ constexpr std::int32_t nextEdge(std::int32_t edge) noexcept {
 /// The position along a Hilbert curve over a 2^16 × 2^16 grid.
 std::uint32_t hilbertIndex(std::uint32_t x, std::uint32_t y) noexcept {
     std::uint32_t index = 0;
-    for (std::uint32_t side = 1u << 15; side > 0; side >>= 1) {
-        const std::uint32_t right = (x & side) != 0, up = (y & side) != 0;
-        index += side * side * ((3 * right) ^ up);
-        if (!up) {
-            if (right) {
-                x = ~x;
-                y = ~y;
-            }
-            std::swap(x, y);
-        }
+    for (int level = 15; level >= 0; --level) {
+        const std::uint32_t right = (x >> level) & 1, up = (y >> level) & 1;
+        index |= ((3 * right) ^ up) << (2 * level);
+        // Within a lower quarter the curve runs transposed, and in the lower right mirrored too; without branches,
+        // which the bits of scattered points would mispredict half the time.
+        const std::uint32_t mirror = 0u - (right & (up ^ 1));
+        x ^= mirror;
+        y ^= mirror;
+        const std::uint32_t swap = (x ^ y) & (0u - (up ^ 1));
+        x ^= swap;
+        y ^= swap;
     }
     return index;
 }
@@ -97,11 +98,15 @@ class WorkingPoints {
 public:
     explicit WorkingPoints(std::span<const Point> points) : points_(points) {
         double largest = 0;
-        for (const Point point : points) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Point point = points[i];
             if (!point.isFinite())
                 continue;
             ++finite_;
-            largest = std::max({largest, std::abs(point.x), std::abs(point.y)});
+            if (const double size = std::max(std::abs(point.x), std::abs(point.y)); size > largest || finite_ == 1) {
+                largest = size;
+                largestIndex_ = i;
+            }
         }
         if (const int exponent = scaleExponent(points, largest); exponent != 0) {
             // In two steps, since 2^exponent may lie beyond the doubles; the first keeps every bit either way, and
@@ -120,22 +125,29 @@ public:
     [[nodiscard]] std::span<const Point> points() const noexcept { return points_; }
     [[nodiscard]] std::size_t finiteCount() const noexcept { return finite_; }
 
-    /// Whether the finite points all lie on one line (or at one place), so that no triangle has area.
+    /// Whether the finite points all lie on one line (or at one place), so that no triangle has area. Each is tried
+    /// against the largest point and the one farthest from it, whose lowest bits lie high: the exact signs of
+    /// points on one line are then mostly decided in 64-bit whole numbers.
     [[nodiscard]] bool areCollinear() const noexcept {
-        const Point* first = nullptr;
+        if (finite_ == 0)
+            return true;
+        const Point first = points_[largestIndex_];
         const Point* second = nullptr;
+        double farthest = 0;
         for (const Point& point : points_) {
             if (!point.isFinite())
                 continue;
-            if (first == nullptr) {
-                first = &point;
-            } else if (second == nullptr) {
-                if (!(point == *first))
-                    second = &point;
-            } else if (orientation(*first, *second, point) != 0) {
-                return false;
+            if (const double distance = std::max(std::abs(point.x - first.x), std::abs(point.y - first.y));
+                distance > farthest) {
+                farthest = distance;
+                second = &point;
             }
         }
+        if (second == nullptr)
+            return true;  // all at one place
+        for (const Point& point : points_)
+            if (point.isFinite() && orientation(first, *second, point) != 0)
+                return false;
         return true;
     }
 
@@ -143,6 +155,7 @@ private:
     std::span<const Point> points_;
     std::vector<Point> scaled_;
     std::size_t finite_ = 0;
+    std::size_t largestIndex_ = 0;  ///< Of a finite point with the largest coordinate in magnitude.
 };
 
 /// The points to insert: the finite ones without repeats (the lowest index of each place kept), numbered along a
@@ -325,9 +338,15 @@ public:
             const std::int32_t edge = entry < 0 ? ~entry : entry;
             const std::int32_t twin = twins_[std::size_t(edge)];
             const std::int32_t beyond = twin / 3;
-            if (const Conflict conflict = entry < 0 || !alive_[std::size_t(beyond)] ? Conflict::none
-                                                                                     : conflictOf(beyond, index, p);
-                conflict != Conflict::none) {
+            Conflict conflict = Conflict::none;
+            if (edge == edgeThrough_) {
+                // The point lies inside this edge (not at its ends: it would be a repeat), so inside the circle of
+                // the triangle beyond, or on the hull edge of one at infinity.
+                conflict = isInfinite(beyond) ? Conflict::onHullEdge : Conflict::inside;
+            } else if (entry >= 0 && alive_[std::size_t(beyond)]) {
+                conflict = conflictOf(beyond, index, p);
+            }
+            if (conflict != Conflict::none) {
                 kill(beyond);
                 // A point inside a hull edge lies inside the hull, so the half-planes beyond the next edges miss it.
                 const std::int32_t known = conflict == Conflict::onHullEdge ? -1 : 0;
@@ -363,12 +382,12 @@ public:
         for (std::size_t t = 0; t < alive_.size(); ++t) {
             if (!alive_[t] || isInfinite(std::int32_t(t)))
                 continue;
-            std::array<std::int32_t, 3> v{indices_[std::size_t(vertices_[3 * t])],
-                                          indices_[std::size_t(vertices_[3 * t + 1])],
-                                          indices_[std::size_t(vertices_[3 * t + 2])]};
-            std::ranges::sort(v);
-            unsorted.push_back({v[0], v[1], v[2]});
-            ++starts[std::size_t(v[0]) + 1];
+            const std::int32_t a = indices_[std::size_t(vertices_[3 * t])];
+            const std::int32_t b = indices_[std::size_t(vertices_[3 * t + 1])];
+            const std::int32_t c = indices_[std::size_t(vertices_[3 * t + 2])];
+            const std::int32_t low = std::min({a, b, c}), high = std::max({a, b, c});
+            unsorted.push_back({low, a ^ b ^ c ^ low ^ high, high});
+            ++starts[std::size_t(low) + 1];
         }
         for (std::size_t i = 1; i < starts.size(); ++i)
             starts[i] += starts[i - 1];
@@ -495,27 +514,35 @@ private:
     [[nodiscard]] std::int32_t locate(Point p, std::int32_t start) noexcept {
         std::int32_t triangle = start;
         std::int32_t entry = -1;
+        edgeThrough_ = -1;
         for (std::size_t step = 0; step <= alive_.size(); ++step) {
-            if (isInfinite(triangle))
+            if (isInfinite(triangle)) {
+                edgeThrough_ = -1;
                 return triangle;
+            }
             const std::int32_t base = 3 * triangle;
             const std::int32_t first = std::int32_t(steps_++ % 3);
             std::int32_t exit = -1;
+            edgeThrough_ = -1;
             for (std::int32_t k = 0; k < 3; ++k) {
                 const std::int32_t edge = base + (first + k) % 3;
                 if (edge == entry)
-                    continue;
-                if (orientation(at(vertices_[std::size_t(edge)]), at(vertices_[std::size_t(nextEdge(edge))]), p) <
-                    0) {
+                    continue;  // the point lies strictly inside it: the walk came across it
+                const int side =
+                    orientation(at(vertices_[std::size_t(edge)]), at(vertices_[std::size_t(nextEdge(edge))]), p);
+                if (side < 0) {
                     exit = edge;
                     break;
                 }
+                if (side == 0)
+                    edgeThrough_ = edge;
             }
             if (exit < 0)
                 return triangle;
             entry = twins_[std::size_t(exit)];
             triangle = entry / 3;
         }
+        edgeThrough_ = -1;
         return triangle;
     }
 
@@ -561,6 +588,8 @@ private:
     std::vector<std::int32_t> vertexTriangles_;
     std::vector<std::uint64_t> inserted_;  ///< A bit for each vertex.
     std::int32_t last_ = 0;
+    /// After `locate` found a finite triangle: its edge that the point lies on, or −1.
+    std::int32_t edgeThrough_ = -1;
     std::uint32_t steps_ = 0;
 };
 
