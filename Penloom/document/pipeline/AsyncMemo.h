@@ -34,8 +34,10 @@ public:
     using SharedOutput = std::shared_ptr<const Output>;
 
     /// The longest that a newer key still replaces the computation in flight after the last delivery (or after the
-    /// memo started working): about a frame. The gap between two outputs stays within one computation and this.
-    static constexpr std::chrono::milliseconds kReplaceWindow{16};
+    /// memo started working): shorter than the time between two motions of a pointer, so that a drag gives up at
+    /// most the computation that its first motions start. The gap between two outputs stays within one computation
+    /// and this.
+    static constexpr std::chrono::milliseconds kReplaceWindow{4};
 
     /// Emitted once the change is complete, so a handler may use or destroy the memo.
     platform::Signal<MemoChange> changed;

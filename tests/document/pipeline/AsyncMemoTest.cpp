@@ -163,9 +163,9 @@ TEST_F(AsyncMemoTest, ANewerKeyReplacesOnlyAComputationThatHasJustStarted) {
         bool replaces;
     };
     const Case cases[] = {
-        {std::nullopt, 16ms, true},  {std::nullopt, 17ms, false},  // A frame, as long as nothing was delivered.
-        {40ms, 10ms, true},          {40ms, 11ms, false},          // A quarter of the last computation,
-        {100ms, 16ms, true},         {100ms, 17ms, false},         // and never more than a frame.
+        {std::nullopt, 4ms, true}, {std::nullopt, 5ms, false},  // As long as nothing was delivered.
+        {12ms, 3ms, true},         {12ms, 4ms, false},          // A quarter of the last computation,
+        {100ms, 4ms, true},        {100ms, 5ms, false},         // and never more than the window.
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.before ? *c.before / 1ms : -1) << " ms before, " << c.since / 1ms
