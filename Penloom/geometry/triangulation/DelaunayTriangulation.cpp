@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace penloom {
 using platform::Point;
@@ -125,12 +126,12 @@ public:
     [[nodiscard]] std::span<const Point> points() const noexcept { return points_; }
     [[nodiscard]] std::size_t finiteCount() const noexcept { return finite_; }
 
-    /// Whether the finite points all lie on one line (or at one place), so that no triangle has area. Each is tried
-    /// against the largest point and the one farthest from it, whose lowest bits lie high: the exact signs of
-    /// points on one line are then mostly decided in 64-bit whole numbers.
-    [[nodiscard]] bool areCollinear() const noexcept {
+    /// Three of the finite points not on one line, or nullopt when they all lie on one line (or at one place), so
+    /// that no triangle has area. Each point is tried against the largest one and the one farthest from it, whose
+    /// lowest bits lie high: the exact signs of points on one line are then mostly decided in 64-bit whole numbers.
+    [[nodiscard]] std::optional<std::array<Point, 3>> spanningTriangle() const noexcept {
         if (finite_ == 0)
-            return true;
+            return std::nullopt;
         const Point first = points_[largestIndex_];
         const Point* second = nullptr;
         double farthest = 0;
@@ -144,11 +145,11 @@ public:
             }
         }
         if (second == nullptr)
-            return true;  // all at one place
+            return std::nullopt;  // all at one place
         for (const Point& point : points_)
             if (point.isFinite() && orientation(first, *second, point) != 0)
-                return false;
-        return true;
+                return std::array{first, *second, point};
+        return std::nullopt;
     }
 
 private:
@@ -371,7 +372,7 @@ public:
         vertexTriangles_[std::size_t(index)] = last_;
         markInserted(index);
         for (std::size_t i = 0; i < created_.size(); ++i)
-            link(3 * created_[i] + 1, 3 * created_[(i + 1) % created_.size()] + 2);
+            link(3 * created_[i] + 1, 3 * created_[i + 1 < created_.size() ? i + 1 : 0] + 2);
     }
 
     /// The finite triangles by the caller's indices, each with its vertices ascending, sorted.
@@ -614,25 +615,29 @@ std::vector<DelaunayTriangle> DelaunayTriangulation::triangulate(std::span<const
         points.size() > std::size_t(std::numeric_limits<std::int32_t>::max()))
         return {};
     const WorkingPoints working(points);
-    if (working.finiteCount() < 3 || working.areCollinear())
+    const std::optional<std::array<Point, 3>> spanning = working.spanningTriangle();
+    if (working.finiteCount() < 3 || !spanning)
         return {};
     const InsertionPoints inserted = insertionPoints(working.points(), working.finiteCount());
     const std::vector<std::int32_t>& order = inserted.order;
-    if (order.size() < 3)
-        return {};
-    // The first triangle: the first two points and the next one off their line; the points passed over come after.
-    const auto at = [&](std::size_t i) { return inserted.points[std::size_t(order[i])]; };
-    std::size_t third = 2;
-    while (third < order.size() && orientation(at(0), at(1), at(third)) == 0)
-        ++third;
-    if (third == order.size())
-        return {};
+    // The first triangle: the first two points and one of the next few off their line, or else one of the spanning
+    // points, of which one at least lies off it (so that a long line through the first two costs no search).
+    const Point first = inserted.points[std::size_t(order[0])], second = inserted.points[std::size_t(order[1])];
+    constexpr std::size_t kThirdTries = 64;
+    std::int32_t third = -1;
+    for (std::size_t i = 2; i < std::min(order.size(), 2 + kThirdTries) && third < 0; ++i)
+        if (orientation(first, second, inserted.points[std::size_t(order[i])]) != 0)
+            third = order[i];
+    if (third < 0) {
+        const Point off = *std::ranges::find_if(*spanning, [&](Point p) { return orientation(first, second, p) != 0; });
+        third = std::int32_t(std::ranges::find(inserted.points, off) - inserted.points.begin());
+    }
     Triangulator triangulator(inserted.points, inserted.indices, points.size());
-    triangulator.start(order[0], order[1], order[third]);
+    triangulator.start(order[0], order[1], third);
     for (std::size_t i = 2; i < order.size(); ++i) {
         if (i % 1024 == 0 && cancellation.isCancelled())
             return {};
-        if (i != third)
+        if (order[i] != third)
             triangulator.insert(order[i]);
     }
     if (cancellation.isCancelled())
