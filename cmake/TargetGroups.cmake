@@ -1,12 +1,9 @@
 # The flags that depend on what a target is, and the precompiled headers. Targets fall into groups that compile with
 # the same flags: libraries, unoptimised libraries, Qt libraries, tests and Qt tests. Each group's headers are compiled
 # once, by a holder target of the group, and every target of the group reuses them. Only headers that seldom change
-# belong here: a change to one rebuilds the whole group. Precompiled headers are clang's only: GCC's are large, and
-# the release build has no CI time to save.
-option(PENLOOM_PCH "Precompile the standard library, Qt and GoogleTest headers (clang)" ON)
-if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    set(PENLOOM_PCH OFF)
-endif()
+# belong here: a change to one rebuilds the whole group. GCC's precompiled headers are large (about 100 MB a group),
+# but they spare each unit of the release build a second or more of parsing the standard library and Qt.
+option(PENLOOM_PCH "Precompile the standard library, Qt and GoogleTest headers" ON)
 
 set(penloom_pch_std
     <algorithm> <array> <atomic> <cassert> <charconv> <chrono> <climits> <cmath> <concepts> <cstddef> <cstdint>
@@ -24,7 +21,12 @@ if(PENLOOM_PCH)
     add_compile_options(-pthread)
     # Without the headers' times in the precompiled header, a fresh build tree compiles it to the same bytes, so
     # ccache finds what uses it. The header holds its own path, though: a checkout in another folder misses.
-    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    else()
+        # ccache reads a GCC precompiled header only through the preprocessed source's mark of it.
+        add_compile_options(-fpch-preprocess)
+    endif()
 endif()
 
 # Every target made in `dir` and below.
