@@ -21,20 +21,38 @@ constexpr std::int32_t nextEdge(std::int32_t edge) noexcept {
     return edge % 3 == 2 ? edge - 2 : edge + 1;
 }
 
+/// For each turn of the Hilbert curve (bit 0: x and y swapped, bit 1: both complemented) and four bits of x and
+/// four of y, the curve's eight bits for them and the turn after: within a lower quarter the curve runs transposed,
+/// and in the lower right mirrored too. Four levels a step, and no branch, which the bits of scattered points would
+/// mispredict half the time.
+constexpr std::array<std::uint16_t, 1024> kCurveSteps = [] {
+    std::array<std::uint16_t, 1024> steps{};
+    for (unsigned entry = 0; entry < steps.size(); ++entry) {
+        unsigned turn = entry >> 8, digits = 0;
+        for (int level = 3; level >= 0; --level) {
+            unsigned right = (entry >> (4 + level)) & 1, up = (entry >> level) & 1;
+            if ((turn & 1) != 0)
+                std::swap(right, up);
+            if ((turn & 2) != 0) {
+                right ^= 1;
+                up ^= 1;
+            }
+            digits = digits << 2 | ((3 * right) ^ up);
+            if (up == 0)
+                turn ^= right != 0 ? 3 : 1;
+        }
+        steps[entry] = std::uint16_t(turn << 8 | digits);
+    }
+    return steps;
+}();
+
 /// The position along a Hilbert curve over a 2^16 × 2^16 grid.
 std::uint32_t hilbertIndex(std::uint32_t x, std::uint32_t y) noexcept {
-    std::uint32_t index = 0;
-    for (int level = 15; level >= 0; --level) {
-        const std::uint32_t right = (x >> level) & 1, up = (y >> level) & 1;
-        index |= ((3 * right) ^ up) << (2 * level);
-        // Within a lower quarter the curve runs transposed, and in the lower right mirrored too; without branches,
-        // which the bits of scattered points would mispredict half the time.
-        const std::uint32_t mirror = 0u - (right & (up ^ 1));
-        x ^= mirror;
-        y ^= mirror;
-        const std::uint32_t swap = (x ^ y) & (0u - (up ^ 1));
-        x ^= swap;
-        y ^= swap;
+    std::uint32_t index = 0, turn = 0;
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        const std::uint16_t step = kCurveSteps[turn << 8 | ((x >> shift) & 15) << 4 | ((y >> shift) & 15)];
+        index = index << 8 | (step & 0xFF);
+        turn = step >> 8;
     }
     return index;
 }
@@ -269,18 +287,18 @@ InsertionPoints insertionPoints(std::span<const Point> points, std::size_t finit
 
     const std::size_t count = result.points.size();
     const int topLevel = std::max(int(std::bit_width(count)) - 6, 0);
-    const auto round = [&](std::size_t position) {
-        const auto level = std::countr_zero(mixed(std::uint64_t(result.indices[position])));
-        return std::size_t(topLevel - std::min(level, topLevel));
-    };
+    std::vector<std::uint8_t> rounds(count);  // fewer than 32
     std::vector<std::size_t> starts(std::size_t(topLevel) + 2, 0);
-    for (std::size_t position = 0; position < count; ++position)
-        ++starts[round(position) + 1];
+    for (std::size_t position = 0; position < count; ++position) {
+        const auto level = std::countr_zero(mixed(std::uint64_t(result.indices[position])));
+        rounds[position] = std::uint8_t(topLevel - std::min(level, topLevel));
+        ++starts[rounds[position] + 1u];
+    }
     for (std::size_t r = 1; r < starts.size(); ++r)
         starts[r] += starts[r - 1];
     result.order.resize(count);
     for (std::size_t position = 0; position < count; ++position)
-        result.order[starts[round(position)]++] = std::int32_t(position);
+        result.order[starts[rounds[position]]++] = std::int32_t(position);
     return result;
 }
 
@@ -379,7 +397,8 @@ public:
     [[nodiscard]] std::vector<DelaunayTriangle> triangles() const {
         std::vector<DelaunayTriangle> unsorted;
         unsorted.reserve(alive_.size());
-        std::vector<std::size_t> starts(indexCount_ + 1, 0);
+        // Counted by first vertex, then the ends of their runs in the sorted list (fewer than 2^32 triangles).
+        std::vector<std::uint32_t> ends(indexCount_ + 1, 0);
         for (std::size_t t = 0; t < alive_.size(); ++t) {
             if (!alive_[t] || isInfinite(std::int32_t(t)))
                 continue;
@@ -388,23 +407,26 @@ public:
             const std::int32_t c = indices_[std::size_t(vertices_[3 * t + 2])];
             const std::int32_t low = std::min({a, b, c}), high = std::max({a, b, c});
             unsorted.push_back({low, a ^ b ^ c ^ low ^ high, high});
-            ++starts[std::size_t(low) + 1];
+            ++ends[std::size_t(low) + 1];
         }
-        for (std::size_t i = 1; i < starts.size(); ++i)
-            starts[i] += starts[i - 1];
+        for (std::size_t i = 1; i < ends.size(); ++i)
+            ends[i] += ends[i - 1];
         std::vector<DelaunayTriangle> sorted(unsorted.size());
         for (const DelaunayTriangle& t : unsorted)
-            sorted[starts[std::size_t(t.vertexA)]++] = t;
-        // Each run of one first vertex is short.
-        const auto order = [](const DelaunayTriangle& a, const DelaunayTriangle& b) {
-            return std::pair{a.vertexB, a.vertexC} < std::pair{b.vertexB, b.vertexC};
+            sorted[ends[std::size_t(t.vertexA)]++] = t;
+        // Each run of one first vertex is short: sorted in place, without a call.
+        const auto before = [](const DelaunayTriangle& a, const DelaunayTriangle& b) {
+            return a.vertexB < b.vertexB || (a.vertexB == b.vertexB && a.vertexC < b.vertexC);
         };
-        for (std::size_t first = 0; first < sorted.size();) {
-            std::size_t last = first + 1;
-            while (last < sorted.size() && sorted[last].vertexA == sorted[first].vertexA)
-                ++last;
-            std::sort(sorted.begin() + std::ptrdiff_t(first), sorted.begin() + std::ptrdiff_t(last), order);
-            first = last;
+        for (std::size_t vertex = 0, first = 0; vertex < indexCount_; first = ends[vertex++]) {
+            const std::size_t last = ends[vertex];
+            if (last - first > 16) {
+                std::sort(sorted.begin() + std::ptrdiff_t(first), sorted.begin() + std::ptrdiff_t(last), before);
+                continue;
+            }
+            for (std::size_t i = first + 1; i < last; ++i)
+                for (std::size_t k = i; k > first && before(sorted[k], sorted[k - 1]); --k)
+                    std::swap(sorted[k], sorted[k - 1]);
         }
         return sorted;
     }
