@@ -3,11 +3,14 @@
 #include "Penloom/document/package/DocumentAssets.h"
 #include "Penloom/patterns/registry/LastUsedPattern.h"
 
+#include <algorithm>
+
 namespace penloom {
 using namespace platform;
 
 PenloomDocument::PenloomDocument(Passkey, PenloomDocumentModel model, std::string thumbnailPDF)
-    : model_(std::move(model)), saveQueue_(std::make_shared<DocumentSaveQueue>(std::move(thumbnailPDF))) {}
+    : model_(std::move(model)), saveQueue_(std::make_shared<DocumentSaveQueue>(std::move(thumbnailPDF))),
+      noticedLayers_(model_.layers) {}
 
 std::shared_ptr<PenloomDocument> PenloomDocument::make(PenloomDocumentModel model, std::string thumbnailPDF) {
     auto document = std::make_shared<PenloomDocument>(Passkey{}, std::move(model), std::move(thumbnailPDF));
@@ -34,6 +37,7 @@ std::shared_ptr<PenloomDocument> PenloomDocument::open(const std::filesystem::pa
 
 void PenloomDocument::notifyChanged() {
     post([](PenloomDocument& document) {
+        document.stopLayersThatLeft();
         document.changed.emit();
         document.scheduleExportSnapshotRefresh();
     });
@@ -62,6 +66,14 @@ void PenloomDocument::post(Change action) {
         if (const auto document = weak.lock())
             action(*document);
     });
+}
+
+// A layer that was removed, or whose insertion was undone, lives on in the undo steps; what it computes shows nowhere.
+void PenloomDocument::stopLayersThatLeft() {
+    for (const LayerPtr& layer : noticedLayers_)
+        if (std::ranges::find(model_.layers, layer) == model_.layers.end())
+            layer->stopWorking();
+    noticedLayers_ = model_.layers;
 }
 
 void PenloomDocument::scheduleExportSnapshotRefresh() {

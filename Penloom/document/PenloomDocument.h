@@ -57,12 +57,15 @@ private:
     /// Runs `action` from the main queue, unless the document is gone by then.
     void post(Change action);
     void scheduleExportSnapshotRefresh();
+    /// Stops the work of the layers that have left the document since the last change notice.
+    void stopLayersThatLeft();
     void refreshExportSnapshot();
 
     PenloomDocumentModel model_;
     AsyncMemo<ExportInputs, ExportSnapshot> exportSnapshot_{platform::TaskPriority::utility};
     platform::Timer refreshTimer_;
     std::shared_ptr<DocumentSaveQueue> saveQueue_;
+    std::vector<LayerPtr> noticedLayers_;  ///< The layers at the last change notice.
 };
 
 }  // namespace penloom

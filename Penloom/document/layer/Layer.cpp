@@ -151,6 +151,10 @@ void Layer::selectPattern(PatternKind kind, std::int64_t presetIndex) {
     cache_->reset();
 }
 
+void Layer::stopWorking() {
+    cache_->cancel();
+}
+
 SharedPath Layer::renderedPath(const Rect& drawableRect) const {
     return cache_->renderedPath(attributes_, drawableRect);
 }

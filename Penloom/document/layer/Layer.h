@@ -79,6 +79,9 @@ public:
 
     /// Whether geometry is being computed.
     [[nodiscard]] bool isWorking() const noexcept { return isWorking_; }
+    /// Gives up the geometry being computed and what waits to be; what was delivered stays. The next request for
+    /// geometry starts again.
+    void stopWorking();
 
 protected:
     void setName(std::string name);

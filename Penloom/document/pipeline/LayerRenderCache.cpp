@@ -66,6 +66,12 @@ bool LayerRenderCache::isWorking() const noexcept {
     return enginePathMemo_.isWorking() || renderStyleMemo_.isWorking() || splitPreviewMemo_.isWorking();
 }
 
+void LayerRenderCache::cancel() {
+    enginePathMemo_.cancel();
+    renderStyleMemo_.cancel();
+    splitPreviewMemo_.cancel();
+}
+
 void LayerRenderCache::reset() {
     enginePathMemo_.reset();
     renderStyleMemo_.reset();

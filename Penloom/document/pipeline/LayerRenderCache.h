@@ -45,6 +45,8 @@ public:
 
     /// Whether a background stage is computing.
     [[nodiscard]] bool isWorking() const noexcept;
+    /// Stops the background stages and keeps their results.
+    void cancel();
     /// Stops the background stages and forgets their results.
     void reset();
 

@@ -42,6 +42,11 @@ std::optional<int> EngineGate::liveWaiter() {
     return waiter ? std::optional(waiter->number) : std::nullopt;
 }
 
+int EngineGate::arrivals() {
+    const std::scoped_lock lock(mutex_);
+    return arrivals_;
+}
+
 void EngineGate::release() {
     const std::scoped_lock lock(mutex_);
     if (Waiter* waiter = live())

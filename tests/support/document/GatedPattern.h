@@ -21,6 +21,8 @@ public:
 
     /// The number of the computation that waits and that nobody has cancelled, counted from 1 in order of arrival.
     [[nodiscard]] std::optional<int> liveWaiter();
+    /// How many computations have come to the gate.
+    [[nodiscard]] int arrivals();
     /// Lets that computation through.
     void release();
     /// Lets every computation through from now on.
