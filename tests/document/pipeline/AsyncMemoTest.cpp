@@ -190,8 +190,8 @@ TEST_F(AsyncMemoTest, ANewerKeyReplacesOnlyAComputationThatHasJustStarted) {
         test::settle();
         const std::vector<std::string> expected =
             c.replaces ? std::vector<std::string>{"3"} : std::vector<std::string>{"2", "3"};
+        ASSERT_EQ(delivered.size(), expected.size() + (c.before ? 1 : 0));
         EXPECT_EQ(std::vector(delivered.end() - std::ssize(expected), delivered.end()), expected);
-        EXPECT_EQ(delivered.size(), expected.size() + (c.before ? 1 : 0));
     }
 }
 
