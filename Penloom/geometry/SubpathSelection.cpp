@@ -245,6 +245,9 @@ std::optional<HeldSubpaths> segmentsOfPart(const Path& part, const Path& figure)
     forEachSegment(part, [&](std::size_t, std::size_t, const SegmentPoints& segment) {
         if (!std::ranges::all_of(std::span(segment.points.data(), segment.size), &Point::isFinite))
             return;
+        // The first equal segment not held yet; one held already when there is none, so that a figure that draws a
+        // segment twice is held twice only by a part that draws it twice.
+        const Entry* free = nullptr;
         for (long long dx = -1; dx <= 1; ++dx)
             for (long long dy = -1; dy <= 1; ++dy) {
                 const auto found = cells.find(middleCell(segment, dx, dy));
@@ -252,10 +255,13 @@ std::optional<HeldSubpaths> segmentsOfPart(const Path& part, const Path& figure)
                     continue;
                 for (const Entry& entry : found->second)
                     if (sameSegment(entry.segment, segment)) {
-                        held.pieces[entry.subpath][entry.step] = true;
                         matched = true;
+                        if (!free && !held.pieces[entry.subpath][entry.step])
+                            free = &entry;
                     }
             }
+        if (free)
+            held.pieces[free->subpath][free->step] = true;
     });
     if (!matched)
         return std::nullopt;
@@ -348,6 +354,124 @@ Path keepingHeld(const Path& path, const HeldSubpaths& held) {
         ++segment;
     }
     return kept;
+}
+
+Path keepingHeldJoined(const Path& path, const HeldSubpaths& held) {
+    Path kept;
+    // The current subpath: its elements, and its segments with whether each is a close.
+    std::vector<platform::PathElement> elements;
+    std::vector<SegmentPoints> segments;
+    std::vector<bool> closes;
+    std::size_t subpath = 0;
+    const auto joinPieces = [&](const std::vector<bool>& pieces) {
+        const auto keeps = [&](std::size_t i) {
+            const SegmentPoints& segment = segments[i];
+            const auto drawn = std::span(segment.points.data(), segment.size);
+            return i < pieces.size() && pieces[i] && std::ranges::any_of(drawn, [&](Point p) { return p != drawn[0]; });
+        };
+        // A subpath that comes back to its start, by a last close or a last segment, is one loop.
+        const std::size_t count = segments.size();
+        const bool closesBefore = std::find(closes.begin(), closes.end() - 1, true) != closes.end() - 1;
+        const SegmentPoints& last = segments.back();
+        const bool loops = !closesBefore && (closes.back() || last.points[last.size - 1] == segments[0].points[0]);
+        std::size_t first = 0;
+        for (std::size_t i = 0; loops && i < count; ++i)
+            if (!keeps(i)) {
+                first = i + 1;
+                break;
+            }
+        bool drawing = false;
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t i = (first + k) % count;
+            if (!keeps(i)) {
+                drawing = false;
+                continue;
+            }
+            const auto& p = segments[i].points;
+            if (!drawing)
+                kept.moveTo(p[0]);
+            drawing = true;
+            if (segments[i].size == 4)
+                kept.cubicTo(p[1], p[2], p[3]);
+            else if (segments[i].size == 3)
+                kept.quadTo(p[1], p[2]);
+            else
+                kept.lineTo(p[1]);
+        }
+    };
+    const auto finish = [&] {
+        if (elements.empty())
+            return;
+        if (const std::vector<bool>* pieces = held.piecesOf(subpath); pieces && !segments.empty())
+            joinPieces(*pieces);
+        else if (subpath < held.held.size() && held.held[subpath])
+            for (const platform::PathElement& element : elements)
+                append(kept, element);
+        ++subpath;
+        elements.clear();
+        segments.clear();
+        closes.clear();
+    };
+    Point start;
+    Point current;
+    for (const platform::PathElement element : path) {
+        if (element.verb == PathVerb::move) {
+            finish();
+            start = current = element.points[0];
+        } else {
+            SegmentPoints segment;
+            segment.points[segment.size++] = current;
+            if (element.verb == PathVerb::close)
+                segment.points[segment.size++] = start;
+            else
+                for (const Point point : element.points)
+                    segment.points[segment.size++] = point;
+            current = segment.points[segment.size - 1];
+            segments.push_back(segment);
+            closes.push_back(element.verb == PathVerb::close);
+        }
+        elements.push_back(element);
+    }
+    finish();
+    return kept;
+}
+
+std::optional<HeldSubpaths> firstDrawings(const Path& path) {
+    std::unordered_map<std::pair<long long, long long>, std::vector<SegmentPoints>, CellHash> drawn;
+    HeldSubpaths held{.held = std::vector<bool>(path.subpathCount(), false), .pieces = {}};
+    held.pieces.resize(held.held.size());
+    std::vector<bool> anyDrawn(held.held.size(), false);
+    bool repeats = false;
+    forEachSegment(path, [&](std::size_t subpath, std::size_t step, const SegmentPoints& segment) {
+        std::vector<bool>& marks = held.pieces[subpath];
+        marks.resize(step + 1, true);
+        const std::span<const Point> points(segment.points.data(), segment.size);
+        if (!std::ranges::all_of(points, &Point::isFinite) ||
+            std::ranges::all_of(points, [&](Point p) { return p == points.front(); }))
+            return;
+        for (long long dx = -1; dx <= 1; ++dx)
+            for (long long dy = -1; dy <= 1; ++dy)
+                if (const auto found = drawn.find(middleCell(segment, dx, dy)); found != drawn.end())
+                    for (const SegmentPoints& earlier : found->second)
+                        if (sameSegment(earlier, segment)) {
+                            marks[step] = false;
+                            repeats = true;
+                            return;
+                        }
+        drawn[middleCell(segment)].push_back(segment);
+        anyDrawn[subpath] = true;
+    });
+    if (!repeats)
+        return std::nullopt;
+    // A subpath of which every segment that draws something is drawn before goes; one held in every segment is whole.
+    for (std::size_t i = 0; i < held.held.size(); ++i) {
+        std::vector<bool>& marks = held.pieces[i];
+        const bool whole = std::ranges::all_of(marks, std::identity{});
+        held.held[i] = whole || anyDrawn[i];
+        if (whole || !anyDrawn[i])
+            marks.clear();
+    }
+    return held;
 }
 
 Path selectingSubpaths(const Path& path, std::int64_t part, std::int64_t classCount,

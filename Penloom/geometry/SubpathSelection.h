@@ -38,4 +38,12 @@ struct HeldSubpaths {
 /// What `held` holds of `path`: its subpaths held whole, and the runs of held segments of those held in pieces.
 [[nodiscard]] platform::Path keepingHeld(const platform::Path& path, const HeldSubpaths& held);
 
+/// As `keepingHeld`, with what is held of a closed subpath cut open joined across its start: its runs begin after
+/// its first gap. Segments that draw nothing are left out of a subpath held in pieces, so no run is a lone dot.
+[[nodiscard]] platform::Path keepingHeldJoined(const platform::Path& path, const HeldSubpaths& held);
+
+/// The first drawing of each segment of `path`, in either direction and to a millionth of a point: the segments that
+/// an earlier one draws again are not held. None when no segment is drawn twice. Segments that draw nothing are held.
+[[nodiscard]] std::optional<HeldSubpaths> firstDrawings(const platform::Path& path);
+
 }  // namespace penloom

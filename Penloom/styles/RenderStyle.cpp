@@ -61,25 +61,34 @@ HeldSubpaths everySubpath(const Path& path) {
     return {.held = std::vector<bool>(path.subpathCount(), true), .pieces = {}};
 }
 
+/// `path` drawing each of its segments once; none when it draws none twice.
+std::optional<Path> drawnOnce(const Path& path) {
+    const std::optional<HeldSubpaths> first = firstDrawings(path);
+    return first ? std::optional(keepingHeldJoined(path, *first)) : std::nullopt;
+}
+
 }  // namespace
 
-Path RenderStyle::apply(Path path, bool decorationOnly, bool wholePath,
-                        const platform::CancellationToken& cancellation) const {
+Path RenderStyle::apply(Path path, bool decorationOnly, bool wholePath, const platform::CancellationToken& cancellation,
+                        OutlineSegments outline) const {
     if (nestedWithRange(repeats) && !path.isEmpty()) {
         const HeldSubpaths all = everySubpath(path);
-        return applyToShare(path, all, decorationOnly, wholePath, cancellation);
+        return applyToShare(path, all, decorationOnly, wholePath, cancellation, outline);
     }
     Path repeated = repeats.apply(std::move(path), cancellation);
     Path fillStrokes = fill.fillPath(repeated, wholePath, cancellation);
     if (decorationOnly)
         return fillStrokes;
+    if (outline == OutlineSegments::once)
+        if (std::optional<Path> once = drawnOnce(repeated))
+            repeated = std::move(*once);
     Path strokes = line.apply(std::move(repeated), cancellation);
     strokes.addPath(fillStrokes);
     return strokes;
 }
 
 Path RenderStyle::applyToShare(const Path& figure, const HeldSubpaths& kept, bool decorationOnly, bool wholePath,
-                               const platform::CancellationToken& cancellation) const {
+                               const platform::CancellationToken& cancellation, OutlineSegments outline) const {
     const auto [repeated, keptCopies] = repeatedShare(repeats, figure, kept, cancellation);
     Path fillStrokes;
     if (fill.kind() != FillKind::none)
@@ -87,9 +96,24 @@ Path RenderStyle::applyToShare(const Path& figure, const HeldSubpaths& kept, boo
             strokesOfKeptOutlines(fill.fillPath(repeated, wholePath, cancellation), repeated, keptCopies, cancellation);
     if (decorationOnly)
         return fillStrokes;
-    Path strokes = line.kind() == LineKind::plain
-                       ? keepingHeld(repeated, keptCopies)
-                       : strokesOfKeptOutlines(line.apply(repeated, cancellation), repeated, keptCopies, cancellation);
+    const std::optional<Path> once = outline == OutlineSegments::once ? drawnOnce(repeated) : std::nullopt;
+    Path strokes;
+    if (!once) {
+        strokes = line.kind() == LineKind::plain
+                      ? keepingHeld(repeated, keptCopies)
+                      : strokesOfKeptOutlines(line.apply(repeated, cancellation), repeated, keptCopies, cancellation);
+    } else if (line.kind() == LineKind::plain) {
+        // The share's own regions, each of their segments once.
+        Path own = keepingHeld(repeated, keptCopies);
+        strokes = drawnOnce(own).value_or(std::move(own));
+    } else {
+        // The line runs along the whole outline, each segment once, and the share keeps it along its own segments.
+        const Path own = keepingHeld(repeated, keptCopies);
+        const HeldSubpaths ownOnce =
+            segmentsOfPart(own, *once)
+                .value_or(HeldSubpaths{.held = std::vector<bool>(once->subpathCount(), false), .pieces = {}});
+        strokes = strokesOfKeptOutlines(line.apply(*once, cancellation), *once, ownOnce, cancellation);
+    }
     strokes.addPath(fillStrokes);
     return strokes;
 }

@@ -10,6 +10,13 @@ namespace penloom {
 
 struct HeldSubpaths;
 
+/// Which segments of the repeated path the outline draws.
+enum class OutlineSegments {
+    asGiven,  ///< Every segment as often as the path draws it.
+    /// Each segment once: the path's closed regions, which its fill needs, draw the edges between them twice.
+    once,
+};
+
 /// How a layer's path becomes plotter strokes. The default draws the path as it is.
 ///
 /// Parameters are stored as given; the algorithms clamp what they read.
@@ -19,18 +26,23 @@ struct RenderStyle {
     RepeatStyle repeats = RepeatStyle::none();  ///< How the path is multiplied first.
 
     /// The outline of the repeated path followed by its fill, in points; the fill alone with `decorationOnly`.
-    /// `wholePath` is as in `FillStyle::fillPath`. Nested outlines that draw a range of their copies draw the strokes
-    /// that those copies have among all of them. The result of a cancelled call is incomplete.
+    /// `wholePath` is as in `FillStyle::fillPath`; `outline` says which segments the outline draws, the fill filling
+    /// the repeated path as it is. Nested outlines that draw a range of their copies draw the strokes that those copies
+    /// have among all of them. The result of a cancelled call is incomplete.
     [[nodiscard]] platform::Path
     apply(platform::Path path, bool decorationOnly, bool wholePath,
-          const platform::CancellationToken& cancellation = platform::CancellationToken::never()) const;
+          const platform::CancellationToken& cancellation = platform::CancellationToken::never(),
+          OutlineSegments outline = OutlineSegments::asGiven) const;
 
     /// As `apply` to the whole `figure`, keeping only what comes of what `kept` holds of its subpaths: the copies of
     /// those subpaths and pieces and the line and fill strokes that go with them. So every share of a figure is
-    /// repeated, drawn and filled in the frame of the whole, and the shares together draw what it draws.
+    /// repeated, drawn and filled in the frame of the whole, and the shares together draw what it draws. Drawing
+    /// each segment `once`, a share draws each of its own once, so an edge between the regions of two shares is in
+    /// both.
     [[nodiscard]] platform::Path
     applyToShare(const platform::Path& figure, const HeldSubpaths& kept, bool decorationOnly, bool wholePath,
-                 const platform::CancellationToken& cancellation = platform::CancellationToken::never()) const;
+                 const platform::CancellationToken& cancellation = platform::CancellationToken::never(),
+                 OutlineSegments outline = OutlineSegments::asGiven) const;
 
     /// Whether it draws only some of the copies of its nested outlines; it lines and fills them among all of them.
     [[nodiscard]] bool drawsPartOfNest() const;

@@ -1,5 +1,7 @@
 #include "Penloom/geometry/SubpathSelection.h"
 
+#include "tests/support/PathHelpers.h"
+
 #include <gtest/gtest.h>
 
 namespace penloom {
@@ -113,6 +115,67 @@ TEST(SubpathSelectionTest, APartHoldsTheSegmentsOfTheFigureThatItDrawsInEitherDi
     ASSERT_TRUE(drawn);
     EXPECT_EQ(keepingHeld(cell, *drawn), closedCell);
     EXPECT_FALSE(segmentsOfPart(through({{30, 0}, {40, 0}}), figure));
+}
+
+/// A closed polygon through the points, closed by a last side of its own.
+Path closedThrough(std::initializer_list<platform::Point> points) {
+    Path path = through(points);
+    path.close();
+    return path;
+}
+
+// Two squares that share a side: the second draws it again, wherever it lies in its outline. What is left of the
+// second is one run from the end of the shared side round to its start, across the square's own first point.
+TEST(SubpathSelectionTest, FirstDrawingsLeaveOutWhatIsDrawnAgainAndJoinWhatIsLeft) {
+    const Path left = closedThrough({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    const Path run = through({{10, 0}, {20, 0}, {20, 10}, {10, 10}});
+    const struct {
+        const char* name;
+        Path right;
+    } cases[] = {
+        {"shared side first", closedThrough({{10, 10}, {10, 0}, {20, 0}, {20, 10}})},
+        {"shared side between", closedThrough({{20, 0}, {20, 10}, {10, 10}, {10, 0}})},
+        {"shared side closing", closedThrough({{10, 0}, {20, 0}, {20, 10}, {10, 10}})},
+        // A last side back to the start, then a close that draws nothing, as puzzle pieces are drawn.
+        {"closed again", closedThrough({{10, 10}, {10, 0}, {20, 0}, {20, 10}, {10, 10}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Path squares = left;
+        squares.addPath(c.right);
+        const std::optional<HeldSubpaths> first = firstDrawings(squares);
+        ASSERT_TRUE(first);
+        Path expected = left;
+        expected.addPath(run);
+        EXPECT_EQ(test::subpathVertices(keepingHeldJoined(squares, *first)), test::subpathVertices(expected));
+    }
+    // Nothing drawn twice, or drawn twice only as a dot.
+    EXPECT_FALSE(firstDrawings(left));
+    Path dots = through({{5, 5}, {5, 5}});
+    dots.addPath(through({{5, 5}, {5, 5}}));
+    EXPECT_FALSE(firstDrawings(dots));
+    // A subpath drawn again goes; a line that begins over one drawn before keeps the rest.
+    Path twice = left;
+    twice.addPath(left);
+    twice.addPath(through({{0, 20}, {5, 20}, {10, 20}}));
+    twice.addPath(through({{5, 20}, {0, 20}, {0, 25}}));
+    Path once = left;
+    once.addPath(through({{0, 20}, {5, 20}, {10, 20}}));
+    once.addPath(through({{0, 20}, {0, 25}}));
+    EXPECT_EQ(keepingHeldJoined(twice, *firstDrawings(twice)), once);
+}
+
+// A figure that draws a segment twice is held twice only by a part that draws it twice; read the other way, a part
+// keeps a segment only as often as the figure draws it.
+TEST(SubpathSelectionTest, EachSegmentOfAPartStandsForOneOfTheFigure) {
+    const Path side = through({{0, 0}, {0, 10}});
+    Path twice = side;
+    twice.addPath(through({{0, 10}, {0, 0}}));
+    const std::optional<HeldSubpaths> once = segmentsOfPart(side, twice);
+    ASSERT_TRUE(once);
+    EXPECT_EQ(once->held, (std::vector<bool>{true, false}));
+    EXPECT_EQ(segmentsOfPart(twice, twice)->held, (std::vector<bool>{true, true}));
+    EXPECT_EQ(keepingHeld(twice, *segmentsOfPart(side, twice)), side);
 }
 
 }  // namespace

@@ -17,6 +17,15 @@ platform::AffineTransform bakeAbout(const LayerBakedShape& shape, platform::Poin
     return turn.scaled(shape.scale, shape.scale).about(centre);
 }
 
+/// How the outline takes what `body` draws for `style`: each segment once where a fill's closed regions repeat the
+/// edges between them.
+OutlineSegments outlineSegments(const LayerBody& body, const RenderStyle& style) {
+    const PatternBody* pattern = body.pattern();
+    const bool repeatsEdges = style.fill.kind() != FillKind::none && pattern && pattern->config &&
+                              pattern->config->closedRegionsRepeatEdges();
+    return repeatsEdges ? OutlineSegments::once : OutlineSegments::asGiven;
+}
+
 /// Whether the render style places anything by the path it is given: a repeat, a line style or a fill.
 bool stylesByFrame(const LayerStyling& styling) {
     return !(styling.renderStyle == RenderStyle{});
@@ -36,17 +45,18 @@ std::optional<Path> styledAsShare(const Path& part, const Path& figure, const La
     const bool decorationOnly = styling.renderPart == LayerRenderPart::decoration;
     const bool wholePath = body.type() == LayerType::text;
     return styling.renderStyle.applyToShare(styling.bakedShape.apply(figure), *kept, decorationOnly, wholePath,
-                                            cancellation);
+                                            cancellation, outlineSegments(body, styling.renderStyle));
 }
 
-/// The share without the segments that the figure does not draw, so that a share that outlines its pieces or cells
-/// on its own draws no edge that the figure leaves out (the border of its area, say). Unchanged when it has nothing in
-/// common with the figure.
+/// The share without the segments that the figure does not draw, and drawing none more often than the figure does,
+/// so that a share that outlines its pieces or cells on its own draws no edge that the figure leaves out (the border
+/// of its area, say) and the edges between two of its pieces once. Unchanged when it has nothing in common with the
+/// figure.
 Path withinFigure(Path part, const Path& figure) {
     if (subpathsOfPart(part, figure))
         return part;
     if (const std::optional<HeldSubpaths> drawn = segmentsOfPart(figure, part))
-        return keepingHeld(part, *drawn);
+        return keepingHeldJoined(part, *drawn);
     return part;
 }
 
@@ -61,7 +71,8 @@ LayerStyling LayerStyling::of(const LayerAttributes& layer) {
 Path LayerStyling::apply(Path path, const LayerBody& body, const CancellationToken& cancellation) const {
     const bool decorationOnly = renderPart == LayerRenderPart::decoration;
     const bool wholePath = body.type() == LayerType::text;
-    return renderStyle.apply(bakedShape.apply(std::move(path)), decorationOnly, wholePath, cancellation);
+    return renderStyle.apply(bakedShape.apply(std::move(path)), decorationOnly, wholePath, cancellation,
+                             outlineSegments(body, renderStyle));
 }
 
 bool changesEnginePath(const EngineKey& source, const LayerStyling& styling) {

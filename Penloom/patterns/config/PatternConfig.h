@@ -40,6 +40,9 @@ public:
     [[nodiscard]] virtual std::unique_ptr<PatternEngine> makeEngine() const = 0;
     /// The engine for a layer that has a fill. Kinds that draw shared edges only once give closed outlines here.
     [[nodiscard]] virtual std::unique_ptr<PatternEngine> makeClosedRegionEngine() const { return makeEngine(); }
+    /// Whether those closed regions draw twice, as the outlines of both regions that meet there, the edges that
+    /// `makeEngine` draws once; a layer with a fill then outlines each edge once.
+    [[nodiscard]] virtual bool closedRegionsRepeatEdges() const { return false; }
     /// Draws new parameter values; never changes the mode. The editor's action is `randomized`.
     virtual void randomize(RandomSource& random) = 0;
 

@@ -36,6 +36,11 @@ std::unique_ptr<PatternEngine> CellularFieldConfig::makeClosedRegionEngine() con
     return engine;
 }
 
+bool CellularFieldConfig::closedRegionsRepeatEdges() const {
+    // Inset or rounded cells are drawn closed with a fill or without, and apart.
+    return !(cellInset > 0 || cornerRadius > 0);
+}
+
 void CellularFieldConfig::randomize(RandomSource& random) {
     density = random.integer(30, 200);
     lloydIterations = random.integer(0, 3);

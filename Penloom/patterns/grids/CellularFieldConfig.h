@@ -12,6 +12,8 @@ public:
     [[nodiscard]] std::unique_ptr<PatternEngine> makeEngine() const override;
     /// The engine with every cell as its own closed outline, for a layer with a fill.
     [[nodiscard]] std::unique_ptr<PatternEngine> makeClosedRegionEngine() const override;
+    /// Cells that are neither inset nor rounded share their edges, which the engine draws once without a fill.
+    [[nodiscard]] bool closedRegionsRepeatEdges() const override;
     void randomize(RandomSource& random) override;
     [[nodiscard]] ParameterSchema schema() const override;
     [[nodiscard]] std::vector<std::string> optionSearchTerms() const override;

@@ -14,6 +14,7 @@ public:
     [[nodiscard]] std::unique_ptr<PatternEngine> makeEngine() const override;
     /// Every piece as its own closed outline, so that a fill fills pieces.
     [[nodiscard]] std::unique_ptr<PatternEngine> makeClosedRegionEngine() const override;
+    [[nodiscard]] bool closedRegionsRepeatEdges() const override { return true; }
     void randomize(RandomSource& random) override;
     [[nodiscard]] ParameterSchema schema() const override;
 

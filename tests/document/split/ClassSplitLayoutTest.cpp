@@ -80,6 +80,8 @@ struct SplitCase {
     const char* name;
     LayerBody body;
     Split split;
+    /// Each class outlines its pieces, so an edge between two classes is in both layers.
+    bool sharesEdges = false;
 };
 
 std::vector<SplitCase> classSplits() {
@@ -98,7 +100,7 @@ std::vector<SplitCase> classSplits() {
     return {
         {"interleave text", LayerBody(text), intoClasses(2)},
         {"interleave doodles", LayerBody::preset(PatternKind::doodles), intoClasses(2)},
-        {"interleave jigsaw", LayerBody::preset(PatternKind::jigsaw), intoClasses(2)},
+        {"interleave jigsaw", LayerBody::preset(PatternKind::jigsaw), intoClasses(2), true},
         {"random", LayerBody(PatternKind::phyllotaxis, phyllotaxis), intoClasses(3, 11)},
         {"random text", LayerBody(text), intoClasses(3, 5)},
         {"spiral arm", LayerBody(PatternKind::phyllotaxis, phyllotaxis), intoClasses(3)},
@@ -144,8 +146,17 @@ void expectClassSplitDrawsTheSource(const SplitCase& each, const RenderStyle& st
     EXPECT_TRUE(together == whole);
     // Each stroke of the source once: a stroke that two layers draw would leave the cells as they are.
     test::DrawnInk ink;
-    for (const LayerPtr& layer : layers)
-        ink.add(test::settledPath(*layer, kLayoutArea));
+    for (const LayerPtr& layer : layers) {
+        const test::DrawnInk own = test::DrawnInk::of(test::settledPath(*layer, kLayoutArea));
+        // Where classes share their edges, each layer still draws each of its strokes no more often than the source.
+        if (each.sharesEdges)
+            EXPECT_TRUE(test::segmentsBeyond(own, sourceInk).empty()) << layer->name() << " draws a stroke again";
+        ink.add(own);
+    }
+    if (each.sharesEdges) {
+        EXPECT_TRUE(test::segmentsBeyond(sourceInk, ink).empty()) << "strokes of the source left out";
+        return;
+    }
     EXPECT_TRUE(ink.segments == sourceInk.segments) << test::segmentsBeyond(ink, sourceInk).size() << " drawn again, "
                                                     << test::segmentsBeyond(sourceInk, ink).size() << " left out";
     EXPECT_NEAR(ink.length, sourceInk.length, 1e-6 * sourceInk.length);

@@ -1,6 +1,9 @@
+#include "Penloom/document/pipeline/StyleStage.h"
 #include "Penloom/document/split/SplitStrategy.h"
+#include "Penloom/engines/PathFitting.h"
 #include "Penloom/engines/generative/LSystemEngine.h"
 #include "Penloom/engines/generative/TurtleInterpreter.h"
+#include "Penloom/geometry/SubpathSelection.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/grids/CellularFieldConfig.h"
@@ -25,8 +28,8 @@ const platform::Rect kArea{0, 0, 90, 64};
 enum class Sharing {
     exactly,       ///< Every segment of the source once, in one layer.
     alongThePath,  ///< As `exactly`, but a stroke cut at a split position is drawn in two pieces.
-    /// Each class outlines its pieces or cells: an edge between two classes is in both layers, and an edge between two
-    /// pieces of one class may be drawn twice by its layer, as the outlines of both.
+    /// Each class outlines its pieces or cells: an edge between two classes is in both layers, an edge between two
+    /// pieces of one class once in its layer.
     closedOutlines,
 };
 
@@ -41,8 +44,6 @@ struct StrategyCase {
     Split split;
     Sharing sharing = Sharing::exactly;
     Styles styles = Styles::any;
-    /// The sharing without a fill, when the fill's closed regions make it exact.
-    std::optional<Sharing> sharingWithoutFill;
 };
 
 template <typename Config>
@@ -106,8 +107,8 @@ std::vector<StrategyCase> strategyCases() {
                                    c.rows = 2;
                                }),
          classes(2)},
-        {"jigsaw interleave", jigsaw, classes(2), Sharing::exactly, Styles::any, Sharing::closedOutlines},
-        {"jigsaw random", jigsaw, classes(3, 7), Sharing::exactly, Styles::any, Sharing::closedOutlines},
+        {"jigsaw interleave", jigsaw, classes(2), Sharing::closedOutlines},
+        {"jigsaw random", jigsaw, classes(3, 7), Sharing::closedOutlines},
         {"level",
          preset<ContourFieldConfig>(PatternKind::contourField,
                                     [](auto& c) {
@@ -115,8 +116,7 @@ std::vector<StrategyCase> strategyCases() {
                                         c.gridResolution = 40;
                                     }),
          [](auto& s, const auto& l) { return s.splitByLevel(l, 2); }},
-        {"cell area", cells, [](auto& s, const auto& l) { return s.splitByCellArea(l, 0.5); }, Sharing::exactly,
-         Styles::any, Sharing::closedOutlines},
+        {"cell area", cells, [](auto& s, const auto& l) { return s.splitByCellArea(l, 0.5); }, Sharing::closedOutlines},
         {"tile orientation", preset<TruchetConfig>(PatternKind::truchet, [](auto& c) { c.gridSize = 4; }),
          [](auto& s, const auto& l) { return s.splitByTileOrientation(l); }},
         {"packing size", preset<GeometricPackingConfig>(PatternKind::geometricPacking, [](auto& c) { c.density = 2; }),
@@ -175,6 +175,9 @@ std::vector<NamedStyle> renderStyles(Styles which) {
                           style});
     };
     add({.fill = someFill, .repeats = which == Styles::nestedOnly ? placed : RepeatStyle::none()});
+    // A plain outline of filled shapes, whose segments are those of the shapes themselves.
+    if (which != Styles::nestedOnly)
+        add({.fill = FillStyle::parallelLines(), .repeats = placed});
     for (const RepeatStyle& repeat : repeats)
         add({.line = LineStyle::wobble(), .fill = someFill, .repeats = repeat});
     for (const LineStyle& line : lines)
@@ -196,6 +199,81 @@ std::size_t total(const std::map<test::DrawnInk::Segment, int>& segments) {
     for (const auto& each : segments)
         count += static_cast<std::size_t>(each.second);
     return count;
+}
+
+int countOf(const test::DrawnInk& ink, const test::DrawnInk::Segment& segment) {
+    const auto found = ink.segments.find(segment);
+    return found == ink.segments.end() ? 0 : found->second;
+}
+
+/// The pieces or cells that a share of a closed-outline split holds, each closed, with a plain line, repeated in the
+/// frame of the figure that the share is drawn in and placed where the share draws them: so an edge between two of
+/// its pieces is there twice.
+test::DrawnInk closedPieces(const Layer& share, const RenderStyle& style) {
+    const LayerAttributes& layer = share.attributes();
+    const EngineKey frame = EngineKey::of(layer, kArea);
+    EngineKey closed = frame;
+    closed.needsClosedRegions = true;
+    const platform::CancellationToken& never = platform::CancellationToken::never();
+    platform::Path pieces = computeEnginePath(closed, never);
+    if (style.repeats.kind() != RepeatKind::none) {
+        const platform::Path figure = computeEnginePath(frame.wholeFigure(), never);
+        const std::optional<HeldSubpaths> held = segmentsOfPart(pieces, figure);
+        pieces =
+            held ? RenderStyle{.repeats = style.repeats}.applyToShare(figure, *held, false, false) : platform::Path{};
+        // Fitted as the whole figure is, drawn in full.
+        if (layer.body.scalesToFit()) {
+            const LayerStyling full{.renderStyle = style.withWholeNest()};
+            pieces = fitPath(std::move(pieces), full.apply(figure, layer.body, never).boundingBox(), frame.rect);
+        }
+    }
+    pieces.transform(layer.transform.matrix(kArea));
+    return test::DrawnInk::of(pieces);
+}
+
+/// A cell of a millimetre grid.
+test::DrawnInk::Cell millimetreCell(double xPt, double yPt) {
+    constexpr double kMillimetre = 72 / 25.4;
+    return {static_cast<long long>(std::floor(xPt / kMillimetre)),
+            static_cast<long long>(std::floor(yPt / kMillimetre))};
+}
+
+/// The millimetre cells that `ink` draws in.
+std::set<test::DrawnInk::Cell> millimetreCells(const test::DrawnInk& ink) {
+    constexpr double kTenth = 0.1 * 72 / 25.4;
+    std::set<test::DrawnInk::Cell> cells;
+    for (const auto& [cell, length] : ink.cells)
+        if (length > 1e-9)
+            cells.insert(millimetreCell((static_cast<double>(cell.first) + 0.5) * kTenth,
+                                        (static_cast<double>(cell.second) + 0.5) * kTenth));
+    return cells;
+}
+
+/// How often the shares of a closed-outline split may draw `segment` together: for a segment of the pieces, once for
+/// each class whose pieces it bounds, as often as the source draws it; for another (a fill's, a line style's, which
+/// may lie a little off the pieces' edges), as often as the source draws it for each class whose pieces pass within
+/// two or three millimetres.
+int sharedAllowance(const test::DrawnInk::Segment& segment, int sourceCount, const std::vector<test::DrawnInk>& pieces,
+                    const std::vector<std::set<test::DrawnInk::Cell>>& piecesNear) {
+    if (sourceCount == 0)
+        return 0;
+    int bounding = 0;
+    for (const test::DrawnInk& own : pieces)
+        bounding += std::min(countOf(own, segment), sourceCount);
+    if (bounding > 0)
+        return bounding;
+    const long long last = 1 + 2 * segment[0];
+    const test::DrawnInk::Cell middle = millimetreCell(static_cast<double>(segment[1] + segment[last]) / 2000,
+                                                       static_cast<double>(segment[2] + segment[last + 1]) / 2000);
+    int near = 0;
+    for (const std::set<test::DrawnInk::Cell>& cells : piecesNear) {
+        bool found = false;
+        for (long long dx = -2; dx <= 2 && !found; ++dx)
+            for (long long dy = -2; dy <= 2 && !found; ++dy)
+                found = cells.contains({middle.first + dx, middle.second + dy});
+        near += found ? 1 : 0;
+    }
+    return sourceCount * std::max(1, near);
 }
 
 std::set<test::DrawnInk::Cell> inkedCells(const test::DrawnInk& ink) {
@@ -220,9 +298,7 @@ void expectSplitDrawsTheSource(const StrategyCase& each, const RenderStyle& styl
         shares.push_back(test::DrawnInk::of(visiblePath(*layer)));
         together.add(shares.back());
     }
-    const Sharing sharing =
-        style.fill.kind() == FillKind::none ? each.sharingWithoutFill.value_or(each.sharing) : each.sharing;
-    switch (sharing) {
+    switch (each.sharing) {
     case Sharing::exactly:
         EXPECT_EQ(total(test::segmentsBeyond(together, source)), 0u) << "segments drawn that the source did not draw";
         EXPECT_EQ(total(test::segmentsBeyond(source, together)), 0u) << "segments of the source left out";
@@ -233,20 +309,29 @@ void expectSplitDrawsTheSource(const StrategyCase& each, const RenderStyle& styl
         EXPECT_NEAR(together.length, source.length, 1e-6 * source.length);
         EXPECT_EQ(test::cellsOfOtherInk(together, source, 1e-3).size(), 0u) << "cells of other ink";
         break;
-    case Sharing::closedOutlines:
-        for (std::size_t i = 0; i < shares.size(); ++i) {
-            // Two outlines of one class meet along an edge that the source draws once.
-            test::DrawnInk twice = source;
-            for (auto& [segment, count] : twice.segments)
-                count *= 2;
-            EXPECT_EQ(total(test::segmentsBeyond(shares[i], twice)), 0u)
-                << layers[i]->name() << " draws what the source did not";
+    case Sharing::closedOutlines: {
+        // Each share draws a segment no more often than the source: an edge between two of its own pieces once.
+        for (std::size_t i = 0; i < shares.size(); ++i)
+            EXPECT_EQ(total(test::segmentsBeyond(shares[i], source)), 0u)
+                << layers[i]->name() << " draws a segment more often than the source";
+        std::vector<test::DrawnInk> pieces;
+        std::vector<std::set<test::DrawnInk::Cell>> piecesNear;
+        for (const LayerPtr& layer : layers) {
+            pieces.push_back(closedPieces(*layer, style));
+            piecesNear.push_back(millimetreCells(pieces.back()));
         }
+        // Together they draw a segment once for each class whose pieces it bounds.
+        std::size_t beyond = 0;
+        for (const auto& [segment, count] : together.segments)
+            if (count > sharedAllowance(segment, countOf(source, segment), pieces, piecesNear))
+                beyond += static_cast<std::size_t>(count);
+        EXPECT_EQ(beyond, 0u) << "segments drawn by more shares than classes of pieces they bound";
         EXPECT_EQ(total(test::segmentsBeyond(source, together)), 0u) << "segments of the source left out";
         EXPECT_GE(together.length, source.length * (1 - 1e-9));
         // Each cell of the source is drawn, and no other.
         EXPECT_EQ(inkedCells(together), inkedCells(source)) << "cells drawn or left out";
         break;
+    }
     }
 }
 
@@ -254,7 +339,8 @@ class SplitInkTest : public testing::TestWithParam<StrategyCase> {};
 
 // Every split divides the ink of the source among its layers: for every repeat, line style and fill the split layers
 // together draw each segment that the source draws, as often as it does and nothing else, the same length and the
-// same ink in every 0.1 mm cell. Classes drawn as closed outlines share the edges between them.
+// same ink in every 0.1 mm cell. Classes drawn as closed outlines share the edges between them, and each draws the
+// edges between its own pieces once.
 TEST_P(SplitInkTest, SplitLayersTogetherDrawTheSourceInk) {
     for (const NamedStyle& style : renderStyles(GetParam().styles)) {
         SCOPED_TRACE(style.name);
