@@ -48,6 +48,7 @@ LayerSplitSection::LayerSplitSection(LayerPtr layer, DocumentEditor& editor, QWi
         if (change != LayerChange::previewSplit && change != LayerChange::geometry)
             refresh();
     });
+    offerConnection_ = model_.preview().offerChanged.connect([this] { refresh(); });
     refresh();
 }
 

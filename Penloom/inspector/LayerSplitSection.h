@@ -51,6 +51,7 @@ private:
     std::vector<QPushButton*> buttons_;
     std::vector<SplitButton> shownButtons_;
     platform::Connection layerConnection_;
+    platform::Connection offerConnection_;
 };
 
 }  // namespace penloom

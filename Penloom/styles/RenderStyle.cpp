@@ -43,8 +43,10 @@ std::pair<Path, HeldSubpaths> repeatedShare(const RepeatStyle& repeats, const Pa
     }
     const std::size_t count = std::max<std::size_t>(kept.held.size(), 1);
     HeldSubpaths keptCopies;
-    keptCopies.held.reserve(repeated.subpathCount());
-    for (std::size_t i = 0; i < repeated.subpathCount(); ++i) {
+    // Counting the subpaths walks the path: once, not for each of them.
+    const std::size_t subpaths = repeated.subpathCount();
+    keptCopies.held.reserve(subpaths);
+    for (std::size_t i = 0; i < subpaths; ++i) {
         const std::size_t copy = i / count;
         const bool drawn = copyIsDrawn.empty() || (copy < copyIsDrawn.size() && copyIsDrawn[copy]);
         keptCopies.held.push_back(drawn && i % count < kept.held.size() && kept.held[i % count]);

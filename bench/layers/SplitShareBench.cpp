@@ -1,8 +1,12 @@
 #include "Penloom/document/pipeline/StyleStage.h"
+#include "Penloom/document/split/SplitStrategy.h"
 #include "Penloom/patterns/grids/CellularFieldConfig.h"
+#include "Penloom/patterns/points/SparkleConfig.h"
 #include "Penloom/patterns/shapes/CityscapeConfig.h"
 #include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "bench/support/DrawableA4.h"
+#include "platform/system/MainQueue.h"
+#include "platform/system/TaskPool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,6 +69,47 @@ void nestedCopies(benchmark::State& state) {
     styleShare(state, {.body = LayerBody::preset(PatternKind::phyllotaxis), .renderStyle = style});
 }
 BENCHMARK(nestedCopies)->Unit(benchmark::kMillisecond);
+
+/// Whether the fill of a layer whose engine path has been delivered draws ink: what the split section measures in the
+/// background each time the layer is done drawing.
+void fillInk(benchmark::State& state, const LayerAttributes& attributes) {
+    const Layer layer(attributes);
+    while (layer.deliveredEnginePath(bench::kDrawableA4Landscape) == std::nullopt || layer.isWorking()) {
+        platform::TaskPool::shared().waitUntilIdle();
+        platform::MainQueue::drain();
+    }
+    const platform::Point centre = bench::kDrawableA4Landscape.center();
+    for (auto _ : state) {
+        const bool drawsInk = split_availability::fillDrawsInk(layer, bench::kDrawableA4Landscape, centre);
+        benchmark::DoNotOptimize(drawsInk);
+        state.counters["drawsInk"] = drawsInk ? 1 : 0;
+    }
+}
+
+const RenderStyle kStippledGrid{
+    .line = LineStyle::wobble(), .fill = FillStyle::stipple(), .repeats = RepeatStyle::grid()};
+
+/// The default cells, stippled: a fill that draws.
+void fillInkOfCells(benchmark::State& state) {
+    fillInk(state, {.body = LayerBody::preset(PatternKind::cellularField), .renderStyle = kStippledGrid});
+}
+BENCHMARK(fillInkOfCells)->Unit(benchmark::kMillisecond);
+
+/// The roofs of the default cityscape, stippled: open strokes, decided without drawing the fill.
+void fillInkOfCityscapeRoofs(benchmark::State& state) {
+    fillInk(state, {.body = presetWith<CityscapeConfig>(
+                        PatternKind::cityscape, [](CityscapeConfig& c) { c.elementFilter = CityscapeElement::roofs; }),
+                    .renderStyle = kStippledGrid});
+}
+BENCHMARK(fillInkOfCityscapeRoofs)->Unit(benchmark::kMillisecond);
+
+/// The centres of the default sparkle's stars, stippled: the whole figure is filled and the share keeps none of it.
+void fillInkOfSparkleCentres(benchmark::State& state) {
+    fillInk(state, {.body = LayerBody::preset(PatternKind::sparkle),
+                    .renderStyle = kStippledGrid,
+                    .interleaveSelection = LayerInterleaveSelection{.cycleLength = 2, .residue = 0}});
+}
+BENCHMARK(fillInkOfSparkleCentres)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace penloom

@@ -5,6 +5,8 @@
 #include "Penloom/geometry/SubpathSelection.h"
 #include "platform/graphics/Angle.h"
 
+#include <algorithm>
+
 namespace penloom {
 using platform::CancellationToken;
 using platform::Path;
@@ -80,21 +82,49 @@ bool changesEnginePath(const EngineKey& source, const LayerStyling& styling) {
     return !styling.isIdentity() || withoutSplitSelection(source.body).has_value();
 }
 
-Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyling& styling,
-                       const CancellationToken& cancellation) {
+namespace {
+
+/// As `styleWithinFigure`; what is fitted is left where it is styled unless `place`.
+Path styledWithin(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
+                  const LayerStyling& styling, const CancellationToken& cancellation, bool place);
+
+/// As `computeStyledPath`; what is fitted is left where it is styled unless `place`.
+Path styledFrom(Path enginePath, const EngineKey& source, const LayerStyling& styling,
+                const CancellationToken& cancellation, bool place) {
     if (!changesEnginePath(source, styling))
         return enginePath;
     const bool sharedByEngine = withoutSplitSelection(source.body).has_value();
     const bool placesByFigure =
         sharedByEngine || source.body.scalesToFit() || !styling.bakedShape.isIdentity() || stylesByFrame(styling);
     if (!source.selectsPartOfFigure() || !placesByFigure)
-        return styleWithinFigure(std::move(enginePath), nullptr, source.body, source.rect, styling, cancellation);
+        return styledWithin(std::move(enginePath), nullptr, source.body, source.rect, styling, cancellation, place);
     const Path figure = computeEnginePath(source.wholeFigure(), cancellation);
-    return styleWithinFigure(std::move(enginePath), &figure, source.body, source.rect, styling, cancellation);
+    return styledWithin(std::move(enginePath), &figure, source.body, source.rect, styling, cancellation, place);
+}
+
+}  // namespace
+
+Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyling& styling,
+                       const CancellationToken& cancellation) {
+    return styledFrom(std::move(enginePath), source, styling, cancellation, true);
+}
+
+bool styledPathDraws(Path enginePath, const EngineKey& source, const LayerStyling& styling,
+                     const CancellationToken& cancellation) {
+    const Path styled = styledFrom(std::move(enginePath), source, styling, cancellation, false);
+    return std::ranges::any_of(styled.verbs(),
+                               [](platform::PathVerb verb) { return verb != platform::PathVerb::move; });
 }
 
 Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
                        const LayerStyling& styling, const CancellationToken& cancellation) {
+    return styledWithin(std::move(part), figure, body, rect, styling, cancellation, true);
+}
+
+namespace {
+
+Path styledWithin(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
+                  const LayerStyling& styling, const CancellationToken& cancellation, bool place) {
     if (figure)
         part = withinFigure(std::move(part), *figure);
     if (styling.isIdentity())
@@ -117,14 +147,16 @@ Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, con
     const LayerStyling full{.renderStyle = styling.renderStyle.withWholeNest()};
     const bool drawsPart = styling.renderPart == LayerRenderPart::decoration || styling.renderStyle.drawsPartOfNest();
     platform::Rect bounds;
-    if (figure)
+    if (place && figure)
         bounds = full.apply(*figure, body, cancellation).boundingBox();
-    else if (drawsPart)
+    else if (place && drawsPart)
         bounds = full.apply(part, body, cancellation).boundingBox();
     std::optional<Path> share;
     if (figure)
         share = styledAsShare(part, *figure, body, unbaked, cancellation);
     Path styled = share ? std::move(*share) : unbaked.apply(std::move(part), body, cancellation);
+    if (!place)
+        return styled;
     if (!figure && !drawsPart)
         bounds = styled.boundingBox();
     Path fitted = fitPath(std::move(styled), bounds, rect);
@@ -134,4 +166,5 @@ Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, con
     return fitted;
 }
 
+}  // namespace
 }  // namespace penloom

@@ -33,6 +33,11 @@ struct LayerStyling {
                                                const LayerStyling& styling,
                                                const platform::CancellationToken& cancellation);
 
+/// Whether the path that `computeStyledPath` gives draws anything: it is styled as there but not fitted again, which
+/// would move what it draws and leave out nothing. Any thread.
+[[nodiscard]] bool styledPathDraws(platform::Path enginePath, const EngineKey& source, const LayerStyling& styling,
+                                   const platform::CancellationToken& cancellation);
+
 /// As `computeStyledPath` for a share of `figure`, the engine path of the whole figure; `part` is the whole figure
 /// itself when `figure` is null. `rect` is the rectangle that the engine draws in.
 [[nodiscard]] platform::Path styleWithinFigure(platform::Path part, const platform::Path* figure, const LayerBody& body,

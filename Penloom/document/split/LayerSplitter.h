@@ -36,7 +36,8 @@ public:
     bool splitByOutline(const LayerPtr& source, double index);
     /// One layer per copy drawn.
     bool splitAllOutlines(const LayerPtr& source);
-    /// The fill to a new layer that draws only the fill; the source keeps its outline.
+    /// The fill to a new layer that draws only the fill; the source keeps its outline. Not where the fill draws
+    /// nothing (`split_availability::fillDrawsInk`).
     bool moveFill(const LayerPtr& source);
     /// @}
 

@@ -1,5 +1,7 @@
 #include "Penloom/document/split/SplitStrategy.h"
 
+#include "Penloom/document/pipeline/LayerGeometry.h"
+#include "Penloom/document/pipeline/StyleStage.h"
 #include "Penloom/engines/shapes/CityscapeEngine.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
@@ -11,6 +13,7 @@
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
+#include "Penloom/styles/fills/FillShapes.h"
 #include "Penloom/styles/repeats/Repeats.h"
 #include "platform/text/Unicode.h"
 
@@ -139,13 +142,56 @@ bool hasGenerationsToSplit(const Layer& layer, std::int64_t maxDepth) {
     return std::clamp<std::int64_t>(held.upper, 0, maxDepth) - std::clamp<std::int64_t>(held.lower, 0, maxDepth) >= 1;
 }
 
-std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths, std::int64_t lSystemMaxDepth) {
+bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath, const platform::Rect& drawableRect,
+                  platform::Point pageCenter, const platform::CancellationToken& cancellation) {
+    if (layer.renderStyle.fill.kind() == FillKind::none || layer.renderPart != LayerRenderPart::full ||
+        layer.body.svg())
+        return false;
+    LayerAttributes fill = layer;
+    fill.renderPart = LayerRenderPart::decoration;
+    const EngineKey key = EngineKey::of(fill, drawableRect);
+    // A fill fills the closed shapes of the repeated figure, the whole of it for a share, and leaves open strokes
+    // alone: without one, there is nothing to style.
+    const platform::Path figure =
+        key.selectsPartOfFigure() ? computeEnginePath(key.wholeFigure(), cancellation) : enginePath;
+    const RenderStyle whole = fill.renderStyle.withWholeNest();
+    if (cancellation.isCancelled() ||
+        !pathHasClosedSubpath(whole.repeats.apply(fill.bakedShape.apply(figure), cancellation)))
+        return false;
+    // Where nothing is masked or trimmed, what the fill draws needs no placing.
+    bool draws = false;
+    if (fill.negativeMasks.empty() && fill.pathRange.isWhole()) {
+        draws = styledPathDraws(enginePath, key, LayerStyling::of(fill), cancellation);
+    } else {
+        platform::Path drawn = computeStyledPath(enginePath, key, LayerStyling::of(fill), cancellation);
+        drawn.transform(fill.transform.matrix(drawableRect));
+        drawn = cutToVisible(std::move(drawn), fill, pageCenter);
+        draws = std::ranges::any_of(drawn.verbs(),
+                                    [](platform::PathVerb verb) { return verb != platform::PathVerb::move; });
+    }
+    return draws && !cancellation.isCancelled();
+}
+
+bool fillDrawsInk(const Layer& layer, const platform::Rect& drawableRect, platform::Point pageCenter) {
+    if (layer.renderStyle().fill.kind() == FillKind::none || layer.renderPart() != LayerRenderPart::full)
+        return false;
+    // What the layer delivered last is its engine's path once asking for it starts no work.
+    const std::optional<SharedPath> delivered = layer.deliveredEnginePath(drawableRect);
+    if (delivered && !layer.isWorking())
+        return fillDrawsInk(layer.attributes(), **delivered, drawableRect, pageCenter);
+    const platform::Path engine =
+        computeEnginePath(EngineKey::of(layer.attributes(), drawableRect), platform::CancellationToken::never());
+    return fillDrawsInk(layer.attributes(), engine, drawableRect, pageCenter);
+}
+
+std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths, std::int64_t lSystemMaxDepth,
+                                      bool fillDrawsInk) {
     using enum SplitStrategy;
     std::vector<SplitStrategy> offered{none, byPosition};
     const RenderStyle& style = layer.renderStyle();
     if (drawnOutlineCopies(layer).size() >= 2)
         offered.push_back(byOutline);
-    if (style.fill.kind() != FillKind::none && layer.renderPart() == LayerRenderPart::full)
+    if (fillDrawsInk && style.fill.kind() != FillKind::none && layer.renderPart() == LayerRenderPart::full)
         offered.push_back(moveFill);
     const std::int64_t n = subpathCount(layer, measuredSubpaths);
     // A held class is dealt again only in turn, and only when it was dealt in turn.

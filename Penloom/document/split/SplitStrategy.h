@@ -36,8 +36,8 @@ constexpr auto caseNames(SplitStrategy) {
 /// The localisation key of a strategy's title, "Inspector.Pattern.splitStrategyByPosition".
 [[nodiscard]] std::string splitStrategyTitleKey(SplitStrategy strategy);
 
-/// What a layer offers to split by. All of it is computed from the layer and two counts that are measured on its
-/// path: the subpaths of the engine's path and the deepest bracket nesting of an L-system.
+/// What a layer offers to split by. All of it is computed from the layer and what is measured on its path: the
+/// subpaths of the engine's path, the deepest bracket nesting of an L-system and whether its fill draws ink.
 namespace split_availability {
 
 /// The separable pieces: the characters other than white space of a text, the pieces of a jigsaw, else `measured`.
@@ -68,12 +68,22 @@ struct HeldClass {
 /// Whether a generation split of an L-system of deepest nesting `maxDepth` can cut what the layer draws: two depths
 /// at least of those it selects.
 [[nodiscard]] bool hasGenerationsToSplit(const Layer& layer, std::int64_t maxDepth);
+/// Whether the fill of `layer`, whose engine draws `enginePath`, draws anything on the page, as the layer of the fill
+/// alone that `moveFill` makes draws it; false without a fill, and for a layer that draws its fill alone already. A
+/// fill draws nothing of open strokes, nor for a share of a split whose outlines its strokes do not go with. Only the
+/// fill is drawn, and nothing at all without a closed shape to fill. Any thread; false once cancelled.
+[[nodiscard]] bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath,
+                                const platform::Rect& drawableRect, platform::Point pageCenter,
+                                const platform::CancellationToken& cancellation = platform::CancellationToken::never());
+/// As `fillDrawsInk` of a layer as it stands: with its last engine path while it is not working, else with its
+/// engine's, drawn at once.
+[[nodiscard]] bool fillDrawsInk(const Layer& layer, const platform::Rect& drawableRect, platform::Point pageCenter);
 /// The offered strategies, `none` and `byPosition` first, then the others in a fixed order; never one twice. A strategy
 /// is offered only where it can split what the layer draws: a class split where it can deal the held class again (in
 /// turn when that was dealt in turn, never at random), a classification split where the selection held leaves two
-/// classes to part.
+/// classes to part, `moveFill` where the fill draws ink (`fillDrawsInk`).
 [[nodiscard]] std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths,
-                                                    std::int64_t lSystemMaxDepth);
+                                                    std::int64_t lSystemMaxDepth, bool fillDrawsInk = true);
 
 }  // namespace split_availability
 }  // namespace penloom

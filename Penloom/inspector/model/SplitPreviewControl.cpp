@@ -101,7 +101,11 @@ std::int64_t nearestCount(double value) {
 }
 
 SplitPreviewControl::SplitPreviewControl(DocumentEditor& editor, LayerPtr layer, SeedSource seeds)
-    : editor_(editor), layer_(std::move(layer)), seeds_(seeds ? std::move(seeds) : SeedSource(systemSeed)) {
+    : editor_(editor), layer_(std::move(layer)), seeds_(seeds ? std::move(seeds) : SeedSource(systemSeed)),
+      fillInkConnection_(fillInk_.changed.connect([this](MemoChange change) {
+          if (change == MemoChange::output)
+              fillInkArrived();
+      })) {
     controls_.randomSeed = seeds_();
     shownKind_ = kind();
     startRankThresholds();
@@ -151,6 +155,7 @@ void SplitPreviewControl::appeared() {
 
 void SplitPreviewControl::disappeared() {
     isShown_ = false;
+    fillInk_.cancel();
     if (layer_)
         editor_.setPreviewSplit(layer_, std::nullopt);
 }
@@ -161,14 +166,27 @@ void SplitPreviewControl::layerChanged(LayerChange change) {
     switch (change) {
     case LayerChange::renderStyle:
         clampParameters(controls_.cachedSubpathCount);
+        measureFillInk();
+        break;
+    // What the fill draws depends on these too; a layer that is still drawing is measured once it is done.
+    case LayerChange::stroke:
+    case LayerChange::transform:
+    case LayerChange::negativeMasks:
+    case LayerChange::pathRange:
+    case LayerChange::renderPart:
+    case LayerChange::bakedShape:
+    case LayerChange::interleaveSelection:
+        measureFillInk();
         break;
     case LayerChange::isWorking:
-        if (!layer_->isWorking())
+        if (!layer_->isWorking()) {
             if (const std::int64_t n = measuredSubpaths(); n != controls_.cachedSubpathCount) {
                 controls_.cachedSubpathCount = n;
                 controls_.cachedLSystemMaxDepth = lSystemMaxDepth();
                 clampParameters(n);
             }
+            measureFillInk();
+        }
         break;
     case LayerChange::body: {
         if (const auto now = kind(); now != shownKind_) {
@@ -180,6 +198,7 @@ void SplitPreviewControl::layerChanged(LayerChange change) {
         controls_.cachedSubpathCount = n;
         controls_.cachedLSystemMaxDepth = lSystemMaxDepth();
         clampParameters(n);
+        measureFillInk();
         break;
     }
     default:
@@ -194,7 +213,8 @@ std::vector<SplitStrategy> SplitPreviewControl::availableStrategies() const {
 std::vector<SplitStrategy> SplitPreviewControl::availableStrategies(std::int64_t subpathCount) const {
     if (!layer_)
         return {none};
-    return split_availability::strategies(*layer_, subpathCount, controls_.cachedLSystemMaxDepth);
+    return split_availability::strategies(*layer_, subpathCount, controls_.cachedLSystemMaxDepth,
+                                          controls_.cachedFillDrawsInk);
 }
 
 std::int64_t SplitPreviewControl::subpathCount() const {
@@ -314,6 +334,50 @@ void SplitPreviewControl::clampParameters(std::int64_t n) {
 void SplitPreviewControl::refreshCachedCounts() {
     controls_.cachedSubpathCount = measuredSubpaths();
     controls_.cachedLSystemMaxDepth = lSystemMaxDepth();
+    measureFillInk();
+}
+
+std::optional<SplitPreviewControl::FillInkKey> SplitPreviewControl::fillInkKey() const {
+    if (!layer_)
+        return std::nullopt;
+    const DocumentProperties& page = editor_.document()->model().page;
+    const std::optional<SharedPath> delivered = layer_->deliveredEnginePath(page.drawableRect());
+    if (!delivered || layer_->isWorking())
+        return std::nullopt;
+    return FillInkKey{layer_->attributes(), *delivered, page.drawableRect(), page.pageRect().center()};
+}
+
+void SplitPreviewControl::measureFillInk() {
+    if (!layer_ || !isShown_)
+        return;
+    if (layer_->renderStyle().fill.kind() == FillKind::none || layer_->renderPart() != LayerRenderPart::full) {
+        fillInk_.cancel();
+        controls_.cachedFillDrawsInk = false;
+        return;
+    }
+    const std::optional<FillInkKey> key = fillInkKey();
+    if (!key)
+        return;
+    if (fillInk_.deliveredKey() == key) {
+        fillInk_.cancel();
+        controls_.cachedFillDrawsInk = *fillInk_.output();
+        return;
+    }
+    fillInk_.request(*key, [](const FillInkKey& wanted, const platform::CancellationToken& cancellation) {
+        return split_availability::fillDrawsInk(wanted.layer, *wanted.enginePath, wanted.drawableRect,
+                                                wanted.pageCenter, cancellation);
+    });
+}
+
+void SplitPreviewControl::fillInkArrived() {
+    if (!isShown_ || !fillInk_.deliveredKey() || fillInkKey() != fillInk_.deliveredKey())
+        return;
+    const bool drawsInk = *fillInk_.output();
+    if (drawsInk == controls_.cachedFillDrawsInk)
+        return;
+    controls_.cachedFillDrawsInk = drawsInk;
+    clampParameters(controls_.cachedSubpathCount);
+    offerChanged.emit();
 }
 
 std::int64_t SplitPreviewControl::lSystemMaxDepth() const {

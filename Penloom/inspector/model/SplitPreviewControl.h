@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Penloom/document/edit/DocumentEditor.h"
+#include "Penloom/document/pipeline/AsyncMemo.h"
 #include "Penloom/document/split/SplitStrategy.h"
 
 #include <cstdint>
@@ -38,6 +39,7 @@ struct SplitControls {
     double packingSizeThreshold = 0.5;
     double generationThreshold = 1;
     std::int64_t cachedLSystemMaxDepth = 0;
+    bool cachedFillDrawsInk = false;  ///< As `split_availability::fillDrawsInk`, measured in the background.
 
     [[nodiscard]] double value(SplitParameter parameter) const;
     [[nodiscard]] double& value(SplitParameter parameter);
@@ -58,6 +60,10 @@ struct SplitControls {
 class SplitPreviewControl {
 public:
     using SeedSource = std::function<std::uint64_t()>;
+
+    /// Emitted when the strategies on offer may have changed while the layer did not: whether its fill draws ink,
+    /// which styles the layer in the background, is known.
+    platform::Signal<> offerChanged;
 
     /// `seeds` draws the random split's seeds; by default from the system's random source.
     SplitPreviewControl(DocumentEditor& editor, LayerPtr layer, SeedSource seeds = {});
@@ -107,8 +113,24 @@ public:
     void reset();
 
 private:
+    /// What whether a layer's fill draws ink is measured on: the layer and the engine path it delivered last.
+    struct FillInkKey {
+        LayerAttributes layer;
+        SharedPath enginePath;  ///< Compared by identity.
+        platform::Rect drawableRect;
+        platform::Point pageCenter;
+
+        bool operator==(const FillInkKey&) const = default;
+    };
+
     /// The cell-area and packing-size thresholds at 0.5, or where they split the share that the layer holds.
     void startRankThresholds();
+    /// Measures whether the layer's fill draws ink while the section is on screen: at once without a fill, else in
+    /// the background once the layer is done drawing, which asking for its engine's path sees to.
+    void measureFillInk();
+    /// Takes a measurement of the fill that has arrived, when it is the shown layer's as it is.
+    void fillInkArrived();
+    [[nodiscard]] std::optional<FillInkKey> fillInkKey() const;
     [[nodiscard]] std::int64_t measuredSubpaths() const;
     [[nodiscard]] std::optional<PatternKind> kind() const;
 
@@ -118,6 +140,8 @@ private:
     SplitControls controls_;
     std::optional<PatternKind> shownKind_;
     bool isShown_ = true;
+    AsyncMemo<FillInkKey, bool> fillInk_;
+    platform::Connection fillInkConnection_;
 };
 
 }  // namespace penloom

@@ -190,16 +190,18 @@ TEST_F(SplitOperationTest, OneLayerPerOutlineDrawsOneCopyEachAndKeepsTheBakedSha
 }
 
 TEST_F(SplitOperationTest, MovingTheFillLeavesTheOutlineAndGivesTheNewLayerTheFillAlone) {
+    // A selection that keeps the closed curve, so that the fill has something to fill.
+    const LayerInterleaveSelection curve{.cycleLength = 2, .residue = 0};
     open({.renderStyle = {.fill = FillStyle::crosshatch(), .repeats = RepeatStyle::grid()},
           .bakedShape = {.scale = 0.7, .rotationDegrees = 20},
-          .interleaveSelection = held});
+          .interleaveSelection = curve});
     ASSERT_TRUE(splitter->moveFill(source));
     EXPECT_EQ(at(1).renderStyle, (RenderStyle{.repeats = RepeatStyle::grid()}));
     EXPECT_EQ(at(1).renderPart, LayerRenderPart::full);
     EXPECT_EQ(at(2).renderStyle, before[1].renderStyle);
     EXPECT_EQ(at(2).renderPart, LayerRenderPart::decoration);
     EXPECT_EQ(at(2).bakedShape, before[1].bakedShape);
-    EXPECT_EQ(at(2).interleaveSelection, held);
+    EXPECT_EQ(at(2).interleaveSelection, curve);
     expectOneUndoableStep();
 
     open({});

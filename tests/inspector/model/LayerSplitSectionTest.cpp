@@ -3,6 +3,7 @@
 #include "Penloom/engines/generative/LSystemEngine.h"
 #include "Penloom/engines/generative/TurtleInterpreter.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
+#include "Penloom/patterns/points/SparkleConfig.h"
 #include "tests/support/document/SplitDocument.h"
 
 #include <functional>
@@ -167,6 +168,88 @@ TEST(LayerSplitSectionTest, EveryOfferedStrategySplitsAtTheValuesItStartsWith) {
             EXPECT_TRUE(buttons.front().isEnabled);
             EXPECT_TRUE(section.perform(buttons.front().action));
         }
+    }
+}
+
+/// Whether the layer of the fill alone that Move Fill would make of `layer` draws anything on `page`.
+bool fillLayerDraws(const LayerAttributes& layer, const DocumentProperties& page) {
+    LayerAttributes fill = layer;
+    fill.renderPart = LayerRenderPart::decoration;
+    const Layer alone(fill);
+    for (;; test::settle())
+        if (const SharedPath path = alone.visiblePath(page.drawableRect(), page.pageRect().center());
+            !alone.isWorking())
+            return !path->isEmpty();
+}
+
+// Move Fill is offered only where the fill draws ink, so that it never makes a blank layer: not for open strokes, nor
+// for the shares of a split that draw no stroke of the fill, also where the whole figure has some.
+TEST(LayerSplitSectionTest, MoveFillIsOfferedWhereTheFillDrawsInk) {
+    using Split = std::function<bool(LayerSplitter&, const LayerPtr&)>;
+    const RenderStyle stippled{
+        .line = LineStyle::wobble(), .fill = FillStyle::stipple(), .repeats = RepeatStyle::grid()};
+    const LayerBody fern = LayerBody::preset(PatternKind::lSystem, 11);
+    const LayerBody tiles = LayerBody::preset(PatternKind::truchet);
+    const LayerBody city = LayerBody::preset(PatternKind::cityscape);
+    auto sparkle = std::make_shared<SparkleConfig>(
+        *dynamic_cast<const SparkleConfig*>(LayerBody::preset(PatternKind::sparkle).pattern()->config.get()));
+    sparkle->columns = 3;
+    sparkle->rows = 2;
+    const LayerBody rings(PatternKind::sparkle, sparkle);
+    const LayerBody cells = LayerBody::preset(PatternKind::cellularField);
+    const auto* lSystem = dynamic_cast<const LSystemConfig*>(fern.pattern()->config.get());
+    ASSERT_TRUE(lSystem);
+    const std::int64_t depth = TurtleInterpreter::maxBracketDepth(*lSystem->engine().expandedCommands());
+    const Split byGeneration = [depth](LayerSplitter& s, const LayerPtr& l) {
+        return s.splitByGeneration(l, 1, depth);
+    };
+    const Split byOrientation = [](LayerSplitter& s, const LayerPtr& l) { return s.splitByTileOrientation(l); };
+    const Split byElement = [](LayerSplitter& s, const LayerPtr& l) { return s.splitByCityscapeElement(l); };
+    const std::int64_t ringCount = split_availability::ringCount(Layer({.body = rings})).value_or(0);
+    ASSERT_EQ(ringCount, 2);
+    const Split byRing = [ringCount](LayerSplitter& s, const LayerPtr& l) {
+        return s.splitIntoClasses(l, ringCount, std::nullopt);
+    };
+    const Split byCellArea = [](LayerSplitter& s, const LayerPtr& l) { return s.splitByCellArea(l, 0.5); };
+    const struct {
+        std::string name;
+        LayerAttributes layer;
+        bool drawsFill;
+    } cases[] = {
+        {"tree", shareOf(LayerBody::preset(PatternKind::lSystem, 9), {.fill = FillStyle::stipple()}, nullptr, 0),
+         false},
+        {"fern trunk", shareOf(fern, stippled, byGeneration, 0), false},
+        {"fern branches", shareOf(fern, stippled, byGeneration, 1), false},
+        {"tiles of one turn", shareOf(tiles, stippled, byOrientation, 0), false},
+        {"tiles of the other turn", shareOf(tiles, stippled, byOrientation, 1), false},
+        {"city buildings", shareOf(city, stippled, byElement, 0), false},
+        {"city roofs", shareOf(city, stippled, byElement, 1), false},
+        {"city doors", shareOf(city, stippled, byElement, 2), false},
+        {"city windows", shareOf(city, stippled, byElement, 3), false},
+        {"city hatching", shareOf(city, stippled, byElement, 4), false},
+        {"sparkle centres", shareOf(rings, stippled, byRing, 0), false},
+        {"sparkle rings", shareOf(rings, stippled, byRing, 1), false},
+        {"cells", shareOf(cells, stippled, nullptr, 0), true},
+        {"larger cells", shareOf(cells, stippled, byCellArea, 1), true},
+    };
+    // A small page, so that the fills are quick to draw.
+    const DocumentProperties page{.pageSize = PaperSize::custom("Card", 60, 40)};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        test::SplitDocument split(each.layer);
+        split.editor->setPage(page);
+        ASSERT_EQ(fillLayerDraws(split.source->attributes(), page), each.drawsFill);
+        // The counts are measured on the engine's path.
+        for (; split.source->subpathCount(page.drawableRect()), split.source->isWorking(); test::settle()) {
+        }
+        LayerSplitSectionModel section(*split.editor, split.source, fixedSeed);
+        section.preview().appeared();
+        // The fill is measured in the background.
+        test::settle();
+        const std::vector<SplitStrategy> offered = section.strategies();
+        EXPECT_EQ(std::ranges::find(offered, moveFill) != offered.end(), each.drawsFill);
+        // The split itself refuses what the section does not offer.
+        EXPECT_EQ(LayerSplitter(*split.editor).moveFill(split.source), each.drawsFill);
     }
 }
 

@@ -78,6 +78,47 @@ TEST(SplitPreviewControlTest, AStrategyTheLayerNoLongerOffersFallsBackToNone) {
     EXPECT_EQ(split.source->previewSplit(), std::nullopt);
 }
 
+// Whether the fill draws ink is measured in the background once the layer is drawn, never while it is off screen:
+// Move Fill follows a new style or a new figure when that has been measured, and the section hears of it then.
+TEST(SplitPreviewControlTest, MoveFillFollowsWhatTheFillDrawsOnceThatIsMeasured) {
+    test::SplitDocument split({.body = LayerBody::preset(PatternKind::cellularField)});
+    SplitPreviewControl control(*split.editor, split.source, countingSeeds);
+    const platform::Connection forward =
+        split.source->changed.connect([&](LayerChange change) { control.layerChanged(change); });
+    int heard = 0;
+    const platform::Connection offer = control.offerChanged.connect([&] { ++heard; });
+    const auto offersMoveFill = [&] {
+        const std::vector<SplitStrategy> offered = control.availableStrategies();
+        return std::ranges::find(offered, moveFill) != offered.end();
+    };
+    control.appeared();
+    test::settle();
+    EXPECT_FALSE(offersMoveFill()) << "no fill";
+
+    split.editor->setRenderStyle(split.source, {.fill = FillStyle::stipple()});
+    EXPECT_FALSE(offersMoveFill()) << "not measured yet";
+    test::settle();
+    EXPECT_TRUE(offersMoveFill()) << "closed cells";
+    EXPECT_EQ(heard, 1);
+    control.setStrategy(moveFill);
+
+    // A selection that keeps no cell leaves nothing to fill, and the strategy chosen falls back to none.
+    split.editor->setInterleaveSelection(split.source, LayerInterleaveSelection{.cycleLength = 1000, .residue = 999});
+    test::settle();
+    EXPECT_FALSE(offersMoveFill());
+    EXPECT_EQ(control.controls().strategy, none);
+    EXPECT_EQ(heard, 2);
+
+    control.disappeared();
+    split.editor->setInterleaveSelection(split.source, std::nullopt);
+    test::settle();
+    EXPECT_EQ(heard, 2) << "measured only on screen";
+    control.appeared();
+    test::settle();
+    EXPECT_TRUE(offersMoveFill());
+    EXPECT_EQ(heard, 3);
+}
+
 TEST(SplitPreviewControlTest, ClampsEveryParameterToWhatTheLayerAllows) {
     auto contours = std::make_shared<ContourFieldConfig>();
     contours->levelCount = 6;
