@@ -157,6 +157,18 @@ struct SegmentPoints {
     std::size_t size = 0;
 };
 
+/// The points of a segment that starts at `current`: a close is a line back to `start`.
+SegmentPoints segmentOf(const platform::PathElement& element, Point current, Point start) {
+    SegmentPoints segment;
+    segment.points[segment.size++] = current;
+    if (element.verb == PathVerb::close)
+        segment.points[segment.size++] = start;
+    else
+        for (const Point point : element.points)
+            segment.points[segment.size++] = point;
+    return segment;
+}
+
 /// Calls `visit(subpath, step, segment)` for every segment of the path, a close as a line back to its start.
 void forEachSegment(const Path& path, auto visit) {
     std::size_t subpath = 0;
@@ -170,13 +182,7 @@ void forEachSegment(const Path& path, auto visit) {
             ++subpath;
             continue;
         }
-        SegmentPoints segment;
-        segment.points[segment.size++] = current;
-        if (element.verb == PathVerb::close)
-            segment.points[segment.size++] = start;
-        else
-            for (const Point point : element.points)
-                segment.points[segment.size++] = point;
+        const SegmentPoints segment = segmentOf(element, current, start);
         current = segment.points[segment.size - 1];
         visit(subpath - 1, step++, segment);
     }
@@ -419,13 +425,7 @@ Path keepingHeldJoined(const Path& path, const HeldSubpaths& held) {
             finish();
             start = current = element.points[0];
         } else {
-            SegmentPoints segment;
-            segment.points[segment.size++] = current;
-            if (element.verb == PathVerb::close)
-                segment.points[segment.size++] = start;
-            else
-                for (const Point point : element.points)
-                    segment.points[segment.size++] = point;
+            const SegmentPoints segment = segmentOf(element, current, start);
             current = segment.points[segment.size - 1];
             segments.push_back(segment);
             closes.push_back(element.verb == PathVerb::close);
