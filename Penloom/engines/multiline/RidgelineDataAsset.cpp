@@ -16,8 +16,8 @@ RidgelineDataAsset RidgelineDataAsset::restored(std::optional<std::string> bytes
     try {
         HeightGrid rows = parseRidgelineCSV(*bytes);
         return withContent({std::move(*bytes), std::move(rows), false});
-    } catch (const RidgelineCSVParseError&) {
-        return withContent({.bytes = std::move(*bytes), .isMissing = true});
+    } catch (const RidgelineCSVParseError& error) {
+        return withContent({.bytes = std::move(*bytes), .isMissing = true, .parseFailure = error.kind()});
     }
 }
 

@@ -38,6 +38,11 @@ public:
     [[nodiscard]] std::string_view packageBytes() const noexcept { return content_->bytes; }
     /// Whether the document referred to the table but its data could not be found, read or parsed.
     [[nodiscard]] bool isMissing() const noexcept { return content_->isMissing; }
+    /// Why the package's file gave no table, when it is there but does not parse (as a file of an earlier version
+    /// that took a column of numbers); none when the file is absent or the table was read.
+    [[nodiscard]] std::optional<RidgelineCSVParseError::Kind> parseFailure() const noexcept {
+        return content_->parseFailure;
+    }
 
     /// Compares identity and file name only: a decoded asset equals the same one with its data attached.
     bool operator==(const RidgelineDataAsset& other) const noexcept;
@@ -49,6 +54,7 @@ private:
         std::string bytes;
         HeightGrid rows;
         bool isMissing = false;
+        std::optional<RidgelineCSVParseError::Kind> parseFailure = {};
     };
 
     [[nodiscard]] RidgelineDataAsset withContent(Content content) const;

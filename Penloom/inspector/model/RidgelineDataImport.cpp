@@ -27,8 +27,8 @@ std::string tooLargeFailure() {
 }
 
 /// The text of a table that the reader refused.
-std::string parseFailure(const RidgelineCSVParseError& error) {
-    switch (error.kind()) {
+std::string parseFailure(RidgelineCSVParseError::Kind kind) {
+    switch (kind) {
     case RidgelineCSVParseError::Kind::tooLarge:
         return tooLargeFailure();
     case RidgelineCSVParseError::Kind::singleValueRows:
@@ -54,13 +54,16 @@ std::variant<RidgelineDataAsset, std::string> parsed(std::string fileName, std::
     try {
         return RidgelineDataAsset::imported(std::move(fileName), std::move(bytes));
     } catch (const RidgelineCSVParseError& error) {
-        return parseFailure(error);
+        return parseFailure(error.kind());
     }
 }
 
 }  // namespace
 
 RidgelineDataImport::Status RidgelineDataImport::status(const RidgelineDataAsset& asset) {
+    // The package holds the file, but it gives no table: the reason is the one an import of it is given.
+    if (const std::optional<RidgelineCSVParseError::Kind> failure = asset.parseFailure(); failure && asset.isMissing())
+        return {.warning = parseFailure(*failure)};
     if (asset.rows().empty() || asset.isMissing())
         return {.warning = localizedString(asset.originalFilename.empty()
                                                ? "Inspector.Pattern.ridgelineCustomNoDataLabel"

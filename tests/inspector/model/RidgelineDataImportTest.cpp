@@ -6,6 +6,7 @@
 #include "platform/base/Rounding.h"
 #include "platform/system/Bundle.h"
 #include "platform/system/TemporaryDirectory.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/document/SampleDocument.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,39 @@ TEST_F(RidgelineDataImportTest, StatusTellsAPlaceholderALostTableAndALoadedOneAp
                                             std::int64_t{300}));
     EXPECT_NE(loaded.shape.find("120"), std::string::npos);
     EXPECT_NE(loaded.shape.find("300"), std::string::npos);
+}
+
+// Earlier versions imported a column of numbers as rows of one value; such a document reopens without a table. The
+// package holds the file, so the inspector says why it gives none, as an import of it would, and a save keeps it.
+TEST_F(RidgelineDataImportTest, AReopenedTableThatNoLongerParsesIsToldWhyAndKept) {
+    const std::filesystem::path package = folder.path() / "one-column-table.penloom";
+    std::filesystem::copy(test::fixturePath("documents/one-column-table.penloom"), package,
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path table = package / "assets" / "0000000A-0000-4000-8000-000000000001.csv";
+    const std::shared_ptr<PenloomDocument> reopened = PenloomDocument::open(package);
+    const auto& config =
+        dynamic_cast<const RidgelineConfig&>(*reopened->model().layers.at(0)->body().pattern()->config);
+    EXPECT_EQ(config.source.asset.originalFilename, "h.csv");
+    EXPECT_TRUE(config.source.asset.rows().empty());
+    EXPECT_EQ(RidgelineDataImport::status(config.source.asset).warning,
+              localizedString("Inspector.Pattern.ridgelineImportSingleValueRows"));
+    test::saveAndWait(*reopened, package);
+    EXPECT_EQ(test::contentsOf(table), "5\n6\n7\n");
+
+    // Another table that does not parse is told so; an absent file is missing.
+    struct Case {
+        const char* name;
+        std::optional<std::string> bytes;
+        const char* warning;
+    };
+    const Case cases[] = {{"ragged", "1,2\n3,4,5\n", "Inspector.Pattern.ridgelineImportParseFailed"},
+                          {"words", "north,south\neast,west\n", "Inspector.Pattern.ridgelineImportParseFailed"},
+                          {"absent", std::nullopt, "Inspector.Pattern.ridgelineCustomMissingDataLabel"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RidgelineDataImport::status(config.source.asset.restored(c.bytes)).warning,
+                  localizedString(c.warning));
+    }
 }
 
 TEST_F(RidgelineDataImportTest, TheExampleIsFittedToThePageAndUndoneWithItsScaleInOneStep) {
