@@ -7,6 +7,11 @@
 namespace penloom {
 namespace {
 
+/// The C0 controls and the space, which URL readers strip from both ends of a link.
+bool isURLWhitespace(char c) {
+    return static_cast<unsigned char>(c) <= 0x20;
+}
+
 bool isAsciiAlpha(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -86,6 +91,8 @@ bool isHostName(std::string_view host) {
 }  // namespace
 
 bool hasURLScheme(std::string_view text) {
+    while (!text.empty() && isURLWhitespace(text.front()))
+        text.remove_prefix(1);
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos || colon == 0 || !isAsciiAlpha(text.front()))
         return false;

@@ -7,6 +7,8 @@
 namespace penloom {
 
 /// Whether `text` starts with a URL scheme and its colon ("https:", "mailto:"): a link, whether or not it is opened.
+/// The spaces and control characters that URL readers skip before the scheme are skipped here too, so that "\thttps:"
+/// is a link (which `openableLink` refuses), not a text that is no URL at all.
 [[nodiscard]] bool hasURLScheme(std::string_view text);
 
 /// A web address that the program opens in the browser, taken apart once: the parts that decide whether a link is

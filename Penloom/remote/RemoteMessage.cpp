@@ -50,7 +50,8 @@ RemoteMessage RemoteMessage::fromJson(const JsonReader& json) {
         const auto text = url->as<std::string>();
         if (!hasURLScheme(text))
             url->fail("must be an absolute URL");
-        // A link that the program does not open (mailto:, javascript:, file:) drops that link, not the message.
+        // A link that the program does not open (mailto:, javascript:, file:, one with a tab or a line break before
+        // its scheme) drops that link, not the message.
         if (std::optional<OpenableLink> link = openableLink(text))
             message.content.urlButtonURL = std::move(link->text);
     }

@@ -41,10 +41,21 @@ TEST(RemoteConfigTest, AnyBadMemberFailsTheWholeDocument) {
 }
 
 // A link that the program does not open costs that link alone, never the other messages, toggles and addresses.
+// Spaces and control characters around a link are not trimmed into another link: it is dropped.
 TEST(RemoteConfigTest, ALinkThatIsNotOpenedIsDroppedAlone) {
-    for (const char* link : {"mailto:news@example.org", "javascript:alert(1)", "file:///etc/passwd", "smb://h/s",
-                             "https://example.com/?q=<script>"}) {
-        SCOPED_TRACE(link);
+    const std::string links[] = {"mailto:news@example.org",
+                                 "javascript:alert(1)",
+                                 "file:///etc/passwd",
+                                 "smb://h/s",
+                                 "https://example.com/?q=<script>",
+                                 "\thttps://example.org/",
+                                 "\nhttps://example.org/",
+                                 "\r\nhttps://example.org/",
+                                 " https://example.org/",
+                                 std::string("\0https://example.org/", 21),
+                                 "https://example.org/\n"};
+    for (const std::string& link : links) {
+        SCOPED_TRACE(platform::JsonValue(link).dump());
         const RemoteConfig config = RemoteConfig::decode(
             R"({"featureToggles": {"feedback": {"value": true}}, "urls": {"feedbackAPI": "https://example.org/api"},
                 "messages": [{"id": 1, "content": {"title": {"en": "T"}, "body": {"en": "B"},

@@ -50,6 +50,8 @@ TEST(RemoteMessageTest, RejectsIncompleteRecords) {
              std::string(R"({"id": 1, "content": {"title": {"en": 3}, "body": {}}, "display": {"type": "alert"}})"),
              std::string(R"({"id": 1, "content": {"title": {}, "body": {}, "urlButtonURL": "no url"},
                              "display": {"type": "alert"}})"),
+             std::string(R"({"id": 1, "content": {"title": {}, "body": {}, "urlButtonURL": "\tno url"},
+                             "display": {"type": "alert"}})"),
          }) {
         SCOPED_TRACE(json);
         EXPECT_THROW((void)platform::decodeJson<RemoteMessage>(json), platform::JsonError);
