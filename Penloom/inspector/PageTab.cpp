@@ -12,11 +12,13 @@
 #include "Penloom/widgets/SegmentedControl.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace penloom {
@@ -98,6 +100,13 @@ PageTab::PageTab(DocumentEditor& editor, QWidget* parent)
         }
     });
     documentConnection_ = editor.document()->changed.connect([this] { refresh(); });
+    // The paper sizes and the unit are settings, which may change on any thread.
+    settingsConnection_ = AppSettings::appSettingsDidChange().connect([self = QPointer(this)] {
+        QMetaObject::invokeMethod(qApp, [self] {
+            if (self)
+                self->refresh();
+        });
+    });
     refresh();
 }
 

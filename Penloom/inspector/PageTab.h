@@ -15,7 +15,8 @@ class MarginField;
 class SegmentedControl;
 
 /// The page tab: paper size, orientation and the paper's colour, then the four margins, each header with a reset.
-/// Every edit is one undo step. It follows the page, an undo included, without disturbing a field being typed in.
+/// Every edit is one undo step. It follows the page, an undo included, and the paper sizes of the settings, without
+/// disturbing a field being typed in.
 class PageTab : public QWidget {
     Q_OBJECT
 
@@ -47,6 +48,7 @@ private:
     std::array<MarginField*, 4> margins_{};
     std::optional<LengthUnit> shownUnit_;
     platform::Connection documentConnection_;
+    platform::Connection settingsConnection_;
 };
 
 }  // namespace penloom

@@ -33,6 +33,22 @@ TEST_F(PageTabTest, ListsEveryStandardSizeWithTheA4PageSelected) {
     EXPECT_TRUE(tab.paperSizeBox().currentText().startsWith("A4"));
 }
 
+// A size added or removed in the settings is in the list at once, with the page's own size still the one chosen.
+TEST_F(PageTabTest, TheListFollowsThePaperSizesOfTheSettings) {
+    const auto offers = [&](const char* name) {
+        QCoreApplication::processEvents();
+        return tab.paperSizeBox().findText(name, Qt::MatchStartsWith) != -1;
+    };
+    PageSettings::setCustomPaperSizes({{platform::Uuid::random(), "Postcard", 105, 148}});
+    EXPECT_TRUE(offers("Postcard"));
+    EXPECT_EQ(tab.paperSizeBox().count(), 19);
+    EXPECT_TRUE(tab.paperSizeBox().currentText().startsWith("A4"));
+    PageSettings::setCustomPaperSizes({});
+    EXPECT_FALSE(offers("Postcard"));
+    EXPECT_EQ(tab.paperSizeBox().count(), 18);
+    EXPECT_FALSE(undoManager.canUndo());
+}
+
 TEST_F(PageTabTest, ALongCustomPaperNameIsShortenedBeforeItsSize) {
     AppSettings::setDisplayUnit(LengthUnit::millimeters);
     PageSettings::setCustomPaperSizes({{platform::Uuid::random(), test::kLongPaperName, 210, 297}});
