@@ -312,15 +312,33 @@ void DocumentEditor::closeOpenEdit() {
 }
 
 void DocumentEditor::commit(std::string actionKey) {
+    commitSelecting(std::move(actionKey), nullptr, {});
+}
+
+void DocumentEditor::commit(std::string actionKey, DocumentSelection& selection,
+                            std::set<platform::Uuid> selectedBefore) {
+    commitSelecting(std::move(actionKey), &selection, std::move(selectedBefore));
+}
+
+void DocumentEditor::commitSelecting(std::string actionKey, DocumentSelection* selection,
+                                     std::set<platform::Uuid> selectedBefore) {
     assert(isEditing());
     const std::shared_ptr<const State> before = std::exchange(before_, nullptr);
     auto after = std::make_shared<const State>(State::capture(model()));
     if (!undoManager_ || before->isIdentical(*after))
         return;
-    recordStep(
-        document_, undoManager_, std::move(actionKey),
-        [after](PenloomDocument& document) { after->restore(document.model_); },
-        [before](PenloomDocument& document) { before->restore(document.model_); });
+    const auto restoring = [selection](std::shared_ptr<const State> state, std::set<platform::Uuid> selected) {
+        // The layers are selected once they are in the list again and before the change is announced, so that what
+        // follows the document finds them selected.
+        return [selection, state = std::move(state), selected = std::move(selected)](PenloomDocument& document) {
+            state->restore(document.model_);
+            if (selection)
+                selection->setSelectedLayerIDs(selected);
+        };
+    };
+    std::set<platform::Uuid> selectedAfter = selection ? selection->selectedLayerIDs() : std::set<platform::Uuid>();
+    recordStep(document_, undoManager_, std::move(actionKey), restoring(std::move(after), std::move(selectedAfter)),
+               restoring(before, std::move(selectedBefore)));
 }
 
 void DocumentEditor::cancelEdit() {

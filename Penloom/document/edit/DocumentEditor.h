@@ -87,6 +87,9 @@ public:
     void beginEdit(std::string actionKey = "Undo.changeContent");
     /// Ends the edit with one step named `actionKey`, none when the document is as it was noted.
     void commit(std::string actionKey);
+    /// The same, with a step that also brings back which layers `selection` holds: undo selects `selectedBefore`
+    /// once the layers are back, redo what is selected now. `selection` must outlive the step, as the manager must.
+    void commit(std::string actionKey, DocumentSelection& selection, std::set<platform::Uuid> selectedBefore);
     /// Ends the edit by bringing the noted document back, without a step.
     void cancelEdit();
     [[nodiscard]] bool isEditing() const noexcept { return before_ != nullptr; }
@@ -103,6 +106,8 @@ private:
 
     /// Runs `apply`, then treats it as `applied` does.
     void perform(std::string actionKey, Change apply, Change revert);
+    /// `commit`, bringing back the selected layers when there is a selection.
+    void commitSelecting(std::string actionKey, DocumentSelection* selection, std::set<platform::Uuid> selectedBefore);
     /// Announces a change that has been made and records a step that runs `revert` on undo and `apply` on redo.
     void applied(std::string actionKey, Change apply, Change revert);
     template <auto getter, auto setter, typename Value>

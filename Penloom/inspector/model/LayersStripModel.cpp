@@ -45,11 +45,13 @@ void LayersStripModel::deleteSelectedLayers() {
     if (selection_.selectedLayerIDs().empty() || selection_.selectedLayerIDs().size() >= layers().size() ||
         doomed.size() >= layers().size() || doomed.empty())
         return;
-    asOneStep(editor_, "Undo.deleteLayer", [&] {
-        for (const LayerPtr& layer : doomed)
-            editor_.removeLayer(layer);
-    });
+    std::set<platform::Uuid> selected = selection_.selectedLayerIDs();
+    editor_.closeOpenEdit();
+    editor_.beginEdit("Undo.deleteLayer");
+    for (const LayerPtr& layer : doomed)
+        editor_.removeLayer(layer);
     selection_.selectFirstLayer(layers());
+    editor_.commit("Undo.deleteLayer", selection_, std::move(selected));
 }
 
 void LayersStripModel::removeSelectedMask() {

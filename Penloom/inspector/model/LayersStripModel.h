@@ -32,7 +32,7 @@ public:
     [[nodiscard]] bool canDuplicateLayer() const;
 
     /// Removes the selected layers as one step "Undo.deleteLayer", unless that would leave none, then selects the
-    /// first. Undo does not change the selection.
+    /// first. Undo brings them back selected; redo selects the first again.
     void deleteSelectedLayers();
     /// Removes the selected mask of the one selected layer ("Undo.removeMask").
     void removeSelectedMask();

@@ -50,6 +50,38 @@ TEST_F(LayersStripModelTest, DeletingTheTopTwoIsOneStepThatUndoRestoresWithTheSa
     EXPECT_EQ(document->model().layers.size(), 3u);
 }
 
+// Undo brings the deleted layers back selected, and redo selects what the deletion did. Whatever follows the
+// selection finds the selected layers in the document.
+TEST_F(LayersStripModelTest, UndoingADeletionSelectsTheLayersItBringsBack) {
+    const std::vector<LayerPtr> before = document->model().layers;
+    bool selectedLayersAreThere = true;
+    const platform::Connection followed = selection.selectedLayerIDsChanged.connect([&] {
+        selectedLayersAreThere = selectedLayersAreThere && selection.selectedLayers(document->model().layers).size() ==
+                                                               selection.selectedLayerIDs().size();
+    });
+    const std::pair<const char*, std::set<platform::Uuid>> cases[] = {
+        {"the first", test::layerIDs(before, {0})},
+        {"one in the middle", test::layerIDs(before, {2})},
+        {"the last", test::layerIDs(before, {4})},
+        {"two apart", test::layerIDs(before, {1, 3})},
+    };
+    for (const auto& [name, deleted] : cases) {
+        SCOPED_TRACE(name);
+        selection.setSelectedLayerIDs(deleted);
+        model.deleteSelectedLayers();
+        const std::set<platform::Uuid> afterDeletion = selection.selectedLayerIDs();
+        ASSERT_EQ(afterDeletion, std::set{document->model().layers.front()->id()});
+        undoManager.undo();
+        EXPECT_EQ(document->model().layers, before);
+        EXPECT_EQ(selection.selectedLayerIDs(), deleted);
+        undoManager.redo();
+        EXPECT_EQ(selection.selectedLayerIDs(), afterDeletion);
+        undoManager.undo();
+        EXPECT_EQ(selection.selectedLayerIDs(), deleted);
+        EXPECT_TRUE(selectedLayersAreThere);
+    }
+}
+
 TEST_F(LayersStripModelTest, DeletingNeverLeavesTheDocumentEmpty) {
     select({0, 1, 2, 3, 4});
     EXPECT_TRUE(model.canDeleteLayers());
