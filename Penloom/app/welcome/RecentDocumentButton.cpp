@@ -133,8 +133,12 @@ void RecentDocumentButton::paintEvent(QPaintEvent*) {
 
     const QRect nameRect(0, areaHeight_ + kNameSpacing, width(), fontMetrics().height());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(text(), Qt::ElideRight, nameRect.width()));
+    painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, shownName());
+}
+
+QString RecentDocumentButton::shownName() const {
+    // Documents are often named alike from the start ("Plot 2024-05-01", "Plot 2024-05-02"): the end tells them apart.
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, width());
 }
 
 }  // namespace penloom

@@ -30,6 +30,8 @@ public:
     /// The tile's height with the thumbnail's area that high: the area and the name below it.
     [[nodiscard]] int heightForArea(int areaHeight) const;
     [[nodiscard]] bool isHovered() const noexcept { return hovered_; }
+    /// The name below the thumbnail, cut short in the middle when it is wider than the tile.
+    [[nodiscard]] QString shownName() const;
 
     [[nodiscard]] QSize sizeHint() const override;
 

@@ -26,6 +26,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace penloom {
 namespace {
 namespace fs = std::filesystem;
@@ -177,6 +179,30 @@ TEST_F(WelcomeWindowTest, RecentDocumentsShowTheirPagesAndOpenOnAClick) {
     EXPECT_EQ(shownWelcome(), nullptr);
     ASSERT_EQ(app.windows().size(), 1U);
     EXPECT_EQ(app.windows()[0]->session().path(), wide);
+}
+
+// A tall page's tile is 99 points wide, too narrow for these names: they are cut short in the middle and keep the ends
+// that tell them apart.
+TEST_F(WelcomeWindowTest, RecentDocumentsNamedAlikeKeepTheEndsThatTellThemApart) {
+    for (const char* name : {"recent-document-of-the-studio-1.penloom", "recent-document-of-the-studio-2.penloom",
+                             "recent-document-of-the-studio-3.penloom"})
+        RecentDocuments::note(savedPackage(name, {595, 842}));
+    app.launch({});
+    ASSERT_NE(shownWelcome(), nullptr);
+    layOut();
+    const std::vector<RecentDocumentButton*> tiles = shownWelcome()->recentFiles().tiles();
+    ASSERT_EQ(tiles.size(), 3U);
+    std::set<QString> shown;
+    for (const RecentDocumentButton* tile : tiles) {
+        SCOPED_TRACE(tile->text().toStdString());
+        const QString name = tile->shownName();
+        EXPECT_NE(name, tile->text());
+        EXPECT_TRUE(name.startsWith("rec")) << name.toStdString();
+        EXPECT_TRUE(name.endsWith(tile->text().right(3))) << name.toStdString();
+        EXPECT_LE(tile->fontMetrics().horizontalAdvance(name), tile->width());
+        shown.insert(name);
+    }
+    EXPECT_EQ(shown.size(), 3U);
 }
 
 // A 1600 × 1000 pixel screen at 2× leaves 800 × 500 points, less than the window wants: the recent documents give up
