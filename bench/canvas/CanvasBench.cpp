@@ -62,8 +62,8 @@ void CanvasZoomFrame(benchmark::State& state) {
 }
 BENCHMARK(CanvasZoomFrame)->ArgName("pixelRatio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-/// A frame while the pool rebuilds pictures without pause, as after an edit of a heavy layer. Run it on the cores the
-/// goal names: `taskset -c 0-3 penloom-bench --benchmark_filter=CanvasFrameDuringRebuild`.
+/// A frame while the pool rebuilds pictures without pause, as after an edit of a heavy layer. Run it on four cores,
+/// which the four rebuilds fill: `taskset -c 0-3 penloom-bench --benchmark_filter=CanvasFrameDuringRebuild`.
 void CanvasFrameDuringRebuild(benchmark::State& state) {
     SettledCanvas canvas(state);
     const SharedStrokes strokes = CanvasScene(millionSegmentDocument()).strokes();

@@ -24,8 +24,8 @@ constexpr int kDragEvents = 120;
 /// the same pace, as a screen refreshes: how many of its frames show a new drawing each second (60 when every value
 /// shows). The engine, the picture and the frames all count. Every value must draw another picture: lines past
 /// 360° / "Phase Shift" retrace the first ones, so `atTheDefaultStep` drags the default between 10 and 24 lines at its
-/// 15° step, and `atAFineStep` between 24 and 63 lines at 4.5°, up to 2.6 times the default's ink. Run it on the cores
-/// the goal names: `taskset -c 0-3 penloom-bench --benchmark_filter=guillocheLinesDragOnCanvas`.
+/// 15° step, and `atAFineStep` between 24 and 63 lines at 4.5°, up to 2.6 times the default's ink. Run it on four
+/// cores, as the figures below were: `taskset -c 0-3 penloom-bench --benchmark_filter=guillocheLinesDragOnCanvas`.
 // Release, 4 cores of a quiet machine: 61.8 a second at the default step and 55–58 at the fine step (21 on one core).
 // Dragging through 10…69 lines at the default step, as this benchmark first did, showed 16 a second: 46 of its 60
 // values drew the 24 lines again.
