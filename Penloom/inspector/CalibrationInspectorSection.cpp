@@ -2,6 +2,7 @@
 
 #include "OrvaneCore/ui/style/Icons.h"
 #include "OrvaneCore/ui/style/PaletteColors.h"
+#include "Penloom/inspector/SectionSpacing.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>
@@ -20,7 +21,7 @@ CalibrationInspectorSection::CalibrationInspectorSection(QWidget* parent)
     : QWidget(parent), icon_(new QLabel), title_(new QLabel(localizedText("Inspector.Tab.calibrationLabel"))),
       info_(new QLabel(localizedText("Inspector.Calibration.info"))) {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 10, 12, 12);
+    setSectionMargins(*column);
     column->setSpacing(8);
 
     auto* header = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "Penloom/inspector/ResettableSectionHeader.h"
 #include "Penloom/inspector/SchemaParameterView.h"
+#include "Penloom/inspector/SectionSpacing.h"
 #include "Penloom/inspector/model/CityscapeEditorModel.h"
 #include "Penloom/patterns/shapes/CityscapeConfig.h"
 #include "Penloom/widgets/LocalizedText.h"
@@ -30,7 +31,7 @@ CityscapeEditor::CityscapeEditor(LayerPtr layer, PatternEditProtocol& protocol, 
         auto* rows = new SchemaParameterView(binding, std::move(group.rows));
         auto* body = new QWidget;
         auto* sectionColumn = new QVBoxLayout(body);
-        sectionColumn->setContentsMargins(12, 10, 12, 12);
+        setSectionMargins(*sectionColumn);
         sectionColumn->setSpacing(10);
         sectionColumn->addWidget(header);
         sectionColumn->addWidget(rows);

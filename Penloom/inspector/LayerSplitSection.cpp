@@ -3,6 +3,7 @@
 #include "OrvaneCore/ui/style/Icons.h"
 #include "Penloom/inspector/ParameterControl.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
+#include "Penloom/inspector/SectionSpacing.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>
@@ -22,7 +23,7 @@ LayerSplitSection::LayerSplitSection(LayerPtr layer, DocumentEditor& editor, QWi
                                           })),
       picker_(new QComboBox), rows_(new QVBoxLayout) {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 10, 12, 12);
+    setSectionMargins(*column);
     column->setSpacing(10);
     column->addWidget(header_);
 

@@ -2,10 +2,11 @@
 
 #include "OrvaneCore/ui/style/Icons.h"
 #include "Penloom/inspector/MaskRow.h"
+#include "Penloom/inspector/ResettableSectionHeader.h"
+#include "Penloom/inspector/SectionSpacing.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 
@@ -15,13 +16,9 @@ MasksSection::MasksSection(LayerPtr layer, DocumentEditor& editor, DocumentSelec
     : QWidget(parent), model_(std::move(layer), editor, selection), selection_(selection),
       rowsLayout_(new QVBoxLayout), add_(new QToolButton) {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 8);
+    setSectionMargins(*column);
     column->setSpacing(4);
-    auto* header = new QLabel(localizedText("Inspector.Masks.header"));
-    QFont bold = header->font();
-    bold.setBold(true);
-    header->setFont(bold);
-    column->addWidget(header);
+    column->addWidget(new ResettableSectionHeader(localizedText("Inspector.Masks.header"), {}, {}));
     rowsLayout_->setContentsMargins(0, 0, 0, 0);
     rowsLayout_->setSpacing(2);
     column->addLayout(rowsLayout_);

@@ -6,6 +6,7 @@
 #include "Penloom/foundation/ColorText.h"
 #include "Penloom/inspector/MarginField.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
+#include "Penloom/inspector/SectionSpacing.h"
 #include "Penloom/widgets/ColorSwatch.h"
 #include "Penloom/widgets/LocalizedText.h"
 #include "Penloom/widgets/PaperSizePicker.h"
@@ -51,7 +52,7 @@ PageTab::PageTab(DocumentEditor& editor, QWidget* parent)
         return chosen.isValid() ? std::optional(chosen) : std::nullopt;
     };
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 8);
+    setSectionMargins(*column);
     column->setSpacing(8);
 
     column->addWidget(
@@ -71,8 +72,8 @@ PageTab::PageTab(DocumentEditor& editor, QWidget* parent)
     paper->addRow(localizedText("Inspector.Document.backgroundColorLabel"), color_);
     column->addLayout(paper);
 
-    column->addWidget(
-        new ResettableSectionHeader(localizedText("Inspector.Document.marginsHeader"), {}, [this] { resetMargins(); }));
+    addSectionHeader(*column, new ResettableSectionHeader(localizedText("Inspector.Document.marginsHeader"), {},
+                                                          [this] { resetMargins(); }));
     auto* grid = new QGridLayout;
     for (std::size_t i = 0; i < 4; ++i) {
         const PageTabModel::Side side = kSides[i];

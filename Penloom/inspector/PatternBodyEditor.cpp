@@ -7,6 +7,7 @@
 #include "Penloom/inspector/LayerSplitSection.h"
 #include "Penloom/inspector/PatternKindMenu.h"
 #include "Penloom/inspector/SchemaPatternSection.h"
+#include "Penloom/inspector/SectionSpacing.h"
 #include "Penloom/inspector/model/PatternKindChange.h"
 #include "Penloom/patterns/registry/PatternConfigTypes.h"
 #include "Penloom/widgets/LocalizedText.h"
@@ -41,7 +42,8 @@ PatternBodyEditor::PatternBodyEditor(LayerPtr layer, PatternEditProtocol& protoc
                                " padding: 10px 14px; text-align: left; color: palette(window-text); }"
                                "QToolButton:focus { background: palette(alternate-base); }");
     auto* header = new QHBoxLayout;
-    header->setContentsMargins(16, 12, 16, 4);
+    // As far above the kind's first section header as the sections stand apart.
+    header->setContentsMargins(16, 12, 16, kSectionHeaderSpacing / 2);
     header->addWidget(kindButton_);
     column->addLayout(header);
 

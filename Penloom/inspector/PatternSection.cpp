@@ -1,6 +1,7 @@
 #include "Penloom/inspector/PatternSection.h"
 
 #include "Penloom/inspector/ResettableSectionHeader.h"
+#include "Penloom/inspector/SectionSpacing.h"
 
 #include <QBoxLayout>
 
@@ -29,7 +30,7 @@ void PatternSection::build() {
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(body_);
     auto* column = new QVBoxLayout(body_);
-    column->setContentsMargins(12, 10, 12, 12);
+    setSectionMargins(*column);
     column->setSpacing(10);
     column->addWidget(header_);
     content_->setContentsMargins(0, 0, 0, 0);

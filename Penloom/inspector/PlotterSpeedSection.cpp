@@ -2,6 +2,8 @@
 
 #include "OrvaneCore/ui/style/TextStyle.h"
 #include "Penloom/inspector/ParameterControl.h"
+#include "Penloom/inspector/ResettableSectionHeader.h"
+#include "Penloom/inspector/SectionSpacing.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>
@@ -15,10 +17,9 @@ PlotterSpeedSection::PlotterSpeedSection(DocumentEditor& editor, DocumentSelecti
     : QWidget(parent), model_(editor, selection),
       switch_(new QCheckBox(localizedText("Inspector.Style.plotterSpeedCustomLabel"))) {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 8);
+    setSectionMargins(*column);
     column->setSpacing(4);
-    column->addWidget(orvane::makeLabel(localizedText("Inspector.Style.plotterSpeedHeader"),
-                                        orvane::TextStyle::headline));
+    column->addWidget(new ResettableSectionHeader(localizedText("Inspector.Style.plotterSpeedHeader"), {}, {}));
     column->addWidget(switch_);
     QLabel* caption =
         orvane::makeSecondaryLabel(localizedText("Inspector.Style.plotterSpeedCustomCaption"), orvane::TextStyle::footnote);

@@ -116,6 +116,8 @@ void RenderStyleParameterRows::rebuild() {
         layout_->addWidget(control);
         controls_.push_back(control);
     }
+    // A kind without rows takes no room, nor the spacing below its picker.
+    setHidden(controls_.empty());
 }
 
 }  // namespace penloom

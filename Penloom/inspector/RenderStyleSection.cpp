@@ -2,6 +2,7 @@
 
 #include "Penloom/inspector/RenderStyleParameterRows.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
+#include "Penloom/inspector/SectionSpacing.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>
@@ -43,8 +44,9 @@ int kindOf(const RenderStyle& style, RenderStylePart part) {
 RenderStyleSection::RenderStyleSection(DocumentEditor& editor, DocumentSelection& selection, QWidget* parent)
     : QWidget(parent), binding_(editor, selection) {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 8);
-    column->setSpacing(10);
+    setSectionMargins(*column);
+    // Each part starts with its header; the fill's may be hidden.
+    column->setSpacing(kSectionHeaderSpacing);
     const std::function<void()> resets[] = {
         [this] { binding_.setLineKind(LineKind::plain); },
         [this] { binding_.setFillKind(FillKind::none); },

@@ -2,6 +2,7 @@
 
 #include "OrvaneCore/ui/bridge/QtText.h"
 #include "OrvaneCore/ui/style/PaletteColors.h"
+#include "Penloom/inspector/SectionSpacing.h"
 #include "Penloom/inspector/WarningLabel.h"
 #include "Penloom/inspector/model/SVGReplacement.h"
 #include "Penloom/widgets/LocalizedText.h"
@@ -38,7 +39,7 @@ SVGLayerSection::SVGLayerSection(LayerPtr layer, PatternEditProtocol& protocol, 
     };
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 12, 12, 12);
+    setSectionMargins(*column);
     column->setSpacing(8);
     auto* header = new QLabel(localizedText("Inspector.Tab.svgLabel"));
     QFont bold = header->font();

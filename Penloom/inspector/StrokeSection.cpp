@@ -5,6 +5,7 @@
 #include "Penloom/foundation/ColorText.h"
 #include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
+#include "Penloom/inspector/SectionSpacing.h"
 #include "Penloom/widgets/ColorSwatch.h"
 #include "Penloom/widgets/LocalizedText.h"
 
@@ -39,7 +40,7 @@ StrokeSection::StrokeSection(StyleTabModel& model, QWidget* parent)
         return chosen.isValid() ? std::optional(chosen) : std::nullopt;
     };
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 8);
+    setSectionMargins(*column);
     column->setSpacing(4);
     column->addWidget(new ResettableSectionHeader(localizedText("Inspector.Tab.strokeLabel"), {}, [this] {
         LayerStrokeStyle defaults;

@@ -28,6 +28,8 @@ StyleTab::StyleTab(DocumentEditor& editor, DocumentSelection& selection, QWidget
       transform_(new TransformSection(model_)), speed_(new PlotterSpeedSection(editor, selection)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
+    // The sections' margins keep them apart, whichever of them show.
+    column->setSpacing(0);
     hint_ = new QWidget;
     auto* hintColumn = new QVBoxLayout(hint_);
     hintColumn->setContentsMargins(16, 24, 16, 24);

@@ -4,9 +4,10 @@
 #include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/ParameterControl.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
-#include "Penloom/widgets/SegmentedControl.h"
+#include "Penloom/inspector/SectionSpacing.h"
 #include "Penloom/inspector/TextSectionRows.h"
 #include "Penloom/widgets/LocalizedText.h"
+#include "Penloom/widgets/SegmentedControl.h"
 
 #include <QBoxLayout>
 
@@ -42,6 +43,7 @@ void TextLayoutControls::build() {
     rows_ = new QWidget;
     auto* rows = new QVBoxLayout(rows_);
     rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(8);
     const bool showsLineRows = model_.showsLineRows();
     builtLineRows_ = showsLineRows;
     builtFontHeight_ = model_.showsFontHeight();
@@ -70,7 +72,7 @@ void TextLayoutControls::build() {
                                           {0.6, 2.5}, 2));
         alignmentHeader_ = new ResettableSectionHeader(localizedText("Inspector.Pattern.textAlignmentSectionHeader"),
                                                        {}, [this] { model_.resetAlignment(); });
-        rows->addWidget(alignmentHeader_);
+        addSectionHeader(*rows, alignmentHeader_);
         horizontal_ = text_rows::segments(
             model_, text_rows::optionKeys<TextHorizontalAlignment>("Pattern.TextAlignment."),
             [](const TextConfig& config) { return static_cast<int>(config.horizontalAlignment); },

@@ -3,6 +3,7 @@
 #include "OrvaneCore/ui/bridge/QtText.h"
 #include "Penloom/inspector/LayerSplitSection.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
+#include "Penloom/inspector/SectionSpacing.h"
 #include "Penloom/inspector/TextLayoutControls.h"
 #include "Penloom/inspector/TextSectionRows.h"
 #include "Penloom/inspector/TextShapeControls.h"
@@ -35,7 +36,8 @@ TextSection::TextSection(LayerPtr layer, PatternEditProtocol& protocol, QWidget*
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     auto* column = new QVBoxLayout;
-    column->setContentsMargins(12, 8, 12, 12);
+    setSectionMargins(*column);
+    column->setSpacing(8);
     outer->addLayout(column);
     column->addWidget(textHeader_);
     editor_->setMinimumHeight(kEditorMinHeight);
@@ -46,8 +48,8 @@ TextSection::TextSection(LayerPtr layer, PatternEditProtocol& protocol, QWidget*
     column->addWidget(editor_);
     fillFontPicker();
     column->addWidget(text_rows::labelled("Inspector.Pattern.textFontLabel", fontPicker_));
-    column->addWidget(shape_);
-    column->addWidget(layout_);
+    addSectionHeader(*column, shape_);
+    addSectionHeader(*column, layout_);
     outer->addWidget(new LayerSplitSection(model_.layer(), protocol.editor()));
     outer->addStretch(1);
     setVisible(model_.isShown());

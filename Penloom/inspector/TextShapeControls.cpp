@@ -87,6 +87,8 @@ void TextShapeControls::buildRows() {
         break;
     }
     column_->addWidget(rows_);
+    // An empty row would take the column's spacing below the picker.
+    rows_->setHidden(rows->isEmpty());
 }
 
 }  // namespace penloom

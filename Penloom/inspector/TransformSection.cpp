@@ -4,6 +4,7 @@
 #include "Penloom/inspector/ParameterControl.h"
 #include "Penloom/inspector/PositionAnchorPicker.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
+#include "Penloom/inspector/SectionSpacing.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>
@@ -19,7 +20,7 @@ constexpr platform::ClosedRange<double> kGestureScaleLimits{0.01, 1000};
 
 TransformSection::TransformSection(StyleTabModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 8);
+    setSectionMargins(*column);
     column->setSpacing(4);
     column->addWidget(new ResettableSectionHeader(localizedText("Inspector.Style.transformHeader"), {}, [this] {
         model_.resetTransform();
