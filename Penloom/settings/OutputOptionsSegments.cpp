@@ -7,6 +7,7 @@
 #include "Penloom/foundation/ColorText.h"
 #include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
+#include "Penloom/inspector/SectionSpacing.h"
 #include "Penloom/settings/CustomFontSheet.h"
 #include "Penloom/settings/CustomPaperSizeSheet.h"
 #include "Penloom/settings/SettingsRows.h"
@@ -124,8 +125,8 @@ PaperSegment::PaperSegment(QWidget* parent)
     layout->addWidget(sizes_);
     layout->addWidget(add_, 0, Qt::AlignLeading);
 
-    layout->addWidget(new ResettableSectionHeader(localizedText("Settings.OutputOptions.paperDefaultsSection"), {},
-                                                  [] { PaperOptions::resetPaperDefaults(); }));
+    addSectionHeader(*layout, new ResettableSectionHeader(localizedText("Settings.OutputOptions.paperDefaultsSection"),
+                                                          {}, [] { PaperOptions::resetPaperDefaults(); }));
     auto* defaults = new QFormLayout;
     defaults->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     paper_->setAccessibleName(localizedText("Settings.OutputOptions.paperSizeLabel"));
@@ -142,8 +143,8 @@ PaperSegment::PaperSegment(QWidget* parent)
     defaults->addRow(localizedText("Settings.OutputOptions.colorLabel"), color_);
     layout->addLayout(defaults);
 
-    layout->addWidget(new ResettableSectionHeader(localizedText("Settings.OutputOptions.marginDefaultsSection"), {},
-                                                  [] { PaperOptions::resetMarginDefaults(); }));
+    addSectionHeader(*layout, new ResettableSectionHeader(localizedText("Settings.OutputOptions.marginDefaultsSection"),
+                                                          {}, [] { PaperOptions::resetMarginDefaults(); }));
     for (std::size_t i = 0; i < std::size(kSides); ++i) {
         const auto side = kSides[i];
         margins_[i] = new LengthParameterControl(
@@ -283,8 +284,8 @@ FontSegment::FontSegment(QWidget* parent)
                                                   [] { FontOptions::resetFontList(); }));
     layout->addWidget(fonts_);
     layout->addWidget(add_, 0, Qt::AlignLeading);
-    layout->addWidget(new ResettableSectionHeader(localizedText("Settings.OutputOptions.fontDefaultsSection"), {},
-                                                  [] { FontOptions::resetFontDefaults(); }));
+    addSectionHeader(*layout, new ResettableSectionHeader(localizedText("Settings.OutputOptions.fontDefaultsSection"),
+                                                          {}, [] { FontOptions::resetFontDefaults(); }));
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     font_->setAccessibleName(localizedText("Settings.OutputOptions.fontLabel"));

@@ -1,54 +1,17 @@
 #include "Penloom/inspector/InspectorPanel.h"
 
-#include "Penloom/inspector/ResettableSectionHeader.h"
 #include "Penloom/inspector/SectionSpacing.h"
 #include "Penloom/patterns/registry/PatternConfigTypes.h"
 #include "platform/base/EnumNames.h"
+#include "tests/inspector/SectionHeaderRooms.h"
 #include "tests/support/document/SampleDocument.h"
 
 #include <QApplication>
-#include <QLabel>
 
 #include <gtest/gtest.h>
 
 namespace penloom {
 namespace {
-
-/// Where `widget` lies in `view`.
-QRect rectIn(const QWidget& widget, const QWidget& view) {
-    return {widget.mapTo(&view, QPoint()), widget.size()};
-}
-
-/// Whether `widget` shows in `view`, takes room and holds no widget that shows: a control, a label, a button.
-bool isShownLeaf(const QWidget& widget, const QWidget& view) {
-    if (!widget.isVisibleTo(&view) || widget.width() == 0 || widget.height() == 0)
-        return false;
-    const QList<QWidget*> children = widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    return std::ranges::none_of(children, [&](const QWidget* child) { return child->isVisibleTo(&view); });
-}
-
-/// For each header below others, the room between its top and the lowest control above it, in points.
-std::vector<std::pair<std::string, int>> roomAboveHeaders(const QWidget& view) {
-    const QList<QWidget*> widgets = view.findChildren<QWidget*>();
-    std::vector<std::pair<std::string, int>> rooms;
-    for (const ResettableSectionHeader* header : view.findChildren<ResettableSectionHeader*>()) {
-        if (!header->isVisibleTo(&view))
-            continue;
-        const QRect place = rectIn(*header, view);
-        std::optional<int> lowest;
-        for (const QWidget* widget : widgets) {
-            if (header->isAncestorOf(widget) || widget->isAncestorOf(header) || widget == header ||
-                !isShownLeaf(*widget, view))
-                continue;
-            const QRect other = rectIn(*widget, view);
-            if (other.bottom() < place.top() && other.right() >= place.left() && other.left() <= place.right())
-                lowest = std::max(lowest.value_or(other.bottom()), other.bottom());
-        }
-        if (lowest)
-            rooms.emplace_back(header->findChild<QLabel*>()->text().toStdString(), place.top() - *lowest - 1);
-    }
-    return rooms;
-}
 
 class SectionHeaderSpacingTest : public testing::Test {
 protected:
@@ -63,7 +26,7 @@ protected:
         panel.selectTab(tab);
         for (int round = 0; round < 3; ++round)
             QApplication::processEvents();
-        return roomAboveHeaders(*panel.tabView());
+        return test::roomAboveSectionHeaders(*panel.tabView());
     }
 
     std::shared_ptr<PenloomDocument> document = PenloomDocument::create(test::sampleModel());

@@ -5,6 +5,7 @@
 #include "Penloom/foundation/AppSettings.h"
 #include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/ResettableSectionHeader.h"
+#include "Penloom/inspector/SectionSpacing.h"
 #include "Penloom/inspector/TristateCheckbox.h"
 #include "Penloom/settings/CustomFontSheet.h"
 #include "Penloom/settings/CustomPaperSizeSheet.h"
@@ -16,6 +17,7 @@
 #include "platform/system/Directories.h"
 #include "platform/system/Files.h"
 #include "tests/inspector/InspectorTestHelpers.h"
+#include "tests/inspector/SectionHeaderRooms.h"
 #include "tests/support/PaperPickerHelpers.h"
 
 #include <QAbstractButton>
@@ -58,6 +60,22 @@ protected:
     }
     std::unique_ptr<OutputOptionsSheet> sheet;
 };
+
+// The headers of the segments stand as far below the controls above them as those of the inspector.
+TEST_F(OutputOptionsTest, EveryHeaderStandsOneSpacingBelowTheControlsAboveIt) {
+    for (int segment = 0; segment < 3; ++segment) {
+        SCOPED_TRACE(segment);
+        sheet->showSegment(segment);
+        QCoreApplication::processEvents();
+        const QWidget* shown = segment == 0   ? static_cast<QWidget*>(&sheet->paper())
+                               : segment == 1 ? static_cast<QWidget*>(&sheet->stroke())
+                                              : static_cast<QWidget*>(&sheet->fonts());
+        const std::vector<std::pair<std::string, int>> rooms = test::roomAboveSectionHeaders(*shown);
+        EXPECT_EQ(rooms.size(), segment == 1 ? 0U : segment == 0 ? 2U : 1U);
+        for (const auto& [title, room] : rooms)
+            EXPECT_EQ(room, kSectionHeaderSpacing) << title;
+    }
+}
 
 TEST_F(OutputOptionsTest, GroupSwitchesTurnWholeGroupsOnAndOffAndDoneNeedsAPaperSize) {
     ToggleList& sizes = sheet->paper().sizes();
