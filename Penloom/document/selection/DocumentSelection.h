@@ -7,7 +7,8 @@
 namespace penloom {
 
 /// Which layers and which mask are selected in one document window. It names them by identity, so one that is gone is
-/// simply not found. Never saved and never undone. Main thread only.
+/// simply not found. Never saved; undo and redo change it only for a step that records it, as a deletion of layers
+/// does. Main thread only.
 class DocumentSelection {
 public:
     /// Emitted after `selectedLayerIDs` has changed.
