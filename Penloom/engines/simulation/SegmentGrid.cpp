@@ -145,7 +145,6 @@ void SegmentGrid::Cell::append(Point start, Point span) {
 }
 
 void SegmentGrid::insert(Point a, Point b) {
-    segments_.push_back({a, b});
     const bool asQueried = a == lastQuery_.a && b == lastQuery_.b;
     const CellBox counted = asQueried ? lastQuery_.counted : cellBox(grid_, a, b);
     for (std::int64_t j = counted.j0; j <= counted.j1; ++j)

@@ -16,10 +16,6 @@ namespace penloom {
 /// truly crosses, and a pair that crosses shares a cell in any layout, so the same crossing is found.
 class SegmentGrid {
 public:
-    struct Segment {
-        platform::Point start, end;
-    };
-
     /// Looks for crossings in the cells that count the work.
     SegmentGrid(double cellSize, const platform::Rect& bounds);
     /// Looks for crossings in finer cells where segments of at most `longestSegment` allow it.
@@ -34,7 +30,6 @@ public:
 
     /// The cells by which the work is counted.
     [[nodiscard]] const BucketGrid& layout() const noexcept { return grid_; }
-    [[nodiscard]] const std::vector<Segment>& segments() const noexcept { return segments_; }
 
 private:
     /// The cells of `layout` that the bounding box of a → b covers, clipped to the grid.
@@ -85,7 +80,6 @@ private:
     BucketGrid grid_;
     BucketGrid search_;
     bool searchesFiner_ = false;
-    std::vector<Segment> segments_;
     std::vector<Tally> tallies_;
     std::vector<Cell> cells_;
     /// The cells of the last query, which a step then drawn as asked inserts into; ends that equal none before the
