@@ -45,16 +45,20 @@ inline void testEntry(Point start, Point e, Point a, Point d, std::optional<doub
 }
 
 #if defined(__x86_64__)
-/// The lanes in which `numerator / denominator` may lie within (0, 1), as `isWithinUnit` tells it.
-[[gnu::target("avx2")]] inline __m256d mayBeWithinUnit(__m256d numerator, __m256d denominator) noexcept {
+/// The lanes in which both `tNumerator / denominator` and `uNumerator / denominator` may lie within (0, 1), as
+/// `isWithinUnit` tells it: each numerator, with the denominator's sign taken off, is above 0 and below the
+/// denominator's size (which NaN never is).
+[[gnu::target("avx2")]] inline __m256d bothMayBeWithinUnit(__m256d tNumerator, __m256d uNumerator,
+                                                           __m256d denominator) noexcept {
     const __m256d signBit = _mm256_set1_pd(-0.0);
     const __m256d zero = _mm256_setzero_pd();
-    const __m256d sameSign =
-        _mm256_cmp_pd(_mm256_and_pd(_mm256_xor_pd(numerator, denominator), signBit), zero, _CMP_EQ_OQ);
-    const __m256d notZero = _mm256_cmp_pd(numerator, zero, _CMP_NEQ_UQ);
-    const __m256d smaller =
-        _mm256_cmp_pd(_mm256_andnot_pd(signBit, numerator), _mm256_andnot_pd(signBit, denominator), _CMP_LT_OQ);
-    return _mm256_and_pd(sameSign, _mm256_and_pd(notZero, smaller));
+    const __m256d sign = _mm256_and_pd(denominator, signBit);
+    const __m256d size = _mm256_andnot_pd(signBit, denominator);
+    const __m256d t = _mm256_xor_pd(tNumerator, sign);
+    const __m256d u = _mm256_xor_pd(uNumerator, sign);
+    const __m256d tWithin = _mm256_and_pd(_mm256_cmp_pd(t, zero, _CMP_GT_OQ), _mm256_cmp_pd(t, size, _CMP_LT_OQ));
+    const __m256d uWithin = _mm256_and_pd(_mm256_cmp_pd(u, zero, _CMP_GT_OQ), _mm256_cmp_pd(u, size, _CMP_LT_OQ));
+    return _mm256_and_pd(tWithin, uWithin);
 }
 
 /// Of the four segments of a block (see `SegmentGrid::Cell`), a mask of those whose quotients may both lie within
@@ -71,7 +75,7 @@ inline void testEntry(Point start, Point e, Point a, Point d, std::optional<doub
     const __m256d wy = _mm256_sub_pd(sy, ay);
     const __m256d tNumerator = _mm256_sub_pd(_mm256_mul_pd(wx, ey), _mm256_mul_pd(wy, ex));
     const __m256d uNumerator = _mm256_sub_pd(_mm256_mul_pd(wx, dy), _mm256_mul_pd(wy, dx));
-    return _mm256_movemask_pd(_mm256_and_pd(mayBeWithinUnit(tNumerator, denom), mayBeWithinUnit(uNumerator, denom)));
+    return _mm256_movemask_pd(bothMayBeWithinUnit(tNumerator, uNumerator, denom));
 }
 
 /// The crossing tests of the `blocks` blocks of four segments (four lanes of four coordinates) at `lanes`, in order.
