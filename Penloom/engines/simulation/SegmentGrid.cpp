@@ -104,6 +104,8 @@ SegmentGrid::SegmentGrid(double cellSize, const platform::Rect& bounds, double l
     if (searchesFiner_)
         search_ = BucketGrid(grid_.cellSize / kSearchCellsPerSide, bounds);
     cells_.resize(search_.cellCount());
+    searchHalvesCells_ = searchesFiner_ && search_.cellSize * 2 == grid_.cellSize && search_.originX == grid_.originX &&
+                         search_.originY == grid_.originY;
 }
 
 bool SegmentGrid::takesOnlyTrueCrossings(double cellSize, double longest) noexcept {
@@ -124,6 +126,27 @@ SegmentGrid::CellBox SegmentGrid::cellBox(const BucketGrid& layout, Point a, Poi
     const std::int64_t jb = layout.cellOf(b.y - layout.originY);
     return {std::max<std::int64_t>(std::min(ia, ib), 0), std::min(std::max(ia, ib), layout.columns - 1),
             std::max<std::int64_t>(std::min(ja, jb), 0), std::min(std::max(ja, jb), layout.rows - 1)};
+}
+
+SegmentGrid::CellBoxes SegmentGrid::cellBoxes(Point a, Point b) const noexcept {
+    if (!searchHalvesCells_) {
+        const CellBox counted = cellBox(grid_, a, b);
+        return {counted, searchesFiner_ ? cellBox(search_, a, b) : counted};
+    }
+    const double xa = (a.x - grid_.originX) / grid_.cellSize;
+    const double xb = (b.x - grid_.originX) / grid_.cellSize;
+    const double ya = (a.y - grid_.originY) / grid_.cellSize;
+    const double yb = (b.y - grid_.originY) / grid_.cellSize;
+    // The quotients of the ends' offsets by a layout's side, in x and in y.
+    const auto box = [](const BucketGrid& layout, double fromX, double toX, double fromY, double toY) {
+        const std::int64_t ia = BucketGrid::truncatedCell(fromX);
+        const std::int64_t ib = BucketGrid::truncatedCell(toX);
+        const std::int64_t ja = BucketGrid::truncatedCell(fromY);
+        const std::int64_t jb = BucketGrid::truncatedCell(toY);
+        return CellBox{std::max<std::int64_t>(std::min(ia, ib), 0), std::min(std::max(ia, ib), layout.columns - 1),
+                       std::max<std::int64_t>(std::min(ja, jb), 0), std::min(std::max(ja, jb), layout.rows - 1)};
+    };
+    return {box(grid_, xa, xb, ya, yb), box(search_, 2 * xa, 2 * xb, 2 * ya, 2 * yb)};
 }
 
 void SegmentGrid::Tally::add(bool isFirstColumn, bool isFirstRow) noexcept {
@@ -150,11 +173,12 @@ void SegmentGrid::Cell::append(Point start, Point span) {
 
 void SegmentGrid::insert(Point a, Point b) {
     const bool asQueried = a == lastQuery_.a && b == lastQuery_.b;
-    const CellBox counted = asQueried ? lastQuery_.counted : cellBox(grid_, a, b);
+    const CellBoxes boxes = asQueried ? CellBoxes{lastQuery_.counted, lastQuery_.searched} : cellBoxes(a, b);
+    const CellBox& counted = boxes.counted;
     for (std::int64_t j = counted.j0; j <= counted.j1; ++j)
         for (std::int64_t i = counted.i0; i <= counted.i1; ++i)
             tallies_[std::size_t(j * grid_.columns + i)].add(i == counted.i0, j == counted.j0);
-    const CellBox searched = !searchesFiner_ ? counted : asQueried ? lastQuery_.searched : cellBox(search_, a, b);
+    const CellBox& searched = boxes.searched;
     for (std::int64_t j = searched.j0; j <= searched.j1; ++j)
         for (std::int64_t i = searched.i0; i <= searched.i1; ++i)
             cells_[std::size_t(j * search_.columns + i)].append(a, b - a);
@@ -178,8 +202,7 @@ std::optional<double> SegmentGrid::firstCrossing(const Cell& cell, Point a, Poin
 }
 
 std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
-    const CellBox counted = cellBox(grid_, a, b);
-    const CellBox searched = searchesFiner_ ? cellBox(search_, a, b) : counted;
+    const auto [counted, searched] = cellBoxes(a, b);
     lastQuery_ = {a, b, counted, searched};
     for (std::int64_t j = counted.j0; j <= counted.j1; ++j)
         for (std::int64_t i = counted.i0; i <= counted.i1; ++i)
