@@ -209,10 +209,10 @@ private:
             draw(growth.centre);
             return false;
         }
-        const std::optional<double> heading = newHeading(growth, head);
-        if (!heading)
+        double heading = 0;
+        if (!newHeading(growth, head, heading))
             return false;
-        const Point direction{std::cos(*heading), std::sin(*heading)};
+        const Point direction{std::cos(heading), std::sin(heading)};
         const Point next = head.position + direction * growth.stepLength;
         if (!rect_.contains(next))
             return false;
@@ -225,10 +225,10 @@ private:
             growth.sources->consume(next, growth.claimRadius);
         if (random_.nextDouble() < head.branchChance) {
             const double sign = random_.nextBool() ? 1 : -1;
-            growth.heads.push_back(headAt(next, *heading + sign * branchAngle_, head.depth + 1));
+            growth.heads.push_back(headAt(next, heading + sign * branchAngle_, head.depth + 1));
         }
         head.position = next;
-        head.heading = *heading;
+        head.heading = heading;
         head.direction = direction;
         head.pathStarted = true;
         ++head.stepsTaken;
@@ -249,26 +249,31 @@ private:
         return std::hypot(dx, dy) < growth.reachRadius;
     }
 
-    std::optional<double> newHeading(const Growth& growth, const Head& head) {
+    /// The heading of the next step of `head` into `heading`; false when there is none. Not an optional: its spilled
+    /// flag and value, read back as one, stalled every step.
+    bool newHeading(const Growth& growth, const Head& head, double& heading) {
         switch (engine_.type) {
         case CrackPatternType::field: {
             const bool first = head.depth == 0 && head.stepsTaken == 0;
             const auto angle = growth.sources->attractionAngle(head.position, head.direction, growth.attractionRadius,
                                                                first ? cosFullTurn_ : cosHalfCone_);
-            if (!angle || first)
-                return angle;
-            return head.heading + clampedTurn(wrappedAngle(*angle - head.heading), maxTurn_);
+            if (!angle)
+                return false;
+            heading = first ? *angle : head.heading + clampedTurn(wrappedAngle(*angle - head.heading), maxTurn_);
+            return true;
         }
         case CrackPatternType::lichtenberg:
-            return head.heading + random_.nextDoubleInClosed(-maxTurn_, maxTurn_);
+            heading = head.heading + random_.nextDoubleInClosed(-maxTurn_, maxTurn_);
+            return true;
         case CrackPatternType::watershed: {
             const double desired = std::atan2(growth.centre.y - head.position.y, growth.centre.x - head.position.x);
             const double steer = clampedTurn(wrappedAngle(desired - head.heading), maxTurn_);
             const double noise = random_.nextDoubleInClosed(-maxTurn_, maxTurn_);
-            return head.heading + clampedTurn(steer * 0.5 + noise * 0.5, maxTurn_);
+            heading = head.heading + clampedTurn(steer * 0.5 + noise * 0.5, maxTurn_);
+            return true;
         }
         }
-        return std::nullopt;
+        return false;
     }
 
     const CrackPatternEngine& engine_;
