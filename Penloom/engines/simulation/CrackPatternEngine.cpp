@@ -28,7 +28,7 @@ struct Head {
     std::int64_t depth = 0;
     bool pathStarted = false;
     std::int64_t stepsTaken = 0;
-    Point direction;           ///< Of the heading, worked out once; field tips only, which steer by it.
+    Point direction;          ///< Of the heading, worked out once; field tips only, which steer by it.
     double branchChance = 0;  ///< Of each step, by the depth.
 };
 
@@ -152,6 +152,9 @@ public:
     /// The path, or none once cancelled.
     std::optional<platform::Path> grow(Growth& growth, const platform::CancellationToken& cancellation) {
         std::int64_t attempts = 0;
+        // Room for the most points that the step budget lets a drawing have, taken once, so that a growing drawing is
+        // never moved to larger memory: only the pages that it fills are ever touched.
+        growth.points.reserve(2 * std::size_t(CrackPatternEngine::kMaxSteps) + 2);
         while (!growth.heads.empty()) {
             Head head = growth.heads.front();
             growth.heads.pop_front();
