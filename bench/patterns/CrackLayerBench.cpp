@@ -13,6 +13,14 @@
 // Crack-pattern documents drawn as the canvas waits for their layer (engine, fitting, render style, placement, masks
 // and path range), on their own landscape A4 page; `medianMs` is the median of the iterations' times:
 //   taskset -c 0-3 penloom-bench --benchmark_filter='crackLayer/'
+// The growth is one sequence: each step draws its heading from the one random stream, and its crossing test decides
+// whether the tip goes on, and so where the next tip's numbers start; the grid it tests against holds every segment
+// drawn before. Sampled on one core, a step of the Randomise draw (about 150 ns) spends a third of its time in the
+// crossing test, an eighth each in the sine and cosine of its heading and in the loop around it (random numbers, the
+// queue of tips, the points), and a twelfth each in filing the segment in its cells and in those cells' memory; on
+// the many branches, whose cells hold some 125 segments each, the crossing test takes half. What follows the last
+// step (the bounds, the centring) runs in runs of points on the task pool; fitting and placing the layer are a few
+// percent.
 
 namespace penloom {
 namespace {
