@@ -169,6 +169,18 @@ void Path::addTangentArc(Point corner, Point towards, double radius) {
     addArc(touch + radius * inwards, radius, std::atan2(-inwards.y, -inwards.x), turn);
 }
 
+Path Path::ofLines(std::vector<Point> points, std::span<const std::size_t> moves) {
+    Path path;
+    if (moves.empty())
+        return path;
+    path.verbs_.assign(points.size(), PathVerb::line);
+    for (const std::size_t move : moves)
+        path.verbs_[move] = PathVerb::move;
+    path.points_ = std::move(points);
+    path.subpathStart_ = moves.back();
+    return path;
+}
+
 void Path::reserve(std::size_t elements) {
     verbs_.reserve(elements);
     points_.reserve(elements);

@@ -63,6 +63,10 @@ public:
     /// Rounds the corner between the current point, `corner` and `towards`, ending where the arc meets the second leg.
     void addTangentArc(Point corner, Point towards, double radius);
 
+    /// The subpaths of lines through `points`, each starting with a move at the points whose indices `moves` lists
+    /// in increasing order, the first of them 0; empty when `moves` is.
+    [[nodiscard]] static Path ofLines(std::vector<Point> points, std::span<const std::size_t> moves);
+
     /// Makes room for `elements` moves and lines in all.
     void reserve(std::size_t elements);
     /// Makes room for `verbs` elements of any kind with `points` points in all.

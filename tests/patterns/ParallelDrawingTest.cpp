@@ -13,9 +13,9 @@ using testing::ValuesIn;
 
 /// The kinds whose engines spread their work over the processors.
 const PatternKind kSpreadingKinds[] = {
-    PatternKind::wavyLines,    PatternKind::guilloche,    PatternKind::flowField,
-    PatternKind::quasicrystal, PatternKind::ridgeline,    PatternKind::differentialGrowth,
-    PatternKind::multiTwisted, PatternKind::contourField, PatternKind::tessellation};
+    PatternKind::wavyLines,    PatternKind::guilloche,          PatternKind::flowField,    PatternKind::quasicrystal,
+    PatternKind::ridgeline,    PatternKind::differentialGrowth, PatternKind::multiTwisted, PatternKind::contourField,
+    PatternKind::tessellation, PatternKind::crackPattern};
 
 class ParallelDrawingTest : public testing::TestWithParam<PatternKind> {};
 

@@ -25,9 +25,10 @@ struct BucketGrid {
     [[nodiscard]] std::size_t cellCount() const noexcept { return std::size_t(columns * rows); }
     /// The cell coordinate of an offset from the origin, truncated toward zero; offsets beyond the integer range are
     /// taken as far outside the grid.
-    [[nodiscard]] std::int64_t cellOf(double offset) const noexcept {
+    [[nodiscard]] std::int64_t cellOf(double offset) const noexcept { return truncatedCell(offset / cellSize); }
+    /// The cell coordinate of `offset / cellSize`, as `cellOf` truncates it.
+    [[nodiscard]] static std::int64_t truncatedCell(double cell) noexcept {
         constexpr double kFar = 1e15;
-        const double cell = offset / cellSize;
         if (!(cell > -kFar))
             return -std::int64_t(kFar);
         return cell < kFar ? std::int64_t(cell) : std::int64_t(kFar);

@@ -1,10 +1,12 @@
 #include "Penloom/engines/simulation/CrackPatternEngine.h"
 
+#include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/SeedPoints.h"
 #include "Penloom/engines/SeededGenerator.h"
 #include "Penloom/engines/simulation/SegmentGrid.h"
 #include "Penloom/engines/simulation/SourceGrid.h"
 #include "platform/graphics/Angle.h"
+#include "platform/graphics/BoundsBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +28,8 @@ struct Head {
     std::int64_t depth = 0;
     bool pathStarted = false;
     std::int64_t stepsTaken = 0;
-    Point direction = platform::unitVector(heading);  ///< Of the heading, worked out once.
-    double branchChance = 0;                          ///< Of each step, by the depth.
+    Point direction;          ///< Of the heading, worked out once; field tips only, which steer by it.
+    double branchChance = 0;  ///< Of each step, by the depth.
 };
 
 /// `angle` brought into (−π, π], by whole turns; far-off angles by a remainder so that the loop stays short.
@@ -47,13 +49,43 @@ double clampedTurn(double turn, double limit) noexcept {
     return std::max(std::min(turn, limit), -limit);
 }
 
+/// The points of a drawing in runs of at least this many, for spreading the work on them over the task pool.
+constexpr std::size_t kCrackPointsPerRun = 16384;
+
+/// `points` moved so that their bounding box is centred in `rect`, as a path of lines through them would be; unchanged
+/// when the box has no area or is not finite. Each run of the points is bounded and moved on its own: the bounds of the
+/// runs, taken in order, are those of all the points.
+void centerPoints(std::vector<Point>& points, const platform::Rect& rect) {
+    const ChunkedRange runs = ChunkedRange::of(points.size(), kCrackPointsPerRun);
+    std::vector<platform::BoundsBuilder> runBounds(runs.chunks);
+    runs.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
+        for (std::size_t k = first; k < last; ++k)
+            runBounds[run].add(points[k]);
+    });
+    platform::BoundsBuilder bounds;
+    for (const platform::BoundsBuilder& run : runBounds) {
+        bounds.add(run.low());
+        bounds.add(run.high());
+    }
+    const platform::Rect box = bounds.rect();
+    if (box.isEmpty() || !box.isFinite())
+        return;
+    const auto move = platform::AffineTransform::translation(rect.midX() - box.midX(), rect.midY() - box.midY());
+    runs.forEach([&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t k = first; k < last; ++k)
+            points[k] = move.apply(points[k]);
+    });
+}
+
 /// What one growth type fixes before its heads move.
 struct Growth {
     double stepLength = 0;
     std::int64_t stepLimit = 0;
     std::deque<Head> heads;
     SegmentGrid segments;
-    /// The drawn segments that start a subpath, by their index in `segments`; the path is made from them at the end.
+    /// The points of the drawn path: each head's start, then the end of each of its segments.
+    std::vector<Point> points;
+    /// The indices in `points` of the heads' starts, where the subpaths begin.
     std::vector<std::size_t> subpathStarts;
     std::optional<SourceGrid> sources;  ///< field only
     double attractionRadius = 0;
@@ -120,6 +152,9 @@ public:
     /// The path, or none once cancelled.
     std::optional<platform::Path> grow(Growth& growth, const platform::CancellationToken& cancellation) {
         std::int64_t attempts = 0;
+        // Room for the most points that the step budget lets a drawing have, taken once, so that a growing drawing is
+        // never moved to larger memory: only the pages that it fills are ever touched.
+        growth.points.reserve(2 * std::size_t(CrackPatternEngine::kMaxSteps) + 2);
         while (!growth.heads.empty()) {
             Head head = growth.heads.front();
             growth.heads.pop_front();
@@ -141,44 +176,46 @@ public:
     }
 
 private:
-    [[nodiscard]] Head headAt(Point position, double heading, std::int64_t depth = 0) const {
+    [[nodiscard]] Head headAt(Point position, double heading, std::int64_t depth = 0) {
         return {.position = position,
                 .heading = heading,
                 .depth = depth,
-                .branchChance = engine_.branchProbability * std::pow(engine_.branchDecay, double(depth))};
+                .direction = engine_.type == CrackPatternType::field ? platform::unitVector(heading) : Point{},
+                .branchChance = branchChance(depth)};
     }
 
-    /// The drawn segments as lines, each head's in a subpath of its own.
-    static platform::Path drawnPath(const Growth& growth) {
-        const std::vector<SegmentGrid::Segment>& segments = growth.segments.segments();
-        platform::Path path;
-        path.reserve(segments.size() + growth.subpathStarts.size(), segments.size() + growth.subpathStarts.size());
-        auto nextStart = growth.subpathStarts.begin();
-        for (std::size_t k = 0; k < segments.size(); ++k) {
-            if (nextStart != growth.subpathStarts.end() && *nextStart == k) {
-                path.moveTo(segments[k].start);
-                ++nextStart;
-            }
-            path.lineTo(segments[k].end);
-        }
-        return path;
+    /// The branch chance of each step at `depth`, worked out once for each depth.
+    double branchChance(std::int64_t depth) {
+        while (branchChances_.size() <= std::size_t(depth))
+            branchChances_.push_back(engine_.branchProbability *
+                                     std::pow(engine_.branchDecay, double(branchChances_.size())));
+        return branchChances_[std::size_t(depth)];
+    }
+
+    /// The drawn segments as lines, each head's in a subpath of its own, centred in the rectangle.
+    platform::Path drawnPath(Growth& growth) const {
+        centerPoints(growth.points, rect_);
+        return platform::Path::ofLines(std::move(growth.points), growth.subpathStarts);
     }
 
     /// One step of `head`; false when the head ends.
     bool step(Growth& growth, Head& head) {
         const auto draw = [&](Point to) {
-            if (!head.pathStarted)
-                growth.subpathStarts.push_back(growth.segments.segments().size());
+            if (!head.pathStarted) {
+                growth.subpathStarts.push_back(growth.points.size());
+                growth.points.push_back(head.position);
+            }
+            growth.points.push_back(to);
             growth.segments.insert(head.position, to);
         };
         if (engine_.type == CrackPatternType::watershed && reachesCentre(head.position, growth)) {
             draw(growth.centre);
             return false;
         }
-        const std::optional<double> heading = newHeading(growth, head);
-        if (!heading)
+        double heading = 0;
+        if (!newHeading(growth, head, heading))
             return false;
-        const Point direction{std::cos(*heading), std::sin(*heading)};
+        const Point direction{std::cos(heading), std::sin(heading)};
         const Point next = head.position + direction * growth.stepLength;
         if (!rect_.contains(next))
             return false;
@@ -191,10 +228,10 @@ private:
             growth.sources->consume(next, growth.claimRadius);
         if (random_.nextDouble() < head.branchChance) {
             const double sign = random_.nextBool() ? 1 : -1;
-            growth.heads.push_back(headAt(next, *heading + sign * branchAngle_, head.depth + 1));
+            growth.heads.push_back(headAt(next, heading + sign * branchAngle_, head.depth + 1));
         }
         head.position = next;
-        head.heading = *heading;
+        head.heading = heading;
         head.direction = direction;
         head.pathStarted = true;
         ++head.stepsTaken;
@@ -215,26 +252,31 @@ private:
         return std::hypot(dx, dy) < growth.reachRadius;
     }
 
-    std::optional<double> newHeading(const Growth& growth, const Head& head) {
+    /// The heading of the next step of `head` into `heading`; false when there is none. Not an optional: its spilled
+    /// flag and value, read back as one, stalled every step.
+    bool newHeading(const Growth& growth, const Head& head, double& heading) {
         switch (engine_.type) {
         case CrackPatternType::field: {
             const bool first = head.depth == 0 && head.stepsTaken == 0;
             const auto angle = growth.sources->attractionAngle(head.position, head.direction, growth.attractionRadius,
                                                                first ? cosFullTurn_ : cosHalfCone_);
-            if (!angle || first)
-                return angle;
-            return head.heading + clampedTurn(wrappedAngle(*angle - head.heading), maxTurn_);
+            if (!angle)
+                return false;
+            heading = first ? *angle : head.heading + clampedTurn(wrappedAngle(*angle - head.heading), maxTurn_);
+            return true;
         }
         case CrackPatternType::lichtenberg:
-            return head.heading + random_.nextDoubleInClosed(-maxTurn_, maxTurn_);
+            heading = head.heading + random_.nextDoubleInClosed(-maxTurn_, maxTurn_);
+            return true;
         case CrackPatternType::watershed: {
             const double desired = std::atan2(growth.centre.y - head.position.y, growth.centre.x - head.position.x);
             const double steer = clampedTurn(wrappedAngle(desired - head.heading), maxTurn_);
             const double noise = random_.nextDoubleInClosed(-maxTurn_, maxTurn_);
-            return head.heading + clampedTurn(steer * 0.5 + noise * 0.5, maxTurn_);
+            heading = head.heading + clampedTurn(steer * 0.5 + noise * 0.5, maxTurn_);
+            return true;
         }
         }
-        return std::nullopt;
+        return false;
     }
 
     const CrackPatternEngine& engine_;
@@ -244,17 +286,10 @@ private:
     double branchAngle_;
     double cosHalfCone_;  ///< Of half the field of view, and of half a full turn for a tip's first step.
     double cosFullTurn_;
+    std::vector<double> branchChances_;  ///< By depth, as far as the heads have gone.
 };
 
 }  // namespace
-
-platform::Path centerPath(platform::Path path, const platform::Rect& rect) {
-    const platform::Rect box = path.boundingBox();
-    if (box.isEmpty() || !box.isFinite())
-        return path;
-    path.transform(platform::AffineTransform::translation(rect.midX() - box.midX(), rect.midY() - box.midY()));
-    return path;
-}
 
 platform::Path CrackPatternEngine::generatePath(const platform::Rect& rect,
                                                 const platform::CancellationToken& cancellation) const {
@@ -265,7 +300,7 @@ platform::Path CrackPatternEngine::generatePath(const platform::Rect& rect,
     if (!started)
         return {};
     std::optional<platform::Path> path = growth.grow(*started, cancellation);
-    return path ? centerPath(std::move(*path), rect) : platform::Path{};
+    return path ? std::move(*path) : platform::Path{};
 }
 
 }  // namespace penloom

@@ -24,7 +24,4 @@ struct CrackPatternEngine final : PatternEngine, CrackPatternParameters {
                                               const platform::CancellationToken& cancellation) const override;
 };
 
-/// `path` moved so that its bounding box is centred in `rect`; unchanged when the box has no area or is not finite.
-[[nodiscard]] platform::Path centerPath(platform::Path path, const platform::Rect& rect);
-
 }  // namespace penloom

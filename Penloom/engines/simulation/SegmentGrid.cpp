@@ -45,16 +45,20 @@ inline void testEntry(Point start, Point e, Point a, Point d, std::optional<doub
 }
 
 #if defined(__x86_64__)
-/// The lanes in which `numerator / denominator` may lie within (0, 1), as `isWithinUnit` tells it.
-[[gnu::target("avx2")]] inline __m256d mayBeWithinUnit(__m256d numerator, __m256d denominator) noexcept {
+/// The lanes in which both `tNumerator / denominator` and `uNumerator / denominator` may lie within (0, 1), as
+/// `isWithinUnit` tells it: each numerator, with the denominator's sign taken off, is above 0 and below the
+/// denominator's size (which NaN never is).
+[[gnu::target("avx2")]] inline __m256d bothMayBeWithinUnit(__m256d tNumerator, __m256d uNumerator,
+                                                           __m256d denominator) noexcept {
     const __m256d signBit = _mm256_set1_pd(-0.0);
     const __m256d zero = _mm256_setzero_pd();
-    const __m256d sameSign =
-        _mm256_cmp_pd(_mm256_and_pd(_mm256_xor_pd(numerator, denominator), signBit), zero, _CMP_EQ_OQ);
-    const __m256d notZero = _mm256_cmp_pd(numerator, zero, _CMP_NEQ_UQ);
-    const __m256d smaller =
-        _mm256_cmp_pd(_mm256_andnot_pd(signBit, numerator), _mm256_andnot_pd(signBit, denominator), _CMP_LT_OQ);
-    return _mm256_and_pd(sameSign, _mm256_and_pd(notZero, smaller));
+    const __m256d sign = _mm256_and_pd(denominator, signBit);
+    const __m256d size = _mm256_andnot_pd(signBit, denominator);
+    const __m256d t = _mm256_xor_pd(tNumerator, sign);
+    const __m256d u = _mm256_xor_pd(uNumerator, sign);
+    const __m256d tWithin = _mm256_and_pd(_mm256_cmp_pd(t, zero, _CMP_GT_OQ), _mm256_cmp_pd(t, size, _CMP_LT_OQ));
+    const __m256d uWithin = _mm256_and_pd(_mm256_cmp_pd(u, zero, _CMP_GT_OQ), _mm256_cmp_pd(u, size, _CMP_LT_OQ));
+    return _mm256_and_pd(tWithin, uWithin);
 }
 
 /// Of the four segments of a block (see `SegmentGrid::Cell`), a mask of those whose quotients may both lie within
@@ -71,7 +75,7 @@ inline void testEntry(Point start, Point e, Point a, Point d, std::optional<doub
     const __m256d wy = _mm256_sub_pd(sy, ay);
     const __m256d tNumerator = _mm256_sub_pd(_mm256_mul_pd(wx, ey), _mm256_mul_pd(wy, ex));
     const __m256d uNumerator = _mm256_sub_pd(_mm256_mul_pd(wx, dy), _mm256_mul_pd(wy, dx));
-    return _mm256_movemask_pd(_mm256_and_pd(mayBeWithinUnit(tNumerator, denom), mayBeWithinUnit(uNumerator, denom)));
+    return _mm256_movemask_pd(bothMayBeWithinUnit(tNumerator, uNumerator, denom));
 }
 
 /// The crossing tests of the `blocks` blocks of four segments (four lanes of four coordinates) at `lanes`, in order.
@@ -100,6 +104,8 @@ SegmentGrid::SegmentGrid(double cellSize, const platform::Rect& bounds, double l
     if (searchesFiner_)
         search_ = BucketGrid(grid_.cellSize / kSearchCellsPerSide, bounds);
     cells_.resize(search_.cellCount());
+    searchHalvesCells_ = searchesFiner_ && search_.cellSize * 2 == grid_.cellSize && search_.originX == grid_.originX &&
+                         search_.originY == grid_.originY;
 }
 
 bool SegmentGrid::takesOnlyTrueCrossings(double cellSize, double longest) noexcept {
@@ -120,6 +126,27 @@ SegmentGrid::CellBox SegmentGrid::cellBox(const BucketGrid& layout, Point a, Poi
     const std::int64_t jb = layout.cellOf(b.y - layout.originY);
     return {std::max<std::int64_t>(std::min(ia, ib), 0), std::min(std::max(ia, ib), layout.columns - 1),
             std::max<std::int64_t>(std::min(ja, jb), 0), std::min(std::max(ja, jb), layout.rows - 1)};
+}
+
+SegmentGrid::CellBoxes SegmentGrid::cellBoxes(Point a, Point b) const noexcept {
+    if (!searchHalvesCells_) {
+        const CellBox counted = cellBox(grid_, a, b);
+        return {counted, searchesFiner_ ? cellBox(search_, a, b) : counted};
+    }
+    const double xa = (a.x - grid_.originX) / grid_.cellSize;
+    const double xb = (b.x - grid_.originX) / grid_.cellSize;
+    const double ya = (a.y - grid_.originY) / grid_.cellSize;
+    const double yb = (b.y - grid_.originY) / grid_.cellSize;
+    // The quotients of the ends' offsets by a layout's side, in x and in y.
+    const auto box = [](const BucketGrid& layout, double fromX, double toX, double fromY, double toY) {
+        const std::int64_t ia = BucketGrid::truncatedCell(fromX);
+        const std::int64_t ib = BucketGrid::truncatedCell(toX);
+        const std::int64_t ja = BucketGrid::truncatedCell(fromY);
+        const std::int64_t jb = BucketGrid::truncatedCell(toY);
+        return CellBox{std::max<std::int64_t>(std::min(ia, ib), 0), std::min(std::max(ia, ib), layout.columns - 1),
+                       std::max<std::int64_t>(std::min(ja, jb), 0), std::min(std::max(ja, jb), layout.rows - 1)};
+    };
+    return {box(grid_, xa, xb, ya, yb), box(search_, 2 * xa, 2 * xb, 2 * ya, 2 * yb)};
 }
 
 void SegmentGrid::Tally::add(bool isFirstColumn, bool isFirstRow) noexcept {
@@ -145,13 +172,13 @@ void SegmentGrid::Cell::append(Point start, Point span) {
 }
 
 void SegmentGrid::insert(Point a, Point b) {
-    segments_.push_back({a, b});
     const bool asQueried = a == lastQuery_.a && b == lastQuery_.b;
-    const CellBox counted = asQueried ? lastQuery_.counted : cellBox(grid_, a, b);
+    const CellBoxes boxes = asQueried ? CellBoxes{lastQuery_.counted, lastQuery_.searched} : cellBoxes(a, b);
+    const CellBox& counted = boxes.counted;
     for (std::int64_t j = counted.j0; j <= counted.j1; ++j)
         for (std::int64_t i = counted.i0; i <= counted.i1; ++i)
             tallies_[std::size_t(j * grid_.columns + i)].add(i == counted.i0, j == counted.j0);
-    const CellBox searched = !searchesFiner_ ? counted : asQueried ? lastQuery_.searched : cellBox(search_, a, b);
+    const CellBox& searched = boxes.searched;
     for (std::int64_t j = searched.j0; j <= searched.j1; ++j)
         for (std::int64_t i = searched.i0; i <= searched.i1; ++i)
             cells_[std::size_t(j * search_.columns + i)].append(a, b - a);
@@ -175,8 +202,7 @@ std::optional<double> SegmentGrid::firstCrossing(const Cell& cell, Point a, Poin
 }
 
 std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
-    const CellBox counted = cellBox(grid_, a, b);
-    const CellBox searched = searchesFiner_ ? cellBox(search_, a, b) : counted;
+    const auto [counted, searched] = cellBoxes(a, b);
     lastQuery_ = {a, b, counted, searched};
     for (std::int64_t j = counted.j0; j <= counted.j1; ++j)
         for (std::int64_t i = counted.i0; i <= counted.i1; ++i)

@@ -16,10 +16,6 @@ namespace penloom {
 /// truly crosses, and a pair that crosses shares a cell in any layout, so the same crossing is found.
 class SegmentGrid {
 public:
-    struct Segment {
-        platform::Point start, end;
-    };
-
     /// Looks for crossings in the cells that count the work.
     SegmentGrid(double cellSize, const platform::Rect& bounds);
     /// Looks for crossings in finer cells where segments of at most `longestSegment` allow it.
@@ -34,7 +30,6 @@ public:
 
     /// The cells by which the work is counted.
     [[nodiscard]] const BucketGrid& layout() const noexcept { return grid_; }
-    [[nodiscard]] const std::vector<Segment>& segments() const noexcept { return segments_; }
 
 private:
     /// The cells of `layout` that the bounding box of a → b covers, clipped to the grid.
@@ -43,6 +38,13 @@ private:
         [[nodiscard]] bool isEmpty() const noexcept { return i1 < i0 || j1 < j0; }
     };
     [[nodiscard]] static CellBox cellBox(const BucketGrid& layout, platform::Point a, platform::Point b) noexcept;
+    /// The cells of a → b in the layout that counts the work and in the one searched, as `cellBox` finds them: where
+    /// the search cells halve the others from the same origin, a quotient by the larger side doubled is the one by the
+    /// smaller, so each coordinate is divided once.
+    struct CellBoxes {
+        CellBox counted, searched;
+    };
+    [[nodiscard]] CellBoxes cellBoxes(platform::Point a, platform::Point b) const noexcept;
     /// How many segments a cell of the counting layout holds.
     ///
     /// A query over several cells meets a segment first in the first column and row of the segment's own cells
@@ -85,7 +87,7 @@ private:
     BucketGrid grid_;
     BucketGrid search_;
     bool searchesFiner_ = false;
-    std::vector<Segment> segments_;
+    bool searchHalvesCells_ = false;  ///< The search cells are half as wide as the counting cells, from their origin.
     std::vector<Tally> tallies_;
     std::vector<Cell> cells_;
     /// The cells of the last query, which a step then drawn as asked inserts into; ends that equal none before the

@@ -6,7 +6,9 @@
 #include "platform/graphics/Angle.h"
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PatternHelpers.h"
+#include "tests/support/RangesCutFor.h"
 #include "tests/support/ScriptedRandomSource.h"
+#include "tests/support/SingleProcessor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -282,6 +284,27 @@ TEST(CrackPatternTest, AStraightLichtenbergCrackIsARayToTheEdgeCentredAsAWhole) 
     }
     EXPECT_NEAR((ray.front().x + ray.back().x) / 2, 150, 1e-9);
     EXPECT_NEAR((ray.front().y + ray.back().y) / 2, 100, 1e-9);
+}
+
+// A drawing this large is centred in runs of its points on several threads; the runs' bounds, taken in order, are
+// those of the whole, so the drawing is the same to the last bit however many processors there are.
+TEST(CrackPatternTest, LargeDrawingsDrawTheSameOnOneProcessorAsOnMany) {
+    CrackPatternParameters parameters = cracks(Type::lichtenberg);
+    parameters.seedCount = 18;
+    parameters.maxTurnDegrees = 3.1;
+    parameters.branchProbability = 0.285;
+    parameters.branchDecay = 0.97;
+    parameters.branchAngleDegrees = 15.5;
+    parameters.seed = 325776;
+    const platform::Path one = [&] {
+        const test::SingleProcessor single;
+        return test::draw(CrackPatternEngine(parameters));
+    }();
+    EXPECT_GT(one.elementCount(), 50'000u) << "enough points for several runs";
+    for (const std::size_t processors : {2u, 5u}) {
+        const test::RangesCutFor several(processors);
+        EXPECT_TRUE(test::draw(CrackPatternEngine(parameters)) == one) << processors << " processors";
+    }
 }
 
 TEST(CrackPatternTest, StraightWatershedCracksAllEndAtOnePoint) {

@@ -3,7 +3,9 @@
 #include "platform/graphics/Angle.h"
 #include "tests/support/GraphicsMatchers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -30,6 +32,24 @@ TEST(PathTest, IteratesElementsWithTheirPoints) {
     for (const PathElement element : path)
         seen.emplace_back(element.verb, element.points.empty() ? 0 : element.end().x);
     EXPECT_EQ(seen, (decltype(seen){{move, 1}, {quad, 3}, {cubic, 6}, {PathVerb::close, 0}, {line, 7}}));
+}
+
+// Lines through points with the subpaths' starts given are the path that moves and lines through them draw, and
+// extend as that one does.
+TEST(PathTest, LinesThroughPointsAreThePathOfTheirMovesAndLines) {
+    const std::vector<Point> points{{0, 0}, {1, 0}, {1, 1}, {5, 5}, {6, 5}, {9, 9}};
+    const std::size_t moves[] = {0, 3, 5};
+    Path drawn;
+    for (std::size_t k = 0; k < points.size(); ++k)
+        std::ranges::find(moves, k) != std::end(moves) ? drawn.moveTo(points[k]) : drawn.lineTo(points[k]);
+    Path made = Path::ofLines(points, moves);
+    EXPECT_EQ(made, drawn);
+    drawn.lineTo({9, 10});
+    drawn.close();
+    made.lineTo({9, 10});
+    made.close();
+    EXPECT_EQ(made, drawn) << "closed at the last subpath's start";
+    EXPECT_TRUE(Path::ofLines(points, {}).isEmpty());
 }
 
 TEST(PathTest, BoundingBoxHugsCurvesAndSkipsPointsThatAreNotFinite) {
