@@ -163,9 +163,13 @@ bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath
     if (fill.negativeMasks.empty() && fill.pathRange.isWhole()) {
         draws = styledPathDraws(enginePath, key, LayerStyling::of(fill), cancellation);
     } else {
-        platform::Path drawn = computeStyledPath(enginePath, key, LayerStyling::of(fill), cancellation);
-        drawn.transform(fill.transform.matrix(drawableRect));
-        drawn = cutToVisible(std::move(drawn), fill, pageCenter);
+        // Cut as the whole drawing is, the fill keeping what lies in the range of all of it.
+        fill.renderPart = LayerRenderPart::fill;
+        StyledParts placed = computeStyledParts(enginePath, key, LayerStyling::of(fill), cancellation);
+        const platform::AffineTransform placement = fill.transform.matrix(drawableRect);
+        placed.outline.transform(placement);
+        placed.fill.transform(placement);
+        const platform::Path drawn = cutPart(placed, fill, pageCenter);
         draws = std::ranges::any_of(drawn.verbs(),
                                     [](platform::PathVerb verb) { return verb != platform::PathVerb::move; });
     }

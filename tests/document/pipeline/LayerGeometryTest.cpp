@@ -115,10 +115,14 @@ TEST(LayerGeometryTest, TheOutlineStandsInUntilTheFirstStyledResult) {
         EXPECT_TRUE(layer.renderedPath(kGeometryArea)->isEmpty());
         EXPECT_EQ(layer.subpathCount(kGeometryArea), 0u);
         test::settle();
-        EXPECT_EQ(*layer.renderedPath(kGeometryArea),
-                  part == LayerRenderPart::full ? rectanglePath({-5, -10, 20, 40}) : Path{});
+        // The bare outline stands in for what draws the outline, nothing for the fill alone.
+        const bool drawsOutline = part == LayerRenderPart::full || part == LayerRenderPart::outline;
+        const Path standIn = drawsOutline ? rectanglePath({-5, -10, 20, 40}) : Path{};
+        EXPECT_EQ(*layer.renderedPath(kGeometryArea), standIn);
         test::settle();
-        EXPECT_GT(layer.renderedPath(kGeometryArea)->subpathCount(), 2u);
+        // Two copies of the outline, the hatching or both.
+        EXPECT_GE(layer.renderedPath(kGeometryArea)->subpathCount(), 2u);
+        EXPECT_NE(*layer.renderedPath(kGeometryArea), standIn);
         EXPECT_EQ(layer.subpathCount(kGeometryArea), 1u);
     }
 }

@@ -196,10 +196,11 @@ TEST_F(SplitOperationTest, MovingTheFillLeavesTheOutlineAndGivesTheNewLayerTheFi
           .bakedShape = {.scale = 0.7, .rotationDegrees = 20},
           .interleaveSelection = curve});
     ASSERT_TRUE(splitter->moveFill(source));
-    EXPECT_EQ(at(1).renderStyle, (RenderStyle{.repeats = RepeatStyle::grid()}));
-    EXPECT_EQ(at(1).renderPart, LayerRenderPart::full);
+    // Both keep the styling, each drawing its part of the filled drawing.
+    EXPECT_EQ(at(1).renderStyle, before[1].renderStyle);
+    EXPECT_EQ(at(1).renderPart, LayerRenderPart::outline);
     EXPECT_EQ(at(2).renderStyle, before[1].renderStyle);
-    EXPECT_EQ(at(2).renderPart, LayerRenderPart::decoration);
+    EXPECT_EQ(at(2).renderPart, LayerRenderPart::fill);
     EXPECT_EQ(at(2).bakedShape, before[1].bakedShape);
     EXPECT_EQ(at(2).interleaveSelection, curve);
     expectOneUndoableStep();
