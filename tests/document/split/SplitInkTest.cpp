@@ -384,6 +384,8 @@ std::vector<StrategyCase> moveFillCases() {
     });
     std::vector<StrategyCase> cases{
         {"spiral", preset<PhyllotaxisConfig>(PatternKind::phyllotaxis, [](auto& c) { c.count = 24; }), nullptr},
+        // Fitted to the page with its fill, whose wobble reaches past the figure.
+        {"l system", LayerBody::preset(PatternKind::lSystem, 3), nullptr},
         {"cells", cells, nullptr},
         {"cells with some walls", someWalls, nullptr},
         {"some walls cell area", someWalls, [](auto& s, const auto& l) { return s.splitByCellArea(l, 0.5); }},
