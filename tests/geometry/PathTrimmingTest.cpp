@@ -53,8 +53,8 @@ TEST(PathTrimmingTest, PathsTrimmedAsOneKeepTheirPartsApart) {
     Path joined;
     for (const Path& path : paths)
         joined.addPath(path);
-    const std::pair<double, double> ranges[] = {{0, 1},     {0, 0.01},  {0.005, 0.3}, {0.2, 0.6},
-                                                {0.9, 1},   {0.3, 0.2}, {-1, 0.5},    {0.999, 2}};
+    const std::pair<double, double> ranges[] = {{0, 1},   {0, 0.01},  {0.005, 0.3}, {0.2, 0.6},
+                                                {0.9, 1}, {0.3, 0.2}, {-1, 0.5},    {0.999, 2}};
     for (const auto& [start, end] : ranges) {
         SCOPED_TRACE(std::to_string(start) + " to " + std::to_string(end));
         const std::vector<Path> parts = trimPaths(paths, start, end);

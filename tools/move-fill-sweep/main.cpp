@@ -190,8 +190,8 @@ void pressMoveFill(const LayerAttributes& share, const DocumentProperties& page,
 
 void sweepPreset(PatternKind kind, std::size_t preset, Tally& tally) {
     const DocumentProperties page;
-    const FillStyle fills[] = {FillStyle::concentric(),    FillStyle::spiral(),     FillStyle::parallelLines(),
-                               FillStyle::wobbleLines(),   FillStyle::crosshatch(), FillStyle::stipple()};
+    const FillStyle fills[] = {FillStyle::concentric(),  FillStyle::spiral(),     FillStyle::parallelLines(),
+                               FillStyle::wobbleLines(), FillStyle::crosshatch(), FillStyle::stipple()};
     for (const FillStyle& fill : fills) {
         const LayerAttributes source{.name = "Src",
                                      .presetIndex = static_cast<std::int64_t>(preset),
@@ -218,10 +218,9 @@ void sweepPreset(PatternKind kind, std::size_t preset, Tally& tally) {
                 continue;
             const std::vector<LayerPtr> shares = document.layers();
             for (std::size_t i = 0; i < shares.size(); ++i)
-                pressMoveFill(shares[i]->attributes(), page,
-                              name + " " + std::string(platform::caseName(strategy)) + " share " +
-                                  std::to_string(i + 1),
-                              tally);
+                pressMoveFill(
+                    shares[i]->attributes(), page,
+                    name + " " + std::string(platform::caseName(strategy)) + " share " + std::to_string(i + 1), tally);
         }
     }
 }
@@ -266,6 +265,6 @@ int main(int argc, char** argv) {
         });
     for (std::thread& worker : workers)
         worker.join();
-    std::cout << "presets " << presets.size() << ", presses " << total.presses << ", changed drawings "
-              << total.changed << ", blank layers " << total.blank << "\n";
+    std::cout << "presets " << presets.size() << ", presses " << total.presses << ", changed drawings " << total.changed
+              << ", blank layers " << total.blank << "\n";
 }

@@ -36,8 +36,7 @@ Path cutToVisible(Path renderedPath, const LayerAttributes& layer, Point pageCen
 }
 
 bool drawsPartOfStyledDrawing(const LayerAttributes& layer) {
-    return drawsPartOfFullDrawing(layer.renderPart) && !layer.body.svg() &&
-           layer.body.type() != LayerType::calibration;
+    return drawsPartOfFullDrawing(layer.renderPart) && !layer.body.svg() && layer.body.type() != LayerType::calibration;
 }
 
 StyledParts computeRenderedParts(const LayerAttributes& layer, const Rect& drawableRect,

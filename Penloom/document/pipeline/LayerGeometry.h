@@ -20,8 +20,8 @@ computeRenderedPath(const LayerAttributes& layer, const platform::Rect& drawable
 /// Whether the layer draws a part of its drawing styled in full (`drawsPartOfFullDrawing`): a pattern or a text.
 [[nodiscard]] bool drawsPartOfStyledDrawing(const LayerAttributes& layer);
 
-/// The outline and the fill of the layer's drawing styled in full, placed on the page (`computeStyledParts`, then the layer's
-/// transform). Incomplete once cancelled.
+/// The outline and the fill of the layer's drawing styled in full, placed on the page (`computeStyledParts`, then the
+/// layer's transform). Incomplete once cancelled.
 [[nodiscard]] StyledParts
 computeRenderedParts(const LayerAttributes& layer, const platform::Rect& drawableRect,
                      const platform::CancellationToken& cancellation = platform::CancellationToken::never());

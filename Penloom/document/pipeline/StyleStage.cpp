@@ -197,8 +197,7 @@ bool styledPathDraws(Path enginePath, const EngineKey& source, const LayerStylin
     const Path drawn = keptPart(styling, [&](const LayerStyling& computed, std::size_t* fillStart) {
         return styledFrom(std::move(enginePath), source, computed, cancellation, false, fillStart);
     });
-    return std::ranges::any_of(drawn.verbs(),
-                               [](platform::PathVerb verb) { return verb != platform::PathVerb::move; });
+    return std::ranges::any_of(drawn.verbs(), [](platform::PathVerb verb) { return verb != platform::PathVerb::move; });
 }
 
 Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,

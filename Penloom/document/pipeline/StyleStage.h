@@ -15,8 +15,8 @@ struct LayerStyling {
 
     /// Whether it leaves a path as it is.
     [[nodiscard]] bool isIdentity() const { return *this == LayerStyling{}; }
-    /// A path of `body` baked, repeated, filled and drawn in the line style, wherever that takes it: the part of it that
-    /// the render part draws.
+    /// A path of `body` baked, repeated, filled and drawn in the line style, wherever that takes it: the part of it
+    /// that the render part draws.
     [[nodiscard]] platform::Path apply(platform::Path path, const LayerBody& body,
                                        const platform::CancellationToken& cancellation) const;
     /// The same styling drawing the outline and the fill.

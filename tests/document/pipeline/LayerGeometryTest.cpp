@@ -111,7 +111,9 @@ TEST(LayerGeometryTest, TheOutlineAndTheFillPartAreCutAsTheirDrawingIs) {
     const struct {
         const char* name;
         LayerPathRange range;
-    } cases[] = {{"whole", {}}, {"within the outline", {0.05, 0.2}}, {"across both", {0.1, 0.7}},
+    } cases[] = {{"whole", {}},
+                 {"within the outline", {0.05, 0.2}},
+                 {"across both", {0.1, 0.7}},
                  {"within the fill", {0.6, 0.9}}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -138,8 +140,7 @@ TEST(LayerGeometryTest, TheOutlineAndTheFillPartAreCutAsTheirDrawingIs) {
 
         layer.renderPart = LayerRenderPart::decoration;
         const Path fillAlone = computeRenderedPath(layer, kGeometryArea);
-        EXPECT_EQ(computeVisiblePath(layer, kGeometryArea, kPageCenter),
-                  cutToVisible(fillAlone, layer, kPageCenter));
+        EXPECT_EQ(computeVisiblePath(layer, kGeometryArea, kPageCenter), cutToVisible(fillAlone, layer, kPageCenter));
     }
 }
 

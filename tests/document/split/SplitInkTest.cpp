@@ -358,18 +358,22 @@ INSTANTIATE_TEST_SUITE_P(EveryStrategy, SplitInkTest, testing::ValuesIn(strategy
 /// Every fill in a wobbly nest of outlines that an outline split can part, and the fills that reach past the figure
 /// or draw dots in a plain outline.
 std::vector<NamedStyle> moveFillStyles() {
-    const FillStyle fills[] = {FillStyle::concentric(),   FillStyle::spiral(),
-                               FillStyle::parallelLines(), FillStyle::wobbleLines(),
-                               FillStyle::crosshatch({.jitter = 0.5}), FillStyle::stipple({.density = 60})};
+    const FillStyle fills[] = {FillStyle::concentric(),
+                               FillStyle::spiral(),
+                               FillStyle::parallelLines(),
+                               FillStyle::wobbleLines(),
+                               FillStyle::crosshatch({.jitter = 0.5}),
+                               FillStyle::stipple({.density = 60})};
     std::vector<NamedStyle> styles;
     for (const FillStyle& fill : fills) {
         const std::string name(platform::caseName(fill.kind()));
         if (fill.kind() == FillKind::wobbleLines || fill.kind() == FillKind::stipple)
             styles.push_back({name, {.fill = fill}});
-        styles.push_back({"nested wobble " + name,
-                          {.line = LineStyle::wobble(),
-                           .fill = fill,
-                           .repeats = RepeatStyle::nested({.count = 3, .scale = 0.7, .rotation = 10, .originX = 0.3})}});
+        styles.push_back(
+            {"nested wobble " + name,
+             {.line = LineStyle::wobble(),
+              .fill = fill,
+              .repeats = RepeatStyle::nested({.count = 3, .scale = 0.7, .rotation = 10, .originX = 0.3})}});
     }
     return styles;
 }
@@ -474,7 +478,8 @@ std::size_t expectMoveFillKeepsTheInk(const StrategyCase& each, const RenderStyl
         auto together = outlineSegments;
         for (const auto& [segment, count] : fillSegments)
             together[segment] += count;
-        EXPECT_EQ(segmentCount(segmentsBeyondFine(together, before)), 0u) << "segments drawn that the layer did not draw";
+        EXPECT_EQ(segmentCount(segmentsBeyondFine(together, before)), 0u)
+            << "segments drawn that the layer did not draw";
         EXPECT_EQ(segmentCount(segmentsBeyondFine(before, together)), 0u) << "segments of the layer left out";
         EXPECT_EQ(outline.subpathCount() + fill.subpathCount(), drawn.subpathCount()) << "pen lifts";
         EXPECT_EQ(strayed(outlineSegments, ownOutline, ownFill), 0u) << "the fill's strokes in the outline layer";
