@@ -3,9 +3,13 @@
 // draw other ink than the layer did (segments compared with their points rounded to a millionth of a millimetre) and
 // the layers they make that draw less than 0.01 mm:
 //
-//     penloom-move-fill-sweep [threads] [kind...]
+//     penloom-move-fill-sweep [kind...]
 //
-// Each line of the output names a press that changed the drawing or made a blank layer; the totals come last.
+// Each line of the output names a press that changed the drawing or made a blank layer; the totals come last. It runs
+// on one thread, whose main queue it drains after each press (a layer asked whether its fill draws ink computes its
+// engine's path in the background too); sweep the kinds in several processes side by side:
+//
+//     penloom-move-fill-sweep --kinds | xargs -P 4 -n 4 penloom-move-fill-sweep
 
 #include "Penloom/document/PenloomDocument.h"
 #include "Penloom/document/edit/DocumentEditor.h"
@@ -18,18 +22,17 @@
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "platform/system/MainQueue.h"
 #include "platform/system/UndoManager.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <functional>
 #include <iostream>
 #include <map>
-#include <mutex>
 #include <sstream>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -165,6 +168,13 @@ struct Tally {
 /// Presses Move Fill on `share` in a document of its own and tallies what it did.
 void pressMoveFill(const LayerAttributes& share, const DocumentProperties& page, const std::string& name,
                    Tally& tally) {
+    // What the layers' background work delivers is dropped with them.
+    const struct Drained {
+        Drained() = default;
+        Drained(const Drained&) = delete;
+        Drained& operator=(const Drained&) = delete;
+        ~Drained() { platform::MainQueue::drain(); }
+    } drained;
     OneLayerDocument single(share);
     const platform::Path before = drawn(share, page);
     if (!single.splitter->moveFill(single.layers().front()))
@@ -228,9 +238,13 @@ void sweepPreset(PatternKind kind, std::size_t preset, Tally& tally) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const unsigned threads = argc > 1 ? static_cast<unsigned>(std::stoul(argv[1])) : 4;
+    if (argc == 2 && std::string_view(argv[1]) == "--kinds") {
+        for (const PatternKind kind : Registry::availableKinds())
+            std::cout << platform::caseName(kind) << "\n";
+        return 0;
+    }
     std::vector<PatternKind> kinds;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i) {
         const auto kind = platform::caseNamed<PatternKind>(argv[i]);
         if (!kind) {
             std::cerr << "There is no pattern kind named " << argv[i] << "\n";
@@ -245,26 +259,17 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < Registry::presets(kind).size(); ++i)
             presets.emplace_back(kind, i);
 
-    std::atomic<std::size_t> next = 0;
-    std::mutex output;
     Tally total;
-    std::vector<std::thread> workers;
-    for (unsigned t = 0; t < std::max(threads, 1u); ++t)
-        workers.emplace_back([&] {
-            for (std::size_t i = next++; i < presets.size(); i = next++) {
-                Tally tally;
-                sweepPreset(presets[i].first, presets[i].second, tally);
-                const std::scoped_lock lock(output);
-                for (const std::string& line : tally.lines)
-                    std::cout << line << "\n";
-                std::cout.flush();
-                total.presses += tally.presses;
-                total.changed += tally.changed;
-                total.blank += tally.blank;
-            }
-        });
-    for (std::thread& worker : workers)
-        worker.join();
+    for (const auto& [kind, preset] : presets) {
+        Tally tally;
+        sweepPreset(kind, preset, tally);
+        for (const std::string& line : tally.lines)
+            std::cout << line << "\n";
+        std::cout.flush();
+        total.presses += tally.presses;
+        total.changed += tally.changed;
+        total.blank += tally.blank;
+    }
     std::cout << "presets " << presets.size() << ", presses " << total.presses << ", changed drawings " << total.changed
               << ", blank layers " << total.blank << "\n";
 }

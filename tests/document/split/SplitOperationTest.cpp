@@ -208,6 +208,12 @@ TEST_F(SplitOperationTest, MovingTheFillLeavesTheOutlineAndGivesTheNewLayerTheFi
     open({});
     EXPECT_FALSE(splitter->moveFill(source));
     EXPECT_FALSE(undoManager().canUndo());
+    // A layer that draws a part of its filled drawing has no fill to move away from an outline.
+    for (const LayerRenderPart part : {LayerRenderPart::decoration, LayerRenderPart::outline, LayerRenderPart::fill}) {
+        open({.renderStyle = {.fill = FillStyle::crosshatch()}, .renderPart = part, .interleaveSelection = curve});
+        EXPECT_FALSE(splitter->moveFill(source)) << platform::caseName(part);
+        EXPECT_FALSE(undoManager().canUndo());
+    }
 }
 
 TEST_F(SplitOperationTest, ASourceThatIsNotInTheDocumentIsNotSplit) {
