@@ -2,6 +2,7 @@
 
 #include "Penloom/document/pipeline/ContentBounds.h"
 #include "Penloom/document/pipeline/LayerGeometry.h"
+#include "Penloom/geometry/PathTrimming.h"
 
 namespace penloom {
 using platform::Path;
@@ -55,8 +56,15 @@ Rect LayerRenderCache::contentBounds(const LayerAttributes& layer, const Rect& d
         return *box;
     const SharedPath path = untransformedPath(layer, drawableRect);
     const double lineWidth = layer.stroke.widthPt();
-    return inkBounds_.value({path, layer.pathRange, lineWidth},
-                            [&] { return inkBounds(*path, layer.pathRange, lineWidth); });
+    return inkBounds_.value({path, layer.pathRange, lineWidth}, [&] {
+        // A part of the drawing styled in full is cut where the drawing is.
+        const SharedParts& parts = partsMemo_.output();
+        if (!drawsPartOfStyledDrawing(layer) || layer.pathRange.isWhole() || !parts)
+            return inkBounds(*path, layer.pathRange, lineWidth);
+        const std::array<Path, 2> both{parts->outline, parts->fill};
+        const std::vector<Path> cut = trimPaths(both, layer.pathRange.lower, layer.pathRange.upper);
+        return inkBounds(cut[layer.renderPart == LayerRenderPart::outline ? 0 : 1], {}, lineWidth);
+    });
 }
 
 LayerRenderCache::ClassPaths LayerRenderCache::classPaths(const LayerAttributes& layer,

@@ -135,6 +135,16 @@ TEST(LayerGeometryTest, TheOutlineAndTheFillPartAreCutAsTheirDrawingIs) {
             settledPath(cached, kGeometryArea);
             EXPECT_EQ(*cached.visiblePath(kGeometryArea, kPageCenter), drawn);
             parts.addPath(drawn);
+            // Its ink, before the transform, is where it draws.
+            LayerAttributes unplaced = layer;
+            unplaced.transform = {};
+            unplaced.negativeMasks = {};
+            const Layer bare(unplaced);
+            settledPath(bare, kGeometryArea);
+            if (const Path own = computeVisiblePath(unplaced, kGeometryArea, kPageCenter); !own.isEmpty()) {
+                const double halfWidth = unplaced.stroke.widthPt() / 2;
+                EXPECT_EQ(bare.contentBounds(kGeometryArea), own.boundingBox().inset(-halfWidth, -halfWidth));
+            }
         }
         EXPECT_EQ(parts, drawing);
 
