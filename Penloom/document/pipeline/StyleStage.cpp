@@ -35,8 +35,8 @@ bool stylesByFrame(const LayerStyling& styling) {
 
 /// `styling` applied to `path`, the outline's strokes first; `fillStart` as in `RenderStyle::apply`. The render part
 /// draws the fill alone or all of it.
-Path styled(const LayerStyling& styling, Path path, const LayerBody& body, const CancellationToken& cancellation,
-            std::size_t* fillStart) {
+Path applyStyling(const LayerStyling& styling, Path path, const LayerBody& body, const CancellationToken& cancellation,
+                  std::size_t* fillStart) {
     const bool decorationOnly = styling.renderPart == LayerRenderPart::decoration;
     const bool wholePath = body.type() == LayerType::text;
     return styling.renderStyle.apply(styling.bakedShape.apply(std::move(path)), decorationOnly, wholePath, cancellation,
@@ -110,9 +110,9 @@ LayerStyling LayerStyling::of(const LayerAttributes& layer) {
 
 Path LayerStyling::apply(Path path, const LayerBody& body, const CancellationToken& cancellation) const {
     if (!drawsPartOfFullDrawing(renderPart))
-        return styled(*this, std::move(path), body, cancellation, nullptr);
+        return applyStyling(*this, std::move(path), body, cancellation, nullptr);
     std::size_t fillStart = 0;
-    const Path drawing = styled(inFull(), std::move(path), body, cancellation, &fillStart);
+    const Path drawing = applyStyling(inFull(), std::move(path), body, cancellation, &fillStart);
     return partsOf(drawing, fillStart).keep(renderPart);
 }
 
@@ -226,11 +226,11 @@ Path styledWithin(Path part, const Path* figure, const LayerBody& body, const pl
             if (std::optional<Path> share = styledAsShare(part, *figure, body, styling, cancellation, fillStart))
                 return std::move(*share);
         if (shape.isIdentity() || !figure)
-            return styled(styling, std::move(part), body, cancellation, fillStart);
+            return applyStyling(styling, std::move(part), body, cancellation, fillStart);
         // A share turns and scales about the whole figure's centre, as the figure does.
         if (const platform::Rect bounds = figure->boundingBox(); !bounds.isEmpty())
             part.transform(bakeAbout(shape, bounds.center()));
-        return styled(unbaked, std::move(part), body, cancellation, fillStart);
+        return applyStyling(unbaked, std::move(part), body, cancellation, fillStart);
     }
 
     // Fitted as the whole is: all of the figure, all of its strokes, every copy of its nest.
@@ -244,7 +244,7 @@ Path styledWithin(Path part, const Path* figure, const LayerBody& body, const pl
     std::optional<Path> share;
     if (figure)
         share = styledAsShare(part, *figure, body, unbaked, cancellation, fillStart);
-    Path drawing = share ? std::move(*share) : styled(unbaked, std::move(part), body, cancellation, fillStart);
+    Path drawing = share ? std::move(*share) : applyStyling(unbaked, std::move(part), body, cancellation, fillStart);
     if (!place)
         return drawing;
     if (!figure && !drawsPart)
