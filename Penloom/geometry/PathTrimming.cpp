@@ -51,8 +51,8 @@ void appendFlattened(Curve<Count> curve, Points& points, std::vector<double>* pa
         parameters->push_back(to);
 }
 
-double totalLength(const std::vector<Points>& polylines) {
-    double total = 0;
+/// `total` and the length of the polylines, added up one piece after the other.
+double totalLength(const std::vector<Points>& polylines, double total = 0) {
     for (const Points& points : polylines) {
         for (std::size_t i = 1; i < points.size(); ++i)
             total += distance(points[i - 1], points[i]);
@@ -119,11 +119,11 @@ void appendCurve(Path& part, const Curve<4>& curve) {
     part.cubicTo(curve[1], curve[2], curve[3]);
 }
 
-/// The part of the path between two lengths measured from its start. Curves stay curves, cut at the parameters where
-/// the flattened measure reaches the two lengths, so that the part is drawn as finely as the whole path.
-Path partBetween(const Path& path, double from, double to) {
+/// The part of the path between two lengths measured from where `travelled` says it starts, which it leaves at the
+/// path's end. Curves stay curves, cut at the parameters where the flattened measure reaches the two lengths, so that
+/// the part is drawn as finely as the whole path.
+Path partBetween(const Path& path, double from, double to, double& travelled) {
     Path part;
-    double travelled = 0;
     Point current;
     Point subpathStart;
     bool isStarted = false;
@@ -221,7 +221,24 @@ Path trimPath(const Path& path, double start, double end) {
     const double total = totalLength(arcLengthPolylines(path));
     if (!(total > 0))
         return {};
-    return partBetween(path, start * total, end * total);
+    double travelled = 0;
+    return partBetween(path, start * total, end * total, travelled);
+}
+
+std::vector<Path> trimPaths(std::span<const Path> paths, double start, double end) {
+    std::vector<Path> parts(paths.begin(), paths.end());
+    if (start <= 0 && end >= 1)
+        return parts;
+    start = std::max(start, 0.0);
+    end = std::min(end, 1.0);
+    // Measured as `trimPath` measures the joined path: the same lengths, added up in the same order.
+    double total = 0;
+    for (const Path& path : paths)
+        total = totalLength(arcLengthPolylines(path), total);
+    double travelled = 0;
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        parts[i] = start < end && total > 0 ? partBetween(paths[i], start * total, end * total, travelled) : Path{};
+    return parts;
 }
 
 }  // namespace penloom

@@ -72,11 +72,13 @@ std::optional<Path> drawnOnce(const Path& path) {
 }  // namespace
 
 Path RenderStyle::apply(Path path, bool decorationOnly, bool wholePath, const platform::CancellationToken& cancellation,
-                        OutlineSegments outline) const {
+                        OutlineSegments outline, std::size_t* fillStart) const {
     if (nestedWithRange(repeats) && !path.isEmpty()) {
         const HeldSubpaths all = everySubpath(path);
-        return applyToShare(path, all, decorationOnly, wholePath, cancellation, outline);
+        return applyToShare(path, all, decorationOnly, wholePath, cancellation, outline, fillStart);
     }
+    if (fillStart)
+        *fillStart = 0;
     Path repeated = repeats.apply(std::move(path), cancellation);
     Path fillStrokes = fill.fillPath(repeated, wholePath, cancellation);
     if (decorationOnly)
@@ -85,12 +87,17 @@ Path RenderStyle::apply(Path path, bool decorationOnly, bool wholePath, const pl
         if (std::optional<Path> once = drawnOnce(repeated))
             repeated = std::move(*once);
     Path strokes = line.apply(std::move(repeated), cancellation);
+    if (fillStart)
+        *fillStart = strokes.elementCount();
     strokes.addPath(fillStrokes);
     return strokes;
 }
 
 Path RenderStyle::applyToShare(const Path& figure, const HeldSubpaths& kept, bool decorationOnly, bool wholePath,
-                               const platform::CancellationToken& cancellation, OutlineSegments outline) const {
+                               const platform::CancellationToken& cancellation, OutlineSegments outline,
+                               std::size_t* fillStart) const {
+    if (fillStart)
+        *fillStart = 0;
     const auto [repeated, keptCopies] = repeatedShare(repeats, figure, kept, cancellation);
     Path fillStrokes;
     if (fill.kind() != FillKind::none)
@@ -116,6 +123,8 @@ Path RenderStyle::applyToShare(const Path& figure, const HeldSubpaths& kept, boo
                 .value_or(HeldSubpaths{.held = std::vector<bool>(once->subpathCount(), false), .pieces = {}});
         strokes = strokesOfKeptOutlines(line.apply(*once, cancellation), *once, ownOnce, cancellation);
     }
+    if (fillStart)
+        *fillStart = strokes.elementCount();
     strokes.addPath(fillStrokes);
     return strokes;
 }

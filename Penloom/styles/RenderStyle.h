@@ -28,21 +28,22 @@ struct RenderStyle {
     /// The outline of the repeated path followed by its fill, in points; the fill alone with `decorationOnly`.
     /// `wholePath` is as in `FillStyle::fillPath`; `outline` says which segments the outline draws, the fill filling
     /// the repeated path as it is. Nested outlines that draw a range of their copies draw the strokes that those copies
-    /// have among all of them. The result of a cancelled call is incomplete.
+    /// have among all of them. With `fillStart`, sets it to the index of the first element of the fill's strokes,
+    /// which follow all of the outline's. The result of a cancelled call is incomplete.
     [[nodiscard]] platform::Path
     apply(platform::Path path, bool decorationOnly, bool wholePath,
           const platform::CancellationToken& cancellation = platform::CancellationToken::never(),
-          OutlineSegments outline = OutlineSegments::asGiven) const;
+          OutlineSegments outline = OutlineSegments::asGiven, std::size_t* fillStart = nullptr) const;
 
     /// As `apply` to the whole `figure`, keeping only what comes of what `kept` holds of its subpaths: the copies of
     /// those subpaths and pieces and the line and fill strokes that go with them. So every share of a figure is
     /// repeated, drawn and filled in the frame of the whole, and the shares together draw what it draws. Drawing
     /// each segment `once`, a share draws each of its own once, so an edge between the regions of two shares is in
-    /// both.
+    /// both. `fillStart` is as in `apply`.
     [[nodiscard]] platform::Path
     applyToShare(const platform::Path& figure, const HeldSubpaths& kept, bool decorationOnly, bool wholePath,
                  const platform::CancellationToken& cancellation = platform::CancellationToken::never(),
-                 OutlineSegments outline = OutlineSegments::asGiven) const;
+                 OutlineSegments outline = OutlineSegments::asGiven, std::size_t* fillStart = nullptr) const;
 
     /// Whether it draws only some of the copies of its nested outlines; it lines and fills them among all of them.
     [[nodiscard]] bool drawsPartOfNest() const;

@@ -44,6 +44,30 @@ TEST(PathTrimmingTest, LengthRunsOnAcrossSubpathsWithoutTheJumps) {
     }
 }
 
+// Paths trimmed as one keep apart what comes of each: together the parts are the part of the paths joined.
+TEST(PathTrimmingTest, PathsTrimmedAsOneKeepTheirPartsApart) {
+    Path lines;
+    lines.addLines(std::vector<Point>{{0, 0}, {10, 0}});
+    lines.addRect({0, 20, 10, 10});
+    const std::vector<Path> paths{lines, circle(), Path{}, lines};
+    Path joined;
+    for (const Path& path : paths)
+        joined.addPath(path);
+    const std::pair<double, double> ranges[] = {{0, 1},   {0, 0.01},  {0.005, 0.3}, {0.2, 0.6},
+                                                {0.9, 1}, {0.3, 0.2}, {-1, 0.5},    {0.999, 2}};
+    for (const auto& [start, end] : ranges) {
+        SCOPED_TRACE(std::to_string(start) + " to " + std::to_string(end));
+        const std::vector<Path> parts = trimPaths(paths, start, end);
+        ASSERT_EQ(parts.size(), paths.size());
+        Path together;
+        for (const Path& part : parts)
+            together.addPath(part);
+        EXPECT_EQ(together, trimPath(joined, start, end));
+        EXPECT_TRUE(parts[2].isEmpty());
+    }
+    EXPECT_EQ(trimPaths(paths, 0.5, 1)[0], Path{}) << "the first lines lie before the middle";
+}
+
 TEST(PathTrimmingTest, TheClosingSideCounts) {
     Path square;
     square.addRect({0, 0, 8, 8});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace test {
@@ -15,8 +16,10 @@ using platform::Point;
 constexpr double kCell = 0.1 * 72 / 25.4;  // 0.1 mm in points
 constexpr double kChordPt = 0.02;          // the longest chord of a curve, so that a curve cut in two flattens alike
 
-long long grid(double v) {
-    return std::llround(v * 1000);
+constexpr double kSegmentStepsPerPt = 1000;
+
+long long grid(double v, double stepsPerPt = kSegmentStepsPerPt) {
+    return std::llround(v * stepsPerPt);
 }
 
 Point along(Point a, Point b, double t) {
@@ -54,10 +57,9 @@ void addChord(std::map<DrawnInk::Cell, double>& cells, Point a, Point b) {
     }
 }
 
-}  // namespace
-
-void DrawnInk::add(const platform::Path& path) {
-    length += inkLength(path);
+/// Calls `visit` with the points of each element that `path` draws: its start, its control points and its end.
+template <typename Visit>
+void visitDrawnElements(const platform::Path& path, const Visit& visit) {
     Point start;
     Point current;
     for (const platform::PathElement element : path) {
@@ -75,25 +77,43 @@ void DrawnInk::add(const platform::Path& path) {
                  ++i)
                 points.push_back(element.points[i]);
         current = points.back();
-        Segment forward{};
-        Segment backward{};
-        forward[0] = backward[0] = static_cast<long long>(points.size() - 1);
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const Point p = points[i];
-            const Point q = points[points.size() - 1 - i];
-            forward[1 + 2 * i] = grid(p.x);
-            forward[2 + 2 * i] = grid(p.y);
-            backward[1 + 2 * i] = grid(q.x);
-            backward[2 + 2 * i] = grid(q.y);
-        }
-        const bool degenerate =
-            std::ranges::all_of(points, [&](Point p) { return grid(p.x) == forward[1] && grid(p.y) == forward[2]; });
-        if (degenerate)
-            continue;
-        ++segments[std::min(forward, backward)];
+        visit(points);
+    }
+}
+
+/// The element through `points` as a segment, its points rounded to steps of which a point holds `stepsPerPt`; none
+/// when they all round alike.
+std::optional<DrawnInk::Segment> segmentThrough(const std::vector<Point>& points, double stepsPerPt) {
+    DrawnInk::Segment forward{};
+    DrawnInk::Segment backward{};
+    forward[0] = backward[0] = static_cast<long long>(points.size() - 1);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Point p = points[i];
+        const Point q = points[points.size() - 1 - i];
+        forward[1 + 2 * i] = grid(p.x, stepsPerPt);
+        forward[2 + 2 * i] = grid(p.y, stepsPerPt);
+        backward[1 + 2 * i] = grid(q.x, stepsPerPt);
+        backward[2 + 2 * i] = grid(q.y, stepsPerPt);
+    }
+    const bool degenerate = std::ranges::all_of(
+        points, [&](Point p) { return grid(p.x, stepsPerPt) == forward[1] && grid(p.y, stepsPerPt) == forward[2]; });
+    if (degenerate)
+        return std::nullopt;
+    return std::min(forward, backward);
+}
+
+}  // namespace
+
+void DrawnInk::add(const platform::Path& path) {
+    length += inkLength(path);
+    visitDrawnElements(path, [this](const std::vector<Point>& points) {
+        const std::optional<Segment> segment = segmentThrough(points, kSegmentStepsPerPt);
+        if (!segment)
+            return;
+        ++segments[*segment];
         if (points.size() == 2) {
             addChord(cells, points[0], points[1]);
-            continue;
+            return;
         }
         double hull = 0;
         for (std::size_t i = 1; i < points.size(); ++i)
@@ -105,7 +125,16 @@ void DrawnInk::add(const platform::Path& path) {
             addChord(cells, last, next);
             last = next;
         }
-    }
+    });
+}
+
+std::map<DrawnInk::Segment, int> DrawnInk::segmentsOf(const platform::Path& path, double gridPt) {
+    std::map<Segment, int> counted;
+    visitDrawnElements(path, [&](const std::vector<Point>& points) {
+        if (const std::optional<Segment> segment = segmentThrough(points, 1 / gridPt))
+            ++counted[*segment];
+    });
+    return counted;
 }
 
 void DrawnInk::add(const DrawnInk& other) {

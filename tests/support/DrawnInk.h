@@ -27,6 +27,8 @@ struct DrawnInk {
     void add(const DrawnInk& other);
 
     [[nodiscard]] static DrawnInk of(const platform::Path& path);
+    /// The segments of `path` as `add` counts them, their points rounded to `gridPt` points instead.
+    [[nodiscard]] static std::map<Segment, int> segmentsOf(const platform::Path& path, double gridPt);
 };
 
 /// Cell by cell, the cells in `a` or `b` whose lengths differ by more than `tolerance` points; none when they draw

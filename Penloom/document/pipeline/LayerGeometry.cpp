@@ -1,9 +1,10 @@
 #include "Penloom/document/pipeline/LayerGeometry.h"
 
-#include "Penloom/document/pipeline/StyleStage.h"
 #include "Penloom/geometry/PathTrimming.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/geometry/clipping/MaskClipping.h"
+
+#include <array>
 
 namespace penloom {
 using platform::AffineTransform;
@@ -32,6 +33,38 @@ Path cutToVisible(Path renderedPath, const LayerAttributes& layer, Point pageCen
     if (layer.pathRange.isWhole() || layer.body.type() == LayerType::svg)
         return masked;
     return trimPath(masked, layer.pathRange.lower, layer.pathRange.upper);
+}
+
+bool drawsPartOfStyledDrawing(const LayerAttributes& layer) {
+    return drawsPartOfFullDrawing(layer.renderPart) && !layer.body.svg() && layer.body.type() != LayerType::calibration;
+}
+
+StyledParts computeRenderedParts(const LayerAttributes& layer, const Rect& drawableRect,
+                                 const platform::CancellationToken& cancellation) {
+    const auto key = EngineKey::of(layer, drawableRect);
+    StyledParts parts =
+        computeStyledParts(computeEnginePath(key, cancellation), key, LayerStyling::of(layer), cancellation);
+    const AffineTransform placement = layer.transform.matrix(drawableRect);
+    parts.outline.transform(placement);
+    parts.fill.transform(placement);
+    return parts;
+}
+
+Path cutPart(const StyledParts& placed, const LayerAttributes& layer, Point pageCenter) {
+    // The masks cut each subpath on its own, so the outline and the fill cut apart are the drawing cut whole.
+    const std::array<Path, 2> masked{clipToMasks(placed.outline, layer.negativeMasks, pageCenter),
+                                     clipToMasks(placed.fill, layer.negativeMasks, pageCenter)};
+    if (layer.pathRange.isWhole())
+        return masked[layer.renderPart == LayerRenderPart::outline ? 0 : 1];
+    std::vector<Path> kept = trimPaths(masked, layer.pathRange.lower, layer.pathRange.upper);
+    return std::move(kept[layer.renderPart == LayerRenderPart::outline ? 0 : 1]);
+}
+
+Path computeVisiblePath(const LayerAttributes& layer, const Rect& drawableRect, Point pageCenter,
+                        const platform::CancellationToken& cancellation) {
+    if (drawsPartOfStyledDrawing(layer))
+        return cutPart(computeRenderedParts(layer, drawableRect, cancellation), layer, pageCenter);
+    return cutToVisible(computeRenderedPath(layer, drawableRect, cancellation), layer, pageCenter);
 }
 
 Path clipToMasks(Path path, std::span<const LayerMask> masks, Point pageCenter) {

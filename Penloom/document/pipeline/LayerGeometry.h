@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Penloom/document/layer/LayerAttributes.h"
+#include "Penloom/document/pipeline/StyleStage.h"
 
 // A layer's geometry from its attributes alone, in page points. These functions keep no state and run on any thread;
 // `Layer` gives the same results without waiting for them.
@@ -13,9 +13,29 @@ computeRenderedPath(const LayerAttributes& layer, const platform::Rect& drawable
                     const platform::CancellationToken& cancellation = platform::CancellationToken::never());
 
 /// What is drawn of a rendered path: the masks are cut out first, and the path range is measured on what is left. An
-/// imported drawing has no path range.
+/// imported drawing has no path range. For a layer that draws a part of its drawing styled in full, see `cutPart`.
 [[nodiscard]] platform::Path cutToVisible(platform::Path renderedPath, const LayerAttributes& layer,
                                           platform::Point pageCenter);
+
+/// Whether the layer draws a part of its drawing styled in full (`drawsPartOfFullDrawing`): a pattern or a text.
+[[nodiscard]] bool drawsPartOfStyledDrawing(const LayerAttributes& layer);
+
+/// The outline and the fill of the layer's drawing styled in full, placed on the page (`computeStyledParts`, then the
+/// layer's transform). Incomplete once cancelled.
+[[nodiscard]] StyledParts
+computeRenderedParts(const LayerAttributes& layer, const platform::Rect& drawableRect,
+                     const platform::CancellationToken& cancellation = platform::CancellationToken::never());
+
+/// What a layer that draws a part of its drawing styled in full draws of `placed`, that drawing on the page: the masks
+/// cut out of the outline and the fill, the path range measured on both, what is left of the layer's part.
+[[nodiscard]] platform::Path cutPart(const StyledParts& placed, const LayerAttributes& layer,
+                                     platform::Point pageCenter);
+
+/// What the layer draws on the page: its rendered path cut to what is visible, or the part that it draws of its
+/// drawing styled in full. Incomplete once cancelled.
+[[nodiscard]] platform::Path
+computeVisiblePath(const LayerAttributes& layer, const platform::Rect& drawableRect, platform::Point pageCenter,
+                   const platform::CancellationToken& cancellation = platform::CancellationToken::never());
 
 /// The path less what lies inside the masks. With any mask at all its curves are flattened.
 [[nodiscard]] platform::Path clipToMasks(platform::Path path, std::span<const LayerMask> masks,

@@ -2,6 +2,7 @@
 
 #include "Penloom/document/pipeline/ContentBounds.h"
 #include "Penloom/document/pipeline/LayerGeometry.h"
+#include "Penloom/geometry/PathTrimming.h"
 
 namespace penloom {
 using platform::Path;
@@ -20,7 +21,7 @@ std::shared_ptr<const Value> orEmpty(std::shared_ptr<const Value> value = nullpt
 
 LayerRenderCache::LayerRenderCache(const std::function<void(MemoChange)>& onChange)
     : connections_{enginePathMemo_.changed.connect(onChange), renderStyleMemo_.changed.connect(onChange),
-                   splitPreviewMemo_.changed.connect(onChange)} {}
+                   partsMemo_.changed.connect(onChange), splitPreviewMemo_.changed.connect(onChange)} {}
 
 SharedPath LayerRenderCache::enginePath(const LayerAttributes& layer, const Rect& drawableRect) {
     return orEmpty(enginePathMemo_.value(EngineKey::of(layer, drawableRect), computeEnginePath));
@@ -36,6 +37,10 @@ SharedPath LayerRenderCache::renderedPath(const LayerAttributes& layer, const Re
 
 SharedPath LayerRenderCache::visiblePath(const LayerAttributes& layer, const Rect& drawableRect,
                                          platform::Point pageCenter) {
+    if (drawsPartOfStyledDrawing(layer))
+        if (const SharedParts parts = renderedParts(layer, drawableRect))
+            return visiblePart_.value({parts, layer.negativeMasks, pageCenter, layer.pathRange, layer.renderPart},
+                                      [&] { return sharePath(cutPart(*parts, layer, pageCenter)); });
     const SharedPath path = renderedPath(layer, drawableRect);
     if (layer.negativeMasks.empty() && layer.pathRange.isWhole())
         return path;
@@ -51,8 +56,15 @@ Rect LayerRenderCache::contentBounds(const LayerAttributes& layer, const Rect& d
         return *box;
     const SharedPath path = untransformedPath(layer, drawableRect);
     const double lineWidth = layer.stroke.widthPt();
-    return inkBounds_.value({path, layer.pathRange, lineWidth},
-                            [&] { return inkBounds(*path, layer.pathRange, lineWidth); });
+    return inkBounds_.value({path, layer.pathRange, lineWidth}, [&] {
+        // A part of the drawing styled in full is cut where the drawing is.
+        const SharedParts& parts = partsMemo_.output();
+        if (!drawsPartOfStyledDrawing(layer) || layer.pathRange.isWhole() || !parts)
+            return inkBounds(*path, layer.pathRange, lineWidth);
+        const std::array<Path, 2> both{parts->outline, parts->fill};
+        const std::vector<Path> cut = trimPaths(both, layer.pathRange.lower, layer.pathRange.upper);
+        return inkBounds(cut[layer.renderPart == LayerRenderPart::outline ? 0 : 1], {}, lineWidth);
+    });
 }
 
 LayerRenderCache::ClassPaths LayerRenderCache::classPaths(const LayerAttributes& layer,
@@ -63,18 +75,21 @@ LayerRenderCache::ClassPaths LayerRenderCache::classPaths(const LayerAttributes&
 }
 
 bool LayerRenderCache::isWorking() const noexcept {
-    return enginePathMemo_.isWorking() || renderStyleMemo_.isWorking() || splitPreviewMemo_.isWorking();
+    return enginePathMemo_.isWorking() || renderStyleMemo_.isWorking() || partsMemo_.isWorking() ||
+           splitPreviewMemo_.isWorking();
 }
 
 void LayerRenderCache::cancel() {
     enginePathMemo_.cancel();
     renderStyleMemo_.cancel();
+    partsMemo_.cancel();
     splitPreviewMemo_.cancel();
 }
 
 void LayerRenderCache::reset() {
     enginePathMemo_.reset();
     renderStyleMemo_.reset();
+    partsMemo_.reset();
     splitPreviewMemo_.reset();
 }
 
@@ -84,10 +99,41 @@ SharedPath LayerRenderCache::untransformedPath(const LayerAttributes& layer, con
     const SharedPath path = enginePath(layer, drawableRect);
     const auto styling = LayerStyling::of(layer);
     const auto& source = enginePathMemo_.deliveredKey();
+    if (source && drawsPartOfStyledDrawing(layer)) {
+        renderStyleMemo_.cancel();
+        const SharedParts parts = styledParts({path, styling}, *source);
+        const bool outline = layer.renderPart == LayerRenderPart::outline;
+        // The bare outline stands in for the outline, nothing for the fill.
+        if (!parts)
+            return outline ? bakedPath(path, styling.bakedShape) : orEmpty<Path>();
+        return {parts, outline ? &parts->outline : &parts->fill};
+    }
+    partsMemo_.cancel();
     if (source && changesEnginePath(*source, styling) && layer.body.type() != LayerType::calibration)
         return styledPath({path, styling}, *source);
     renderStyleMemo_.cancel();
     return bakedPath(path, styling.bakedShape);
+}
+
+LayerRenderCache::SharedParts LayerRenderCache::renderedParts(const LayerAttributes& layer, const Rect& drawableRect) {
+    const SharedPath path = enginePath(layer, drawableRect);
+    const auto& source = enginePathMemo_.deliveredKey();
+    if (!source)
+        return nullptr;
+    const SharedParts parts = styledParts({path, LayerStyling::of(layer)}, *source);
+    if (!parts || layer.transform == LayerTransform{})
+        return parts;
+    const platform::AffineTransform placement = layer.transform.matrix(drawableRect);
+    return placedParts_.value({parts, placement}, [&] {
+        return std::make_shared<const StyledParts>(
+            StyledParts{parts->outline.transformed(placement), parts->fill.transformed(placement)});
+    });
+}
+
+LayerRenderCache::SharedParts LayerRenderCache::styledParts(const RenderKey& key, const EngineKey& source) {
+    return partsMemo_.value(key, [source](const RenderKey& wanted, const platform::CancellationToken& cancellation) {
+        return computeStyledParts(*wanted.enginePath, source, wanted.styling, cancellation);
+    });
 }
 
 // The engine path may be an outdated one. Styling it by its own `source` keeps the result true to the key.

@@ -34,7 +34,8 @@ public:
     [[nodiscard]] bool hasEnginePath() const noexcept { return enginePathMemo_.output() != nullptr; }
     /// As `computeRenderedPath`. The bare outline stands in until the first styled path arrives.
     [[nodiscard]] SharedPath renderedPath(const LayerAttributes& layer, const platform::Rect& drawableRect);
-    /// The rendered path after `cutToVisible`.
+    /// The rendered path after `cutToVisible`; for a layer that draws a part of its drawing styled in full, that part
+    /// after `cutPart`.
     [[nodiscard]] SharedPath visiblePath(const LayerAttributes& layer, const platform::Rect& drawableRect,
                                          platform::Point pageCenter);
     /// The bounds of the content before the layer's transform.
@@ -53,13 +54,20 @@ public:
 private:
     [[nodiscard]] SharedPath untransformedPath(const LayerAttributes& layer, const platform::Rect& drawableRect);
     [[nodiscard]] SharedPath styledPath(const RenderKey& key, const EngineKey& source);
+    using SharedParts = std::shared_ptr<const StyledParts>;
+    /// As `computeRenderedParts`; null before the first delivery.
+    [[nodiscard]] SharedParts renderedParts(const LayerAttributes& layer, const platform::Rect& drawableRect);
+    /// The parts of the drawing styled in full delivered last, and a new computation of them when `key` is new; null
+    /// before the first delivery.
+    [[nodiscard]] SharedParts styledParts(const RenderKey& key, const EngineKey& source);
     [[nodiscard]] SharedPath bakedPath(const SharedPath& path, const LayerBakedShape& shape);
     [[nodiscard]] SharedPath centeredDrawing(const SVGAsset& drawing, const platform::Rect& drawableRect);
 
     AsyncMemo<EngineKey, platform::Path> enginePathMemo_;
     AsyncMemo<RenderKey, platform::Path> renderStyleMemo_;
+    AsyncMemo<RenderKey, StyledParts> partsMemo_;
     AsyncMemo<SplitPreviewKey, std::vector<platform::Path>> splitPreviewMemo_;
-    std::array<platform::Connection, 3> connections_;
+    std::array<platform::Connection, 4> connections_;
 
     /// An imported drawing that is equal only to one with the same strokes.
     struct DrawingKey {
@@ -75,6 +83,10 @@ private:
     LastResult<std::tuple<SharedPath, LayerBakedShape>, SharedPath> baked_;
     LastResult<std::tuple<SharedPath, platform::AffineTransform>, SharedPath> rendered_;
     LastResult<std::tuple<SharedPath, std::vector<LayerMask>, platform::Point, LayerPathRange>, SharedPath> visible_;
+    LastResult<std::tuple<SharedParts, platform::AffineTransform>, SharedParts> placedParts_;
+    LastResult<std::tuple<SharedParts, std::vector<LayerMask>, platform::Point, LayerPathRange, LayerRenderPart>,
+               SharedPath>
+        visiblePart_;
     LastResult<std::tuple<SharedPath, LayerPathRange, double>, platform::Rect> inkBounds_;
     LastResult<std::tuple<TextConfig, platform::Rect>, platform::Rect> textBox_;
 };

@@ -33,10 +33,48 @@ bool stylesByFrame(const LayerStyling& styling) {
     return !(styling.renderStyle == RenderStyle{});
 }
 
+/// `styling` applied to `path`, the outline's strokes first; `fillStart` as in `RenderStyle::apply`. The render part
+/// draws the fill alone or all of it.
+Path applyStyling(const LayerStyling& styling, Path path, const LayerBody& body, const CancellationToken& cancellation,
+                  std::size_t* fillStart) {
+    const bool decorationOnly = styling.renderPart == LayerRenderPart::decoration;
+    const bool wholePath = body.type() == LayerType::text;
+    return styling.renderStyle.apply(styling.bakedShape.apply(std::move(path)), decorationOnly, wholePath, cancellation,
+                                     outlineSegments(body, styling.renderStyle), fillStart);
+}
+
+/// The elements of `drawing` before `fillStart` and those from there on.
+StyledParts partsOf(const Path& drawing, std::size_t fillStart) {
+    StyledParts parts;
+    std::size_t index = 0;
+    for (const auto [verb, points] : drawing) {
+        Path& part = index++ < fillStart ? parts.outline : parts.fill;
+        switch (verb) {
+        case platform::PathVerb::move:
+            part.moveTo(points[0]);
+            break;
+        case platform::PathVerb::line:
+            part.lineTo(points[0]);
+            break;
+        case platform::PathVerb::quad:
+            part.quadTo(points[0], points[1]);
+            break;
+        case platform::PathVerb::cubic:
+            part.cubicTo(points[0], points[1], points[2]);
+            break;
+        case platform::PathVerb::close:
+            part.close();
+            break;
+        }
+    }
+    return parts;
+}
+
 /// A share styled as the whole figure is, keeping its own strokes; none when the share is not made of the figure's
 /// subpaths. The figure is baked about its own centre first.
 std::optional<Path> styledAsShare(const Path& part, const Path& figure, const LayerBody& body,
-                                  const LayerStyling& styling, const CancellationToken& cancellation) {
+                                  const LayerStyling& styling, const CancellationToken& cancellation,
+                                  std::size_t* fillStart) {
     if (!stylesByFrame(styling))
         return std::nullopt;
     std::optional<HeldSubpaths> kept = subpathsOfPart(part, figure);
@@ -47,7 +85,7 @@ std::optional<Path> styledAsShare(const Path& part, const Path& figure, const La
     const bool decorationOnly = styling.renderPart == LayerRenderPart::decoration;
     const bool wholePath = body.type() == LayerType::text;
     return styling.renderStyle.applyToShare(styling.bakedShape.apply(figure), *kept, decorationOnly, wholePath,
-                                            cancellation, outlineSegments(body, styling.renderStyle));
+                                            cancellation, outlineSegments(body, styling.renderStyle), fillStart);
 }
 
 /// The share without the segments that the figure does not draw, and drawing none more often than the figure does,
@@ -71,10 +109,27 @@ LayerStyling LayerStyling::of(const LayerAttributes& layer) {
 }
 
 Path LayerStyling::apply(Path path, const LayerBody& body, const CancellationToken& cancellation) const {
-    const bool decorationOnly = renderPart == LayerRenderPart::decoration;
-    const bool wholePath = body.type() == LayerType::text;
-    return renderStyle.apply(bakedShape.apply(std::move(path)), decorationOnly, wholePath, cancellation,
-                             outlineSegments(body, renderStyle));
+    if (!drawsPartOfFullDrawing(renderPart))
+        return applyStyling(*this, std::move(path), body, cancellation, nullptr);
+    std::size_t fillStart = 0;
+    const Path drawing = applyStyling(inFull(), std::move(path), body, cancellation, &fillStart);
+    return partsOf(drawing, fillStart).keep(renderPart);
+}
+
+LayerStyling LayerStyling::inFull() const {
+    LayerStyling full = *this;
+    full.renderPart = LayerRenderPart::full;
+    return full;
+}
+
+Path StyledParts::keep(LayerRenderPart part) const {
+    if (part == LayerRenderPart::outline)
+        return outline;
+    if (part == LayerRenderPart::fill || part == LayerRenderPart::decoration)
+        return fill;
+    Path both = outline;
+    both.addPath(fill);
+    return both;
 }
 
 bool changesEnginePath(const EngineKey& source, const LayerStyling& styling) {
@@ -84,63 +139,98 @@ bool changesEnginePath(const EngineKey& source, const LayerStyling& styling) {
 
 namespace {
 
-/// As `styleWithinFigure`; what is fitted is left where it is styled unless `place`.
+/// As `styleWithinFigure` for a render part that draws the fill alone or all of it; what is fitted is left where it is
+/// styled unless `place`. `fillStart` as in `RenderStyle::apply`.
 Path styledWithin(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
-                  const LayerStyling& styling, const CancellationToken& cancellation, bool place);
+                  const LayerStyling& styling, const CancellationToken& cancellation, bool place,
+                  std::size_t* fillStart);
 
-/// As `computeStyledPath`; what is fitted is left where it is styled unless `place`.
+/// As `computeStyledPath` for a render part that draws the fill alone or all of it; what is fitted is left where it is
+/// styled unless `place`. `fillStart` as in `RenderStyle::apply`, the element count when nothing is styled.
 Path styledFrom(Path enginePath, const EngineKey& source, const LayerStyling& styling,
-                const CancellationToken& cancellation, bool place) {
-    if (!changesEnginePath(source, styling))
+                const CancellationToken& cancellation, bool place, std::size_t* fillStart) {
+    if (!changesEnginePath(source, styling)) {
+        if (fillStart)
+            *fillStart = enginePath.elementCount();
         return enginePath;
+    }
     const bool sharedByEngine = withoutSplitSelection(source.body).has_value();
     const bool placesByFigure =
         sharedByEngine || source.body.scalesToFit() || !styling.bakedShape.isIdentity() || stylesByFrame(styling);
     if (!source.selectsPartOfFigure() || !placesByFigure)
-        return styledWithin(std::move(enginePath), nullptr, source.body, source.rect, styling, cancellation, place);
+        return styledWithin(std::move(enginePath), nullptr, source.body, source.rect, styling, cancellation, place,
+                            fillStart);
     const Path figure = computeEnginePath(source.wholeFigure(), cancellation);
-    return styledWithin(std::move(enginePath), &figure, source.body, source.rect, styling, cancellation, place);
+    return styledWithin(std::move(enginePath), &figure, source.body, source.rect, styling, cancellation, place,
+                        fillStart);
+}
+
+/// What `compute` gives for `styling`, or for a render part that draws a part of the drawing styled in full, that part
+/// of what it gives for the styling in full.
+template <typename Compute>
+Path keptPart(const LayerStyling& styling, const Compute& compute) {
+    if (!drawsPartOfFullDrawing(styling.renderPart))
+        return compute(styling, nullptr);
+    std::size_t fillStart = 0;
+    const Path drawing = compute(styling.inFull(), &fillStart);
+    return partsOf(drawing, fillStart).keep(styling.renderPart);
 }
 
 }  // namespace
 
 Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyling& styling,
                        const CancellationToken& cancellation) {
-    return styledFrom(std::move(enginePath), source, styling, cancellation, true);
+    return keptPart(styling, [&](const LayerStyling& computed, std::size_t* fillStart) {
+        return styledFrom(std::move(enginePath), source, computed, cancellation, true, fillStart);
+    });
+}
+
+StyledParts computeStyledParts(Path enginePath, const EngineKey& source, const LayerStyling& styling,
+                               const CancellationToken& cancellation) {
+    std::size_t fillStart = 0;
+    const Path drawing = styledFrom(std::move(enginePath), source, styling.inFull(), cancellation, true, &fillStart);
+    return partsOf(drawing, fillStart);
 }
 
 bool styledPathDraws(Path enginePath, const EngineKey& source, const LayerStyling& styling,
                      const CancellationToken& cancellation) {
-    const Path styled = styledFrom(std::move(enginePath), source, styling, cancellation, false);
-    return std::ranges::any_of(styled.verbs(),
-                               [](platform::PathVerb verb) { return verb != platform::PathVerb::move; });
+    const Path drawn = keptPart(styling, [&](const LayerStyling& computed, std::size_t* fillStart) {
+        return styledFrom(std::move(enginePath), source, computed, cancellation, false, fillStart);
+    });
+    return std::ranges::any_of(drawn.verbs(), [](platform::PathVerb verb) { return verb != platform::PathVerb::move; });
 }
 
 Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
                        const LayerStyling& styling, const CancellationToken& cancellation) {
-    return styledWithin(std::move(part), figure, body, rect, styling, cancellation, true);
+    return keptPart(styling, [&](const LayerStyling& computed, std::size_t* fillStart) {
+        return styledWithin(std::move(part), figure, body, rect, computed, cancellation, true, fillStart);
+    });
 }
 
 namespace {
 
 Path styledWithin(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
-                  const LayerStyling& styling, const CancellationToken& cancellation, bool place) {
+                  const LayerStyling& styling, const CancellationToken& cancellation, bool place,
+                  std::size_t* fillStart) {
     if (figure)
         part = withinFigure(std::move(part), *figure);
-    if (styling.isIdentity())
+    if (styling.isIdentity()) {
+        if (fillStart)
+            *fillStart = part.elementCount();
         return part;
+    }
     const LayerBakedShape& shape = styling.bakedShape;
     const LayerStyling unbaked{.renderStyle = styling.renderStyle, .renderPart = styling.renderPart};
     if (!body.scalesToFit()) {
         if (figure)
-            if (std::optional<Path> share = styledAsShare(part, *figure, body, styling, cancellation))
+            if (std::optional<Path> share = styledAsShare(part, *figure, body, styling, cancellation, fillStart))
                 return std::move(*share);
         if (shape.isIdentity() || !figure)
-            return styling.apply(std::move(part), body, cancellation);
+            return applyStyling(styling, std::move(part), body, cancellation, fillStart);
         // A share turns and scales about the whole figure's centre, as the figure does.
         if (const platform::Rect bounds = figure->boundingBox(); !bounds.isEmpty())
             part.transform(bakeAbout(shape, bounds.center()));
-        return unbaked.apply(std::move(part), body, cancellation);
+        return applyStyling(unbaked, std::move(part), body, cancellation, fillStart);
     }
 
     // Fitted as the whole is: all of the figure, all of its strokes, every copy of its nest.
@@ -153,13 +243,13 @@ Path styledWithin(Path part, const Path* figure, const LayerBody& body, const pl
         bounds = full.apply(part, body, cancellation).boundingBox();
     std::optional<Path> share;
     if (figure)
-        share = styledAsShare(part, *figure, body, unbaked, cancellation);
-    Path styled = share ? std::move(*share) : unbaked.apply(std::move(part), body, cancellation);
+        share = styledAsShare(part, *figure, body, unbaked, cancellation, fillStart);
+    Path drawing = share ? std::move(*share) : applyStyling(unbaked, std::move(part), body, cancellation, fillStart);
     if (!place)
-        return styled;
+        return drawing;
     if (!figure && !drawsPart)
-        bounds = styled.boundingBox();
-    Path fitted = fitPath(std::move(styled), bounds, rect);
+        bounds = drawing.boundingBox();
+    Path fitted = fitPath(std::move(drawing), bounds, rect);
     if (shape.isIdentity() || bounds.isEmpty())
         return shape.apply(std::move(fitted));
     fitted.transform(bakeAbout(shape, rect.center()));

@@ -15,11 +15,24 @@ struct LayerStyling {
 
     /// Whether it leaves a path as it is.
     [[nodiscard]] bool isIdentity() const { return *this == LayerStyling{}; }
-    /// A path of `body` baked, repeated, filled and drawn in the line style, wherever that takes it.
+    /// A path of `body` baked, repeated, filled and drawn in the line style, wherever that takes it: the part of it
+    /// that the render part draws.
     [[nodiscard]] platform::Path apply(platform::Path path, const LayerBody& body,
                                        const platform::CancellationToken& cancellation) const;
+    /// The same styling drawing the outline and the fill.
+    [[nodiscard]] LayerStyling inFull() const;
 
     bool operator==(const LayerStyling&) const = default;
+};
+
+/// The outline and the fill of a drawing styled in full, each where the drawing has it.
+struct StyledParts {
+    platform::Path outline;
+    platform::Path fill;
+
+    /// The part that a layer of `part` keeps: the outline, the fill or, for the whole drawing, both joined.
+    [[nodiscard]] platform::Path keep(LayerRenderPart part) const;
+    bool operator==(const StyledParts&) const = default;
 };
 
 /// Whether the style stage changes what `source` gave: it styles it, or it holds a share of the figure that the
@@ -32,6 +45,11 @@ struct LayerStyling {
 [[nodiscard]] platform::Path computeStyledPath(platform::Path enginePath, const EngineKey& source,
                                                const LayerStyling& styling,
                                                const platform::CancellationToken& cancellation);
+
+/// What `computeStyledPath` gives for `styling` in full, its outline's strokes and its fill's apart. Any thread.
+[[nodiscard]] StyledParts computeStyledParts(platform::Path enginePath, const EngineKey& source,
+                                             const LayerStyling& styling,
+                                             const platform::CancellationToken& cancellation);
 
 /// Whether the path that `computeStyledPath` gives draws anything: it is styled as there but not fitted again, which
 /// would move what it draws and leave out nothing. Any thread.

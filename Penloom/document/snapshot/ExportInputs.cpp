@@ -11,10 +11,9 @@ namespace {
 
 LayerExportSnapshot generatedEntry(const LayerAttributes& layer, const DocumentProperties& page,
                                    const CancellationToken& cancellation) {
-    Path rendered = computeRenderedPath(layer, page.drawableRect(), cancellation);
     return {.name = layer.name,
             .groupID = layer.id,
-            .path = cutToVisible(std::move(rendered), layer, page.pageRect().center()),
+            .path = computeVisiblePath(layer, page.drawableRect(), page.pageRect().center(), cancellation),
             .lineWidthMM = layer.stroke.width,
             .lineColor = colorFromHex(layer.stroke.color).value_or(Color::black()),
             .dashPatternMM = layer.stroke.dash.patternMM()};

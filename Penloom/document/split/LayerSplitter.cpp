@@ -209,17 +209,16 @@ bool LayerSplitter::splitAllOutlines(const LayerPtr& source) {
 }
 
 bool LayerSplitter::moveFill(const LayerPtr& source) {
-    if (source->renderStyle().fill.kind() == FillKind::none || source->renderPart() == LayerRenderPart::decoration)
+    if (source->renderStyle().fill.kind() == FillKind::none || source->renderPart() != LayerRenderPart::full)
         return false;
     // A fill that draws nothing would make a blank layer.
     const DocumentProperties& page = editor_.document()->model().page;
     if (!split_availability::fillDrawsInk(*source, page.drawableRect(), page.pageRect().center()))
         return false;
-    RenderStyle outline = source->renderStyle();
-    outline.fill = FillStyle::none();
+    // Both keep the styling, so they place, select and cut the same drawing, and each draws its part of it.
     return perform(
-        source, 1, [&] { editor_.setRenderStyle(source, outline); },
-        [](LayerAttributes& layer, std::size_t) { layer.renderPart = LayerRenderPart::decoration; });
+        source, 1, [&] { editor_.setRenderPart(source, LayerRenderPart::outline); },
+        [](LayerAttributes& layer, std::size_t) { layer.renderPart = LayerRenderPart::fill; });
 }
 
 bool LayerSplitter::splitIntoClasses(const LayerPtr& source, std::int64_t count,

@@ -36,8 +36,9 @@ public:
     bool splitByOutline(const LayerPtr& source, double index);
     /// One layer per copy drawn.
     bool splitAllOutlines(const LayerPtr& source);
-    /// The fill to a new layer that draws only the fill; the source keeps its outline. Not where the fill draws
-    /// nothing (`split_availability::fillDrawsInk`).
+    /// The fill to a new layer that draws only the fill; the source keeps its outline. Both keep the render style and
+    /// draw their part of the drawing styled in full, placed and cut as the source drew it. Only for a source that
+    /// draws all of its styled drawing, and not where the fill draws nothing (`split_availability::fillDrawsInk`).
     bool moveFill(const LayerPtr& source);
     /// @}
 

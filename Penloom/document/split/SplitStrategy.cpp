@@ -163,11 +163,19 @@ bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath
     if (fill.negativeMasks.empty() && fill.pathRange.isWhole()) {
         draws = styledPathDraws(enginePath, key, LayerStyling::of(fill), cancellation);
     } else {
-        platform::Path drawn = computeStyledPath(enginePath, key, LayerStyling::of(fill), cancellation);
-        drawn.transform(fill.transform.matrix(drawableRect));
-        drawn = cutToVisible(std::move(drawn), fill, pageCenter);
-        draws = std::ranges::any_of(drawn.verbs(),
-                                    [](platform::PathVerb verb) { return verb != platform::PathVerb::move; });
+        // Cut as the whole drawing is, each part keeping what lies in the range of all of it. A share whose range
+        // holds nothing of the outline draws its fill alone already: moving it would leave a blank layer behind.
+        StyledParts placed = computeStyledParts(enginePath, key, LayerStyling::of(fill), cancellation);
+        const platform::AffineTransform placement = fill.transform.matrix(drawableRect);
+        placed.outline.transform(placement);
+        placed.fill.transform(placement);
+        const auto partDraws = [&](LayerRenderPart part) {
+            fill.renderPart = part;
+            const platform::Path drawn = cutPart(placed, fill, pageCenter);
+            return std::ranges::any_of(drawn.verbs(),
+                                       [](platform::PathVerb verb) { return verb != platform::PathVerb::move; });
+        };
+        draws = partDraws(LayerRenderPart::fill) && partDraws(LayerRenderPart::outline);
     }
     return draws && !cancellation.isCancelled();
 }

@@ -69,7 +69,8 @@ struct HeldClass {
 /// at least of those it selects.
 [[nodiscard]] bool hasGenerationsToSplit(const Layer& layer, std::int64_t maxDepth);
 /// Whether the fill of `layer`, whose engine draws `enginePath`, draws anything on the page, as the layer of the fill
-/// alone that `moveFill` makes draws it; false without a fill, and for a layer that draws its fill alone already. A
+/// alone that `moveFill` makes draws it; false without a fill, for a layer that draws its fill alone already, and for
+/// one whose path range holds nothing of its outline. A
 /// fill draws nothing of open strokes, nor for a share of a split whose outlines its strokes do not go with. Only the
 /// fill is drawn, and nothing at all without a closed shape to fill. Any thread; false once cancelled.
 [[nodiscard]] bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath,

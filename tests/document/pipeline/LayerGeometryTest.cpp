@@ -104,6 +104,56 @@ TEST(LayerGeometryTest, AFillAsksThePatternForClosedRegions) {
     EXPECT_THAT(settledPath(layer, kGeometryArea).boundingBox(), rectNear(kGeometryArea));
 }
 
+// The outline and the fill parts of a drawing are cut as the drawing is: the masks cut both, and the path range is
+// measured on both together, so the two parts drawn one after the other are the drawing. A decoration, as older
+// documents keep it, is cut as a drawing of its own.
+TEST(LayerGeometryTest, TheOutlineAndTheFillPartAreCutAsTheirDrawingIs) {
+    const struct {
+        const char* name;
+        LayerPathRange range;
+    } cases[] = {{"whole", {}},
+                 {"within the outline", {0.05, 0.2}},
+                 {"across both", {0.1, 0.7}},
+                 {"within the fill", {0.6, 0.9}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        LayerAttributes layer{.body = fitted(rectanglePath({0, 0, 10, 20})),
+                              .transform = {.scale = 0.8, .rotation = 15},
+                              .renderStyle = {.line = LineStyle::wobble(),
+                                              .fill = FillStyle::wobbleLines(),
+                                              .repeats = kHatchedGrid.repeats},
+                              .negativeMasks = {{.sizeMM = {5, 5}}},
+                              .pathRange = each.range};
+        const Path drawing = computeVisiblePath(layer, kGeometryArea, kPageCenter);
+        ASSERT_FALSE(drawing.isEmpty());
+        Path parts;
+        for (const LayerRenderPart part : {LayerRenderPart::outline, LayerRenderPart::fill}) {
+            layer.renderPart = part;
+            const Path drawn = computeVisiblePath(layer, kGeometryArea, kPageCenter);
+            EXPECT_EQ(settledPath(Layer(layer), kGeometryArea), computeRenderedPath(layer, kGeometryArea));
+            const Layer cached(layer);
+            settledPath(cached, kGeometryArea);
+            EXPECT_EQ(*cached.visiblePath(kGeometryArea, kPageCenter), drawn);
+            parts.addPath(drawn);
+            // Its ink, before the transform, is where it draws.
+            LayerAttributes unplaced = layer;
+            unplaced.transform = {};
+            unplaced.negativeMasks = {};
+            const Layer bare(unplaced);
+            settledPath(bare, kGeometryArea);
+            if (const Path own = computeVisiblePath(unplaced, kGeometryArea, kPageCenter); !own.isEmpty()) {
+                const double halfWidth = unplaced.stroke.widthPt() / 2;
+                EXPECT_EQ(bare.contentBounds(kGeometryArea), own.boundingBox().inset(-halfWidth, -halfWidth));
+            }
+        }
+        EXPECT_EQ(parts, drawing);
+
+        layer.renderPart = LayerRenderPart::decoration;
+        const Path fillAlone = computeRenderedPath(layer, kGeometryArea);
+        EXPECT_EQ(computeVisiblePath(layer, kGeometryArea, kPageCenter), cutToVisible(fillAlone, layer, kPageCenter));
+    }
+}
+
 TEST(LayerGeometryTest, TheOutlineStandsInUntilTheFirstStyledResult) {
     const Path outline = rectanglePath({0, 0, 10, 20});
     for (const LayerRenderPart part : platform::allCases<LayerRenderPart>()) {
@@ -115,10 +165,14 @@ TEST(LayerGeometryTest, TheOutlineStandsInUntilTheFirstStyledResult) {
         EXPECT_TRUE(layer.renderedPath(kGeometryArea)->isEmpty());
         EXPECT_EQ(layer.subpathCount(kGeometryArea), 0u);
         test::settle();
-        EXPECT_EQ(*layer.renderedPath(kGeometryArea),
-                  part == LayerRenderPart::full ? rectanglePath({-5, -10, 20, 40}) : Path{});
+        // The bare outline stands in for what draws the outline, nothing for the fill alone.
+        const bool drawsOutline = part == LayerRenderPart::full || part == LayerRenderPart::outline;
+        const Path standIn = drawsOutline ? rectanglePath({-5, -10, 20, 40}) : Path{};
+        EXPECT_EQ(*layer.renderedPath(kGeometryArea), standIn);
         test::settle();
-        EXPECT_GT(layer.renderedPath(kGeometryArea)->subpathCount(), 2u);
+        // Two copies of the outline, the hatching or both.
+        EXPECT_GE(layer.renderedPath(kGeometryArea)->subpathCount(), 2u);
+        EXPECT_NE(*layer.renderedPath(kGeometryArea), standIn);
         EXPECT_EQ(layer.subpathCount(kGeometryArea), 1u);
     }
 }

@@ -355,5 +355,159 @@ INSTANTIATE_TEST_SUITE_P(EveryStrategy, SplitInkTest, testing::ValuesIn(strategy
                              return name;
                          });
 
+/// Every fill in a wobbly nest of outlines that an outline split can part, and the fills that reach past the figure
+/// or draw dots in a plain outline.
+std::vector<NamedStyle> moveFillStyles() {
+    const FillStyle fills[] = {FillStyle::concentric(),
+                               FillStyle::spiral(),
+                               FillStyle::parallelLines(),
+                               FillStyle::wobbleLines(),
+                               FillStyle::crosshatch({.jitter = 0.5}),
+                               FillStyle::stipple({.density = 60})};
+    std::vector<NamedStyle> styles;
+    for (const FillStyle& fill : fills) {
+        const std::string name(platform::caseName(fill.kind()));
+        if (fill.kind() == FillKind::wobbleLines || fill.kind() == FillKind::stipple)
+            styles.push_back({name, {.fill = fill}});
+        styles.push_back(
+            {"nested wobble " + name,
+             {.line = LineStyle::wobble(),
+              .fill = fill,
+              .repeats = RepeatStyle::nested({.count = 3, .scale = 0.7, .rotation = 10, .originX = 0.3})}});
+    }
+    return styles;
+}
+
+/// The layers to press Move Fill on: a whole figure, or the shares that a split of it makes.
+std::vector<StrategyCase> moveFillCases() {
+    const LayerBody cells = preset<CellularFieldConfig>(PatternKind::cellularField, [](auto& c) { c.density = 14; });
+    // Walls kept at random: the filled field draws them all.
+    const LayerBody someWalls = preset<CellularFieldConfig>(PatternKind::cellularField, [](auto& c) {
+        c.density = 14;
+        c.edgeKeepProbability = 0.6;
+    });
+    std::vector<StrategyCase> cases{
+        {"spiral", preset<PhyllotaxisConfig>(PatternKind::phyllotaxis, [](auto& c) { c.count = 24; }), nullptr},
+        // Fitted to the page with its fill, whose wobble reaches past the figure.
+        {"l system", LayerBody::preset(PatternKind::lSystem, 3), nullptr},
+        {"cells", cells, nullptr},
+        {"cells with some walls", someWalls, nullptr},
+        {"some walls cell area", someWalls, [](auto& s, const auto& l) { return s.splitByCellArea(l, 0.5); }},
+        {"cells interleave", cells, classes(2)},
+        {"cells random", cells, classes(3, 7)},
+    };
+    // Truchet arcs, branches and a cityscape's strokes close no shape for a fill to fill.
+    const std::set<std::string_view> unfilled{"fill", "tile orientation", "generation", "cityscape element"};
+    for (StrategyCase& each : strategyCases())
+        if (!unfilled.contains(each.name))
+            cases.push_back(std::move(each));
+    return cases;
+}
+
+/// The segments of a path counted as `DrawnInk` counts them, their points rounded to a millionth of a millimetre.
+std::map<test::DrawnInk::Segment, int> micrometreSegments(const platform::Path& path) {
+    return test::DrawnInk::segmentsOf(path, 1e-6 * 72 / 25.4);
+}
+
+std::size_t segmentCount(const std::map<test::DrawnInk::Segment, int>& segments) {
+    std::size_t count = 0;
+    for (const auto& [segment, times] : segments)
+        count += static_cast<std::size_t>(times);
+    return count;
+}
+
+/// The segments that `part` draws more often than `whole`, counted by how many more times.
+std::map<test::DrawnInk::Segment, int> segmentsBeyondFine(const std::map<test::DrawnInk::Segment, int>& part,
+                                                          const std::map<test::DrawnInk::Segment, int>& whole) {
+    std::map<test::DrawnInk::Segment, int> beyond;
+    for (const auto& [segment, count] : part) {
+        const auto found = whole.find(segment);
+        const int allowed = found == whole.end() ? 0 : found->second;
+        if (count > allowed)
+            beyond[segment] = count - allowed;
+    }
+    return beyond;
+}
+
+/// How often `part` draws a segment of `other` more often than `own` holds it: a stroke of the outline among the fill's
+/// or one of the fill among the outline's. A piece that the path range cuts from a stroke is in neither.
+std::size_t strayed(const std::map<test::DrawnInk::Segment, int>& part,
+                    const std::map<test::DrawnInk::Segment, int>& own,
+                    const std::map<test::DrawnInk::Segment, int>& other) {
+    std::size_t count = 0;
+    for (const auto& [segment, times] : segmentsBeyondFine(part, own))
+        if (other.contains(segment))
+            count += static_cast<std::size_t>(times);
+    return count;
+}
+
+/// Presses Move Fill on each layer that the split gives (or on the layer itself), which it takes where the fill draws
+/// ink, and holds
+/// each to what it drew: the outline and the fill layer together draw its segments, as often, where it drew them,
+/// with as many pen lifts, the outline layer none of the fill's and the fill layer none of the outline's. Gives how
+/// many layers were pressed.
+std::size_t expectMoveFillKeepsTheInk(const StrategyCase& each, const RenderStyle& style) {
+    test::SplitDocument split({.name = "Figure", .body = each.body, .renderStyle = style});
+    if (each.split && !each.split(*split.splitter, split.source)) {
+        EXPECT_EQ(style.repeats.kind() != RepeatKind::nested, each.styles == Styles::nestedOnly);
+        return 0;
+    }
+    std::size_t pressed = 0;
+    for (const LayerPtr& share : split.splitLayers()) {
+        SCOPED_TRACE(share->name());
+        const platform::Path drawn = visiblePath(*share);
+        // The outline and the fill that the layer draws when nothing cuts them.
+        LayerAttributes uncut = share->attributes();
+        uncut.pathRange = {};
+        const auto whole = micrometreSegments(visiblePath(Layer(uncut)));
+        uncut.renderPart = LayerRenderPart::decoration;
+        const auto ownFill = micrometreSegments(visiblePath(Layer(uncut)));
+        const auto ownOutline = segmentsBeyondFine(whole, ownFill);
+
+        const auto& layers = split.document->model().layers;
+        const auto at = std::ranges::find(layers, share) - layers.begin();
+        // Refused where the fill draws no ink.
+        if (!split.splitter->moveFill(share))
+            continue;
+        ++pressed;
+        const platform::Path outline = visiblePath(*layers[static_cast<std::size_t>(at)]);
+        const platform::Path fill = visiblePath(*layers[static_cast<std::size_t>(at) + 1]);
+        const auto before = micrometreSegments(drawn);
+        const auto outlineSegments = micrometreSegments(outline);
+        const auto fillSegments = micrometreSegments(fill);
+        auto together = outlineSegments;
+        for (const auto& [segment, count] : fillSegments)
+            together[segment] += count;
+        EXPECT_EQ(segmentCount(segmentsBeyondFine(together, before)), 0u)
+            << "segments drawn that the layer did not draw";
+        EXPECT_EQ(segmentCount(segmentsBeyondFine(before, together)), 0u) << "segments of the layer left out";
+        EXPECT_EQ(outline.subpathCount() + fill.subpathCount(), drawn.subpathCount()) << "pen lifts";
+        EXPECT_EQ(strayed(outlineSegments, ownOutline, ownFill), 0u) << "the fill's strokes in the outline layer";
+        EXPECT_EQ(strayed(fillSegments, ownFill, ownOutline), 0u) << "the outline's strokes in the fill layer";
+    }
+    return pressed;
+}
+
+class MoveFillInkTest : public testing::TestWithParam<StrategyCase> {};
+
+// Move Fill gives the fill its own pen and changes nothing on paper: on a whole layer and on the shares of every
+// split, for every fill, the outline layer and the fill layer together draw each segment that the layer drew, as often,
+// to a millionth of a millimetre and with as many pen lifts, each layer drawing its own strokes.
+TEST_P(MoveFillInkTest, TheOutlineAndTheFillLayerTogetherDrawWhatTheLayerDrew) {
+    std::size_t pressed = 0;
+    for (const NamedStyle& style : moveFillStyles()) {
+        SCOPED_TRACE(style.name);
+        pressed += expectMoveFillKeepsTheInk(GetParam(), style.style);
+    }
+    EXPECT_GT(pressed, 0u) << "no layer with a fill that draws ink";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStrategy, MoveFillInkTest, testing::ValuesIn(moveFillCases()),
+                         [](const testing::TestParamInfo<StrategyCase>& info) {
+                             std::string name = info.param.name;
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
+
 }  // namespace
 }  // namespace penloom

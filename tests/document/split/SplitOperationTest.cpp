@@ -196,10 +196,11 @@ TEST_F(SplitOperationTest, MovingTheFillLeavesTheOutlineAndGivesTheNewLayerTheFi
           .bakedShape = {.scale = 0.7, .rotationDegrees = 20},
           .interleaveSelection = curve});
     ASSERT_TRUE(splitter->moveFill(source));
-    EXPECT_EQ(at(1).renderStyle, (RenderStyle{.repeats = RepeatStyle::grid()}));
-    EXPECT_EQ(at(1).renderPart, LayerRenderPart::full);
+    // Both keep the styling, each drawing its part of the filled drawing.
+    EXPECT_EQ(at(1).renderStyle, before[1].renderStyle);
+    EXPECT_EQ(at(1).renderPart, LayerRenderPart::outline);
     EXPECT_EQ(at(2).renderStyle, before[1].renderStyle);
-    EXPECT_EQ(at(2).renderPart, LayerRenderPart::decoration);
+    EXPECT_EQ(at(2).renderPart, LayerRenderPart::fill);
     EXPECT_EQ(at(2).bakedShape, before[1].bakedShape);
     EXPECT_EQ(at(2).interleaveSelection, curve);
     expectOneUndoableStep();
@@ -207,6 +208,12 @@ TEST_F(SplitOperationTest, MovingTheFillLeavesTheOutlineAndGivesTheNewLayerTheFi
     open({});
     EXPECT_FALSE(splitter->moveFill(source));
     EXPECT_FALSE(undoManager().canUndo());
+    // A layer that draws a part of its filled drawing has no fill to move away from an outline.
+    for (const LayerRenderPart part : {LayerRenderPart::decoration, LayerRenderPart::outline, LayerRenderPart::fill}) {
+        open({.renderStyle = {.fill = FillStyle::crosshatch()}, .renderPart = part, .interleaveSelection = curve});
+        EXPECT_FALSE(splitter->moveFill(source)) << platform::caseName(part);
+        EXPECT_FALSE(undoManager().canUndo());
+    }
 }
 
 TEST_F(SplitOperationTest, ASourceThatIsNotInTheDocumentIsNotSplit) {

@@ -35,6 +35,8 @@ TEST(LayerRecordsTest, EachRecordHasItsDocumentForm) {
                   R"({"cycleLength":3,"residue":1,"randomSeed":18446744073709551615})");
     expectCodedAs(LayerBakedShape{0.72251, 7.55}, R"({"scale":0.72251,"rotationDegrees":7.55})");
     expectCodedAs(LayerRenderPart::decoration, R"("decoration")");
+    expectCodedAs(LayerRenderPart::outline, R"("outline")");
+    expectCodedAs(LayerRenderPart::fill, R"("fill")");
 }
 
 TEST(LayerRecordsTest, ATransformIsRoundedWhenWrittenWithHalvesAwayFromZero) {

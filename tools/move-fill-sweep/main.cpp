@@ -1,0 +1,275 @@
+// Presses Move Fill on every preset with every fill, on the layer itself and on each layer that each split offered
+// for it makes with the split section's first values, on an A4 page, and counts the presses whose two layers together
+// draw other ink than the layer did (segments compared with their points rounded to a millionth of a millimetre) and
+// the layers they make that draw less than 0.01 mm:
+//
+//     penloom-move-fill-sweep [kind...]
+//
+// Each line of the output names a press that changed the drawing or made a blank layer; the totals come last. It runs
+// on one thread, whose main queue it drains after each press (a layer asked whether its fill draws ink computes its
+// engine's path in the background too); sweep the kinds in several processes side by side:
+//
+//     penloom-move-fill-sweep --kinds | xargs -P 4 -n 4 penloom-move-fill-sweep
+
+#include "Penloom/document/PenloomDocument.h"
+#include "Penloom/document/edit/DocumentEditor.h"
+#include "Penloom/document/pipeline/EngineStage.h"
+#include "Penloom/document/snapshot/ExportInputs.h"
+#include "Penloom/document/split/LayerSplitter.h"
+#include "Penloom/document/split/SplitStrategy.h"
+#include "Penloom/engines/generative/LSystemEngine.h"
+#include "Penloom/engines/generative/TurtleInterpreter.h"
+#include "Penloom/geometry/Units.h"
+#include "Penloom/patterns/generative/LSystemConfig.h"
+#include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "platform/system/MainQueue.h"
+#include "platform/system/UndoManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace penloom;
+using Registry = PatternConfigCodingRegistry;
+
+/// A drawn element: its kind and its points rounded to a millionth of a millimetre, in the order that sorts first.
+using Element = std::vector<long long>;
+
+std::map<Element, int> elementsOf(const platform::Path& path) {
+    constexpr double kStepsPerPoint = 25.4 / 72 * 1e6;
+    std::map<Element, int> elements;
+    platform::Point start;
+    platform::Point current;
+    for (const platform::PathElement element : path) {
+        if (element.verb == platform::PathVerb::move) {
+            start = current = element.points[0];
+            continue;
+        }
+        std::vector<platform::Point> points{current};
+        if (element.verb == platform::PathVerb::close)
+            points.push_back(start);
+        else
+            points.insert(points.end(), element.points.begin(), element.points.end());
+        current = points.back();
+        Element forward{static_cast<long long>(points.size())};
+        Element backward = forward;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const platform::Point p = points[i], q = points[points.size() - 1 - i];
+            forward.insert(forward.end(), {std::llround(p.x * kStepsPerPoint), std::llround(p.y * kStepsPerPoint)});
+            backward.insert(backward.end(), {std::llround(q.x * kStepsPerPoint), std::llround(q.y * kStepsPerPoint)});
+        }
+        if (std::ranges::all_of(points, [&](platform::Point p) { return p == points.front(); }))
+            continue;
+        ++elements[std::min(forward, backward)];
+    }
+    return elements;
+}
+
+double inkLengthMM(const platform::Path& path) {
+    double length = 0;
+    platform::Point start;
+    platform::Point current;
+    for (const platform::PathElement element : path) {
+        const platform::Point end = element.verb == platform::PathVerb::close ? start : element.end();
+        if (element.verb == platform::PathVerb::move)
+            start = end;
+        else
+            length += distance(current, end);  // Curves by their chords: enough to tell a blank layer.
+        current = end;
+    }
+    return millimetersFromPoints(length);
+}
+
+/// What a layer draws on the page, as an export draws it.
+platform::Path drawn(const LayerAttributes& layer, const DocumentProperties& page) {
+    const ExportInputs inputs{.page = page, .layers = {layer}};
+    return inputs.makeSnapshot(0.1).layers.front().path;
+}
+
+/// A document of one layer, with its editor and splitter.
+struct OneLayerDocument {
+    explicit OneLayerDocument(LayerAttributes layer) {
+        PenloomDocumentModel model;
+        model.layers = {std::make_shared<Layer>(std::move(layer))};
+        document = PenloomDocument::create(std::move(model));
+        editor = std::make_unique<DocumentEditor>(document, &undoManager);
+        splitter = std::make_unique<LayerSplitter>(*editor);
+    }
+    [[nodiscard]] const std::vector<LayerPtr>& layers() const { return document->model().layers; }
+
+    platform::UndoManager undoManager;
+    std::shared_ptr<PenloomDocument> document;
+    std::unique_ptr<DocumentEditor> editor;
+    std::unique_ptr<LayerSplitter> splitter;
+};
+
+/// The split of a strategy with the split section's first values; none where the section has no one split for it.
+std::function<bool(LayerSplitter&, const LayerPtr&)> firstSplit(SplitStrategy strategy, std::int64_t subpaths,
+                                                                std::int64_t maxDepth) {
+    using enum SplitStrategy;
+    switch (strategy) {
+    case byPosition:
+        return [](LayerSplitter& s, const LayerPtr& l) { return s.splitByPosition(l, 0.5); };
+    case byOutline:
+        return [](LayerSplitter& s, const LayerPtr& l) { return s.splitByOutline(l, 1); };
+    case interleave:
+        return [](LayerSplitter& s, const LayerPtr& l) { return s.splitIntoClasses(l, 2, std::nullopt); };
+    case random:
+        return [](LayerSplitter& s, const LayerPtr& l) { return s.splitIntoClasses(l, 2, 0); };
+    case bySection:
+        return [](LayerSplitter& s, const LayerPtr& l) {
+            const std::vector<double> boundaries = l->sectionBoundaryFractions();
+            return !boundaries.empty() && s.splitByPosition(l, boundaries.front());
+        };
+    case byLevel:
+        return [](LayerSplitter& s, const LayerPtr& l) { return s.splitByLevel(l, 1); };
+    case bySpiralArm:
+        return [subpaths](LayerSplitter& s, const LayerPtr& l) {
+            return s.splitIntoClasses(l, std::clamp<std::int64_t>(8, 2, std::max<std::int64_t>(subpaths, 2)),
+                                      std::nullopt);
+        };
+    case byCellArea:
+        return [](LayerSplitter& s, const LayerPtr& l) { return s.splitByCellArea(l, 0.5); };
+    case byTileOrientation:
+        return [](LayerSplitter& s, const LayerPtr& l) { return s.splitByTileOrientation(l); };
+    case byPackingSize:
+        return [](LayerSplitter& s, const LayerPtr& l) { return s.splitByPackingSize(l, 0.5); };
+    case byGeneration:
+        return [maxDepth](LayerSplitter& s, const LayerPtr& l) { return s.splitByGeneration(l, 1, maxDepth); };
+    case byCityscapeElement:
+        return [](LayerSplitter& s, const LayerPtr& l) { return s.splitByCityscapeElement(l); };
+    case byRing:
+        return [](LayerSplitter& s, const LayerPtr& l) {
+            const auto rings = split_availability::ringCount(*l);
+            return rings && s.splitIntoClasses(l, *rings, std::nullopt);
+        };
+    case none:
+    case moveFill:
+        break;
+    }
+    return nullptr;
+}
+
+struct Tally {
+    std::size_t presses = 0;
+    std::size_t changed = 0;
+    std::size_t blank = 0;
+    std::vector<std::string> lines;
+};
+
+/// Presses Move Fill on `share` in a document of its own and tallies what it did.
+void pressMoveFill(const LayerAttributes& share, const DocumentProperties& page, const std::string& name,
+                   Tally& tally) {
+    // What the layers' background work delivers is dropped with them.
+    const struct Drained {
+        Drained() = default;
+        Drained(const Drained&) = delete;
+        Drained& operator=(const Drained&) = delete;
+        ~Drained() { platform::MainQueue::drain(); }
+    } drained;
+    OneLayerDocument single(share);
+    const platform::Path before = drawn(share, page);
+    if (!single.splitter->moveFill(single.layers().front()))
+        return;
+    ++tally.presses;
+    const platform::Path outline = drawn(single.layers()[0]->attributes(), page);
+    const platform::Path fill = drawn(single.layers()[1]->attributes(), page);
+    std::map<Element, int> together = elementsOf(outline);
+    for (const auto& [element, count] : elementsOf(fill))
+        together[element] += count;
+    const bool changed = together != elementsOf(before);
+    const double outlineInk = inkLengthMM(outline), fillInk = inkLengthMM(fill);
+    const int blanks = (outlineInk < 0.01 ? 1 : 0) + (fillInk < 0.01 ? 1 : 0);
+    tally.changed += changed ? 1 : 0;
+    tally.blank += static_cast<std::size_t>(blanks);
+    if (changed || blanks > 0) {
+        std::ostringstream line;
+        line << name << (changed ? " changed" : "") << (blanks > 0 ? " blank" : "") << " outline " << outlineInk
+             << " mm, fill " << fillInk << " mm, before " << inkLengthMM(before) << " mm";
+        tally.lines.push_back(line.str());
+    }
+}
+
+void sweepPreset(PatternKind kind, std::size_t preset, Tally& tally) {
+    const DocumentProperties page;
+    const FillStyle fills[] = {FillStyle::concentric(),  FillStyle::spiral(),     FillStyle::parallelLines(),
+                               FillStyle::wobbleLines(), FillStyle::crosshatch(), FillStyle::stipple()};
+    for (const FillStyle& fill : fills) {
+        const LayerAttributes source{.name = "Src",
+                                     .presetIndex = static_cast<std::int64_t>(preset),
+                                     .body = LayerBody::preset(kind, static_cast<std::int64_t>(preset)),
+                                     .renderStyle = {.fill = fill}};
+        const std::string name = std::string(platform::caseName(kind)) + " " + std::to_string(preset + 1) + " " +
+                                 std::string(platform::caseName(fill.kind()));
+        pressMoveFill(source, page, name + " source", tally);
+
+        const Layer layer(source);
+        const EngineKey key = EngineKey::of(source, page.drawableRect());
+        const auto subpaths =
+            static_cast<std::int64_t>(computeEnginePath(key, platform::CancellationToken::never()).subpathCount());
+        std::int64_t maxDepth = 0;
+        if (const PatternBody* pattern = source.body.pattern(); pattern && kind == PatternKind::lSystem)
+            if (const auto* lSystem = dynamic_cast<const LSystemConfig*>(pattern->config.get()))
+                maxDepth = TurtleInterpreter::maxBracketDepth(*lSystem->engine().expandedCommands());
+        for (const SplitStrategy strategy : split_availability::strategies(layer, subpaths, maxDepth, false)) {
+            const auto split = firstSplit(strategy, subpaths, maxDepth);
+            if (!split)
+                continue;
+            OneLayerDocument document(source);
+            if (!split(*document.splitter, document.layers().front()))
+                continue;
+            const std::vector<LayerPtr> shares = document.layers();
+            for (std::size_t i = 0; i < shares.size(); ++i)
+                pressMoveFill(
+                    shares[i]->attributes(), page,
+                    name + " " + std::string(platform::caseName(strategy)) + " share " + std::to_string(i + 1), tally);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--kinds") {
+        for (const PatternKind kind : Registry::availableKinds())
+            std::cout << platform::caseName(kind) << "\n";
+        return 0;
+    }
+    std::vector<PatternKind> kinds;
+    for (int i = 1; i < argc; ++i) {
+        const auto kind = platform::caseNamed<PatternKind>(argv[i]);
+        if (!kind) {
+            std::cerr << "There is no pattern kind named " << argv[i] << "\n";
+            return 1;
+        }
+        kinds.push_back(*kind);
+    }
+    if (kinds.empty())
+        kinds = Registry::availableKinds();
+    std::vector<std::pair<PatternKind, std::size_t>> presets;
+    for (const PatternKind kind : kinds)
+        for (std::size_t i = 0; i < Registry::presets(kind).size(); ++i)
+            presets.emplace_back(kind, i);
+
+    Tally total;
+    for (const auto& [kind, preset] : presets) {
+        Tally tally;
+        sweepPreset(kind, preset, tally);
+        for (const std::string& line : tally.lines)
+            std::cout << line << "\n";
+        std::cout.flush();
+        total.presses += tally.presses;
+        total.changed += tally.changed;
+        total.blank += tally.blank;
+    }
+    std::cout << "presets " << presets.size() << ", presses " << total.presses << ", changed drawings " << total.changed
+              << ", blank layers " << total.blank << "\n";
+}
