@@ -4,10 +4,13 @@
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "bench/patterns/PatternBench.h"
 #include "bench/support/LateRegistration.h"
+#include "platform/base/Rounding.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,6 +57,95 @@ void contourFieldLayer(benchmark::State& state, const std::string& name, const P
     state.counters["medianMs"] = median(times);
     state.counters["worstMs"] = *std::ranges::max_element(times);
     state.counters["elements"] = static_cast<double>(first.elementCount());
+}
+
+/// The words of draw `draw` of the sweep below, the same on every run.
+class ContourSweepWords {
+public:
+    explicit ContourSweepWords(std::uint64_t draw) : state_(draw * 0x9E3779B97F4A7C15ULL + 0xD1B54A32D192ED03ULL) {}
+
+    std::uint64_t next() {
+        std::uint64_t z = state_ += 0x9E3779B97F4A7C15ULL;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    int whole(int lowest, int highest) {
+        return lowest + static_cast<int>(next() % static_cast<std::uint64_t>(highest - lowest + 1));
+    }
+    double real(double lowest, double highest, int decimals) {
+        const double unit = static_cast<double>(next() >> 11) * 0x1p-53;
+        return platform::roundedToDecimals(lowest + (highest - lowest) * unit, decimals);
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+/// A contour field with every slider of both modes drawn from its whole range, every source and both distributions,
+/// and a range of levels now and then, as a split leaves it.
+PatternConfigPtr sweptContourField(std::uint64_t draw) {
+    ContourSweepWords words(draw);
+    auto config = std::make_shared<ContourFieldConfig>();
+    config->source = static_cast<ContourFieldSource>(draw % 6);
+    config->levelDistribution =
+        words.whole(0, 1) == 0 ? ContourLevelDistribution::linear : ContourLevelDistribution::quantile;
+    config->levelCount = words.whole(2, 60);
+    config->perlinFrequency = words.real(0.5, 12, 2);
+    config->perlinOctaves = words.whole(1, 6);
+    config->perlinPersistence = words.real(0.1, 0.9, 2);
+    config->waveFrequency = words.real(0.5, 12, 2);
+    config->pointCount = words.whole(2, 30);
+    config->gridResolution = words.whole(30, 300);
+    config->minPolylineLengthMM = words.real(0, 20, 1);
+    config->simplifyToleranceMM = words.real(0, 1, 1);
+    config->seed = static_cast<std::int64_t>(words.next());
+    if (words.whole(0, 7) == 0) {
+        const int lower = words.whole(0, config->levelCount - 1);
+        config->levelIndexRange = platform::ClosedRange<std::int64_t>{lower, words.whole(lower, config->levelCount)};
+    }
+    return config;
+}
+
+/// Draws per run of the sweep: `PENLOOM_CONTOUR_SWEEP_DRAWS`, 3000 when unset.
+std::uint64_t contourSweepDraws() {
+    const char* text = std::getenv("PENLOOM_CONTOUR_SWEEP_DRAWS");
+    const long long count = text != nullptr ? std::atoll(text) : 0;
+    return count > 0 ? static_cast<std::uint64_t>(count) : 3000;
+}
+
+/// `contourFieldLayer/sweep`: the layers of many swept contour fields, each drawn once. Counters: the sum and the
+/// median of their times, the slowest, and a fingerprint of all drawings in order (each drawing's on stderr with
+/// `PENLOOM_FINGERPRINTS`), to tell whether a faster engine draws all of them exactly as before.
+void contourFieldSweep(benchmark::State& state) {
+    const DrawingFromNothing fromNothing;
+    const DocumentProperties page;
+    const std::uint64_t draws = contourSweepDraws();
+    std::vector<double> times;
+    std::uint64_t combined = 0;
+    for (auto _ : state)
+        for (std::uint64_t draw = 0; draw < draws; ++draw) {
+            const LayerAttributes layer{.body = LayerBody(PatternKind::contourField, sweptContourField(draw))};
+            const auto began = std::chrono::steady_clock::now();
+            const platform::Path drawing =
+                cutToVisible(computeRenderedPath(layer, page.drawableRect()), layer, page.pageRect().center());
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+            const std::uint64_t fingerprint = drawingFingerprint(drawing);
+            combined = (combined ^ fingerprint) * 0x100000001B3ULL + draw;
+            if (printsFingerprints())
+                std::fprintf(stderr, "contour sweep draw %llu: %016llx\n", static_cast<unsigned long long>(draw),
+                             static_cast<unsigned long long>(fingerprint));
+        }
+    std::fprintf(stderr, "contour sweep of %llu draws: %016llx\n", static_cast<unsigned long long>(draws),
+                 static_cast<unsigned long long>(combined));
+    double total = 0;
+    for (const double ms : times)
+        total += ms;
+    state.counters["draws"] = static_cast<double>(draws);
+    state.counters["totalMs"] = total;
+    state.counters["medianMs"] = median(times);
+    state.counters["worstMs"] = *std::ranges::max_element(times);
 }
 
 void registerContourFieldLayer(const char* name, const std::function<void(ContourFieldConfig&)>& change) {
@@ -105,6 +197,9 @@ void registerContourFieldLayer(const char* name, const std::function<void(Contou
         config.minPolylineLengthMM = 0;
         config.simplifyToleranceMM = 0;
     });
+    benchmark::RegisterBenchmark("contourFieldLayer/sweep", contourFieldSweep)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 });
 
 }  // namespace
