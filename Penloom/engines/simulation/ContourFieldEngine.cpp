@@ -234,7 +234,7 @@ platform::Path ContourFieldEngine::generatePath(const platform::Rect& rect,
                     Polyline polyline = smoothContour(std::move(traced));
                     if (tolerance > 0 && polyline.size() >= 3)
                         polyline = simplifyPolyline(polyline, tolerance);
-                    if (minLength > 0 && (polyline.size() < 2 || polylineLength(polyline) < minLength))
+                    if (minLength > 0 && (polyline.size() < 2 || isShorterThan(polyline, minLength)))
                         continue;
                     appendContourPolyline(polyline, drawn);
                 }
