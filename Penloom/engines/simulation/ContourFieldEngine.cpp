@@ -221,9 +221,10 @@ platform::Path ContourFieldEngine::generatePath(const platform::Rect& rect,
     const double minLength = pointsFromMillimeters(minPolylineLengthMM);
     const double tolerance = pointsFromMillimeters(simplifyToleranceMM);
     const SampleGrid grid{*samples, columns, rows, rect};
-    // Levels are traced and drawn apart, each into a path of its own, and joined in level order.
+    // Levels are traced and drawn apart, each into a path of its own, and joined in level order. Each level is a run
+    // of its own, taken by whichever thread is free, as the levels through the middle of the field take longest.
     const auto pathOfLevel = std::make_shared<std::vector<platform::Path>>(levels.size());
-    ChunkedRange::of(levels.size(), 1)
+    ChunkedRange::of(levels.size(), 1, levels.size())
         .forEach(cancellation, [samples, grid, levels, pathOfLevel, minLength, tolerance,
                                 cancellation](std::size_t, std::size_t first, std::size_t last) {
             for (std::size_t level = first; level < last; ++level) {
