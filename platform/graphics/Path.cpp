@@ -196,9 +196,15 @@ std::optional<Point> Path::currentPoint() const noexcept {
 }
 
 Rect Path::boundingBox() const noexcept {
+    return tightBounds(0, verbs_.size(), 0).rect();
+}
+
+BoundsBuilder Path::tightBounds(std::size_t firstVerb, std::size_t lastVerb, std::size_t firstPoint) const noexcept {
     BoundsBuilder bounds;
     Point start, current;
-    for (const auto [verb, points] : *this) {
+    const Iterator end(verbs_.data() + lastVerb, nullptr);
+    for (Iterator element(verbs_.data() + firstVerb, points_.data() + firstPoint); element != end; ++element) {
+        const auto [verb, points] = *element;
         if (verb == PathVerb::close) {
             current = start;
             continue;
@@ -216,7 +222,7 @@ Rect Path::boundingBox() const noexcept {
         current = points.back();
         bounds.add(current);
     }
-    return bounds.rect();
+    return bounds;
 }
 
 Rect Path::controlPointBounds() const noexcept {
@@ -228,6 +234,11 @@ Rect Path::controlPointBounds() const noexcept {
 
 void Path::transform(const AffineTransform& transform) noexcept {
     for (Point& p : points_)
+        p = transform.apply(p);
+}
+
+void Path::transformPoints(const AffineTransform& transform, std::size_t first, std::size_t last) noexcept {
+    for (Point& p : std::span(points_).subspan(first, last - first))
         p = transform.apply(p);
 }
 

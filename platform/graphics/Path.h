@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/AffineTransform.h"
+#include "platform/graphics/BoundsBuilder.h"
 
 #include <cstdint>
 #include <iterator>
@@ -82,10 +83,16 @@ public:
 
     /// The tight bounds of the lines and curves, control points excluded; null for an empty path.
     [[nodiscard]] Rect boundingBox() const noexcept;
+    /// The tight bounds of the elements from `firstVerb`, a move, up to `lastVerb`, whose points start at
+    /// `firstPoint`: joined in order, those of runs that cut the path at moves are its `boundingBox`.
+    [[nodiscard]] BoundsBuilder tightBounds(std::size_t firstVerb, std::size_t lastVerb,
+                                            std::size_t firstPoint) const noexcept;
     /// The bounds of all points, control points included; null for an empty path.
     [[nodiscard]] Rect controlPointBounds() const noexcept;
 
     void transform(const AffineTransform& transform) noexcept;
+    /// Transforms the points from `first` up to `last` alone, which leaves the path whole once all runs of them are.
+    void transformPoints(const AffineTransform& transform, std::size_t first, std::size_t last) noexcept;
     [[nodiscard]] Path transformed(const AffineTransform& transform) const;
 
     bool operator==(const Path&) const = default;
