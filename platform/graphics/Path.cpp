@@ -73,6 +73,25 @@ void Path::close() {
         verbs_.push_back(PathVerb::close);
 }
 
+Path Path::joined(std::span<const Path> parts, const PartCopies& copies) {
+    std::vector<std::size_t> firstVerb(parts.size() + 1), firstPoint(parts.size() + 1);
+    Path path;
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        firstVerb[part + 1] = firstVerb[part] + parts[part].verbs_.size();
+        firstPoint[part + 1] = firstPoint[part] + parts[part].points_.size();
+        if (!parts[part].isEmpty())
+            path.subpathStart_ = firstPoint[part] + parts[part].subpathStart_;
+    }
+    // Room without writing, so that each part's memory is first touched by the thread that copies it.
+    path.verbs_.resize(firstVerb.back());
+    path.points_.resize(firstPoint.back());
+    copies(parts.size(), [&](std::size_t part) {
+        std::ranges::copy(parts[part].verbs_, path.verbs_.begin() + std::ptrdiff_t(firstVerb[part]));
+        std::ranges::copy(parts[part].points_, path.points_.begin() + std::ptrdiff_t(firstPoint[part]));
+    });
+    return path;
+}
+
 void Path::addPath(const Path& other, const AffineTransform& transform) {
     if (other.isEmpty())
         return;

@@ -4,14 +4,38 @@
 #include "platform/graphics/BoundsBuilder.h"
 
 #include <cstdint>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
 
 enum class PathVerb : std::uint8_t { move, line, quad, cubic, close };
+
+/// Storage whose elements are left unwritten where a vector makes room for them without a value, for a path that is
+/// filled in parts by several threads: the thread that writes a part is the first to touch its memory.
+template <typename T>
+struct UnwrittenStorage : std::allocator<T> {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    template <typename U>
+    struct rebind {
+        using other = UnwrittenStorage<U>;
+    };
+    UnwrittenStorage() = default;
+    template <typename U>
+    UnwrittenStorage(const UnwrittenStorage<U>&) noexcept {}
+
+    template <typename U>
+    void construct(U*) noexcept {}
+    template <typename U, typename... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
 
 /// One step of a path.
 struct PathElement {
@@ -47,6 +71,12 @@ public:
     void cubicTo(Point control1, Point control2, Point end);
     /// Closes the current subpath, unless there is none or it is closed already.
     void close();
+
+    /// Calls `copy(part)` once for each part below `count`, on any threads, and returns when all calls have.
+    using PartCopies = std::function<void(std::size_t count, const std::function<void(std::size_t part)>& copy)>;
+    /// The paths one after another, as `addPath` appends them to an empty path; `copies` copies the parts, side by
+    /// side where it spreads them over threads.
+    [[nodiscard]] static Path joined(std::span<const Path> parts, const PartCopies& copies);
 
     /// Appends every subpath of `other`.
     void addPath(const Path& other, const AffineTransform& transform = {});
@@ -98,8 +128,8 @@ public:
     bool operator==(const Path&) const = default;
 
 private:
-    std::vector<PathVerb> verbs_;
-    std::vector<Point> points_;
+    std::vector<PathVerb, UnwrittenStorage<PathVerb>> verbs_;
+    std::vector<Point, UnwrittenStorage<Point>> points_;
     std::size_t subpathStart_ = 0;  ///< Index in `points_` of the last move.
 };
 
