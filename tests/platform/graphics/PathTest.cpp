@@ -123,6 +123,8 @@ TEST(PathTest, AJoinedPathIsItsPartsAppendedInOrder) {
     parts[3].moveTo({20, 0});
     parts[3].lineTo({21, 1});
     parts[4].addRoundedRect({0, 10, 8, 4}, 1, 1);
+    parts[4].moveTo({0, 20});
+    parts[4].lineTo({5, 20});
     // Each part copied by a thread of its own, in reverse order of their starts.
     const auto onThreads = [](std::size_t count, const std::function<void(std::size_t)>& copy) {
         std::vector<std::thread> threads;
