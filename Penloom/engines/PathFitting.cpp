@@ -1,5 +1,7 @@
 #include "Penloom/engines/PathFitting.h"
 
+#include "Penloom/engines/PathInRuns.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -20,13 +22,13 @@ void scaleAndCentre(Path& path, const Rect& bounds, const Rect& target) {
     const double scale = std::min(scaleLimit(target.width, bounds.width), scaleLimit(target.height, bounds.height));
     const platform::Point shift = target.center() - bounds.center() * scale;
     if (std::isfinite(scale) && shift.isFinite())
-        path.transform({scale, 0, 0, scale, shift.x, shift.y});
+        transformInRuns(path, {scale, 0, 0, scale, shift.x, shift.y});
 }
 
 }  // namespace
 
 Path fitPath(Path path, const Rect& target) {
-    const Rect bounds = path.boundingBox();
+    const Rect bounds = boundingBoxInRuns(path);
     return fitPath(std::move(path), bounds, target);
 }
 

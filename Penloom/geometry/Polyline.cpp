@@ -13,6 +13,15 @@ double polylineLength(std::span<const Point> polyline) noexcept {
     return total;
 }
 
+bool isShorterThan(std::span<const Point> polyline, double length) noexcept {
+    // Adding a length never lowers a sum, so one that has reached `length` stays there.
+    double total = 0;
+    for (std::size_t i = 1; i < polyline.size(); ++i)
+        if ((total += distance(polyline[i - 1], polyline[i])) >= length)
+            return false;
+    return total < length;
+}
+
 platform::Rect boundingBox(std::span<const Point> points) noexcept {
     platform::BoundsBuilder bounds;
     for (const Point point : points)

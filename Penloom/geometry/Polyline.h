@@ -12,6 +12,8 @@ using Polyline = std::vector<platform::Point>;
 
 /// The sum of the segments' lengths.
 [[nodiscard]] double polylineLength(std::span<const platform::Point> polyline) noexcept;
+/// Whether `polylineLength(polyline) < length`, reading only as many segments as it takes to tell.
+[[nodiscard]] bool isShorterThan(std::span<const platform::Point> polyline, double length) noexcept;
 
 /// The bounds of the finite points; null when there are none.
 [[nodiscard]] platform::Rect boundingBox(std::span<const platform::Point> points) noexcept;

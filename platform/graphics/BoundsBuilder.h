@@ -16,6 +16,12 @@ public:
         high_ = {std::max(high_.x, p.x), std::max(high_.y, p.y)};
     }
 
+    /// Takes in what `other` has grown to, as if its points had been added here.
+    void add(const BoundsBuilder& other) noexcept {
+        if (other.low_.x <= other.high_.x)
+            add(other.low_), add(other.high_);
+    }
+
     /// Null until a point has been added.
     [[nodiscard]] Rect rect() const noexcept { return low_.x <= high_.x ? Rect::spanning(low_, high_) : Rect::null(); }
     /// The least and the greatest coordinates so far; before the first point, each is above the other.

@@ -73,6 +73,25 @@ void Path::close() {
         verbs_.push_back(PathVerb::close);
 }
 
+Path Path::joined(std::span<const Path> parts, const PartCopies& copies) {
+    std::vector<std::size_t> firstVerb(parts.size() + 1), firstPoint(parts.size() + 1);
+    Path path;
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        firstVerb[part + 1] = firstVerb[part] + parts[part].verbs_.size();
+        firstPoint[part + 1] = firstPoint[part] + parts[part].points_.size();
+        if (!parts[part].isEmpty())
+            path.subpathStart_ = firstPoint[part] + parts[part].subpathStart_;
+    }
+    // Room without writing, so that each part's memory is first touched by the thread that copies it.
+    path.verbs_.resize(firstVerb.back());
+    path.points_.resize(firstPoint.back());
+    copies(parts.size(), [&](std::size_t part) {
+        std::ranges::copy(parts[part].verbs_, path.verbs_.begin() + std::ptrdiff_t(firstVerb[part]));
+        std::ranges::copy(parts[part].points_, path.points_.begin() + std::ptrdiff_t(firstPoint[part]));
+    });
+    return path;
+}
+
 void Path::addPath(const Path& other, const AffineTransform& transform) {
     if (other.isEmpty())
         return;
@@ -169,7 +188,7 @@ void Path::addTangentArc(Point corner, Point towards, double radius) {
     addArc(touch + radius * inwards, radius, std::atan2(-inwards.y, -inwards.x), turn);
 }
 
-Path Path::ofLines(std::vector<Point> points, std::span<const std::size_t> moves) {
+Path Path::ofLines(Points points, std::span<const std::size_t> moves) {
     Path path;
     if (moves.empty())
         return path;
@@ -208,9 +227,15 @@ std::optional<Point> Path::currentPoint() const noexcept {
 }
 
 Rect Path::boundingBox() const noexcept {
+    return tightBounds(0, verbs_.size(), 0).rect();
+}
+
+BoundsBuilder Path::tightBounds(std::size_t firstVerb, std::size_t lastVerb, std::size_t firstPoint) const noexcept {
     BoundsBuilder bounds;
     Point start, current;
-    for (const auto [verb, points] : *this) {
+    const Iterator end(verbs_.data() + lastVerb, nullptr);
+    for (Iterator element(verbs_.data() + firstVerb, points_.data() + firstPoint); element != end; ++element) {
+        const auto [verb, points] = *element;
         if (verb == PathVerb::close) {
             current = start;
             continue;
@@ -228,7 +253,7 @@ Rect Path::boundingBox() const noexcept {
         current = points.back();
         bounds.add(current);
     }
-    return bounds.rect();
+    return bounds;
 }
 
 Rect Path::controlPointBounds() const noexcept {
@@ -240,6 +265,11 @@ Rect Path::controlPointBounds() const noexcept {
 
 void Path::transform(const AffineTransform& transform) noexcept {
     for (Point& p : points_)
+        p = transform.apply(p);
+}
+
+void Path::transformPoints(const AffineTransform& transform, std::size_t first, std::size_t last) noexcept {
+    for (Point& p : std::span(points_).subspan(first, last - first))
         p = transform.apply(p);
 }
 

@@ -1,16 +1,42 @@
 #pragma once
 
 #include "platform/graphics/AffineTransform.h"
+#include "platform/graphics/BoundsBuilder.h"
 
 #include <cstdint>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace platform {
 
 enum class PathVerb : std::uint8_t { move, line, quad, cubic, close };
+
+/// Storage whose elements are left unwritten where a vector makes room for them without a value, for a path that is
+/// filled in parts by several threads: the thread that writes a part is the first to touch its memory.
+template <typename T>
+struct UnwrittenStorage : std::allocator<T> {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    template <typename U>
+    struct rebind {
+        using other = UnwrittenStorage<U>;
+    };
+    UnwrittenStorage() = default;
+    template <typename U>
+    UnwrittenStorage(const UnwrittenStorage<U>&) noexcept {}
+
+    template <typename U>
+    void construct(U*) noexcept {}
+    template <typename U, typename... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
 
 /// One step of a path.
 struct PathElement {
@@ -28,6 +54,8 @@ struct PathElement {
 class Path {
 public:
     class Iterator;
+    /// The points of a path as it keeps them, for building them apart and moving them in (`ofLines`).
+    using Points = std::vector<Point, UnwrittenStorage<Point>>;
 
     void moveTo(Point p) {
         subpathStart_ = points_.size();
@@ -47,6 +75,12 @@ public:
     /// Closes the current subpath, unless there is none or it is closed already.
     void close();
 
+    /// Calls `copy(part)` once for each part below `count`, on any threads, and returns when all calls have.
+    using PartCopies = std::function<void(std::size_t count, const std::function<void(std::size_t part)>& copy)>;
+    /// The paths one after another, as `addPath` appends them to an empty path; `copies` copies the parts, side by
+    /// side where it spreads them over threads.
+    [[nodiscard]] static Path joined(std::span<const Path> parts, const PartCopies& copies);
+
     /// Appends every subpath of `other`.
     void addPath(const Path& other, const AffineTransform& transform = {});
     /// A subpath through `points`.
@@ -65,7 +99,7 @@ public:
 
     /// The subpaths of lines through `points`, each starting with a move at the points whose indices `moves` lists
     /// in increasing order, the first of them 0; empty when `moves` is.
-    [[nodiscard]] static Path ofLines(std::vector<Point> points, std::span<const std::size_t> moves);
+    [[nodiscard]] static Path ofLines(Points points, std::span<const std::size_t> moves);
 
     /// Makes room for `elements` moves and lines in all.
     void reserve(std::size_t elements);
@@ -86,17 +120,23 @@ public:
 
     /// The tight bounds of the lines and curves, control points excluded; null for an empty path.
     [[nodiscard]] Rect boundingBox() const noexcept;
+    /// The tight bounds of the elements from `firstVerb`, a move, up to `lastVerb`, whose points start at
+    /// `firstPoint`: joined in order, those of runs that cut the path at moves are its `boundingBox`.
+    [[nodiscard]] BoundsBuilder tightBounds(std::size_t firstVerb, std::size_t lastVerb,
+                                            std::size_t firstPoint) const noexcept;
     /// The bounds of all points, control points included; null for an empty path.
     [[nodiscard]] Rect controlPointBounds() const noexcept;
 
     void transform(const AffineTransform& transform) noexcept;
+    /// Transforms the points from `first` up to `last` alone, which leaves the path whole once all runs of them are.
+    void transformPoints(const AffineTransform& transform, std::size_t first, std::size_t last) noexcept;
     [[nodiscard]] Path transformed(const AffineTransform& transform) const;
 
     bool operator==(const Path&) const = default;
 
 private:
-    std::vector<PathVerb> verbs_;
-    std::vector<Point> points_;
+    std::vector<PathVerb, UnwrittenStorage<PathVerb>> verbs_;
+    Points points_;
     std::size_t subpathStart_ = 0;  ///< Index in `points_` of the last move.
 };
 

@@ -2,11 +2,36 @@
 
 #include "tests/support/PathHelpers.h"
 
+#include <cmath>
+
 namespace penloom {
 namespace {
 
 using namespace platform;
 using namespace test;
+
+TEST(PolylineTest, IsShorterThanTellsWhatTheWholeLengthTells) {
+    const Polyline zigzag{{0, 0}, {3, 4}, {3, 0}, {0, 0}};  // 5 + 4 + 3
+    const struct {
+        const char* name;
+        Polyline line;
+        double length;
+        bool shorter;
+    } cases[] = {
+        {"longer", zigzag, 11, false},
+        {"reaches it on the last segment", zigzag, 12, false},
+        {"shorter", zigzag, 12.5, true},
+        {"reaches it on the first segment", zigzag, 5, false},
+        {"one point", {{1, 1}}, 0.5, true},
+        {"empty", {}, 0, false},
+        {"no length", zigzag, std::nan(""), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isShorterThan(c.line, c.length), c.shorter);
+        EXPECT_EQ(isShorterThan(c.line, c.length), polylineLength(c.line) < c.length);
+    }
+}
 
 TEST(PolylineTest, BoundingBoxAreaSpansAllPolylines) {
     const struct {

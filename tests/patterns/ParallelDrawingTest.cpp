@@ -1,5 +1,6 @@
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "tests/support/DrawingFromNothing.h"
+#include "tests/support/HeavyContourFields.h"
 #include "tests/support/PatternHelpers.h"
 #include "tests/support/RangesCutFor.h"
 #include "tests/support/SingleProcessor.h"
@@ -37,6 +38,22 @@ TEST_P(ParallelDrawingTest, PresetsDrawTheSameOnOneProcessorAsOnMany) {
             const test::RangesCutFor several(processors);
             EXPECT_TRUE(test::draw(*presets[index]) == one)
                 << "preset " << index << ", " << processors << " processors";
+        }
+    }
+}
+
+// Sixty levels, each a run of its own, over the densest fields the sliders reach.
+TEST(ParallelHeavyDrawingTest, ContourFieldsAtTheSlidersEndsDrawTheSameOnOneProcessorAsOnMany) {
+    const test::DrawingFromNothing fromNothing;
+    for (const auto& config : test::contourFieldsAtTheSlidersEnds()) {
+        SCOPED_TRACE(config->toJson().dump());
+        const platform::Path one = [&] {
+            const test::SingleProcessor single;
+            return test::draw(*config);
+        }();
+        for (const std::size_t processors : {2u, 5u}) {
+            const test::RangesCutFor several(processors);
+            EXPECT_TRUE(test::draw(*config) == one) << processors << " processors";
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Penloom/document/split/SplitSelection.h"
 #include "Penloom/engines/PathFitting.h"
+#include "Penloom/engines/PathInRuns.h"
 #include "Penloom/geometry/SubpathSelection.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ platform::Rect tightBounds(const platform::Path& path) {
     const bool curves = std::ranges::any_of(path.verbs(), [](platform::PathVerb verb) {
         return verb == platform::PathVerb::quad || verb == platform::PathVerb::cubic;
     });
-    return curves ? path.boundingBox() : path.controlPointBounds();
+    return curves ? boundingBoxInRuns(path) : path.controlPointBounds();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Penloom/document/pipeline/LayerGeometry.h"
 
+#include "Penloom/document/pipeline/StyleStage.h"
+#include "Penloom/engines/PathInRuns.h"
 #include "Penloom/geometry/PathTrimming.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/geometry/clipping/MaskClipping.h"
@@ -24,7 +26,7 @@ Path computeRenderedPath(const LayerAttributes& layer, const Rect& drawableRect,
         return svgPath(*drawing, layer.transform, drawableRect);
     const auto key = EngineKey::of(layer, drawableRect);
     Path path = computeStyledPath(computeEnginePath(key, cancellation), key, LayerStyling::of(layer), cancellation);
-    path.transform(layer.transform.matrix(drawableRect));
+    transformInRuns(path, layer.transform.matrix(drawableRect));
     return path;
 }
 

@@ -3,40 +3,38 @@
 #include "Penloom/engines/SeededGenerator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 
 namespace penloom {
 namespace {
 
-/// The lattice cell modulo 256, taken in floating point so that huge coordinates cannot overflow an integer.
-/// Equal to the low byte of the two's complement cell number wherever that fits.
+/// The lattice cell modulo 256: the low byte of the two's complement cell number wherever that fits, and taken in
+/// floating point beyond, so that huge coordinates cannot overflow an integer.
 int latticeByte(double cell) noexcept {
+    if (std::abs(cell) < 0x1p62)
+        return static_cast<int>(static_cast<std::int64_t>(cell) & 255);
     double remainder = std::fmod(cell, 256.0);
     if (remainder < 0)
         remainder += 256;
     return static_cast<int>(remainder);
 }
 
+/// One of dx + dy, −dx + dy, dx − dy, −dx − dy, dx, −dx, dy, −dy by the low three bits of `hash`. A lone term is
+/// summed with −0, which leaves every value as it is, and negating flips the sign bit alone, as `-` does: no branch
+/// that the hash could mispredict.
 double gradient(int hash, double dx, double dy) noexcept {
-    switch (hash & 7) {
-    case 0:
-        return dx + dy;
-    case 1:
-        return -dx + dy;
-    case 2:
-        return dx - dy;
-    case 3:
-        return -dx - dy;
-    case 4:
-        return dx;
-    case 5:
-        return -dx;
-    case 6:
-        return dy;
-    default:
-        return -dy;
-    }
+    constexpr std::uint64_t kSign = std::uint64_t(1) << 63;
+    const auto h = static_cast<std::uint64_t>(hash & 7);
+    const auto x = std::bit_cast<std::uint64_t>(dx);
+    const auto y = std::bit_cast<std::uint64_t>(dy);
+    const std::uint64_t firstIsY = 0 - ((h >> 1) & (h >> 2) & 1);  // 6 and 7
+    const std::uint64_t secondIsZero = 0 - ((h >> 2) & 1);         // 4 … 7
+    const std::uint64_t first = ((x & ~firstIsY) | (y & firstIsY)) ^ (h << 63);
+    const std::uint64_t second = ((y ^ ((h >> 1) << 63)) & ~secondIsZero) | (kSign & secondIsZero);
+    return std::bit_cast<double>(first) + std::bit_cast<double>(second);
 }
 
 double fade(double t) noexcept {

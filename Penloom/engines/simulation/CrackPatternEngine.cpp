@@ -55,7 +55,7 @@ constexpr std::size_t kCrackPointsPerRun = 16384;
 /// `points` moved so that their bounding box is centred in `rect`, as a path of lines through them would be; unchanged
 /// when the box has no area or is not finite. Each run of the points is bounded and moved on its own: the bounds of the
 /// runs, taken in order, are those of all the points.
-void centerPoints(std::vector<Point>& points, const platform::Rect& rect) {
+void centerPoints(platform::Path::Points& points, const platform::Rect& rect) {
     const ChunkedRange runs = ChunkedRange::of(points.size(), kCrackPointsPerRun);
     std::vector<platform::BoundsBuilder> runBounds(runs.chunks);
     runs.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
@@ -84,7 +84,7 @@ struct Growth {
     std::deque<Head> heads;
     SegmentGrid segments;
     /// The points of the drawn path: each head's start, then the end of each of its segments.
-    std::vector<Point> points;
+    platform::Path::Points points;
     /// The indices in `points` of the heads' starts, where the subpaths begin.
     std::vector<std::size_t> subpathStarts;
     std::optional<SourceGrid> sources;  ///< field only

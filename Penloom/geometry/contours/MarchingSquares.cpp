@@ -3,6 +3,10 @@
 #include "Penloom/geometry/contours/ContourJoiner.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace penloom {
 
@@ -24,23 +28,34 @@ public:
                                                                                 static_cast<double>(grid.columns),
                                                                             std::abs(grid.rect.height) /
                                                                                 static_cast<double>(grid.rows)},
-          joiner_(2 * grid.samples.size()) {}
+          joiner_(2 * grid.samples.size()), aboveTop_(stride_ / 64 + 2), aboveBottom_(stride_ / 64 + 2) {}
 
+    /// Traces the cells between sample rows `row` and `row + 1`, left to right. The rows are taken in order.
     void traceRow(std::size_t row) {
-        const double level = level_;
-        const auto top = samples_.subspan(row * stride_, stride_);
-        const auto bottom = samples_.subspan((row + 1) * stride_, stride_);
-        bool topAbove = top[0] >= level;
-        bool bottomAbove = bottom[0] >= level;
-        for (std::size_t next = 1; next < top.size(); ++next) {
-            const bool nextTopAbove = top[next] >= level;
-            const bool nextBottomAbove = bottom[next] >= level;
-            const unsigned corners =
-                topAbove * topLeft + nextTopAbove * topRight + nextBottomAbove * bottomRight + bottomAbove * bottomLeft;
-            if (corners != 0 && corners != allCorners)
-                traceCell(next - 1, row, corners);
-            topAbove = nextTopAbove;
-            bottomAbove = nextBottomAbove;
+        if (row == 0)
+            markAbove(0, aboveBottom_);
+        std::swap(aboveTop_, aboveBottom_);
+        markAbove(row + 1, aboveBottom_);
+        // A cell needs tracing where its corners differ: along its top, along its bottom, or down its left side. Only
+        // those cells are visited, by the set bits of whole words of them.
+        const std::size_t cells = stride_ - 1;
+        for (std::size_t word = 0; word * 64 < cells; ++word) {
+            const std::uint64_t top = aboveTop_[word], bottom = aboveBottom_[word];
+            // Bit i of these is the sample right of sample i.
+            const std::uint64_t topNext = (top >> 1) | (aboveTop_[word + 1] << 63);
+            const std::uint64_t bottomNext = (bottom >> 1) | (aboveBottom_[word + 1] << 63);
+            std::uint64_t mixed = (top ^ topNext) | (bottom ^ bottomNext) | (top ^ bottom);
+            if (cells - word * 64 < 64)
+                mixed &= (std::uint64_t(1) << (cells - word * 64)) - 1;
+            for (; mixed != 0; mixed &= mixed - 1) {
+                const int bit = std::countr_zero(mixed);
+                const auto corner = [bit](std::uint64_t bits, unsigned value) {
+                    return unsigned(bits >> bit & 1) * value;
+                };
+                traceCell(word * 64 + std::size_t(bit), row,
+                          corner(top, topLeft) + corner(topNext, topRight) + corner(bottomNext, bottomRight) +
+                              corner(bottom, bottomLeft));
+            }
         }
     }
 
@@ -77,6 +92,14 @@ private:
                 joiner_.addSegment(top(), right());
             }
         }
+    }
+
+    /// One bit for each sample of `row`, set where it is at or above the level, and a clear word after them.
+    void markAbove(std::size_t row, std::vector<std::uint64_t>& bits) const {
+        const auto samples = samples_.subspan(row * stride_, stride_);
+        std::ranges::fill(bits, 0);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            bits[i / 64] |= std::uint64_t(samples[i] >= level_) << (i % 64);
     }
 
     [[nodiscard]] bool isCentreAbove(std::size_t column, std::size_t row) const {
@@ -116,6 +139,8 @@ private:
     platform::Point origin_;
     platform::Size cell_;
     ContourJoiner joiner_;
+    std::vector<std::uint64_t> aboveTop_;  ///< `markAbove` of the row above the cells traced, then of the one below.
+    std::vector<std::uint64_t> aboveBottom_;
 };
 
 bool isTraceable(const SampleGrid& grid) {

@@ -1,7 +1,12 @@
 #include "Penloom/document/pipeline/LayerGeometry.h"
+#include "Penloom/document/page/DocumentProperties.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "tests/support/DrawingFromNothing.h"
+#include "tests/support/HeavyContourFields.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/RangesCutFor.h"
+#include "tests/support/SingleProcessor.h"
 #include "tests/support/document/EditableLayer.h"
 #include "tests/support/document/LayerFixtures.h"
 #include "tests/support/document/SampleDocument.h"
@@ -30,6 +35,26 @@ LayerBody fitted(Path path) {
     FixedPattern pattern(std::move(path));
     pattern.fits = true;
     return pattern.body();
+}
+
+// Their engine paths are long enough for the fit's bounds and transform and for the placement to be cut into runs.
+TEST(LayerGeometryTest, HeavyContourLayersArePlacedTheSameOnOneProcessorAsOnMany) {
+    const test::DrawingFromNothing fromNothing;
+    const DocumentProperties page;
+    for (const auto& config : test::contourFieldsAtTheSlidersEnds()) {
+        SCOPED_TRACE(config->toJson().dump());
+        const LayerAttributes layer{.body = LayerBody(PatternKind::contourField, config),
+                                    .transform = {1.5, 30, {4, -2}}};
+        const Path one = [&] {
+            const test::SingleProcessor single;
+            return computeRenderedPath(layer, page.drawableRect());
+        }();
+        ASSERT_GT(one.elementCount(), 20'000u);
+        for (const std::size_t processors : {2u, 5u}) {
+            const test::RangesCutFor several(processors);
+            EXPECT_TRUE(computeRenderedPath(layer, page.drawableRect()) == one) << processors << " processors";
+        }
+    }
 }
 
 TEST(LayerGeometryTest, StagesPlaceTheFigure) {
@@ -303,7 +328,8 @@ TEST(LayerGeometryTest, EveryRepeatDrawsItsCopiesOfATextInEveryLayout) {
         const std::size_t single = settledPath(test::EditableLayer(attributes), page).points().size();
         ASSERT_GT(single, 0u);
         for (const Case& each : cases) {
-            SCOPED_TRACE(std::string(platform::caseName(layout)) + " " + std::string(platform::caseName(each.repeats.kind())));
+            SCOPED_TRACE(std::string(platform::caseName(layout)) + " " +
+                         std::string(platform::caseName(each.repeats.kind())));
             attributes.renderStyle.repeats = each.repeats;
             const test::EditableLayer layer(attributes);
             EXPECT_EQ(settledPath(layer, page).points().size(), single * each.copies);

@@ -26,6 +26,11 @@ TEST(ContourPolylineTest, SimplifyingKeepsThePointsBeyondTheTolerance) {
         {"collinear", {{0, 0}, {1, 1}, {2, 2}, {5, 5}}, 0.01, {{0, 0}, {5, 5}}},
         {"at the tolerance", {{0, 0}, {4, 1}, {8, 0}}, 1, {{0, 0}, {8, 0}}},
         {"first of equals", {{0, 0}, {3, 2}, {5, 2}, {8, 0}}, 1, {{0, 0}, {3, 2}, {8, 0}}},
+        // The second point's squared area from the chord is the larger, yet both distances round to the same value.
+        {"first of distances that round alike",
+         {{0, 0}, {1, 0x1.0023a64abfb4ap+0}, {1.01, 0x1.0023a64abfb4bp+0}, {0x1.fed1c45d47aacp+1, 0}},
+         0.1,
+         {{0, 0}, {1, 0x1.0023a64abfb4ap+0}, {0x1.fed1c45d47aacp+1, 0}}},
         {"both halves",
          {{0, 0}, {2, 0.1}, {4, 0}, {5, 9}, {6, 0}, {8, 0.1}, {10, 0}},
          0.5,
@@ -61,16 +66,22 @@ void keepByScanning(const Polyline& line, std::size_t first, std::size_t last, d
 }
 
 TEST(ContourPolylineTest, SimplifyingALongWalkKeepsWhatAScanKeeps) {
-    // Steps on whole numbers, which return to earlier places and leave many points equally far from a chord.
+    // Steps on whole numbers, which return to earlier places and leave many points equally far from a chord, and
+    // steps of any length, as traced contours take.
     std::mt19937 random(3);
-    Polyline walk{{0, 0}};
-    while (walk.size() < 5000)
-        walk.push_back(walk.back() + Point{random() % 5 - 2.0, random() % 3 - 1.0});
-    for (const double tolerance : {0.5, 1.0, 2.5, 6.0}) {
-        Polyline expected{walk.front()};
-        keepByScanning(walk, 0, walk.size() - 1, tolerance, expected);
-        EXPECT_EQ(simplifyPolyline(walk, tolerance), expected) << tolerance;
-    }
+    Polyline whole{{0, 0}};
+    while (whole.size() < 5000)
+        whole.push_back(whole.back() + Point{random() % 5 - 2.0, random() % 3 - 1.0});
+    std::uniform_real_distribution<double> step(-1, 1);
+    Polyline fractional{{0, 0}};
+    while (fractional.size() < 5000)
+        fractional.push_back(fractional.back() + Point{step(random), step(random)});
+    for (const Polyline& walk : {whole, fractional})
+        for (const double tolerance : {0.1, 0.5, 1.0, 2.5, 6.0}) {
+            Polyline expected{walk.front()};
+            keepByScanning(walk, 0, walk.size() - 1, tolerance, expected);
+            EXPECT_EQ(simplifyPolyline(walk, tolerance), expected) << tolerance;
+        }
 }
 
 TEST(ContourPolylineTest, ShortPolylinesAreNotSmoothed) {

@@ -66,27 +66,34 @@ TEST(MarchingSquaresTest, CrossesHalfWayWhenTheSamplesCannotTellWhere) {
 }
 
 TEST(MarchingSquaresTest, NoiseGivesEveryCrossingOnceOnLinesThatCloseOrReachTheBorder) {
-    constexpr std::size_t kColumns = 37, kRows = 23, kStride = kColumns + 1;
-    SeededGenerator generator(7);
-    std::vector<double> samples(kStride * (kRows + 1));
-    for (double& sample : samples)
-        sample = generator.nextDouble(-1, 1);
-    std::size_t crossedEdges = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        crossedEdges += i % kStride > 0 && samples[i] * samples[i - 1] < 0;
-        crossedEdges += i >= kStride && samples[i] * samples[i - kStride] < 0;
-    }
+    // Rows of fewer, exactly and more than 64 cells, which a row's cells are looked at in words of.
+    const struct { std::size_t columns, rows; } sizes[] = {{37, 23}, {64, 4}, {65, 3}, {130, 5}};
+    for (const auto [columns, rows] : sizes) {
+        SCOPED_TRACE(columns);
+        const std::size_t stride = columns + 1;
+        SeededGenerator generator(7);
+        std::vector<double> samples(stride * (rows + 1));
+        for (double& sample : samples)
+            sample = generator.nextDouble(-1, 1);
+        std::size_t crossedEdges = 0;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            crossedEdges += i % stride > 0 && samples[i] * samples[i - 1] < 0;
+            crossedEdges += i >= stride && samples[i] * samples[i - stride] < 0;
+        }
 
-    const auto isOnBorder = [](Point p) { return p.x == 0 || p.y == 0 || p.x == kColumns || p.y == kRows; };
-    std::size_t crossings = 0;
-    for (const Polyline& line : trace(samples, kColumns, 0)) {
-        const bool isClosed = line.front() == line.back();
-        EXPECT_TRUE(isClosed || (isOnBorder(line.front()) && isOnBorder(line.back())));
-        for (std::size_t i = 1; i < line.size(); ++i)
-            ASSERT_LE(distance(line[i - 1], line[i]), std::sqrt(2.0));
-        crossings += line.size() - isClosed;
+        const auto isOnBorder = [&](Point p) {
+            return p.x == 0 || p.y == 0 || p.x == double(columns) || p.y == double(rows);
+        };
+        std::size_t crossings = 0;
+        for (const Polyline& line : trace(samples, columns, 0)) {
+            const bool isClosed = line.front() == line.back();
+            EXPECT_TRUE(isClosed || (isOnBorder(line.front()) && isOnBorder(line.back())));
+            for (std::size_t i = 1; i < line.size(); ++i)
+                ASSERT_LE(distance(line[i - 1], line[i]), std::sqrt(2.0));
+            crossings += line.size() - isClosed;
+        }
+        EXPECT_EQ(crossings, crossedEdges);
     }
-    EXPECT_EQ(crossings, crossedEdges);
 }
 
 TEST(MarchingSquaresTest, CancellationAndMalformedGridsGiveNothing) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -37,7 +38,7 @@ TEST(PathTest, IteratesElementsWithTheirPoints) {
 // Lines through points with the subpaths' starts given are the path that moves and lines through them draw, and
 // extend as that one does.
 TEST(PathTest, LinesThroughPointsAreThePathOfTheirMovesAndLines) {
-    const std::vector<Point> points{{0, 0}, {1, 0}, {1, 1}, {5, 5}, {6, 5}, {9, 9}};
+    const Path::Points points{{0, 0}, {1, 0}, {1, 1}, {5, 5}, {6, 5}, {9, 9}};
     const std::size_t moves[] = {0, 3, 5};
     Path drawn;
     for (std::size_t k = 0; k < points.size(); ++k)
@@ -65,7 +66,8 @@ TEST(PathTest, BoundingBoxHugsCurvesAndSkipsPointsThatAreNotFinite) {
 }
 
 // A long path passes over the curves that lie well inside the bounds found so far; the bounds must stay those of all
-// its curves taken one by one, whether a curve bulges out through its controls alone, ends on the bounds or lies inside.
+// its curves taken one by one, whether a curve bulges out through its controls alone, ends on the bounds or lies
+// inside.
 TEST(PathTest, BoundingBoxOfManyCurvesIsTheUnionOfTheirOwn) {
     Path path;
     Point low{0, 0}, high{0, 0};
@@ -129,6 +131,39 @@ TEST(PathTest, AppendsATransformedCopyOfItself) {
     EXPECT_EQ(path.subpathCount(), 2U);
     EXPECT_EQ(path.currentPoint(), (Point{5, 0}));
     EXPECT_EQ(path.boundingBox(), (Rect{0, 0, 6, 1}));
+}
+
+TEST(PathTest, AJoinedPathIsItsPartsAppendedInOrder) {
+    std::vector<Path> parts(6);
+    parts[0].addRect({0, 0, 1, 1});
+    parts[2].moveTo({5, 5});
+    parts[2].cubicTo({6, 7}, {8, 7}, {9, 5});
+    parts[3].addEllipse({10, 0, 4, 2});
+    parts[3].moveTo({20, 0});
+    parts[3].lineTo({21, 1});
+    parts[4].addRoundedRect({0, 10, 8, 4}, 1, 1);
+    parts[4].moveTo({0, 20});
+    parts[4].lineTo({5, 20});
+    // Each part copied by a thread of its own, in reverse order of their starts.
+    const auto onThreads = [](std::size_t count, const std::function<void(std::size_t)>& copy) {
+        std::vector<std::thread> threads;
+        for (std::size_t part = count; part-- > 0;)
+            threads.emplace_back(copy, part);
+        for (std::thread& thread : threads)
+            thread.join();
+    };
+    Path appended;
+    for (const Path& part : parts)
+        appended.addPath(part);
+    Path joined = Path::joined(parts, onThreads);
+    EXPECT_TRUE(joined == appended);
+    // A segment added next starts where the last part's last subpath does.
+    joined.lineTo({30, 30});
+    appended.lineTo({30, 30});
+    joined.close();
+    appended.close();
+    EXPECT_EQ(joined.currentPoint(), appended.currentPoint());
+    EXPECT_TRUE(Path::joined({}, onThreads).isEmpty());
 }
 
 }  // namespace
