@@ -122,10 +122,12 @@ private:
         return lines;
     }
 
+    /// Where a line only grazes a corner or passes where the outline crosses itself, it is inside for next to nothing.
     void draw(std::span<const HatchLine> lines, const AffineTransform& toPage) {
         for (const HatchLine& line : lines)
             for (const LineInterval& interval : line.intervals)
-                addStroke(strokes_, toPage.apply({interval.lower, line.y}), toPage.apply({interval.upper, line.y}));
+                if (interval.upper - interval.lower >= kMinStrokeLength)
+                    addStroke(strokes_, toPage.apply({interval.lower, line.y}), toPage.apply({interval.upper, line.y}));
     }
 
     HatchSettings settings_;

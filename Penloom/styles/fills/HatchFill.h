@@ -7,7 +7,7 @@
 
 // Each shape is hatched on its own, shrunk by the boundary inset. With `wholePath` all shapes form one even-odd region
 // instead, and the inset keeps the lines off every edge by that fraction of half the median stroke length.
-// A cancelled fill gives what it has drawn.
+// No stroke is shorter than `kMinStrokeLength`. A cancelled fill gives what it has drawn.
 
 namespace penloom {
 
