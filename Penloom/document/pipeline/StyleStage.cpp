@@ -109,11 +109,9 @@ Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyl
     return styledFrom(std::move(enginePath), source, styling, cancellation, true);
 }
 
-bool styledPathDraws(Path enginePath, const EngineKey& source, const LayerStyling& styling,
-                     const CancellationToken& cancellation) {
-    const Path styled = styledFrom(std::move(enginePath), source, styling, cancellation, false);
-    return std::ranges::any_of(styled.verbs(),
-                               [](platform::PathVerb verb) { return verb != platform::PathVerb::move; });
+Path styledPathUnfitted(Path enginePath, const EngineKey& source, const LayerStyling& styling,
+                        const CancellationToken& cancellation) {
+    return styledFrom(std::move(enginePath), source, styling, cancellation, false);
 }
 
 Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,

@@ -33,10 +33,11 @@ struct LayerStyling {
                                                const LayerStyling& styling,
                                                const platform::CancellationToken& cancellation);
 
-/// Whether the path that `computeStyledPath` gives draws anything: it is styled as there but not fitted again, which
-/// would move what it draws and leave out nothing. Any thread.
-[[nodiscard]] bool styledPathDraws(platform::Path enginePath, const EngineKey& source, const LayerStyling& styling,
-                                   const platform::CancellationToken& cancellation);
+/// The path that `computeStyledPath` gives, styled as there but not fitted again: the fit only moves it and scales it
+/// by as little as a style reaches past the figure, and leaves out nothing. For asking what it draws. Any thread.
+[[nodiscard]] platform::Path styledPathUnfitted(platform::Path enginePath, const EngineKey& source,
+                                                const LayerStyling& styling,
+                                                const platform::CancellationToken& cancellation);
 
 /// As `computeStyledPath` for a share of `figure`, the engine path of the whole figure; `part` is the whole figure
 /// itself when `figure` is null. `rect` is the rectangle that the engine draws in.

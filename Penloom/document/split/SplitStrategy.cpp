@@ -13,6 +13,7 @@
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
+#include "Penloom/styles/StrokeInk.h"
 #include "Penloom/styles/fills/FillShapes.h"
 #include "Penloom/styles/repeats/Repeats.h"
 #include "platform/text/Unicode.h"
@@ -158,16 +159,16 @@ bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath
     if (cancellation.isCancelled() ||
         !pathHasClosedSubpath(whole.repeats.apply(fill.bakedShape.apply(figure), cancellation)))
         return false;
-    // Where nothing is masked or trimmed, what the fill draws needs no placing.
+    // Ink is what a pen puts on paper where the layer lies: no stroke shorter than the pen's dot counts. Where nothing
+    // is masked or trimmed, the fill needs only the layer's transform for that.
     bool draws = false;
     if (fill.negativeMasks.empty() && fill.pathRange.isWhole()) {
-        draws = styledPathDraws(enginePath, key, LayerStyling::of(fill), cancellation);
+        draws = drawsInk(styledPathUnfitted(enginePath, key, LayerStyling::of(fill), cancellation),
+                         fill.transform.matrix(drawableRect));
     } else {
         platform::Path drawn = computeStyledPath(enginePath, key, LayerStyling::of(fill), cancellation);
         drawn.transform(fill.transform.matrix(drawableRect));
-        drawn = cutToVisible(std::move(drawn), fill, pageCenter);
-        draws = std::ranges::any_of(drawn.verbs(),
-                                    [](platform::PathVerb verb) { return verb != platform::PathVerb::move; });
+        draws = drawsInk(cutToVisible(std::move(drawn), fill, pageCenter));
     }
     return draws && !cancellation.isCancelled();
 }

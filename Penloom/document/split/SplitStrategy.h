@@ -68,8 +68,9 @@ struct HeldClass {
 /// Whether a generation split of an L-system of deepest nesting `maxDepth` can cut what the layer draws: two depths
 /// at least of those it selects.
 [[nodiscard]] bool hasGenerationsToSplit(const Layer& layer, std::int64_t maxDepth);
-/// Whether the fill of `layer`, whose engine draws `enginePath`, draws anything on the page, as the layer of the fill
-/// alone that `moveFill` makes draws it; false without a fill, and for a layer that draws its fill alone already. A
+/// Whether the fill of `layer`, whose engine draws `enginePath`, puts ink on the page, as the layer of the fill alone
+/// that `moveFill` makes draws it: a stroke longer than the pen's dot (`drawsInk`) where the layer lies. False without
+/// a fill, and for a layer that draws its fill alone already. A
 /// fill draws nothing of open strokes, nor for a share of a split whose outlines its strokes do not go with. Only the
 /// fill is drawn, and nothing at all without a closed shape to fill. Any thread; false once cancelled.
 [[nodiscard]] bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath,

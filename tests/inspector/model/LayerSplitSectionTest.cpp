@@ -2,8 +2,10 @@
 
 #include "Penloom/engines/generative/LSystemEngine.h"
 #include "Penloom/engines/generative/TurtleInterpreter.h"
+#include "Penloom/geometry/Polyline.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/points/SparkleConfig.h"
+#include "Penloom/styles/Marks.h"
 #include "tests/support/document/SplitDocument.h"
 
 #include <functional>
@@ -171,7 +173,8 @@ TEST(LayerSplitSectionTest, EveryOfferedStrategySplitsAtTheValuesItStartsWith) {
     }
 }
 
-/// Whether the layer of the fill alone that Move Fill would make of `layer` draws anything on `page`.
+/// Whether the layer of the fill alone that Move Fill would make of `layer` puts ink on `page`: a stroke longer than
+/// the dot of the lowered pen.
 bool fillLayerDraws(const LayerAttributes& layer, const DocumentProperties& page) {
     LayerAttributes fill = layer;
     fill.renderPart = LayerRenderPart::decoration;
@@ -179,11 +182,14 @@ bool fillLayerDraws(const LayerAttributes& layer, const DocumentProperties& page
     for (;; test::settle())
         if (const SharedPath path = alone.visiblePath(page.drawableRect(), page.pageRect().center());
             !alone.isWorking())
-            return !path->isEmpty();
+            return std::ranges::any_of(test::subpathVertices(*path), [](const test::Points& stroke) {
+                return polylineLength(stroke) >= kMinStrokeLength;
+            });
 }
 
-// Move Fill is offered only where the fill draws ink, so that it never makes a blank layer: not for open strokes, nor
-// for the shares of a split that draw no stroke of the fill, also where the whole figure has some.
+// Move Fill is offered only where the fill draws ink that a pen puts on paper, so that it never makes a blank layer:
+// not for open strokes, nor where the fill's strokes are shorter than the pen's dot, nor for the shares of a split that
+// draw no stroke of the fill, also where the whole figure has some.
 TEST(LayerSplitSectionTest, MoveFillIsOfferedWhereTheFillDrawsInk) {
     using Split = std::function<bool(LayerSplitter&, const LayerPtr&)>;
     const RenderStyle stippled{
@@ -211,11 +217,28 @@ TEST(LayerSplitSectionTest, MoveFillIsOfferedWhereTheFillDrawsInk) {
         return s.splitIntoClasses(l, ringCount, std::nullopt);
     };
     const Split byCellArea = [](LayerSplitter& s, const LayerPtr& l) { return s.splitByCellArea(l, 0.5); };
+    const Split inTurn = [](LayerSplitter& s, const LayerPtr& l) { return s.splitIntoClasses(l, 2, std::nullopt); };
+    const Split byHalf = [](LayerSplitter& s, const LayerPtr& l) { return s.splitByPosition(l, 0.5); };
+    // A rose whose petals run over each other, where lines span next to nothing, and one through its own centre.
+    const LayerBody roseOverItself = LayerBody::preset(PatternKind::roseCurve, 7);
+    const LayerBody roseThroughCentre = LayerBody::preset(PatternKind::roseCurve, 1);
+    const RenderStyle hatched{.fill = FillStyle::parallelLines()};
+    LayerAttributes speck{.body = test::FixedPattern(test::rectanglePath({0, 0, 20, 20})).body(),
+                          .renderStyle = hatched};
+    speck.transform.scale = 0.001;
+    LayerAttributes square = speck;
+    square.transform.scale = 1;
     const struct {
         std::string name;
         LayerAttributes layer;
         bool drawsFill;
     } cases[] = {
+        {"rose over itself", shareOf(roseOverItself, hatched, nullptr, 0), false},
+        {"every other petal of it", shareOf(roseOverItself, hatched, inTurn, 1), false},
+        {"half of it", shareOf(roseOverItself, hatched, byHalf, 0), false},
+        {"spiral through the centre", shareOf(roseThroughCentre, {.fill = FillStyle::spiral()}, nullptr, 0), false},
+        {"a square drawn as a speck", speck, false},
+        {"the square", square, true},
         {"tree", shareOf(LayerBody::preset(PatternKind::lSystem, 9), {.fill = FillStyle::stipple()}, nullptr, 0),
          false},
         {"fern trunk", shareOf(fern, stippled, byGeneration, 0), false},
