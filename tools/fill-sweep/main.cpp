@@ -10,6 +10,7 @@
 // Prints each case with a fault, then the totals. The work is spread over the shared task pool.
 
 #include "Penloom/document/model/NewLayers.h"
+#include "Penloom/document/package/DocumentPackageReader.h"
 #include "Penloom/document/pipeline/EngineStage.h"
 #include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/geometry/Units.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
@@ -232,12 +234,21 @@ void runOffers(const std::vector<PatternKind>& kinds) {
     std::mutex lock;
     std::size_t offers = 0;
     std::size_t blank = 0;
+    std::vector<std::pair<double, std::size_t>> timings;
     const DocumentProperties page;
     platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, jobs.size(), [&](std::size_t i) {
         const LayerAttributes& layer = jobs[i].layer;
         const Path engine =
             computeEnginePath(EngineKey::of(layer, page.drawableRect()), platform::CancellationToken::never());
-        if (!split_availability::fillDrawsInk(layer, engine, page.drawableRect(), page.pageRect().center()))
+        const auto started = std::chrono::steady_clock::now();
+        const bool offer =
+            split_availability::fillDrawsInk(layer, engine, page.drawableRect(), page.pageRect().center());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        {
+            const std::scoped_lock locked(lock);
+            timings.emplace_back(seconds, i);
+        }
+        if (!offer)
             return;
         LayerAttributes fill = layer;
         fill.renderPart = LayerRenderPart::decoration;
@@ -250,28 +261,42 @@ void runOffers(const std::vector<PatternKind>& kinds) {
         }
     });
     std::printf("layers %zu, Move Fill offered %zu, of which blank %zu\n", jobs.size(), offers, blank);
+    // Measured side by side with the others, so only a guide to which are slowest.
+    std::ranges::sort(timings, std::ranges::greater());
+    for (std::size_t k = 0; k < std::min<std::size_t>(timings.size(), 12); ++k)
+        std::printf("slow offer: %s %.3f s\n", jobs[timings[k].second].name.c_str(), timings[k].first);
 }
 
-void runSplits(const std::vector<PatternKind>& kinds) {
+void runSplits(const std::vector<PatternKind>& kinds, bool withFills) {
+    std::vector<FillStyle> splitFills{FillStyle::none()};
+    if (withFills)
+        splitFills.insert(splitFills.end(), std::begin(kSweptFills), std::end(kSweptFills));
     std::vector<Job> jobs;
     std::size_t splits = 0;
     for (const PatternKind kind : kinds)
-        for (std::size_t preset = 0; preset < PatternConfigCodingRegistry::presets(kind).size(); ++preset) {
-            const LayerAttributes layer = presetLayer(kind, preset, {});
-            const std::string name = std::string(platform::caseName(kind)) + " preset " + std::to_string(preset);
-            for (const SplitStrategy strategy : offered(layer)) {
-                if (strategy == SplitStrategy::none)
-                    continue;
-                ++splits;
-                for (const LayerAttributes& each : splitAtOpening(layer, strategy))
-                    jobs.push_back(
-                        {name + " " + std::string(platform::caseName(strategy)) + " \"" + each.name + "\"", each});
+        for (std::size_t preset = 0; preset < PatternConfigCodingRegistry::presets(kind).size(); ++preset)
+            for (const FillStyle& fill : splitFills) {
+                const LayerAttributes layer = presetLayer(kind, preset, {.fill = fill});
+                const std::string name = caseName(kind, preset, fill);
+                for (const SplitStrategy strategy : offered(layer)) {
+                    if (strategy == SplitStrategy::none)
+                        continue;
+                    ++splits;
+                    const std::vector<LayerAttributes> made = splitAtOpening(layer, strategy);
+                    if (made.empty())
+                        std::printf("%s %s does not split at the opening values\n", name.c_str(),
+                                    std::string(platform::caseName(strategy)).c_str());
+                    for (const LayerAttributes& each : made)
+                        jobs.push_back(
+                            {name + " " + std::string(platform::caseName(strategy)) + " \"" + each.name + "\"", each});
+                }
             }
-        }
     std::mutex lock;
     std::size_t empty = 0;
     platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, jobs.size(), [&](std::size_t i) {
         const double ink = inkMM(drawn(jobs[i].layer));
+        if (getenv("SWEEP_SHOW"))
+            std::printf("  %s: %g mm\n", jobs[i].name.c_str(), ink);
         if (ink >= kSliverMM)
             return;
         const std::scoped_lock locked(lock);
@@ -279,6 +304,31 @@ void runSplits(const std::vector<PatternKind>& kinds) {
         std::printf("%s draws %g mm\n", jobs[i].name.c_str(), ink);
     });
     std::printf("splits %zu, layers %zu, drawing nothing %zu\n", splits, jobs.size(), empty);
+}
+
+/// The splits at the opening values of the first layer of each document.
+void runDocuments(int argc, char** argv) {
+    std::vector<std::pair<std::string, LayerAttributes>> layers;
+    for (int i = 2; i < argc; ++i) {
+        const std::string text = penloom::DocumentPackageReader(std::filesystem::path(argv[i])).documentJSON();
+        const platform::JsonValue root = platform::JsonValue::parse(text);
+        const PenloomDocumentModel model = PenloomDocumentModel::fromJson(platform::JsonReader(root));
+        const LayerAttributes layer = model.layers.front()->attributes();
+        for (const SplitStrategy strategy : offered(layer)) {
+            if (strategy == SplitStrategy::none)
+                continue;
+            for (const LayerAttributes& each : splitAtOpening(layer, strategy))
+            {
+                const Path path = drawn(each);
+                std::printf("%s %s \"%s\": %g mm\n", argv[i], std::string(platform::caseName(strategy)).c_str(),
+                            each.name.c_str(), inkMM(path));
+                if (getenv("SWEEP_SHOW") && inkMM(path) < 10)
+                    for (const double l : strokeLengths(path)) std::printf("   stroke %g\n", l);
+                if (getenv("SWEEP_SHOW") && inkMM(path) < 10)
+                    for (const Point p : path.points()) std::printf("   %g %g\n", p.x, p.y);
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -290,8 +340,10 @@ int main(int argc, char** argv) {
         runStrokes(kinds);
     else if (phase == "offers")
         runOffers(kinds);
-    else if (phase == "splits")
-        runSplits(kinds);
+    else if (phase == "splits" || phase == "filled-splits")
+        runSplits(kinds, phase == "filled-splits");
+    else if (phase == "documents")
+        runDocuments(argc, argv);
     else {
         std::fprintf(stderr, "usage: penloom-fill-sweep strokes|offers|splits [kind...]\n");
         return 2;

@@ -143,6 +143,29 @@ bool hasGenerationsToSplit(const Layer& layer, std::int64_t maxDepth) {
     return std::clamp<std::int64_t>(held.upper, 0, maxDepth) - std::clamp<std::int64_t>(held.lower, 0, maxDepth) >= 1;
 }
 
+std::optional<std::int64_t> generationCut(const Layer& layer, std::int64_t maxDepth,
+                                          std::span<const std::int64_t> drawingDepths, double preferred) {
+    if (!hasGenerationsToSplit(layer, maxDepth))
+        return std::nullopt;
+    const auto* lSystem = patternConfig<LSystemConfig>(layer);
+    const auto range = lSystem->bracketDepthRange.value_or(platform::ClosedRange<std::int64_t>{0, maxDepth});
+    const platform::ClosedRange<std::int64_t> held{std::clamp<std::int64_t>(range.lower, 0, maxDepth),
+                                                   std::clamp<std::int64_t>(range.upper, 0, maxDepth)};
+    // Both layers draw where a drawing depth of the held ones lies below the threshold and one at or above it.
+    std::vector<std::int64_t> drawn;
+    std::ranges::copy_if(drawingDepths, std::back_inserter(drawn),
+                         [&held](std::int64_t depth) { return held.contains(depth); });
+    if (drawn.size() < 2)
+        return std::nullopt;
+    const std::int64_t hi = lSystem->bracketDepthRange ? held.upper : maxDepth - 1;
+    const platform::ClosedRange<std::int64_t> cutting{std::max(drawn.front() + 1, held.lower + 1),
+                                                      std::min(drawn.back(), hi)};
+    if (cutting.lower > cutting.upper)
+        return std::nullopt;
+    const double wanted = std::isfinite(preferred) ? std::round(preferred) : 0;
+    return std::clamp(static_cast<std::int64_t>(std::clamp(wanted, -1e15, 1e15)), cutting.lower, cutting.upper);
+}
+
 bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath, const platform::Rect& drawableRect,
                   platform::Point pageCenter, const platform::CancellationToken& cancellation) {
     if (layer.renderStyle.fill.kind() == FillKind::none || layer.renderPart != LayerRenderPart::full ||
@@ -186,7 +209,7 @@ bool fillDrawsInk(const Layer& layer, const platform::Rect& drawableRect, platfo
 }
 
 std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths, std::int64_t lSystemMaxDepth,
-                                      bool fillDrawsInk) {
+                                      bool fillDrawsInk, const std::vector<std::int64_t>* lSystemDrawingDepths) {
     using enum SplitStrategy;
     std::vector<SplitStrategy> offered{none, byPosition};
     const RenderStyle& style = layer.renderStyle();
@@ -223,7 +246,8 @@ std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredS
     }
     if (isKind(layer, PatternKind::geometricPacking) && ranksCut)
         offered.push_back(byPackingSize);
-    if (hasGenerationsToSplit(layer, lSystemMaxDepth))
+    if (lSystemDrawingDepths ? generationCut(layer, lSystemMaxDepth, *lSystemDrawingDepths, 0).has_value()
+                             : hasGenerationsToSplit(layer, lSystemMaxDepth))
         offered.push_back(byGeneration);
     if (cityscapeElements(layer).size() >= 2)
         offered.push_back(byCityscapeElement);

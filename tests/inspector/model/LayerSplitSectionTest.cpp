@@ -96,6 +96,12 @@ TEST(LayerSplitSectionTest, AClassButtonNamesTheLayersThatItsSplitMakes) {
     EXPECT_EQ(split.splitLayers().size(), 7u);
 }
 
+/// Whether a pen puts ink on paper for `path`: a stroke longer than the dot of the lowered pen.
+bool putsInk(const platform::Path& path) {
+    return std::ranges::any_of(test::subpathVertices(path),
+                               [](const test::Points& stroke) { return polylineLength(stroke) >= kMinStrokeLength; });
+}
+
 /// A layer of `body` in `style`, or the layer that `split` makes of it when there is one: a share of an earlier split.
 LayerAttributes shareOf(const LayerBody& body, const RenderStyle& style,
                         const std::function<bool(LayerSplitter&, const LayerPtr&)>& split, std::size_t share) {
@@ -107,7 +113,7 @@ LayerAttributes shareOf(const LayerBody& body, const RenderStyle& style,
 }
 
 // A strategy is offered only where it splits: at the values that the section starts with, every button that is on
-// splits the layer, fresh from the pattern or a share of an earlier split of any kind.
+// splits the layer, fresh from the pattern or a share of an earlier split of any kind, and each layer it makes draws.
 TEST(LayerSplitSectionTest, EveryOfferedStrategySplitsAtTheValuesItStartsWith) {
     using Split = std::function<bool(LayerSplitter&, const LayerPtr&)>;
     const LayerBody cells = LayerBody::preset(PatternKind::cellularField);
@@ -135,6 +141,8 @@ TEST(LayerSplitSectionTest, EveryOfferedStrategySplitsAtTheValuesItStartsWith) {
         {"smaller shapes", shareOf(packing, {}, byPackingSize, 0)},
         {"larger shapes", shareOf(packing, {}, byPackingSize, 1)},
         {"tree", shareOf(tree, {}, nullptr, 0)},
+        // Its steps all lie within brackets: the trunk draws nothing.
+        {"penrose tiling", shareOf(LayerBody::preset(PatternKind::lSystem, 7), {}, nullptr, 0)},
         {"trunk", shareOf(tree, {}, byGeneration, 0)},
         {"branches", shareOf(tree, {}, byGeneration, 1)},
         {"tiles of one turn",
@@ -169,6 +177,9 @@ TEST(LayerSplitSectionTest, EveryOfferedStrategySplitsAtTheValuesItStartsWith) {
             ASSERT_FALSE(buttons.empty());
             EXPECT_TRUE(buttons.front().isEnabled);
             EXPECT_TRUE(section.perform(buttons.front().action));
+            for (const LayerPtr& layer : split.splitLayers())
+                EXPECT_TRUE(putsInk(test::settledPath(*layer, split.document->model().page.drawableRect())))
+                    << layer->name() << " draws nothing";
         }
     }
 }
@@ -182,9 +193,7 @@ bool fillLayerDraws(const LayerAttributes& layer, const DocumentProperties& page
     for (;; test::settle())
         if (const SharedPath path = alone.visiblePath(page.drawableRect(), page.pageRect().center());
             !alone.isWorking())
-            return std::ranges::any_of(test::subpathVertices(*path), [](const test::Points& stroke) {
-                return polylineLength(stroke) >= kMinStrokeLength;
-            });
+            return putsInk(*path);
 }
 
 // Move Fill is offered only where the fill draws ink that a pen puts on paper, so that it never makes a blank layer:
