@@ -3,6 +3,8 @@
 #include "Penloom/geometry/Units.h"
 #include "platform/graphics/Path.h"
 
+#include <functional>
+
 // What line styles and fills agree on. Lengths are in points.
 
 namespace penloom {
@@ -19,6 +21,9 @@ inline constexpr double kMinStrokeLength = pointsFromMillimeters(0.1);
 inline constexpr std::size_t kMaxMarks = 1'000'000;
 /// Straight pieces per curve where a style follows a path.
 inline constexpr int kStyleCurveSteps = 24;
+
+/// Takes the strokes of a style a part at a time, in the order the style draws them; true stops the style there.
+using StrokeSink = std::function<bool(const platform::Path& strokes)>;
 
 /// A circle around each centre.
 [[nodiscard]] inline platform::Path dotsAt(std::span<const platform::Point> centers, double diameter) {

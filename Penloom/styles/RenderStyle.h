@@ -28,11 +28,12 @@ struct RenderStyle {
     /// The outline of the repeated path followed by its fill, in points; the fill alone with `decorationOnly`.
     /// `wholePath` is as in `FillStyle::fillPath`; `outline` says which segments the outline draws, the fill filling
     /// the repeated path as it is. Nested outlines that draw a range of their copies draw the strokes that those copies
-    /// have among all of them. The result of a cancelled call is incomplete.
+    /// have among all of them. The result of a cancelled call is incomplete. Given a `fillSink` with `decorationOnly`,
+    /// the fill strokes go to it a part at a time as `FillStyle::fillPath` hands them, and none are given.
     [[nodiscard]] platform::Path
     apply(platform::Path path, bool decorationOnly, bool wholePath,
           const platform::CancellationToken& cancellation = platform::CancellationToken::never(),
-          OutlineSegments outline = OutlineSegments::asGiven) const;
+          OutlineSegments outline = OutlineSegments::asGiven, const StrokeSink* fillSink = nullptr) const;
 
     /// As `apply` to the whole `figure`, keeping only what comes of what `kept` holds of its subpaths: the copies of
     /// those subpaths and pieces and the line and fill strokes that go with them. So every share of a figure is
@@ -42,7 +43,7 @@ struct RenderStyle {
     [[nodiscard]] platform::Path
     applyToShare(const platform::Path& figure, const HeldSubpaths& kept, bool decorationOnly, bool wholePath,
                  const platform::CancellationToken& cancellation = platform::CancellationToken::never(),
-                 OutlineSegments outline = OutlineSegments::asGiven) const;
+                 OutlineSegments outline = OutlineSegments::asGiven, const StrokeSink* fillSink = nullptr) const;
 
     /// Whether it draws only some of the copies of its nested outlines; it lines and fills them among all of them.
     [[nodiscard]] bool drawsPartOfNest() const;

@@ -16,6 +16,7 @@
 #include "Penloom/geometry/Units.h"
 #include "Penloom/inspector/model/LayerSplitSectionModel.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "Penloom/styles/StrokeInk.h"
 #include "platform/base/EnumNames.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/TaskPool.h"
@@ -234,6 +235,7 @@ void runOffers(const std::vector<PatternKind>& kinds) {
     std::mutex lock;
     std::size_t offers = 0;
     std::size_t blank = 0;
+    std::size_t missed = 0;
     std::vector<std::pair<double, std::size_t>> timings;
     const DocumentProperties page;
     platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, jobs.size(), [&](std::size_t i) {
@@ -248,19 +250,27 @@ void runOffers(const std::vector<PatternKind>& kinds) {
             const std::scoped_lock locked(lock);
             timings.emplace_back(seconds, i);
         }
-        if (!offer)
-            return;
         LayerAttributes fill = layer;
         fill.renderPart = LayerRenderPart::decoration;
-        const double ink = inkMM(drawn(fill));
+        const Path fillLayer = drawn(fill);
+        const double ink = inkMM(fillLayer);
+        const bool inks = drawsInk(fillLayer);
         const std::scoped_lock locked(lock);
+        if (!offer) {
+            if (inks) {
+                ++missed;
+                std::printf("%s: Move Fill not offered, its layer would draw %g mm\n", jobs[i].name.c_str(), ink);
+            }
+            return;
+        }
         ++offers;
-        if (ink < kSliverMM) {
+        if (!inks) {
             ++blank;
             std::printf("%s: Move Fill offered, its layer draws %g mm\n", jobs[i].name.c_str(), ink);
         }
     });
-    std::printf("layers %zu, Move Fill offered %zu, of which blank %zu\n", jobs.size(), offers, blank);
+    std::printf("layers %zu, Move Fill offered %zu, of which blank %zu; not offered where the fill draws ink %zu\n",
+                jobs.size(), offers, blank, missed);
     // Measured side by side with the others, so only a guide to which are slowest.
     std::ranges::sort(timings, std::ranges::greater());
     for (std::size_t k = 0; k < std::min<std::size_t>(timings.size(), 12); ++k)
@@ -317,15 +327,16 @@ void runDocuments(int argc, char** argv) {
         for (const SplitStrategy strategy : offered(layer)) {
             if (strategy == SplitStrategy::none)
                 continue;
-            for (const LayerAttributes& each : splitAtOpening(layer, strategy))
-            {
+            for (const LayerAttributes& each : splitAtOpening(layer, strategy)) {
                 const Path path = drawn(each);
                 std::printf("%s %s \"%s\": %g mm\n", argv[i], std::string(platform::caseName(strategy)).c_str(),
                             each.name.c_str(), inkMM(path));
                 if (getenv("SWEEP_SHOW") && inkMM(path) < 10)
-                    for (const double l : strokeLengths(path)) std::printf("   stroke %g\n", l);
+                    for (const double l : strokeLengths(path))
+                        std::printf("   stroke %g\n", l);
                 if (getenv("SWEEP_SHOW") && inkMM(path) < 10)
-                    for (const Point p : path.points()) std::printf("   %g %g\n", p.x, p.y);
+                    for (const Point p : path.points())
+                        std::printf("   %g %g\n", p.x, p.y);
             }
         }
     }

@@ -3,9 +3,11 @@
 #include "Penloom/document/split/SplitSelection.h"
 #include "Penloom/engines/PathFitting.h"
 #include "Penloom/geometry/SubpathSelection.h"
+#include "Penloom/geometry/Units.h"
 #include "platform/graphics/Angle.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace penloom {
 using platform::CancellationToken;
@@ -36,7 +38,8 @@ bool stylesByFrame(const LayerStyling& styling) {
 /// A share styled as the whole figure is, keeping its own strokes; none when the share is not made of the figure's
 /// subpaths. The figure is baked about its own centre first.
 std::optional<Path> styledAsShare(const Path& part, const Path& figure, const LayerBody& body,
-                                  const LayerStyling& styling, const CancellationToken& cancellation) {
+                                  const LayerStyling& styling, const CancellationToken& cancellation,
+                                  const StrokeSink* fillSink) {
     if (!stylesByFrame(styling))
         return std::nullopt;
     std::optional<HeldSubpaths> kept = subpathsOfPart(part, figure);
@@ -47,7 +50,7 @@ std::optional<Path> styledAsShare(const Path& part, const Path& figure, const La
     const bool decorationOnly = styling.renderPart == LayerRenderPart::decoration;
     const bool wholePath = body.type() == LayerType::text;
     return styling.renderStyle.applyToShare(styling.bakedShape.apply(figure), *kept, decorationOnly, wholePath,
-                                            cancellation, outlineSegments(body, styling.renderStyle));
+                                            cancellation, outlineSegments(body, styling.renderStyle), fillSink);
 }
 
 /// The share without the segments that the figure does not draw, and drawing none more often than the figure does,
@@ -70,11 +73,12 @@ LayerStyling LayerStyling::of(const LayerAttributes& layer) {
     return {layer.bakedShape, layer.renderStyle, layer.renderPart};
 }
 
-Path LayerStyling::apply(Path path, const LayerBody& body, const CancellationToken& cancellation) const {
+Path LayerStyling::apply(Path path, const LayerBody& body, const CancellationToken& cancellation,
+                         const StrokeSink* fillSink) const {
     const bool decorationOnly = renderPart == LayerRenderPart::decoration;
     const bool wholePath = body.type() == LayerType::text;
     return renderStyle.apply(bakedShape.apply(std::move(path)), decorationOnly, wholePath, cancellation,
-                             outlineSegments(body, renderStyle));
+                             outlineSegments(body, renderStyle), fillSink);
 }
 
 bool changesEnginePath(const EngineKey& source, const LayerStyling& styling) {
@@ -84,22 +88,26 @@ bool changesEnginePath(const EngineKey& source, const LayerStyling& styling) {
 
 namespace {
 
-/// As `styleWithinFigure`; what is fitted is left where it is styled unless `place`.
+/// As `styleWithinFigure`; what is fitted is left where it is styled unless `place`. A `fillSink` goes to the render
+/// style.
 Path styledWithin(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
-                  const LayerStyling& styling, const CancellationToken& cancellation, bool place);
+                  const LayerStyling& styling, const CancellationToken& cancellation, bool place,
+                  const StrokeSink* fillSink = nullptr);
 
 /// As `computeStyledPath`; what is fitted is left where it is styled unless `place`.
 Path styledFrom(Path enginePath, const EngineKey& source, const LayerStyling& styling,
-                const CancellationToken& cancellation, bool place) {
+                const CancellationToken& cancellation, bool place, const StrokeSink* fillSink = nullptr) {
     if (!changesEnginePath(source, styling))
         return enginePath;
     const bool sharedByEngine = withoutSplitSelection(source.body).has_value();
     const bool placesByFigure =
         sharedByEngine || source.body.scalesToFit() || !styling.bakedShape.isIdentity() || stylesByFrame(styling);
     if (!source.selectsPartOfFigure() || !placesByFigure)
-        return styledWithin(std::move(enginePath), nullptr, source.body, source.rect, styling, cancellation, place);
+        return styledWithin(std::move(enginePath), nullptr, source.body, source.rect, styling, cancellation, place,
+                            fillSink);
     const Path figure = computeEnginePath(source.wholeFigure(), cancellation);
-    return styledWithin(std::move(enginePath), &figure, source.body, source.rect, styling, cancellation, place);
+    return styledWithin(std::move(enginePath), &figure, source.body, source.rect, styling, cancellation, place,
+                        fillSink);
 }
 
 }  // namespace
@@ -110,8 +118,46 @@ Path computeStyledPath(Path enginePath, const EngineKey& source, const LayerStyl
 }
 
 Path styledPathUnfitted(Path enginePath, const EngineKey& source, const LayerStyling& styling,
-                        const CancellationToken& cancellation) {
-    return styledFrom(std::move(enginePath), source, styling, cancellation, false);
+                        const CancellationToken& cancellation, const StrokeSink* fillSink) {
+    return styledFrom(std::move(enginePath), source, styling, cancellation, false, fillSink);
+}
+
+std::optional<std::pair<double, double>> decorationFitScales(const Path& figure, const EngineKey& source,
+                                                             const LayerStyling& styling,
+                                                             const CancellationToken& cancellation) {
+    if (!source.body.scalesToFit())
+        return std::nullopt;
+    // The refit takes the bounds of the whole figure styled in full: its outline and its fill, which lies within the
+    // shapes it fills but for how far its strokes reach past their lines.
+    const RenderStyle whole = styling.renderStyle.withWholeNest();
+    RenderStyle outlineAlone = whole;
+    outlineAlone.fill = FillStyle::none();
+    const bool wholePath = source.body.type() == LayerType::text;
+    const platform::Rect outline =
+        outlineAlone.apply(figure, false, wholePath, cancellation, outlineSegments(source.body, whole)).boundingBox();
+    double reach = 0;
+    if (const auto* lines = whole.fill.parameters<FillParameters>();
+        lines && whole.fill.kind() == FillKind::wobbleLines)
+        reach = pointsFromMillimeters(std::abs(lines->wobbleAmount));
+    if (const auto* dots = whole.fill.parameters<StippleParameters>())
+        reach = pointsFromMillimeters(std::abs(dots->dotSize)) / 2;
+    platform::Rect shapes = whole.repeats.apply(figure, cancellation).boundingBox();
+    if (!shapes.isNull())
+        shapes = {shapes.x - reach, shapes.y - reach, shapes.width + 2 * reach, shapes.height + 2 * reach};
+    const platform::Rect widest = outline.isNull() ? shapes : shapes.isNull() ? outline : outline.united(shapes);
+    // As `fitPath` scales: the larger the bounds, the smaller the scale.
+    const auto scaleFor = [&source](const platform::Rect& bounds) {
+        if (bounds.isEmpty())
+            return 1.0;
+        const auto limit = [](double available, double extent) {
+            return extent > 0 ? std::abs(available) / extent : std::numeric_limits<double>::infinity();
+        };
+        return std::min(limit(source.rect.width, bounds.width), limit(source.rect.height, bounds.height));
+    };
+    const double least = scaleFor(widest);
+    const double most =
+        outline.isNull() || outline.isEmpty() ? std::numeric_limits<double>::infinity() : scaleFor(outline);
+    return std::pair(least, most);
 }
 
 Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
@@ -122,7 +168,8 @@ Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, con
 namespace {
 
 Path styledWithin(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
-                  const LayerStyling& styling, const CancellationToken& cancellation, bool place) {
+                  const LayerStyling& styling, const CancellationToken& cancellation, bool place,
+                  const StrokeSink* fillSink) {
     if (figure)
         part = withinFigure(std::move(part), *figure);
     if (styling.isIdentity())
@@ -131,14 +178,14 @@ Path styledWithin(Path part, const Path* figure, const LayerBody& body, const pl
     const LayerStyling unbaked{.renderStyle = styling.renderStyle, .renderPart = styling.renderPart};
     if (!body.scalesToFit()) {
         if (figure)
-            if (std::optional<Path> share = styledAsShare(part, *figure, body, styling, cancellation))
+            if (std::optional<Path> share = styledAsShare(part, *figure, body, styling, cancellation, fillSink))
                 return std::move(*share);
         if (shape.isIdentity() || !figure)
-            return styling.apply(std::move(part), body, cancellation);
+            return styling.apply(std::move(part), body, cancellation, fillSink);
         // A share turns and scales about the whole figure's centre, as the figure does.
         if (const platform::Rect bounds = figure->boundingBox(); !bounds.isEmpty())
             part.transform(bakeAbout(shape, bounds.center()));
-        return unbaked.apply(std::move(part), body, cancellation);
+        return unbaked.apply(std::move(part), body, cancellation, fillSink);
     }
 
     // Fitted as the whole is: all of the figure, all of its strokes, every copy of its nest.
@@ -151,8 +198,8 @@ Path styledWithin(Path part, const Path* figure, const LayerBody& body, const pl
         bounds = full.apply(part, body, cancellation).boundingBox();
     std::optional<Path> share;
     if (figure)
-        share = styledAsShare(part, *figure, body, unbaked, cancellation);
-    Path styled = share ? std::move(*share) : unbaked.apply(std::move(part), body, cancellation);
+        share = styledAsShare(part, *figure, body, unbaked, cancellation, fillSink);
+    Path styled = share ? std::move(*share) : unbaked.apply(std::move(part), body, cancellation, fillSink);
     if (!place)
         return styled;
     if (!figure && !drawsPart)

@@ -39,6 +39,8 @@ public:
     /// The fill to a new layer that draws only the fill; the source keeps its outline. Not where the fill draws
     /// nothing (`split_availability::fillDrawsInk`).
     bool moveFill(const LayerPtr& source);
+    /// The same with what `split_availability::fillDrawsInk` answers for the source as it is, measured already.
+    bool moveFill(const LayerPtr& source, bool fillDrawsInk);
     /// @}
 
     /// @name By classes of the layer's elements: doodles, characters, puzzle pieces, or else the path's subpaths

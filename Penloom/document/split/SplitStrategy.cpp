@@ -16,6 +16,7 @@
 #include "Penloom/styles/StrokeInk.h"
 #include "Penloom/styles/fills/FillShapes.h"
 #include "Penloom/styles/repeats/Repeats.h"
+#include "platform/graphics/Angle.h"
 #include "platform/text/Unicode.h"
 
 #include <algorithm>
@@ -182,18 +183,40 @@ bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath
     if (cancellation.isCancelled() ||
         !pathHasClosedSubpath(whole.repeats.apply(fill.bakedShape.apply(figure), cancellation)))
         return false;
-    // Ink is what a pen puts on paper where the layer lies: no stroke shorter than the pen's dot counts. Where nothing
-    // is masked or trimmed, the fill needs only the layer's transform for that.
-    bool draws = false;
-    if (fill.negativeMasks.empty() && fill.pathRange.isWhole()) {
-        draws = drawsInk(styledPathUnfitted(enginePath, key, LayerStyling::of(fill), cancellation),
-                         fill.transform.matrix(drawableRect));
-    } else {
-        platform::Path drawn = computeStyledPath(enginePath, key, LayerStyling::of(fill), cancellation);
+    // Ink is what a pen puts on paper where the layer lies: no stroke shorter than the pen's dot counts.
+    const LayerStyling styling = LayerStyling::of(fill);
+    const auto drawnInFull = [&] {
+        platform::Path drawn = computeStyledPath(enginePath, key, styling, cancellation);
         drawn.transform(fill.transform.matrix(drawableRect));
-        draws = drawsInk(cutToVisible(std::move(drawn), fill, pageCenter));
+        return drawsInk(cutToVisible(std::move(drawn), fill, pageCenter));
+    };
+    if (!fill.negativeMasks.empty() || !fill.pathRange.isWhole())
+        return drawnInFull() && !cancellation.isCancelled();
+    // Where nothing is masked or trimmed, the first stroke of ink answers, as the fill comes: each stroke lies where
+    // the layer's transform, and the refit and the baked shape where the pattern is fitted, place it.
+    const platform::AffineTransform placed = fill.transform.matrix(drawableRect);
+    platform::AffineTransform least = placed;
+    platform::AffineTransform most = placed;
+    if (const auto scales = decorationFitScales(figure, key, styling, cancellation)) {
+        const LayerBakedShape& shape = fill.bakedShape;
+        const auto baked = platform::AffineTransform::rotation(platform::toRadians(shape.rotationDegrees))
+                               .scaled(shape.scale, shape.scale);
+        least = platform::AffineTransform::scaling(scales->first, scales->first).then(baked).then(placed);
+        most = platform::AffineTransform::scaling(scales->second, scales->second).then(baked).then(placed);
     }
-    return draws && !cancellation.isCancelled();
+    bool found = false;
+    bool mayBeFound = false;
+    const StrokeSink inks = [&](const platform::Path& strokes) {
+        found = drawsInk(strokes, least);
+        mayBeFound =
+            mayBeFound || found || (std::isfinite(most.a) && drawsInk(strokes, most)) || !std::isfinite(most.a);
+        return found;
+    };
+    const platform::Path rest = styledPathUnfitted(enginePath, key, styling, cancellation, &inks);
+    found = found || drawsInk(rest, least);
+    if (!found && (mayBeFound || !rest.isEmpty()))
+        found = drawnInFull();
+    return found && !cancellation.isCancelled();
 }
 
 bool fillDrawsInk(const Layer& layer, const platform::Rect& drawableRect, platform::Point pageCenter) {

@@ -389,6 +389,16 @@ void SplitPreviewControl::measureFillInk() {
     });
 }
 
+std::optional<bool> SplitPreviewControl::measuredFillDrawsInk() const {
+    if (!layer_)
+        return std::nullopt;
+    if (layer_->renderStyle().fill.kind() == FillKind::none || layer_->renderPart() != LayerRenderPart::full)
+        return false;
+    if (const std::optional<FillInkKey> key = fillInkKey(); key && fillInk_.deliveredKey() == key)
+        return *fillInk_.output();
+    return std::nullopt;
+}
+
 void SplitPreviewControl::fillInkArrived() {
     if (!isShown_ || !fillInk_.deliveredKey() || fillInkKey() != fillInk_.deliveredKey())
         return;

@@ -95,6 +95,10 @@ public:
     void layerChanged(LayerChange change);
     /// @}
 
+    /// Whether the layer's fill draws ink (`split_availability::fillDrawsInk`) as the layer stands, where that is known
+    /// without measuring: none while it is being measured.
+    [[nodiscard]] std::optional<bool> measuredFillDrawsInk() const;
+
     /// The offered strategies, measured with the cached counts, or with `subpathCount` in their place.
     [[nodiscard]] std::vector<SplitStrategy> availableStrategies() const;
     [[nodiscard]] std::vector<SplitStrategy> availableStrategies(std::int64_t subpathCount) const;

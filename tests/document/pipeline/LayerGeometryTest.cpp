@@ -283,8 +283,7 @@ TEST(LayerGeometryTest, EveryRepeatDrawsItsCopiesOfATextInEveryLayout) {
         const std::size_t single = settledPath(test::EditableLayer(attributes), page).points().size();
         ASSERT_GT(single, 0u);
         for (const Case& each : cases) {
-            SCOPED_TRACE(std::string(platform::caseName(layout)) + " " +
-                         std::string(platform::caseName(each.repeats.kind())));
+            SCOPED_TRACE(std::string(platform::caseName(layout)) + " " + std::string(platform::caseName(each.repeats.kind())));
             attributes.renderStyle.repeats = each.repeats;
             const test::EditableLayer layer(attributes);
             EXPECT_EQ(settledPath(layer, page).points().size(), single * each.copies);

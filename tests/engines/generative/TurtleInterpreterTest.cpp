@@ -1,5 +1,5 @@
-#include "Penloom/engines/generative/TurtleInterpreter.h"
 #include "Penloom/engines/SeededGenerator.h"
+#include "Penloom/engines/generative/TurtleInterpreter.h"
 
 #include <gtest/gtest.h>
 
@@ -130,11 +130,8 @@ TEST(TurtleInterpreterTest, TurnsAndBracketsMoveTheTurtle) {
         {"a move breaks the line", "FfF", {.turn = quarter}, 2, 4},
         {"a pop breaks the line", "F[+F]F", {.turn = quarter}, 2, 5},
         {"a pop on an empty stack is ignored", "F]F", {.turn = quarter}, 1, 3},
-        {"depth range keeps only the branch",
-         "F[+F]F",
-         {.turn = quarter, .bracketDepthRange = platform::ClosedRange<std::int64_t>{1, 1}},
-         1,
-         2},
+        {"depth range keeps only the branch", "F[+F]F",
+         {.turn = quarter, .bracketDepthRange = platform::ClosedRange<std::int64_t>{1, 1}}, 1, 2},
         {"other bytes do nothing", "FxyzF", {.turn = quarter}, 1, 3},
     };
     for (const Case& c : cases) {
@@ -150,8 +147,9 @@ TEST(TurtleInterpreterTest, TurnsAndBracketsMoveTheTurtle) {
 
 TEST(TurtleInterpreterTest, UndrawnStepsStillCountForTheFit) {
     // F[+F]F: up 10, a branch right 10 from (0,-10), up 10 more: the box is 10 wide, 20 high.
-    const TurtleDrawing drawing{
-        .stepLength = 10, .turn = std::numbers::pi / 2, .bracketDepthRange = platform::ClosedRange<std::int64_t>{1, 1}};
+    const TurtleDrawing drawing{.stepLength = 10,
+                                .turn = std::numbers::pi / 2,
+                                .bracketDepthRange = platform::ClosedRange<std::int64_t>{1, 1}};
     const auto lines = subpaths(TurtleInterpreter::drawPath("F[+F]F", drawing, {0, 0, 100, 100}));
     ASSERT_EQ(lines.size(), 1U);
     // Scale 5 about the box centre (5, −10): the branch runs from (25, 50) to (75, 50).

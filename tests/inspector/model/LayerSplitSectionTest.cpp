@@ -285,6 +285,30 @@ TEST(LayerSplitSectionTest, MoveFillIsOfferedWhereTheFillDrawsInk) {
     }
 }
 
+// Whether the fill draws ink is measured in the background once the section shows; pressing Move Fill takes that
+// answer instead of drawing the fill again on the main thread, and does nothing while it is not known.
+TEST(LayerSplitSectionTest, MoveFillTakesTheAnswerMeasuredInTheBackground) {
+    // A share of two squares, for which measuring draws the whole figure again.
+    test::FixedPattern squares(test::rectanglePath({0, 0, 20, 20}));
+    squares.path.addPath(test::rectanglePath({40, 0, 20, 20}));
+    squares.closedRegions = squares.path;
+    test::SplitDocument split({.name = "Squares",
+                               .body = squares.body(),
+                               .renderStyle = {.fill = FillStyle::parallelLines()},
+                               .interleaveSelection = LayerInterleaveSelection{.cycleLength = 2, .residue = 1}});
+    test::settledPath(*split.source, split.document->model().page.drawableRect());
+    LayerSplitSectionModel section(*split.editor, split.source, fixedSeed);
+    section.preview().appeared();
+    EXPECT_EQ(section.preview().measuredFillDrawsInk(), std::nullopt) << "measured in the background";
+    EXPECT_FALSE(section.perform(SplitAction::moveFill));
+    test::settle();
+    ASSERT_EQ(section.preview().measuredFillDrawsInk(), true);
+    const int runs = *squares.runs;
+    EXPECT_TRUE(section.perform(SplitAction::moveFill));
+    EXPECT_EQ(*squares.runs, runs) << "the figure was drawn again to measure the fill";
+    EXPECT_EQ(split.splitLayers().size(), 2u);
+}
+
 TEST(LayerSplitSectionTest, PatternAndTextLayersGetTheSection) {
     EXPECT_TRUE(LayerSplitSectionModel::showsSection(Layer({.body = LayerBody::preset(PatternKind::phyllotaxis)})));
     EXPECT_TRUE(LayerSplitSectionModel::showsSection(Layer({.body = LayerBody(TextConfig{})})));

@@ -81,5 +81,36 @@ TEST(FillStyleTest, NoFillDrawsAStrokeShorterThanThePensDot) {
         }
 }
 
+// What measures a fill stroke by stroke (whether any of it draws ink) takes it a part at a time and may stop it early:
+// the parts, taken in turn, are the fill's strokes, and the first that satisfies stops the fill.
+TEST(FillStyleTest, ASinkTakesTheStrokesAPartAtATimeAndStopsTheFill) {
+    const Path page = test::samplePage();
+    const FillStyle fills[] = {FillStyle::concentric(),
+                               FillStyle::spiral(),
+                               FillStyle::parallelLines(),
+                               FillStyle::wobbleLines(),
+                               FillStyle::crosshatch({.jitter = 0.5}),
+                               FillStyle::stipple()};
+    for (const FillStyle& fill : fills)
+        for (const bool wholePath : {false, true}) {
+            SCOPED_TRACE(std::string(platform::caseName(fill.kind())) + (wholePath ? " taken whole" : ""));
+            Path taken;
+            int parts = 0;
+            const StrokeSink takeAll = [&](const Path& part) {
+                taken.addPath(part);
+                ++parts;
+                return false;
+            };
+            EXPECT_TRUE(fill.fillPath(page, wholePath, platform::CancellationToken::never(), &takeAll).isEmpty());
+            EXPECT_EQ(taken, fill.fillPath(page, wholePath));
+            EXPECT_GE(parts, wholePath ? 1 : 2);
+
+            int asked = 0;
+            const StrokeSink takeFirst = [&](const Path&) { return ++asked > 0; };
+            (void)fill.fillPath(page, wholePath, platform::CancellationToken::never(), &takeFirst);
+            EXPECT_EQ(asked, 1);
+        }
+}
+
 }  // namespace
 }  // namespace penloom
