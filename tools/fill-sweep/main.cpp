@@ -1,11 +1,16 @@
 // Draws every preset of every available kind with each fill on the default page and counts what a plotter should
 // never be given:
 //
-//     penloom-fill-sweep strokes [kind...]   fill strokes of no length, and those shorter than 0.01 mm
-//     penloom-fill-sweep offers [kind...]    Move Fill offered on the layer or a share of any split at the values
-//                                            the split section opens with, where the fill alone would draw no ink
-//     penloom-fill-sweep splits [kind...]    layers that draw nothing after a split at the values the section opens
-//                                            with, of every preset without a fill
+//     penloom-fill-sweep strokes [kind...]         fill strokes of no length, shorter than 0.01 mm, and shorter
+//                                                  than the pen's dot (`kMinStrokeLength`)
+//     penloom-fill-sweep offers [kind...]          Move Fill offered on the layer or a share of any split at the
+//                                                  values the split section opens with where the fill alone would
+//                                                  put no ink on paper, and not offered where it would; the slowest
+//     penloom-fill-sweep splits [kind...]          layers that draw nothing after a split at the values the section
+//                                                  opens with, of every preset without a fill
+//     penloom-fill-sweep filled-splits [kind...]   the same with each fill too
+//     penloom-fill-sweep documents PACKAGE...      what each split at the opening values makes of a document's first
+//                                                  layer
 //
 // Prints each case with a fault, then the totals. The work is spread over the shared task pool.
 
@@ -16,6 +21,7 @@
 #include "Penloom/geometry/Units.h"
 #include "Penloom/inspector/model/LayerSplitSectionModel.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "Penloom/styles/Marks.h"
 #include "Penloom/styles/StrokeInk.h"
 #include "platform/base/EnumNames.h"
 #include "platform/system/MainQueue.h"
@@ -181,16 +187,18 @@ void runStrokes(const std::vector<PatternKind>& kinds) {
     std::size_t faulty = 0;
     std::size_t zeros = 0;
     std::size_t slivers = 0;
+    std::size_t dots = 0;
+    std::size_t withDots = 0;
     // Strokes shorter than 1 mm by decade of their length, from below 1e-12 mm.
     std::array<std::size_t, 14> decades{};
     platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, jobs.size(), [&](std::size_t i) {
         std::size_t zero = 0;
         std::size_t sliver = 0;
-        double shortest = 1e300;
+        std::size_t dot = 0;
         for (const double length : strokeLengths(drawn(jobs[i].layer))) {
             zero += length == 0;
             sliver += length > 0 && length < kSliverMM;
-            shortest = std::min(shortest, length);
+            dot += length < millimetersFromPoints(kMinStrokeLength);
             if (length < 1 && jobs[i].layer.renderStyle.fill.kind() != FillKind::stipple) {
                 const std::scoped_lock locked(lock);
                 ++decades[static_cast<std::size_t>(std::clamp(std::floor(std::log10(length)) + 13, 0.0, 12.0))];
@@ -204,9 +212,12 @@ void runStrokes(const std::vector<PatternKind>& kinds) {
         }
         zeros += zero;
         slivers += sliver;
+        dots += dot;
+        withDots += dot > 0;
     });
-    std::printf("cases %zu, with strokes of no length or slivers %zu (%zu of no length, %zu slivers)\n", jobs.size(),
-                faulty, zeros, slivers);
+    std::printf("cases %zu, with strokes of no length or shorter than %g mm %zu (%zu of no length, %zu shorter); "
+                "with strokes shorter than the pen's dot %zu (%zu strokes)\n",
+                jobs.size(), kSliverMM, faulty, zeros, slivers, withDots, dots);
     std::printf("line and ring fill strokes shorter than 1 mm, by decade:");
     for (std::size_t d = 0; d < 13; ++d)
         std::printf(" %s1e%d: %zu", d == 0 ? "<" : "", static_cast<int>(d) - 12, decades[d]);
@@ -271,10 +282,21 @@ void runOffers(const std::vector<PatternKind>& kinds) {
     });
     std::printf("layers %zu, Move Fill offered %zu, of which blank %zu; not offered where the fill draws ink %zu\n",
                 jobs.size(), offers, blank, missed);
-    // Measured side by side with the others, so only a guide to which are slowest.
+    // Measured side by side with the others, so only a guide to which are slowest: of the sources, of the shares of
+    // a path range, and of the other shares.
     std::ranges::sort(timings, std::ranges::greater());
-    for (std::size_t k = 0; k < std::min<std::size_t>(timings.size(), 12); ++k)
-        std::printf("slow offer: %s %.3f s\n", jobs[timings[k].second].name.c_str(), timings[k].first);
+    for (const std::string_view kind : {"source", "range share", "share"}) {
+        std::size_t shown = 0;
+        for (const auto& [seconds, index] : timings) {
+            const std::string& name = jobs[index].name;
+            const bool isSource = name.ends_with("source");
+            const bool isRange =
+                name.find(" byPosition ") != std::string::npos || name.find(" bySection ") != std::string::npos;
+            const bool matches = kind == "source" ? isSource : kind == "range share" ? isRange : !isSource && !isRange;
+            if (matches && shown++ < 4)
+                std::printf("slow offer (%s): %s %.3f s\n", std::string(kind).c_str(), name.c_str(), seconds);
+        }
+    }
 }
 
 void runSplits(const std::vector<PatternKind>& kinds, bool withFills) {
@@ -304,11 +326,10 @@ void runSplits(const std::vector<PatternKind>& kinds, bool withFills) {
     std::mutex lock;
     std::size_t empty = 0;
     platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, jobs.size(), [&](std::size_t i) {
-        const double ink = inkMM(drawn(jobs[i].layer));
-        if (getenv("SWEEP_SHOW"))
-            std::printf("  %s: %g mm\n", jobs[i].name.c_str(), ink);
-        if (ink >= kSliverMM)
+        const Path path = drawn(jobs[i].layer);
+        if (drawsInk(path))
             return;
+        const double ink = inkMM(path);
         const std::scoped_lock locked(lock);
         ++empty;
         std::printf("%s draws %g mm\n", jobs[i].name.c_str(), ink);
@@ -318,7 +339,6 @@ void runSplits(const std::vector<PatternKind>& kinds, bool withFills) {
 
 /// The splits at the opening values of the first layer of each document.
 void runDocuments(int argc, char** argv) {
-    std::vector<std::pair<std::string, LayerAttributes>> layers;
     for (int i = 2; i < argc; ++i) {
         const std::string text = penloom::DocumentPackageReader(std::filesystem::path(argv[i])).documentJSON();
         const platform::JsonValue root = platform::JsonValue::parse(text);
@@ -329,14 +349,9 @@ void runDocuments(int argc, char** argv) {
                 continue;
             for (const LayerAttributes& each : splitAtOpening(layer, strategy)) {
                 const Path path = drawn(each);
-                std::printf("%s %s \"%s\": %g mm\n", argv[i], std::string(platform::caseName(strategy)).c_str(),
-                            each.name.c_str(), inkMM(path));
-                if (getenv("SWEEP_SHOW") && inkMM(path) < 10)
-                    for (const double l : strokeLengths(path))
-                        std::printf("   stroke %g\n", l);
-                if (getenv("SWEEP_SHOW") && inkMM(path) < 10)
-                    for (const Point p : path.points())
-                        std::printf("   %g %g\n", p.x, p.y);
+                std::printf("%s %s \"%s\": %g mm in %zu strokes\n", argv[i],
+                            std::string(platform::caseName(strategy)).c_str(), each.name.c_str(), inkMM(path),
+                            path.subpathCount());
             }
         }
     }
