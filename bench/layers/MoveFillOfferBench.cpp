@@ -1,5 +1,6 @@
 #include "Penloom/document/pipeline/EngineStage.h"
 #include "Penloom/document/split/SplitStrategy.h"
+#include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "bench/support/DrawableA4.h"
 
 #include <benchmark/benchmark.h>
@@ -57,6 +58,19 @@ void moveFillOfferMoireWobblePositionShare(benchmark::State& state) {
     moveFillOffer(state, layer);
 }
 BENCHMARK(moveFillOfferMoireWobblePositionShare)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The lower levels of contour field preset 6 with wobble lines, as Split into 2 by level leaves them: the engine draws
+/// the share, and the fill is taken from the whole field.
+void moveFillOfferContourWobbleLevelShare(benchmark::State& state) {
+    LayerAttributes layer = offerLayer(PatternKind::contourField, 5, FillStyle::wobbleLines());
+    auto config = std::make_shared<ContourFieldConfig>(
+        *dynamic_cast<const ContourFieldConfig*>(layer.body.pattern()->config.get()));
+    config->levelIndexRange =
+        platform::ClosedRange<std::int64_t>{0, std::max<std::int64_t>(config->levelCount / 2, 1) - 1};
+    layer.body = LayerBody(PatternKind::contourField, config);
+    moveFillOffer(state, layer);
+}
+BENCHMARK(moveFillOfferContourWobbleLevelShare)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The default sparkle with crosshatch.
 void moveFillOfferSparkleCrosshatch(benchmark::State& state) {
