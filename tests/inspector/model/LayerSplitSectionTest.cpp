@@ -237,6 +237,13 @@ TEST(LayerSplitSectionTest, MoveFillIsOfferedWhereTheFillDrawsInk) {
     speck.transform.scale = 0.001;
     LayerAttributes square = speck;
     square.transform.scale = 1;
+    // Fitted to the page, styled and fitted again, then baked small.
+    test::FixedPattern fittedSquare(test::rectanglePath({0, 0, 20, 20}));
+    fittedSquare.fits = true;
+    LayerAttributes bakedSpeck{.body = fittedSquare.body(), .renderStyle = hatched};
+    bakedSpeck.bakedShape.scale = 0.001;
+    LayerAttributes fitted = bakedSpeck;
+    fitted.bakedShape.scale = 0.5;
     const struct {
         std::string name;
         LayerAttributes layer;
@@ -248,6 +255,8 @@ TEST(LayerSplitSectionTest, MoveFillIsOfferedWhereTheFillDrawsInk) {
         {"spiral through the centre", shareOf(roseThroughCentre, {.fill = FillStyle::spiral()}, nullptr, 0), false},
         {"a square drawn as a speck", speck, false},
         {"the square", square, true},
+        {"a fitted square baked to a speck", bakedSpeck, false},
+        {"the fitted square baked to half", fitted, true},
         {"tree", shareOf(LayerBody::preset(PatternKind::lSystem, 9), {.fill = FillStyle::stipple()}, nullptr, 0),
          false},
         {"fern trunk", shareOf(fern, stippled, byGeneration, 0), false},
