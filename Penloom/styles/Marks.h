@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Penloom/geometry/Units.h"
 #include "platform/graphics/Path.h"
+
+#include <functional>
 
 // What line styles and fills agree on. Lengths are in points.
 
@@ -10,10 +13,17 @@ namespace penloom {
 inline constexpr double kMinMarkSpacing = 0.5;
 /// Dots and ticks must be larger than this.
 inline constexpr double kMinMarkSize = 0.05;
+/// No fill draws a stroke shorter than this: the finest plotter pens draw lines 0.1 mm wide, so a shorter stroke puts
+/// nothing on paper but the dot of the lowered pen, where the fill meant no mark (a hatch line grazing a corner, the
+/// crossing of an outline with itself).
+inline constexpr double kMinStrokeLength = pointsFromMillimeters(0.1);
 /// A style stops after this many dots, ticks, or hatch strokes of one direction.
 inline constexpr std::size_t kMaxMarks = 1'000'000;
 /// Straight pieces per curve where a style follows a path.
 inline constexpr int kStyleCurveSteps = 24;
+
+/// Takes the strokes of a style a part at a time, in the order the style draws them; true stops the style there.
+using StrokeSink = std::function<bool(const platform::Path& strokes)>;
 
 /// A circle around each centre.
 [[nodiscard]] inline platform::Path dotsAt(std::span<const platform::Point> centers, double diameter) {

@@ -58,6 +58,32 @@ std::pair<Path, HeldSubpaths> repeatedShare(const RepeatStyle& repeats, const Pa
     return {std::move(repeated), std::move(keptCopies)};
 }
 
+/// Each subpath of `path` as a path of its own, in order.
+std::vector<Path> eachSubpath(const Path& path) {
+    std::vector<Path> subpaths;
+    for (const platform::PathElement element : path) {
+        const auto& p = element.points;
+        switch (element.verb) {
+        case platform::PathVerb::move:
+            subpaths.emplace_back().moveTo(p[0]);
+            break;
+        case platform::PathVerb::line:
+            subpaths.back().lineTo(p[0]);
+            break;
+        case platform::PathVerb::quad:
+            subpaths.back().quadTo(p[0], p[1]);
+            break;
+        case platform::PathVerb::cubic:
+            subpaths.back().cubicTo(p[0], p[1], p[2]);
+            break;
+        case platform::PathVerb::close:
+            subpaths.back().close();
+            break;
+        }
+    }
+    return subpaths;
+}
+
 /// Every subpath of `path`, held whole.
 HeldSubpaths everySubpath(const Path& path) {
     return {.held = std::vector<bool>(path.subpathCount(), true), .pieces = {}};
@@ -72,15 +98,15 @@ std::optional<Path> drawnOnce(const Path& path) {
 }  // namespace
 
 Path RenderStyle::apply(Path path, bool decorationOnly, bool wholePath, const platform::CancellationToken& cancellation,
-                        OutlineSegments outline, std::size_t* fillStart) const {
+                        OutlineSegments outline, std::size_t* fillStart, const StrokeSink* fillSink) const {
     if (nestedWithRange(repeats) && !path.isEmpty()) {
         const HeldSubpaths all = everySubpath(path);
-        return applyToShare(path, all, decorationOnly, wholePath, cancellation, outline, fillStart);
+        return applyToShare(path, all, decorationOnly, wholePath, cancellation, outline, fillStart, fillSink);
     }
     if (fillStart)
         *fillStart = 0;
     Path repeated = repeats.apply(std::move(path), cancellation);
-    Path fillStrokes = fill.fillPath(repeated, wholePath, cancellation);
+    Path fillStrokes = fill.fillPath(repeated, wholePath, cancellation, decorationOnly ? fillSink : nullptr);
     if (decorationOnly)
         return fillStrokes;
     if (outline == OutlineSegments::once)
@@ -95,10 +121,24 @@ Path RenderStyle::apply(Path path, bool decorationOnly, bool wholePath, const pl
 
 Path RenderStyle::applyToShare(const Path& figure, const HeldSubpaths& kept, bool decorationOnly, bool wholePath,
                                const platform::CancellationToken& cancellation, OutlineSegments outline,
-                               std::size_t* fillStart) const {
+                               std::size_t* fillStart, const StrokeSink* fillSink) const {
     if (fillStart)
         *fillStart = 0;
     const auto [repeated, keptCopies] = repeatedShare(repeats, figure, kept, cancellation);
+    if (decorationOnly && fillSink) {
+        // The outline is looked up once, and each part of the fill gives what of it the share keeps.
+        const KeptStrokes own(repeated, keptCopies);
+        const StrokeSink ownParts = [&](const Path& part) {
+            // Stroke by stroke, so that the first that the share keeps can answer.
+            return std::ranges::any_of(eachSubpath(part), [&](const Path& stroke) {
+                const Path held = own.of(stroke, cancellation);
+                return !held.isEmpty() && (*fillSink)(held);
+            });
+        };
+        if (fill.kind() != FillKind::none)
+            (void)fill.fillPath(repeated, wholePath, cancellation, &ownParts);
+        return {};
+    }
     Path fillStrokes;
     if (fill.kind() != FillKind::none)
         fillStrokes =

@@ -29,11 +29,14 @@ struct RenderStyle {
     /// `wholePath` is as in `FillStyle::fillPath`; `outline` says which segments the outline draws, the fill filling
     /// the repeated path as it is. Nested outlines that draw a range of their copies draw the strokes that those copies
     /// have among all of them. With `fillStart`, sets it to the index of the first element of the fill's strokes,
-    /// which follow all of the outline's. The result of a cancelled call is incomplete.
+    /// which follow all of the outline's. The result of a cancelled call is incomplete. Given a `fillSink` with
+    /// `decorationOnly`, the fill strokes go to it a part at a time as `FillStyle::fillPath` hands them, and none are
+    /// given.
     [[nodiscard]] platform::Path
     apply(platform::Path path, bool decorationOnly, bool wholePath,
           const platform::CancellationToken& cancellation = platform::CancellationToken::never(),
-          OutlineSegments outline = OutlineSegments::asGiven, std::size_t* fillStart = nullptr) const;
+          OutlineSegments outline = OutlineSegments::asGiven, std::size_t* fillStart = nullptr,
+          const StrokeSink* fillSink = nullptr) const;
 
     /// As `apply` to the whole `figure`, keeping only what comes of what `kept` holds of its subpaths: the copies of
     /// those subpaths and pieces and the line and fill strokes that go with them. So every share of a figure is
@@ -43,7 +46,8 @@ struct RenderStyle {
     [[nodiscard]] platform::Path
     applyToShare(const platform::Path& figure, const HeldSubpaths& kept, bool decorationOnly, bool wholePath,
                  const platform::CancellationToken& cancellation = platform::CancellationToken::never(),
-                 OutlineSegments outline = OutlineSegments::asGiven, std::size_t* fillStart = nullptr) const;
+                 OutlineSegments outline = OutlineSegments::asGiven, std::size_t* fillStart = nullptr,
+                 const StrokeSink* fillSink = nullptr) const;
 
     /// Whether it draws only some of the copies of its nested outlines; it lines and fills them among all of them.
     [[nodiscard]] bool drawsPartOfNest() const;

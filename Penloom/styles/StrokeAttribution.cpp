@@ -20,11 +20,21 @@ constexpr int kCurveSteps = 8;
 constexpr std::size_t kSamplesPerStroke = 5;
 constexpr std::size_t kMaxCellsPerSide = 1024;
 
+}  // namespace
+
+// Named, so that `KeptStrokes` can hold the grid.
+namespace stroke_attribution {
+
 struct OutlinePiece {
     Segment segment;
     std::size_t subpath;
     std::size_t step;  ///< The segment of the subpath that the piece lies on, counted from 0 after its move.
 };
+
+}  // namespace stroke_attribution
+
+namespace {
+using stroke_attribution::OutlinePiece;
 
 /// Calls `visit(subpath, point, starts, step)` for the vertices of the path, curves taken at a few steps, with the
 /// index of the subpath that each belongs to and of the segment of it that each ends or lies on.
@@ -68,6 +78,10 @@ void forEachVertex(const Path& path, auto visit) {
         visit(subpath - 1, current, false, step++);
     }
 }
+
+}  // namespace
+
+namespace stroke_attribution {
 
 /// The outline's straight pieces, bucketed on a grid for finding the nearest.
 class OutlineGrid {
@@ -200,6 +214,11 @@ private:
     std::size_t rows_ = 1;
 };
 
+}  // namespace stroke_attribution
+
+namespace {
+using stroke_attribution::OutlineGrid;
+
 /// A few points spread along each subpath of the strokes.
 std::vector<std::vector<Point>> strokeSamples(const Path& strokes) {
     std::vector<std::vector<Point>> vertices;
@@ -242,7 +261,15 @@ std::vector<std::vector<Point>> segmentMiddles(const Path& strokes) {
 
 Path strokesOfKeptOutlines(const Path& strokes, const Path& outline, const HeldSubpaths& kept,
                            const platform::CancellationToken& cancellation) {
-    const OutlineGrid grid(outline);
+    return KeptStrokes(outline, kept).of(strokes, cancellation);
+}
+
+KeptStrokes::KeptStrokes(const Path& outline, HeldSubpaths kept)
+    : grid_(std::make_shared<const stroke_attribution::OutlineGrid>(outline)), kept_(std::move(kept)) {}
+
+Path KeptStrokes::of(const Path& strokes, const platform::CancellationToken& cancellation) const {
+    const OutlineGrid& grid = *grid_;
+    const HeldSubpaths& kept = kept_;
     if (grid.isEmpty())
         return {};
     const std::vector<std::vector<Point>> samples = strokeSamples(strokes);

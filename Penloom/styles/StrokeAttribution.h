@@ -4,6 +4,7 @@
 #include "platform/graphics/Path.h"
 #include "platform/system/CancellationToken.h"
 
+#include <memory>
 #include <vector>
 
 namespace penloom {
@@ -15,5 +16,24 @@ namespace penloom {
 [[nodiscard]] platform::Path
 strokesOfKeptOutlines(const platform::Path& strokes, const platform::Path& outline, const HeldSubpaths& kept,
                       const platform::CancellationToken& cancellation = platform::CancellationToken::never());
+
+namespace stroke_attribution {
+class OutlineGrid;
+}
+
+/// `strokesOfKeptOutlines` for strokes that come a part at a time: what it finds of the outline is found once.
+class KeptStrokes {
+public:
+    KeptStrokes(const platform::Path& outline, HeldSubpaths kept);
+
+    /// The strokes of `strokes` that go with what is kept, as `strokesOfKeptOutlines` keeps them.
+    [[nodiscard]] platform::Path
+    of(const platform::Path& strokes,
+       const platform::CancellationToken& cancellation = platform::CancellationToken::never()) const;
+
+private:
+    std::shared_ptr<const stroke_attribution::OutlineGrid> grid_;
+    HeldSubpaths kept_;
+};
 
 }  // namespace penloom

@@ -3,9 +3,11 @@
 #include "Penloom/document/split/SplitSelection.h"
 #include "Penloom/engines/PathFitting.h"
 #include "Penloom/geometry/SubpathSelection.h"
+#include "Penloom/geometry/Units.h"
 #include "platform/graphics/Angle.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace penloom {
 using platform::CancellationToken;
@@ -33,14 +35,14 @@ bool stylesByFrame(const LayerStyling& styling) {
     return !(styling.renderStyle == RenderStyle{});
 }
 
-/// `styling` applied to `path`, the outline's strokes first; `fillStart` as in `RenderStyle::apply`. The render part
-/// draws the fill alone or all of it.
+/// `styling` applied to `path`, the outline's strokes first; `fillStart` and `fillSink` as in `RenderStyle::apply`.
+/// The render part draws the fill alone or all of it.
 Path applyStyling(const LayerStyling& styling, Path path, const LayerBody& body, const CancellationToken& cancellation,
-                  std::size_t* fillStart) {
+                  std::size_t* fillStart, const StrokeSink* fillSink = nullptr) {
     const bool decorationOnly = styling.renderPart == LayerRenderPart::decoration;
     const bool wholePath = body.type() == LayerType::text;
     return styling.renderStyle.apply(styling.bakedShape.apply(std::move(path)), decorationOnly, wholePath, cancellation,
-                                     outlineSegments(body, styling.renderStyle), fillStart);
+                                     outlineSegments(body, styling.renderStyle), fillStart, fillSink);
 }
 
 /// The elements of `drawing` before `fillStart` and those from there on.
@@ -74,7 +76,7 @@ StyledParts partsOf(const Path& drawing, std::size_t fillStart) {
 /// subpaths. The figure is baked about its own centre first.
 std::optional<Path> styledAsShare(const Path& part, const Path& figure, const LayerBody& body,
                                   const LayerStyling& styling, const CancellationToken& cancellation,
-                                  std::size_t* fillStart) {
+                                  std::size_t* fillStart, const StrokeSink* fillSink) {
     if (!stylesByFrame(styling))
         return std::nullopt;
     std::optional<HeldSubpaths> kept = subpathsOfPart(part, figure);
@@ -85,7 +87,8 @@ std::optional<Path> styledAsShare(const Path& part, const Path& figure, const La
     const bool decorationOnly = styling.renderPart == LayerRenderPart::decoration;
     const bool wholePath = body.type() == LayerType::text;
     return styling.renderStyle.applyToShare(styling.bakedShape.apply(figure), *kept, decorationOnly, wholePath,
-                                            cancellation, outlineSegments(body, styling.renderStyle), fillStart);
+                                            cancellation, outlineSegments(body, styling.renderStyle), fillStart,
+                                            fillSink);
 }
 
 /// The share without the segments that the figure does not draw, and drawing none more often than the figure does,
@@ -108,9 +111,10 @@ LayerStyling LayerStyling::of(const LayerAttributes& layer) {
     return {layer.bakedShape, layer.renderStyle, layer.renderPart};
 }
 
-Path LayerStyling::apply(Path path, const LayerBody& body, const CancellationToken& cancellation) const {
+Path LayerStyling::apply(Path path, const LayerBody& body, const CancellationToken& cancellation,
+                         const StrokeSink* fillSink) const {
     if (!drawsPartOfFullDrawing(renderPart))
-        return applyStyling(*this, std::move(path), body, cancellation, nullptr);
+        return applyStyling(*this, std::move(path), body, cancellation, nullptr, fillSink);
     std::size_t fillStart = 0;
     const Path drawing = applyStyling(inFull(), std::move(path), body, cancellation, &fillStart);
     return partsOf(drawing, fillStart).keep(renderPart);
@@ -140,15 +144,17 @@ bool changesEnginePath(const EngineKey& source, const LayerStyling& styling) {
 namespace {
 
 /// As `styleWithinFigure` for a render part that draws the fill alone or all of it; what is fitted is left where it is
-/// styled unless `place`. `fillStart` as in `RenderStyle::apply`.
+/// styled unless `place`. `fillStart` and `fillSink` as in `RenderStyle::apply`.
 Path styledWithin(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
                   const LayerStyling& styling, const CancellationToken& cancellation, bool place,
-                  std::size_t* fillStart);
+                  std::size_t* fillStart, const StrokeSink* fillSink = nullptr);
 
 /// As `computeStyledPath` for a render part that draws the fill alone or all of it; what is fitted is left where it is
-/// styled unless `place`. `fillStart` as in `RenderStyle::apply`, the element count when nothing is styled.
+/// styled unless `place`. `fillStart` as in `RenderStyle::apply`, the element count when nothing is styled; `fillSink`
+/// as there.
 Path styledFrom(Path enginePath, const EngineKey& source, const LayerStyling& styling,
-                const CancellationToken& cancellation, bool place, std::size_t* fillStart) {
+                const CancellationToken& cancellation, bool place, std::size_t* fillStart,
+                const StrokeSink* fillSink = nullptr) {
     if (!changesEnginePath(source, styling)) {
         if (fillStart)
             *fillStart = enginePath.elementCount();
@@ -159,10 +165,10 @@ Path styledFrom(Path enginePath, const EngineKey& source, const LayerStyling& st
         sharedByEngine || source.body.scalesToFit() || !styling.bakedShape.isIdentity() || stylesByFrame(styling);
     if (!source.selectsPartOfFigure() || !placesByFigure)
         return styledWithin(std::move(enginePath), nullptr, source.body, source.rect, styling, cancellation, place,
-                            fillStart);
+                            fillStart, fillSink);
     const Path figure = computeEnginePath(source.wholeFigure(), cancellation);
     return styledWithin(std::move(enginePath), &figure, source.body, source.rect, styling, cancellation, place,
-                        fillStart);
+                        fillStart, fillSink);
 }
 
 /// What `compute` gives for `styling`, or for a render part that draws a part of the drawing styled in full, that part
@@ -192,12 +198,47 @@ StyledParts computeStyledParts(Path enginePath, const EngineKey& source, const L
     return partsOf(drawing, fillStart);
 }
 
-bool styledPathDraws(Path enginePath, const EngineKey& source, const LayerStyling& styling,
-                     const CancellationToken& cancellation) {
-    const Path drawn = keptPart(styling, [&](const LayerStyling& computed, std::size_t* fillStart) {
-        return styledFrom(std::move(enginePath), source, computed, cancellation, false, fillStart);
-    });
-    return std::ranges::any_of(drawn.verbs(), [](platform::PathVerb verb) { return verb != platform::PathVerb::move; });
+Path styledPathUnfitted(Path enginePath, const EngineKey& source, const LayerStyling& styling,
+                        const CancellationToken& cancellation, const StrokeSink* fillSink) {
+    return styledFrom(std::move(enginePath), source, styling, cancellation, false, nullptr, fillSink);
+}
+
+std::optional<std::pair<double, double>> decorationFitScales(const Path& figure, const EngineKey& source,
+                                                             const LayerStyling& styling,
+                                                             const CancellationToken& cancellation) {
+    if (!source.body.scalesToFit())
+        return std::nullopt;
+    // The refit takes the bounds of the whole figure styled in full: its outline and its fill, which lies within the
+    // shapes it fills but for how far its strokes reach past their lines.
+    const RenderStyle whole = styling.renderStyle.withWholeNest();
+    RenderStyle outlineAlone = whole;
+    outlineAlone.fill = FillStyle::none();
+    const bool wholePath = source.body.type() == LayerType::text;
+    const platform::Rect outline =
+        outlineAlone.apply(figure, false, wholePath, cancellation, outlineSegments(source.body, whole)).boundingBox();
+    double reach = 0;
+    if (const auto* lines = whole.fill.parameters<FillParameters>();
+        lines && whole.fill.kind() == FillKind::wobbleLines)
+        reach = pointsFromMillimeters(std::abs(lines->wobbleAmount));
+    if (const auto* dots = whole.fill.parameters<StippleParameters>())
+        reach = pointsFromMillimeters(std::abs(dots->dotSize)) / 2;
+    platform::Rect shapes = whole.repeats.apply(figure, cancellation).boundingBox();
+    if (!shapes.isNull())
+        shapes = {shapes.x - reach, shapes.y - reach, shapes.width + 2 * reach, shapes.height + 2 * reach};
+    const platform::Rect widest = outline.isNull() ? shapes : shapes.isNull() ? outline : outline.united(shapes);
+    // As `fitPath` scales: the larger the bounds, the smaller the scale.
+    const auto scaleFor = [&source](const platform::Rect& bounds) {
+        if (bounds.isEmpty())
+            return 1.0;
+        const auto limit = [](double available, double extent) {
+            return extent > 0 ? std::abs(available) / extent : std::numeric_limits<double>::infinity();
+        };
+        return std::min(limit(source.rect.width, bounds.width), limit(source.rect.height, bounds.height));
+    };
+    const double least = scaleFor(widest);
+    const double most =
+        outline.isNull() || outline.isEmpty() ? std::numeric_limits<double>::infinity() : scaleFor(outline);
+    return std::pair(least, most);
 }
 
 Path styleWithinFigure(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
@@ -211,7 +252,7 @@ namespace {
 
 Path styledWithin(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
                   const LayerStyling& styling, const CancellationToken& cancellation, bool place,
-                  std::size_t* fillStart) {
+                  std::size_t* fillStart, const StrokeSink* fillSink) {
     if (figure)
         part = withinFigure(std::move(part), *figure);
     if (styling.isIdentity()) {
@@ -223,14 +264,14 @@ Path styledWithin(Path part, const Path* figure, const LayerBody& body, const pl
     const LayerStyling unbaked{.renderStyle = styling.renderStyle, .renderPart = styling.renderPart};
     if (!body.scalesToFit()) {
         if (figure)
-            if (std::optional<Path> share = styledAsShare(part, *figure, body, styling, cancellation, fillStart))
+            if (std::optional<Path> share = styledAsShare(part, *figure, body, styling, cancellation, fillStart, fillSink))
                 return std::move(*share);
         if (shape.isIdentity() || !figure)
-            return applyStyling(styling, std::move(part), body, cancellation, fillStart);
+            return applyStyling(styling, std::move(part), body, cancellation, fillStart, fillSink);
         // A share turns and scales about the whole figure's centre, as the figure does.
         if (const platform::Rect bounds = figure->boundingBox(); !bounds.isEmpty())
             part.transform(bakeAbout(shape, bounds.center()));
-        return applyStyling(unbaked, std::move(part), body, cancellation, fillStart);
+        return applyStyling(unbaked, std::move(part), body, cancellation, fillStart, fillSink);
     }
 
     // Fitted as the whole is: all of the figure, all of its strokes, every copy of its nest.
@@ -243,8 +284,9 @@ Path styledWithin(Path part, const Path* figure, const LayerBody& body, const pl
         bounds = full.apply(part, body, cancellation).boundingBox();
     std::optional<Path> share;
     if (figure)
-        share = styledAsShare(part, *figure, body, unbaked, cancellation, fillStart);
-    Path drawing = share ? std::move(*share) : applyStyling(unbaked, std::move(part), body, cancellation, fillStart);
+        share = styledAsShare(part, *figure, body, unbaked, cancellation, fillStart, fillSink);
+    Path drawing =
+        share ? std::move(*share) : applyStyling(unbaked, std::move(part), body, cancellation, fillStart, fillSink);
     if (!place)
         return drawing;
     if (!figure && !drawsPart)

@@ -16,9 +16,10 @@ struct LayerStyling {
     /// Whether it leaves a path as it is.
     [[nodiscard]] bool isIdentity() const { return *this == LayerStyling{}; }
     /// A path of `body` baked, repeated, filled and drawn in the line style, wherever that takes it: the part of it
-    /// that the render part draws.
+    /// that the render part draws. A `fillSink` is as in `RenderStyle::apply`.
     [[nodiscard]] platform::Path apply(platform::Path path, const LayerBody& body,
-                                       const platform::CancellationToken& cancellation) const;
+                                       const platform::CancellationToken& cancellation,
+                                       const StrokeSink* fillSink = nullptr) const;
     /// The same styling drawing the outline and the fill.
     [[nodiscard]] LayerStyling inFull() const;
 
@@ -51,10 +52,21 @@ struct StyledParts {
                                              const LayerStyling& styling,
                                              const platform::CancellationToken& cancellation);
 
-/// Whether the path that `computeStyledPath` gives draws anything: it is styled as there but not fitted again, which
-/// would move what it draws and leave out nothing. Any thread.
-[[nodiscard]] bool styledPathDraws(platform::Path enginePath, const EngineKey& source, const LayerStyling& styling,
-                                   const platform::CancellationToken& cancellation);
+/// The path that `computeStyledPath` gives, styled as there but not fitted again, nor baked after the fit: the fit only
+/// moves it and scales it as the styled figure needs, and leaves out nothing. For asking what it draws. With a
+/// `fillSink`, a decoration's strokes go to it a part at a time instead (`RenderStyle::apply`). Any thread.
+[[nodiscard]] platform::Path styledPathUnfitted(platform::Path enginePath, const EngineKey& source,
+                                                const LayerStyling& styling,
+                                                const platform::CancellationToken& cancellation,
+                                                const StrokeSink* fillSink = nullptr);
+
+/// The least and the greatest scale at which the refit of `computeStyledPath` can place what `styledPathUnfitted`
+/// gives of the decoration that `styling` draws, `figure` being the engine path of the whole figure: found from the
+/// figure's outline and how far the fill reaches past its shapes, without drawing the fill. None where nothing is
+/// fitted again. Any thread.
+[[nodiscard]] std::optional<std::pair<double, double>>
+decorationFitScales(const platform::Path& figure, const EngineKey& source, const LayerStyling& styling,
+                    const platform::CancellationToken& cancellation);
 
 /// As `computeStyledPath` for a share of `figure`, the engine path of the whole figure; `part` is the whole figure
 /// itself when `figure` is null. `rect` is the rectangle that the engine draws in.

@@ -209,11 +209,14 @@ bool LayerSplitter::splitAllOutlines(const LayerPtr& source) {
 }
 
 bool LayerSplitter::moveFill(const LayerPtr& source) {
-    if (source->renderStyle().fill.kind() == FillKind::none || source->renderPart() != LayerRenderPart::full)
-        return false;
-    // A fill that draws nothing would make a blank layer.
     const DocumentProperties& page = editor_.document()->model().page;
-    if (!split_availability::fillDrawsInk(*source, page.drawableRect(), page.pageRect().center()))
+    return moveFill(source, split_availability::fillDrawsInk(*source, page.drawableRect(), page.pageRect().center()));
+}
+
+bool LayerSplitter::moveFill(const LayerPtr& source, bool fillDrawsInk) {
+    // A fill that draws nothing would make a blank layer.
+    if (source->renderStyle().fill.kind() == FillKind::none || source->renderPart() != LayerRenderPart::full ||
+        !fillDrawsInk)
         return false;
     // Both keep the styling, so they place, select and cut the same drawing, and each draws its part of it.
     return perform(

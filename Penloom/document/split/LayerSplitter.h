@@ -40,6 +40,8 @@ public:
     /// draw their part of the drawing styled in full, placed and cut as the source drew it. Only for a source that
     /// draws all of its styled drawing, and not where the fill draws nothing (`split_availability::fillDrawsInk`).
     bool moveFill(const LayerPtr& source);
+    /// The same with what `split_availability::fillDrawsInk` answers for the source as it is, measured already.
+    bool moveFill(const LayerPtr& source, bool fillDrawsInk);
     /// @}
 
     /// @name By classes of the layer's elements: doodles, characters, puzzle pieces, or else the path's subpaths

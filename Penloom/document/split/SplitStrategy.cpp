@@ -13,8 +13,10 @@
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
+#include "Penloom/styles/StrokeInk.h"
 #include "Penloom/styles/fills/FillShapes.h"
 #include "Penloom/styles/repeats/Repeats.h"
+#include "platform/graphics/Angle.h"
 #include "platform/text/Unicode.h"
 
 #include <algorithm>
@@ -142,6 +144,29 @@ bool hasGenerationsToSplit(const Layer& layer, std::int64_t maxDepth) {
     return std::clamp<std::int64_t>(held.upper, 0, maxDepth) - std::clamp<std::int64_t>(held.lower, 0, maxDepth) >= 1;
 }
 
+std::optional<std::int64_t> generationCut(const Layer& layer, std::int64_t maxDepth,
+                                          std::span<const std::int64_t> drawingDepths, double preferred) {
+    if (!hasGenerationsToSplit(layer, maxDepth))
+        return std::nullopt;
+    const auto* lSystem = patternConfig<LSystemConfig>(layer);
+    const auto range = lSystem->bracketDepthRange.value_or(platform::ClosedRange<std::int64_t>{0, maxDepth});
+    const platform::ClosedRange<std::int64_t> held{std::clamp<std::int64_t>(range.lower, 0, maxDepth),
+                                                   std::clamp<std::int64_t>(range.upper, 0, maxDepth)};
+    // Both layers draw where a drawing depth of the held ones lies below the threshold and one at or above it.
+    std::vector<std::int64_t> drawn;
+    std::ranges::copy_if(drawingDepths, std::back_inserter(drawn),
+                         [&held](std::int64_t depth) { return held.contains(depth); });
+    if (drawn.size() < 2)
+        return std::nullopt;
+    const std::int64_t hi = lSystem->bracketDepthRange ? held.upper : maxDepth - 1;
+    const platform::ClosedRange<std::int64_t> cutting{std::max(drawn.front() + 1, held.lower + 1),
+                                                      std::min(drawn.back(), hi)};
+    if (cutting.lower > cutting.upper)
+        return std::nullopt;
+    const double wanted = std::isfinite(preferred) ? std::round(preferred) : 0;
+    return std::clamp(static_cast<std::int64_t>(std::clamp(wanted, -1e15, 1e15)), cutting.lower, cutting.upper);
+}
+
 bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath, const platform::Rect& drawableRect,
                   platform::Point pageCenter, const platform::CancellationToken& cancellation) {
     if (layer.renderStyle.fill.kind() == FillKind::none || layer.renderPart != LayerRenderPart::full ||
@@ -158,26 +183,49 @@ bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath
     if (cancellation.isCancelled() ||
         !pathHasClosedSubpath(whole.repeats.apply(fill.bakedShape.apply(figure), cancellation)))
         return false;
-    // Where nothing is masked or trimmed, what the fill draws needs no placing.
-    bool draws = false;
-    if (fill.negativeMasks.empty() && fill.pathRange.isWhole()) {
-        draws = styledPathDraws(enginePath, key, LayerStyling::of(fill), cancellation);
-    } else {
+    // Ink is what a pen puts on paper where the layer lies: no stroke shorter than the pen's dot counts.
+    const auto partsDrawInk = [&] {
         // Cut as the whole drawing is, each part keeping what lies in the range of all of it. A share whose range
-        // holds nothing of the outline draws its fill alone already: moving it would leave a blank layer behind.
+        // holds no ink of the outline draws its fill alone already: moving it would leave a blank layer behind.
         StyledParts placed = computeStyledParts(enginePath, key, LayerStyling::of(fill), cancellation);
         const platform::AffineTransform placement = fill.transform.matrix(drawableRect);
         placed.outline.transform(placement);
         placed.fill.transform(placement);
         const auto partDraws = [&](LayerRenderPart part) {
-            fill.renderPart = part;
-            const platform::Path drawn = cutPart(placed, fill, pageCenter);
-            return std::ranges::any_of(drawn.verbs(),
-                                       [](platform::PathVerb verb) { return verb != platform::PathVerb::move; });
+            LayerAttributes drawn = fill;
+            drawn.renderPart = part;
+            return drawsInk(cutPart(placed, drawn, pageCenter));
         };
-        draws = partDraws(LayerRenderPart::fill) && partDraws(LayerRenderPart::outline);
+        return partDraws(LayerRenderPart::fill) && partDraws(LayerRenderPart::outline);
+    };
+    if (!fill.negativeMasks.empty() || !fill.pathRange.isWhole())
+        return partsDrawInk() && !cancellation.isCancelled();
+    // Where nothing is masked or trimmed, the first stroke of ink answers, as the fill comes: each stroke lies where
+    // the layer's transform, and the refit and the baked shape where the pattern is fitted, place it.
+    const LayerStyling styling = LayerStyling::of(fill);
+    const platform::AffineTransform placed = fill.transform.matrix(drawableRect);
+    platform::AffineTransform least = placed;
+    platform::AffineTransform most = placed;
+    if (const auto scales = decorationFitScales(figure, key, styling, cancellation)) {
+        const LayerBakedShape& shape = fill.bakedShape;
+        const auto baked = platform::AffineTransform::rotation(platform::toRadians(shape.rotationDegrees))
+                               .scaled(shape.scale, shape.scale);
+        least = platform::AffineTransform::scaling(scales->first, scales->first).then(baked).then(placed);
+        most = platform::AffineTransform::scaling(scales->second, scales->second).then(baked).then(placed);
     }
-    return draws && !cancellation.isCancelled();
+    bool found = false;
+    bool mayBeFound = false;
+    const StrokeSink inks = [&](const platform::Path& strokes) {
+        found = drawsInk(strokes, least);
+        mayBeFound =
+            mayBeFound || found || (std::isfinite(most.a) && drawsInk(strokes, most)) || !std::isfinite(most.a);
+        return found;
+    };
+    const platform::Path rest = styledPathUnfitted(enginePath, key, styling, cancellation, &inks);
+    found = found || drawsInk(rest, least);
+    if (!found && (mayBeFound || !rest.isEmpty()))
+        found = partsDrawInk();
+    return found && !cancellation.isCancelled();
 }
 
 bool fillDrawsInk(const Layer& layer, const platform::Rect& drawableRect, platform::Point pageCenter) {
@@ -193,7 +241,7 @@ bool fillDrawsInk(const Layer& layer, const platform::Rect& drawableRect, platfo
 }
 
 std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths, std::int64_t lSystemMaxDepth,
-                                      bool fillDrawsInk) {
+                                      bool fillDrawsInk, const std::vector<std::int64_t>* lSystemDrawingDepths) {
     using enum SplitStrategy;
     std::vector<SplitStrategy> offered{none, byPosition};
     const RenderStyle& style = layer.renderStyle();
@@ -230,7 +278,8 @@ std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredS
     }
     if (isKind(layer, PatternKind::geometricPacking) && ranksCut)
         offered.push_back(byPackingSize);
-    if (hasGenerationsToSplit(layer, lSystemMaxDepth))
+    if (lSystemDrawingDepths ? generationCut(layer, lSystemMaxDepth, *lSystemDrawingDepths, 0).has_value()
+                             : hasGenerationsToSplit(layer, lSystemMaxDepth))
         offered.push_back(byGeneration);
     if (cityscapeElements(layer).size() >= 2)
         offered.push_back(byCityscapeElement);

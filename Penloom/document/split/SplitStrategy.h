@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace penloom {
@@ -68,9 +69,14 @@ struct HeldClass {
 /// Whether a generation split of an L-system of deepest nesting `maxDepth` can cut what the layer draws: two depths
 /// at least of those it selects.
 [[nodiscard]] bool hasGenerationsToSplit(const Layer& layer, std::int64_t maxDepth);
-/// Whether the fill of `layer`, whose engine draws `enginePath`, draws anything on the page, as the layer of the fill
-/// alone that `moveFill` makes draws it; false without a fill, for a layer that draws its fill alone already, and for
-/// one whose path range holds nothing of its outline. A
+/// The threshold nearest `preferred` at which a generation split of an L-system of deepest nesting `maxDepth`, which
+/// draws steps at `drawingDepths` (ascending), leaves each of its two layers a step to draw; none when no threshold
+/// does. The thresholds are those that `LayerSplitter::splitByGeneration` takes.
+[[nodiscard]] std::optional<std::int64_t> generationCut(const Layer& layer, std::int64_t maxDepth,
+                                                        std::span<const std::int64_t> drawingDepths, double preferred);
+/// Whether the fill of `layer`, whose engine draws `enginePath`, puts ink on the page, as the layer of the fill alone
+/// that `moveFill` makes draws it: a stroke longer than the pen's dot (`drawsInk`) where the layer lies. False without
+/// a fill, for a layer that draws its fill alone already, and for one whose path range holds no ink of its outline. A
 /// fill draws nothing of open strokes, nor for a share of a split whose outlines its strokes do not go with. Only the
 /// fill is drawn, and nothing at all without a closed shape to fill. Any thread; false once cancelled.
 [[nodiscard]] bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath,
@@ -82,9 +88,11 @@ struct HeldClass {
 /// The offered strategies, `none` and `byPosition` first, then the others in a fixed order; never one twice. A strategy
 /// is offered only where it can split what the layer draws: a class split where it can deal the held class again (in
 /// turn when that was dealt in turn, never at random), a classification split where the selection held leaves two
-/// classes to part, `moveFill` where the fill draws ink (`fillDrawsInk`).
+/// classes to part, `moveFill` where the fill draws ink (`fillDrawsInk`), `byGeneration` where a threshold leaves both
+/// layers a step to draw at the measured `lSystemDrawingDepths`, when they are given.
 [[nodiscard]] std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths,
-                                                    std::int64_t lSystemMaxDepth, bool fillDrawsInk = true);
+                                                    std::int64_t lSystemMaxDepth, bool fillDrawsInk = true,
+                                                    const std::vector<std::int64_t>* lSystemDrawingDepths = nullptr);
 
 }  // namespace split_availability
 }  // namespace penloom

@@ -127,6 +127,36 @@ std::int64_t TurtleInterpreter::maxBracketDepth(const std::string& commands) {
     return deepest;
 }
 
+std::vector<std::int64_t> TurtleInterpreter::drawingDepths(const std::string& commands) {
+    std::vector<bool> draws;
+    std::size_t depth = 0;
+    for (const char symbol : commands) {
+        switch (symbol) {
+        case 'F':
+        case 'G':
+        case 'A':
+        case 'B':
+            if (depth >= draws.size())
+                draws.resize(depth + 1);
+            draws[depth] = true;
+            break;
+        case '[':
+            ++depth;
+            break;
+        case ']':
+            depth -= depth > 0 ? 1 : 0;
+            break;
+        default:
+            break;
+        }
+    }
+    std::vector<std::int64_t> depths;
+    for (std::size_t d = 0; d < draws.size(); ++d)
+        if (draws[d])
+            depths.push_back(static_cast<std::int64_t>(d));
+    return depths;
+}
+
 Path TurtleInterpreter::drawPath(const std::string& commands, const TurtleDrawing& drawing, const platform::Rect& rect,
                                  const CancellationToken& cancellation) {
     if (commands.empty())

@@ -55,6 +55,8 @@ public:
 
     /// The deepest nesting of "[" in `commands`; a "]" never takes the depth below 0.
     [[nodiscard]] static std::int64_t maxBracketDepth(const std::string& commands);
+    /// The nestings of "[" at which `commands` draws a step, ascending, each once; counted as `maxBracketDepth` does.
+    [[nodiscard]] static std::vector<std::int64_t> drawingDepths(const std::string& commands);
 
     /// The turtle drawing of `commands`, fitted into `rect` about its centre; empty once cancelled.
     [[nodiscard]] static platform::Path drawPath(

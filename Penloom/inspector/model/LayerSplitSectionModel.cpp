@@ -197,7 +197,9 @@ bool LayerSplitSectionModel::perform(SplitAction action) {
         didSplit = splitter.splitAllOutlines(layer);
         break;
     case SplitAction::moveFill:
-        didSplit = splitter.moveFill(layer);
+        // The answer measured in the background, so that a press holds up nothing; none until it is known.
+        if (const std::optional<bool> drawsInk = preview_.measuredFillDrawsInk())
+            didSplit = splitter.moveFill(layer, *drawsInk);
         break;
     case splitInterleaved:
         didSplit = splitter.splitIntoClasses(layer, interleaveClasses(c), std::nullopt);

@@ -182,7 +182,7 @@ void SplitPreviewControl::layerChanged(LayerChange change) {
         if (!layer_->isWorking()) {
             if (const std::int64_t n = measuredSubpaths(); n != controls_.cachedSubpathCount) {
                 controls_.cachedSubpathCount = n;
-                controls_.cachedLSystemMaxDepth = lSystemMaxDepth();
+                measureLSystemDepths();
                 clampParameters(n);
             }
             measureFillInk();
@@ -196,7 +196,7 @@ void SplitPreviewControl::layerChanged(LayerChange change) {
         }
         const std::int64_t n = measuredSubpaths();
         controls_.cachedSubpathCount = n;
-        controls_.cachedLSystemMaxDepth = lSystemMaxDepth();
+        measureLSystemDepths();
         clampParameters(n);
         measureFillInk();
         break;
@@ -214,7 +214,7 @@ std::vector<SplitStrategy> SplitPreviewControl::availableStrategies(std::int64_t
     if (!layer_)
         return {none};
     return split_availability::strategies(*layer_, subpathCount, controls_.cachedLSystemMaxDepth,
-                                          controls_.cachedFillDrawsInk);
+                                          controls_.cachedFillDrawsInk, &controls_.cachedLSystemDrawingDepths);
 }
 
 std::int64_t SplitPreviewControl::subpathCount() const {
@@ -326,15 +326,35 @@ void SplitPreviewControl::clampParameters(std::int64_t n) {
                                  : 0.5;
     const std::int64_t depth = c.cachedLSystemMaxDepth;
     c.generationThreshold = isKind(layer, PatternKind::lSystem) && depth >= 2
-                                ? std::min(std::max(c.generationThreshold, 1.0), double(depth - 1))
+                                ? cuttingGeneration(std::min(std::max(c.generationThreshold, 1.0), double(depth - 1)))
                                 : 1;
     updatePreview(c.strategy);
 }
 
 void SplitPreviewControl::refreshCachedCounts() {
     controls_.cachedSubpathCount = measuredSubpaths();
-    controls_.cachedLSystemMaxDepth = lSystemMaxDepth();
+    measureLSystemDepths();
     measureFillInk();
+}
+
+void SplitPreviewControl::measureLSystemDepths() {
+    const std::optional<std::string> commands = lSystemCommands();
+    const std::int64_t depth = commands ? TurtleInterpreter::maxBracketDepth(*commands) : 0;
+    std::vector<std::int64_t> drawing =
+        commands ? TurtleInterpreter::drawingDepths(*commands) : std::vector<std::int64_t>{};
+    if (depth == controls_.cachedLSystemMaxDepth && drawing == controls_.cachedLSystemDrawingDepths)
+        return;
+    controls_.cachedLSystemMaxDepth = depth;
+    controls_.cachedLSystemDrawingDepths = std::move(drawing);
+    controls_.generationThreshold = cuttingGeneration(depth >= 2 ? double(std::max<std::int64_t>(depth / 2, 1)) : 1);
+}
+
+double SplitPreviewControl::cuttingGeneration(double preferred) const {
+    if (!layer_)
+        return preferred;
+    const auto cut = split_availability::generationCut(*layer_, controls_.cachedLSystemMaxDepth,
+                                                       controls_.cachedLSystemDrawingDepths, preferred);
+    return cut ? static_cast<double>(*cut) : preferred;
 }
 
 std::optional<SplitPreviewControl::FillInkKey> SplitPreviewControl::fillInkKey() const {
@@ -369,6 +389,16 @@ void SplitPreviewControl::measureFillInk() {
     });
 }
 
+std::optional<bool> SplitPreviewControl::measuredFillDrawsInk() const {
+    if (!layer_)
+        return std::nullopt;
+    if (layer_->renderStyle().fill.kind() == FillKind::none || layer_->renderPart() != LayerRenderPart::full)
+        return false;
+    if (const std::optional<FillInkKey> key = fillInkKey(); key && fillInk_.deliveredKey() == key)
+        return *fillInk_.output();
+    return std::nullopt;
+}
+
 void SplitPreviewControl::fillInkArrived() {
     if (!isShown_ || !fillInk_.deliveredKey() || fillInkKey() != fillInk_.deliveredKey())
         return;
@@ -380,12 +410,14 @@ void SplitPreviewControl::fillInkArrived() {
     offerChanged.emit();
 }
 
-std::int64_t SplitPreviewControl::lSystemMaxDepth() const {
+std::optional<std::string> SplitPreviewControl::lSystemCommands() const {
     const PatternBody* pattern = layer_ ? layer_->body().pattern() : nullptr;
     const auto* lSystem = pattern ? dynamic_cast<const LSystemConfig*>(pattern->config.get()) : nullptr;
-    if (!lSystem)
-        return 0;
-    const std::optional<std::string> commands = lSystem->engine().expandedCommands();
+    return lSystem ? lSystem->engine().expandedCommands() : std::nullopt;
+}
+
+std::int64_t SplitPreviewControl::lSystemMaxDepth() const {
+    const std::optional<std::string> commands = lSystemCommands();
     return commands ? TurtleInterpreter::maxBracketDepth(*commands) : 0;
 }
 
@@ -407,7 +439,7 @@ void SplitPreviewControl::reset() {
     c.spiralArmCount = 8;
     startRankThresholds();
     const std::int64_t depth = c.cachedLSystemMaxDepth;
-    c.generationThreshold = depth >= 2 ? double(std::max<std::int64_t>(depth / 2, 1)) : 1;
+    c.generationThreshold = cuttingGeneration(depth >= 2 ? double(std::max<std::int64_t>(depth / 2, 1)) : 1);
     if (layer_)
         editor_.setPreviewSplit(layer_, std::nullopt);
 }

@@ -39,6 +39,7 @@ struct SplitControls {
     double packingSizeThreshold = 0.5;
     double generationThreshold = 1;
     std::int64_t cachedLSystemMaxDepth = 0;
+    std::vector<std::int64_t> cachedLSystemDrawingDepths;  ///< Where the expanded L-system draws steps, ascending.
     bool cachedFillDrawsInk = false;  ///< As `split_availability::fillDrawsInk`, measured in the background.
 
     [[nodiscard]] double value(SplitParameter parameter) const;
@@ -94,6 +95,10 @@ public:
     void layerChanged(LayerChange change);
     /// @}
 
+    /// Whether the layer's fill draws ink (`split_availability::fillDrawsInk`) as the layer stands, where that is known
+    /// without measuring: none while it is being measured.
+    [[nodiscard]] std::optional<bool> measuredFillDrawsInk() const;
+
     /// The offered strategies, measured with the cached counts, or with `subpathCount` in their place.
     [[nodiscard]] std::vector<SplitStrategy> availableStrategies() const;
     [[nodiscard]] std::vector<SplitStrategy> availableStrategies(std::int64_t subpathCount) const;
@@ -125,6 +130,13 @@ private:
 
     /// The cell-area and packing-size thresholds at 0.5, or where they split the share that the layer holds.
     void startRankThresholds();
+    /// Measures the deepest nesting of the L-system and the nestings at which it draws; a change of them starts the
+    /// generation threshold in the middle of the depths, or the nearest where both layers draw.
+    void measureLSystemDepths();
+    /// The layer's expanded L-system; none for another layer.
+    [[nodiscard]] std::optional<std::string> lSystemCommands() const;
+    /// The generation threshold nearest `preferred` that leaves both layers a step to draw; `preferred` when none does.
+    [[nodiscard]] double cuttingGeneration(double preferred) const;
     /// Measures whether the layer's fill draws ink while the section is on screen: at once without a fill, else in
     /// the background once the layer is done drawing, which asking for its engine's path sees to.
     void measureFillInk();

@@ -36,7 +36,7 @@ std::vector<Polygon> concentricRings(const Polygon& shape, double spacing, doubl
 }
 
 Path concentricFill(const Path& path, bool spiral, const FillParameters& parameters,
-                    const CancellationToken& cancellation) {
+                    const CancellationToken& cancellation, const StrokeSink* sink) {
     const double spacing = pointsFromMillimeters(parameters.spacing);
     if (!(spacing >= kMinMarkSpacing))
         return {};
@@ -47,12 +47,17 @@ Path concentricFill(const Path& path, bool spiral, const FillParameters& paramet
         if (ringPoints >= kMaxRingPoints || cancellation.isCancelled())
             break;
         const std::vector<Polygon> rings = concentricRings(shape, spacing, parameters.boundaryInset, cancellation);
+        Path drawn;
         if (spiral)
-            drawSpiral(rings, strokes, spacing);
+            drawSpiral(rings, drawn, spacing);
         else
-            drawConcentricRings(rings, strokes, spacing);
+            drawConcentricRings(rings, drawn, spacing);
         for (const Polygon& ring : rings)
             ringPoints += ring.size();
+        if (!sink)
+            strokes.addPath(drawn);
+        else if (!drawn.isEmpty() && (*sink)(drawn))
+            break;
     }
     return strokes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/styles/Marks.h"
 #include "Penloom/styles/StyleChoice.h"
 #include "Penloom/styles/fills/FillParameters.h"
 #include "platform/graphics/Path.h"
@@ -34,10 +35,12 @@ public:
     [[nodiscard]] static FillStyle stipple(const StippleParameters& record = {}) { return make<Kind::stipple>(record); }
 
     /// The fill strokes alone. With `wholePath`, line and stipple fills treat all shapes as one even-odd region, so
-    /// that holes stay empty.
+    /// that holes stay empty. Given a `sink`, the fill hands it its strokes a part at a time (those of a shape, say)
+    /// instead of giving them, and stops as soon as it answers true: the parts taken in turn are the strokes.
     [[nodiscard]] platform::Path
     fillPath(const platform::Path& path, bool wholePath,
-             const platform::CancellationToken& cancellation = platform::CancellationToken::never()) const;
+             const platform::CancellationToken& cancellation = platform::CancellationToken::never(),
+             const StrokeSink* sink = nullptr) const;
 
     bool operator==(const FillStyle&) const = default;
 };

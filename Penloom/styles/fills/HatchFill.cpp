@@ -50,8 +50,8 @@ double medianIntervalLength(std::span<const HatchLine> lines) {
 /// Draws sets of parallel lines, all jittered from one random stream.
 class Hatcher {
 public:
-    Hatcher(const HatchSettings& settings, const CancellationToken& cancellation)
-        : settings_(settings), cancellation_(cancellation), generator_(settings.seed) {}
+    Hatcher(const HatchSettings& settings, const CancellationToken& cancellation, const StrokeSink* sink)
+        : settings_(settings), cancellation_(cancellation), sink_(sink), generator_(settings.seed) {}
 
     void addDirection(std::vector<Polygon> shapes, double degrees) {
         // The shapes are turned so that the lines run along the x axis, and the strokes are turned back.
@@ -78,7 +78,9 @@ public:
     [[nodiscard]] Path take() && { return std::move(strokes_); }
 
 private:
-    [[nodiscard]] bool mustStop() const { return marks_ >= settings_.maxMarks || cancellation_.isCancelled(); }
+    [[nodiscard]] bool mustStop() const {
+        return isTaken_ || marks_ >= settings_.maxMarks || cancellation_.isCancelled();
+    }
 
     /// At most half a spacing either way, which keeps the lines in order.
     double nextJitter() {
@@ -122,25 +124,34 @@ private:
         return lines;
     }
 
+    /// Where a line only grazes a corner or passes where the outline crosses itself, it is inside for next to nothing.
     void draw(std::span<const HatchLine> lines, const AffineTransform& toPage) {
+        Path drawn;
         for (const HatchLine& line : lines)
             for (const LineInterval& interval : line.intervals)
-                addStroke(strokes_, toPage.apply({interval.lower, line.y}), toPage.apply({interval.upper, line.y}));
+                if (interval.upper - interval.lower >= kMinStrokeLength)
+                    addStroke(drawn, toPage.apply({interval.lower, line.y}), toPage.apply({interval.upper, line.y}));
+        if (sink_)
+            isTaken_ = isTaken_ || (!drawn.isEmpty() && (*sink_)(drawn));
+        else
+            strokes_.addPath(drawn);
     }
 
     HatchSettings settings_;
     const CancellationToken& cancellation_;
+    const StrokeSink* sink_;
+    bool isTaken_ = false;  ///< The sink has what it wanted.
     SeededGenerator generator_;
     std::size_t marks_ = 0;  ///< Strokes of the current direction.
     Path strokes_;
 };
 
 Path hatch(const Path& path, std::initializer_list<double> angles, const HatchSettings& settings,
-           const CancellationToken& cancellation) {
+           const CancellationToken& cancellation, const StrokeSink* sink) {
     if (!(settings.spacing > kMinMarkSpacing))
         return {};
     const std::vector<Polygon> shapes = closedPolylines(path);
-    Hatcher hatcher(settings, cancellation);
+    Hatcher hatcher(settings, cancellation, sink);
     for (const double angle : angles)
         hatcher.addDirection(shapes, angle);
     return std::move(hatcher).take();
@@ -149,25 +160,25 @@ Path hatch(const Path& path, std::initializer_list<double> angles, const HatchSe
 }  // namespace
 
 Path hatchFill(const Path& path, const FillParameters& parameters, bool wholePath,
-               const CancellationToken& cancellation, std::size_t maxMarks) {
+               const CancellationToken& cancellation, std::size_t maxMarks, const StrokeSink* sink) {
     const HatchSettings settings{.spacing = pointsFromMillimeters(parameters.spacing),
                                  .jitter = 0,
                                  .boundaryInset = parameters.boundaryInset,
                                  .wholePath = wholePath,
                                  .seed = 0,
                                  .maxMarks = maxMarks};
-    return hatch(path, {parameters.angle}, settings, cancellation);
+    return hatch(path, {parameters.angle}, settings, cancellation, sink);
 }
 
 Path crosshatchFill(const Path& path, const CrosshatchParameters& parameters, bool wholePath,
-                    const CancellationToken& cancellation) {
+                    const CancellationToken& cancellation, const StrokeSink* sink) {
     const auto& [angle, secondAngle, spacing, jitter, boundaryInset] = parameters;
     const HatchSettings settings{.spacing = pointsFromMillimeters(spacing),
                                  .jitter = jitter,
                                  .boundaryInset = boundaryInset,
                                  .wholePath = wholePath,
                                  .seed = parameterSeed({angle, secondAngle, spacing, jitter, boundaryInset})};
-    return hatch(path, {angle, secondAngle}, settings, cancellation);
+    return hatch(path, {angle, secondAngle}, settings, cancellation, sink);
 }
 
 }  // namespace penloom

@@ -7,7 +7,8 @@
 
 // Each shape is hatched on its own, shrunk by the boundary inset. With `wholePath` all shapes form one even-odd region
 // instead, and the inset keeps the lines off every edge by that fraction of half the median stroke length.
-// A cancelled fill gives what it has drawn.
+// No stroke is shorter than `kMinStrokeLength`. A cancelled fill gives what it has drawn. Given a `sink`, a fill hands
+// it the strokes of each shape and direction instead of keeping them, and stops once it answers true.
 
 namespace penloom {
 
@@ -15,11 +16,12 @@ namespace penloom {
 [[nodiscard]] platform::Path
 hatchFill(const platform::Path& path, const FillParameters& parameters, bool wholePath,
           const platform::CancellationToken& cancellation = platform::CancellationToken::never(),
-          std::size_t maxMarks = kMaxMarks);
+          std::size_t maxMarks = kMaxMarks, const StrokeSink* sink = nullptr);
 
 /// The lines at `angle` for all shapes, then those at `secondAngle`.
 [[nodiscard]] platform::Path
 crosshatchFill(const platform::Path& path, const CrosshatchParameters& parameters, bool wholePath,
-               const platform::CancellationToken& cancellation = platform::CancellationToken::never());
+               const platform::CancellationToken& cancellation = platform::CancellationToken::never(),
+               const StrokeSink* sink = nullptr);
 
 }  // namespace penloom

@@ -1,5 +1,7 @@
 #include "Penloom/styles/fills/RingDrawing.h"
 
+#include "Penloom/geometry/Polyline.h"
+#include "Penloom/styles/Marks.h"
 #include "platform/graphics/Angle.h"
 
 #include <algorithm>
@@ -17,6 +19,11 @@ constexpr double kMinCenterRadius = 1e-6;
 constexpr std::size_t kMaxRays = 60;
 constexpr double kParallelTolerance = 1e-12;
 constexpr double kHitTolerance = 1e-9;
+
+/// Whether a pen can draw the ring: a ring around a sliver of a shape is shorter than the pen's dot.
+bool isDrawable(const Polygon& ring) {
+    return polylineLength(ring) + distance(ring.back(), ring.front()) >= kMinStrokeLength;
+}
 
 double radiusAbout(Point center, const Polygon& ring) {
     double radius = 0;
@@ -80,12 +87,15 @@ void drawConcentricRings(std::span<const Polygon> rings, Path& strokes, double s
     if (rings.empty())
         return;
     for (const Polygon& ring : rings)
-        strokes.addLines(ring, true);
+        if (isDrawable(ring))
+            strokes.addLines(ring, true);
 
     const Polygon& innermost = rings.back();
     const double radius = radiusAbout(vertexMean(innermost), innermost);
     if (radius > kMinCenterRadius && radius <= kCenterReach * spacing)
-        strokes.addLines(scalePolygonAboutMean(innermost, std::min(radius, spacing / 2) / radius), true);
+        if (Polygon center = scalePolygonAboutMean(innermost, std::min(radius, spacing / 2) / radius);
+            isDrawable(center))
+            strokes.addLines(center, true);
 }
 
 void drawSpiral(std::span<const Polygon> rings, Path& strokes, double spacing) {
@@ -101,14 +111,17 @@ void drawSpiral(std::span<const Polygon> rings, Path& strokes, double spacing) {
     if (turns.size() == 1)
         turns.push_back(Polygon(turns.front()));  // A turn from a ring to itself is a loop.
 
-    strokes.moveTo(turns.front().front());
+    Polyline stroke{turns.front().front()};
     for (std::size_t turn = 0; turn + 1 < turns.size(); ++turn) {
         const Polygon& outer = turns[turn];
         const Polygon& inner = turns[turn + 1];
         for (std::size_t ray = 1; ray < rayCount; ++ray)
-            strokes.lineTo(lerp(outer[ray], inner[ray], static_cast<double>(ray) / static_cast<double>(rayCount)));
-        strokes.lineTo(inner.front());
+            stroke.push_back(lerp(outer[ray], inner[ray], static_cast<double>(ray) / static_cast<double>(rayCount)));
+        stroke.push_back(inner.front());
     }
+    // A spiral in a sliver of a shape is shorter than the pen's dot.
+    if (polylineLength(stroke) >= kMinStrokeLength)
+        strokes.addLines(stroke, false);
 }
 
 }  // namespace penloom

@@ -63,7 +63,7 @@ void keepFitting(std::vector<Point>& centers, const OutlineIndex& area, const Ou
 }  // namespace
 
 Path stippleFill(const Path& path, const StippleParameters& parameters, bool wholePath,
-                 const platform::CancellationToken& cancellation) {
+                 const platform::CancellationToken& cancellation, const StrokeSink* sink) {
     const double diameter = pointsFromMillimeters(parameters.dotSize);
     if (!(diameter > kMinMarkSize))
         return {};
@@ -96,7 +96,10 @@ Path stippleFill(const Path& path, const StippleParameters& parameters, bool who
         else
             keepFitting(centers, OutlineIndex({&shrunk, 1}, 0, count),
                         OutlineIndex({&shapes[i], 1}, diameter / 2, count));
-        dots.insert(dots.end(), centers.begin(), centers.end());
+        if (!sink)
+            dots.insert(dots.end(), centers.begin(), centers.end());
+        else if (!centers.empty() && (*sink)(dotsAt(centers, diameter)))
+            break;
     }
     return dotsAt(dots, diameter);
 }

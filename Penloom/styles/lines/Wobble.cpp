@@ -56,8 +56,8 @@ struct Wave {
     }
 };
 
-/// The path's lines, sampled finely enough to carry a wave while `spareSamples` lasts.
-std::vector<Polyline> sampledLines(const Path& path, double spareSamples, const CancellationToken& cancellation) {
+/// The path's lines, sampled finely enough to carry a wave while `spareSamples` lasts, which they use up.
+std::vector<Polyline> sampledLines(const Path& path, double& spareSamples, const CancellationToken& cancellation) {
     std::vector<Polyline> lines = polylines(path, kStyleCurveSteps);
     for (Polyline& line : lines) {
         if (spareSamples < 1 || cancellation.isCancelled())
@@ -70,8 +70,9 @@ std::vector<Polyline> sampledLines(const Path& path, double spareSamples, const 
     return lines;
 }
 
-void addPass(Path& strokes, std::span<const Polyline> lines, const Wave& wave, const CancellationToken& cancellation) {
-    double arcLength = 0;
+/// `arcLength` is how far the wave has run, on from one line to the next.
+void addPass(Path& strokes, std::span<const Polyline> lines, const Wave& wave, double& arcLength,
+             const CancellationToken& cancellation) {
     for (const Polyline& line : lines) {
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (cancellation.isCancelled())
@@ -112,13 +113,30 @@ Path applyWobble(const Path& path, const WobbleParameters& parameters, const Can
         return path;
     const auto passes = static_cast<int>(std::clamp<std::int64_t>(parameters.passes, 1, kMaxPasses));
     const double radiansPerPoint = platform::kTwoPi * parameters.frequency / kPointsPerCentimeter;
-    const std::vector<Polyline> lines = sampledLines(path, maxPoints / passes, cancellation);
+    double spareSamples = maxPoints / passes;
+    const std::vector<Polyline> lines = sampledLines(path, spareSamples, cancellation);
 
     Path strokes;
-    for (int pass = 0; pass < passes; ++pass)
-        addPass(strokes, lines, {parameters.style, amplitude, radiansPerPoint, pass * kPhasePerPass}, cancellation);
+    for (int pass = 0; pass < passes; ++pass) {
+        double arcLength = 0;
+        addPass(strokes, lines, {parameters.style, amplitude, radiansPerPoint, pass * kPhasePerPass}, arcLength,
+                cancellation);
+    }
     if (cancellation.isCancelled())
         return path;
+    return strokes;
+}
+
+WobbleRun::WobbleRun(const WobbleParameters& parameters, double maxPoints)
+    : style_(parameters.style), amplitude_(pointsFromMillimeters(parameters.amount)),
+      radiansPerPoint_(platform::kTwoPi * parameters.frequency / kPointsPerCentimeter), spareSamples_(maxPoints) {}
+
+Path WobbleRun::next(const Path& part, const CancellationToken& cancellation) {
+    if (!(amplitude_ > kMinAmplitude))
+        return part;
+    const std::vector<Polyline> lines = sampledLines(part, spareSamples_, cancellation);
+    Path strokes;
+    addPass(strokes, lines, {style_, amplitude_, radiansPerPoint_, 0}, arcLength_, cancellation);
     return strokes;
 }
 

@@ -21,4 +21,21 @@ applyWobble(const platform::Path& path, const WobbleParameters& parameters,
             const platform::CancellationToken& cancellation = platform::CancellationToken::never(),
             double maxPoints = kMaxWobblePoints);
 
+/// One pass of `applyWobble` over a path that comes a part at a time: the wave and the budget of points run on from
+/// each part into the next, so that the parts wobbled in turn are the path wobbled whole in one pass.
+class WobbleRun {
+public:
+    explicit WobbleRun(const WobbleParameters& parameters, double maxPoints = kMaxWobblePoints);
+
+    /// The next part, wobbled; incomplete once cancelled.
+    [[nodiscard]] platform::Path next(const platform::Path& part, const platform::CancellationToken& cancellation);
+
+private:
+    WobbleStyle style_;
+    double amplitude_;
+    double radiansPerPoint_;
+    double spareSamples_;
+    double arcLength_ = 0;
+};
+
 }  // namespace penloom

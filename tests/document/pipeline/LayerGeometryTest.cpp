@@ -1,7 +1,9 @@
 #include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/document/page/DocumentProperties.h"
+#include "Penloom/geometry/Polyline.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "Penloom/styles/Marks.h"
 #include "tests/support/DrawingFromNothing.h"
 #include "tests/support/HeavyContourFields.h"
 #include "tests/support/MainLoop.h"
@@ -176,6 +178,38 @@ TEST(LayerGeometryTest, TheOutlineAndTheFillPartAreCutAsTheirDrawingIs) {
         layer.renderPart = LayerRenderPart::decoration;
         const Path fillAlone = computeRenderedPath(layer, kGeometryArea);
         EXPECT_EQ(computeVisiblePath(layer, kGeometryArea, kPageCenter), cutToVisible(fillAlone, layer, kPageCenter));
+    }
+}
+
+// Where a figure's outline crosses or runs over itself, or a line grazes a corner, a fill's line spans next to
+// nothing; a pen lowered for it leaves a dot that the fill never meant. No fill of a preset draws such a stroke: some
+// of these draw nothing at all.
+TEST(LayerGeometryTest, NoFillOfAPresetDrawsAStrokeShorterThanThePensDot) {
+    const struct {
+        PatternKind kind;
+        std::int64_t preset;
+        FillStyle fill;
+    } cases[] = {
+        {PatternKind::roseCurve, 7, FillStyle::parallelLines()},
+        {PatternKind::roseCurve, 7, FillStyle::wobbleLines()},
+        {PatternKind::roseCurve, 7, FillStyle::crosshatch()},
+        {PatternKind::roseCurve, 4, FillStyle::parallelLines()},
+        {PatternKind::roseCurve, 1, FillStyle::spiral()},
+        {PatternKind::spirolateral, 0, FillStyle::parallelLines()},
+        {PatternKind::sparkle, 3, FillStyle::crosshatch()},
+        {PatternKind::sparkle, 6, FillStyle::parallelLines()},
+    };
+    const DocumentProperties page;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(platform::caseName(each.kind)) + " preset " + std::to_string(each.preset + 1) + " " +
+                     std::string(platform::caseName(each.fill.kind())));
+        const LayerAttributes layer{.body = LayerBody::preset(each.kind, each.preset),
+                                    .renderStyle = {.fill = each.fill},
+                                    .renderPart = LayerRenderPart::decoration};
+        const std::vector<test::Points> strokes = subpathVertices(computeRenderedPath(layer, page.drawableRect()));
+        EXPECT_EQ(std::ranges::count_if(
+                      strokes, [](const test::Points& stroke) { return polylineLength(stroke) < kMinStrokeLength; }),
+                  0);
     }
 }
 

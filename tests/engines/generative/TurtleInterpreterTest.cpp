@@ -88,6 +88,15 @@ TEST(TurtleInterpreterTest, MeasuresTheDeepestBracketNesting) {
         EXPECT_EQ(TurtleInterpreter::maxBracketDepth(commands), depth) << commands;
 }
 
+// Only the steps that draw count: a move without drawing ("f") or turns at a depth leave it out.
+TEST(TurtleInterpreterTest, MeasuresTheNestingsThatDrawSteps) {
+    const std::pair<std::string, std::vector<std::int64_t>> cases[] = {
+        {"", {}}, {"F", {0}}, {"f+[F]", {1}}, {"[[G]]-[f[+]]A", {0, 2}}, {"]]B[[[-]]F]", {0, 1}},
+    };
+    for (const auto& [commands, depths] : cases)
+        EXPECT_EQ(TurtleInterpreter::drawingDepths(commands), depths) << commands;
+}
+
 TEST(TurtleInterpreterTest, FitsTheDrawingAboutTheRectanglesCentre) {
     const Rect rect{10, 20, 100, 50};
     // One step up, spanning only the height; its width span counts as 0.001.

@@ -2,8 +2,10 @@
 
 #include "Penloom/engines/generative/LSystemEngine.h"
 #include "Penloom/engines/generative/TurtleInterpreter.h"
+#include "Penloom/geometry/Polyline.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/points/SparkleConfig.h"
+#include "Penloom/styles/Marks.h"
 #include "tests/support/document/SplitDocument.h"
 
 #include <functional>
@@ -94,6 +96,12 @@ TEST(LayerSplitSectionTest, AClassButtonNamesTheLayersThatItsSplitMakes) {
     EXPECT_EQ(split.splitLayers().size(), 7u);
 }
 
+/// Whether a pen puts ink on paper for `path`: a stroke longer than the dot of the lowered pen.
+bool putsInk(const platform::Path& path) {
+    return std::ranges::any_of(test::subpathVertices(path),
+                               [](const test::Points& stroke) { return polylineLength(stroke) >= kMinStrokeLength; });
+}
+
 /// A layer of `body` in `style`, or the layer that `split` makes of it when there is one: a share of an earlier split.
 LayerAttributes shareOf(const LayerBody& body, const RenderStyle& style,
                         const std::function<bool(LayerSplitter&, const LayerPtr&)>& split, std::size_t share) {
@@ -105,7 +113,7 @@ LayerAttributes shareOf(const LayerBody& body, const RenderStyle& style,
 }
 
 // A strategy is offered only where it splits: at the values that the section starts with, every button that is on
-// splits the layer, fresh from the pattern or a share of an earlier split of any kind.
+// splits the layer, fresh from the pattern or a share of an earlier split of any kind, and each layer it makes draws.
 TEST(LayerSplitSectionTest, EveryOfferedStrategySplitsAtTheValuesItStartsWith) {
     using Split = std::function<bool(LayerSplitter&, const LayerPtr&)>;
     const LayerBody cells = LayerBody::preset(PatternKind::cellularField);
@@ -133,6 +141,8 @@ TEST(LayerSplitSectionTest, EveryOfferedStrategySplitsAtTheValuesItStartsWith) {
         {"smaller shapes", shareOf(packing, {}, byPackingSize, 0)},
         {"larger shapes", shareOf(packing, {}, byPackingSize, 1)},
         {"tree", shareOf(tree, {}, nullptr, 0)},
+        // Its steps all lie within brackets: the trunk draws nothing.
+        {"penrose tiling", shareOf(LayerBody::preset(PatternKind::lSystem, 7), {}, nullptr, 0)},
         {"trunk", shareOf(tree, {}, byGeneration, 0)},
         {"branches", shareOf(tree, {}, byGeneration, 1)},
         {"tiles of one turn",
@@ -167,11 +177,15 @@ TEST(LayerSplitSectionTest, EveryOfferedStrategySplitsAtTheValuesItStartsWith) {
             ASSERT_FALSE(buttons.empty());
             EXPECT_TRUE(buttons.front().isEnabled);
             EXPECT_TRUE(section.perform(buttons.front().action));
+            for (const LayerPtr& layer : split.splitLayers())
+                EXPECT_TRUE(putsInk(test::settledPath(*layer, split.document->model().page.drawableRect())))
+                    << layer->name() << " draws nothing";
         }
     }
 }
 
-/// Whether the layer of the fill alone that Move Fill would make of `layer` draws anything on `page`.
+/// Whether the layer of the fill alone that Move Fill would make of `layer` puts ink on `page`: a stroke longer than
+/// the dot of the lowered pen.
 bool fillLayerDraws(const LayerAttributes& layer, const DocumentProperties& page) {
     LayerAttributes fill = layer;
     fill.renderPart = LayerRenderPart::decoration;
@@ -179,11 +193,12 @@ bool fillLayerDraws(const LayerAttributes& layer, const DocumentProperties& page
     for (;; test::settle())
         if (const SharedPath path = alone.visiblePath(page.drawableRect(), page.pageRect().center());
             !alone.isWorking())
-            return !path->isEmpty();
+            return putsInk(*path);
 }
 
-// Move Fill is offered only where the fill draws ink, so that it never makes a blank layer: not for open strokes, nor
-// for the shares of a split that draw no stroke of the fill, also where the whole figure has some.
+// Move Fill is offered only where the fill draws ink that a pen puts on paper, so that it never makes a blank layer:
+// not for open strokes, nor where the fill's strokes are shorter than the pen's dot, nor for the shares of a split that
+// draw no stroke of the fill, also where the whole figure has some.
 TEST(LayerSplitSectionTest, MoveFillIsOfferedWhereTheFillDrawsInk) {
     using Split = std::function<bool(LayerSplitter&, const LayerPtr&)>;
     const RenderStyle stippled{
@@ -211,11 +226,37 @@ TEST(LayerSplitSectionTest, MoveFillIsOfferedWhereTheFillDrawsInk) {
         return s.splitIntoClasses(l, ringCount, std::nullopt);
     };
     const Split byCellArea = [](LayerSplitter& s, const LayerPtr& l) { return s.splitByCellArea(l, 0.5); };
+    const Split inTurn = [](LayerSplitter& s, const LayerPtr& l) { return s.splitIntoClasses(l, 2, std::nullopt); };
+    const Split byHalf = [](LayerSplitter& s, const LayerPtr& l) { return s.splitByPosition(l, 0.5); };
+    // A rose whose petals run over each other, where lines span next to nothing, and one through its own centre.
+    const LayerBody roseOverItself = LayerBody::preset(PatternKind::roseCurve, 7);
+    const LayerBody roseThroughCentre = LayerBody::preset(PatternKind::roseCurve, 1);
+    const RenderStyle hatched{.fill = FillStyle::parallelLines()};
+    LayerAttributes speck{.body = test::FixedPattern(test::rectanglePath({0, 0, 20, 20})).body(),
+                          .renderStyle = hatched};
+    speck.transform.scale = 0.001;
+    LayerAttributes square = speck;
+    square.transform.scale = 1;
+    // Fitted to the page, styled and fitted again, then baked small.
+    test::FixedPattern fittedSquare(test::rectanglePath({0, 0, 20, 20}));
+    fittedSquare.fits = true;
+    LayerAttributes bakedSpeck{.body = fittedSquare.body(), .renderStyle = hatched};
+    bakedSpeck.bakedShape.scale = 0.001;
+    LayerAttributes fitted = bakedSpeck;
+    fitted.bakedShape.scale = 0.5;
     const struct {
         std::string name;
         LayerAttributes layer;
         bool drawsFill;
     } cases[] = {
+        {"rose over itself", shareOf(roseOverItself, hatched, nullptr, 0), false},
+        {"every other petal of it", shareOf(roseOverItself, hatched, inTurn, 1), false},
+        {"half of it", shareOf(roseOverItself, hatched, byHalf, 0), false},
+        {"spiral through the centre", shareOf(roseThroughCentre, {.fill = FillStyle::spiral()}, nullptr, 0), false},
+        {"a square drawn as a speck", speck, false},
+        {"the square", square, true},
+        {"a fitted square baked to a speck", bakedSpeck, false},
+        {"the fitted square baked to half", fitted, true},
         {"tree", shareOf(LayerBody::preset(PatternKind::lSystem, 9), {.fill = FillStyle::stipple()}, nullptr, 0),
          false},
         {"fern trunk", shareOf(fern, stippled, byGeneration, 0), false},
@@ -251,6 +292,30 @@ TEST(LayerSplitSectionTest, MoveFillIsOfferedWhereTheFillDrawsInk) {
         // The split itself refuses what the section does not offer.
         EXPECT_EQ(LayerSplitter(*split.editor).moveFill(split.source), each.drawsFill);
     }
+}
+
+// Whether the fill draws ink is measured in the background once the section shows; pressing Move Fill takes that
+// answer instead of drawing the fill again on the main thread, and does nothing while it is not known.
+TEST(LayerSplitSectionTest, MoveFillTakesTheAnswerMeasuredInTheBackground) {
+    // A share of two squares, for which measuring draws the whole figure again.
+    test::FixedPattern squares(test::rectanglePath({0, 0, 20, 20}));
+    squares.path.addPath(test::rectanglePath({40, 0, 20, 20}));
+    squares.closedRegions = squares.path;
+    test::SplitDocument split({.name = "Squares",
+                               .body = squares.body(),
+                               .renderStyle = {.fill = FillStyle::parallelLines()},
+                               .interleaveSelection = LayerInterleaveSelection{.cycleLength = 2, .residue = 1}});
+    test::settledPath(*split.source, split.document->model().page.drawableRect());
+    LayerSplitSectionModel section(*split.editor, split.source, fixedSeed);
+    section.preview().appeared();
+    EXPECT_EQ(section.preview().measuredFillDrawsInk(), std::nullopt) << "measured in the background";
+    EXPECT_FALSE(section.perform(SplitAction::moveFill));
+    test::settle();
+    ASSERT_EQ(section.preview().measuredFillDrawsInk(), true);
+    const int runs = *squares.runs;
+    EXPECT_TRUE(section.perform(SplitAction::moveFill));
+    EXPECT_EQ(*squares.runs, runs) << "the figure was drawn again to measure the fill";
+    EXPECT_EQ(split.splitLayers().size(), 2u);
 }
 
 TEST(LayerSplitSectionTest, PatternAndTextLayersGetTheSection) {
