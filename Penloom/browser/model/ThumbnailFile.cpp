@@ -128,32 +128,56 @@ std::unique_ptr<platform::BitmapContext> inkedAt(std::span<const DrawableStroke>
 class HairlineField {
 public:
     explicit HairlineField(const platform::BitmapContext& widened)
-        : columns_(widened.width()), rows_(widened.height()), coverage_(count()), across_(count()) {
+        : columns_(widened.width()), rows_(widened.height()), stride_(columns_ + 2 * kPadding),
+          padded_(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(rows_ + 2 * kPadding)),
+          coverage_(padded_.data() + kPadding * stride_ + kPadding), across_(count()) {
         const auto* pixels = reinterpret_cast<const std::uint32_t*>(widened.pixels());
-        for (std::size_t i = 0; i < coverage_.size(); ++i)
-            coverage_[i] = static_cast<float>((pixels[i] >> 24) / 255.0);
-        // The structure tensor of the coverage's gradients, summed over the `kTensorReach` pixels around: its leading
-        // eigenvector lies across the lines, whichever side of a line a gradient is on.
-        std::vector<std::array<double, 3>> products(count());
         for (int y = 0; y < rows_; ++y)
+            for (int x = 0; x < columns_; ++x)
+                coverage_[y * stride_ + x] = static_cast<float>((pixels[index(x, y)] >> 24) / 255.0);
+        // The structure tensor of the coverage's gradients, summed over the `kTensorReach` pixels around: its leading
+        // eigenvector lies across the lines, whichever side of a line a gradient is on. Summed along the rows, then
+        // down the columns.
+        std::vector<std::array<double, 3>> products(count());
+        for (int y = 0; y < rows_; ++y) {
+            const float* above = coverage_ + (y - 1) * stride_;
+            const float* row = above + stride_;
+            const float* below = row + stride_;
             for (int x = 0; x < columns_; ++x) {
-                const double gx = (at(x + 1, y - 1) + 2 * at(x + 1, y) + at(x + 1, y + 1)) -
-                                  (at(x - 1, y - 1) + 2 * at(x - 1, y) + at(x - 1, y + 1));
-                const double gy = (at(x - 1, y + 1) + 2 * at(x, y + 1) + at(x + 1, y + 1)) -
-                                  (at(x - 1, y - 1) + 2 * at(x, y - 1) + at(x + 1, y - 1));
-                products[index(x, y)] = {gx * gx, gx * gy, gy * gy};
+                const double gx =
+                    (above[x + 1] + 2 * row[x + 1] + below[x + 1]) - (above[x - 1] + 2 * row[x - 1] + below[x - 1]);
+                const double gy =
+                    (below[x - 1] + 2 * below[x] + below[x + 1]) - (above[x - 1] + 2 * above[x] + above[x + 1]);
+                std::array<double, 3>& product = products.data()[index(x, y)];
+                product = {gx * gx, gx * gy, gy * gy};
             }
+        }
+        std::vector<std::array<double, 3>> rowSums(count());
+        for (int y = 0; y < rows_; ++y) {
+            const std::array<double, 3>* row = products.data() + index(0, y);
+            std::array<double, 3>* sums = rowSums.data() + index(0, y);
+            for (int x = 0; x < columns_; ++x)
+                for (int aroundX = std::max(x - kTensorReach, 0); aroundX <= std::min(x + kTensorReach, columns_ - 1);
+                     ++aroundX)
+                    for (std::size_t k = 0; k < 3; ++k)
+                        sums[x][k] += row[aroundX][k];
+        }
         for (int y = 0; y < rows_; ++y)
             for (int x = 0; x < columns_; ++x) {
                 std::array<double, 3> sum{};
                 for (int aroundY = std::max(y - kTensorReach, 0); aroundY <= std::min(y + kTensorReach, rows_ - 1);
-                     ++aroundY)
-                    for (int aroundX = std::max(x - kTensorReach, 0);
-                         aroundX <= std::min(x + kTensorReach, columns_ - 1); ++aroundX)
-                        for (std::size_t k = 0; k < 3; ++k)
-                            sum[k] += products[index(aroundX, aroundY)][k];
-                const double angle = std::atan2(2 * sum[1], sum[0] - sum[2]) / 2;
-                across_[index(x, y)] = {std::cos(angle), std::sin(angle)};
+                     ++aroundY) {
+                    const std::array<double, 3>& part = rowSums.data()[index(x, aroundY)];
+                    for (std::size_t k = 0; k < 3; ++k)
+                        sum[k] += part[k];
+                }
+                // The half angle of (a - c, 2 b), without the trigonometry.
+                const double twiceCos = sum[0] - sum[2];
+                const double twiceSin = 2 * sum[1];
+                const double length = std::hypot(twiceCos, twiceSin);
+                const double cosine = length > 0 ? twiceCos / length : 1;
+                across_.data()[index(x, y)] = {std::sqrt((1 + cosine) / 2),
+                                               std::copysign(std::sqrt((1 - cosine) / 2), twiceSin)};
             }
     }
 
@@ -162,15 +186,13 @@ public:
     [[nodiscard]] std::size_t index(int x, int y) const noexcept {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(x);
     }
-    /// The coverage of a pixel; none outside the picture.
-    [[nodiscard]] double at(int x, int y) const noexcept {
-        return x < 0 || y < 0 || x >= columns_ || y >= rows_ ? 0.0 : coverage_[index(x, y)];
-    }
+    /// The coverage of a pixel of the picture or of the blank border of `kPadding` pixels around it.
+    [[nodiscard]] double at(int x, int y) const noexcept { return coverage_[y * stride_ + x]; }
 
     /// The spacing of the lines at a pixel that one covers at least `kLineCoverage` of, in pixels: infinite for a lone
     /// line, 0 where lines lie closer than about two pixels.
     [[nodiscard]] double spacing(int x, int y) const {
-        const platform::Point across = across_[index(x, y)];
+        const platform::Point across = across_.data()[index(x, y)];
         std::array<double, 2> nearest{kInfinity, kInfinity};
         const auto found = [&nearest](double at) {
             if (std::abs(at) < std::abs(nearest[1])) {
@@ -213,8 +235,8 @@ public:
                 if (covered < kLineCoverage)
                     continue;
                 inLine = true;
-                const platform::Point beside = across_[index(std::min(static_cast<int>(point.x), columns_ - 1),
-                                                             std::min(static_cast<int>(point.y), rows_ - 1))];
+                const platform::Point beside = across_.data()[index(std::min(static_cast<int>(point.x), columns_ - 1),
+                                                                    std::min(static_cast<int>(point.y), rows_ - 1))];
                 counts = std::abs(across.x * beside.y - across.y * beside.x) <= kParallelSine;
                 // A line's edge is found half a pixel before its middle.
                 if (counts)
@@ -254,9 +276,14 @@ private:
         return (at(x, y) * (1 - u) + at(x + 1, y) * u) * (1 - v) + (at(x, y + 1) * (1 - u) + at(x + 1, y + 1) * u) * v;
     }
 
+    /// Enough for the gradients and for sampling between pixels up to the picture's edge.
+    static constexpr int kPadding = 2;
+
     int columns_;
     int rows_;
-    std::vector<float> coverage_;
+    int stride_;
+    std::vector<float> padded_;
+    float* coverage_;  ///< The first pixel of the picture in `padded_`.
     std::vector<platform::Point> across_;
 };
 
@@ -272,29 +299,36 @@ void showLoneHairlines(platform::BitmapContext& ink, const platform::BitmapConte
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < columns; ++x)
             if (field.at(x, y) >= kLineCoverage)
-                spacings[field.index(x, y)] = field.spacing(x, y);
+                spacings.data()[field.index(x, y)] = field.spacing(x, y);
     // The narrowest around each line pixel, then the widest of those: an opening, which keeps what is wider than a
-    // spot and the spacing of lone lines along their length.
-    const auto around = [&](const std::vector<double>& from, const auto& pick) {
+    // spot and the spacing of lone lines along their length. Each along the rows, then down the columns.
+    const auto around = [&](const std::vector<double>& from, const auto& pick, double none) {
+        std::vector<double> along(from.size());
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x) {
+                double picked = none;
+                for (int aroundX = std::max(x - kSpacingSpot / 2, 0);
+                     aroundX <= std::min(x + kSpacingSpot / 2, columns - 1); ++aroundX)
+                    if (const double spacing = from.data()[field.index(aroundX, y)]; spacing >= 0)
+                        picked = pick(picked, spacing);
+                along.data()[field.index(x, y)] = picked;
+            }
         std::vector<double> result = from;
         for (int y = 0; y < rows; ++y)
             for (int x = 0; x < columns; ++x) {
-                if (from[field.index(x, y)] < 0)
+                if (from.data()[field.index(x, y)] < 0)
                     continue;
-                double picked = from[field.index(x, y)];
+                double picked = none;
                 for (int aroundY = std::max(y - kSpacingSpot / 2, 0);
                      aroundY <= std::min(y + kSpacingSpot / 2, rows - 1); ++aroundY)
-                    for (int aroundX = std::max(x - kSpacingSpot / 2, 0);
-                         aroundX <= std::min(x + kSpacingSpot / 2, columns - 1); ++aroundX)
-                        if (const double spacing = from[field.index(aroundX, aroundY)]; spacing >= 0)
-                            picked = pick(picked, spacing);
-                result[field.index(x, y)] = picked;
+                    picked = pick(picked, along.data()[field.index(x, aroundY)]);
+                result.data()[field.index(x, y)] = picked;
             }
         return result;
     };
     const auto narrower = [](double a, double b) { return std::min(a, b); };
     const auto wider = [](double a, double b) { return std::max(a, b); };
-    spacings = around(around(spacings, narrower), wider);
+    spacings = around(around(spacings, narrower, std::numeric_limits<double>::infinity()), wider, -1.0);
     const auto* lines = reinterpret_cast<const std::uint32_t*>(widened.pixels());
     for (int y = 0; y < rows; ++y) {
         std::uint32_t* row = ink.rowPixels(y);
@@ -308,7 +342,7 @@ void showLoneHairlines(platform::BitmapContext& ink, const platform::BitmapConte
             double widest = 0;
             for (int aroundY = std::max(y - 1, 0); aroundY <= std::min(y + 1, rows - 1); ++aroundY)
                 for (int aroundX = std::max(x - 1, 0); aroundX <= std::min(x + 1, columns - 1); ++aroundX)
-                    widest = std::max(widest, spacings[field.index(aroundX, aroundY)]);
+                    widest = std::max(widest, spacings.data()[field.index(aroundX, aroundY)]);
             const std::uint32_t pixel = row[x];
             const double alpha = (pixel >> 24) / 255.0;
             const double allowance = kFieldTone * widest * std::max(1.0, widest / kFieldSpacing);
