@@ -164,6 +164,9 @@ public:
         }
         for (int y = 0; y < rows_; ++y)
             for (int x = 0; x < columns_; ++x) {
+                // Wanted only where some line lies.
+                if (!(coverage_[y * stride_ + x] > 0))
+                    continue;
                 std::array<double, 3> sum{};
                 for (int aroundY = std::max(y - kTensorReach, 0); aroundY <= std::min(y + kTensorReach, rows_ - 1);
                      ++aroundY) {
