@@ -53,7 +53,8 @@ constexpr double kFieldSpacing = 4;
 /// would show as one dark band.
 constexpr double kLineCoverage = 0.5;
 constexpr double kParallelSine = 0.75;
-/// Twice the spacing from which lines are shown as lone, the square root of kHairlineInk kFieldSpacing / kFieldTone.
+/// Twice the spacing from which lines are shown as lone, about 9 pixels: the root of kHairlineInk kFieldSpacing /
+/// kFieldTone.
 constexpr double kSpacingReach = 20;
 constexpr double kPairSpacing = 3;
 constexpr double kSpacingStep = 0.5;
