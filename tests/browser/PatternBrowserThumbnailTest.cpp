@@ -18,6 +18,7 @@ namespace {
 
 constexpr double kPageMM = 300;
 constexpr double kImageInset = 2;  // the image lies 2 points inside the thumbnail's square
+constexpr float kPaperLightness = 0.95F;
 
 /// Long thin lines that a careless shrink breaks up: axis-aligned ones off the pixel grid, diagonals, a circle.
 std::vector<Polyline> hairlines() {
@@ -48,8 +49,10 @@ QImage painted(PatternBrowserThumbnail& thumbnail, double ratio) {
     return image;
 }
 
-/// The longest run of samples along the polylines, every half device pixel, whose pixel is close to paper white. The
-/// flat ends, which cover only part of their last pixel, are left out.
+/// The longest run of samples along the polylines, every half device pixel, whose pixel and those beside it are all as
+/// light as paper: where lines lie a few pixels apart they are shown at the tone of their ink, a light grey in the
+/// smallest thumbnails, so what counts is that some ink is there. The flat ends, which cover only part of their last
+/// pixel, are left out.
 int longestBlankRun(const QImage& image, const std::vector<Polyline>& lines, int side, double ratio) {
     const double scale = (side - 2 * kImageInset) / kPageMM * ratio;
     const double offset = kImageInset * ratio;
@@ -74,7 +77,11 @@ int longestBlankRun(const QImage& image, const std::vector<Polyline>& lines, int
                     continue;
                 const int x = static_cast<int>(std::floor(offset + point.x * scale));
                 const int y = static_cast<int>(std::floor(offset + point.y * scale));
-                const bool blank = image.pixelColor(x, y).lightnessF() > 0.8;
+                float lightness = 1;
+                for (int aroundY = y - 1; aroundY <= y + 1; ++aroundY)
+                    for (int aroundX = x - 1; aroundX <= x + 1; ++aroundX)
+                        lightness = std::min(lightness, image.pixelColor(aroundX, aroundY).lightnessF());
+                const bool blank = lightness > kPaperLightness;
                 run = blank ? run + 1 : 0;
                 longest = std::max(longest, run);
             }
@@ -110,7 +117,7 @@ TEST(PatternBrowserThumbnailTest, EveryHairlineIsInkedAlongItsWholeLengthAtTheSh
         const double scale = (c.side - 2 * kImageInset) / kPageMM * c.ratio;
         for (const double place : {15.0, 285.0}) {
             const int pixel = static_cast<int>(kImageInset * c.ratio + place * scale);
-            EXPECT_GT(image.pixelColor(pixel, pixel).lightnessF(), 0.95) << place << " mm";
+            EXPECT_GT(image.pixelColor(pixel, pixel).lightnessF(), kPaperLightness) << place << " mm";
         }
     }
 }

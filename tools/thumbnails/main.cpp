@@ -9,8 +9,11 @@
 // area that ink covers. One line a preset goes to the standard output: kind, preset number from 1, the share of the
 // thumbnail's pixels that are at least 0.9 dark, its mean darkness, the mean covered share, the mean and the largest
 // difference of the two over blocks of 4 by 4 pixels, the share of pixels at least 0.9 covered, and the largest
-// difference over the blocks that ink covers at least a fifth of. The last line counts the presets whose thumbnails,
-// and whose drawings, are more than half solid.
+// difference over the blocks that ink covers at least a fifth of, then the largest difference over squares of 8 by 8
+// pixels, and over those of a field of lines: where the drawing's lines lie 4 pixels apart or closer, so that the
+// square and the squares around it hold the ink of two lines or more straight across each. The last lines count the
+// presets whose thumbnails, and whose drawings, are more than half solid, and those whose fields of lines differ by
+// more than 0.1 in some square.
 
 #include "Penloom/browser/model/ThumbnailFile.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
@@ -36,6 +39,9 @@ constexpr int kReferenceFineness = 8;
 constexpr int kGap = 6;
 constexpr int kBlock = 4;
 constexpr double kSolid = 0.9;
+constexpr int kToneSquare = 8;
+constexpr double kFieldLines = 2;
+constexpr double kFieldError = 0.1;
 
 struct Preset {
     PatternKind kind;
@@ -53,7 +59,43 @@ struct Measure {
     double meanBlockError = 0;
     double largestBlockError = 0;
     double largestDenseBlockError = 0;  ///< Over blocks that ink covers at least a fifth of.
+    double largestSquareError = 0;      ///< Over squares of `kToneSquare` pixels.
+    double largestFieldError = 0;       ///< Over those squares of a field of lines.
 };
+
+/// The mean of each square of `kToneSquare` pixels, row after row.
+std::vector<double> squareMeans(const std::vector<double>& values, int side) {
+    const int squares = side / kToneSquare;
+    std::vector<double> means(static_cast<std::size_t>(squares) * static_cast<std::size_t>(squares));
+    for (int y = 0; y < squares * kToneSquare; ++y)
+        for (int x = 0; x < squares * kToneSquare; ++x)
+            means[static_cast<std::size_t>(y / kToneSquare * squares + x / kToneSquare)] +=
+                values[static_cast<std::size_t>(y * side + x)] / (kToneSquare * kToneSquare);
+    return means;
+}
+
+/// The largest difference of the thumbnail from the covered share over all squares, and over those of a field.
+void measureSquares(Measure& result, int side) {
+    const std::vector<double> shown = squareMeans(result.thumbnail, side);
+    const std::vector<double> inked = squareMeans(result.covered, side);
+    const int squares = side / kToneSquare;
+    // One line straight across a square covers this share of it.
+    const double line = kPenMM * side / kPageMM / kToneSquare;
+    const auto inkAt = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= squares || y >= squares ? 0.0 : inked[static_cast<std::size_t>(y * squares + x)];
+    };
+    for (int y = 0; y < squares; ++y)
+        for (int x = 0; x < squares; ++x) {
+            const double error = std::abs(shown[static_cast<std::size_t>(y * squares + x)] - inkAt(x, y));
+            result.largestSquareError = std::max(result.largestSquareError, error);
+            double around = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    around += inkAt(x + dx, y + dy) / 9;
+            if (inkAt(x, y) >= kFieldLines * line && around >= kFieldLines * line)
+                result.largestFieldError = std::max(result.largestFieldError, error);
+        }
+}
 
 std::vector<double> darkness(const platform::BitmapContext& image) {
     std::vector<double> dark;
@@ -128,6 +170,7 @@ Measure measure(const Preset& preset, int side) {
             ++blocks;
         }
     result.meanBlockError /= std::max(blocks, 1);
+    measureSquares(result, side);
     return result;
 }
 
@@ -199,6 +242,8 @@ int main(int argc, char** argv) {
     std::size_t row = 0;
     int solidPresets = 0;
     int solidCovered = 0;
+    int fieldsOff = 0;
+    double largestFieldError = 0;
     for (std::size_t i = 0; i < presets.size(); ++i) {
         if (i > 0 && presets[i].column == 0)
             ++row;
@@ -212,13 +257,19 @@ int main(int argc, char** argv) {
             coveredSolid += share >= kSolid ? 1 : 0;
         solidPresets += m.solid > 0.5 ? 1 : 0;
         solidCovered += static_cast<double>(coveredSolid) > 0.5 * static_cast<double>(m.covered.size()) ? 1 : 0;
-        std::cout << fmt::format(
-            "{}\t{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\n", platform::caseName(presets[i].kind),
-            presets[i].number, m.solid, m.meanDark, m.meanCovered, m.meanBlockError, m.largestBlockError,
-            static_cast<double>(coveredSolid) / static_cast<double>(m.covered.size()), m.largestDenseBlockError);
+        fieldsOff += m.largestFieldError > kFieldError ? 1 : 0;
+        largestFieldError = std::max(largestFieldError, m.largestFieldError);
+        std::cout << fmt::format("{}\t{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\n",
+                                 platform::caseName(presets[i].kind), presets[i].number, m.solid, m.meanDark,
+                                 m.meanCovered, m.meanBlockError, m.largestBlockError,
+                                 static_cast<double>(coveredSolid) / static_cast<double>(m.covered.size()),
+                                 m.largestDenseBlockError, m.largestSquareError, m.largestFieldError);
     }
     std::cout << fmt::format("# {} of {} thumbnails more than half solid at {} pixels; {} drawings are\n", solidPresets,
                              presets.size(), side, solidCovered);
+    std::cout << fmt::format("# {} of {} thumbnails differ from a field of their lines by more than {} in some square; "
+                             "by {:.3f} at most\n",
+                             fieldsOff, presets.size(), kFieldError, largestFieldError);
     sheet.didWritePixels();
     platform::writeFileAtomically(argv[1], sheet.pngData());
 }

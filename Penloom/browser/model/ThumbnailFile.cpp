@@ -36,27 +36,39 @@ constexpr int kMostFineness = 16;
 constexpr int kMostFineSide = 2048;
 /// Hairlines, lines narrower than a pixel, are also inked a pixel wide at this grain, to tell where they lie.
 constexpr int kWidenedFineness = 2;
-/// A hairline apart from others is shown this dark where, a pixel wide, it would cover a pixel whole.
+/// A lone hairline is shown this dark where, a pixel wide, it would cover a pixel whole.
 constexpr double kHairlineInk = 0.85;
-/// How isolated a hairline is, where a pixel wide it covers at least `kLineCoverage` of a pixel, comes from how much
-/// blank paper lies around that pixel, as the larger of two measures, each with the blank share up to which a field
-/// of lines shows only its own ink and the share from which each line is shown at `kHairlineInk`, linearly between.
-/// Other pixels take the isolation of the most isolated such pixel beside them.
+/// Hairlines that lie side by side, s pixels apart, are shown at most `kFieldTone` darker than their ink for each pixel
+/// of s, and, from `kFieldSpacing` apart, where a square of 8 pixels holds fewer than two of them, as much more again
+/// as s is that far: so a field of lines gains no more than `kFieldTone` of tone and no pattern from how its lines
+/// cross the pixels, while lines about twice that far apart are shown as lone ones. Lines 4 pixels apart at 0.15 of ink
+/// are shown at 0.31.
+constexpr double kFieldTone = 0.04;
+constexpr double kFieldSpacing = 4;
+/// The spacing is measured where a hairline, a pixel wide, covers at least `kLineCoverage` of a pixel: across the line,
+/// to the nearest two lines beside it, on either side, that run within about 50 degrees of its direction, a sine of
+/// `kParallelSine` (lines that cross it more steeply are passed by), as the width of the three lines over the widened
+/// ink between their middles, a pixel a line. A line with fewer than two beside it within `kSpacingReach` pixels is
+/// lone, as are two lines side by side and a small circle, unless they lie within `kPairSpacing` pixels, where they
+/// would show as one dark band.
 constexpr double kLineCoverage = 0.5;
-/// First, rows of this many pixels to either side of the pixel, across, down and along both diagonals, each as blank
-/// as the fuller of its two sides; the second emptiest of the four counts, as across a line alone two of them are
-/// blank on both sides (at a crossing of two lines, both diagonals), at the corner of a field of lines only one. Each
-/// side is 0.75 blank beside lines 2.5 pixels apart, 0.5 beside lines 1.5 or 2 pixels apart, 0.25 beside lines 1.25
-/// pixels apart.
-constexpr int kRowReach = 2;
-constexpr double kCrowdedRow = 0.25;
-constexpr double kIsolatedRow = 0.6;
-/// Second, the fullest of the four squares this many pixels wide that have the pixel as a corner: where a few lines
-/// meet, as at the centre of a fan, each square holds blank paper between them, where at the edge of a field of lines
-/// one lies within it.
-constexpr int kCornerSquareSide = 9;
-constexpr double kCrowdedSquare = 0.35;
-constexpr double kIsolatedSquare = 0.6;
+constexpr double kParallelSine = 0.75;
+/// Twice the spacing from which lines are shown as lone, about 9 pixels: the root of kHairlineInk kFieldSpacing /
+/// kFieldTone.
+constexpr double kSpacingReach = 20;
+constexpr double kPairSpacing = 3;
+constexpr double kSpacingStep = 0.5;
+constexpr int kSpacingSteps = static_cast<int>(kSpacingReach / kSpacingStep);
+/// Across a line the widened ink falls below `kGapCoverage` before the next; where it does not within `kOwnLineReach`
+/// pixels, lines lie closer than about two pixels and are shown at their own ink, as though no space lay between.
+constexpr double kGapCoverage = 0.3;
+constexpr double kOwnLineReach = 2;
+/// The direction across the lines at a pixel is that of the gradients of their widened ink this many pixels around.
+constexpr int kTensorReach = 2;
+/// Spots of spacing narrower than a square of this many pixels take the spacing around them: where the lines of a
+/// field end or turn, as at a corner of their frame, their last pixels find none beside them, and at a crossing of
+/// lone lines a few pixels find the other line too close.
+constexpr int kSpacingSpot = 5;
 
 /// Grains per pixel for lines whose narrowest is `narrowest` pixels wide; at least two, so that lines about a pixel
 /// apart give an even tone rather than beat against the pixels.
@@ -113,105 +125,232 @@ std::unique_ptr<platform::BitmapContext> inkedAt(std::span<const DrawableStroke>
     return averaged(fine, fineness);
 }
 
-/// The isolation of each pixel of the widened hairlines where they cover `kLineCoverage` of it, from 0 in a field of
-/// lines to 1 for a line alone; 0 elsewhere.
-std::vector<double> hairlineIsolation(const platform::BitmapContext& widened) {
-    const int columns = widened.width();
-    const int rows = widened.height();
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(widened.pixels());
-    // The coverage with a border of blank paper wide enough for every row and square, and its sums over the
-    // rectangles from the border's corner: at (x, y) of the pixels left of x and above y.
-    constexpr int kBorder = std::max(kRowReach, kCornerSquareSide);
-    const int paddedColumns = columns + 2 * kBorder;
-    const auto at = [paddedColumns](int x, int y) {
-        return static_cast<std::size_t>(y + kBorder) * static_cast<std::size_t>(paddedColumns) +
-               static_cast<std::size_t>(x + kBorder);
-    };
-    std::vector<double> coverage(static_cast<std::size_t>(paddedColumns) *
-                                 static_cast<std::size_t>(rows + 2 * kBorder));
+/// The widened hairlines' coverage of each pixel, with the direction across the lines there.
+class HairlineField {
+public:
+    explicit HairlineField(const platform::BitmapContext& widened)
+        : columns_(widened.width()), rows_(widened.height()), stride_(columns_ + 2 * kPadding),
+          padded_(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(rows_ + 2 * kPadding)),
+          coverage_(padded_.data() + kPadding * stride_ + kPadding), across_(count()) {
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(widened.pixels());
+        for (int y = 0; y < rows_; ++y)
+            for (int x = 0; x < columns_; ++x)
+                coverage_[y * stride_ + x] = static_cast<float>((pixels[index(x, y)] >> 24) / 255.0);
+        // The structure tensor of the coverage's gradients, summed over the `kTensorReach` pixels around: its leading
+        // eigenvector lies across the lines, whichever side of a line a gradient is on. Summed along the rows, then
+        // down the columns.
+        std::vector<std::array<double, 3>> products(count());
+        for (int y = 0; y < rows_; ++y) {
+            const float* above = coverage_ + (y - 1) * stride_;
+            const float* row = above + stride_;
+            const float* below = row + stride_;
+            for (int x = 0; x < columns_; ++x) {
+                const double gx =
+                    (above[x + 1] + 2 * row[x + 1] + below[x + 1]) - (above[x - 1] + 2 * row[x - 1] + below[x - 1]);
+                const double gy =
+                    (below[x - 1] + 2 * below[x] + below[x + 1]) - (above[x - 1] + 2 * above[x] + above[x + 1]);
+                std::array<double, 3>& product = products.data()[index(x, y)];
+                product = {gx * gx, gx * gy, gy * gy};
+            }
+        }
+        std::vector<std::array<double, 3>> rowSums(count());
+        for (int y = 0; y < rows_; ++y) {
+            const std::array<double, 3>* row = products.data() + index(0, y);
+            std::array<double, 3>* sums = rowSums.data() + index(0, y);
+            for (int x = 0; x < columns_; ++x)
+                for (int aroundX = std::max(x - kTensorReach, 0); aroundX <= std::min(x + kTensorReach, columns_ - 1);
+                     ++aroundX)
+                    for (std::size_t k = 0; k < 3; ++k)
+                        sums[x][k] += row[aroundX][k];
+        }
+        for (int y = 0; y < rows_; ++y)
+            for (int x = 0; x < columns_; ++x) {
+                // Wanted only where some line lies.
+                if (!(coverage_[y * stride_ + x] > 0))
+                    continue;
+                std::array<double, 3> sum{};
+                for (int aroundY = std::max(y - kTensorReach, 0); aroundY <= std::min(y + kTensorReach, rows_ - 1);
+                     ++aroundY) {
+                    const std::array<double, 3>& part = rowSums.data()[index(x, aroundY)];
+                    for (std::size_t k = 0; k < 3; ++k)
+                        sum[k] += part[k];
+                }
+                // The half angle of (a - c, 2 b), without the trigonometry.
+                const double twiceCos = sum[0] - sum[2];
+                const double twiceSin = 2 * sum[1];
+                const double length = std::hypot(twiceCos, twiceSin);
+                const double cosine = length > 0 ? twiceCos / length : 1;
+                across_.data()[index(x, y)] = {std::sqrt((1 + cosine) / 2),
+                                               std::copysign(std::sqrt((1 - cosine) / 2), twiceSin)};
+            }
+    }
+
+    [[nodiscard]] int columns() const noexcept { return columns_; }
+    [[nodiscard]] int rows() const noexcept { return rows_; }
+    [[nodiscard]] std::size_t index(int x, int y) const noexcept {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(x);
+    }
+    /// The coverage of a pixel of the picture or of the blank border of `kPadding` pixels around it.
+    [[nodiscard]] double at(int x, int y) const noexcept { return coverage_[y * stride_ + x]; }
+
+    /// The spacing of the lines at a pixel that one covers at least `kLineCoverage` of, in pixels: infinite for a lone
+    /// line, 0 where lines lie closer than about two pixels.
+    [[nodiscard]] double spacing(int x, int y) const {
+        const platform::Point across = across_.data()[index(x, y)];
+        std::array<double, 2> nearest{kInfinity, kInfinity};
+        const auto found = [&nearest](double at) {
+            if (std::abs(at) < std::abs(nearest[1])) {
+                nearest[1] = at;
+                if (std::abs(nearest[1]) < std::abs(nearest[0]))
+                    std::swap(nearest[0], nearest[1]);
+            }
+        };
+        // On each side, the sum of the ink of the line and those alongside it, to each step across.
+        std::array<std::array<double, kSpacingSteps + 1>, 2> inked{};
+        std::array<int, 2> stepsTaken{};
+        for (const std::size_t sideIndex : {0U, 1U}) {
+            const double side = sideIndex == 0 ? 1.0 : -1.0;
+            const platform::Point step = across * (side * kSpacingStep);
+            platform::Point point{x + 0.5, y + 0.5};
+            // In the line's own ink first; a line beside it counts when it runs alongside.
+            bool inLine = true;
+            bool counts = true;
+            bool ownLine = true;
+            for (int taken = 1; taken <= kSpacingSteps; ++taken) {
+                const double distance = taken * kSpacingStep;
+                if (std::abs(nearest[1]) < distance)
+                    break;
+                point = point + step;
+                if (point.x < 0 || point.y < 0 || point.x > columns_ || point.y > rows_)
+                    break;
+                const double covered = sampled(point);
+                stepsTaken[sideIndex] = taken;
+                inked[sideIndex][static_cast<std::size_t>(taken)] =
+                    inked[sideIndex][static_cast<std::size_t>(taken) - 1] + (inLine && !counts ? 0 : covered);
+                if (inLine) {
+                    if (covered < kGapCoverage) {
+                        inLine = false;
+                        ownLine = false;
+                    } else if (ownLine && distance > kOwnLineReach) {
+                        return 0;
+                    }
+                    continue;
+                }
+                if (covered < kLineCoverage)
+                    continue;
+                inLine = true;
+                const platform::Point beside = across_.data()[index(std::min(static_cast<int>(point.x), columns_ - 1),
+                                                                    std::min(static_cast<int>(point.y), rows_ - 1))];
+                counts = std::abs(across.x * beside.y - across.y * beside.x) <= kParallelSine;
+                // A line's edge is found half a pixel before its middle.
+                if (counts)
+                    found(side * (distance + 0.5));
+            }
+        }
+        if (!std::isfinite(nearest[1])) {
+            if (!(std::abs(nearest[0]) <= kPairSpacing))
+                return kInfinity;
+            nearest[1] = 0;
+        }
+        // Across the lines, the widened ink, which is a pixel for each line: the pixels for each line.
+        const double ahead = std::max({0.0, nearest[0], nearest[1]});
+        const double behind = -std::min({0.0, nearest[0], nearest[1]});
+        const auto inkTo = [&](std::size_t sideIndex, double distance) {
+            const int steps = std::min(static_cast<int>(std::lround(distance / kSpacingStep)), stepsTaken[sideIndex]);
+            return inked[sideIndex][static_cast<std::size_t>(steps)];
+        };
+        const double ink = (at(x, y) + inkTo(0, ahead) + inkTo(1, behind)) * kSpacingStep;
+        return (ahead + behind) / std::max(ink, 1.0);
+    }
+
+private:
+    static constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+    [[nodiscard]] std::size_t count() const noexcept {
+        return static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+    }
+    /// Bilinear, between the pixels' centres.
+    [[nodiscard]] double sampled(platform::Point point) const noexcept {
+        const double fx = point.x - 0.5;
+        const double fy = point.y - 0.5;
+        const int x = static_cast<int>(std::floor(fx));
+        const int y = static_cast<int>(std::floor(fy));
+        const double u = fx - x;
+        const double v = fy - y;
+        return (at(x, y) * (1 - u) + at(x + 1, y) * u) * (1 - v) + (at(x, y + 1) * (1 - u) + at(x + 1, y + 1) * u) * v;
+    }
+
+    /// Enough for the gradients and for sampling between pixels up to the picture's edge.
+    static constexpr int kPadding = 2;
+
+    int columns_;
+    int rows_;
+    int stride_;
+    std::vector<float> padded_;
+    float* coverage_;  ///< The first pixel of the picture in `padded_`.
+    std::vector<platform::Point> across_;
+};
+
+/// Darkens the true ink where hairlines, inked a pixel wide in `widened`, lie: a lone line to `kHairlineInk` of its
+/// widened coverage, so that it stays a clear, unbroken line, lines side by side by no more than `kFieldTone` for each
+/// pixel between them, so that where they form a field it keeps its tone and gains no pattern of its own.
+void showLoneHairlines(platform::BitmapContext& ink, const platform::BitmapContext& widened) {
+    const HairlineField field(widened);
+    const int columns = field.columns();
+    const int rows = field.rows();
+    // None, below 0, where no line is measured.
+    std::vector<double> spacings(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), -1);
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < columns; ++x)
-            coverage[at(x, y)] = (pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) +
-                                         static_cast<std::size_t>(x)] >>
-                                  24) /
-                                 255.0;
-    std::vector<double> sums(coverage.size());
-    for (int y = 1 - kBorder; y < rows + kBorder; ++y)
-        for (int x = 1 - kBorder; x < columns + kBorder; ++x)
-            sums[at(x, y)] =
-                coverage[at(x - 1, y - 1)] + sums[at(x - 1, y)] + sums[at(x, y - 1)] - sums[at(x - 1, y - 1)];
-    const auto squareBlank = [&](int left, int top) {
-        const int right = left + kCornerSquareSide;
-        const int bottom = top + kCornerSquareSide;
-        const double inked =
-            sums[at(right, bottom)] - sums[at(left, bottom)] - sums[at(right, top)] + sums[at(left, top)];
-        return 1 - inked / (kCornerSquareSide * kCornerSquareSide);
-    };
-    const auto ramp = [](double blank, double crowded, double isolated) {
-        return std::clamp((blank - crowded) / (isolated - crowded), 0.0, 1.0);
-    };
-    constexpr std::array<std::array<int, 2>, 4> kRowSteps{{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
-    constexpr int kReach = kCornerSquareSide - 1;
-    std::vector<double> isolation(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < columns; ++x) {
-            const double* centre = coverage.data() + at(x, y);
-            if (!(*centre >= kLineCoverage))
-                continue;
-            double emptiest = 0;
-            double secondEmptiest = 0;
-            for (const auto [dx, dy] : kRowSteps) {
-                const std::ptrdiff_t step = std::ptrdiff_t{dy} * paddedColumns + dx;
-                double before = 0;
-                double after = 0;
-                for (int i = 1; i <= kRowReach; ++i) {
-                    before += centre[-i * step];
-                    after += centre[i * step];
-                }
-                const double blank = 1 - std::max(before, after) / kRowReach;
-                secondEmptiest = std::max(secondEmptiest, std::min(emptiest, blank));
-                emptiest = std::max(emptiest, blank);
+            if (field.at(x, y) >= kLineCoverage)
+                spacings.data()[field.index(x, y)] = field.spacing(x, y);
+    // The narrowest around each line pixel, then the widest of those: an opening, which keeps what is wider than a
+    // spot and the spacing of lone lines along their length. Each along the rows, then down the columns.
+    const auto around = [&](const std::vector<double>& from, const auto& pick, double none) {
+        std::vector<double> along(from.size());
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x) {
+                double picked = none;
+                for (int aroundX = std::max(x - kSpacingSpot / 2, 0);
+                     aroundX <= std::min(x + kSpacingSpot / 2, columns - 1); ++aroundX)
+                    if (const double spacing = from.data()[field.index(aroundX, y)]; spacing >= 0)
+                        picked = pick(picked, spacing);
+                along.data()[field.index(x, y)] = picked;
             }
-            double isolated = ramp(secondEmptiest, kCrowdedRow, kIsolatedRow);
-            if (isolated < 1) {
-                double fullest = 1;
-                for (const int left : {x - kReach, x})
-                    for (const int top : {y - kReach, y})
-                        fullest = std::min(fullest, squareBlank(left, top));
-                isolated = std::max(isolated, ramp(fullest, kCrowdedSquare, kIsolatedSquare));
+        std::vector<double> result = from;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x) {
+                if (from.data()[field.index(x, y)] < 0)
+                    continue;
+                double picked = none;
+                for (int aroundY = std::max(y - kSpacingSpot / 2, 0);
+                     aroundY <= std::min(y + kSpacingSpot / 2, rows - 1); ++aroundY)
+                    picked = pick(picked, along.data()[field.index(x, aroundY)]);
+                result.data()[field.index(x, y)] = picked;
             }
-            isolation[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)] =
-                isolated;
-        }
-    return isolation;
-}
-
-/// Darkens the true ink where hairlines, inked a pixel wide in `widened`, lie apart from others, to `kHairlineInk` of
-/// their widened coverage, so that a lone line stays a clear, unbroken line; where they crowd, the true ink is left.
-/// Each pixel takes the isolation of the most isolated one around it, so that a crossing of two lone lines and the
-/// pixels whose corner a lone line cuts stay dark.
-void showLoneHairlines(platform::BitmapContext& ink, const platform::BitmapContext& widened) {
-    const int columns = ink.width();
-    const int rows = ink.height();
-    const auto index = [columns](int x, int y) {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x);
+        return result;
     };
-    const std::vector<double> isolation = hairlineIsolation(widened);
+    const auto narrower = [](double a, double b) { return std::min(a, b); };
+    const auto wider = [](double a, double b) { return std::max(a, b); };
+    spacings = around(around(spacings, narrower, std::numeric_limits<double>::infinity()), wider, -1.0);
     const auto* lines = reinterpret_cast<const std::uint32_t*>(widened.pixels());
     for (int y = 0; y < rows; ++y) {
         std::uint32_t* row = ink.rowPixels(y);
         for (int x = 0; x < columns; ++x) {
-            const std::uint32_t line = lines[index(x, y)];
+            const std::uint32_t line = lines[field.index(x, y)];
             const double coverage = (line >> 24) / 255.0;
             if (!(coverage > 0))
                 continue;
-            double mostIsolated = 0;
+            // Pixels that a line covers less take the widest spacing of the line beside them, so that those whose
+            // corner a lone line cuts stay dark.
+            double widest = 0;
             for (int aroundY = std::max(y - 1, 0); aroundY <= std::min(y + 1, rows - 1); ++aroundY)
                 for (int aroundX = std::max(x - 1, 0); aroundX <= std::min(x + 1, columns - 1); ++aroundX)
-                    mostIsolated = std::max(mostIsolated, isolation[index(aroundX, aroundY)]);
+                    widest = std::max(widest, spacings.data()[field.index(aroundX, aroundY)]);
             const std::uint32_t pixel = row[x];
             const double alpha = (pixel >> 24) / 255.0;
-            const double wanted = kHairlineInk * coverage * mostIsolated;
+            const double allowance = kFieldTone * widest * std::max(1.0, widest / kFieldSpacing);
+            const double wanted = std::min(kHairlineInk, alpha / coverage + allowance) * coverage;
             if (!(wanted > alpha))
                 continue;
             // Topped up with the hairline's own colour.

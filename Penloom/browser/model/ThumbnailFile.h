@@ -45,9 +45,11 @@ public:
     /// A file's page fitted into a white square of `side` pixels, its strokes inked by the canvas's rasteriser, which
     /// draws every path whole however many points it has. Strokes are inked at their own width on a grain finer than
     /// the narrowest, then averaged, so that each pixel takes the share of it that ink covers: lines closer than a
-    /// pixel give the tone of their ink, and a moiré its bands. Hairlines, lines narrower than a pixel, that lie apart
-    /// from others are shown darker, as dark lines a pixel wide, so that a lone line finer than the picture's grain
-    /// stays one clear, unbroken line. None for a file that is missing or not a drawing.
+    /// pixel give the tone of their ink, and a moiré its bands. Hairlines, lines narrower than a pixel, are shown
+    /// darker, as lines a pixel wide: a lone one as a dark line, so that a line finer than the picture's grain stays
+    /// one clear, unbroken line, and lines side by side by no more than their spacing allows, so that where they form a
+    /// field it keeps its tone and shows no pattern that the drawing lacks. None for a file that is missing or not a
+    /// drawing.
     [[nodiscard]] static std::unique_ptr<platform::BitmapContext> picture(const std::filesystem::path& file, int side);
     /// The same of a file's text.
     [[nodiscard]] static std::unique_ptr<platform::BitmapContext> pictureOfData(std::string_view svg, int side);

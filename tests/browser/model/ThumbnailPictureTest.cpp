@@ -217,5 +217,104 @@ TEST(ThumbnailPictureTest, AMoireKeepsTheToneOfItsInkAndShowsItsBands) {
         }
 }
 
+/// The mean of each square of 8 by 8 pixels, row after row, of a picture's darkness or of covered shares.
+constexpr int kToneBlock = 8;
+std::vector<double> blockMeans(const std::vector<double>& values, int side) {
+    const int blocks = side / kToneBlock;
+    std::vector<double> means(static_cast<std::size_t>(blocks) * static_cast<std::size_t>(blocks));
+    for (int y = 0; y < blocks * kToneBlock; ++y)
+        for (int x = 0; x < blocks * kToneBlock; ++x)
+            means[static_cast<std::size_t>(y / kToneBlock * blocks + x / kToneBlock)] +=
+                values[static_cast<std::size_t>(y * side + x)] / (kToneBlock * kToneBlock);
+    return means;
+}
+
+std::vector<double> darknessOf(const platform::BitmapContext& image) {
+    std::vector<double> dark;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark.push_back(darkness(image, x, y));
+    return dark;
+}
+
+// Where a drawing's lines lie 4 pixels apart or closer, so that a square of 8 pixels and those around it hold the ink
+// of two lines or more across each, they form a field, and each square of the thumbnail has the tone of its ink within
+// 0.1, with no pattern that the drawing lacks: no dark frame of outer spokes in a radial moiré, no wedges or rosette in
+// a spiral of many turns. Lone lines around them stay dark. (Showing every hairline apart from its neighbours by two
+// pixels or more as a dark line gave the moirés' outer rings 0.25 to 0.35 where their ink is 0.07 to 0.10.)
+TEST(ThumbnailPictureTest, AFieldOfLinesHasTheToneOfItsInkInEverySquareAndLoneLinesStayDark) {
+    struct Case {
+        PatternKind kind;
+        std::size_t number;  ///< From 1, as the browser counts them.
+        int side;
+        bool loneLines;  ///< Drawn mostly with lines apart from others.
+    };
+    const Case cases[] = {
+        {PatternKind::moire, 3, 92, false},   {PatternKind::moire, 3, 184, false},
+        {PatternKind::moire, 7, 92, false},   {PatternKind::moire, 7, 184, false},
+        {PatternKind::spiral, 2, 103, false}, {PatternKind::spiral, 7, 206, false},
+        {PatternKind::knots, 6, 92, true},    {PatternKind::roseCurve, 4, 184, true},
+    };
+    for (const Case c : cases) {
+        SCOPED_TRACE(testing::Message() << platform::caseName(c.kind) << " " << c.number << " at " << c.side
+                                        << " pixels");
+        const auto& presets = PatternConfigCodingRegistry::presets(c.kind);
+        ASSERT_LE(c.number, presets.size());
+        const std::vector<Polyline> drawing = ThumbnailFile::drawing(*presets[c.number - 1]);
+        const auto picture = ThumbnailFile::pictureOfData(ThumbnailFile::svgDocument(drawing), c.side);
+        ASSERT_NE(picture, nullptr);
+        const std::vector<double> covered = coveredShares(drawing, c.side);
+        const std::vector<double> shown = blockMeans(darknessOf(*picture), c.side);
+        const std::vector<double> inked = blockMeans(covered, c.side);
+        // One line straight across a square covers this much of it.
+        const double line = kPenMM * c.side / kPageMM / kToneBlock;
+        const int blocks = c.side / kToneBlock;
+        const auto inkAt = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= blocks || y >= blocks ? 0.0 : inked[static_cast<std::size_t>(y * blocks + x)];
+        };
+        int fieldSquares = 0;
+        double largestError = 0;
+        for (int y = 0; y < blocks; ++y)
+            for (int x = 0; x < blocks; ++x) {
+                double around = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        around += inkAt(x + dx, y + dy) / 9;
+                if (inkAt(x, y) < 2 * line || around < 2 * line)
+                    continue;
+                ++fieldSquares;
+                largestError =
+                    std::max(largestError, std::abs(shown[static_cast<std::size_t>(y * blocks + x)] - inkAt(x, y)));
+            }
+        EXPECT_LT(largestError, 0.1) << "over " << fieldSquares << " squares of a field";
+        if (!c.loneLines)
+            continue;
+        // Each pixel of the drawing whose 15 by 15 pixels around hold the ink of no more than one line across,
+        // diagonal or bent, lies beside a clear dark pixel.
+        int lonePixels = 0;
+        double faintest = 1;
+        constexpr int kLoneReach = 7;
+        for (int y = kLoneReach; y < c.side - kLoneReach; ++y)
+            for (int x = kLoneReach; x < c.side - kLoneReach; ++x) {
+                if (!(covered[static_cast<std::size_t>(y * c.side + x)] > 0.5 * line * kToneBlock))
+                    continue;
+                double around = 0;
+                double darkest = 0;
+                for (int aroundY = y - kLoneReach; aroundY <= y + kLoneReach; ++aroundY)
+                    for (int aroundX = x - kLoneReach; aroundX <= x + kLoneReach; ++aroundX) {
+                        around += covered[static_cast<std::size_t>(aroundY * c.side + aroundX)];
+                        if (std::abs(aroundX - x) <= 1 && std::abs(aroundY - y) <= 1)
+                            darkest = std::max(darkest, darkness(*picture, aroundX, aroundY));
+                    }
+                if (around > 1.5 * (2 * kLoneReach + 1) * line * kToneBlock)
+                    continue;
+                ++lonePixels;
+                faintest = std::min(faintest, darkest);
+            }
+        EXPECT_GT(lonePixels, c.side);
+        EXPECT_GT(faintest, 0.45) << "beside " << lonePixels << " pixels of lone lines";
+    }
+}
+
 }  // namespace
 }  // namespace penloom
