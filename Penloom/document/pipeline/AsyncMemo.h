@@ -3,6 +3,7 @@
 #include "platform/system/MainQueue.h"
 #include "platform/system/Signal.h"
 #include "platform/system/TaskPool.h"
+#include "platform/system/Timer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +27,11 @@ enum class MemoChange {
 /// computation, the newest key's last. Only a computation started just after the last delivery is given up for a newer
 /// key, whose output then comes sooner than after waiting, and at most a quarter of a computation (and never more than
 /// `kReplaceWindow`) later than that computation's would have.
+///
+/// Once the newest key has stayed the newest for `kRestWait`, the series of keys has come to rest and only that key's
+/// output matters: `isCatchingUp` says so until it is delivered, so that other work on what it replaces may make way,
+/// and a key that waits is started at once in place of the computation in flight, unless that is about to deliver or
+/// was itself started so. The newest key's output then comes at most `kRestWait` and a half after a computation.
 template <std::equality_comparable Key, std::default_initializable Output>
 class AsyncMemo {
 public:
@@ -38,6 +44,9 @@ public:
     /// most the computation that its first motions start. The gap between two outputs stays within one computation
     /// and this.
     static constexpr std::chrono::milliseconds kReplaceWindow{4};
+    /// How long the newest key must stay the newest for the keys to be at rest: longer than the time between two
+    /// motions of a pointer, short beside the 16 ms that a frame may take beyond a computation.
+    static constexpr std::chrono::milliseconds kRestWait{10};
 
     /// Emitted once the change is complete, so a handler may use or destroy the memo.
     platform::Signal<MemoChange> changed;
@@ -62,31 +71,40 @@ public:
     /// the computation in flight has only just started, which it then replaces; otherwise once that computation has
     /// delivered, in place of any key that waits. Nothing waits when `key` is the one in flight.
     void request(Key key, Compute compute) {
-        if (task_ && task_->key == key) {
+        const bool isInFlight = task_ && task_->key == key;
+        if (isInFlight && !next_)
+            return;
+        if (!isInFlight && !(task_ && platform::Clock::now() - awaitedSince_ > replaceWindow())) {
+            restart(std::move(key), std::move(compute));
+            return;
+        }
+        if (isInFlight)
             next_.reset();
-            return;
-        }
-        if (task_ && platform::Clock::now() - awaitedSince_ > replaceWindow()) {
+        else
             next_.emplace(Next{std::move(key), std::move(compute)});
-            return;
-        }
-        restart(std::move(key), std::move(compute));
+        const bool wasCatchingUp = isCatchingUp();
+        awaitRest();
+        if (wasCatchingUp)
+            changed.emit(MemoChange::working);
     }
 
     /// Starts computing `key` at once, in place of whatever is in flight or waits.
     void restart(Key key, Compute compute) {
         next_.reset();
+        const bool wasCatchingUp = isCatchingUp();
         const bool wasWorking = abandonTask();
         if (!wasWorking)
             awaitedSince_ = platform::Clock::now();
         start(std::move(key), std::move(compute));
-        if (!wasWorking)
+        awaitRest();
+        if (!wasWorking || wasCatchingUp)
             changed.emit(MemoChange::working);
     }
 
     /// Gives up the computation in flight and the key that waits, and keeps the output.
     void cancel() {
         next_.reset();
+        restTimer_.stop();
         if (abandonTask())
             changed.emit(MemoChange::working);
     }
@@ -94,6 +112,7 @@ public:
     /// Gives up the computation in flight and the key that waits, and forgets the output.
     void reset() {
         next_.reset();
+        restTimer_.stop();
         abandonTask();
         deliveredKey_.reset();
         output_.reset();
@@ -107,11 +126,17 @@ public:
     [[nodiscard]] const std::optional<Key>& deliveredKey() const noexcept { return deliveredKey_; }
     /// Whether a computation is in flight.
     [[nodiscard]] bool isWorking() const noexcept { return task_.has_value(); }
+    /// Whether the keys have come to rest and the newest is being computed, or waits to be: what it replaces will not
+    /// be shown for long.
+    [[nodiscard]] bool isCatchingUp() const noexcept { return isAtRest_ && task_.has_value(); }
+    /// The key that waits, or else the one in flight; null when the memo is not working.
+    [[nodiscard]] const Key* newestKey() const noexcept { return next_ ? &next_->key : task_ ? &task_->key : nullptr; }
 
 private:
     struct Task {
         Key key;
         platform::CancellationToken token;
+        bool replacedOne = false;  ///< Started at rest in place of a computation in flight.
     };
     struct Next {
         Key key;
@@ -153,6 +178,30 @@ private:
         });
     }
 
+    /// Looks again once the newest key has stayed the newest for `kRestWait`.
+    void awaitRest() {
+        isAtRest_ = false;
+        restTimer_.start(kRestWait, [this] { settle(); });
+    }
+
+    /// The keys are at rest: the newest alone matters.
+    void settle() {
+        isAtRest_ = true;
+        if (!task_)
+            return;
+        // Going on costs the newest key what is left of the computation in flight, and starting afresh costs
+        // nothing but an output that nobody wants now; only a computation that is about to deliver stays.
+        const bool isAboutToDeliver =
+            lastDuration_ && startedAt_ + *lastDuration_ - platform::Clock::now() <= kRestWait / 2;
+        if (next_ && !task_->replacedOne && !isAboutToDeliver) {
+            Next next = std::move(*std::exchange(next_, std::nullopt));
+            abandonTask();
+            start(std::move(next.key), std::move(next.compute));
+            task_->replacedOne = true;
+        }
+        changed.emit(MemoChange::working);
+    }
+
     void deliver(SharedOutput output) {
         output_ = std::move(output);
         deliveredKey_ = std::move(task_->key);
@@ -179,6 +228,9 @@ private:
     std::optional<Key> deliveredKey_;
     std::optional<Task> task_;
     std::optional<Next> next_;
+    /// Whether the newest key has stayed the newest for `kRestWait`.
+    bool isAtRest_ = false;
+    platform::Timer restTimer_;
     /// When the wait for the next output began: at the last delivery, or when the memo started working.
     platform::Clock::TimePoint awaitedSince_;
     platform::Clock::TimePoint startedAt_;  ///< Of the computation in flight.

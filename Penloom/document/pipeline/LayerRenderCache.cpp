@@ -66,6 +66,10 @@ bool LayerRenderCache::isWorking() const noexcept {
     return enginePathMemo_.isWorking() || renderStyleMemo_.isWorking() || splitPreviewMemo_.isWorking();
 }
 
+bool LayerRenderCache::isCatchingUp() const noexcept {
+    return enginePathMemo_.isCatchingUp() || renderStyleMemo_.isCatchingUp() || splitPreviewMemo_.isCatchingUp();
+}
+
 void LayerRenderCache::cancel() {
     enginePathMemo_.cancel();
     renderStyleMemo_.cancel();
