@@ -181,11 +181,21 @@ private:
     /// Looks again once the newest key has stayed the newest for `kRestWait`.
     void awaitRest() {
         isAtRest_ = false;
-        restTimer_.start(kRestWait, [this] { settle(); });
+        awaitRest(kRestWait);
     }
 
-    /// The keys are at rest: the newest alone matters.
+    void awaitRest(platform::Clock::Duration wait) {
+        restDue_ = platform::Clock::now() + wait;
+        restTimer_.start(wait, [this] { settle(); });
+    }
+
+    /// The keys are at rest: the newest alone matters. A timer that comes late tells of a busy main thread, whose
+    /// input, a newer key maybe, may still wait; it looks again shortly after that input.
     void settle() {
+        if (const platform::Clock::Duration late = kRestWait / 4; platform::Clock::now() > restDue_ + late) {
+            awaitRest(late);
+            return;
+        }
         isAtRest_ = true;
         if (!task_)
             return;
@@ -231,6 +241,7 @@ private:
     /// Whether the newest key has stayed the newest for `kRestWait`.
     bool isAtRest_ = false;
     platform::Timer restTimer_;
+    platform::Clock::TimePoint restDue_;  ///< When `restTimer_` is due.
     /// When the wait for the next output began: at the last delivery, or when the memo started working.
     platform::Clock::TimePoint awaitedSince_;
     platform::Clock::TimePoint startedAt_;  ///< Of the computation in flight.

@@ -319,6 +319,25 @@ TEST_F(AsyncMemoTest, OnceTheKeysRestTheNewestReplacesAComputationThatIsNotAbout
     }
 }
 
+// The main thread may have been too busy to hear of a newer key in time.
+TEST_F(AsyncMemoTest, KeysAreNotAtRestWhenTheMainThreadComesLate) {
+    const auto gate = std::make_shared<test::EngineGate>();
+    const auto compute = [gate](int key, const CancellationToken& cancellation) {
+        gate->pass(cancellation);
+        return std::to_string(key);
+    };
+    memo->value(1, compute);
+    passTime(Memo::kRestWait * 3);
+    platform::MainQueue::drain();
+    EXPECT_FALSE(memo->isCatchingUp()) << "a late timer";
+    memo->value(2, compute);
+    test::advanceTime(Memo::kRestWait);
+    EXPECT_TRUE(memo->isCatchingUp()) << "a timer on time";
+    gate->open();
+    test::settle();
+    EXPECT_THAT(memo->output(), Pointee(std::string("2")));
+}
+
 TEST_F(AsyncMemoTest, AComputationThatThrowsIsLoggedAndEndsWithAnEmptyOutput) {
     const test::LogCapture log;
     memo->request(1, [](int, const CancellationToken&) -> std::string { throw std::runtime_error("no memory left"); });
