@@ -143,7 +143,7 @@ void StrokePictureCache::memoDidChange(MemoChange change) {
         else if (!latestHasSurround_)
             surroundTimer_.start(kSurroundDelay, [this] { addSurround(); });
         changed.emit();
-    } else {
+    } else if (change == MemoChange::working) {
         workingChanged.emit();
     }
 }

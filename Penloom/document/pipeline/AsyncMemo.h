@@ -15,8 +15,9 @@ namespace penloom {
 
 /// What has happened to an `AsyncMemo`.
 enum class MemoChange {
-    working,  ///< It has started or stopped working and holds the same output.
-    output    ///< An output was delivered or forgotten; `isWorking` tells whether a newer key is on its way.
+    working,     ///< It has started or stopped working and holds the same output.
+    output,      ///< An output was delivered or forgotten; `isWorking` tells whether a newer key is on its way.
+    catchingUp,  ///< Only `isCatchingUp` has changed.
 };
 
 /// The keyed cache of one background computation. A read never waits: it gives the output delivered last and, for a
@@ -85,7 +86,7 @@ public:
         const bool wasCatchingUp = isCatchingUp();
         awaitRest();
         if (wasCatchingUp)
-            changed.emit(MemoChange::working);
+            changed.emit(MemoChange::catchingUp);
     }
 
     /// Starts computing `key` at once, in place of whatever is in flight or waits.
@@ -97,8 +98,10 @@ public:
             awaitedSince_ = platform::Clock::now();
         start(std::move(key), std::move(compute));
         awaitRest();
-        if (!wasWorking || wasCatchingUp)
+        if (!wasWorking)
             changed.emit(MemoChange::working);
+        else if (wasCatchingUp)
+            changed.emit(MemoChange::catchingUp);
     }
 
     /// Gives up the computation in flight and the key that waits, and keeps the output.
@@ -129,8 +132,6 @@ public:
     /// Whether the keys have come to rest and the newest is being computed, or waits to be: what it replaces will not
     /// be shown for long.
     [[nodiscard]] bool isCatchingUp() const noexcept { return isAtRest_ && task_.has_value(); }
-    /// The key that waits, or else the one in flight; null when the memo is not working.
-    [[nodiscard]] const Key* newestKey() const noexcept { return next_ ? &next_->key : task_ ? &task_->key : nullptr; }
 
 private:
     struct Task {
@@ -209,7 +210,7 @@ private:
             start(std::move(next.key), std::move(next.compute));
             task_->replacedOne = true;
         }
-        changed.emit(MemoChange::working);
+        changed.emit(MemoChange::catchingUp);
     }
 
     void deliver(SharedOutput output) {
