@@ -33,6 +33,7 @@ enum class MemoChange {
 /// output matters: `isCatchingUp` says so until it is delivered, so that other work on what it replaces may make way,
 /// and a key that waits is started at once in place of the computation in flight, unless that is about to deliver or
 /// was itself started so. The newest key's output then comes at most `kRestWait` and a half after a computation.
+/// The rest is taken only once the main thread has looked at its input after `kRestWait`, a millisecond later.
 template <std::equality_comparable Key, std::default_initializable Output>
 class AsyncMemo {
 public:
@@ -182,6 +183,7 @@ private:
     /// Looks again once the newest key has stayed the newest for `kRestWait`.
     void awaitRest() {
         isAtRest_ = false;
+        isConfirmingRest_ = false;
         awaitRest(kRestWait);
     }
 
@@ -190,11 +192,13 @@ private:
         restTimer_.start(wait, [this] { settle(); });
     }
 
-    /// The keys are at rest: the newest alone matters. A timer that comes late tells of a busy main thread, whose
-    /// input, a newer key maybe, may still wait; it looks again shortly after that input.
+    /// The keys are at rest: the newest alone matters. Input that came while the main thread was busy, a newer key
+    /// maybe, may wait behind the timer, so the rest is looked at once more shortly after, and again while the looks
+    /// come late.
     void settle() {
-        if (const platform::Clock::Duration late = kRestWait / 4; platform::Clock::now() > restDue_ + late) {
-            awaitRest(late);
+        constexpr platform::Clock::Duration kLate = kRestWait / 4;
+        if (!std::exchange(isConfirmingRest_, true) || platform::Clock::now() > restDue_ + kLate) {
+            awaitRest(std::chrono::milliseconds(1));
             return;
         }
         isAtRest_ = true;
@@ -241,6 +245,7 @@ private:
     std::optional<Next> next_;
     /// Whether the newest key has stayed the newest for `kRestWait`.
     bool isAtRest_ = false;
+    bool isConfirmingRest_ = false;  ///< The rest timer has come once since the newest key.
     platform::Timer restTimer_;
     platform::Clock::TimePoint restDue_;  ///< When `restTimer_` is due.
     /// When the wait for the next output began: at the last delivery, or when the memo started working.

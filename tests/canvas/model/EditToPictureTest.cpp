@@ -139,7 +139,7 @@ TEST_F(EditToPictureTest, EditsFasterThanTheDrawingShowPicturesAlongTheWayAndThe
         EXPECT_EQ(shown.back().second, last) << "the last edit is drawn at the end";
         // Once the edits rest, the computation in flight makes way for the last one unless it is about to deliver.
         const Clock::Duration restWait = AsyncMemo<int, int>::kRestWait;
-        EXPECT_LE(shown.back().first - lastEdit, c.drawing + restWait * 3 / 2) << "the last edit's picture";
+        EXPECT_LE(shown.back().first - lastEdit, c.drawing + restWait * 3 / 2 + 1ms) << "the last edit's picture";
         EXPECT_EQ(shownValue(pictures.latest()), last);
         EXPECT_TRUE(std::ranges::is_sorted(shown, {}, &std::pair<Clock::Duration, int>::second))
             << "no older value is shown after a newer one";
@@ -279,7 +279,7 @@ TEST(OneProcessorEditToPictureTest, OnceTheDragRestsTheLastValuesPictureComesFir
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.back().value, c.last);
         EXPECT_LE(shown.back().time - lastEdit, drawing + frame) << "the last value after the last edit";
-        const Clock::TimePoint rest = lastEdit + AsyncMemo<int, int>::kRestWait;
+        const Clock::TimePoint rest = lastEdit + AsyncMemo<int, int>::kRestWait + 1ms;
         for (const auto& [time, value] : shown)
             EXPECT_FALSE(time > rest && value != c.last)
                 << "the picture of " << value << " came " << (time - lastEdit) / 1ms << " ms after the last edit";

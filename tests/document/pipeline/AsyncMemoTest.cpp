@@ -267,11 +267,12 @@ TEST_F(AsyncMemoTest, OnceTheKeysRestTheNewestReplacesAComputationThatIsNotAbout
         bool replaces;
     };
     const Clock::Duration rest = Memo::kRestWait;
+    const Clock::Duration taken = rest + 1ms;  // Once the main thread has looked at its input after the wait.
     const Case cases[] = {
-        {std::nullopt, 5ms, true},            // Nothing tells how long it takes.
-        {40ms, 5ms, true},                    // 25 ms left at the rest,
-        {5ms + rest + rest / 2, 5ms, false},  // and a half of the rest wait left: about to deliver.
-        {6ms + rest + rest / 2, 5ms, true},
+        {std::nullopt, 5ms, true},             // Nothing tells how long it takes.
+        {40ms, 5ms, true},                     // 24 ms left at the rest,
+        {5ms + taken + rest / 2, 5ms, false},  // and a half of the rest wait left: about to deliver.
+        {6ms + taken + rest / 2, 5ms, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.before ? *c.before / 1ms : -1) << " ms before, " << c.asked / 1ms
@@ -300,15 +301,16 @@ TEST_F(AsyncMemoTest, OnceTheKeysRestTheNewestReplacesAComputationThatIsNotAbout
         arrives();
         test::advanceTime(c.asked);
         resting.value(3, compute);
-        test::advanceTime(rest - 1ms);
+        test::advanceTime(rest);
         EXPECT_FALSE(resting.isCatchingUp()) << "the keys may go on";
-        test::advanceTime(1ms);
+        test::advanceTime(taken - rest);
         EXPECT_TRUE(resting.isCatchingUp());
         if (c.replaces) {
             // What starts at rest stays, when a newer key comes and rests in its turn.
             test::advanceTime(5ms);
             resting.value(4, compute);
-            test::advanceTime(rest);
+            test::advanceTime(taken);
+            EXPECT_TRUE(resting.isCatchingUp());
         }
         gate->open();
         ASSERT_TRUE(test::runUntil([&] { return !resting.isWorking(); }));
@@ -331,8 +333,8 @@ TEST_F(AsyncMemoTest, KeysAreNotAtRestWhenTheMainThreadComesLate) {
     platform::MainQueue::drain();
     EXPECT_FALSE(memo->isCatchingUp()) << "a late timer";
     memo->value(2, compute);
-    test::advanceTime(Memo::kRestWait);
-    EXPECT_TRUE(memo->isCatchingUp()) << "a timer on time";
+    test::advanceTime(Memo::kRestWait + 1ms);
+    EXPECT_TRUE(memo->isCatchingUp()) << "timers on time";
     gate->open();
     test::settle();
     EXPECT_THAT(memo->output(), Pointee(std::string("2")));
