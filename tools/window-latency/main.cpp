@@ -24,9 +24,10 @@
 // Each run starts from the page fitted to the window (Ctrl+0). It first turns the wheel notch by notch, waiting for
 // the screen to rest after each, which gives the sharp picture of every zoom and, in the first frame after the notch,
 // the picture of the zoom before stretched by one notch; then it turns the wheel at the interval and tells which of
-// the frames shown are sharp: drawn for the zoom shown or for the one a notch before, rather than an earlier picture
-// stretched further. It prints how many came while the wheel turned, the largest gap between them (from the first
-// notch to the end of the notches), the first, and when the last zoom's sharp picture came after the last notch.
+// the frames shown are sharp: drawn while the wheel turns, for the zoom shown or for the one a notch before, rather
+// than an earlier picture stretched further. It prints how many came while the wheel turned, the largest gap between
+// them (from the first notch to the end of the notches), the first, and when the last zoom's sharp picture came after
+// the last notch.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -395,7 +396,8 @@ void timeWheel(Display* display, ScreenRect& screen, const Options& options) {
             while (std::memcmp(screen.read(), shown.data(), shown.size()) == 0 && Clock::now() < giveUp)
                 std::this_thread::sleep_for(std::chrono::microseconds(options.pollMicroseconds));
             std::memcpy(shown.data(), screen.read(), shown.size());
-            sharp.push_back(shown);  // The zoom before, stretched by a notch.
+            if (notch > 0)
+                sharp.push_back(shown);  // The zoom before, stretched by a notch; at the first, the page at rest.
             rest(screen, shown, options);
             sharp.push_back(shown);
         }
