@@ -183,8 +183,12 @@ void PenloomCanvas::preparePictures() {
     // Asking for pictures can start work whose signals come back here.
     const QScopedValueRollback preparing(isPreparingPictures_, true);
     const CanvasGeometry geometry = pageGeometry();
-    if (geometry.scale() > 0 && std::isfinite(geometry.scale()))
-        pictures_.prepare(strokeView(scene_.strokes(), geometry, devicePixelRatioF()), geometry.pageSize);
+    if (!(geometry.scale() > 0 && std::isfinite(geometry.scale())))
+        return;
+    const SharedStrokes strokes = scene_.strokes();
+    // A layer that computes the last value of a drag has the processors to itself.
+    pictures_.holdNewStrokes(scene_.isCatchingUpAnyLayer());
+    pictures_.prepare(strokeView(strokes, geometry, devicePixelRatioF()), geometry.pageSize);
 }
 
 }  // namespace penloom

@@ -86,7 +86,7 @@ void sliderStepToPixels(benchmark::State& state, const bench::SliderDrag& drag, 
 
         DocumentEditor editor(document, nullptr);
         std::unique_ptr<PatternConfig> config = preset->clone();
-        bench::DragValues values(drag, drag.field.read(*config));
+        bench::DragValues values(drag, *config);
         for (int index = 0; index < kPixelSteps; ++index) {
             drag.field.write(*config, values.next());
             watch.painted = false;
@@ -119,8 +119,7 @@ void sliderStepToPixels(benchmark::State& state, const bench::SliderDrag& drag, 
 // new document of the kind shows ("FirstPreset").
 const bool registeredPixelSteps = [] {
     for (const auto& [preset, presetSuffix] : {std::pair<std::size_t, const char*>{1, ""}, {0, "FirstPreset"}})
-        for (const auto& [windowSuffix, window] :
-             {std::pair{"", kWindow}, std::pair{"FullScreen", kFullScreenWindow}})
+        for (const auto& [windowSuffix, window] : {std::pair{"", kWindow}, std::pair{"FullScreen", kFullScreenWindow}})
             bench::registerEachDrag("sliderStepToPixels", std::string(windowSuffix) + presetSuffix,
                                     [window, preset](benchmark::State& state, const bench::SliderDrag& drag) {
                                         sliderStepToPixels(state, drag, window, preset);

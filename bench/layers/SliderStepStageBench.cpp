@@ -44,7 +44,7 @@ void sliderStepStage(benchmark::State& state, const bench::SliderDrag& drag) {
         };
         SharedPath shown = settle();
         std::unique_ptr<PatternConfig> config = preset->clone();
-        bench::DragValues values(drag, drag.field.read(*config));
+        bench::DragValues values(drag, *config);
         for (int index = 0; index < kStageSteps; ++index) {
             drag.field.write(*config, values.next());
             const auto start = Clock::now();

@@ -44,7 +44,7 @@ SliderField formulaField(Value Config::*field) {
         }};
 }
 
-/// A slider of preset 1 of a kind, dragged with its arrow keys as in the window: `before` presses against
+/// A slider of a preset of a kind, dragged with its arrow keys as in the window: `before` presses against
 /// `direction` first, then ten presses along it and ten back, again and again.
 struct SliderDrag {
     const char* name;
@@ -53,8 +53,18 @@ struct SliderDrag {
     platform::ClosedRange<double> range;  ///< The slider's, as the inspector's row has it.
     int decimals;                         ///< That the value keeps; 0 for whole numbers.
     int direction = 1;                    ///< Of the first presses of the drag.
-    int before = 0;
+    /// How many presses the drag makes against `direction` first, from a preset: so many that every press changes
+    /// the picture.
+    std::function<int(const PatternConfig&)> before = [](const PatternConfig&) { return 0; };
 };
+
+/// Up to four presses above a guilloche's lines, but never past the last line that the earlier ones do not retrace:
+/// one line more than 360° / Phase Shift draws the first again.
+inline int linesBelowTheFullTurn(const PatternConfig& config) {
+    const auto& guilloche = static_cast<const GuillocheConfig&>(config);
+    const auto fullTurn = static_cast<int>(std::floor(360 / guilloche.phaseShift + 1e-9));
+    return std::clamp(fullTurn - guilloche.lineCount, 0, 4);
+}
 
 /// The values that the arrow keys give a slider in a drag, press by press: each press moves the slider by its key
 /// step, the value written is the position's value rounded as the row rounds it, and the slider then shows that value.
@@ -62,11 +72,11 @@ class DragValues {
 public:
     static constexpr int kPressesEachWay = 10;
 
-    DragValues(const SliderDrag& drag, double start)
+    DragValues(const SliderDrag& drag, const PatternConfig& start)
         : range_(drag.range), decimals_(drag.decimals),
           step_(sliderKeySteps(drag.range, std::pow(10.0, -drag.decimals)).single),
-          position_(sliderPosition(drag.range, start)), direction_(drag.direction) {
-        for (int count = 0; count < drag.before; ++count)
+          position_(sliderPosition(drag.range, drag.field.read(start))), direction_(drag.direction) {
+        for (int count = drag.before(start); count > 0; --count)
             press(-direction_);
     }
 
@@ -94,11 +104,18 @@ private:
     int presses_ = 0;
 };
 
-/// The drags that must keep up with the pointer, with the sliders' ranges: guilloche Lines (from 24 to 14 and
-/// back), Waves and Phase Shift, flow field Length and Density, quasicrystal Frequency and Contours.
+/// The drags that must keep up with the pointer, with the sliders' ranges: guilloche Lines (from 24 to 14 and back on
+/// the second preset, from 24 down on the first, whose 24 lines make a full turn), Waves and Phase Shift, flow field
+/// Length and Density, quasicrystal Frequency and Contours.
 inline std::vector<SliderDrag> sliderDrags() {
     return {
-        {"guillocheLines", PatternKind::guilloche, designField(&GuillocheConfig::lineCount), {1, 80}, 0, -1, 4},
+        {"guillocheLines",
+         PatternKind::guilloche,
+         designField(&GuillocheConfig::lineCount),
+         {1, 80},
+         0,
+         -1,
+         linesBelowTheFullTurn},
         {"guillocheWaves", PatternKind::guilloche, designField(&GuillocheConfig::waves), {1, 50}, 0},
         {"guillochePhaseShift", PatternKind::guilloche, designField(&GuillocheConfig::phaseShift), {0, 360}, 1},
         {"flowFieldLength", PatternKind::flowField, designField(&FlowFieldConfig::length), {10, 300}, 0},

@@ -16,6 +16,18 @@
 // pointer moved, the largest gap between them (from the first motion to the end of the motions), when the first came
 // and how long after the last motion the last frame came. With --verify it then presses Right and Left on the slider,
 // which draws the same value again, and tells whether the rested picture was that value's.
+//
+// With --wheel it turns the wheel over the canvas instead, --moves notches towards the page at --interval:
+//
+//     penloom-window-latency --rect 420,60,1180,840 --wheel 1010,480 --interval 8 --moves 12 --runs 3
+//
+// Each run starts from the page fitted to the window (Ctrl+0). It first turns the wheel notch by notch, waiting for
+// the screen to rest after each, which gives the sharp picture of every zoom and, in the first frame after the notch,
+// the picture of the zoom before stretched by one notch; then it turns the wheel at the interval and tells which of
+// the frames shown are sharp: drawn while the wheel turns, for the zoom shown or for the one a notch before, rather
+// than an earlier picture stretched further. It prints how many came while the wheel turned, the largest gap between
+// them (from the first notch to the end of the notches), the first, and when the last zoom's sharp picture came after
+// the last notch.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -45,8 +57,8 @@ struct Options {
     int steps = 60;
     std::string up = "Right";
     std::string down = "Left";
-    double restMs = 400;     ///< How long the picture must stay still before a step.
-    double giveUpMs = 1000;  ///< A step not seen by then is counted as unseen.
+    double restMs = 400;         ///< How long the picture must stay still before a step.
+    double giveUpMs = 1000;      ///< A step not seen by then is counted as unseen.
     int pollMicroseconds = 500;  ///< The pause between two reads.
     bool trace = false;          ///< Each step's start on the steady clock and its time go to the standard error.
     bool drags = false;          ///< Drags with the pointer instead of pressing keys.
@@ -56,6 +68,7 @@ struct Options {
     int pixels = 2;              ///< Each motion moves this far, right in the first run (left when negative).
     int runs = 6;
     bool verify = false;
+    bool wheel = false;  ///< Turns the wheel at the pressed point instead of dragging.
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -84,8 +97,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.pollMicroseconds = std::atoi(value);
         } else if (name == "--rest") {
             options.restMs = std::atof(value);
-        } else if (name == "--drag") {
-            options.drags = true;
+        } else if (name == "--drag" || name == "--wheel") {
+            (name == "--drag" ? options.drags : options.wheel) = true;
             if (std::sscanf(value, "%d,%d", &options.pressX, &options.pressY) != 2)
                 return false;
         } else if (name == "--interval") {
@@ -100,8 +113,8 @@ bool parse(int argc, char** argv, Options& options) {
             return false;
         }
     }
-    return options.width > 0 && options.height > 0 && options.span > 0 && options.steps > 0 &&
-           options.intervalMs > 0 && options.moves > 0 && options.runs > 0;
+    return options.width > 0 && options.height > 0 && options.span > 0 && options.steps > 0 && options.intervalMs > 0 &&
+           options.moves > 0 && options.runs > 0;
 }
 
 /// The rectangle of the root window, read through one shared-memory image.
@@ -206,7 +219,7 @@ struct DragRun {
     std::vector<double> frames;  ///< When the picture changed, up to its rest.
     double moving = 0;           ///< How long the motions came: their count times the interval.
     double lastMotion = 0;
-    double start = 0;  ///< The first motion on the steady clock.
+    double start = 0;       ///< The first motion on the steady clock.
     bool verified = false;  ///< Whether the rested picture was drawn again alike from the same value.
 
     [[nodiscard]] int framesWhileMoving() const {
@@ -266,8 +279,8 @@ DragRun dragOnce(Display* display, ScreenRect& screen, const Options& options, i
         }
         std::this_thread::sleep_until(due);
     }
-    const auto giveUp = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                              Milliseconds(options.giveUpMs + options.restMs));
+    const auto giveUp =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(Milliseconds(options.giveUpMs + options.restMs));
     auto still = Clock::now();
     while (Milliseconds(Clock::now() - still).count() < options.restMs && Clock::now() < giveUp) {
         std::this_thread::sleep_for(pollPause);
@@ -328,6 +341,142 @@ void timeDrags(Display* display, ScreenRect& screen, const Options& options) {
     std::printf("\n");
 }
 
+/// The share of a frame's pixels that may differ from the sharp picture of a zoom by more than a little and still be
+/// that picture: drawn again for another area, its antialiased edges may differ where a stretched one differs widely.
+constexpr double kSharpDifference = 0.002;
+
+/// Whether two frames differ in fewer than `kSharpDifference` of their pixels by more than a few levels of a channel.
+bool nearlyEqual(const std::vector<char>& one, const std::vector<char>& other) {
+    std::size_t differing = 0;
+    const std::size_t pixels = one.size() / 4;
+    for (std::size_t index = 0; index < pixels; ++index) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            const int a = static_cast<unsigned char>(one[4 * index + channel]);
+            const int b = static_cast<unsigned char>(other[4 * index + channel]);
+            if (std::abs(a - b) > 24) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return double(differing) < kSharpDifference * double(pixels);
+}
+
+void clickWheel(Display* display) {
+    XTestFakeButtonEvent(display, 4, True, CurrentTime);
+    XTestFakeButtonEvent(display, 4, False, CurrentTime);
+    XFlush(display);
+}
+
+/// Fits the page to the window with Ctrl+0 and waits for the picture to rest.
+void fitPage(Display* display, ScreenRect& screen, std::vector<char>& shown, const Options& options) {
+    const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+    const KeyCode zero = XKeysymToKeycode(display, XK_0);
+    XTestFakeKeyEvent(display, control, True, CurrentTime);
+    pressKey(display, zero);
+    XTestFakeKeyEvent(display, control, False, CurrentTime);
+    XFlush(display);
+    rest(screen, shown, options);
+}
+
+/// Turns the wheel notch by notch, then at the interval, run after run, and prints which frames were sharp.
+void timeWheel(Display* display, ScreenRect& screen, const Options& options) {
+    std::vector<double> sharpCounts, gaps, firsts, lasts;
+    std::vector<char> shown(screen.bytes());
+    std::memcpy(shown.data(), screen.read(), shown.size());
+    XTestFakeMotionEvent(display, -1, options.pressX, options.pressY, CurrentTime);
+    XFlush(display);
+    for (int index = 0; index < options.runs; ++index) {
+        fitPage(display, screen, shown, options);
+        std::vector<std::vector<char>> sharp;
+        for (int notch = 0; notch < options.moves; ++notch) {
+            clickWheel(display);
+            const auto giveUp =
+                Clock::now() + std::chrono::duration_cast<Clock::duration>(Milliseconds(options.giveUpMs));
+            while (std::memcmp(screen.read(), shown.data(), shown.size()) == 0 && Clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::microseconds(options.pollMicroseconds));
+            std::memcpy(shown.data(), screen.read(), shown.size());
+            if (notch > 0)
+                sharp.push_back(shown);  // The zoom before, stretched by a notch; at the first, the page at rest.
+            rest(screen, shown, options);
+            sharp.push_back(shown);
+        }
+        fitPage(display, screen, shown, options);
+
+        std::vector<std::pair<double, std::vector<char>>> frames;
+        const auto start = Clock::now();
+        const auto since = [&start](Clock::time_point time) { return Milliseconds(time - start).count(); };
+        const auto look = [&] {
+            if (const char* now = screen.read(); std::memcmp(now, shown.data(), shown.size()) != 0) {
+                std::memcpy(shown.data(), now, shown.size());
+                frames.emplace_back(since(Clock::now()), shown);
+            }
+        };
+        const auto pollPause = std::chrono::microseconds(options.pollMicroseconds);
+        double lastNotch = 0;
+        for (int notch = 1; notch <= options.moves; ++notch) {
+            clickWheel(display);
+            lastNotch = since(Clock::now());
+            const auto due =
+                start + std::chrono::duration_cast<Clock::duration>(Milliseconds(notch * options.intervalMs));
+            while (Clock::now() + pollPause < due) {
+                std::this_thread::sleep_for(pollPause);
+                look();
+            }
+            std::this_thread::sleep_until(due);
+        }
+        auto still = Clock::now();
+        while (Milliseconds(Clock::now() - still).count() < options.restMs) {
+            std::this_thread::sleep_for(pollPause);
+            const std::size_t before = frames.size();
+            look();
+            if (frames.size() != before)
+                still = Clock::now();
+        }
+
+        const double turning = options.moves * options.intervalMs;
+        std::vector<double> sharpTimes;
+        for (const auto& [time, frame] : frames)
+            if (std::ranges::any_of(sharp,
+                                    [&frame](const std::vector<char>& each) { return nearlyEqual(frame, each); }))
+                sharpTimes.push_back(time);
+        const bool endsSharp = !frames.empty() && nearlyEqual(frames.back().second, sharp.back());
+        const int whileTurning =
+            int(std::ranges::count_if(sharpTimes, [turning](double time) { return time < turning; }));
+        double gap = 0;
+        double previous = 0;
+        for (const double time : sharpTimes) {
+            if (time >= turning)
+                break;
+            gap = std::max(gap, time - previous);
+            previous = time;
+        }
+        gap = std::max(gap, turning - previous);
+        const double first = sharpTimes.empty() ? -1 : sharpTimes.front();
+        const double last = endsSharp ? frames.back().first - lastNotch : -1;
+        sharpCounts.push_back(whileTurning);
+        gaps.push_back(gap);
+        firsts.push_back(first);
+        lasts.push_back(last);
+        std::printf("run %d: %d notches every %.1f ms, %zu frames, %d sharp while turning, largest gap %.1f ms, first "
+                    "sharp after %.1f ms, last zoom's %.1f ms after the last notch%s\n",
+                    index + 1, options.moves, options.intervalMs, frames.size(), whileTurning, gap, first, last,
+                    endsSharp ? "" : ", NOT THE LAST ZOOM'S SHARP PICTURE AT REST");
+        if (options.trace) {
+            std::fprintf(stderr, "frames from %.2f ms on the steady clock (s: sharp):",
+                         Milliseconds(start.time_since_epoch()).count());
+            for (const auto& [time, frame] : frames)
+                std::fprintf(stderr, " %.1f%s", time,
+                             std::ranges::find(sharpTimes, time) != sharpTimes.end() ? "s" : "");
+            std::fprintf(stderr, "\n");
+        }
+    }
+    std::printf("runs %d: median %.0f sharp frames while turning (%.0f ms), largest gap median %.1f worst %.1f ms, "
+                "first sharp after %.1f ms, last zoom after %.1f ms (worst %.1f)\n",
+                options.runs, median(sharpCounts), options.moves * options.intervalMs, median(gaps),
+                std::ranges::max(gaps), median(firsts), median(lasts), std::ranges::max(lasts));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -336,7 +485,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: penloom-window-latency --rect X,Y,W,H [--span N] [--steps N] [--up KEY] "
                              "[--down KEY] [--rest MS] [--poll US] [--trace]\n"
                              "       penloom-window-latency --rect X,Y,W,H --drag X,Y [--interval MS] [--moves N] "
-                             "[--pixels N] [--runs N] [--verify] [--rest MS] [--poll US] [--trace]\n");
+                             "[--pixels N] [--runs N] [--verify] [--rest MS] [--poll US] [--trace]\n"
+                             "       penloom-window-latency --rect X,Y,W,H --wheel X,Y [--interval MS] [--moves N] "
+                             "[--runs N] [--rest MS] [--poll US] [--trace]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -351,7 +502,9 @@ int main(int argc, char** argv) {
     }
     {
         ScreenRect screen(display, options);
-        if (options.drags)
+        if (options.wheel)
+            timeWheel(display, screen, options);
+        else if (options.drags)
             timeDrags(display, screen, options);
         else
             timeKeySteps(display, screen, options);

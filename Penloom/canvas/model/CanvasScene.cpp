@@ -59,6 +59,11 @@ bool CanvasScene::isRenderingAnyLayer() const {
     return std::ranges::any_of(model().layers, &Layer::isWorking);
 }
 
+bool CanvasScene::isCatchingUpAnyLayer() const {
+    return std::ranges::any_of(model().layers,
+                               [](const LayerPtr& layer) { return layer->isVisible() && layer->isCatchingUp(); });
+}
+
 void CanvasScene::followDocument() {
     if (page_ == model().page && layers_ == model().layers)
         return;

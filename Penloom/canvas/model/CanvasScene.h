@@ -28,6 +28,9 @@ public:
     [[nodiscard]] SharedStrokes strokesOf(const LayerPtr& layer);
     /// Whether a layer is computing its geometry.
     [[nodiscard]] bool isRenderingAnyLayer() const;
+    /// Whether a visible layer is computing the geometry of the last of a series of edits, which will replace its
+    /// strokes soon.
+    [[nodiscard]] bool isCatchingUpAnyLayer() const;
 
 private:
     struct Entry {

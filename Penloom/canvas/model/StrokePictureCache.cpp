@@ -58,8 +58,9 @@ bool StrokePicture::holdsAnyOf(const std::vector<DrawableStroke>& strokes) const
                                [&paths](const DrawableStroke& stroke) { return paths.contains(stroke.path.get()); });
 }
 
-StrokePictureCache::StrokePictureCache()
-    : connection_(memo_.changed.connect([this](MemoChange change) { memoDidChange(change); })) {}
+StrokePictureCache::StrokePictureCache(BeforeDrawing beforeDrawing)
+    : beforeDrawing_(std::move(beforeDrawing)),
+      connection_(memo_.changed.connect([this](MemoChange change) { memoDidChange(change); })) {}
 
 void StrokePictureCache::prepare(const StrokeView& view, Size pageSize) {
     pageSize_ = pageSize;
@@ -70,16 +71,31 @@ void StrokePictureCache::prepare(const StrokeView& view, Size pageSize) {
             memo_.cancel();
         return;
     }
-    // A picture of newer strokes is left to finish, or a stream of edits would never show at all.
-    const bool drawsNewerStrokes = requested_.strokes != latest_.view.strokes;
-    if (isWorking() && (requested_.includes(view) || (drawsNewerStrokes && latest_.view.strokes != view.strokes)))
+    const bool drawsNewerStrokes = isWorking() && requested_.strokes != latest_.view.strokes;
+    if (holdsNewStrokes_ && view.strokes != latest_.view.strokes) {
+        if (drawsNewerStrokes)
+            memo_.cancel();
+        return;
+    }
+    // A picture of newer strokes is left to finish, or a stream of edits would never show at all, and so is one at
+    // another scale, or a turning wheel would show no sharp picture until it stops.
+    const bool drawsNewScale = requested_.strokes == view.strokes && requested_.scale != latest_.view.scale;
+    if (isWorking() && (requested_.includes(view) || (drawsNewerStrokes && latest_.view.strokes != view.strokes) ||
+                        (drawsNewScale && view.scale != latest_.view.scale)))
         return;
     request(view);
 }
 
+void StrokePictureCache::holdNewStrokes(bool holds) {
+    holdsNewStrokes_ = holds;
+    if (holds && isDrawingNewStrokes())
+        memo_.cancel();
+}
+
 void StrokePictureCache::request(const StrokeView& view) {
-    // New strokes are drawn for the view alone, which shows them soonest; the surround follows once they are shown.
-    requestedHasSurround_ = view.strokes == latest_.view.strokes;
+    // New strokes and a new scale are drawn for the view alone, which shows them soonest; the surround follows once
+    // they are shown.
+    requestedHasSurround_ = view.strokes == latest_.view.strokes && view.scale == latest_.view.scale;
     requested_ = {view.strokes, view.scale, requestedHasSurround_ ? withSurround(view.area) : view.area};
     const auto fits = [size = pictureSize(requested_)](const std::shared_ptr<BitmapContext>& spare) {
         return std::pair(spare->width(), spare->height()) == size;
@@ -90,10 +106,12 @@ void StrokePictureCache::request(const StrokeView& view) {
         spares_.erase(found);
     }
     // `prepare` has decided that what is in flight may go: a picture of other strokes or of a view left behind.
-    memo_.restart(requested_,
-                  [spare = std::move(spare)](const StrokeView& view, const CancellationToken& cancellation) mutable {
-                      return drawPicture(view, cancellation, std::move(spare));
-                  });
+    memo_.restart(requested_, [spare = std::move(spare), before = beforeDrawing_](
+                                  const StrokeView& view, const CancellationToken& cancellation) mutable {
+        if (before)
+            before(cancellation);
+        return drawPicture(view, cancellation, std::move(spare));
+    });
 }
 
 void StrokePictureCache::addSurround() {
@@ -121,11 +139,11 @@ void StrokePictureCache::memoDidChange(MemoChange change) {
             recycle(std::exchange(overview_, {}).bitmap);
         // What was asked for while this picture was drawn is started at once, rather than at the next frame.
         if (wanted_.strokes && !latest_.view.includes(wanted_))
-            request(wanted_);
+            prepare(wanted_, pageSize_);
         else if (!latestHasSurround_)
             surroundTimer_.start(kSurroundDelay, [this] { addSurround(); });
         changed.emit();
-    } else {
+    } else if (change == MemoChange::working) {
         workingChanged.emit();
     }
 }

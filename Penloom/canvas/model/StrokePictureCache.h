@@ -29,8 +29,10 @@ struct StrokePicture {
 };
 
 /// Keeps a picture of the strokes, so that a frame costs the same however many there are. Pictures are drawn in the
-/// background; until one arrives the previous one stands in, moved and stretched. New strokes are drawn for the view
-/// first, and for a surround of the view a little later, so that panning needs no new picture. Main thread only.
+/// background; until one arrives the previous one stands in, moved and stretched. New strokes and a new scale are drawn
+/// for the view first, and for a surround of the view a little later, so that panning needs no new picture. A picture
+/// of newer strokes or of another scale is left to finish when the frames ask for others meanwhile, and the last that
+/// they asked for follows it, so that a drag or a turning wheel shows a picture once per drawing. Main thread only.
 class StrokePictureCache {
 public:
     /// Emitted when a picture has arrived or was dropped.
@@ -38,10 +40,17 @@ public:
     /// Emitted when `isWorking` alone has changed.
     platform::Signal<> workingChanged;
 
-    StrokePictureCache();
+    /// Runs on a worker before each picture is drawn, where a test may hold it.
+    using BeforeDrawing = std::function<void(const platform::CancellationToken&)>;
+
+    explicit StrokePictureCache(BeforeDrawing beforeDrawing = {});
 
     /// Sees to it that a picture of `view` is at hand or on its way. To be called for every frame.
     void prepare(const StrokeView& view, platform::Size pageSize);
+    /// While held, no picture of other strokes than those of `latest` is drawn, and one on its way is given up: a
+    /// layer computes strokes that will replace them soon, and the picture would only slow it down. Letting go draws
+    /// nothing by itself: the next `prepare` asks for the strokes of its frame.
+    void holdNewStrokes(bool holds);
 
     /// The picture that arrived last.
     [[nodiscard]] const StrokePicture& latest() const noexcept { return latest_; }
@@ -60,11 +69,13 @@ private:
     /// Keeps a picture that nothing shows any more for the next of its size.
     void recycle(std::shared_ptr<const platform::BitmapContext> bitmap);
 
+    BeforeDrawing beforeDrawing_;
     AsyncMemo<StrokeView, std::shared_ptr<const platform::BitmapContext>> memo_;
     StrokeView wanted_;     ///< The view of the last frame.
     StrokeView requested_;  ///< With the surround, unless the strokes are new.
     bool requestedHasSurround_ = false;
     bool latestHasSurround_ = false;
+    bool holdsNewStrokes_ = false;
     platform::Size pageSize_;
     StrokePicture latest_;
     StrokePicture overview_;

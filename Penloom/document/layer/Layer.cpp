@@ -50,6 +50,11 @@ void Layer::cacheDidChange(bool hasNewGeometry) {
     if (hasNewGeometry)
         changed.emit(LayerChange::geometry);
     assign(isWorking_, cache_->isWorking(), LayerChange::isWorking);
+    assign(isCatchingUp_, cache_->isCatchingUp(), LayerChange::isWorking);
+}
+
+bool Layer::isCatchingUp() const noexcept {
+    return cache_->isCatchingUp();
 }
 
 void Layer::setName(std::string name) {

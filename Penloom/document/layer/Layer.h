@@ -79,6 +79,9 @@ public:
 
     /// Whether geometry is being computed.
     [[nodiscard]] bool isWorking() const noexcept { return isWorking_; }
+    /// Whether the geometry being computed is that of the last of a series of edits, once they have come to rest: the
+    /// geometry at hand is about to be replaced, and work on it would only hold up the new one.
+    [[nodiscard]] bool isCatchingUp() const noexcept;
     /// Gives up the geometry being computed and what waits to be; what was delivered stays. The next request for
     /// geometry starts again.
     void stopWorking();
@@ -128,6 +131,7 @@ private:
     LayerAttributes attributes_;
     std::optional<LayerSplitPreview> previewSplit_;
     bool isWorking_ = false;
+    bool isCatchingUp_ = false;  ///< As last announced.
     std::unique_ptr<LayerRenderCache> cache_;
 };
 

@@ -19,7 +19,7 @@ enum class LayerChange {
     interleaveSelection,
     previewSplit,
     geometry,  ///< A background result has arrived or was dropped; views that draw the layer ask again.
-    isWorking
+    isWorking  ///< `isWorking` or `isCatchingUp`.
 };
 
 }  // namespace penloom

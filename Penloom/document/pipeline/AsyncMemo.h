@@ -3,6 +3,7 @@
 #include "platform/system/MainQueue.h"
 #include "platform/system/Signal.h"
 #include "platform/system/TaskPool.h"
+#include "platform/system/Timer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,8 +15,9 @@ namespace penloom {
 
 /// What has happened to an `AsyncMemo`.
 enum class MemoChange {
-    working,  ///< It has started or stopped working and holds the same output.
-    output    ///< An output was delivered or forgotten; `isWorking` tells whether a newer key is on its way.
+    working,     ///< It has started or stopped working and holds the same output.
+    output,      ///< An output was delivered or forgotten; `isWorking` tells whether a newer key is on its way.
+    catchingUp,  ///< Only `isCatchingUp` has changed.
 };
 
 /// The keyed cache of one background computation. A read never waits: it gives the output delivered last and, for a
@@ -26,6 +28,12 @@ enum class MemoChange {
 /// computation, the newest key's last. Only a computation started just after the last delivery is given up for a newer
 /// key, whose output then comes sooner than after waiting, and at most a quarter of a computation (and never more than
 /// `kReplaceWindow`) later than that computation's would have.
+///
+/// Once the newest key has stayed the newest for `kRestWait`, the series of keys has come to rest and only that key's
+/// output matters: `isCatchingUp` says so until it is delivered, so that other work on what it replaces may make way,
+/// and a key that waits is started at once in place of the computation in flight, unless that is about to deliver or
+/// was itself started so. The newest key's output then comes at most `kRestWait` and a half after a computation.
+/// The rest is taken only once the main thread has looked at its input after `kRestWait`, a millisecond later.
 template <std::equality_comparable Key, std::default_initializable Output>
 class AsyncMemo {
 public:
@@ -38,6 +46,9 @@ public:
     /// most the computation that its first motions start. The gap between two outputs stays within one computation
     /// and this.
     static constexpr std::chrono::milliseconds kReplaceWindow{4};
+    /// How long the newest key must stay the newest for the keys to be at rest: longer than the time between two
+    /// motions of a pointer, short beside the 16 ms that a frame may take beyond a computation.
+    static constexpr std::chrono::milliseconds kRestWait{10};
 
     /// Emitted once the change is complete, so a handler may use or destroy the memo.
     platform::Signal<MemoChange> changed;
@@ -62,31 +73,42 @@ public:
     /// the computation in flight has only just started, which it then replaces; otherwise once that computation has
     /// delivered, in place of any key that waits. Nothing waits when `key` is the one in flight.
     void request(Key key, Compute compute) {
-        if (task_ && task_->key == key) {
+        const bool isInFlight = task_ && task_->key == key;
+        if (isInFlight && !next_)
+            return;
+        if (!isInFlight && !(task_ && platform::Clock::now() - awaitedSince_ > replaceWindow())) {
+            restart(std::move(key), std::move(compute));
+            return;
+        }
+        if (isInFlight)
             next_.reset();
-            return;
-        }
-        if (task_ && platform::Clock::now() - awaitedSince_ > replaceWindow()) {
+        else
             next_.emplace(Next{std::move(key), std::move(compute)});
-            return;
-        }
-        restart(std::move(key), std::move(compute));
+        const bool wasCatchingUp = isCatchingUp();
+        awaitRest();
+        if (wasCatchingUp)
+            changed.emit(MemoChange::catchingUp);
     }
 
     /// Starts computing `key` at once, in place of whatever is in flight or waits.
     void restart(Key key, Compute compute) {
         next_.reset();
+        const bool wasCatchingUp = isCatchingUp();
         const bool wasWorking = abandonTask();
         if (!wasWorking)
             awaitedSince_ = platform::Clock::now();
         start(std::move(key), std::move(compute));
+        awaitRest();
         if (!wasWorking)
             changed.emit(MemoChange::working);
+        else if (wasCatchingUp)
+            changed.emit(MemoChange::catchingUp);
     }
 
     /// Gives up the computation in flight and the key that waits, and keeps the output.
     void cancel() {
         next_.reset();
+        restTimer_.stop();
         if (abandonTask())
             changed.emit(MemoChange::working);
     }
@@ -94,6 +116,7 @@ public:
     /// Gives up the computation in flight and the key that waits, and forgets the output.
     void reset() {
         next_.reset();
+        restTimer_.stop();
         abandonTask();
         deliveredKey_.reset();
         output_.reset();
@@ -107,11 +130,15 @@ public:
     [[nodiscard]] const std::optional<Key>& deliveredKey() const noexcept { return deliveredKey_; }
     /// Whether a computation is in flight.
     [[nodiscard]] bool isWorking() const noexcept { return task_.has_value(); }
+    /// Whether the keys have come to rest and the newest is being computed, or waits to be: what it replaces will not
+    /// be shown for long.
+    [[nodiscard]] bool isCatchingUp() const noexcept { return isAtRest_ && task_.has_value(); }
 
 private:
     struct Task {
         Key key;
         platform::CancellationToken token;
+        bool replacedOne = false;  ///< Started at rest in place of a computation in flight.
     };
     struct Next {
         Key key;
@@ -153,6 +180,43 @@ private:
         });
     }
 
+    /// Looks again once the newest key has stayed the newest for `kRestWait`.
+    void awaitRest() {
+        isAtRest_ = false;
+        isConfirmingRest_ = false;
+        awaitRest(kRestWait);
+    }
+
+    void awaitRest(platform::Clock::Duration wait) {
+        restDue_ = platform::Clock::now() + wait;
+        restTimer_.start(wait, [this] { settle(); });
+    }
+
+    /// The keys are at rest: the newest alone matters. Input that came while the main thread was busy, a newer key
+    /// maybe, may wait behind the timer, so the rest is looked at once more shortly after, and again while the looks
+    /// come late.
+    void settle() {
+        constexpr platform::Clock::Duration kLate = kRestWait / 4;
+        if (!std::exchange(isConfirmingRest_, true) || platform::Clock::now() > restDue_ + kLate) {
+            awaitRest(std::chrono::milliseconds(1));
+            return;
+        }
+        isAtRest_ = true;
+        if (!task_)
+            return;
+        // Going on costs the newest key what is left of the computation in flight, and starting afresh costs
+        // nothing but an output that nobody wants now; only a computation that is about to deliver stays.
+        const bool isAboutToDeliver =
+            lastDuration_ && startedAt_ + *lastDuration_ - platform::Clock::now() <= kRestWait / 2;
+        if (next_ && !task_->replacedOne && !isAboutToDeliver) {
+            Next next = std::move(*std::exchange(next_, std::nullopt));
+            abandonTask();
+            start(std::move(next.key), std::move(next.compute));
+            task_->replacedOne = true;
+        }
+        changed.emit(MemoChange::catchingUp);
+    }
+
     void deliver(SharedOutput output) {
         output_ = std::move(output);
         deliveredKey_ = std::move(task_->key);
@@ -179,6 +243,11 @@ private:
     std::optional<Key> deliveredKey_;
     std::optional<Task> task_;
     std::optional<Next> next_;
+    /// Whether the newest key has stayed the newest for `kRestWait`.
+    bool isAtRest_ = false;
+    bool isConfirmingRest_ = false;  ///< The rest timer has come once since the newest key.
+    platform::Timer restTimer_;
+    platform::Clock::TimePoint restDue_;  ///< When `restTimer_` is due.
     /// When the wait for the next output began: at the last delivery, or when the memo started working.
     platform::Clock::TimePoint awaitedSince_;
     platform::Clock::TimePoint startedAt_;  ///< Of the computation in flight.

@@ -79,6 +79,10 @@ bool LayerRenderCache::isWorking() const noexcept {
            splitPreviewMemo_.isWorking();
 }
 
+bool LayerRenderCache::isCatchingUp() const noexcept {
+    return enginePathMemo_.isCatchingUp() || renderStyleMemo_.isCatchingUp() || splitPreviewMemo_.isCatchingUp();
+}
+
 void LayerRenderCache::cancel() {
     enginePathMemo_.cancel();
     renderStyleMemo_.cancel();

@@ -46,6 +46,8 @@ public:
 
     /// Whether a background stage is computing.
     [[nodiscard]] bool isWorking() const noexcept;
+    /// Whether a background stage computes its newest key after a series of them has come to rest.
+    [[nodiscard]] bool isCatchingUp() const noexcept;
     /// Stops the background stages and keeps their results.
     void cancel();
     /// Stops the background stages and forgets their results.

@@ -92,9 +92,8 @@ TEST_F(EditToPictureTest, EditsFasterThanTheDrawingShowPicturesAlongTheWayAndThe
         gate = std::make_shared<test::EngineGate>();
 
         std::vector<std::pair<Clock::Duration, int>> shown;
-        const platform::Connection connection = pictures.changed.connect([&] {
-            shown.emplace_back(Clock::now().time_since_epoch(), shownValue(pictures.latest()));
-        });
+        const platform::Connection connection = pictures.changed.connect(
+            [&] { shown.emplace_back(Clock::now().time_since_epoch(), shownValue(pictures.latest())); });
         const Clock::TimePoint begin = Clock::now();
         const int first = value + 1;
         const int last = value + c.edits;
@@ -103,8 +102,10 @@ TEST_F(EditToPictureTest, EditsFasterThanTheDrawingShowPicturesAlongTheWayAndThe
         editor.beginEdit();
         for (Clock::Duration elapsed{};; elapsed += 1ms) {
             Clock::setVirtualTime(begin + elapsed);
-            if (value < last && elapsed % c.interval == Clock::Duration{})
+            if (value < last && elapsed % c.interval == Clock::Duration{}) {
                 editor.setBody(layer, test::GatedPattern(++value, gate).body());
+                prepareFrame();  // The canvas asks for the strokes after each change.
+            }
             settleMoment();
             if (const auto now = gate->liveWaiter(); now != waiter) {
                 waiter = now;
@@ -123,20 +124,174 @@ TEST_F(EditToPictureTest, EditsFasterThanTheDrawingShowPicturesAlongTheWayAndThe
         editor.commit("Undo.changeContent");
 
         const Clock::Duration lastEdit = begin.time_since_epoch() + c.interval * (c.edits - 1);
-        const auto whileEditing = std::ranges::count_if(shown, [&](const auto& picture) {
-            return picture.first < lastEdit && picture.second >= first;
-        });
+        const auto whileEditing = std::ranges::count_if(
+            shown, [&](const auto& picture) { return picture.first < lastEdit && picture.second >= first; });
         EXPECT_GE(whileEditing, (c.interval * (c.edits - 1)) / (c.drawing + window)) << "pictures during the drag";
         Clock::Duration previous = begin.time_since_epoch();
         for (const auto& [time, picture] : shown) {
+            if (time > lastEdit)
+                break;
             EXPECT_LE(time - previous, c.drawing + window) << "the wait for the picture of " << picture;
             previous = time;
         }
+        EXPECT_LE(lastEdit - previous, c.drawing + window) << "the wait at the last edit";
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.back().second, last) << "the last edit is drawn at the end";
+        // Once the edits rest, the computation in flight makes way for the last one unless it is about to deliver.
+        const Clock::Duration restWait = AsyncMemo<int, int>::kRestWait;
+        EXPECT_LE(shown.back().first - lastEdit, c.drawing + restWait * 3 / 2 + 1ms) << "the last edit's picture";
         EXPECT_EQ(shownValue(pictures.latest()), last);
         EXPECT_TRUE(std::ranges::is_sorted(shown, {}, &std::pair<Clock::Duration, int>::second))
             << "no older value is shown after a newer one";
+    }
+}
+
+/// A drag as the canvas meets it on one processor, which the layer's engine and the picture of the strokes share: an
+/// edit every `interval` of the clock, each engine run needing `engineWork` of the processor and each picture
+/// `pictureWork`. Each millisecond of the clock gives a millisecond of work, shared equally by what runs.
+class OneProcessorEditToPicture {
+public:
+    OneProcessorEditToPicture(Clock::Duration engineWork, Clock::Duration pictureWork)
+        : pictures_([gate = gate_, pictureWork](const CancellationToken& cancellation) {
+              gate->pass(cancellation, pictureWork);
+          }) {
+        gate_->setWork(engineWork);
+    }
+    OneProcessorEditToPicture(const OneProcessorEditToPicture&) = delete;
+    OneProcessorEditToPicture& operator=(const OneProcessorEditToPicture&) = delete;
+    ~OneProcessorEditToPicture() {
+        gate_->open();
+        test::settle();
+    }
+
+    /// The pictures that arrived, with the clock's time and the value that each shows.
+    struct Shown {
+        Clock::TimePoint time;
+        int value;
+    };
+
+    /// From the picture of 1, edits the value from 2 to `last` every `interval`, the first at `begin`, and goes on
+    /// until the last value's picture is there.
+    std::vector<Shown> drag(Clock::Duration interval, int last, Clock::TimePoint& begin) {
+        // Value 1 and the document's other work take no time.
+        gate_->open();
+        do {
+            prepareFrame();
+            test::settle();
+        } while (layer_->isWorking() || pictures_.isWorking() || shownValue(pictures_.latest()) != 1);
+        gate_->close();
+        Clock::setVirtualTime(Clock::now() + 1s);
+        int value = 1;
+        std::vector<Shown> shown;
+        const platform::Connection connection = pictures_.changed.connect([&] {
+            shown.push_back({Clock::now(), shownValue(pictures_.latest())});
+        });
+        editor_.beginEdit();
+        begin = Clock::now();
+        runUntilShown(last, [&] {
+            if (value < last && (Clock::now() - begin) % interval == Clock::Duration{}) {
+                editor_.setBody(layer_, test::GatedPattern(++value, gate_).body());
+                prepareFrame();
+            }
+        });
+        editor_.commit("Undo.changeContent");
+        return shown;
+    }
+
+private:
+    /// Runs a millisecond of the clock after another, with `eachMillisecond` at its start, until the picture of
+    /// `value` is there and nothing works.
+    void runUntilShown(int value, const std::function<void()>& eachMillisecond) {
+        for (const Clock::TimePoint giveUp = Clock::now() + 10s;; Clock::setVirtualTime(Clock::now() + 1ms)) {
+            eachMillisecond();
+            settleMoment();
+            if (shownValue(pictures_.latest()) == value && !layer_->isWorking() && !pictures_.isWorking())
+                return;
+            gate_->share(1ms);
+            ASSERT_LT(Clock::now(), giveUp) << "the drag never ends";
+        }
+    }
+
+    /// What the canvas does for a frame.
+    void prepareFrame() {
+        const SharedStrokes strokes = scene_.strokes();
+        pictures_.holdNewStrokes(scene_.isCatchingUpAnyLayer());
+        pictures_.prepare({strokes, 1, {0, 0, 600, 850}}, {600, 850});
+    }
+
+    /// Runs the main queue, and frames after it, until whatever computes waits at the gate for its share of the
+    /// processor.
+    void settleMoment() {
+        const auto allWait = [this] {
+            return gate_->liveCount() == int(layer_->isWorking()) + int(pictures_.isWorking());
+        };
+        const auto hasDueWork = [] {
+            const auto due = MainQueue::nextDeadline();
+            return due && *due <= Clock::now();
+        };
+        for (;;) {
+            const auto giveUp = std::chrono::steady_clock::now() + 5s;
+            while (!hasDueWork() && !allWait()) {
+                ASSERT_LT(std::chrono::steady_clock::now(), giveUp)
+                    << "the workers never came to the gate: " << gate_->liveCount() << " wait, layer "
+                    << layer_->isWorking() << ", pictures " << pictures_.isWorking();
+                std::this_thread::sleep_for(100us);
+            }
+            if (MainQueue::drain() == 0 && allWait())
+                return;
+            prepareFrame();
+        }
+    }
+
+    std::shared_ptr<test::EngineGate> gate_ = std::make_shared<test::EngineGate>();
+    std::shared_ptr<PenloomDocument> document_ =
+        PenloomDocument::create(test::modelWith({{.body = test::GatedPattern(1, gate_).body()}}));
+    LayerPtr layer_ = document_->model().layers.at(0);
+    UndoManager undoManager_;
+    DocumentEditor editor_{document_, &undoManager_};
+    CanvasScene scene_{document_};
+    StrokePictureCache pictures_;
+};
+
+// On one processor, the picture of a value that a newer one has replaced only slows down the newer one's engine, and
+// so does an engine run of a replaced value once the drag has come to rest.
+TEST(OneProcessorEditToPictureTest, OnceTheDragRestsTheLastValuesPictureComesFirstAndWithinOneDrawingAndAFrame) {
+    struct Case {
+        Clock::Duration interval;
+        Clock::Duration engine;
+        Clock::Duration picture;
+        int last;
+    };
+    const Case cases[] = {
+        {8ms, 20ms, 8ms, 13}, {4ms, 20ms, 8ms, 25}, {8ms, 20ms, 8ms, 16},  {8ms, 40ms, 10ms, 13},
+        {8ms, 12ms, 6ms, 13}, {4ms, 10ms, 4ms, 22}, {8ms, 25ms, 20ms, 15},
+    };
+    const Clock::Duration frame = 16ms;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "every " << c.interval / 1ms << " ms, engine " << c.engine / 1ms
+                                        << " ms, picture " << c.picture / 1ms << " ms, to " << c.last);
+        OneProcessorEditToPicture oneProcessor(c.engine, c.picture);
+        Clock::TimePoint begin;
+        const auto shown = oneProcessor.drag(c.interval, c.last, begin);
+        const Clock::TimePoint lastEdit = begin + c.interval * (c.last - 2);
+        const Clock::Duration drawing = c.engine + c.picture;
+
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().value, c.last);
+        EXPECT_LE(shown.back().time - lastEdit, drawing + frame) << "the last value after the last edit";
+        const Clock::TimePoint rest = lastEdit + AsyncMemo<int, int>::kRestWait + 1ms;
+        for (const auto& [time, value] : shown)
+            EXPECT_FALSE(time > rest && value != c.last)
+                << "the picture of " << value << " came " << (time - lastEdit) / 1ms << " ms after the last edit";
+        EXPECT_LE(shown.front().time - begin, drawing + frame) << "the first picture";
+        Clock::TimePoint previous = shown.front().time;
+        for (const auto& [time, value] : shown) {
+            if (time > lastEdit)
+                break;
+            EXPECT_LE(time - previous, drawing + frame) << "the wait for the picture of " << value;
+            previous = time;
+        }
+        EXPECT_LE(lastEdit - previous, drawing + frame) << "the wait at the last edit";
     }
 }
 

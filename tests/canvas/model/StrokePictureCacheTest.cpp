@@ -43,12 +43,17 @@ TEST_F(StrokePictureCacheTest, PanningNeedsANewPictureOnlyBeyondTheSurround) {
     EXPECT_FALSE(cache.isWorking());
 }
 
-TEST_F(StrokePictureCacheTest, ZoomingSkipsToTheLastScaleAndKeepsTheWholePageAsOverview) {
+// A wheel turns faster than a picture is drawn: each picture is left to finish, so that one shows per drawing.
+TEST_F(StrokePictureCacheTest, ZoomingShowsThePictureOnItsWayThenTheLastScaleAndKeepsTheWholePageAsOverview) {
+    std::vector<double> scales;
+    const platform::Connection connection = cache.changed.connect([&] { scales.push_back(cache.latest().view.scale); });
     prepare(strokes, 2);
+    prepare(strokes, 3);
     prepare(strokes, 4);
     EXPECT_EQ(cache.latest().view.scale, 1);
     test::settle();
-    EXPECT_EQ(cache.latest().view.scale, 4);
+    EXPECT_EQ(scales, (std::vector<double>{2, 4})) << "the scales asked for while a picture is drawn, but the last";
+    EXPECT_EQ(cache.latest().view.area, (platform::Rect{0, 0, 100, 100})) << "a new scale shows the view alone first";
     EXPECT_EQ(cache.overview().view.scale, 1);
 
     prepare(newStrokes(), 4);

@@ -2,6 +2,7 @@
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/document/GatedPattern.h"
 
 #include <gmock/gmock.h>
 
@@ -255,6 +256,88 @@ TEST_F(AsyncMemoTest, KeysComingFasterThanTheComputationDeliverOutputsAlongTheWa
         EXPECT_THAT(stale, IsEmpty()) << "computed after a newer key was asked for";
         EXPECT_LT(started.size(), std::size_t(c.keys)) << "the keys that waited behind newer ones are skipped";
     }
+}
+
+// Once the keys rest, only the newest key's output matters: it replaces the computation in flight unless that is about
+// to deliver or was itself started so, and the memo is catching up until it is delivered.
+TEST_F(AsyncMemoTest, OnceTheKeysRestTheNewestReplacesAComputationThatIsNotAboutToDeliver) {
+    struct Case {
+        std::optional<Clock::Duration> before;  ///< How long a computation delivered before took.
+        Clock::Duration asked;                  ///< From the start of the computation in flight to the newest key.
+        bool replaces;
+    };
+    const Clock::Duration rest = Memo::kRestWait;
+    const Clock::Duration taken = rest + 1ms;  // Once the main thread has looked at its input after the wait.
+    const Case cases[] = {
+        {std::nullopt, 5ms, true},             // Nothing tells how long it takes.
+        {40ms, 5ms, true},                     // 24 ms left at the rest,
+        {5ms + taken + rest / 2, 5ms, false},  // and a half of the rest wait left: about to deliver.
+        {6ms + taken + rest / 2, 5ms, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.before ? *c.before / 1ms : -1) << " ms before, " << c.asked / 1ms
+                                        << " ms in");
+        const auto gate = std::make_shared<test::EngineGate>();
+        Memo resting;
+        std::vector<std::string> delivered;
+        const platform::Connection connection = resting.changed.connect([&](MemoChange change) {
+            if (change == MemoChange::output)
+                delivered.push_back(*resting.output());
+        });
+        const auto compute = [gate](int key, const CancellationToken& cancellation) {
+            gate->pass(cancellation);
+            return std::to_string(key);
+        };
+        const auto arrives = [&] { ASSERT_TRUE(test::runUntil([&] { return gate->liveWaiter().has_value(); })); };
+        if (c.before) {
+            resting.value(1, compute);
+            arrives();
+            passTime(*c.before);
+            gate->release();
+            ASSERT_TRUE(test::runUntil([&] { return !resting.isWorking(); }));
+            delivered.clear();
+        }
+        resting.value(2, compute);
+        arrives();
+        test::advanceTime(c.asked);
+        resting.value(3, compute);
+        test::advanceTime(rest);
+        EXPECT_FALSE(resting.isCatchingUp()) << "the keys may go on";
+        test::advanceTime(taken - rest);
+        EXPECT_TRUE(resting.isCatchingUp());
+        if (c.replaces) {
+            // What starts at rest stays, when a newer key comes and rests in its turn.
+            test::advanceTime(5ms);
+            resting.value(4, compute);
+            test::advanceTime(taken);
+            EXPECT_TRUE(resting.isCatchingUp());
+        }
+        gate->open();
+        ASSERT_TRUE(test::runUntil([&] { return !resting.isWorking(); }));
+        EXPECT_FALSE(resting.isCatchingUp());
+        const std::vector<std::string> expected =
+            c.replaces ? std::vector<std::string>{"3", "4"} : std::vector<std::string>{"2", "3"};
+        EXPECT_EQ(delivered, expected);
+    }
+}
+
+// The main thread may have been too busy to hear of a newer key in time.
+TEST_F(AsyncMemoTest, KeysAreNotAtRestWhenTheMainThreadComesLate) {
+    const auto gate = std::make_shared<test::EngineGate>();
+    const auto compute = [gate](int key, const CancellationToken& cancellation) {
+        gate->pass(cancellation);
+        return std::to_string(key);
+    };
+    memo->value(1, compute);
+    passTime(Memo::kRestWait * 3);
+    platform::MainQueue::drain();
+    EXPECT_FALSE(memo->isCatchingUp()) << "a late timer";
+    memo->value(2, compute);
+    test::advanceTime(Memo::kRestWait + 1ms);
+    EXPECT_TRUE(memo->isCatchingUp()) << "timers on time";
+    gate->open();
+    test::settle();
+    EXPECT_THAT(memo->output(), Pointee(std::string("2")));
 }
 
 TEST_F(AsyncMemoTest, AComputationThatThrowsIsLoggedAndEndsWithAnEmptyOutput) {

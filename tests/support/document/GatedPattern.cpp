@@ -1,6 +1,8 @@
 #include "tests/support/document/GatedPattern.h"
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace test {
 using namespace penloom;
@@ -27,9 +29,9 @@ private:
 
 }  // namespace
 
-void EngineGate::pass(const CancellationToken& cancellation) {
+void EngineGate::pass(const CancellationToken& cancellation, std::optional<Clock::Duration> work) {
     std::unique_lock lock(mutex_);
-    Waiter& waiter = waiting_.emplace_back(Waiter{++arrivals_, &cancellation});
+    Waiter& waiter = waiting_.emplace_back(Waiter{++arrivals_, &cancellation, work ? work : work_});
     // A cancellation wakes nobody, so it is looked for now and then.
     while (!isOpen_ && !waiter.isReleased && !cancellation.isCancelled())
         changed_.wait_for(lock, std::chrono::milliseconds(1));
@@ -40,6 +42,30 @@ std::optional<int> EngineGate::liveWaiter() {
     const std::scoped_lock lock(mutex_);
     const Waiter* waiter = live();
     return waiter ? std::optional(waiter->number) : std::nullopt;
+}
+
+void EngineGate::setWork(Clock::Duration work) {
+    const std::scoped_lock lock(mutex_);
+    work_ = work;
+}
+
+void EngineGate::share(Clock::Duration slice) {
+    const std::scoped_lock lock(mutex_);
+    std::vector<Waiter*> sharing;
+    for (Waiter& waiter : waiting_)
+        if (!waiter.isReleased && !waiter.cancellation->isCancelled() && waiter.work)
+            sharing.push_back(&waiter);
+    for (Waiter* waiter : sharing) {
+        *waiter->work -= slice / std::ssize(sharing);
+        waiter->isReleased = *waiter->work <= Clock::Duration{};
+    }
+    changed_.notify_all();
+}
+
+int EngineGate::liveCount() {
+    const std::scoped_lock lock(mutex_);
+    return int(std::ranges::count_if(
+        waiting_, [](const Waiter& waiter) { return !waiter.isReleased && !waiter.cancellation->isCancelled(); }));
 }
 
 int EngineGate::arrivals() {
@@ -58,6 +84,11 @@ void EngineGate::open() {
     const std::scoped_lock lock(mutex_);
     isOpen_ = true;
     changed_.notify_all();
+}
+
+void EngineGate::close() {
+    const std::scoped_lock lock(mutex_);
+    isOpen_ = false;
 }
 
 EngineGate::Waiter* EngineGate::live() {

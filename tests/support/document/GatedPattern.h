@@ -4,6 +4,7 @@
 #include "Penloom/engines/PatternEngine.h"
 #include "Penloom/patterns/config/PatternConfigBase.h"
 #include "Penloom/patterns/schema/ParameterSchema.h"
+#include "platform/system/Clock.h"
 
 #include <condition_variable>
 #include <list>
@@ -13,11 +14,21 @@
 namespace test {
 
 /// Where the engines of `GatedPattern` wait until the test lets them through, so that the test decides how long each
-/// takes on its clock.
+/// takes on its clock. Other computations may wait there too. Either the test lets one through at a time, or the
+/// computations share one processor: each needs some work done, and the test hands out the processor's time.
 class EngineGate {
 public:
-    /// On a worker: waits until the test lets this computation through, or it is cancelled.
-    void pass(const platform::CancellationToken& cancellation);
+    /// On a worker: waits until the test lets this computation through, or it is cancelled. With `work`, or with the
+    /// gate's `setWork`, it goes through once `share` has given it that much time.
+    void pass(const platform::CancellationToken& cancellation,
+              std::optional<platform::Clock::Duration> work = std::nullopt);
+    /// The work that each computation which comes to the gate from now on needs, when `pass` names none.
+    void setWork(platform::Clock::Duration work);
+    /// Shares `slice` of one processor's time equally among the computations that wait and that nobody has
+    /// cancelled, as a processor shares itself among threads, and lets through those whose work is done.
+    void share(platform::Clock::Duration slice);
+    /// How many computations wait that nobody has cancelled.
+    [[nodiscard]] int liveCount();
 
     /// The number of the computation that waits and that nobody has cancelled, counted from 1 in order of arrival.
     [[nodiscard]] std::optional<int> liveWaiter();
@@ -27,11 +38,14 @@ public:
     void release();
     /// Lets every computation through from now on.
     void open();
+    /// Holds the computations that come from now on again.
+    void close();
 
 private:
     struct Waiter {
         int number;
         const platform::CancellationToken* cancellation;
+        std::optional<platform::Clock::Duration> work;  ///< Still to be done; none waits for `release`.
         bool isReleased = false;
     };
 
@@ -42,6 +56,7 @@ private:
     std::list<Waiter> waiting_;
     int arrivals_ = 0;
     bool isOpen_ = false;
+    std::optional<platform::Clock::Duration> work_;
 };
 
 /// A pattern of one value, as a slider sets it: a line of `value` points from (100, 100) to the right, drawn once the
