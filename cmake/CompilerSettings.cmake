@@ -15,6 +15,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     if(CMAKE_UNITY_BUILD)
         add_compile_options(--param=large-unit-insns=1000000)
     endif()
+    # GCC starts collecting its garbage once its heap exceeds 128 MB (by default, at most), which a unit that reads a
+    # precompiled header (100-250 MB) does from the start: from 512 MB on, it collects less often and compiles a tenth
+    # faster, for up to 100 MB more memory.
+    add_compile_options(--param=ggc-min-heapsize=524288)
 endif()
 # Designated initialisers leave out the members whose defaults they want.
 add_compile_options(-Wno-missing-field-initializers)

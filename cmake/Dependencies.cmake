@@ -22,4 +22,10 @@ pkg_check_modules(Polyclipping REQUIRED IMPORTED_TARGET polyclipping)
 add_compile_definitions(QT_NO_KEYWORDS)
 if(PENLOOM_TESTS)
     find_package(GTest REQUIRED)
+    # Qt's test library without the folders that Qt6::Test defines for QFINDTESTDATA, which differ for each program:
+    # the Qt test programs share one precompiled <QTest>, and GCC takes it only where it holds the same macros.
+    add_library(penloom_qt_test INTERFACE)
+    target_link_libraries(penloom_qt_test INTERFACE $<LINK_ONLY:Qt6::Test>)
+    target_include_directories(penloom_qt_test INTERFACE $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(penloom_qt_test INTERFACE QT_TESTLIB_LIB)
 endif()

@@ -24,8 +24,10 @@ if(PENLOOM_PCH)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
     else()
-        # ccache reads a GCC precompiled header only through the preprocessed source's mark of it.
-        add_compile_options(-fpch-preprocess)
+        # ccache reads a GCC precompiled header only through the preprocessed source's mark of it. GCC passes over a
+        # precompiled header that does not fit a unit (other macros, other flags) in silence, and parses the headers
+        # again: say so, so that the warnings as errors of a check catch it.
+        add_compile_options(-fpch-preprocess -Winvalid-pch)
     endif()
 endif()
 
@@ -86,10 +88,7 @@ function(penloom_pch_holder name kind qt options)
         target_link_libraries(${name} PRIVATE Qt6::Widgets)
         list(APPEND headers ${penloom_pch_qt})
         if(kind STREQUAL "test")
-            # Qt6::Test itself would define the holder's own folders for QFINDTESTDATA, which then clash with
-            # every test program's.
-            target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
-            target_compile_definitions(${name} PRIVATE QT_TESTLIB_LIB)
+            target_link_libraries(${name} PRIVATE penloom_qt_test)
             list(APPEND headers <QTest>)
         endif()
     endif()

@@ -476,6 +476,8 @@ collectFourAtATime(Point p, std::uint32_t start, std::uint32_t end, std::uint32_
 #endif
 
 std::atomic<bool> isFourAtATimeAllowed = true;
+/// The most bands that a step of the growth that ended last computed its forces in.
+std::atomic<std::size_t> mostBandsOfEndedGrowth = 0;
 
 /// Whether this step searches four entries at a time.
 bool searchesFourAtATime() {
@@ -947,6 +949,10 @@ void DifferentialGrowthEngine::allowFourAtATime(bool allowed) {
     isFourAtATimeAllowed.store(allowed, std::memory_order_relaxed);
 }
 
+std::size_t DifferentialGrowthEngine::mostBandsOfLastGrowth() {
+    return mostBandsOfEndedGrowth.load(std::memory_order_relaxed);
+}
+
 void DifferentialGrowthEngine::resampleGroup(Group& group, bool allowInsertion, double maxEdge, double minEdge) {
     ResampleScratch scratch;
     resample(group, allowInsertion, maxEdge, minEdge, scratch);
@@ -993,9 +999,12 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
     const bool claimsLines = platform::hasPrefetchForWriting();
     ResampleScratch resampleScratch;
     const platform::Rect& w = forces.walls;
+    std::size_t mostBands = 0;
     for (std::int64_t k = 0; k < iterations; ++k) {
-        if (k % 8 == 0 && cancellation.isCancelled())
+        if (k % 8 == 0 && cancellation.isCancelled()) {
+            mostBandsOfEndedGrowth.store(mostBands, std::memory_order_relaxed);
             return growthPath(groups, rect);
+        }
         const std::span<const Point> positions = table.fill(groups);
         const std::size_t total = positions.size();
         entries.prepare(total);
@@ -1007,6 +1016,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
         const bool mayShare = total > kLeastParallelNodes && lastSearched > kLeastParallelSearch &&
                               (assumed != 0 || gauge.mayShare(k, Clock::now()));
         const std::size_t bandCount = mayShare ? bandCountFor(total, processors) : 1;
+        mostBands = std::max(mostBands, bandCount);
         cutIntoBands(grid, bandCount, rowWork, pace, bandRows);
         rowWork.resize(static_cast<std::size_t>(grid.rows));
         field.resize(total);
@@ -1093,6 +1103,7 @@ platform::Path DifferentialGrowthEngine::generatePath(const platform::Rect& rect
             break;
         }
     }
+    mostBandsOfEndedGrowth.store(mostBands, std::memory_order_relaxed);
     return growthPath(groups, rect);
 }
 

@@ -45,6 +45,10 @@ struct DifferentialGrowthEngine final : PatternEngine, DifferentialGrowthParamet
     /// Whether the force search may take four entries at a time on processors that can (the default); the plain loop
     /// finds the same forces. For the whole process, so that the two can be compared.
     static void allowFourAtATime(bool allowed);
+    /// The most bands that one step of the growth that ended last (on any thread) computed its forces in: 1 where no
+    /// step shared its work, 0 before any step. For the whole process, so that a comparison of growths in bands and in
+    /// one can tell that it had bands.
+    [[nodiscard]] static std::size_t mostBandsOfLastGrowth();
 };
 
 }  // namespace penloom

@@ -149,8 +149,9 @@ void expectClassSplitDrawsTheSource(const SplitCase& each, const RenderStyle& st
     for (const LayerPtr& layer : layers) {
         const test::DrawnInk own = test::DrawnInk::of(test::settledPath(*layer, kLayoutArea));
         // Where classes share their edges, each layer still draws each of its strokes no more often than the source.
-        if (each.sharesEdges)
+        if (each.sharesEdges) {
             EXPECT_TRUE(test::segmentsBeyond(own, sourceInk).empty()) << layer->name() << " draws a stroke again";
+        }
         ink.add(own);
     }
     if (each.sharesEdges) {

@@ -394,8 +394,9 @@ TEST(DelaunayTriangulationTest, ASetFarFromTheUnitScaleHasTheTrianglesOfTheSameS
     for (const int exponent : {-1040, -600, 600, 1000}) {
         SCOPED_TRACE(exponent);
         EXPECT_EQ(triangulate(scaledBy(degenerateUnit, exponent)), degenerateTriangles);
-        if (exponent != -1040)  // which would round the points themselves
+        if (exponent != -1040) {  // which would round the points themselves
             EXPECT_EQ(triangulate(scaledBy(degenerate, exponent)), ownTriangles);
+        }
     }
     // Large coordinates with one of the smallest subnormals beside them: no scaling keeps both, and the signs are
     // decided as they are.

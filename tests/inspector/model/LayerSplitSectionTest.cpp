@@ -280,9 +280,9 @@ TEST(LayerSplitSectionTest, MoveFillIsOfferedWhereTheFillDrawsInk) {
         test::SplitDocument split(each.layer);
         split.editor->setPage(page);
         ASSERT_EQ(fillLayerDraws(split.source->attributes(), page), each.drawsFill);
-        // The counts are measured on the engine's path.
-        for (; split.source->subpathCount(page.drawableRect()), split.source->isWorking(); test::settle()) {
-        }
+        // The counts are measured on the engine's path, which asking for one starts.
+        while ((void)split.source->subpathCount(page.drawableRect()), split.source->isWorking())
+            test::settle();
         LayerSplitSectionModel section(*split.editor, split.source, fixedSeed);
         section.preview().appeared();
         // The fill is measured in the background.

@@ -111,13 +111,16 @@ TEST(DifferentialGrowthTest, LargeGrowthsDrawTheSameOnOneProcessorAsOnMany) {
         config.branching = 0.82;
         const platform::Path many = test::draw(config);
         EXPECT_GT(many.elementCount(), 1000u) << "grows past the node budget";
-        // The bands of several threads, also where the machine has one processor or the threads gain nothing.
+        // The bands of several threads, also where the machine has one processor or the threads gain nothing: the
+        // largest steps run in one band for each.
         for (const std::size_t threads : {2u, 5u}) {
             const test::RangesCutFor bands(threads);
             EXPECT_TRUE(test::draw(config) == many) << threads << " threads";
+            EXPECT_EQ(DifferentialGrowthEngine::mostBandsOfLastGrowth(), threads);
         }
         const test::SingleProcessor single;
         EXPECT_TRUE(test::draw(config) == many) << "one processor";
+        EXPECT_EQ(DifferentialGrowthEngine::mostBandsOfLastGrowth(), 1u);
     }
 }
 

@@ -44,8 +44,8 @@ LoopbackServer::LoopbackServer(Security security)
     const int port = server_->bind_to_any_port(kLoopbackAddress);
     if (port < 0)
         throw std::runtime_error("The loopback server could not bind a port.");
-    origin_ =
-        (security == Security::plain ? "http://" : "https://") + (kLoopbackAddress + (":" + std::to_string(port)));
+    origin_ = std::string(security == Security::plain ? "http://" : "https://") + kLoopbackAddress + ":" +
+              std::to_string(port);
     listener_ = std::thread([this] { server_->listen_after_bind(); });
     // Stopping a server that is not running yet has no effect.
     while (!server_->is_running())
