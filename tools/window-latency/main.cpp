@@ -214,6 +214,19 @@ void timeKeySteps(Display* display, ScreenRect& screen, const Options& options) 
                 median(latencies), at(0.1), at(0.9), sorted.empty() ? 0 : sorted.back());
 }
 
+/// The longest stretch without a new picture among `times` (ascending, from the first motion) before `end`, up to it.
+double largestGapBefore(const std::vector<double>& times, double end) {
+    double gap = 0;
+    double previous = 0;
+    for (const double time : times) {
+        if (time >= end)
+            break;
+        gap = std::max(gap, time - previous);
+        previous = time;
+    }
+    return std::max(gap, end - previous);
+}
+
 /// What one drag of the pointer showed, in milliseconds from its first motion.
 struct DragRun {
     std::vector<double> frames;  ///< When the picture changed, up to its rest.
@@ -226,17 +239,7 @@ struct DragRun {
         return int(std::ranges::count_if(frames, [this](double time) { return time < moving; }));
     }
     /// The longest stretch without a new frame from the first motion to the end of the motions.
-    [[nodiscard]] double largestGap() const {
-        double gap = 0;
-        double previous = 0;
-        for (const double time : frames) {
-            if (time >= moving)
-                break;
-            gap = std::max(gap, time - previous);
-            previous = time;
-        }
-        return std::max(gap, moving - previous);
-    }
+    [[nodiscard]] double largestGap() const { return largestGapBefore(frames, moving); }
     [[nodiscard]] double firstFrame() const { return frames.empty() ? -1 : frames.front(); }
     /// From the last motion to the last frame; negative when no frame came after it.
     [[nodiscard]] double lastValueDelay() const { return frames.empty() ? -1 : frames.back() - lastMotion; }
@@ -443,15 +446,7 @@ void timeWheel(Display* display, ScreenRect& screen, const Options& options) {
         const bool endsSharp = !frames.empty() && nearlyEqual(frames.back().second, sharp.back());
         const int whileTurning =
             int(std::ranges::count_if(sharpTimes, [turning](double time) { return time < turning; }));
-        double gap = 0;
-        double previous = 0;
-        for (const double time : sharpTimes) {
-            if (time >= turning)
-                break;
-            gap = std::max(gap, time - previous);
-            previous = time;
-        }
-        gap = std::max(gap, turning - previous);
+        const double gap = largestGapBefore(sharpTimes, turning);
         const double first = sharpTimes.empty() ? -1 : sharpTimes.front();
         const double last = endsSharp ? frames.back().first - lastNotch : -1;
         sharpCounts.push_back(whileTurning);
