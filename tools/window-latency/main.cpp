@@ -14,8 +14,8 @@
 // It presses on the slider's handle at X,Y, moves --pixels each --interval milliseconds for --moves motions, waits
 // for the screen to rest, lets go, and drags back the next run. For each run it prints the frames shown while the
 // pointer moved, the largest gap between them (from the first motion to the end of the motions), when the first came
-// and how long after the last motion the last frame came. With --verify it then presses Right and Left on the slider,
-// which draws the same value again, and tells whether the rested picture was that value's.
+// and how long after the last motion the last frame came. With --verify it then moves the held handle a motion there
+// and back, which draws the same value again, and tells whether the rested picture was that value's.
 //
 // With --wheel it turns the wheel over the canvas instead, --moves notches towards the page at --interval:
 //
@@ -292,19 +292,22 @@ DragRun dragOnce(Display* display, ScreenRect& screen, const Options& options, i
         if (run.frames.size() != before)
             still = Clock::now();
     }
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XFlush(display);
-    rest(screen, shown, options);
-
     if (options.verify) {
-        // A step there and back brings the slider to the same value, which is then drawn from scratch.
+        // A motion there and back, with the handle still held, brings the slider to the same position and so to the
+        // same value, which is then drawn again. (Arrow keys would not: after a drag they move to the nearest
+        // rounded value.)
         const std::vector<char> rested = shown;
-        pressKey(display, XKeysymToKeycode(display, XStringToKeysym("Right")));
+        XTestFakeMotionEvent(display, -1, x + direction * options.pixels, options.pressY, CurrentTime);
+        XFlush(display);
         rest(screen, shown, options);
-        pressKey(display, XKeysymToKeycode(display, XStringToKeysym("Left")));
+        XTestFakeMotionEvent(display, -1, x, options.pressY, CurrentTime);
+        XFlush(display);
         rest(screen, shown, options);
         run.verified = shown == rested;
     }
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+    rest(screen, shown, options);
     return run;
 }
 
