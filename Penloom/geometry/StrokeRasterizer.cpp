@@ -3,6 +3,7 @@
 #include "Penloom/geometry/PathFlattening.h"
 #include "Penloom/geometry/clipping/RectangleClipping.h"
 #include "platform/base/Conversion.h"
+#include "platform/graphics/BoundsBuilder.h"
 #include "platform/system/Processors.h"
 #include "platform/system/TaskPool.h"
 
@@ -840,6 +841,57 @@ struct ThinPiece {
 /// About this many elements go to each piece, so that pieces of a long path are traced side by side.
 constexpr std::size_t kPieceLength = 4096;
 
+/// Cuts a thin stroke's path into pieces at its moves. Where `near` is not null, the subpaths whose points all lie
+/// outside it are left out: a zoomed view shows a small part of a large drawing, whose curves would cost far more to
+/// flatten than the view to ink.
+void addPieces(std::vector<ThinPiece>& pieces, std::uint32_t stroke, const Path& path, const Rect& near,
+               std::size_t bandCount) {
+    // The piece gathered so far runs from `first` to `subpath`, the start of the subpath being walked.
+    Path::Iterator first = path.begin();
+    std::size_t length = 0;
+    Path::Iterator subpath = path.begin();
+    std::size_t subpathLength = 0;
+    BoundsBuilder subpathBounds;
+    bool isFinite = true;
+    const auto addPiece = [&](Path::Iterator last) {
+        pieces.push_back({stroke, first, last, length, {}, std::vector<Share>(bandCount)});
+        length = 0;
+    };
+    const auto endSubpath = [&](Path::Iterator end) {
+        // Points that are not finite draw nothing; the segments around them are left as they are.
+        if (near.isNull() || !isFinite || subpathBounds.rect().intersects(near)) {
+            if (length == 0)
+                first = subpath;
+            length += subpathLength;
+            if (length >= kPieceLength)
+                addPiece(end);
+        } else if (length > 0) {
+            addPiece(subpath);
+        }
+    };
+    for (Path::Iterator at = path.begin(); at != path.end(); ++at) {
+        const PathElement element = *at;
+        if (element.verb == PathVerb::move && subpathLength > 0) {
+            endSubpath(at);
+            subpath = at;
+            subpathLength = 0;
+            subpathBounds = {};
+            isFinite = true;
+        }
+        ++subpathLength;
+        if (near.isNull())
+            continue;
+        for (const Point point : element.points) {
+            subpathBounds.add(point);
+            isFinite = isFinite && point.isFinite();
+        }
+    }
+    if (subpathLength > 0)
+        endSubpath(path.end());
+    if (length > 0)
+        addPiece(path.end());
+}
+
 /// The thin strokes that can ink the bitmap in pieces, in order.
 std::vector<ThinPiece> cutIntoPieces(std::span<const DrawableStroke> strokes, std::span<const Rect> bounds,
                                      double scale, Rect area, std::size_t bandCount) {
@@ -847,21 +899,13 @@ std::vector<ThinPiece> cutIntoPieces(std::span<const DrawableStroke> strokes, st
     for (std::size_t index = 0; index < strokes.size(); ++index) {
         const DrawableStroke& stroke = strokes[index];
         const double reach = stroke.style.width + 1 / scale;
-        if (std::isfinite(reach) && bounds[index].isFinite() && !bounds[index].inset(-reach, -reach).intersects(area))
+        const bool isBounded = std::isfinite(reach) && bounds[index].isFinite();
+        if (isBounded && !bounds[index].inset(-reach, -reach).intersects(area))
             continue;
-        const Path& path = *stroke.path;
-        Path::Iterator first = path.begin();
-        std::size_t length = 0;
-        for (Path::Iterator at = path.begin(); at != path.end(); ++at, ++length) {
-            if ((*at).verb == PathVerb::move && length >= kPieceLength) {
-                pieces.push_back(
-                    {static_cast<std::uint32_t>(index), first, at, length, {}, std::vector<Share>(bandCount)});
-                first = at;
-                length = 0;
-            }
-        }
-        pieces.push_back(
-            {static_cast<std::uint32_t>(index), first, path.end(), length, {}, std::vector<Share>(bandCount)});
+        const Rect near = area.inset(-reach, -reach);
+        // Subpaths are looked at one by one only where the stroke reaches out of the view.
+        addPieces(pieces, static_cast<std::uint32_t>(index), *stroke.path,
+                  isBounded && !near.contains(bounds[index]) ? near : Rect::null(), bandCount);
     }
     return pieces;
 }

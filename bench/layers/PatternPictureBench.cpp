@@ -2,10 +2,14 @@
 #include "Penloom/geometry/StrokeRasterizer.h"
 #include "Penloom/patterns/fields/FlowFieldConfig.h"
 #include "Penloom/patterns/lines/GuillocheConfig.h"
+#include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/TaskPool.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace penloom {
 namespace {
@@ -16,27 +20,46 @@ public:
     explicit PatternLayer(LayerBody body) : Layer(LayerAttributes{}) { setBody(std::move(body)); }
 };
 
-/// The canvas's picture of a pattern with the page fitted to a 1280 × 720 window, which a dragged slider asks for
-/// after each drawing.
-void timePicture(benchmark::State& state, LayerBody body) {
-    const Rect drawable{28, 28, 539, 785};
+/// A4 portrait, in points, and its drawable area within the default margins.
+constexpr Size kPicturePage{595.28, 841.89};
+constexpr Rect kPictureDrawable{28, 28, 539, 785};
+
+/// The layer's rendered path once its engine has finished, with the canvas's pen.
+std::vector<DrawableStroke> canvasStrokes(LayerBody body) {
     const PatternLayer layer(std::move(body));
-    SharedPath path = layer.renderedPath(drawable);
+    SharedPath path = layer.renderedPath(kPictureDrawable);
     while (path->isEmpty()) {
         TaskPool::shared().waitUntilIdle();
         MainQueue::drain();
-        path = layer.renderedPath(drawable);
+        path = layer.renderedPath(kPictureDrawable);
     }
-    // The canvas's pen.
-    const std::vector<DrawableStroke> strokes{{path, {.width = layer.stroke().widthPt(), .cap = LineCap::butt}}};
+    return {{path, {.width = layer.stroke().widthPt(), .cap = LineCap::butt}}};
+}
+
+/// The picture of the strokes in a view of `viewWidth` × `viewHeight` pixels over the page's centre, at `scale`.
+void timeView(benchmark::State& state, const std::vector<DrawableStroke>& strokes, int viewWidth, int viewHeight,
+              double scale) {
+    const Point origin{kPicturePage.width / 2 * scale - viewWidth / 2.0,
+                       kPicturePage.height / 2 * scale - viewHeight / 2.0};
+    BitmapContext bitmap(viewWidth, viewHeight, BitmapContext::UnclearedPixels{});
+    for (auto _ : state)
+        rasterizeStrokes(strokes, scale, origin, bitmap, CancellationToken::never());
+    state.counters["segments"] = static_cast<double>(strokes.front().path->elementCount());
+    state.counters["widthPx"] = strokes.front().style.width * scale;
+}
+
+/// The canvas's picture of a pattern with the page fitted to a 1280 × 720 window, which a dragged slider asks for
+/// after each drawing.
+void timePicture(benchmark::State& state, LayerBody body) {
     constexpr int kWidth = 1280;
     constexpr int kHeight = 720;
+    const std::vector<DrawableStroke> strokes = canvasStrokes(std::move(body));
     for (auto _ : state) {
         BitmapContext bitmap(kWidth, kHeight);
         rasterizeStrokes(strokes, kHeight / 842.0, {}, bitmap, CancellationToken::never());
     }
-    state.counters["segments"] = static_cast<double>(path->elementCount());
-    state.counters["widthPx"] = layer.stroke().widthPt() * kHeight / 842.0;
+    state.counters["segments"] = static_cast<double>(strokes.front().path->elementCount());
+    state.counters["widthPx"] = strokes.front().style.width * kHeight / 842.0;
 }
 
 /// The default guilloche. `taskset -c 0-3 penloom-bench --benchmark_filter=PictureRebuild`.
@@ -49,7 +72,7 @@ BENCHMARK(GuillochePictureRebuild)->MeasureProcessCPUTime()->UseRealTime()->Unit
 
 /// The flow field of preset 1 (curl noise, 120 steps) halfway through a drag of its Density, whose every step draws new
 /// streamlines all over the page.
-void FlowFieldPictureRebuild(benchmark::State& state) {
+LayerBody flowFieldMidDensityDrag() {
     FlowFieldConfig config;
     config.type = FlowFieldType::curl;
     config.density = 650;
@@ -57,9 +80,97 @@ void FlowFieldPictureRebuild(benchmark::State& state) {
     config.turbulence = 2.5;
     config.seed = 7;
     config.syncFormulaFromDesign();
-    timePicture(state, LayerBody(PatternKind::flowField, config.clone()));
+    return {PatternKind::flowField, config.clone()};
+}
+
+void FlowFieldPictureRebuild(benchmark::State& state) {
+    timePicture(state, flowFieldMidDensityDrag());
 }
 BENCHMARK(FlowFieldPictureRebuild)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Contour field preset 1 with its Detail, level count and frequency up, whose zoomed pictures are the slowest.
+LayerBody heavyContourField() {
+    auto config = PatternConfigCodingRegistry::presets(PatternKind::contourField).front()->clone();
+    auto& contours = dynamic_cast<ContourFieldConfig&>(*config);
+    contours.perlinOctaves = 6;
+    contours.levelCount = 60;
+    contours.perlinFrequency = 5.85;
+    return {PatternKind::contourField, std::move(config)};
+}
+
+LayerBody firstPreset(PatternKind kind) {
+    return {kind, PatternConfigCodingRegistry::presets(kind).front()->clone()};
+}
+
+/// The picture of a document window's canvas, 1180 × 900 pixels with an A4 portrait page fitted to it, zoomed in by
+/// the argument as the wheel does, about the page's centre. One core and four:
+/// `taskset -c 4 penloom-bench --benchmark_filter=PictureInWindow` and `taskset -c 0-3 …`.
+// Medians on a loaded machine, 1 core against 4: the flow field mid-drag 12.0 / 3.3 ms fitted (55,700 segments,
+// 1.4 px wide), the heavy contour field 30 / 8.6 ms fitted and 28.5 / 8.7 ms at 4× (41 / 10.7 ms while every
+// subpath was flattened, also those out of the view). Under callgrind, one picture with all threads: the flow field
+// 100 M instructions, 83 M of them inking (about 1,000 a segment: 4.5 rows and 5.3 quads of pixels each), 16 M
+// tracing and sharing out, 7.7 M laying the ink over the pixels; the heavy contour field 210 M fitted and at 4×
+// (258 M at 4× before), 270 M at 2×.
+void timeWindowPicture(benchmark::State& state, LayerBody body) {
+    constexpr int kWindowWidth = 1180;
+    constexpr int kWindowHeight = 900;
+    constexpr double kFitBorder = 40;
+    const double fitted = std::min((kWindowWidth - 2 * kFitBorder) / kPicturePage.width,
+                                   (kWindowHeight - 2 * kFitBorder) / kPicturePage.height);
+    timeView(state, canvasStrokes(std::move(body)), kWindowWidth, kWindowHeight,
+             fitted * static_cast<double>(state.range(0)));
+}
+
+void FlowFieldDragPictureInWindow(benchmark::State& state) {
+    timeWindowPicture(state, flowFieldMidDensityDrag());
+}
+void FlowFieldPictureInWindow(benchmark::State& state) {
+    timeWindowPicture(state, firstPreset(PatternKind::flowField));
+}
+void QuasicrystalPictureInWindow(benchmark::State& state) {
+    timeWindowPicture(state, firstPreset(PatternKind::quasicrystal));
+}
+void GuillochePictureInWindow(benchmark::State& state) {
+    timeWindowPicture(state, firstPreset(PatternKind::guilloche));
+}
+void HeavyContourFieldPictureInWindow(benchmark::State& state) {
+    timeWindowPicture(state, heavyContourField());
+}
+BENCHMARK(FlowFieldDragPictureInWindow)
+    ->ArgName("zoom")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FlowFieldPictureInWindow)
+    ->ArgName("zoom")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(QuasicrystalPictureInWindow)
+    ->ArgName("zoom")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(GuillochePictureInWindow)
+    ->ArgName("zoom")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(HeavyContourFieldPictureInWindow)
+    ->ArgName("zoom")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace penloom

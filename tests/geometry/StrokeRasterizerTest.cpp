@@ -265,6 +265,56 @@ TEST(StrokeRasterizerTest, BandsAndWideRegistersInkTheSamePixelsAsOneBand) {
     }
 }
 
+/// Short lines all over a square of 300 points, each its own subpath, some with corners; their points are whole
+/// quarters, so that a view of them works out the same numbers as a larger picture does around it.
+Path scatteredLines() {
+    std::vector<test::Points> subpaths;
+    for (int i = 0; i < 900; ++i) {
+        const Point start{static_cast<double>(i * 37 % 300) + 0.25 * (i % 4), static_cast<double>(i * 53 % 300)};
+        const Point turn = start + Point{4.5 + i % 7, i % 5 - 2.0};
+        if (i % 3 == 0)
+            subpaths.push_back({start, turn, turn + Point{-1.5, 3.75}});
+        else
+            subpaths.push_back({start, turn});
+    }
+    return test::pathThrough(subpaths);
+}
+
+// A zoomed view passes over the subpaths that lie out of its reach, which must leave what it shows as it is.
+TEST(StrokeRasterizerTest, AViewInksWhatAWholePictureShowsThere) {
+    const Path lines = scatteredLines();
+    const struct {
+        const char* name;
+        StrokeStyle style;
+        Point origin;  ///< Of the view in the whole picture, in pixels.
+    } cases[] = {
+        {"flat ends", {.width = 1.25, .cap = LineCap::butt}, {100, 150}},
+        {"wide flat ends", {.width = 3.5, .cap = LineCap::butt}, {7, 260}},
+        {"round", {.width = 2}, {183, 4}},
+        {"a corner of the lines", {.width = 1.5, .cap = LineCap::butt}, {-40, -60}},
+    };
+    constexpr int kWholeSide = 320;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<DrawableStroke> strokes{{sharePath(lines), c.style}};
+        BitmapContext whole(kWholeSide, kWholeSide);
+        rasterizeStrokes(strokes, 1, {-10, -10}, whole, CancellationToken::never());
+        BitmapContext view(kSide, kSide);
+        rasterizeStrokes(strokes, 1, c.origin, view, CancellationToken::never());
+        int inked = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const int wholeX = x + static_cast<int>(c.origin.x) + 10;
+                const int wholeY = y + static_cast<int>(c.origin.y) + 10;
+                const bool inWhole = wholeX >= 0 && wholeY >= 0 && wholeX < kWholeSide && wholeY < kWholeSide;
+                const std::uint32_t expected = inWhole ? whole.rowPixels(wholeY)[wholeX] : 0;
+                inked += expected != 0;
+                ASSERT_EQ(view.rowPixels(y)[x], expected) << x << ", " << y;
+            }
+        EXPECT_GT(inked, 200);
+    }
+}
+
 TEST(StrokeRasterizerTest, WhatTheBitmapHeldGivesWayToTheInkOnATransparentGround) {
     const struct {
         const char* name;
