@@ -64,8 +64,7 @@ inline void testEntry(Point start, Point e, Point a, Point d, std::optional<doub
 /// Of the four segments of a block (see `SegmentGrid::Cell`), a mask of those whose quotients may both lie within
 /// (0, 1): each lane works out the numerators and the denominator as `testEntry` does, so no segment that it would
 /// take is left out.
-[[gnu::target("avx2")]] int mayCrossFour(const double* block, __m256d ax, __m256d ay, __m256d dx,
-                                         __m256d dy) noexcept {
+[[gnu::target("avx2")]] int mayCrossFour(const double* block, __m256d ax, __m256d ay, __m256d dx, __m256d dy) noexcept {
     const __m256d sx = _mm256_loadu_pd(block);
     const __m256d sy = _mm256_loadu_pd(block + 4);
     const __m256d ex = _mm256_loadu_pd(block + 8);
@@ -99,11 +98,14 @@ SegmentGrid::SegmentGrid(double cellSize, const platform::Rect& bounds)
     : SegmentGrid(cellSize, bounds, std::numeric_limits<double>::infinity()) {}
 
 SegmentGrid::SegmentGrid(double cellSize, const platform::Rect& bounds, double longestSegment)
-    : grid_(cellSize, bounds), search_(grid_),
-      searchesFiner_(takesOnlyTrueCrossings(grid_.cellSize, longestSegment)), tallies_(grid_.cellCount()) {
+    : grid_(cellSize, bounds), search_(grid_), searchesFiner_(takesOnlyTrueCrossings(grid_.cellSize, longestSegment)),
+      tallies_(grid_.cellCount()) {
     if (searchesFiner_)
         search_ = BucketGrid(grid_.cellSize / kSearchCellsPerSide, bounds);
     cells_.resize(search_.cellCount());
+#if defined(__x86_64__)
+    testsFourLanes_ = platform::hasAvx2();
+#endif
     searchHalvesCells_ = searchesFiner_ && search_.cellSize * 2 == grid_.cellSize && search_.originX == grid_.originX &&
                          search_.originY == grid_.originY;
 }
@@ -114,8 +116,7 @@ bool SegmentGrid::takesOnlyTrueCrossings(double cellSize, double longest) noexce
     // the denominator at its least size, t and u move by at most this slip, while the test keeps 0.1 % from each end:
     // a pair that passes then truly crosses inside both segments.
     constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2;
-    const double slip = kUnitRoundoff * (12 * cellSize * longest + 22 * longest * longest) /
-                        kLeastCrossingDenominator;
+    const double slip = kUnitRoundoff * (12 * cellSize * longest + 22 * longest * longest) / kLeastCrossingDenominator;
     return slip < 5e-4;
 }
 
@@ -137,6 +138,20 @@ SegmentGrid::CellBoxes SegmentGrid::cellBoxes(Point a, Point b) const noexcept {
     const double xb = (b.x - grid_.originX) / grid_.cellSize;
     const double ya = (a.y - grid_.originY) / grid_.cellSize;
     const double yb = (b.y - grid_.originY) / grid_.cellSize;
+    // Ends on the grid's side of its origin, as every step of a drawing has, truncate to their cells as they are and
+    // need no clamp to the first column or row.
+    constexpr double kNear = 1 << 30;
+    if ((xa >= 0) & (xb >= 0) & (ya >= 0) & (yb >= 0) & (xa < kNear) & (xb < kNear) & (ya < kNear) & (yb < kNear)) {
+        const auto box = [](const BucketGrid& layout, double fromX, double toX, double fromY, double toY) {
+            const auto ia = std::int64_t(fromX);
+            const auto ib = std::int64_t(toX);
+            const auto ja = std::int64_t(fromY);
+            const auto jb = std::int64_t(toY);
+            return CellBox{std::min(ia, ib), std::min(std::max(ia, ib), layout.columns - 1), std::min(ja, jb),
+                           std::min(std::max(ja, jb), layout.rows - 1)};
+        };
+        return {box(grid_, xa, xb, ya, yb), box(search_, 2 * xa, 2 * xb, 2 * ya, 2 * yb)};
+    }
     // The quotients of the ends' offsets by a layout's side, in x and in y.
     const auto box = [](const BucketGrid& layout, double fromX, double toX, double fromY, double toY) {
         const std::int64_t ia = BucketGrid::truncatedCell(fromX);
@@ -149,26 +164,10 @@ SegmentGrid::CellBoxes SegmentGrid::cellBoxes(Point a, Point b) const noexcept {
     return {box(grid_, xa, xb, ya, yb), box(search_, 2 * xa, 2 * xb, 2 * ya, 2 * yb)};
 }
 
-void SegmentGrid::Tally::add(bool isFirstColumn, bool isFirstRow) noexcept {
-    ++count;
-    fromColumn += isFirstColumn ? 1 : 0;
-    fromRow += isFirstRow ? 1 : 0;
-    fromBoth += isFirstColumn && isFirstRow ? 1 : 0;
-}
-
-void SegmentGrid::Cell::append(Point start, Point span) {
-    const std::size_t lane = count % kLanes;
-    if (lane == 0) {
-        if (lanes.empty())
-            lanes.reserve(kFirstCellCapacity / kLanes * kBlock);
-        lanes.resize(lanes.size() + kBlock, std::numeric_limits<double>::quiet_NaN());
-    }
-    double* const block = lanes.data() + lanes.size() - kBlock;
-    block[lane] = start.x;
-    block[kLanes + lane] = start.y;
-    block[2 * kLanes + lane] = span.x;
-    block[3 * kLanes + lane] = span.y;
-    ++count;
+void SegmentGrid::Cell::addBlock() {
+    if (lanes.empty())
+        lanes.reserve(kFirstCellCapacity / kLanes * kBlock);
+    lanes.resize(lanes.size() + kBlock, std::numeric_limits<double>::quiet_NaN());
 }
 
 void SegmentGrid::insert(Point a, Point b) {
@@ -185,9 +184,9 @@ void SegmentGrid::insert(Point a, Point b) {
 }
 
 std::optional<double> SegmentGrid::firstCrossing(const Cell& cell, Point a, Point d,
-                                                 std::optional<double> bestT) noexcept {
+                                                 std::optional<double> bestT) const noexcept {
 #if defined(__x86_64__)
-    if (platform::hasAvx2()) {
+    if (testsFourLanes_) {
         testFourAtATime(cell.lanes.data(), cell.lanes.size() / kBlock, a, d, bestT);
         return bestT;
     }
