@@ -27,7 +27,7 @@ bool isWithinUnit(double numerator, double denominator) noexcept {
 }
 
 /// The crossing test of the step a → a + d with one entry: `bestT` made the entry's t when it crosses nearer.
-inline void testEntry(Point start, Point e, Point a, Point d, std::optional<double>& bestT) noexcept {
+inline void testEntry(Point start, Point e, Point a, Point d, double& bestT) noexcept {
     const double denom = d.x * e.y - d.y * e.x;
     if (std::abs(denom) < kLeastCrossingDenominator)
         return;
@@ -40,7 +40,7 @@ inline void testEntry(Point start, Point e, Point a, Point d, std::optional<doub
         return;
     const double t = tNumerator / denom;
     const double u = uNumerator / denom;
-    if (t > 0.001 && t < 0.999 && u > 0.001 && u < 0.999 && (!bestT || t < *bestT))
+    if (t > 0.001 && t < 0.999 && u > 0.001 && u < 0.999 && t < bestT)
         bestT = t;
 }
 
@@ -77,19 +77,6 @@ inline void testEntry(Point start, Point e, Point a, Point d, std::optional<doub
     return _mm256_movemask_pd(bothMayBeWithinUnit(tNumerator, uNumerator, denom));
 }
 
-/// The crossing tests of the `blocks` blocks of four segments (four lanes of four coordinates) at `lanes`, in order.
-[[gnu::target("avx2")]] void testFourAtATime(const double* lanes, std::size_t blocks, Point a, Point d,
-                                             std::optional<double>& bestT) noexcept {
-    const __m256d ax = _mm256_set1_pd(a.x);
-    const __m256d ay = _mm256_set1_pd(a.y);
-    const __m256d dx = _mm256_set1_pd(d.x);
-    const __m256d dy = _mm256_set1_pd(d.y);
-    for (const double* block = lanes; block < lanes + 16 * blocks; block += 16)
-        for (int mask = mayCrossFour(block, ax, ay, dx, dy); mask != 0; mask &= mask - 1) {
-            const auto lane = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
-            testEntry({block[lane], block[4 + lane]}, {block[8 + lane], block[12 + lane]}, a, d, bestT);
-        }
-}
 #endif
 
 }  // namespace
@@ -183,22 +170,43 @@ void SegmentGrid::insert(Point a, Point b) {
             cells_[std::size_t(j * search_.columns + i)].append(a, b - a);
 }
 
-std::optional<double> SegmentGrid::firstCrossing(const Cell& cell, Point a, Point d,
-                                                 std::optional<double> bestT) const noexcept {
-#if defined(__x86_64__)
-    if (testsFourLanes_) {
-        testFourAtATime(cell.lanes.data(), cell.lanes.size() / kBlock, a, d, bestT);
-        return bestT;
-    }
-#endif
-    for (std::size_t k = 0; k < cell.count; ++k) {
-        const double* const block = cell.lanes.data() + k / kLanes * kBlock;
-        const std::size_t lane = k % kLanes;
-        testEntry({block[lane], block[kLanes + lane]}, {block[2 * kLanes + lane], block[3 * kLanes + lane]}, a, d,
-                  bestT);
-    }
+double SegmentGrid::firstCrossing(const CellBox& box, Point a, Point d) const noexcept {
+    double bestT = kNoCrossing;
+    for (std::int64_t j = box.j0; j <= box.j1; ++j)
+        for (std::int64_t i = box.i0; i <= box.i1; ++i) {
+            const Cell& cell = cells_[std::size_t(j * search_.columns + i)];
+            for (std::size_t k = 0; k < cell.count; ++k) {
+                const double* const block = cell.lanes.data() + k / kLanes * kBlock;
+                const std::size_t lane = k % kLanes;
+                testEntry({block[lane], block[kLanes + lane]}, {block[2 * kLanes + lane], block[3 * kLanes + lane]}, a,
+                          d, bestT);
+            }
+        }
     return bestT;
 }
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] double SegmentGrid::firstCrossingFourAtATime(const CellBox& box, Point a,
+                                                                     Point d) const noexcept {
+    const __m256d ax = _mm256_set1_pd(a.x);
+    const __m256d ay = _mm256_set1_pd(a.y);
+    const __m256d dx = _mm256_set1_pd(d.x);
+    const __m256d dy = _mm256_set1_pd(d.y);
+    double bestT = kNoCrossing;
+    for (std::int64_t j = box.j0; j <= box.j1; ++j)
+        for (std::int64_t i = box.i0; i <= box.i1; ++i) {
+            const std::vector<double>& lanes = cells_[std::size_t(j * search_.columns + i)].lanes;
+            const double* const end = lanes.data() + lanes.size();
+            for (const double* block = lanes.data(); block < end; block += kBlock)
+                for (int mask = mayCrossFour(block, ax, ay, dx, dy); mask != 0; mask &= mask - 1) {
+                    const auto lane = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+                    testEntry({block[lane], block[kLanes + lane]}, {block[2 * kLanes + lane], block[3 * kLanes + lane]},
+                              a, d, bestT);
+                }
+        }
+    return bestT;
+}
+#endif
 
 std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
     const auto [counted, searched] = cellBoxes(a, b);
@@ -209,15 +217,16 @@ std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
     if (searched.isEmpty())
         return std::nullopt;
     const Point d = b - a;
-    std::optional<double> bestT;
     // A segment in several of the cells is tested again in each: the same t again never replaces the nearest crossing
     // found, which is the one examined first at equal t.
-    for (std::int64_t j = searched.j0; j <= searched.j1; ++j)
-        for (std::int64_t i = searched.i0; i <= searched.i1; ++i)
-            bestT = firstCrossing(cells_[std::size_t(j * search_.columns + i)], a, d, bestT);
-    if (!bestT)
+#if defined(__x86_64__)
+    const double bestT = testsFourLanes_ ? firstCrossingFourAtATime(searched, a, d) : firstCrossing(searched, a, d);
+#else
+    const double bestT = firstCrossing(searched, a, d);
+#endif
+    if (bestT == kNoCrossing)
         return std::nullopt;
-    return a + d * *bestT;
+    return a + d * bestT;
 }
 
 }  // namespace penloom

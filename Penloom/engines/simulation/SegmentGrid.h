@@ -97,9 +97,15 @@ private:
     /// `cellSize`.
     [[nodiscard]] static bool takesOnlyTrueCrossings(double cellSize, double longest) noexcept;
 
-    /// The least t of a crossing with the segments of `cell`, all tested; `bestT` as before them, none for none.
-    [[nodiscard]] std::optional<double> firstCrossing(const Cell& cell, platform::Point a, platform::Point d,
-                                                      std::optional<double> bestT) const noexcept;
+    /// The least t of a crossing with the segments of the cells of `box`, all tested one by one; `kNoCrossing` for
+    /// none.
+    [[nodiscard]] double firstCrossing(const CellBox& box, platform::Point a, platform::Point d) const noexcept;
+#if defined(__x86_64__)
+    /// The same, four segments at a time, for processors with AVX2.
+    [[nodiscard]] double firstCrossingFourAtATime(const CellBox& box, platform::Point a,
+                                                  platform::Point d) const noexcept;
+#endif
+    static constexpr double kNoCrossing = std::numeric_limits<double>::infinity();
 
     BucketGrid grid_;
     BucketGrid search_;
