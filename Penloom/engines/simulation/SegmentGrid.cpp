@@ -46,19 +46,17 @@ inline void testEntry(Point start, Point e, Point a, Point d, double& bestT) noe
 
 #if defined(__x86_64__)
 /// The lanes in which both `tNumerator / denominator` and `uNumerator / denominator` may lie within (0, 1), as
-/// `isWithinUnit` tells it: each numerator, with the denominator's sign taken off, is above 0 and below the
-/// denominator's size (which NaN never is).
+/// `isWithinUnit` tells it: with the denominator's sign taken off, the lesser numerator is above 0 and the greater
+/// below the denominator's size (which NaN never is). Lanes of NaN that pass are tested in full.
 [[gnu::target("avx2")]] inline __m256d bothMayBeWithinUnit(__m256d tNumerator, __m256d uNumerator,
                                                            __m256d denominator) noexcept {
     const __m256d signBit = _mm256_set1_pd(-0.0);
-    const __m256d zero = _mm256_setzero_pd();
     const __m256d sign = _mm256_and_pd(denominator, signBit);
     const __m256d size = _mm256_andnot_pd(signBit, denominator);
     const __m256d t = _mm256_xor_pd(tNumerator, sign);
     const __m256d u = _mm256_xor_pd(uNumerator, sign);
-    const __m256d tWithin = _mm256_and_pd(_mm256_cmp_pd(t, zero, _CMP_GT_OQ), _mm256_cmp_pd(t, size, _CMP_LT_OQ));
-    const __m256d uWithin = _mm256_and_pd(_mm256_cmp_pd(u, zero, _CMP_GT_OQ), _mm256_cmp_pd(u, size, _CMP_LT_OQ));
-    return _mm256_and_pd(tWithin, uWithin);
+    return _mm256_and_pd(_mm256_cmp_pd(_mm256_min_pd(t, u), _mm256_setzero_pd(), _CMP_GT_OQ),
+                         _mm256_cmp_pd(_mm256_max_pd(t, u), size, _CMP_LT_OQ));
 }
 
 /// Of the four segments of a block (see `SegmentGrid::Cell`), a mask of those whose quotients may both lie within
@@ -77,6 +75,15 @@ inline void testEntry(Point start, Point e, Point a, Point d, double& bestT) noe
     return _mm256_movemask_pd(bothMayBeWithinUnit(tNumerator, uNumerator, denom));
 }
 
+/// The crossing tests of the lanes of `mask` in the block at `block`, out of the loop over blocks so that it keeps
+/// the step's lanes in registers.
+[[gnu::target("avx2"), gnu::noinline]] void testLanes(const double* block, int mask, Point a, Point d,
+                                                      double& bestT) noexcept {
+    for (; mask != 0; mask &= mask - 1) {
+        const auto lane = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+        testEntry({block[lane], block[4 + lane]}, {block[8 + lane], block[12 + lane]}, a, d, bestT);
+    }
+}
 #endif
 
 }  // namespace
@@ -198,11 +205,8 @@ double SegmentGrid::firstCrossing(const CellBox& box, Point a, Point d) const no
             const std::vector<double>& lanes = cells_[std::size_t(j * search_.columns + i)].lanes;
             const double* const end = lanes.data() + lanes.size();
             for (const double* block = lanes.data(); block < end; block += kBlock)
-                for (int mask = mayCrossFour(block, ax, ay, dx, dy); mask != 0; mask &= mask - 1) {
-                    const auto lane = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
-                    testEntry({block[lane], block[kLanes + lane]}, {block[2 * kLanes + lane], block[3 * kLanes + lane]},
-                              a, d, bestT);
-                }
+                if (const int mask = mayCrossFour(block, ax, ay, dx, dy); mask != 0)
+                    testLanes(block, mask, a, d, bestT);
         }
     return bestT;
 }
