@@ -2,7 +2,6 @@
 
 #include "Penloom/engines/ChunkedRange.h"
 
-#include <span>
 #include <vector>
 
 namespace penloom {
@@ -13,7 +12,6 @@ using platform::PathVerb;
 /// Below these a path is worked on by the calling thread alone: a run costs a few microseconds to hand out.
 constexpr std::size_t kLeastElementsPerBoundsRun = 8192;
 constexpr std::size_t kLeastPointsPerTransformRun = 16384;
-constexpr std::size_t kLeastPointsPerBoundsRun = 16384;
 
 std::size_t pointCount(PathVerb verb) noexcept {
     switch (verb) {
@@ -60,23 +58,6 @@ platform::Rect boundingBoxInRuns(const platform::Path& path) {
     range.forEach([&](std::size_t run, std::size_t, std::size_t) {
         if (start[run] < start[run + 1])
             bounds[run] = path.tightBounds(start[run], start[run + 1], firstPoint[run]);
-    });
-    platform::BoundsBuilder whole;
-    for (const platform::BoundsBuilder& part : bounds)
-        whole.add(part);
-    return whole.rect();
-}
-
-platform::Rect controlPointBoundsInRuns(const platform::Path& path) {
-    const std::span<const platform::Point> points = path.points();
-    const ChunkedRange range = ChunkedRange::of(points.size(), kLeastPointsPerBoundsRun, 2);
-    if (range.chunks <= 1)
-        return path.controlPointBounds();
-    // A run keeps the first of equal extremes, as one pass does, and the runs are joined in order.
-    std::vector<platform::BoundsBuilder> bounds(range.chunks);
-    range.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
-        for (const platform::Point p : points.subspan(first, last - first))
-            bounds[run].add(p);
     });
     platform::BoundsBuilder whole;
     for (const platform::BoundsBuilder& part : bounds)

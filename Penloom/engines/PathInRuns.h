@@ -8,9 +8,6 @@ namespace penloom {
 /// bounds on any number of threads.
 [[nodiscard]] platform::Rect boundingBoxInRuns(const platform::Path& path);
 
-/// `path.controlPointBounds()`, worked out in runs of points on the task pool when the path is long.
-[[nodiscard]] platform::Rect controlPointBoundsInRuns(const platform::Path& path);
-
 /// `path.transform(transform)`, in runs of points on the task pool when the path is long.
 void transformInRuns(platform::Path& path, const platform::AffineTransform& transform);
 

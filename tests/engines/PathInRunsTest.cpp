@@ -59,7 +59,6 @@ TEST(PathInRunsTest, BoundsAndTransformsInRunsAreThoseOfTheWholePath) {
         SCOPED_TRACE(processors);
         const test::RangesCutFor cut(processors);
         EXPECT_EQ(boundingBoxInRuns(path), path.boundingBox());
-        EXPECT_EQ(controlPointBoundsInRuns(path), path.controlPointBounds());
         Path inRuns = path;
         transformInRuns(inRuns, transform);
         EXPECT_TRUE(inRuns == transformed);
@@ -73,8 +72,6 @@ TEST(PathInRunsTest, ShortAndEmptyPathsAreWorkedOnWhole) {
     curve.cubicTo({0, 10}, {10, 10}, {10, 0});
     EXPECT_EQ(boundingBoxInRuns(curve), curve.boundingBox());
     EXPECT_TRUE(boundingBoxInRuns(Path{}).isNull());
-    EXPECT_EQ(controlPointBoundsInRuns(curve), curve.controlPointBounds());
-    EXPECT_TRUE(controlPointBoundsInRuns(Path{}).isNull());
     Path moved = curve;
     transformInRuns(moved, platform::AffineTransform::translation(1, 2));
     EXPECT_TRUE(moved == curve.transformed(platform::AffineTransform::translation(1, 2)));

@@ -10,13 +10,13 @@
 namespace penloom {
 namespace {
 
-/// The tight bounds of `path`. Those of a path of lines alone are the bounds of its points, which plain passes over
-/// runs of them find.
+/// The tight bounds of `path`. Those of a path of lines alone are the bounds of its points, which a plain pass over
+/// them finds.
 platform::Rect tightBounds(const platform::Path& path) {
     const bool curves = std::ranges::any_of(path.verbs(), [](platform::PathVerb verb) {
         return verb == platform::PathVerb::quad || verb == platform::PathVerb::cubic;
     });
-    return curves ? boundingBoxInRuns(path) : controlPointBoundsInRuns(path);
+    return curves ? boundingBoxInRuns(path) : path.controlPointBounds();
 }
 
 }  // namespace
