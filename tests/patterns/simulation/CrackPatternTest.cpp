@@ -162,6 +162,41 @@ TEST(CrackPatternTest, FinerCellsFindTheSameCrossingsAndCountTheSameWork) {
     EXPECT_GT(hits, 1000u);
 }
 
+// Steps inside the grid find their cells by a shorter way than those that reach out of it; both must meet the same
+// crossings and count the same work as the cells that count it, on every side of the grid and across its edges.
+TEST(CrackPatternTest, StepsOutOfTheGridFindTheSameCrossingsAsStepsWithinIt) {
+    const platform::Rect bounds{0, 0, 72, 54};
+    SegmentGrid counting(18, bounds);
+    SegmentGrid finer(18, bounds, 6);
+    for (SegmentGrid* grid : {&counting, &finer}) {
+        grid->insert({0.5, 1}, {0.5, 53});  // along the left edge
+        grid->insert({1, 0.5}, {71, 0.5});  // along the bottom
+        grid->insert({71.5, 1}, {71.5, 53});
+        grid->insert({1, 53.5}, {71, 53.5});
+        grid->insert({30, 20}, {40, 30});
+    }
+    const struct {
+        Point a, b;
+        bool hits;
+    } steps[] = {
+        {{-3, 10}, {2, 10}, true},        // from the left
+        {{-40, 10}, {-35, 12}, false},    // far to the left
+        {{10, -2}, {10, 3}, true},        // from below
+        {{10, -30}, {12, -25}, false},    // far below
+        {{74, 30}, {70, 30}, true},       // from the right
+        {{30, 57}, {30, 52}, true},       // from above
+        {{-2, -1}, {3, 4}, true},         // past the corner
+        {{36, 20}, {34, 26}, true},       // inside
+        {{-1e20, 5}, {-1e20, 9}, false},  // beyond the integers' reach
+    };
+    for (const auto& [a, b, hits] : steps) {
+        const std::optional<Point> expected = counting.firstHit(a, b);
+        EXPECT_EQ(expected.has_value(), hits) << a.x << ", " << a.y;
+        EXPECT_EQ(finer.firstHit(a, b), expected) << a.x << ", " << a.y;
+        EXPECT_EQ(finer.testedCount(), counting.testedCount()) << a.x << ", " << a.y;
+    }
+}
+
 TEST(CrackPatternTest, ADrawnSegmentIsFoundInItsCellsWhateverWasLookedForBefore) {
     // A step drawn as it was looked for, and one drawn after looking for another.
     SegmentGrid grid(2, {0, 0, 20, 20});
