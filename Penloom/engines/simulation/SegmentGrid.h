@@ -110,9 +110,8 @@ private:
     BucketGrid grid_;
     BucketGrid search_;
     bool searchesFiner_ = false;
-    bool searchHalvesCells_ = false;
-    bool testsFourLanes_ = false;  ///< The processor has the instructions that test four segments at once.  ///< The
-                                   ///< search cells are half as wide as the counting cells, from their origin.
+    bool searchHalvesCells_ = false;  ///< The search cells are half as wide as the counting cells, from their origin.
+    bool testsFourLanes_ = false;     ///< The processor has the instructions that test four segments at once.
     std::vector<Tally> tallies_;
     std::vector<Cell> cells_;
     /// The cells of the last query, which a step then drawn as asked inserts into; ends that equal none before the
