@@ -52,26 +52,14 @@ double clampedTurn(double turn, double limit) noexcept {
 /// The points of a drawing in runs of at least this many, for spreading the work on them over the task pool.
 constexpr std::size_t kCrackPointsPerRun = 16384;
 
-/// `points` moved so that their bounding box is centred in `rect`, as a path of lines through them would be; unchanged
-/// when the box has no area or is not finite. Each run of the points is bounded and moved on its own: the bounds of the
-/// runs, taken in order, are those of all the points.
-void centerPoints(platform::Path::Points& points, const platform::Rect& rect) {
-    const ChunkedRange runs = ChunkedRange::of(points.size(), kCrackPointsPerRun);
-    std::vector<platform::BoundsBuilder> runBounds(runs.chunks);
-    runs.forEach([&](std::size_t run, std::size_t first, std::size_t last) {
-        for (std::size_t k = first; k < last; ++k)
-            runBounds[run].add(points[k]);
-    });
-    platform::BoundsBuilder bounds;
-    for (const platform::BoundsBuilder& run : runBounds) {
-        bounds.add(run.low());
-        bounds.add(run.high());
-    }
+/// `points` moved so that `bounds`, their bounding box, is centred in `rect`, as a path of lines through them would be;
+/// unchanged when the box has no area or is not finite.
+void centerPoints(platform::Path::Points& points, const platform::BoundsBuilder& bounds, const platform::Rect& rect) {
     const platform::Rect box = bounds.rect();
     if (box.isEmpty() || !box.isFinite())
         return;
     const auto move = platform::AffineTransform::translation(rect.midX() - box.midX(), rect.midY() - box.midY());
-    runs.forEach([&](std::size_t, std::size_t first, std::size_t last) {
+    ChunkedRange::of(points.size(), kCrackPointsPerRun).forEach([&](std::size_t, std::size_t first, std::size_t last) {
         for (std::size_t k = first; k < last; ++k)
             points[k] = move.apply(points[k]);
     });
@@ -85,6 +73,7 @@ struct Growth {
     SegmentGrid segments;
     /// The points of the drawn path: each head's start, then the end of each of its segments.
     platform::Path::Points points;
+    platform::BoundsBuilder bounds;  ///< Of `points`, grown as they are drawn.
     /// The indices in `points` of the heads' starts, where the subpaths begin.
     std::vector<std::size_t> subpathStarts;
     std::optional<SourceGrid> sources;  ///< field only
@@ -194,7 +183,7 @@ private:
 
     /// The drawn segments as lines, each head's in a subpath of its own, centred in the rectangle.
     platform::Path drawnPath(Growth& growth) const {
-        centerPoints(growth.points, rect_);
+        centerPoints(growth.points, growth.bounds, rect_);
         return platform::Path::ofLines(std::move(growth.points), growth.subpathStarts);
     }
 
@@ -204,8 +193,10 @@ private:
             if (!head.pathStarted) {
                 growth.subpathStarts.push_back(growth.points.size());
                 growth.points.push_back(head.position);
+                growth.bounds.add(head.position);
             }
             growth.points.push_back(to);
+            growth.bounds.add(to);
             growth.segments.insert(head.position, to);
         };
         if (engine_.type == CrackPatternType::watershed && reachesCentre(head.position, growth)) {

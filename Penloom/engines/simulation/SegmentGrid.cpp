@@ -27,7 +27,7 @@ bool isWithinUnit(double numerator, double denominator) noexcept {
 }
 
 /// The crossing test of the step a → a + d with one entry: `bestT` made the entry's t when it crosses nearer.
-inline void testEntry(Point start, Point e, Point a, Point d, std::optional<double>& bestT) noexcept {
+inline void testEntry(Point start, Point e, Point a, Point d, double& bestT) noexcept {
     const double denom = d.x * e.y - d.y * e.x;
     if (std::abs(denom) < kLeastCrossingDenominator)
         return;
@@ -40,32 +40,29 @@ inline void testEntry(Point start, Point e, Point a, Point d, std::optional<doub
         return;
     const double t = tNumerator / denom;
     const double u = uNumerator / denom;
-    if (t > 0.001 && t < 0.999 && u > 0.001 && u < 0.999 && (!bestT || t < *bestT))
+    if (t > 0.001 && t < 0.999 && u > 0.001 && u < 0.999 && t < bestT)
         bestT = t;
 }
 
 #if defined(__x86_64__)
 /// The lanes in which both `tNumerator / denominator` and `uNumerator / denominator` may lie within (0, 1), as
-/// `isWithinUnit` tells it: each numerator, with the denominator's sign taken off, is above 0 and below the
-/// denominator's size (which NaN never is).
+/// `isWithinUnit` tells it: with the denominator's sign taken off, the lesser numerator is above 0 and the greater
+/// below the denominator's size (which NaN never is). Lanes of NaN that pass are tested in full.
 [[gnu::target("avx2")]] inline __m256d bothMayBeWithinUnit(__m256d tNumerator, __m256d uNumerator,
                                                            __m256d denominator) noexcept {
     const __m256d signBit = _mm256_set1_pd(-0.0);
-    const __m256d zero = _mm256_setzero_pd();
     const __m256d sign = _mm256_and_pd(denominator, signBit);
     const __m256d size = _mm256_andnot_pd(signBit, denominator);
     const __m256d t = _mm256_xor_pd(tNumerator, sign);
     const __m256d u = _mm256_xor_pd(uNumerator, sign);
-    const __m256d tWithin = _mm256_and_pd(_mm256_cmp_pd(t, zero, _CMP_GT_OQ), _mm256_cmp_pd(t, size, _CMP_LT_OQ));
-    const __m256d uWithin = _mm256_and_pd(_mm256_cmp_pd(u, zero, _CMP_GT_OQ), _mm256_cmp_pd(u, size, _CMP_LT_OQ));
-    return _mm256_and_pd(tWithin, uWithin);
+    return _mm256_and_pd(_mm256_cmp_pd(_mm256_min_pd(t, u), _mm256_setzero_pd(), _CMP_GT_OQ),
+                         _mm256_cmp_pd(_mm256_max_pd(t, u), size, _CMP_LT_OQ));
 }
 
 /// Of the four segments of a block (see `SegmentGrid::Cell`), a mask of those whose quotients may both lie within
 /// (0, 1): each lane works out the numerators and the denominator as `testEntry` does, so no segment that it would
 /// take is left out.
-[[gnu::target("avx2")]] int mayCrossFour(const double* block, __m256d ax, __m256d ay, __m256d dx,
-                                         __m256d dy) noexcept {
+[[gnu::target("avx2")]] int mayCrossFour(const double* block, __m256d ax, __m256d ay, __m256d dx, __m256d dy) noexcept {
     const __m256d sx = _mm256_loadu_pd(block);
     const __m256d sy = _mm256_loadu_pd(block + 4);
     const __m256d ex = _mm256_loadu_pd(block + 8);
@@ -78,18 +75,14 @@ inline void testEntry(Point start, Point e, Point a, Point d, std::optional<doub
     return _mm256_movemask_pd(bothMayBeWithinUnit(tNumerator, uNumerator, denom));
 }
 
-/// The crossing tests of the `blocks` blocks of four segments (four lanes of four coordinates) at `lanes`, in order.
-[[gnu::target("avx2")]] void testFourAtATime(const double* lanes, std::size_t blocks, Point a, Point d,
-                                             std::optional<double>& bestT) noexcept {
-    const __m256d ax = _mm256_set1_pd(a.x);
-    const __m256d ay = _mm256_set1_pd(a.y);
-    const __m256d dx = _mm256_set1_pd(d.x);
-    const __m256d dy = _mm256_set1_pd(d.y);
-    for (const double* block = lanes; block < lanes + 16 * blocks; block += 16)
-        for (int mask = mayCrossFour(block, ax, ay, dx, dy); mask != 0; mask &= mask - 1) {
-            const auto lane = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
-            testEntry({block[lane], block[4 + lane]}, {block[8 + lane], block[12 + lane]}, a, d, bestT);
-        }
+/// The crossing tests of the lanes of `mask` in the block at `block`, out of the loop over blocks so that it keeps
+/// the step's lanes in registers.
+[[gnu::target("avx2"), gnu::noinline]] void testLanes(const double* block, int mask, Point a, Point d,
+                                                      double& bestT) noexcept {
+    for (; mask != 0; mask &= mask - 1) {
+        const auto lane = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+        testEntry({block[lane], block[4 + lane]}, {block[8 + lane], block[12 + lane]}, a, d, bestT);
+    }
 }
 #endif
 
@@ -99,11 +92,14 @@ SegmentGrid::SegmentGrid(double cellSize, const platform::Rect& bounds)
     : SegmentGrid(cellSize, bounds, std::numeric_limits<double>::infinity()) {}
 
 SegmentGrid::SegmentGrid(double cellSize, const platform::Rect& bounds, double longestSegment)
-    : grid_(cellSize, bounds), search_(grid_),
-      searchesFiner_(takesOnlyTrueCrossings(grid_.cellSize, longestSegment)), tallies_(grid_.cellCount()) {
+    : grid_(cellSize, bounds), search_(grid_), searchesFiner_(takesOnlyTrueCrossings(grid_.cellSize, longestSegment)),
+      tallies_(grid_.cellCount()) {
     if (searchesFiner_)
         search_ = BucketGrid(grid_.cellSize / kSearchCellsPerSide, bounds);
     cells_.resize(search_.cellCount());
+#if defined(__x86_64__)
+    testsFourLanes_ = platform::hasAvx2();
+#endif
     searchHalvesCells_ = searchesFiner_ && search_.cellSize * 2 == grid_.cellSize && search_.originX == grid_.originX &&
                          search_.originY == grid_.originY;
 }
@@ -114,8 +110,7 @@ bool SegmentGrid::takesOnlyTrueCrossings(double cellSize, double longest) noexce
     // the denominator at its least size, t and u move by at most this slip, while the test keeps 0.1 % from each end:
     // a pair that passes then truly crosses inside both segments.
     constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2;
-    const double slip = kUnitRoundoff * (12 * cellSize * longest + 22 * longest * longest) /
-                        kLeastCrossingDenominator;
+    const double slip = kUnitRoundoff * (12 * cellSize * longest + 22 * longest * longest) / kLeastCrossingDenominator;
     return slip < 5e-4;
 }
 
@@ -137,6 +132,20 @@ SegmentGrid::CellBoxes SegmentGrid::cellBoxes(Point a, Point b) const noexcept {
     const double xb = (b.x - grid_.originX) / grid_.cellSize;
     const double ya = (a.y - grid_.originY) / grid_.cellSize;
     const double yb = (b.y - grid_.originY) / grid_.cellSize;
+    // Ends on the grid's side of its origin, as every step of a drawing has, truncate to their cells as they are and
+    // need no clamp to the first column or row.
+    constexpr double kNear = 1 << 30;
+    if ((xa >= 0) & (xb >= 0) & (ya >= 0) & (yb >= 0) & (xa < kNear) & (xb < kNear) & (ya < kNear) & (yb < kNear)) {
+        const auto box = [](const BucketGrid& layout, double fromX, double toX, double fromY, double toY) {
+            const auto ia = std::int64_t(fromX);
+            const auto ib = std::int64_t(toX);
+            const auto ja = std::int64_t(fromY);
+            const auto jb = std::int64_t(toY);
+            return CellBox{std::min(ia, ib), std::min(std::max(ia, ib), layout.columns - 1), std::min(ja, jb),
+                           std::min(std::max(ja, jb), layout.rows - 1)};
+        };
+        return {box(grid_, xa, xb, ya, yb), box(search_, 2 * xa, 2 * xb, 2 * ya, 2 * yb)};
+    }
     // The quotients of the ends' offsets by a layout's side, in x and in y.
     const auto box = [](const BucketGrid& layout, double fromX, double toX, double fromY, double toY) {
         const std::int64_t ia = BucketGrid::truncatedCell(fromX);
@@ -149,26 +158,10 @@ SegmentGrid::CellBoxes SegmentGrid::cellBoxes(Point a, Point b) const noexcept {
     return {box(grid_, xa, xb, ya, yb), box(search_, 2 * xa, 2 * xb, 2 * ya, 2 * yb)};
 }
 
-void SegmentGrid::Tally::add(bool isFirstColumn, bool isFirstRow) noexcept {
-    ++count;
-    fromColumn += isFirstColumn ? 1 : 0;
-    fromRow += isFirstRow ? 1 : 0;
-    fromBoth += isFirstColumn && isFirstRow ? 1 : 0;
-}
-
-void SegmentGrid::Cell::append(Point start, Point span) {
-    const std::size_t lane = count % kLanes;
-    if (lane == 0) {
-        if (lanes.empty())
-            lanes.reserve(kFirstCellCapacity / kLanes * kBlock);
-        lanes.resize(lanes.size() + kBlock, std::numeric_limits<double>::quiet_NaN());
-    }
-    double* const block = lanes.data() + lanes.size() - kBlock;
-    block[lane] = start.x;
-    block[kLanes + lane] = start.y;
-    block[2 * kLanes + lane] = span.x;
-    block[3 * kLanes + lane] = span.y;
-    ++count;
+void SegmentGrid::Cell::addBlock() {
+    if (lanes.empty())
+        lanes.reserve(kFirstCellCapacity / kLanes * kBlock);
+    lanes.resize(lanes.size() + kBlock, std::numeric_limits<double>::quiet_NaN());
 }
 
 void SegmentGrid::insert(Point a, Point b) {
@@ -184,22 +177,40 @@ void SegmentGrid::insert(Point a, Point b) {
             cells_[std::size_t(j * search_.columns + i)].append(a, b - a);
 }
 
-std::optional<double> SegmentGrid::firstCrossing(const Cell& cell, Point a, Point d,
-                                                 std::optional<double> bestT) noexcept {
-#if defined(__x86_64__)
-    if (platform::hasAvx2()) {
-        testFourAtATime(cell.lanes.data(), cell.lanes.size() / kBlock, a, d, bestT);
-        return bestT;
-    }
-#endif
-    for (std::size_t k = 0; k < cell.count; ++k) {
-        const double* const block = cell.lanes.data() + k / kLanes * kBlock;
-        const std::size_t lane = k % kLanes;
-        testEntry({block[lane], block[kLanes + lane]}, {block[2 * kLanes + lane], block[3 * kLanes + lane]}, a, d,
-                  bestT);
-    }
+double SegmentGrid::firstCrossing(const CellBox& box, Point a, Point d) const noexcept {
+    double bestT = kNoCrossing;
+    for (std::int64_t j = box.j0; j <= box.j1; ++j)
+        for (std::int64_t i = box.i0; i <= box.i1; ++i) {
+            const Cell& cell = cells_[std::size_t(j * search_.columns + i)];
+            for (std::size_t k = 0; k < cell.count; ++k) {
+                const double* const block = cell.lanes.data() + k / kLanes * kBlock;
+                const std::size_t lane = k % kLanes;
+                testEntry({block[lane], block[kLanes + lane]}, {block[2 * kLanes + lane], block[3 * kLanes + lane]}, a,
+                          d, bestT);
+            }
+        }
     return bestT;
 }
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] double SegmentGrid::firstCrossingFourAtATime(const CellBox& box, Point a,
+                                                                     Point d) const noexcept {
+    const __m256d ax = _mm256_set1_pd(a.x);
+    const __m256d ay = _mm256_set1_pd(a.y);
+    const __m256d dx = _mm256_set1_pd(d.x);
+    const __m256d dy = _mm256_set1_pd(d.y);
+    double bestT = kNoCrossing;
+    for (std::int64_t j = box.j0; j <= box.j1; ++j)
+        for (std::int64_t i = box.i0; i <= box.i1; ++i) {
+            const std::vector<double>& lanes = cells_[std::size_t(j * search_.columns + i)].lanes;
+            const double* const end = lanes.data() + lanes.size();
+            for (const double* block = lanes.data(); block < end; block += kBlock)
+                if (const int mask = mayCrossFour(block, ax, ay, dx, dy); mask != 0)
+                    testLanes(block, mask, a, d, bestT);
+        }
+    return bestT;
+}
+#endif
 
 std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
     const auto [counted, searched] = cellBoxes(a, b);
@@ -210,15 +221,16 @@ std::optional<Point> SegmentGrid::firstHit(Point a, Point b) const {
     if (searched.isEmpty())
         return std::nullopt;
     const Point d = b - a;
-    std::optional<double> bestT;
     // A segment in several of the cells is tested again in each: the same t again never replaces the nearest crossing
     // found, which is the one examined first at equal t.
-    for (std::int64_t j = searched.j0; j <= searched.j1; ++j)
-        for (std::int64_t i = searched.i0; i <= searched.i1; ++i)
-            bestT = firstCrossing(cells_[std::size_t(j * search_.columns + i)], a, d, bestT);
-    if (!bestT)
+#if defined(__x86_64__)
+    const double bestT = testsFourLanes_ ? firstCrossingFourAtATime(searched, a, d) : firstCrossing(searched, a, d);
+#else
+    const double bestT = firstCrossing(searched, a, d);
+#endif
+    if (bestT == kNoCrossing)
         return std::nullopt;
-    return a + d * *bestT;
+    return a + d * bestT;
 }
 
 }  // namespace penloom

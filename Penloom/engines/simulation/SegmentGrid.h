@@ -54,7 +54,12 @@ private:
         std::size_t count = 0;
         std::size_t fromColumn = 0, fromRow = 0, fromBoth = 0;
 
-        void add(bool isFirstColumn, bool isFirstRow) noexcept;
+        void add(bool isFirstColumn, bool isFirstRow) noexcept {
+            ++count;
+            fromColumn += isFirstColumn ? 1 : 0;
+            fromRow += isFirstRow ? 1 : 0;
+            fromBoth += isFirstColumn && isFirstRow ? 1 : 0;
+        }
         /// The segments here not met before in a query whose first column or row this cell's is, or neither.
         [[nodiscard]] std::size_t newTo(bool isQueryColumn, bool isQueryRow) const noexcept {
             return isQueryColumn ? (isQueryRow ? count : fromRow) : (isQueryRow ? fromColumn : fromBoth);
@@ -67,7 +72,19 @@ private:
         std::vector<double> lanes;
         std::size_t count = 0;
 
-        void append(platform::Point start, platform::Point span);
+        void append(platform::Point start, platform::Point span) {
+            const std::size_t lane = count % kLanes;
+            if (lane == 0)
+                addBlock();
+            double* const block = lanes.data() + lanes.size() - kBlock;
+            block[lane] = start.x;
+            block[kLanes + lane] = start.y;
+            block[2 * kLanes + lane] = span.x;
+            block[3 * kLanes + lane] = span.y;
+            ++count;
+        }
+        /// Room for four more, in a block of NaN.
+        void addBlock();
     };
     static constexpr std::size_t kLanes = 4;
     static constexpr std::size_t kBlock = 4 * kLanes;
@@ -80,14 +97,21 @@ private:
     /// `cellSize`.
     [[nodiscard]] static bool takesOnlyTrueCrossings(double cellSize, double longest) noexcept;
 
-    /// The least t of a crossing with the segments of `cell`, all tested; `bestT` as before them, none for none.
-    [[nodiscard]] static std::optional<double> firstCrossing(const Cell& cell, platform::Point a, platform::Point d,
-                                                             std::optional<double> bestT) noexcept;
+    /// The least t of a crossing with the segments of the cells of `box`, all tested one by one; `kNoCrossing` for
+    /// none.
+    [[nodiscard]] double firstCrossing(const CellBox& box, platform::Point a, platform::Point d) const noexcept;
+#if defined(__x86_64__)
+    /// The same, four segments at a time, for processors with AVX2.
+    [[nodiscard]] double firstCrossingFourAtATime(const CellBox& box, platform::Point a,
+                                                  platform::Point d) const noexcept;
+#endif
+    static constexpr double kNoCrossing = std::numeric_limits<double>::infinity();
 
     BucketGrid grid_;
     BucketGrid search_;
     bool searchesFiner_ = false;
     bool searchHalvesCells_ = false;  ///< The search cells are half as wide as the counting cells, from their origin.
+    bool testsFourLanes_ = false;     ///< The processor has the instructions that test four segments at once.
     std::vector<Tally> tallies_;
     std::vector<Cell> cells_;
     /// The cells of the last query, which a step then drawn as asked inserts into; ends that equal none before the

@@ -14,10 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
-#include <vector>
 #include <tuple>
+#include <vector>
 
 namespace penloom {
 namespace {
@@ -161,6 +162,41 @@ TEST(CrackPatternTest, FinerCellsFindTheSameCrossingsAndCountTheSameWork) {
     EXPECT_GT(hits, 1000u);
 }
 
+// Steps inside the grid find their cells by a shorter way than those that reach out of it; both must meet the same
+// crossings and count the same work as the cells that count it, on every side of the grid and across its edges.
+TEST(CrackPatternTest, StepsOutOfTheGridFindTheSameCrossingsAsStepsWithinIt) {
+    const platform::Rect bounds{0, 0, 72, 54};
+    SegmentGrid counting(18, bounds);
+    SegmentGrid finer(18, bounds, 6);
+    for (SegmentGrid* grid : {&counting, &finer}) {
+        grid->insert({0.5, 1}, {0.5, 53});  // along the left edge
+        grid->insert({1, 0.5}, {71, 0.5});  // along the bottom
+        grid->insert({71.5, 1}, {71.5, 53});
+        grid->insert({1, 53.5}, {71, 53.5});
+        grid->insert({30, 20}, {40, 30});
+    }
+    const struct {
+        Point a, b;
+        bool hits;
+    } steps[] = {
+        {{-3, 10}, {2, 10}, true},        // from the left
+        {{-40, 10}, {-35, 12}, false},    // far to the left
+        {{10, -2}, {10, 3}, true},        // from below
+        {{10, -30}, {12, -25}, false},    // far below
+        {{74, 30}, {70, 30}, true},       // from the right
+        {{30, 57}, {30, 52}, true},       // from above
+        {{-2, -1}, {3, 4}, true},         // past the corner
+        {{36, 20}, {34, 26}, true},       // inside
+        {{-1e20, 5}, {-1e20, 9}, false},  // beyond the integers' reach
+    };
+    for (const auto& [a, b, hits] : steps) {
+        const std::optional<Point> expected = counting.firstHit(a, b);
+        EXPECT_EQ(expected.has_value(), hits) << a.x << ", " << a.y;
+        EXPECT_EQ(finer.firstHit(a, b), expected) << a.x << ", " << a.y;
+        EXPECT_EQ(finer.testedCount(), counting.testedCount()) << a.x << ", " << a.y;
+    }
+}
+
 TEST(CrackPatternTest, ADrawnSegmentIsFoundInItsCellsWhateverWasLookedForBefore) {
     // A step drawn as it was looked for, and one drawn after looking for another.
     SegmentGrid grid(2, {0, 0, 20, 20});
@@ -168,8 +204,8 @@ TEST(CrackPatternTest, ADrawnSegmentIsFoundInItsCellsWhateverWasLookedForBefore)
     grid.insert({5, 5}, {9, 5});
     (void)grid.firstHit({1, 1}, {1.5, 1.5});
     grid.insert({15, 10}, {15, 14});
-    for (const auto& [a, b, hit] : {std::tuple{Point{7, 3}, Point{7, 7}, Point{7, 5}},
-                                    std::tuple{Point{13, 12}, Point{17, 12}, Point{15, 12}}}) {
+    for (const auto& [a, b, hit] :
+         {std::tuple{Point{7, 3}, Point{7, 7}, Point{7, 5}}, std::tuple{Point{13, 12}, Point{17, 12}, Point{15, 12}}}) {
         const auto found = grid.firstHit(a, b);
         ASSERT_TRUE(found) << a.x;
         EXPECT_NEAR(found->x, hit.x, 1e-9);
@@ -222,7 +258,7 @@ TEST(CrackPatternTest, ASourceOnTheEdgeOfTheConeAttractsAndOneJustOutsideDoesNot
 // cells it spans, and claimed sources as well as alive ones, so that the budget stops a drawing at the same step.
 TEST(CrackPatternTest, TheWorkCountedIsWhatTheCellsLookedAtHold) {
     SegmentGrid segments(2, {0, 0, 20, 20});
-    segments.insert({1, 1}, {19, 1});        // cells 0 to 9 of the first row
+    segments.insert({1, 1}, {19, 1});         // cells 0 to 9 of the first row
     segments.insert({4.2, 0.5}, {4.8, 1.5});  // cell 2
     const struct {
         Point a, b;
@@ -304,6 +340,53 @@ TEST(CrackPatternTest, LargeDrawingsDrawTheSameOnOneProcessorAsOnMany) {
     for (const std::size_t processors : {2u, 5u}) {
         const test::RangesCutFor several(processors);
         EXPECT_TRUE(test::draw(CrackPatternEngine(parameters)) == one) << processors << " processors";
+    }
+}
+
+/// A hash of every verb and of the exact bits of every coordinate.
+std::uint64_t crackDrawingBits(const platform::Path& path) {
+    std::uint64_t hash = 0xCBF29CE484222325ULL;
+    const auto mix = [&hash](std::uint64_t word) { hash = (hash ^ word) * 0x100000001B3ULL; };
+    for (const platform::PathVerb verb : path.verbs())
+        mix(static_cast<std::uint64_t>(verb));
+    for (const Point point : path.points())
+        mix(std::bit_cast<std::uint64_t>(point.x)), mix(std::bit_cast<std::uint64_t>(point.y));
+    return hash;
+}
+
+// Saved documents reopen to the drawing they were saved with, so a faster crossing search must find exactly the
+// crossings that the plain one found. The digests were taken from the plain search of four lanes of doubles; the
+// large page's steps are too long for finer search cells.
+TEST(CrackPatternTest, DrawingsKeepEveryBitOfTheirCrossings) {
+    const platform::Rect largePage{0, 0, 2400, 1700};
+    const struct {
+        const char* name;
+        Type type;
+        int seedCount;
+        double branchProbability, branchAngleDegrees;
+        std::int64_t seed;
+        platform::Rect rect;
+        std::uint64_t digest;
+    } cases[] = {
+        {"lichtenberg", Type::lichtenberg, 12, 0.3, 20, 7, kArea, 0xb7ab02e7622cb443},
+        {"lichtenberg, narrow forks", Type::lichtenberg, 30, 0.45, 8, 22, kArea, 0xe04cd8d7f56a0aea},
+        {"watershed", Type::watershed, 20, 0.3, 12, 5, kArea, 0x87ae084a92381b83},
+        {"field", Type::field, 10, 0.2, 30, 3, kArea, 0x4a7a500eca2c122e},
+        {"lichtenberg on a large page", Type::lichtenberg, 8, 0.3, 10, 9, largePage, 0x358d13cd4016051a},
+        {"watershed on a large page", Type::watershed, 12, 0.25, 10, 4, largePage, 0xc7427d4191fed8d2},
+    };
+    for (const auto& c : cases) {
+        CrackPatternParameters parameters = cracks(c.type);
+        parameters.seedCount = c.seedCount;
+        parameters.sourceDensity = 800;
+        parameters.maxTurnDegrees = 5;
+        parameters.branchProbability = c.branchProbability;
+        parameters.branchDecay = 0.96;
+        parameters.branchAngleDegrees = c.branchAngleDegrees;
+        parameters.seed = c.seed;
+        const platform::Path path = test::draw(CrackPatternEngine(parameters), c.rect);
+        EXPECT_GT(path.elementCount(), 1000u) << c.name;
+        EXPECT_EQ(crackDrawingBits(path), c.digest) << c.name << ": " << std::hex << crackDrawingBits(path);
     }
 }
 
