@@ -19,8 +19,8 @@ using platform::Point;
 namespace {
 
 constexpr std::size_t kLeastRowsPerRun = 8;
-/// Below this the levels are joined by one thread: copying them takes less than handing them out.
-constexpr std::size_t kLeastPointsToJoinApart = 1 << 16;
+/// Below this the levels' curves are written by one thread: writing them takes less than handing them out.
+constexpr std::size_t kLeastPointsToWriteApart = 1 << 16;
 
 std::int64_t offsetSeed(std::int64_t seed, std::uint64_t offset) noexcept {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(seed) + offset);
@@ -223,49 +223,55 @@ platform::Path ContourFieldEngine::generatePath(const platform::Rect& rect,
     const double minLength = pointsFromMillimeters(minPolylineLengthMM);
     const double tolerance = pointsFromMillimeters(simplifyToleranceMM);
     const SampleGrid grid{*samples, columns, rows, rect};
-    // Levels are traced and drawn apart, each into a path of its own, and joined in level order. Each level is a run
-    // of its own, taken by whichever thread is free, as the levels through the middle of the field take longest.
-    const auto pathOfLevel = std::make_shared<std::vector<platform::Path>>(levels.size());
+    // Levels are traced apart, and their curves written side by side straight into the path once every level has
+    // counted what its curves take. Each level is a run of its own, taken by whichever thread is free, as the levels
+    // through the middle of the field take longest.
+    const auto keptOfLevel = std::make_shared<std::vector<std::vector<Polyline>>>(levels.size());
+    const auto sizeOfLevel = std::make_shared<std::vector<platform::PathPartSize>>(levels.size());
     ChunkedRange::of(levels.size(), 1, levels.size())
-        .forEach(cancellation, [samples, grid, levels, pathOfLevel, minLength, tolerance,
+        .forEach(cancellation, [samples, grid, levels, keptOfLevel, sizeOfLevel, minLength, tolerance,
                                 cancellation](std::size_t, std::size_t first, std::size_t last) {
             for (std::size_t level = first; level < last; ++level) {
                 if (cancellation.isCancelled())
                     return;
-                std::vector<Polyline> kept = MarchingSquares::isolines(grid, levels[level], cancellation);
-                std::size_t keptPoints = 0;
+                std::vector<Polyline>& kept = (*keptOfLevel)[level];
+                kept = MarchingSquares::isolines(grid, levels[level], cancellation);
+                platform::Path::PartWriter counted;
                 std::erase_if(kept, [&](Polyline& polyline) {
                     polyline = smoothContour(std::move(polyline));
                     if (tolerance > 0 && polyline.size() >= 3)
                         polyline = simplifyPolyline(polyline, tolerance);
                     if (minLength > 0 && (polyline.size() < 2 || isShorterThan(polyline, minLength)))
                         return true;
-                    keptPoints += polyline.size();
+                    appendContourPolyline(polyline, counted);
                     return false;
                 });
-                // Room for a move, a cubic for each point and a close for each line, so that the path never grows.
-                platform::Path& drawn = (*pathOfLevel)[level];
-                drawn.reserve(keptPoints + 2 * kept.size(), 3 * keptPoints + kept.size());
-                for (const Polyline& polyline : kept)
-                    appendContourPolyline(polyline, drawn);
+                (*sizeOfLevel)[level] = counted.size();
             }
         });
     // Not cancelled: every run has ended.
     if (cancellation.isCancelled())
         return path;
-    // The levels are copied side by side once they are long, so that the threads share what filling the memory of
-    // the whole takes.
     std::size_t points = 0;
-    for (const platform::Path& drawn : *pathOfLevel)
-        points += drawn.points().size();
-    return platform::Path::joined(*pathOfLevel, [points](std::size_t count, const auto& copy) {
-        const ChunkedRange runs =
-            points >= kLeastPointsToJoinApart ? ChunkedRange::of(count, 1, count) : ChunkedRange{count, 1};
-        runs.forEach([&copy](std::size_t, std::size_t first, std::size_t last) {
-            for (std::size_t level = first; level < last; ++level)
-                copy(level);
+    for (const platform::PathPartSize& size : *sizeOfLevel)
+        points += size.points;
+    std::vector<std::vector<Polyline>>& kept = *keptOfLevel;
+    return platform::Path::inParts(
+        *sizeOfLevel,
+        [&kept](std::size_t level, platform::Path::PartWriter& writer) {
+            for (const Polyline& polyline : kept[level])
+                appendContourPolyline(polyline, writer);
+            // Let go of the level's lines on the thread that wrote them, not all at once after.
+            std::vector<Polyline>().swap(kept[level]);
+        },
+        [points](std::size_t count, const auto& write) {
+            const ChunkedRange runs =
+                points >= kLeastPointsToWriteApart ? ChunkedRange::of(count, 1, count) : ChunkedRange{count, 1};
+            runs.forEach([&write](std::size_t, std::size_t first, std::size_t last) {
+                for (std::size_t level = first; level < last; ++level)
+                    write(level);
+            });
         });
-    });
 }
 
 }  // namespace penloom
