@@ -4,8 +4,8 @@
 #include "platform/graphics/BoundsBuilder.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -190,7 +190,8 @@ public:
 
 private:
     friend class Path;
-    PartWriter(PathVerb* verbs, Point* points, PathPartSize room) noexcept : verbs_(verbs), points_(points), room_(room) {}
+    PartWriter(PathVerb* verbs, Point* points, PathPartSize room) noexcept
+        : verbs_(verbs), points_(points), room_(room) {}
 
     void add(PathVerb verb, std::initializer_list<Point> points) {
         if (verbs_ != nullptr) {
