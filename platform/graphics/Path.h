@@ -2,12 +2,14 @@
 
 #include "platform/graphics/AffineTransform.h"
 #include "platform/graphics/BoundsBuilder.h"
+#include "platform/graphics/LargeStorage.h"
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -30,6 +32,20 @@ struct UnwrittenStorage : std::allocator<T> {
     UnwrittenStorage() = default;
     template <typename U>
     UnwrittenStorage(const UnwrittenStorage<U>&) noexcept {}
+
+    /// Large storage in huge pages (`allocateLargeStorage`): a long path is mapped and given back far sooner.
+    [[nodiscard]] T* allocate(std::size_t count) {
+        if (count > std::allocator_traits<std::allocator<T>>::max_size(*this))
+            throw std::bad_array_new_length();
+        if (count >= kLargeStorageBytes / sizeof(T))
+            return static_cast<T*>(allocateLargeStorage(count * sizeof(T)));
+        return std::allocator<T>::allocate(count);
+    }
+    void deallocate(T* storage, std::size_t count) noexcept {
+        if (count >= kLargeStorageBytes / sizeof(T))
+            return freeLargeStorage(storage, count * sizeof(T));
+        std::allocator<T>::deallocate(storage, count);
+    }
 
     template <typename U>
     void construct(U*) noexcept {}

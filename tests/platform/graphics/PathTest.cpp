@@ -246,5 +246,21 @@ TEST(PathTest, APartWrittenPastOrShortOfItsSizeIsRefused) {
             << wrong.verbs << " verbs, " << wrong.points << " points";
 }
 
+// Storage this long is mapped in huge pages of its own: every point is kept as the path grows past that size, is
+// copied and given back.
+TEST(PathTest, APathInLargeStorageKeepsEveryPoint) {
+    const std::size_t count = kLargeStorageBytes / sizeof(Point) * 3 / 2 + 7;
+    Path path;
+    path.moveTo({0, 0});
+    for (std::size_t index = 1; index < count; ++index)
+        path.lineTo({static_cast<double>(index), 1});
+    const Path copy = path;
+    path.clear();
+    ASSERT_EQ(copy.points().size(), count);
+    EXPECT_EQ(copy.points()[count / 2], (Point{static_cast<double>(count / 2), 1}));
+    EXPECT_EQ(copy.points().back(), (Point{static_cast<double>(count - 1), 1}));
+    EXPECT_EQ(copy.controlPointBounds(), (Rect{0, 0, static_cast<double>(count - 1), 1}));
+}
+
 }  // namespace
 }  // namespace platform
