@@ -5,6 +5,7 @@
 #include "Penloom/geometry/Units.h"
 #include "Penloom/geometry/contours/ContourPolyline.h"
 #include "Penloom/geometry/contours/MarchingSquares.h"
+#include "platform/base/Conversion.h"
 
 #include <algorithm>
 #include <bit>
@@ -40,21 +41,31 @@ std::uint64_t contourOrderKey(double value) noexcept {
     return bits >> 63 != 0 ? ~bits : bits | (std::uint64_t(1) << 63);
 }
 
-/// The values that would stand at `ranks` (ascending, each below the count) were the finite `values` sorted: the
-/// values are counted into buckets by the top bits of their keys, and only the buckets that hold a rank are ordered.
-/// A sort tells −0 and +0 apart only by where they fall among each other, which no rank can see beyond the sign of a
-/// zero; the levels cross the samples alike with either.
+/// The values that would stand at `ranks` (ascending, each below the count) were the finite `values` sorted, −0 just
+/// before +0: the values are counted into buckets of equal width between the lowest and the highest, and only the
+/// buckets that hold a rank are ordered. Subtracting the lowest and scaling keep the order of the values, so each
+/// bucket holds a run of the sorted values, about four of them where the values spread evenly.
 std::vector<double> valuesAtRanks(std::span<const double> values, std::span<const std::size_t> ranks) {
-    constexpr int kBucketShift = 48;
-    std::vector<std::uint32_t> firstOfBucket((std::size_t(1) << (64 - kBucketShift)) + 1);
+    constexpr std::size_t kMostContourBuckets = std::size_t(1) << 16;
+    const auto [lowest, highest] = valueRange(values);
+    std::size_t buckets = std::clamp<std::size_t>(values.size() / 4, 1, kMostContourBuckets);
+    const double scale = double(buckets) / (highest - lowest);
+    // A range too wide or too narrow to scale puts all values into one bucket.
+    if (!(std::isfinite(scale) && scale > 0))
+        buckets = 1;
+    const auto bucketOf = [&](double value) {
+        return buckets == 1 ? 0
+                            : std::min(platform::saturatingCast<std::size_t>((value - lowest) * scale), buckets - 1);
+    };
+    std::vector<std::uint32_t> firstOfBucket(buckets + 1);
     for (const double value : values)
-        ++firstOfBucket[contourOrderKey(value) >> kBucketShift];
+        ++firstOfBucket[bucketOf(value)];
     std::uint32_t before = 0;
     for (std::uint32_t& first : firstOfBucket)
         before += std::exchange(first, before);
     // The bucket of each rank, and a list for each bucket that holds one.
     constexpr std::uint32_t kUnwanted = UINT32_MAX;
-    std::vector<std::uint32_t> listOfBucket(firstOfBucket.size(), kUnwanted);
+    std::vector<std::uint32_t> listOfBucket(buckets, kUnwanted);
     std::vector<std::size_t> bucketOfRank;
     std::vector<std::vector<double>> lists;
     std::size_t bucket = 0;
@@ -68,14 +79,14 @@ std::vector<double> valuesAtRanks(std::span<const double> values, std::span<cons
         }
     }
     for (const double value : values)
-        if (const std::uint32_t list = listOfBucket[contourOrderKey(value) >> kBucketShift]; list != kUnwanted)
+        if (const std::uint32_t list = listOfBucket[bucketOf(value)]; list != kUnwanted)
             lists[list].push_back(value);
     std::vector<double> found;
     found.reserve(ranks.size());
     for (std::size_t k = 0; k < ranks.size(); ++k) {
         std::vector<double>& list = lists[listOfBucket[bucketOfRank[k]]];
         const auto nth = list.begin() + std::ptrdiff_t(ranks[k] - firstOfBucket[bucketOfRank[k]]);
-        std::nth_element(list.begin(), nth, list.end());
+        std::ranges::nth_element(list, nth, {}, contourOrderKey);
         found.push_back(*nth);
     }
     return found;
