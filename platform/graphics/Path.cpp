@@ -105,13 +105,17 @@ Path Path::inParts(std::span<const PathPartSize> sizes, const std::function<void
     path.verbs_.resize(firstVerb.back());
     path.points_.resize(firstPoint.back());
     std::vector<std::size_t> lastMove(sizes.size(), SIZE_MAX);
+    std::vector<char> written(sizes.size(), 0);
     spread(sizes.size(), [&](std::size_t part) {
         PartWriter writer(path.verbs_.data() + firstVerb[part], path.points_.data() + firstPoint[part], sizes[part]);
         write(part, writer);
         if (writer.size() != sizes[part])
             throw std::logic_error("A part of a path was written short of its size");
         lastMove[part] = writer.lastMove_;
+        written[part] = 1;
     });
+    if (std::ranges::find(written, 0) != written.end())
+        throw std::logic_error("A part of a path was not written");
     for (std::size_t part = sizes.size(); part-- > 0;)
         if (lastMove[part] != SIZE_MAX) {
             path.subpathStart_ = firstPoint[part] + lastMove[part];

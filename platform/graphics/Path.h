@@ -110,7 +110,8 @@ public:
     /// A path made of parts whose sizes are known before they are written, each straight into its own room:
     /// `write(part, writer)` adds exactly `sizes[part]` to the writer, and `spread` calls it for every part, side by
     /// side where it spreads them over threads. The same path as `joined` of the parts written into paths of their
-    /// own. A part that adds more or less than its size is a fault of the caller: `std::logic_error`.
+    /// own. A part that adds more or less than its size, or is not written, is a fault of the caller:
+    /// `std::logic_error`.
     [[nodiscard]] static Path inParts(std::span<const PathPartSize> sizes,
                                       const std::function<void(std::size_t part, PartWriter& writer)>& write,
                                       const PartCopies& spread);

@@ -229,7 +229,7 @@ TEST(PathTest, APathWrittenInPartsIsItsPartsAppendedInOrder) {
                     .isEmpty());
 }
 
-TEST(PathTest, APartWrittenPastOrShortOfItsSizeIsRefused) {
+TEST(PathTest, APartWrittenPastOrShortOfItsSizeOrNotAtAllIsRefused) {
     const auto inTurn = [](std::size_t count, const std::function<void(std::size_t)>& write) {
         for (std::size_t part = 0; part < count; ++part)
             write(part);
@@ -244,6 +244,11 @@ TEST(PathTest, APartWrittenPastOrShortOfItsSizeIsRefused) {
     for (const PathPartSize wrong : {PathPartSize{3, 10}, PathPartSize{4, 9}, PathPartSize{5, 10}, PathPartSize{4, 11}})
         EXPECT_THROW((void)Path::inParts(std::vector{exact, wrong}, threeCurves, inTurn), std::logic_error)
             << wrong.verbs << " verbs, " << wrong.points << " points";
+    const auto allButTheLast = [](std::size_t count, const std::function<void(std::size_t)>& write) {
+        for (std::size_t part = 0; part + 1 < count; ++part)
+            write(part);
+    };
+    EXPECT_THROW((void)Path::inParts(std::vector{exact, exact}, threeCurves, allButTheLast), std::logic_error);
 }
 
 // Storage this long is mapped in huge pages of its own: every point is kept as the path grows past that size, is
