@@ -10,13 +10,15 @@ namespace {
 
 constexpr double kTangentDivisor = 6;
 
-void addSpan(Point before, Point from, Point to, Point after, platform::Path& path) {
+template <typename Sink>
+void addSpan(Point before, Point from, Point to, Point after, Sink& path) {
     path.cubicTo(from + (to - before) / kTangentDivisor, to - (after - from) / kTangentDivisor, to);
 }
 
 }  // namespace
 
-void addSmoothCurve(std::span<const Point> points, platform::Path& path) {
+template <typename Sink>
+void addSmoothCurve(std::span<const Point> points, Sink& path) {
     if (points.size() < 2)
         return;
     if (points.size() == 2)
@@ -27,7 +29,8 @@ void addSmoothCurve(std::span<const Point> points, platform::Path& path) {
         addSpan(points[i == 0 ? 0 : i - 1], points[i], points[i + 1], points[std::min(i + 2, last)], path);
 }
 
-void addClosedSmoothCurve(std::span<const Point> points, platform::Path& path) {
+template <typename Sink>
+void addClosedSmoothCurve(std::span<const Point> points, Sink& path) {
     if (points.size() < 2)
         return;
     const auto at = [&](std::size_t index) { return points[index % points.size()]; };
@@ -36,5 +39,10 @@ void addClosedSmoothCurve(std::span<const Point> points, platform::Path& path) {
         addSpan(at(i + points.size() - 1), at(i), at(i + 1), at(i + 2), path);
     path.close();
 }
+
+template void addSmoothCurve(std::span<const Point>, platform::Path&);
+template void addSmoothCurve(std::span<const Point>, platform::Path::PartWriter&);
+template void addClosedSmoothCurve(std::span<const Point>, platform::Path&);
+template void addClosedSmoothCurve(std::span<const Point>, platform::Path::PartWriter&);
 
 }  // namespace penloom

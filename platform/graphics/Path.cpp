@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <stdexcept>
 
 namespace platform {
 namespace {
@@ -90,6 +91,51 @@ Path Path::joined(std::span<const Path> parts, const PartCopies& copies) {
         std::ranges::copy(parts[part].points_, path.points_.begin() + std::ptrdiff_t(firstPoint[part]));
     });
     return path;
+}
+
+Path Path::inParts(std::span<const PathPartSize> sizes, const std::function<void(std::size_t, PartWriter&)>& write,
+                   const PartCopies& spread) {
+    std::vector<std::size_t> firstVerb(sizes.size() + 1), firstPoint(sizes.size() + 1);
+    for (std::size_t part = 0; part < sizes.size(); ++part) {
+        firstVerb[part + 1] = firstVerb[part] + sizes[part].verbs;
+        firstPoint[part + 1] = firstPoint[part] + sizes[part].points;
+    }
+    Path path;
+    // Room without writing, so that each part's memory is first touched by the thread that writes it.
+    path.verbs_.resize(firstVerb.back());
+    path.points_.resize(firstPoint.back());
+    std::vector<std::size_t> lastMove(sizes.size(), SIZE_MAX);
+    std::vector<char> written(sizes.size(), 0);
+    spread(sizes.size(), [&](std::size_t part) {
+        PartWriter writer(path.verbs_.data() + firstVerb[part], path.points_.data() + firstPoint[part], sizes[part]);
+        write(part, writer);
+        if (writer.size() != sizes[part])
+            throw std::logic_error("A part of a path was written short of its size");
+        lastMove[part] = writer.lastMove_;
+        written[part] = 1;
+    });
+    if (std::ranges::find(written, 0) != written.end())
+        throw std::logic_error("A part of a path was not written");
+    for (std::size_t part = sizes.size(); part-- > 0;)
+        if (lastMove[part] != SIZE_MAX) {
+            path.subpathStart_ = firstPoint[part] + lastMove[part];
+            break;
+        }
+    return path;
+}
+
+void Path::PartWriter::addLines(std::span<const Point> points, bool closed) {
+    if (points.empty())
+        return;
+    moveTo(points.front());
+    for (const Point p : points.subspan(1))
+        add(PathVerb::line, {p});
+    if (closed)
+        close();
+}
+
+void Path::PartWriter::overrun() {
+    throw std::logic_error("A part of a path was written past its size");
 }
 
 void Path::addPath(const Path& other, const AffineTransform& transform) {

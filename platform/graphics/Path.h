@@ -2,11 +2,14 @@
 
 #include "platform/graphics/AffineTransform.h"
 #include "platform/graphics/BoundsBuilder.h"
+#include "platform/graphics/LargeStorage.h"
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -30,12 +33,34 @@ struct UnwrittenStorage : std::allocator<T> {
     template <typename U>
     UnwrittenStorage(const UnwrittenStorage<U>&) noexcept {}
 
+    /// Large storage in huge pages (`allocateLargeStorage`): a long path is mapped and given back far sooner.
+    [[nodiscard]] T* allocate(std::size_t count) {
+        if (count > std::allocator_traits<std::allocator<T>>::max_size(*this))
+            throw std::bad_array_new_length();
+        if (count >= kLargeStorageBytes / sizeof(T))
+            return static_cast<T*>(allocateLargeStorage(count * sizeof(T)));
+        return std::allocator<T>::allocate(count);
+    }
+    void deallocate(T* storage, std::size_t count) noexcept {
+        if (count >= kLargeStorageBytes / sizeof(T))
+            return freeLargeStorage(storage, count * sizeof(T));
+        std::allocator<T>::deallocate(storage, count);
+    }
+
     template <typename U>
     void construct(U*) noexcept {}
     template <typename U, typename... Arguments>
     void construct(U* place, Arguments&&... arguments) {
         ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
     }
+};
+
+/// How many verbs and points a part of a path takes (`Path::inParts`).
+struct PathPartSize {
+    std::size_t verbs = 0;
+    std::size_t points = 0;
+
+    bool operator==(const PathPartSize&) const = default;
 };
 
 /// One step of a path.
@@ -80,6 +105,16 @@ public:
     /// The paths one after another, as `addPath` appends them to an empty path; `copies` copies the parts, side by
     /// side where it spreads them over threads.
     [[nodiscard]] static Path joined(std::span<const Path> parts, const PartCopies& copies);
+
+    class PartWriter;
+    /// A path made of parts whose sizes are known before they are written, each straight into its own room:
+    /// `write(part, writer)` adds exactly `sizes[part]` to the writer, and `spread` calls it for every part, side by
+    /// side where it spreads them over threads. The same path as `joined` of the parts written into paths of their
+    /// own. A part that adds more or less than its size, or is not written, is a fault of the caller:
+    /// `std::logic_error`.
+    [[nodiscard]] static Path inParts(std::span<const PathPartSize> sizes,
+                                      const std::function<void(std::size_t part, PartWriter& writer)>& write,
+                                      const PartCopies& spread);
 
     /// Appends every subpath of `other`.
     void addPath(const Path& other, const AffineTransform& transform = {});
@@ -138,6 +173,64 @@ private:
     std::vector<PathVerb, UnwrittenStorage<PathVerb>> verbs_;
     Points points_;
     std::size_t subpathStart_ = 0;  ///< Index in `points_` of the last move.
+};
+
+/// Adds elements as a path adds them to itself, into the room of one part of a path that `Path::inParts` builds;
+/// made without room, it only counts them, to size the part. Segments before the part's first move are dropped.
+class Path::PartWriter {
+public:
+    /// Counts what would be added.
+    PartWriter() = default;
+
+    void moveTo(Point p) {
+        lastMove_ = size_.points;
+        add(PathVerb::move, {p});
+    }
+    void lineTo(Point p) {
+        if (size_.verbs != 0)
+            add(PathVerb::line, {p});
+    }
+    void cubicTo(Point control1, Point control2, Point end) {
+        if (size_.verbs != 0)
+            add(PathVerb::cubic, {control1, control2, end});
+    }
+    /// Closes the current subpath, unless there is none or it is closed already.
+    void close() {
+        if (size_.verbs != 0 && lastVerb_ != PathVerb::close)
+            add(PathVerb::close, {});
+    }
+    /// A subpath through `points`.
+    void addLines(std::span<const Point> points, bool closed = false);
+
+    /// What has been added (or counted) so far.
+    [[nodiscard]] PathPartSize size() const noexcept { return size_; }
+
+private:
+    friend class Path;
+    PartWriter(PathVerb* verbs, Point* points, PathPartSize room) noexcept
+        : verbs_(verbs), points_(points), room_(room) {}
+
+    void add(PathVerb verb, std::initializer_list<Point> points) {
+        if (verbs_ != nullptr) {
+            if (size_.verbs == room_.verbs || room_.points - size_.points < points.size())
+                overrun();
+            verbs_[size_.verbs] = verb;
+            Point* place = points_ + size_.points;
+            for (const Point p : points)
+                *place++ = p;
+        }
+        ++size_.verbs;
+        size_.points += points.size();
+        lastVerb_ = verb;
+    }
+    [[noreturn]] static void overrun();
+
+    PathVerb* verbs_ = nullptr;  ///< None when counting.
+    Point* points_ = nullptr;
+    PathPartSize room_;
+    PathPartSize size_;
+    PathVerb lastVerb_ = PathVerb::close;
+    std::size_t lastMove_ = SIZE_MAX;  ///< Index in the part's points of its last move; SIZE_MAX before the first.
 };
 
 class Path::Iterator {

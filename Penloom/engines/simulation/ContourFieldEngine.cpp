@@ -5,6 +5,7 @@
 #include "Penloom/geometry/Units.h"
 #include "Penloom/geometry/contours/ContourPolyline.h"
 #include "Penloom/geometry/contours/MarchingSquares.h"
+#include "platform/base/Conversion.h"
 
 #include <algorithm>
 #include <bit>
@@ -19,8 +20,8 @@ using platform::Point;
 namespace {
 
 constexpr std::size_t kLeastRowsPerRun = 8;
-/// Below this the levels are joined by one thread: copying them takes less than handing them out.
-constexpr std::size_t kLeastPointsToJoinApart = 1 << 16;
+/// Below this the levels' curves are written by one thread: writing them takes less than handing them out.
+constexpr std::size_t kLeastPointsToWriteApart = 1 << 16;
 
 std::int64_t offsetSeed(std::int64_t seed, std::uint64_t offset) noexcept {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(seed) + offset);
@@ -40,21 +41,31 @@ std::uint64_t contourOrderKey(double value) noexcept {
     return bits >> 63 != 0 ? ~bits : bits | (std::uint64_t(1) << 63);
 }
 
-/// The values that would stand at `ranks` (ascending, each below the count) were the finite `values` sorted: the
-/// values are counted into buckets by the top bits of their keys, and only the buckets that hold a rank are ordered.
-/// A sort tells −0 and +0 apart only by where they fall among each other, which no rank can see beyond the sign of a
-/// zero; the levels cross the samples alike with either.
+/// The values that would stand at `ranks` (ascending, each below the count) were the finite `values` sorted, −0 just
+/// before +0: the values are counted into buckets of equal width between the lowest and the highest, and only the
+/// buckets that hold a rank are ordered. Subtracting the lowest and scaling keep the order of the values, so each
+/// bucket holds a run of the sorted values, about four of them where the values spread evenly.
 std::vector<double> valuesAtRanks(std::span<const double> values, std::span<const std::size_t> ranks) {
-    constexpr int kBucketShift = 48;
-    std::vector<std::uint32_t> firstOfBucket((std::size_t(1) << (64 - kBucketShift)) + 1);
+    constexpr std::size_t kMostContourBuckets = std::size_t(1) << 16;
+    const auto [lowest, highest] = valueRange(values);
+    std::size_t buckets = std::clamp<std::size_t>(values.size() / 4, 1, kMostContourBuckets);
+    const double scale = double(buckets) / (highest - lowest);
+    // A range too wide or too narrow to scale puts all values into one bucket.
+    if (!(std::isfinite(scale) && scale > 0))
+        buckets = 1;
+    const auto bucketOf = [&](double value) {
+        return buckets == 1 ? 0
+                            : std::min(platform::saturatingCast<std::size_t>((value - lowest) * scale), buckets - 1);
+    };
+    std::vector<std::uint32_t> firstOfBucket(buckets + 1);
     for (const double value : values)
-        ++firstOfBucket[contourOrderKey(value) >> kBucketShift];
+        ++firstOfBucket[bucketOf(value)];
     std::uint32_t before = 0;
     for (std::uint32_t& first : firstOfBucket)
         before += std::exchange(first, before);
     // The bucket of each rank, and a list for each bucket that holds one.
     constexpr std::uint32_t kUnwanted = UINT32_MAX;
-    std::vector<std::uint32_t> listOfBucket(firstOfBucket.size(), kUnwanted);
+    std::vector<std::uint32_t> listOfBucket(buckets, kUnwanted);
     std::vector<std::size_t> bucketOfRank;
     std::vector<std::vector<double>> lists;
     std::size_t bucket = 0;
@@ -68,14 +79,14 @@ std::vector<double> valuesAtRanks(std::span<const double> values, std::span<cons
         }
     }
     for (const double value : values)
-        if (const std::uint32_t list = listOfBucket[contourOrderKey(value) >> kBucketShift]; list != kUnwanted)
+        if (const std::uint32_t list = listOfBucket[bucketOf(value)]; list != kUnwanted)
             lists[list].push_back(value);
     std::vector<double> found;
     found.reserve(ranks.size());
     for (std::size_t k = 0; k < ranks.size(); ++k) {
         std::vector<double>& list = lists[listOfBucket[bucketOfRank[k]]];
         const auto nth = list.begin() + std::ptrdiff_t(ranks[k] - firstOfBucket[bucketOfRank[k]]);
-        std::nth_element(list.begin(), nth, list.end());
+        std::ranges::nth_element(list, nth, {}, contourOrderKey);
         found.push_back(*nth);
     }
     return found;
@@ -223,49 +234,55 @@ platform::Path ContourFieldEngine::generatePath(const platform::Rect& rect,
     const double minLength = pointsFromMillimeters(minPolylineLengthMM);
     const double tolerance = pointsFromMillimeters(simplifyToleranceMM);
     const SampleGrid grid{*samples, columns, rows, rect};
-    // Levels are traced and drawn apart, each into a path of its own, and joined in level order. Each level is a run
-    // of its own, taken by whichever thread is free, as the levels through the middle of the field take longest.
-    const auto pathOfLevel = std::make_shared<std::vector<platform::Path>>(levels.size());
+    // Levels are traced apart, and their curves written side by side straight into the path once every level has
+    // counted what its curves take. Each level is a run of its own, taken by whichever thread is free, as the levels
+    // through the middle of the field take longest.
+    const auto keptOfLevel = std::make_shared<std::vector<std::vector<Polyline>>>(levels.size());
+    const auto sizeOfLevel = std::make_shared<std::vector<platform::PathPartSize>>(levels.size());
     ChunkedRange::of(levels.size(), 1, levels.size())
-        .forEach(cancellation, [samples, grid, levels, pathOfLevel, minLength, tolerance,
+        .forEach(cancellation, [samples, grid, levels, keptOfLevel, sizeOfLevel, minLength, tolerance,
                                 cancellation](std::size_t, std::size_t first, std::size_t last) {
             for (std::size_t level = first; level < last; ++level) {
                 if (cancellation.isCancelled())
                     return;
-                std::vector<Polyline> kept = MarchingSquares::isolines(grid, levels[level], cancellation);
-                std::size_t keptPoints = 0;
+                std::vector<Polyline>& kept = (*keptOfLevel)[level];
+                kept = MarchingSquares::isolines(grid, levels[level], cancellation);
+                platform::Path::PartWriter counted;
                 std::erase_if(kept, [&](Polyline& polyline) {
                     polyline = smoothContour(std::move(polyline));
                     if (tolerance > 0 && polyline.size() >= 3)
                         polyline = simplifyPolyline(polyline, tolerance);
                     if (minLength > 0 && (polyline.size() < 2 || isShorterThan(polyline, minLength)))
                         return true;
-                    keptPoints += polyline.size();
+                    appendContourPolyline(polyline, counted);
                     return false;
                 });
-                // Room for a move, a cubic for each point and a close for each line, so that the path never grows.
-                platform::Path& drawn = (*pathOfLevel)[level];
-                drawn.reserve(keptPoints + 2 * kept.size(), 3 * keptPoints + kept.size());
-                for (const Polyline& polyline : kept)
-                    appendContourPolyline(polyline, drawn);
+                (*sizeOfLevel)[level] = counted.size();
             }
         });
     // Not cancelled: every run has ended.
     if (cancellation.isCancelled())
         return path;
-    // The levels are copied side by side once they are long, so that the threads share what filling the memory of
-    // the whole takes.
     std::size_t points = 0;
-    for (const platform::Path& drawn : *pathOfLevel)
-        points += drawn.points().size();
-    return platform::Path::joined(*pathOfLevel, [points](std::size_t count, const auto& copy) {
-        const ChunkedRange runs =
-            points >= kLeastPointsToJoinApart ? ChunkedRange::of(count, 1, count) : ChunkedRange{count, 1};
-        runs.forEach([&copy](std::size_t, std::size_t first, std::size_t last) {
-            for (std::size_t level = first; level < last; ++level)
-                copy(level);
+    for (const platform::PathPartSize& size : *sizeOfLevel)
+        points += size.points;
+    std::vector<std::vector<Polyline>>& kept = *keptOfLevel;
+    return platform::Path::inParts(
+        *sizeOfLevel,
+        [&kept](std::size_t level, platform::Path::PartWriter& writer) {
+            for (const Polyline& polyline : kept[level])
+                appendContourPolyline(polyline, writer);
+            // Let go of the level's lines on the thread that wrote them, not all at once after.
+            std::vector<Polyline>().swap(kept[level]);
+        },
+        [points](std::size_t count, const auto& write) {
+            const ChunkedRange runs =
+                points >= kLeastPointsToWriteApart ? ChunkedRange::of(count, 1, count) : ChunkedRange{count, 1};
+            runs.forEach([&write](std::size_t, std::size_t first, std::size_t last) {
+                for (std::size_t level = first; level < last; ++level)
+                    write(level);
+            });
         });
-    });
 }
 
 }  // namespace penloom

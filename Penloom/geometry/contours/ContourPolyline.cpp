@@ -102,7 +102,8 @@ Polyline simplifyPolyline(std::span<const Point> polyline, double tolerance) {
     return kept;
 }
 
-void appendContourPolyline(std::span<const Point> polyline, platform::Path& path) {
+template <typename Sink>
+void appendContourPolyline(std::span<const Point> polyline, Sink& path) {
     if (polyline.size() < 2)
         return;
     const Point gap = polyline.back() - polyline.front();
@@ -111,5 +112,8 @@ void appendContourPolyline(std::span<const Point> polyline, platform::Path& path
     else
         addSmoothCurve(polyline, path);
 }
+
+template void appendContourPolyline(std::span<const Point>, platform::Path&);
+template void appendContourPolyline(std::span<const Point>, platform::Path::PartWriter&);
 
 }  // namespace penloom

@@ -9,7 +9,11 @@ namespace penloom {
 [[nodiscard]] Polyline simplifyPolyline(std::span<const platform::Point> polyline, double tolerance);
 
 /// Adds a Catmull–Rom curve through the points as one subpath, closed when the ends are within 0.1 of each other.
-/// Two points give a straight line, fewer give nothing.
-void appendContourPolyline(std::span<const platform::Point> polyline, platform::Path& path);
+/// Two points give a straight line, fewer give nothing. `Sink` is a `platform::Path` or a `platform::Path::PartWriter`.
+template <typename Sink>
+void appendContourPolyline(std::span<const platform::Point> polyline, Sink& path);
+
+extern template void appendContourPolyline(std::span<const platform::Point>, platform::Path&);
+extern template void appendContourPolyline(std::span<const platform::Point>, platform::Path::PartWriter&);
 
 }  // namespace penloom

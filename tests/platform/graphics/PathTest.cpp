@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -164,6 +165,106 @@ TEST(PathTest, AJoinedPathIsItsPartsAppendedInOrder) {
     appended.close();
     EXPECT_EQ(joined.currentPoint(), appended.currentPoint());
     EXPECT_TRUE(Path::joined({}, onThreads).isEmpty());
+}
+
+/// Part `part` of the path that the tests of `inParts` build, added to a path or a part writer alike.
+template <typename Sink>
+void addPathPartForTest(std::size_t part, Sink& sink) {
+    switch (part) {
+    case 0:  // segments before the first move are dropped, and so is a second close
+        sink.lineTo({9, 9});
+        sink.close();
+        sink.moveTo({0, 0});
+        sink.cubicTo({1, 2}, {3, 2}, {4, 0});
+        sink.close();
+        sink.close();
+        break;
+    case 2:
+        sink.addLines(std::vector<Point>{{5, 5}, {6, 5}, {6, 6}}, true);
+        sink.moveTo({7, 7});
+        sink.lineTo({8, 8});
+        break;
+    case 3:
+        sink.moveTo({10, 0});
+        sink.cubicTo({11, 1}, {12, 1}, {13, 0});
+        sink.cubicTo({14, -1}, {15, -1}, {16, 0});
+        break;
+    default:  // parts 1 and 4 stay empty
+        break;
+    }
+}
+
+TEST(PathTest, APathWrittenInPartsIsItsPartsAppendedInOrder) {
+    constexpr std::size_t kWrittenParts = 5;
+    Path appended;
+    std::vector<PathPartSize> sizes;
+    for (std::size_t part = 0; part < kWrittenParts; ++part) {
+        Path alone;
+        addPathPartForTest(part, alone);
+        appended.addPath(alone);
+        Path::PartWriter counted;
+        addPathPartForTest(part, counted);
+        EXPECT_EQ(counted.size(), (PathPartSize{alone.verbs().size(), alone.points().size()})) << "part " << part;
+        sizes.push_back(counted.size());
+    }
+    // Each part written by a thread of its own, in reverse order of their starts.
+    const auto onThreads = [](std::size_t count, const std::function<void(std::size_t)>& write) {
+        std::vector<std::thread> threads;
+        for (std::size_t part = count; part-- > 0;)
+            threads.emplace_back(write, part);
+        for (std::thread& thread : threads)
+            thread.join();
+    };
+    Path written = Path::inParts(
+        sizes, [](std::size_t part, Path::PartWriter& writer) { addPathPartForTest(part, writer); }, onThreads);
+    EXPECT_TRUE(written == appended);
+    // A segment added next starts where the last part with a subpath ends it.
+    written.close();
+    appended.close();
+    written.lineTo({30, 30});
+    appended.lineTo({30, 30});
+    EXPECT_TRUE(written == appended);
+    EXPECT_TRUE(Path::inParts(
+                    {}, [](std::size_t, Path::PartWriter&) {}, onThreads)
+                    .isEmpty());
+}
+
+TEST(PathTest, APartWrittenPastOrShortOfItsSizeOrNotAtAllIsRefused) {
+    const auto inTurn = [](std::size_t count, const std::function<void(std::size_t)>& write) {
+        for (std::size_t part = 0; part < count; ++part)
+            write(part);
+    };
+    const auto threeCurves = [](std::size_t, Path::PartWriter& writer) {
+        writer.moveTo({0, 0});
+        for (const double curve : {0.0, 1.0, 2.0})
+            writer.cubicTo({1, 1}, {2, 1}, {3, curve});
+    };
+    const PathPartSize exact{4, 10};
+    EXPECT_NO_THROW((void)Path::inParts(std::vector{exact}, threeCurves, inTurn));
+    for (const PathPartSize wrong : {PathPartSize{3, 10}, PathPartSize{4, 9}, PathPartSize{5, 10}, PathPartSize{4, 11}})
+        EXPECT_THROW((void)Path::inParts(std::vector{exact, wrong}, threeCurves, inTurn), std::logic_error)
+            << wrong.verbs << " verbs, " << wrong.points << " points";
+    const auto allButTheLast = [](std::size_t count, const std::function<void(std::size_t)>& write) {
+        for (std::size_t part = 0; part + 1 < count; ++part)
+            write(part);
+    };
+    EXPECT_THROW((void)Path::inParts(std::vector{exact, exact}, threeCurves, allButTheLast), std::logic_error);
+}
+
+// Storage this long is mapped in huge pages of its own: every point is kept as the path grows past that size, is
+// copied and given back.
+TEST(PathTest, APathInLargeStorageKeepsEveryPoint) {
+    const std::size_t count = kLargeStorageBytes / sizeof(Point) * 3 / 2 + 7;
+    Path path;
+    path.moveTo({0, 0});
+    for (std::size_t index = 1; index < count; ++index)
+        path.lineTo({static_cast<double>(index), 1});
+    const Path copy = path;
+    path.clear();
+    ASSERT_EQ(copy.points().size(), count);
+    EXPECT_EQ(copy.points()[count / 2], (Point{static_cast<double>(count / 2), 1}));
+    EXPECT_EQ(copy.points().back(), (Point{static_cast<double>(count - 1), 1}));
+    EXPECT_EQ(copy.controlPointBounds(), (Rect{0, 0, static_cast<double>(count - 1), 1}));
 }
 
 }  // namespace
