@@ -34,9 +34,10 @@ enum class MemoChange {
 /// output matters: `isCatchingUp` says so until it is delivered, so that other work on what it replaces may make way,
 /// and a key that waits is started at once in place of the computation in flight, unless that was itself started so
 /// or delivers soon enough for the key to start within `kRestStart` of being asked for. The newest key's output then
-/// comes at most `kRestStart` after a computation. The rest is taken only once the main thread has looked at its input
-/// after the wait, a millisecond later. Keys that come on after a rest show a busy machine, whose input comes late:
-/// until the series pauses for `kSeriesPause`, the wait for its rest covers that pause, up to `kLongestRestWait`.
+/// comes within a computation and `kRestStart` of its being asked for. The rest is taken only once the main thread has
+/// looked at its input after the wait, a millisecond later. Keys that come on after a rest show a busy machine, whose
+/// input comes late: until the series pauses for `kSeriesPause`, the wait for its rest covers that pause, up to
+/// `kLongestRestWait`.
 template <std::equality_comparable Key, std::default_initializable Output>
 class AsyncMemo {
 public:
