@@ -67,23 +67,23 @@ void StrokePictureCache::prepare(const StrokeView& view, Size pageSize) {
     wanted_ = view;
     if (latest_.view.includes(view)) {
         // The surround on its way is kept.
-        if (!requested_.includes(view))
+        if (!requested_.view.includes(view))
             memo_.cancel();
         return;
     }
-    const bool drawsNewerStrokes = isWorking() && requested_.strokes != latest_.view.strokes;
+    const bool drawsNewerStrokes = isDrawingNewStrokes();
     if (holdsNewStrokes_ && view.strokes != latest_.view.strokes) {
         if (drawsNewerStrokes)
             memo_.cancel();
         return;
     }
     // A picture of newer strokes is left to finish, or a stream of edits would never show at all, and so is one at
-    // another scale, or a turning wheel would show no sharp picture until it stops.
-    const bool drawsNewScale = requested_.strokes == view.strokes && requested_.scale != latest_.view.scale;
-    if (isWorking() && (requested_.includes(view) || (drawsNewerStrokes && latest_.view.strokes != view.strokes) ||
-                        (drawsNewScale && view.scale != latest_.view.scale)))
+    // another scale, or a turning wheel would show no sharp picture until it stops; the scale asked for last waits
+    // for it, and replaces it once the wheel rests.
+    const bool drawsNewScale = requested_.view.strokes == view.strokes && requested_.view.scale != latest_.view.scale;
+    if (isWorking() && (requested_.view.includes(view) || (drawsNewerStrokes && latest_.view.strokes != view.strokes)))
         return;
-    request(view);
+    request(view, isWorking() && drawsNewScale && view.scale != latest_.view.scale);
 }
 
 void StrokePictureCache::holdNewStrokes(bool holds) {
@@ -92,26 +92,32 @@ void StrokePictureCache::holdNewStrokes(bool holds) {
         memo_.cancel();
 }
 
-void StrokePictureCache::request(const StrokeView& view) {
+void StrokePictureCache::request(const StrokeView& view, bool waits) {
     // New strokes and a new scale are drawn for the view alone, which shows them soonest; the surround follows once
     // they are shown.
-    requestedHasSurround_ = view.strokes == latest_.view.strokes && view.scale == latest_.view.scale;
-    requested_ = {view.strokes, view.scale, requestedHasSurround_ ? withSurround(view.area) : view.area};
-    const auto fits = [size = pictureSize(requested_)](const std::shared_ptr<BitmapContext>& spare) {
+    const bool hasSurround = view.strokes == latest_.view.strokes && view.scale == latest_.view.scale;
+    requested_ = {{view.strokes, view.scale, hasSurround ? withSurround(view.area) : view.area}, hasSurround};
+    const auto fits = [size = pictureSize(requested_.view)](const std::shared_ptr<BitmapContext>& spare) {
         return std::pair(spare->width(), spare->height()) == size;
     };
+    // A picture that waits may be replaced before it starts, and its spare with it.
     std::shared_ptr<BitmapContext> spare;
-    if (const auto found = std::ranges::find_if(spares_, fits); found != spares_.end()) {
+    if (const auto found = std::ranges::find_if(spares_, fits); !waits && found != spares_.end()) {
         spare = std::move(*found);
         spares_.erase(found);
     }
-    // `prepare` has decided that what is in flight may go: a picture of other strokes or of a view left behind.
-    memo_.restart(requested_, [spare = std::move(spare), before = beforeDrawing_](
-                                  const StrokeView& view, const CancellationToken& cancellation) mutable {
+    auto draw = [spare = std::move(spare), before = beforeDrawing_](const PictureRequest& wanted,
+                                                                    const CancellationToken& cancellation) mutable {
         if (before)
             before(cancellation);
-        return drawPicture(view, cancellation, std::move(spare));
-    });
+        return drawPicture(wanted.view, cancellation, std::move(spare));
+    };
+    // Otherwise `prepare` has decided that what is in flight may go: a picture of other strokes or of a view left
+    // behind.
+    if (waits)
+        memo_.request(requested_, std::move(draw));
+    else
+        memo_.restart(requested_, std::move(draw));
 }
 
 void StrokePictureCache::addSurround() {
@@ -133,8 +139,9 @@ void StrokePictureCache::memoDidChange(MemoChange change) {
         const StrokeView& old = latest_.view;
         if (old.area.contains(Rect{0, 0, pageSize_.width * old.scale, pageSize_.height * old.scale}))
             recycle(std::exchange(overview_, latest_).bitmap);
-        recycle(std::exchange(latest_, {requested_, *memo_.output()}).bitmap);
-        latestHasSurround_ = requestedHasSurround_;
+        const PictureRequest& delivered = *memo_.deliveredKey();
+        recycle(std::exchange(latest_, {delivered.view, *memo_.output()}).bitmap);
+        latestHasSurround_ = delivered.hasSurround;
         if (overview_.view.strokes != latest_.view.strokes)
             recycle(std::exchange(overview_, {}).bitmap);
         // What was asked for while this picture was drawn is started at once, rather than at the next frame.

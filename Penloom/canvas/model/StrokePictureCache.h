@@ -32,7 +32,9 @@ struct StrokePicture {
 /// background; until one arrives the previous one stands in, moved and stretched. New strokes and a new scale are drawn
 /// for the view first, and for a surround of the view a little later, so that panning needs no new picture. A picture
 /// of newer strokes or of another scale is left to finish when the frames ask for others meanwhile, and the last that
-/// they asked for follows it, so that a drag or a turning wheel shows a picture once per drawing. Main thread only.
+/// they asked for follows it, so that a drag or a turning wheel shows a picture once per drawing. Once the scales
+/// rest, a picture of an earlier scale makes way for the last one unless it is about to arrive, as `AsyncMemo` lets
+/// a computation make way. Main thread only.
 class StrokePictureCache {
 public:
     /// Emitted when a picture has arrived or was dropped.
@@ -59,21 +61,28 @@ public:
     [[nodiscard]] bool isWorking() const noexcept { return memo_.isWorking(); }
     /// Whether the picture on its way shows other strokes than `latest`.
     [[nodiscard]] bool isDrawingNewStrokes() const noexcept {
-        return isWorking() && requested_.strokes != latest_.view.strokes;
+        return isWorking() && requested_.view.strokes != latest_.view.strokes;
     }
 
 private:
-    void request(const StrokeView& view);
+    /// What a picture is drawn of.
+    struct PictureRequest {
+        StrokeView view;
+        bool hasSurround = false;  ///< `view` is that of a frame with the surround.
+        bool operator==(const PictureRequest&) const = default;
+    };
+
+    /// Asks for a picture of `view` in place of whatever is in flight, or, when `waits`, once that has arrived.
+    void request(const StrokeView& view, bool waits = false);
     void memoDidChange(MemoChange change);
     void addSurround();
     /// Keeps a picture that nothing shows any more for the next of its size.
     void recycle(std::shared_ptr<const platform::BitmapContext> bitmap);
 
     BeforeDrawing beforeDrawing_;
-    AsyncMemo<StrokeView, std::shared_ptr<const platform::BitmapContext>> memo_;
-    StrokeView wanted_;     ///< The view of the last frame.
-    StrokeView requested_;  ///< With the surround, unless the strokes are new.
-    bool requestedHasSurround_ = false;
+    AsyncMemo<PictureRequest, std::shared_ptr<const platform::BitmapContext>> memo_;
+    StrokeView wanted_;         ///< The view of the last frame.
+    PictureRequest requested_;  ///< The last asked for, in flight or waiting: with the surround unless it is new.
     bool latestHasSurround_ = false;
     bool holdsNewStrokes_ = false;
     platform::Size pageSize_;

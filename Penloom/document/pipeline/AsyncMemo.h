@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace penloom {
 
@@ -31,9 +32,12 @@ enum class MemoChange {
 ///
 /// Once the newest key has stayed the newest for `kRestWait`, the series of keys has come to rest and only that key's
 /// output matters: `isCatchingUp` says so until it is delivered, so that other work on what it replaces may make way,
-/// and a key that waits is started at once in place of the computation in flight, unless that is about to deliver or
-/// was itself started so. The newest key's output then comes at most `kRestWait` and a half after a computation.
-/// The rest is taken only once the main thread has looked at its input after `kRestWait`, a millisecond later.
+/// and a key that waits is started at once in place of the computation in flight, unless that was itself started so
+/// or delivers soon enough for the key to start within `kRestStart` of being asked for. The newest key's output then
+/// comes within a computation and `kRestStart` of its being asked for. The rest is taken only once the main thread has
+/// looked at its input after the wait, a millisecond later. Keys that come on after a rest show a busy machine, whose
+/// input comes late: until the series pauses for `kSeriesPause`, the wait for its rest covers that pause, up to
+/// `kLongestRestWait`.
 template <std::equality_comparable Key, std::default_initializable Output>
 class AsyncMemo {
 public:
@@ -49,6 +53,14 @@ public:
     /// How long the newest key must stay the newest for the keys to be at rest: longer than the time between two
     /// motions of a pointer, short beside the 16 ms that a frame may take beyond a computation.
     static constexpr std::chrono::milliseconds kRestWait{10};
+    /// The longest wait for a rest, once keys came on after a rest: within `kRestStart`, with the look after it.
+    static constexpr std::chrono::milliseconds kLongestRestWait{14};
+    /// At rest, how soon after it was asked for the newest key starts at the latest, if that costs a computation in
+    /// flight: within the 16 ms that a frame may take beyond a computation.
+    static constexpr std::chrono::milliseconds kRestStart{16};
+    /// A pause after which the keys are a new series, whose rest is waited for from `kRestWait` again: longer than
+    /// any that input delivered late gives a pointer's motions.
+    static constexpr std::chrono::milliseconds kSeriesPause{100};
 
     /// Emitted once the change is complete, so a handler may use or destroy the memo.
     platform::Signal<MemoChange> changed;
@@ -180,11 +192,19 @@ private:
         });
     }
 
-    /// Looks again once the newest key has stayed the newest for `kRestWait`.
+    /// Looks again once the newest key has stayed the newest for the series' wait.
     void awaitRest() {
+        const platform::Clock::TimePoint now = platform::Clock::now();
+        const platform::Clock::Duration pause = now - newestSince_;
+        if (pause > kSeriesPause)
+            restWait_ = kRestWait;
+        else if (isAtRest_)  // The pause was none.
+            restWait_ = std::clamp<platform::Clock::Duration>(pause + std::chrono::milliseconds(1), restWait_,
+                                                              kLongestRestWait);
+        newestSince_ = now;
         isAtRest_ = false;
         isConfirmingRest_ = false;
-        awaitRest(kRestWait);
+        awaitRest(restWait_);
     }
 
     void awaitRest(platform::Clock::Duration wait) {
@@ -196,8 +216,7 @@ private:
     /// maybe, may wait behind the timer, so the rest is looked at once more shortly after, and again while the looks
     /// come late.
     void settle() {
-        constexpr platform::Clock::Duration kLate = kRestWait / 4;
-        if (!std::exchange(isConfirmingRest_, true) || platform::Clock::now() > restDue_ + kLate) {
+        if (!std::exchange(isConfirmingRest_, true) || platform::Clock::now() > restDue_ + restWait_ / 4) {
             awaitRest(std::chrono::milliseconds(1));
             return;
         }
@@ -206,8 +225,7 @@ private:
             return;
         // Going on costs the newest key what is left of the computation in flight, and starting afresh costs
         // nothing but an output that nobody wants now; only a computation that is about to deliver stays.
-        const bool isAboutToDeliver =
-            lastDuration_ && startedAt_ + *lastDuration_ - platform::Clock::now() <= kRestWait / 2;
+        const bool isAboutToDeliver = lastDuration_ && startedAt_ + *lastDuration_ <= newestSince_ + kRestStart;
         if (next_ && !task_->replacedOne && !isAboutToDeliver) {
             Next next = std::move(*std::exchange(next_, std::nullopt));
             abandonTask();
@@ -243,9 +261,12 @@ private:
     std::optional<Key> deliveredKey_;
     std::optional<Task> task_;
     std::optional<Next> next_;
-    /// Whether the newest key has stayed the newest for `kRestWait`.
+    /// Whether the newest key has stayed the newest for the series' wait.
     bool isAtRest_ = false;
-    bool isConfirmingRest_ = false;  ///< The rest timer has come once since the newest key.
+    bool isConfirmingRest_ = false;           ///< The rest timer has come once since the newest key.
+    platform::Clock::TimePoint newestSince_;  ///< When the newest key was asked for.
+    /// How long the newest key must stay the newest for this series of keys to be at rest.
+    platform::Clock::Duration restWait_ = kRestWait;
     platform::Timer restTimer_;
     platform::Clock::TimePoint restDue_;  ///< When `restTimer_` is due.
     /// When the wait for the next output began: at the last delivery, or when the memo started working.

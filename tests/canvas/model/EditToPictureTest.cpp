@@ -170,17 +170,25 @@ public:
         int value;
     };
 
-    /// From the picture of 1, edits the value from 2 to `last` every `interval`, the first at `begin`, and goes on
-    /// until the last value's picture is there.
-    std::vector<Shown> drag(Clock::Duration interval, int last, Clock::TimePoint& begin) {
-        // Value 1 and the document's other work take no time.
+    /// How the pointer moves: a motion every `interval`, the first at `begin`, and every `lateEvery`-th motion heard
+    /// `lateBy` later, as on a busy machine, with the motions after it queued behind it.
+    struct Motions {
+        Clock::Duration interval;
+        int lateEvery = 0;
+        Clock::Duration lateBy{};
+    };
+
+    /// From the picture of 1, edits the value from 2 to `last` at `motions`, the first at `begin`, and goes on until
+    /// the last value's picture is there.
+    std::vector<Shown> drag(const Motions& motions, int last, Clock::TimePoint& begin) {
+        // Value 1, its picture's surround and the document's other work take no time.
         gate_->open();
         do {
             prepareFrame();
             test::settle();
+            test::advanceTime(1s);
         } while (layer_->isWorking() || pictures_.isWorking() || shownValue(pictures_.latest()) != 1);
         gate_->close();
-        Clock::setVirtualTime(Clock::now() + 1s);
         int value = 1;
         std::vector<Shown> shown;
         const platform::Connection connection = pictures_.changed.connect([&] {
@@ -188,10 +196,15 @@ public:
         });
         editor_.beginEdit();
         begin = Clock::now();
+        Clock::TimePoint heard = begin;  // When the main thread hears of the next motion.
         runUntilShown(last, [&] {
-            if (value < last && (Clock::now() - begin) % interval == Clock::Duration{}) {
+            if (value < last && Clock::now() >= heard) {
                 editor_.setBody(layer_, test::GatedPattern(++value, gate_).body());
                 prepareFrame();
+                const int next = value;  // The motion that sets `value + 1`, counted from 1.
+                const bool isLate = motions.lateEvery > 0 && next % motions.lateEvery == 0;
+                heard = std::max(heard,
+                                 begin + motions.interval * (next - 1) + (isLate ? motions.lateBy : Clock::Duration{}));
             }
         });
         editor_.commit("Undo.changeContent");
@@ -254,26 +267,31 @@ private:
 };
 
 // On one processor, the picture of a value that a newer one has replaced only slows down the newer one's engine, and
-// so does an engine run of a replaced value once the drag has come to rest.
+// so does an engine run of a replaced value once the drag has come to rest. Motions that the main thread hears late,
+// with a pause longer than the rest's before them, are no rest: the drag still shows a picture per drawing.
 TEST(OneProcessorEditToPictureTest, OnceTheDragRestsTheLastValuesPictureComesFirstAndWithinOneDrawingAndAFrame) {
     struct Case {
-        Clock::Duration interval;
+        OneProcessorEditToPicture::Motions motions;
         Clock::Duration engine;
         Clock::Duration picture;
-        int last;
+        int last;  ///< Its motion is heard on time.
     };
     const Case cases[] = {
-        {8ms, 20ms, 8ms, 13}, {4ms, 20ms, 8ms, 25}, {8ms, 20ms, 8ms, 16},  {8ms, 40ms, 10ms, 13},
-        {8ms, 12ms, 6ms, 13}, {4ms, 10ms, 4ms, 22}, {8ms, 25ms, 20ms, 15},
+        {{8ms}, 20ms, 8ms, 13},         {{4ms}, 20ms, 8ms, 25},         {{8ms}, 20ms, 8ms, 16},
+        {{8ms}, 40ms, 10ms, 13},        {{8ms}, 12ms, 6ms, 13},         {{4ms}, 10ms, 4ms, 22},
+        {{8ms}, 25ms, 16ms, 15},        {{8ms, 3, 4ms}, 16ms, 6ms, 15}, {{8ms, 3, 4ms}, 20ms, 8ms, 18},
+        {{4ms, 4, 8ms}, 16ms, 6ms, 28}, {{4ms, 4, 8ms}, 20ms, 8ms, 24}, {{8ms, 2, 5ms}, 14ms, 5ms, 16},
     };
     const Clock::Duration frame = 16ms;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "every " << c.interval / 1ms << " ms, engine " << c.engine / 1ms
-                                        << " ms, picture " << c.picture / 1ms << " ms, to " << c.last);
+        const Clock::Duration interval = c.motions.interval;
+        SCOPED_TRACE(testing::Message() << "every " << interval / 1ms << " ms, " << c.motions.lateEvery << " late by "
+                                        << c.motions.lateBy / 1ms << " ms, engine " << c.engine / 1ms << " ms, picture "
+                                        << c.picture / 1ms << " ms, to " << c.last);
         OneProcessorEditToPicture oneProcessor(c.engine, c.picture);
         Clock::TimePoint begin;
-        const auto shown = oneProcessor.drag(c.interval, c.last, begin);
-        const Clock::TimePoint lastEdit = begin + c.interval * (c.last - 2);
+        const auto shown = oneProcessor.drag(c.motions, c.last, begin);
+        const Clock::TimePoint lastEdit = begin + interval * (c.last - 2);
         const Clock::Duration drawing = c.engine + c.picture;
 
         ASSERT_FALSE(shown.empty());
@@ -283,11 +301,13 @@ TEST(OneProcessorEditToPictureTest, OnceTheDragRestsTheLastValuesPictureComesFir
         for (const auto& [time, value] : shown)
             EXPECT_FALSE(time > rest && value != c.last)
                 << "the picture of " << value << " came " << (time - lastEdit) / 1ms << " ms after the last edit";
-        EXPECT_LE(shown.front().time - begin, drawing + frame) << "the first picture";
-        Clock::TimePoint previous = shown.front().time;
+        // From the first motion, when the handle is taken; the picture of 1 may still gain its surround meanwhile.
+        Clock::TimePoint previous = begin;
         for (const auto& [time, value] : shown) {
             if (time > lastEdit)
                 break;
+            if (value == 1)
+                continue;
             EXPECT_LE(time - previous, drawing + frame) << "the wait for the picture of " << value;
             previous = time;
         }

@@ -1,9 +1,12 @@
 #include "Penloom/canvas/model/StrokePictureCache.h"
+#include "platform/system/MainQueue.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/document/GatedPattern.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 namespace penloom {
 namespace {
@@ -48,6 +51,7 @@ TEST_F(StrokePictureCacheTest, ZoomingShowsThePictureOnItsWayThenTheLastScaleAnd
     std::vector<double> scales;
     const platform::Connection connection = cache.changed.connect([&] { scales.push_back(cache.latest().view.scale); });
     prepare(strokes, 2);
+    test::advanceTime(AsyncMemo<int, int>::kReplaceWindow + std::chrono::milliseconds(1));  // Past its first moments.
     prepare(strokes, 3);
     prepare(strokes, 4);
     EXPECT_EQ(cache.latest().view.scale, 1);
@@ -59,6 +63,88 @@ TEST_F(StrokePictureCacheTest, ZoomingShowsThePictureOnItsWayThenTheLastScaleAnd
     prepare(newStrokes(), 4);
     test::settle();
     EXPECT_FALSE(cache.overview().bitmap) << "it shows strokes that are gone";
+}
+
+// A wheel turning on one processor: a notch every `interval` of the clock, each picture needing `picture` of it. While
+// it turns, a picture of the scale asked for last comes once per drawing; once it rests, the last scale's picture comes
+// within a drawing and a frame of the last notch, and an earlier scale's only when it was about to arrive.
+TEST(StrokePictureCacheZoomTest, OnceTheWheelRestsThePictureOfAnEarlierScaleMakesWayForTheLast) {
+    using platform::Clock;
+    using namespace std::chrono_literals;
+    struct Case {
+        Clock::Duration interval;
+        Clock::Duration picture;
+        int notches;
+    };
+    const Case cases[] = {{8ms, 40ms, 12}, {4ms, 40ms, 12}, {8ms, 30ms, 12}, {4ms, 25ms, 12}, {8ms, 20ms, 12}};
+    const Clock::Duration frame = 16ms;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "every " << c.interval / 1ms << " ms, picture " << c.picture / 1ms << " ms");
+        const auto gate = std::make_shared<test::EngineGate>();
+        StrokePictureCache cache([gate, work = c.picture](const platform::CancellationToken& cancellation) {
+            gate->pass(cancellation, work);
+        });
+        const SharedStrokes strokes = newStrokes();
+        const auto prepare = [&](int notch) {
+            cache.prepare({strokes, 1 + notch / 8.0, {0, 0, 100, 100}}, {100, 100});
+        };
+        // The page at rest, with its surround, takes no time.
+        gate->open();
+        prepare(0);
+        test::settle();
+        test::advanceTime(1s);
+        test::settle();
+        gate->close();
+
+        std::vector<std::pair<Clock::TimePoint, double>> shown;
+        const platform::Connection connection =
+            cache.changed.connect([&] { shown.emplace_back(Clock::now(), cache.latest().view.scale); });
+        const Clock::TimePoint begin = Clock::now();
+        const Clock::TimePoint lastNotch = begin + c.interval * (c.notches - 1);
+        int notch = 0;
+        for (;; Clock::setVirtualTime(Clock::now() + 1ms)) {
+            if (notch < c.notches && Clock::now() >= begin + c.interval * notch)
+                prepare(++notch);
+            // Runs what is due on the main thread until the picture on its way waits at the gate for the processor.
+            for (;;) {
+                const auto giveUp = std::chrono::steady_clock::now() + 5s;
+                const auto hasDueWork = [] {
+                    const auto due = platform::MainQueue::nextDeadline();
+                    return due && *due <= Clock::now();
+                };
+                while (!hasDueWork() && gate->liveCount() != int(cache.isWorking())) {
+                    ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the picture never came to the gate";
+                    std::this_thread::sleep_for(100us);
+                }
+                if (platform::MainQueue::drain() == 0 && gate->liveCount() == int(cache.isWorking()))
+                    break;
+            }
+            if (notch == c.notches && !cache.isWorking())
+                break;
+            gate->share(1ms);
+            ASSERT_LT(Clock::now() - begin, 10s) << "the wheel never rests";
+        }
+
+        const double lastScale = 1 + c.notches / 8.0;
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().second, lastScale);
+        EXPECT_LE(shown.back().first - lastNotch, c.picture + frame) << "the last zoom after the last notch";
+        // Only a picture about to arrive at the rest is left to finish.
+        const Clock::TimePoint rest = lastNotch + AsyncMemo<int, int>::kRestStart;
+        for (const auto& [time, scale] : shown)
+            EXPECT_FALSE(time > rest && scale != lastScale)
+                << "the picture at " << scale << " came " << (time - lastNotch) / 1ms << " ms after the last notch";
+        Clock::TimePoint previous = begin;
+        for (const auto& [time, scale] : shown) {
+            if (time > lastNotch)
+                break;
+            EXPECT_LE(time - previous, c.picture + frame) << "the wait for the picture at " << scale;
+            previous = time;
+        }
+        EXPECT_LE(lastNotch - previous, c.picture + frame) << "the wait at the last notch";
+        gate->open();
+        test::settle();
+    }
 }
 
 TEST_F(StrokePictureCacheTest, AStreamOfEditsStillDeliversPictures) {

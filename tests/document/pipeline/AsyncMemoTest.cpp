@@ -306,10 +306,10 @@ TEST_F(AsyncMemoTest, OnceTheKeysRestTheNewestReplacesAComputationThatIsNotAbout
         test::advanceTime(taken - rest);
         EXPECT_TRUE(resting.isCatchingUp());
         if (c.replaces) {
-            // What starts at rest stays, when a newer key comes and rests in its turn.
+            // What starts at rest stays, when a newer key comes and rests in its turn, which it is waited for longer.
             test::advanceTime(5ms);
             resting.value(4, compute);
-            test::advanceTime(taken);
+            test::advanceTime(Memo::kLongestRestWait + 1ms);
             EXPECT_TRUE(resting.isCatchingUp());
         }
         gate->open();
@@ -319,6 +319,45 @@ TEST_F(AsyncMemoTest, OnceTheKeysRestTheNewestReplacesAComputationThatIsNotAbout
             c.replaces ? std::vector<std::string>{"3", "4"} : std::vector<std::string>{"2", "3"};
         EXPECT_EQ(delivered, expected);
     }
+}
+
+// A busy machine hears a stream of input late, with pauses longer than the rest wait: keys that come on after a rest
+// make the wait for the rest of their series cover that pause, up to its limit, until the series pauses for good.
+TEST_F(AsyncMemoTest, KeysThatComeOnAfterARestWaitLongerForTheirs) {
+    const auto gate = std::make_shared<test::EngineGate>();
+    const auto compute = [gate](int key, const CancellationToken& cancellation) {
+        gate->pass(cancellation);
+        return std::to_string(key);
+    };
+    struct Step {
+        Clock::Duration pause;  ///< Before the next key, once the newest has its computation in flight.
+        bool isRest;            ///< Whether the memo has taken the pause for a rest when the key comes.
+    };
+    const Clock::Duration look = 1ms;  // The rest is taken a millisecond after its wait.
+    const Step steps[] = {
+        {Memo::kRestWait + look, true},         // The first pause of the series is a rest,
+        {Memo::kRestWait + look + 1ms, false},  // and the wait covers it from now on:
+        {Memo::kRestWait + look + 2ms, true},   // one longer is a rest
+        {Memo::kRestWait + look + 3ms, false},  // and covered in turn,
+        {Memo::kLongestRestWait + look, true},  // up to the limit,
+        {Memo::kLongestRestWait + look + 5ms, true},
+        {Memo::kSeriesPause + 1ms, true},  // and a new series starts from the shortest wait.
+        {Memo::kRestWait + look, true},
+    };
+    memo->value(0, compute);
+    int key = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "key " << key << ", pause " << step.pause / 1ms << " ms");
+        ASSERT_TRUE(test::runUntil([&] { return gate->liveWaiter().has_value(); }));
+        test::advanceTime(step.pause);
+        EXPECT_EQ(memo->isCatchingUp(), step.isRest);
+        // The computation in flight ends, so that the next key starts at once and the memo keeps working.
+        gate->release();
+        ASSERT_TRUE(test::runUntil([&] { return !memo->isWorking(); }));
+        memo->value(++key, compute);
+    }
+    gate->open();
+    test::settle();
 }
 
 // The main thread may have been too busy to hear of a newer key in time.
