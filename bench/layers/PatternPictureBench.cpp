@@ -136,41 +136,15 @@ void GuillochePictureInWindow(benchmark::State& state) {
 void HeavyContourFieldPictureInWindow(benchmark::State& state) {
     timeWindowPicture(state, heavyContourField());
 }
-BENCHMARK(FlowFieldDragPictureInWindow)
-    ->ArgName("zoom")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(FlowFieldPictureInWindow)
-    ->ArgName("zoom")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(QuasicrystalPictureInWindow)
-    ->ArgName("zoom")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(GuillochePictureInWindow)
-    ->ArgName("zoom")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(HeavyContourFieldPictureInWindow)
-    ->ArgName("zoom")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+/// Fitted to the window, and zoomed in twice and four times about the page centre, as a turning wheel does.
+void windowZooms(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("zoom")->Arg(1)->Arg(2)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(FlowFieldDragPictureInWindow)->Apply(windowZooms);
+BENCHMARK(FlowFieldPictureInWindow)->Apply(windowZooms);
+BENCHMARK(QuasicrystalPictureInWindow)->Apply(windowZooms);
+BENCHMARK(GuillochePictureInWindow)->Apply(windowZooms);
+BENCHMARK(HeavyContourFieldPictureInWindow)->Apply(windowZooms);
 
 }  // namespace
 }  // namespace penloom

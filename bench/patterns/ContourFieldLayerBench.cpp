@@ -51,7 +51,7 @@ void contourFieldLayer(benchmark::State& state, const std::string& name, const P
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
         }
-    const std::uint64_t fingerprint = drawingFingerprint(first);
+    const std::uint64_t fingerprint = platform::pathFingerprint(first);
     if (printsFingerprints())
         std::fprintf(stderr, "%s: %016llx\n", name.c_str(), static_cast<unsigned long long>(fingerprint));
     state.counters["medianMs"] = median(times);
@@ -131,7 +131,7 @@ void contourFieldSweep(benchmark::State& state) {
                 cutToVisible(computeRenderedPath(layer, page.drawableRect()), layer, page.pageRect().center());
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
-            const std::uint64_t fingerprint = drawingFingerprint(drawing);
+            const std::uint64_t fingerprint = platform::pathFingerprint(drawing);
             combined = (combined ^ fingerprint) * 0x100000001B3ULL + draw;
             if (printsFingerprints())
                 std::fprintf(stderr, "contour sweep draw %llu: %016llx\n", static_cast<unsigned long long>(draw),

@@ -54,7 +54,7 @@ void timeCrackLayer(benchmark::State& state, const std::string& label, std::stri
         elements = drawing.elementCount();
         if (printsFingerprints() && times.size() == 1)
             std::fprintf(stderr, "%s: %016llx\n", label.c_str(),
-                         static_cast<unsigned long long>(drawingFingerprint(drawing)));
+                         static_cast<unsigned long long>(platform::pathFingerprint(drawing)));
     }
     state.counters["elements"] = static_cast<double>(elements);
     state.counters["medianMs"] = median(times);

@@ -5,11 +5,11 @@
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/config/PatternConfig.h"
 #include "bench/support/Median.h"
+#include "platform/graphics/PathFingerprint.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -38,17 +38,6 @@ inline void benchmarkOnA4(benchmark::State& state, const PatternConfig& config) 
     for (auto _ : state)
         elements = config.makeEngine()->generatePath(kA4Drawable, platform::CancellationToken::never()).elementCount();
     state.counters["elements"] = static_cast<double>(elements);
-}
-
-/// A hash of every verb and every coordinate's bits, to tell whether a faster engine draws exactly what it drew.
-inline std::uint64_t drawingFingerprint(const platform::Path& path) {
-    std::uint64_t hash = 0xCBF29CE484222325ULL;
-    const auto mix = [&hash](std::uint64_t word) { hash = (hash ^ word) * 0x100000001B3ULL; };
-    for (const platform::PathVerb verb : path.verbs())
-        mix(static_cast<std::uint64_t>(verb));
-    for (const platform::Point point : path.points())
-        mix(std::bit_cast<std::uint64_t>(point.x)), mix(std::bit_cast<std::uint64_t>(point.y));
-    return hash;
 }
 
 /// Times a cancel of `engine` drawing on `kA4Drawable` while it runs: it is cancelled when `state.range(0)` percent

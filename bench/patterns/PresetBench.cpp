@@ -36,7 +36,7 @@ void presets(benchmark::State& state, PatternKind kind) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
             if (printsFingerprints() && times[index].size() == 1)
                 std::fprintf(stderr, "%s preset %zu: %016llx\n", std::string(platform::caseName(kind)).c_str(), index,
-                             static_cast<unsigned long long>(drawingFingerprint(drawing)));
+                             static_cast<unsigned long long>(platform::pathFingerprint(drawing)));
         }
     }
     double worst = 0;

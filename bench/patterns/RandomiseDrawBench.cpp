@@ -117,13 +117,12 @@ void timeDraws(benchmark::State& state, PatternKind kind, const std::string& lab
                 slowLayers.push_back(layer);
             if (printsFingerprints())
                 std::fprintf(stderr, "%s draw %lld: %016llx\n", label.c_str(), static_cast<long long>(draw),
-                             static_cast<unsigned long long>(drawingFingerprint(drawing)));
+                             static_cast<unsigned long long>(platform::pathFingerprint(drawing)));
             if (ms > worst)
                 worst = ms, worstDraw = draw;
             if (slow && ms > *slow)
                 std::fprintf(stderr, "%s draw %lld: %.2f ms %zu elements %s\n", label.c_str(),
-                             static_cast<long long>(draw), ms, drawing.elementCount(),
-                             config->toJson().dump().c_str());
+                             static_cast<long long>(draw), ms, drawing.elementCount(), config->toJson().dump().c_str());
             total += ms;
             overFrame += ms > 16 ? 1 : 0;
             byMode[static_cast<std::size_t>(draw % 2)].push_back(ms);

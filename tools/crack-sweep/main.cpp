@@ -14,9 +14,9 @@
 #include "Penloom/patterns/config/SeededRandomSource.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "Penloom/patterns/simulation/CrackPatternConfig.h"
+#include "platform/graphics/PathFingerprint.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -33,16 +33,6 @@ constexpr platform::Rect kCrackSweepPage{pointsFromMillimeters(10), pointsFromMi
 constexpr double kRetimeAboveMs = 8;
 constexpr double kLimitMs = 16;
 constexpr int kTimings = 30;
-
-std::uint64_t crackDrawingHash(const platform::Path& path) {
-    std::uint64_t hash = 0xCBF29CE484222325ULL;
-    const auto mix = [&hash](std::uint64_t word) { hash = (hash ^ word) * 0x100000001B3ULL; };
-    for (const platform::PathVerb verb : path.verbs())
-        mix(static_cast<std::uint64_t>(verb));
-    for (const platform::Point point : path.points())
-        mix(std::bit_cast<std::uint64_t>(point.x)), mix(std::bit_cast<std::uint64_t>(point.y));
-    return hash;
-}
 
 double drawingMs(const PatternEngine& engine, platform::Path* drawn = nullptr) {
     const auto began = std::chrono::steady_clock::now();
@@ -108,7 +98,7 @@ int main(int argc, char** argv) {
             double ms = drawingMs(*engine, &path);
             if (digests)
                 std::printf("%s %llu %016llx\n", name.c_str(), static_cast<unsigned long long>(seed),
-                            static_cast<unsigned long long>(crackDrawingHash(path)));
+                            static_cast<unsigned long long>(platform::pathFingerprint(path)));
             if (!timed)
                 continue;
             if (ms > kRetimeAboveMs)

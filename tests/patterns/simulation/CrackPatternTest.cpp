@@ -4,6 +4,7 @@
 #include "Penloom/engines/simulation/SourceGrid.h"
 #include "Penloom/patterns/simulation/CrackPatternConfig.h"
 #include "platform/graphics/Angle.h"
+#include "platform/graphics/PathFingerprint.h"
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PatternHelpers.h"
 #include "tests/support/RangesCutFor.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <numbers>
 #include <tuple>
@@ -343,17 +343,6 @@ TEST(CrackPatternTest, LargeDrawingsDrawTheSameOnOneProcessorAsOnMany) {
     }
 }
 
-/// A hash of every verb and of the exact bits of every coordinate.
-std::uint64_t crackDrawingBits(const platform::Path& path) {
-    std::uint64_t hash = 0xCBF29CE484222325ULL;
-    const auto mix = [&hash](std::uint64_t word) { hash = (hash ^ word) * 0x100000001B3ULL; };
-    for (const platform::PathVerb verb : path.verbs())
-        mix(static_cast<std::uint64_t>(verb));
-    for (const Point point : path.points())
-        mix(std::bit_cast<std::uint64_t>(point.x)), mix(std::bit_cast<std::uint64_t>(point.y));
-    return hash;
-}
-
 // Saved documents reopen to the drawing they were saved with, so a faster crossing search must find exactly the
 // crossings that the plain one found. The digests were taken from the plain search of four lanes of doubles; the
 // large page's steps are too long for finer search cells.
@@ -386,7 +375,8 @@ TEST(CrackPatternTest, DrawingsKeepEveryBitOfTheirCrossings) {
         parameters.seed = c.seed;
         const platform::Path path = test::draw(CrackPatternEngine(parameters), c.rect);
         EXPECT_GT(path.elementCount(), 1000u) << c.name;
-        EXPECT_EQ(crackDrawingBits(path), c.digest) << c.name << ": " << std::hex << crackDrawingBits(path);
+        EXPECT_EQ(platform::pathFingerprint(path), c.digest)
+            << c.name << ": " << std::hex << platform::pathFingerprint(path);
     }
 }
 
