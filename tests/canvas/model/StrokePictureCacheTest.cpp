@@ -18,6 +18,7 @@ SharedStrokes newStrokes() {
 class StrokePictureCacheTest : public testing::Test {
 protected:
     StrokePictureCacheTest() {
+        gate->open();
         prepare(strokes, 1);
         settleWithSurround();
     }
@@ -34,7 +35,10 @@ protected:
     }
 
     SharedStrokes strokes = newStrokes();
-    StrokePictureCache cache;
+    /// Open unless a test holds the pictures on their way.
+    std::shared_ptr<test::EngineGate> gate = std::make_shared<test::EngineGate>();
+    StrokePictureCache cache{
+        [gate = gate](const platform::CancellationToken& cancellation) { gate->pass(cancellation); }};
 };
 
 TEST_F(StrokePictureCacheTest, PanningNeedsANewPictureOnlyBeyondTheSurround) {
@@ -50,11 +54,13 @@ TEST_F(StrokePictureCacheTest, PanningNeedsANewPictureOnlyBeyondTheSurround) {
 TEST_F(StrokePictureCacheTest, ZoomingShowsThePictureOnItsWayThenTheLastScaleAndKeepsTheWholePageAsOverview) {
     std::vector<double> scales;
     const platform::Connection connection = cache.changed.connect([&] { scales.push_back(cache.latest().view.scale); });
+    gate->close();
     prepare(strokes, 2);
     test::advanceTime(AsyncMemo<int, int>::kReplaceWindow + std::chrono::milliseconds(1));  // Past its first moments.
     prepare(strokes, 3);
     prepare(strokes, 4);
     EXPECT_EQ(cache.latest().view.scale, 1);
+    gate->open();
     test::settle();
     EXPECT_EQ(scales, (std::vector<double>{2, 4})) << "the scales asked for while a picture is drawn, but the last";
     EXPECT_EQ(cache.latest().view.area, (platform::Rect{0, 0, 100, 100})) << "a new scale shows the view alone first";
