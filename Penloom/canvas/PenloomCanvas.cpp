@@ -6,6 +6,7 @@
 #include "Penloom/canvas/drawing/PageDrawing.h"
 #include "Penloom/canvas/drawing/SelectionDrawing.h"
 #include "Penloom/canvas/drawing/StrokeDrawing.h"
+#include "Penloom/canvas/model/ScenePicture.h"
 #include "platform/system/MainQueue.h"
 
 #include <QPaintEvent>
@@ -55,6 +56,12 @@ PenloomCanvas::PenloomCanvas(std::shared_ptr<PenloomDocument> document, const Do
         observe(selection_->selectedLayerIDsChanged);
         observe(selection_->selectedMaskIDChanged);
     }
+}
+
+PenloomCanvas::~PenloomCanvas() {
+    // The layers may go on working for others.
+    for (const LayerPtr& layer : scene_.model().layers)
+        layer->holdWaitingWork(false);
 }
 
 void PenloomCanvas::setViewport(const Viewport& viewport) {
@@ -186,9 +193,8 @@ void PenloomCanvas::preparePictures() {
     if (!(geometry.scale() > 0 && std::isfinite(geometry.scale())))
         return;
     const SharedStrokes strokes = scene_.strokes();
-    // A layer that computes the last value of a drag has the processors to itself.
-    pictures_.holdNewStrokes(scene_.isCatchingUpAnyLayer());
-    pictures_.prepare(strokeView(strokes, geometry, devicePixelRatioF()), geometry.pageSize);
+    prepareScenePicture(scene_, pictures_, strokeView(strokes, geometry, devicePixelRatioF()), geometry.pageSize,
+                        hasOneProcessor_);
 }
 
 }  // namespace penloom

@@ -5,6 +5,7 @@
 #include "Penloom/canvas/model/CanvasScene.h"
 #include "Penloom/canvas/model/StrokePictureCache.h"
 #include "Penloom/document/selection/DocumentSelection.h"
+#include "platform/system/Processors.h"
 
 #include <QTimer>
 #include <QVariantAnimation>
@@ -21,6 +22,7 @@ public:
     /// `selection` must outlive the canvas; with none, nothing of a selection is drawn.
     PenloomCanvas(std::shared_ptr<PenloomDocument> document, const DocumentSelection* selection,
                   QWidget* parent = nullptr);
+    ~PenloomCanvas() override;
 
     /// The zoom and pan; during an animation, those at its end.
     [[nodiscard]] const Viewport& viewport() const noexcept { return viewport_; }
@@ -82,6 +84,8 @@ private:
     bool isPreparingPictures_ = false;
     bool wantsRepaint_ = false;
     bool hasUnshownPicture_ = false;  ///< A picture of the strokes has arrived since the last frame.
+    /// Whether the layers and the pictures share one processor, and so take turns.
+    bool hasOneProcessor_ = platform::usableProcessorCount() <= 1;
     QTimer repaintHold_;
     std::vector<platform::Connection> connections_;
 };

@@ -160,6 +160,10 @@ void Layer::stopWorking() {
     cache_->cancel();
 }
 
+void Layer::holdWaitingWork(bool holds) {
+    cache_->holdWaitingKeys(holds);
+}
+
 SharedPath Layer::renderedPath(const Rect& drawableRect) const {
     return cache_->renderedPath(attributes_, drawableRect);
 }

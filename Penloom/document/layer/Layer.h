@@ -85,6 +85,9 @@ public:
     /// Gives up the geometry being computed and what waits to be; what was delivered stays. The next request for
     /// geometry starts again.
     void stopWorking();
+    /// While held, geometry that is delivered while a newer edit waits lets the newer one wait on, until let go or
+    /// the edits rest: what is made of the delivered geometry goes first.
+    void holdWaitingWork(bool holds);
 
 protected:
     void setName(std::string name);

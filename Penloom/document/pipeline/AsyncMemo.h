@@ -38,6 +38,11 @@ enum class MemoChange {
 /// looked at its input after the wait, a millisecond later. Keys that come on after a rest show a busy machine, whose
 /// input comes late: until the series pauses for `kSeriesPause`, the wait for its rest covers that pause, up to
 /// `kLongestRestWait`.
+///
+/// While `holdWaitingKey` holds, a key that waits does not start when the computation in flight delivers, nor does a
+/// new key while nothing is in flight, so that what is made of the last output goes first where both would share one
+/// processor; newer keys take its place while it waits. Letting go starts it, and so does the rest: then the newest
+/// key alone matters.
 template <std::equality_comparable Key, std::default_initializable Output>
 class AsyncMemo {
 public:
@@ -81,14 +86,15 @@ public:
         return latest;
     }
 
-    /// Sees to it that `key` is computed: at once when nothing runs, or when the last delivery was so recent that
-    /// the computation in flight has only just started, which it then replaces; otherwise once that computation has
-    /// delivered, in place of any key that waits. Nothing waits when `key` is the one in flight.
+    /// Sees to it that `key` is computed: at once when nothing runs and nothing holds it, or when the last delivery was
+    /// so recent that the computation in flight has only just started, which it then replaces; otherwise once that
+    /// computation has delivered, in place of any key that waits. Nothing waits when `key` is the one in flight.
     void request(Key key, Compute compute) {
         const bool isInFlight = task_ && task_->key == key;
         if (isInFlight && !next_)
             return;
-        if (!isInFlight && !(task_ && platform::Clock::now() - awaitedSince_ > replaceWindow())) {
+        if (!isInFlight && !(holdsWaitingKey_ && !task_) &&
+            !(task_ && platform::Clock::now() - awaitedSince_ > replaceWindow())) {
             restart(std::move(key), std::move(compute));
             return;
         }
@@ -115,6 +121,15 @@ public:
             changed.emit(MemoChange::working);
         else if (wasCatchingUp)
             changed.emit(MemoChange::catchingUp);
+    }
+
+    /// While held, a key that waits for the computation in flight to deliver goes on waiting after it, and a key asked
+    /// for while nothing is in flight waits too, until it is let go or the keys rest.
+    void holdWaitingKey(bool holds) {
+        if (std::exchange(holdsWaitingKey_, holds) == holds || holds || !isHoldingKey())
+            return;
+        startWaitingKey();
+        changed.emit(MemoChange::working);
     }
 
     /// Gives up the computation in flight and the key that waits, and keeps the output.
@@ -221,6 +236,10 @@ private:
             return;
         }
         isAtRest_ = true;
+        if (isHoldingKey()) {
+            startWaitingKey();
+            changed.emit(MemoChange::working);
+        }
         if (!task_)
             return;
         // Going on costs the newest key what is left of the computation in flight, and starting afresh costs
@@ -242,9 +261,22 @@ private:
         awaitedSince_ = platform::Clock::now();
         lastDuration_ = awaitedSince_ - startedAt_;
         // The waiting key starts before anybody hears of the output, so that a handler asking for it finds it running.
-        if (std::optional<Next> next = std::exchange(next_, std::nullopt))
-            start(std::move(next->key), std::move(next->compute));
+        if (next_ && (!holdsWaitingKey_ || isAtRest_)) {
+            Next next = std::move(*std::exchange(next_, std::nullopt));
+            start(std::move(next.key), std::move(next.compute));
+        }
         changed.emit(MemoChange::output);
+    }
+
+    /// Whether a key waits with nothing in flight, held.
+    [[nodiscard]] bool isHoldingKey() const noexcept { return !task_ && next_; }
+
+    /// Starts the key held after the last delivery as though it had only just been delivered: a newer key may still
+    /// replace it for a moment.
+    void startWaitingKey() {
+        Next next = std::move(*std::exchange(next_, std::nullopt));
+        awaitedSince_ = platform::Clock::now();
+        start(std::move(next.key), std::move(next.compute));
     }
 
     /// Whether there was a task.
@@ -263,7 +295,8 @@ private:
     std::optional<Next> next_;
     /// Whether the newest key has stayed the newest for the series' wait.
     bool isAtRest_ = false;
-    bool isConfirmingRest_ = false;           ///< The rest timer has come once since the newest key.
+    bool isConfirmingRest_ = false;  ///< The rest timer has come once since the newest key.
+    bool holdsWaitingKey_ = false;
     platform::Clock::TimePoint newestSince_;  ///< When the newest key was asked for.
     /// How long the newest key must stay the newest for this series of keys to be at rest.
     platform::Clock::Duration restWait_ = kRestWait;

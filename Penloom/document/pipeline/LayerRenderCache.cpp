@@ -83,6 +83,13 @@ bool LayerRenderCache::isCatchingUp() const noexcept {
     return enginePathMemo_.isCatchingUp() || renderStyleMemo_.isCatchingUp() || splitPreviewMemo_.isCatchingUp();
 }
 
+void LayerRenderCache::holdWaitingKeys(bool holds) {
+    enginePathMemo_.holdWaitingKey(holds);
+    renderStyleMemo_.holdWaitingKey(holds);
+    partsMemo_.holdWaitingKey(holds);
+    splitPreviewMemo_.holdWaitingKey(holds);
+}
+
 void LayerRenderCache::cancel() {
     enginePathMemo_.cancel();
     renderStyleMemo_.cancel();

@@ -48,6 +48,8 @@ public:
     [[nodiscard]] bool isWorking() const noexcept;
     /// Whether a background stage computes its newest key after a series of them has come to rest.
     [[nodiscard]] bool isCatchingUp() const noexcept;
+    /// While held, a background stage that delivers keeps a newer key that waits until it is let go or its keys rest.
+    void holdWaitingKeys(bool holds);
     /// Stops the background stages and keeps their results.
     void cancel();
     /// Stops the background stages and forgets their results.

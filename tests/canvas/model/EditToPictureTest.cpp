@@ -1,4 +1,5 @@
 #include "Penloom/canvas/model/CanvasScene.h"
+#include "Penloom/canvas/model/ScenePicture.h"
 #include "Penloom/canvas/model/StrokePictureCache.h"
 #include "Penloom/document/edit/DocumentEditor.h"
 #include "platform/system/MainQueue.h"
@@ -227,9 +228,7 @@ private:
 
     /// What the canvas does for a frame.
     void prepareFrame() {
-        const SharedStrokes strokes = scene_.strokes();
-        pictures_.holdNewStrokes(scene_.isCatchingUpAnyLayer());
-        pictures_.prepare({strokes, 1, {0, 0, 600, 850}}, {600, 850});
+        prepareScenePicture(scene_, pictures_, {scene_.strokes(), 1, {0, 0, 600, 850}}, {600, 850}, true);
     }
 
     /// Runs the main queue, and frames after it, until whatever computes waits at the gate for its share of the
@@ -280,7 +279,9 @@ TEST(OneProcessorEditToPictureTest, OnceTheDragRestsTheLastValuesPictureComesFir
         {{8ms}, 20ms, 8ms, 13},         {{4ms}, 20ms, 8ms, 25},         {{8ms}, 20ms, 8ms, 16},
         {{8ms}, 40ms, 10ms, 13},        {{8ms}, 12ms, 6ms, 13},         {{4ms}, 10ms, 4ms, 22},
         {{8ms}, 25ms, 16ms, 15},        {{8ms, 3, 4ms}, 16ms, 6ms, 15}, {{8ms, 3, 4ms}, 20ms, 8ms, 18},
-        {{4ms, 4, 8ms}, 16ms, 6ms, 28}, {{4ms, 4, 8ms}, 20ms, 8ms, 24}, {{8ms, 2, 5ms}, 14ms, 5ms, 16},
+        {{8ms}, 25ms, 20ms, 15},        {{8ms}, 14ms, 30ms, 13},        {{4ms}, 14ms, 30ms, 25},
+        {{8ms}, 12ms, 12ms, 13},        {{4ms}, 12ms, 12ms, 25},        {{4ms, 4, 8ms}, 16ms, 6ms, 28},
+        {{4ms, 4, 8ms}, 20ms, 8ms, 24}, {{8ms, 2, 5ms}, 14ms, 5ms, 16},
     };
     const Clock::Duration frame = 16ms;
     for (const Case& c : cases) {

@@ -360,6 +360,49 @@ TEST_F(AsyncMemoTest, KeysThatComeOnAfterARestWaitLongerForTheirs) {
     test::settle();
 }
 
+// What is made of an output may go first: the key that waited for it waits on, as does one asked for meanwhile, newer
+// keys take its place, and it starts once let go or once the keys rest.
+TEST_F(AsyncMemoTest, AHeldKeyWaitsPastTheDeliveryUntilLetGoOrTheKeysRest) {
+    for (const bool letsGo : {true, false}) {
+        SCOPED_TRACE(letsGo ? "let go" : "at rest");
+        memo->reset();
+        ask(1);
+        test::settle();
+        computations = 0;
+        memo->holdWaitingKey(true);
+        ask(2);
+        EXPECT_FALSE(memo->isWorking()) << "a key asked for while nothing is in flight waits too";
+        memo->holdWaitingKey(false);
+        EXPECT_TRUE(memo->isWorking());
+        memo->holdWaitingKey(true);
+        passTime(Memo::kReplaceWindow + 1ms);
+        ask(3);
+        finishWork();
+        platform::MainQueue::drain();
+        EXPECT_THAT(memo->output(), Pointee(std::string("2")));
+        EXPECT_FALSE(memo->isWorking()) << "3 is held";
+        ask(4);
+        finishWork();
+        platform::MainQueue::drain();
+        EXPECT_FALSE(memo->isWorking()) << "4 is held in place of 3";
+        EXPECT_EQ(computations, 1);
+
+        changes.clear();
+        if (letsGo) {
+            memo->holdWaitingKey(false);
+            EXPECT_TRUE(memo->isWorking());
+        } else {
+            test::advanceTime(Memo::kRestWait + 2ms);
+        }
+        ASSERT_FALSE(changes.empty());
+        EXPECT_EQ(changes.front(), MemoChange::working);
+        test::settle();
+        EXPECT_THAT(memo->output(), Pointee(std::string("4")));
+        EXPECT_EQ(computations, 2) << "3 never started";
+        memo->holdWaitingKey(false);
+    }
+}
+
 // The main thread may have been too busy to hear of a newer key in time.
 TEST_F(AsyncMemoTest, KeysAreNotAtRestWhenTheMainThreadComesLate) {
     const auto gate = std::make_shared<test::EngineGate>();
