@@ -980,7 +980,12 @@ private:
 
 /// Enough steps to keep the chords within about a tenth of a pixel of the curve.
 int curveSteps(Point start, const PathElement& curve, double scale) {
-    const double size = (distance(start, curve.points.front()) + polylineLength(curve.points)) * scale;
+    // Square roots rather than the overflow-safe distance: a curve this far out is cut down to the largest count.
+    const auto chord = [](Point from, Point to) { return std::sqrt(dot(to - from, to - from)); };
+    double hull = 0;
+    for (std::size_t at = 1; at < curve.points.size(); ++at)
+        hull += chord(curve.points[at - 1], curve.points[at]);
+    const double size = (chord(start, curve.points.front()) + hull) * scale;
     return std::clamp(saturatingCast<int>(std::sqrt(size) * 1.5), 2, kMaxCurveSteps);
 }
 
