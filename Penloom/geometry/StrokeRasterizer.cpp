@@ -352,34 +352,39 @@ private:
             const double rowShare = clip_ ? share(y + top_, clip_->minY(), clip_->maxY()) : 1;
             float* coverage = rowCoverage(y);
             std::uint32_t* pixels = pixels_ + std::ptrdiff_t{y} * width_;
-            const auto lay = [&](int x) {
-                const double covered = std::exchange(coverage[x], 0.0F);
-                const double alpha = std::min(covered, 1.0) * color_.alpha * rowShare *
-                                     (clip_ ? share(x, clip_->minX(), clip_->maxX()) : 1);
-                if (!(alpha > 0))
-                    return;
-#if defined(__x86_64__)
-                if constexpr (wide) {
-                    pixels[x] = overInOneRegister(pixels[x], alpha);
-                    return;
-                }
-#endif
-                pixels[x] = over(pixels[x], alpha);
-            };
             int x = inked.left;
 #if defined(__x86_64__)
             if constexpr (wide) {
-                for (; x + 8 <= inked.right + 1; x += 8) {
-                    for (unsigned some = inkedOfEight(coverage + x); some != 0; some &= some - 1)
-                        lay(x + std::countr_zero(some));
+                // The pixels past the row's inked ones hold no coverage of this stroke, or are the next row's.
+                for (; x <= inked.right; x += 8) {
+                    const unsigned inRow = inked.right - x >= 7 ? 0xFFU : (1U << (inked.right - x + 1)) - 1;
+                    for (unsigned some = inkedOfEight(coverage + x) & inRow; some != 0; some &= some - 1)
+                        layPixel<wide>(pixels, coverage, x + std::countr_zero(some), rowShare);
                 }
             }
 #endif
             for (; x <= inked.right; ++x)
                 if (coverage[x] != 0)
-                    lay(x);
+                    layPixel<wide>(pixels, coverage, x, rowShare);
             inked = {};
         }
+    }
+
+    /// Lays the ink of the pixel at `x` of a row over it and clears its coverage.
+    template <bool wide>
+    [[gnu::always_inline]] void layPixel(std::uint32_t* pixels, float* coverage, int x, double rowShare) {
+        const double covered = std::exchange(coverage[x], 0.0F);
+        const double alpha =
+            std::min(covered, 1.0) * color_.alpha * rowShare * (clip_ ? share(x, clip_->minX(), clip_->maxX()) : 1);
+        if (!(alpha > 0))
+            return;
+#if defined(__x86_64__)
+        if constexpr (wide) {
+            pixels[x] = overInOneRegister(pixels[x], alpha);
+            return;
+        }
+#endif
+        pixels[x] = over(pixels[x], alpha);
     }
 
 #if defined(__x86_64__)
