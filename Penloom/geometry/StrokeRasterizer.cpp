@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -169,33 +170,17 @@ private:
     Path path_;
 };
 
-/// Pixels past the last of a band's coverage, and places past the end of a row's list of inked columns, that four
-/// pixels at a time may write.
-constexpr std::size_t kQuadSlack = 3;
-constexpr int kInkedSlack = 4;
-
-#if defined(__x86_64__)
-/// For each set of four lanes, as the bits of a mask, the byte shuffle that moves their 32-bit words to the front in
-/// order, and how many they are.
-alignas(16) constexpr auto kFreshShuffles = [] {
-    std::array<std::array<std::uint8_t, 16>, 16> shuffles{};
-    for (unsigned mask = 0; mask < 16; ++mask) {
-        unsigned to = 0;
-        for (unsigned lane = 0; lane < 4; ++lane) {
-            if ((mask >> lane & 1) == 0)
-                continue;
-            for (unsigned byte = 0; byte < 4; ++byte)
-                shuffles[mask][4 * to + byte] = static_cast<std::uint8_t>(4 * lane + byte);
-            ++to;
-        }
-        for (; to < 4; ++to)
-            for (unsigned byte = 0; byte < 4; ++byte)
-                shuffles[mask][4 * to + byte] = 0x80;
-    }
-    return shuffles;
-}();
-constexpr std::array<int, 16> kFreshCounts{0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
-#endif
+/// Pixels past the last of a band's coverage that eight pixels at a time may write.
+constexpr std::size_t kOctetSlack = 7;
+/// A row's pixels are worked out from a column near the line, or from this one where the line comes from farther
+/// left, which keeps their distances from it whole numbers that floats hold exactly.
+constexpr double kFarthestReference = -65536;
+/// Added to how far a pixel lies from an end that is not cut, so that the end cuts none of it.
+constexpr float kNoEnd = std::numeric_limits<float>::infinity();
+/// A segment whose pixels lie within fewer columns and rows than these is worked out from a corner of them, in
+/// whole rows of eight pixels.
+constexpr double kBoxColumns = 8;
+constexpr double kBoxRows = 16;
 
 /// Whether `ThinBand` can ink a style in pixels: solid, narrow, with round corners and round or flat ends.
 bool isThin(const StrokeStyle& style) {
@@ -203,14 +188,17 @@ bool isThin(const StrokeStyle& style) {
            (style.cap == LineCap::round || style.cap == LineCap::butt) && style.width >= 0 && style.width <= kThinWidth;
 }
 
+/// The columns of a row from `left` to `right` that a stroke has inked so far; none while `left` > `right`.
+struct InkedColumns {
+    int left = std::numeric_limits<int>::max();
+    int right = -1;
+};
+
 /// What a band needs besides its pixels, kept by each thread from one band to the next: every coverage is zero and
-/// every row's count of inked columns zero between bands, so nothing needs clearing.
+/// every row's inked columns none between bands, so nothing needs clearing.
 struct ThinScratch {
     std::vector<float> coverage;
-    /// A row's columns after each other, with room for `kInkedSlack` more than the row holds: the pixels visited are
-    /// written at the end of their row's list, which counts only the new ones.
-    std::vector<int> inkedColumns;
-    std::vector<int> inkedCounts;
+    std::vector<InkedColumns> inked;  ///< By row.
 };
 
 /// Inks a band of rows of a bitmap in place, with the coverage of the stroke being inked. A round line is the union
@@ -220,44 +208,45 @@ struct ThinScratch {
 /// cuts the coverage across the line's end, and the side of a rectangle's end outside the corner is cut likewise,
 /// which is where the line's outline follows it past a short segment. Finished
 /// strokes are laid over the pixels in turn. Coordinates are those of the whole bitmap, so that a pixel comes out the
-/// same whichever band inks it.
+/// same whichever band inks it. Coverage is worked out in floats, stepped on from values where each row, or each
+/// short segment's box of pixels, starts, by the same operations eight pixels at a time or one.
 class ThinBand {
     struct SegmentInPixels;
-    class PixelQuads;
+    struct RowSpan;
+    struct RowStart;
+    class PixelOctets;
 
 public:
     /// `pixels` are the band's rows, `height` rows of `width` premultiplied ARGB32 pixels, transparent at first.
-    /// `usesWideRegisters`: four pixels a register, which takes AVX.
+    /// `usesWideRegisters`: eight pixels a register, which takes AVX.
     ThinBand(std::uint32_t* pixels, int top, int width, int height, std::optional<Rect> clip, ThinScratch& scratch,
              bool usesWideRegisters)
         : top_(top), width_(width), height_(height), clip_(clip), pixels_(pixels), scratch_(scratch),
           usesWideRegisters_(usesWideRegisters) {
         const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-        // Four pixels at a time may reach three past the last.
-        if (scratch_.coverage.size() < size + kQuadSlack)
-            scratch_.coverage.resize(size + kQuadSlack);
-        const std::size_t listSize = static_cast<std::size_t>(width + kInkedSlack) * static_cast<std::size_t>(height);
-        if (scratch_.inkedColumns.size() < listSize)
-            scratch_.inkedColumns.resize(listSize);
-        if (scratch_.inkedCounts.size() < static_cast<std::size_t>(height))
-            scratch_.inkedCounts.resize(static_cast<std::size_t>(height));
+        // Eight pixels at a time may reach seven past the last.
+        if (scratch_.coverage.size() < size + kOctetSlack)
+            scratch_.coverage.resize(size + kOctetSlack);
+        if (scratch_.inked.size() < static_cast<std::size_t>(height))
+            scratch_.inked.resize(static_cast<std::size_t>(height));
     }
     ThinBand(const ThinBand&) = delete;
     ThinBand& operator=(const ThinBand&) = delete;
     /// Leaves the scratch clear, also after a cancellation in the middle of a stroke.
     ~ThinBand() {
         for (int y = 0; y < height_; ++y) {
-            int& count = scratch_.inkedCounts[static_cast<std::size_t>(y)];
-            float* coverage = rowCoverage(y);
-            for (const int x : std::span(rowInked(y), static_cast<std::size_t>(count)))
-                coverage[x] = 0;
-            count = 0;
+            InkedColumns& inked = rowInked(y);
+            if (inked.left <= inked.right)
+                std::fill(rowCoverage(y) + inked.left, rowCoverage(y) + inked.right + 1, 0.0F);
+            inked = {};
         }
     }
 
     void begin(const StrokeStyle& style) {
         halfWidth_ = style.width / 2;
         reach_ = halfWidth_ + 0.5;
+        halfWidthInFloats_ = static_cast<float>(halfWidth_);
+        reachSquared_ = static_cast<float>(reach_ * reach_);
         color_ = style.color;
         hasFlatEnds_ = style.cap == LineCap::butt;
     }
@@ -265,26 +254,13 @@ public:
     /// `startsSubpath` and `endsSubpath` tell where the segment's ends take the cap rather than a round corner;
     /// `before` and `after` point along the segments on the far side of each corner, which flat-ended lines need.
     void segment(Point a, Point b, bool startsSubpath, bool endsSubpath, Point before, Point after) {
-        if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
-            return;
-        const double top = std::max(std::floor(std::min(a.y, b.y) - reach_ - 0.5), static_cast<double>(top_));
-        const double bottom = std::min(std::ceil(std::max(a.y, b.y) + reach_ - 0.5), top_ + height_ - 1.0);
-        if (top > bottom || std::max(a.x, b.x) + reach_ < 0 || std::min(a.x, b.x) - reach_ > width_)
-            return;
-        const Point along = b - a;
-        const double lengthSquared = dot(along, along);
-        // A flat-ended line of no length shows nothing, and within a line its neighbours draw the corner.
-        if (hasFlatEnds_ && !(lengthSquared > 0))
-            return;
-        const SegmentInPixels segment{
-            a, along, lengthSquared, hasFlatEnds_ && startsSubpath, hasFlatEnds_ && endsSubpath, before, after};
 #if defined(__x86_64__)
         if (usesWideRegisters_) {
-            inkRowsWide(segment, top, bottom);
+            segmentWide(a, b, startsSubpath, endsSubpath, before, after);
             return;
         }
 #endif
-        inkRows(segment, segment, top, bottom);
+        inkSegment<false>(a, b, startsSubpath, endsSubpath, before, after);
     }
 
     /// Lays the stroke's ink over the pixels and clears its coverage.
@@ -300,46 +276,141 @@ public:
 
 private:
 #if defined(__x86_64__)
+    /// `segment` with AVX, which also rounds in one instruction.
+    [[gnu::target("avx")]] void segmentWide(Point a, Point b, bool startsSubpath, bool endsSubpath, Point before,
+                                            Point after) {
+        inkSegment<true>(a, b, startsSubpath, endsSubpath, before, after);
+    }
+#endif
+
+    /// `segment`, rounding with AVX or without.
+    template <bool wide>
+    [[gnu::always_inline]] void inkSegment(Point a, Point b, bool startsSubpath, bool endsSubpath, Point before,
+                                           Point after) {
+        if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+            return;
+        const double highest = std::floor(std::min(a.y, b.y) - reach_ - 0.5);
+        const double lowest = std::ceil(std::max(a.y, b.y) + reach_ - 0.5);
+        const double top = std::max(highest, static_cast<double>(top_));
+        const double bottom = std::min(lowest, top_ + height_ - 1.0);
+        if (top > bottom || std::max(a.x, b.x) + reach_ < 0 || std::min(a.x, b.x) - reach_ > width_)
+            return;
+        const Point along = b - a;
+        const double lengthSquared = dot(along, along);
+        // A flat-ended line of no length shows nothing, and within a line its neighbours draw the corner.
+        if (hasFlatEnds_ && !(lengthSquared > 0))
+            return;
+        const SegmentInPixels segment{
+            a, along, lengthSquared, hasFlatEnds_ && startsSubpath, hasFlatEnds_ && endsSubpath, before, after};
+        // Most segments of a thin line are short: the pixels of all their rows are worked out from one corner.
+        const double leftmost = std::ceil(std::min(a.x, b.x) - reach_ - 0.5);
+        const double rightmost = std::floor(std::max(a.x, b.x) + reach_ - 0.5);
+        if (rightmost - leftmost < kBoxColumns && lowest - highest < kBoxRows) {
+            const Box box{static_cast<int>(leftmost), static_cast<int>(highest), static_cast<int>(rightmost),
+                          rowStart(segment, {static_cast<int>(highest) - top_, 0, 0, static_cast<int>(leftmost)})};
+            // Only rows whose centres lie within reach: `highest` and `lowest` are a row beyond them or on the edge.
+            const int first = static_cast<int>(std::max(std::ceil(std::min(a.y, b.y) - reach_ - 0.5), top));
+            const int last = static_cast<int>(std::min(std::floor(std::max(a.y, b.y) + reach_ - 0.5), bottom));
+#if defined(__x86_64__)
+            if constexpr (wide) {
+                if (hasFlatEnds_)
+                    inkBoxWide<true>(segment, box, first, last);
+                else
+                    inkBoxWide<false>(segment, box, first, last);
+                return;
+            }
+#endif
+            inkBox(segment, box, first, last);
+            return;
+        }
+#if defined(__x86_64__)
+        if constexpr (wide) {
+            if (hasFlatEnds_)
+                inkRowsWide<true>(segment, top, bottom);
+            else
+                inkRowsWide<false>(segment, top, bottom);
+            return;
+        }
+#endif
+        inkRows(segment, top, bottom);
+    }
+
+#if defined(__x86_64__)
     [[gnu::target("avx")]] void endWide() {
         layInk<true>();
     }
 #endif
 
-    /// `end`, with the channels of each pixel in one register or one by one.
+    /// `end`, with the channels of each pixel in one register or one by one. Wide registers also pass over eight
+    /// blank pixels at a time.
     template <bool wide>
     [[gnu::always_inline]] void layInk() {
         for (int y = 0; y < height_; ++y) {
-            int& count = scratch_.inkedCounts[static_cast<std::size_t>(y)];
-            if (count == 0)
+            InkedColumns& inked = rowInked(y);
+            if (inked.left > inked.right)
                 continue;
             const double rowShare = clip_ ? share(y + top_, clip_->minY(), clip_->maxY()) : 1;
             float* coverage = rowCoverage(y);
             std::uint32_t* pixels = pixels_ + std::ptrdiff_t{y} * width_;
-            for (const int x : std::span(rowInked(y), static_cast<std::size_t>(count))) {
-                const double covered = std::exchange(coverage[x], 0.0F);
-                const double alpha = std::min(covered, 1.0) * color_.alpha * rowShare *
-                                     (clip_ ? share(x, clip_->minX(), clip_->maxX()) : 1);
-                if (!(alpha > 0))
-                    continue;
+            int x = inked.left;
 #if defined(__x86_64__)
-                if constexpr (wide) {
-                    pixels[x] = overInOneRegister(pixels[x], alpha);
-                    continue;
+            if constexpr (wide) {
+                // The pixels past the row's inked ones hold no coverage of this stroke, or are the next row's.
+                for (; x <= inked.right; x += 8) {
+                    const unsigned inRow = inked.right - x >= 7 ? 0xFFU : (1U << (inked.right - x + 1)) - 1;
+                    for (unsigned some = inkedOfEight(coverage + x) & inRow; some != 0; some &= some - 1)
+                        layPixel<wide>(pixels, coverage, x + std::countr_zero(some), rowShare);
                 }
-#endif
-                pixels[x] = over(pixels[x], alpha);
             }
-            count = 0;
+#endif
+            for (; x <= inked.right; ++x)
+                if (coverage[x] != 0)
+                    layPixel<wide>(pixels, coverage, x, rowShare);
+            inked = {};
         }
     }
 
+    /// Lays the ink of the pixel at `x` of a row over it and clears its coverage.
+    template <bool wide>
+    [[gnu::always_inline]] void layPixel(std::uint32_t* pixels, float* coverage, int x, double rowShare) {
+        const double covered = std::exchange(coverage[x], 0.0F);
+        const double alpha =
+            std::min(covered, 1.0) * color_.alpha * rowShare * (clip_ ? share(x, clip_->minX(), clip_->maxX()) : 1);
+        if (!(alpha > 0))
+            return;
 #if defined(__x86_64__)
-    /// `inkRows` four pixels a register, with the bounds of four rows at a time in one: lane by lane the same
-    /// operations on the same doubles.
+        if constexpr (wide) {
+            pixels[x] = overInOneRegister(pixels[x], alpha);
+            return;
+        }
+#endif
+        pixels[x] = over(pixels[x], alpha);
+    }
+
+#if defined(__x86_64__)
+    /// Which of eight pixels have some coverage, as the bits of a mask, the first pixel's lowest.
+    [[gnu::target("avx")]] static unsigned inkedOfEight(const float* coverage) {
+        return static_cast<unsigned>(
+            _mm256_movemask_ps(_mm256_cmp_ps(_mm256_loadu_ps(coverage), _mm256_setzero_ps(), _CMP_NEQ_UQ)));
+    }
+
+    /// `inkRows` eight pixels a register, four of each of two rows, with the bounds of four rows at a time in one:
+    /// lane by lane the same operations on the same numbers.
+    template <bool flatEnds>
     [[gnu::target("avx")]] void inkRowsWide(const SegmentInPixels& segment, double top, double bottom) {
-        const PixelQuads pixels(*this, segment);
+        const PixelOctets pixels(*this, segment);
+        RowSpan waiting{};
         if (segment.along.y == 0) {
-            inkRows(pixels, segment, top, bottom);
+            // Every row within reach spans the same columns.
+            const Point a = segment.start;
+            const double left = std::ceil(std::min(a.x, a.x + segment.along.x) - reach_ - 0.5);
+            const double right = std::min(std::floor(std::max(a.x, a.x + segment.along.x) + reach_ - 0.5), width_ - 1.0);
+            if (std::max(left, 0.0) > right)
+                return;
+            for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y)
+                if (!(std::abs(a.y - (y + 0.5)) > reach_))
+                    addRow<flatEnds>(pixels, waiting, rowSpan(y - top_, left, right));
+            addRow<flatEnds>(pixels, waiting, {});
             return;
         }
         const __m256d zero = _mm256_setzero_pd();
@@ -351,6 +422,7 @@ private:
         const __m256d alongX = _mm256_set1_pd(segment.along.x);
         const __m256d inverseRise = _mm256_set1_pd(1 / segment.along.y);
         const __m256d lastColumn = _mm256_set1_pd(width_ - 1.0);
+        const __m256d farthest = _mm256_set1_pd(kFarthestReference);
         const int last = static_cast<int>(bottom);
         const __m256d lastRow = _mm256_set1_pd(last);
         for (int y = static_cast<int>(top); y <= last; y += 4) {
@@ -359,15 +431,14 @@ private:
             const __m256d centreY = _mm256_add_pd(rowIndices, half);
             const __m256d from = _mm256_mul_pd(_mm256_sub_pd(_mm256_sub_pd(centreY, reach), startY), inverseRise);
             const __m256d to = _mm256_mul_pd(_mm256_sub_pd(_mm256_add_pd(centreY, reach), startY), inverseRise);
-            const __m256d swaps = _mm256_cmp_pd(from, to, _CMP_GT_OQ);
-            // As std::max(from, 0.0) and std::min(to, 1.0) once swapped.
-            const __m256d first = _mm256_max_pd(zero, _mm256_blendv_pd(from, to, swaps));
-            const __m256d second = _mm256_min_pd(one, _mm256_blendv_pd(to, from, swaps));
+            // As std::max(from, 0.0) and std::min(to, 1.0) once swapped where from > to.
+            const __m256d first = _mm256_max_pd(zero, _mm256_min_pd(to, from));
+            const __m256d second = _mm256_min_pd(one, _mm256_max_pd(from, to));
             const __m256d x0 = _mm256_add_pd(startX, _mm256_mul_pd(first, alongX));
             const __m256d x1 = _mm256_add_pd(startX, _mm256_mul_pd(second, alongX));
-            const __m256d left =
-                _mm256_max_pd(zero, _mm256_round_pd(_mm256_sub_pd(_mm256_sub_pd(_mm256_min_pd(x1, x0), reach), half),
-                                                    _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC));
+            const __m256d unclamped = _mm256_round_pd(_mm256_sub_pd(_mm256_sub_pd(_mm256_min_pd(x1, x0), reach), half),
+                                                      _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC);
+            const __m256d left = _mm256_max_pd(zero, unclamped);
             const __m256d right = _mm256_min_pd(
                 lastColumn, _mm256_round_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_max_pd(x1, x0), reach), half),
                                             _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
@@ -375,26 +446,55 @@ private:
             const __m256d skipped = _mm256_or_pd(pastLast, _mm256_or_pd(_mm256_cmp_pd(first, second, _CMP_GT_OQ),
                                                                         _mm256_cmp_pd(left, right, _CMP_GT_OQ)));
             const auto inked = static_cast<unsigned>(~_mm256_movemask_pd(skipped)) & 0xF;
+            alignas(16) std::array<int, 4> references{};
             alignas(16) std::array<int, 4> lefts{};
             alignas(16) std::array<int, 4> rights{};
+            // As std::max(unclamped, kFarthestReference).
+            _mm_store_si128(reinterpret_cast<__m128i*>(references.data()),
+                            _mm256_cvttpd_epi32(_mm256_max_pd(farthest, unclamped)));
             _mm_store_si128(reinterpret_cast<__m128i*>(lefts.data()), _mm256_cvttpd_epi32(left));
             _mm_store_si128(reinterpret_cast<__m128i*>(rights.data()), _mm256_cvttpd_epi32(right));
-            for (int lane = 0; lane < 4; ++lane) {
-                if ((inked >> lane & 1) == 0)
-                    continue;
-                if (hasFlatEnds_)
-                    inkRow<true>(pixels, y + lane - top_, lefts[lane], rights[lane]);
-                else
-                    inkRow<false>(pixels, y + lane - top_, lefts[lane], rights[lane]);
-            }
+            for (int lane = 0; lane < 4; ++lane)
+                if ((inked >> lane & 1) != 0)
+                    addRow<flatEnds>(pixels, waiting, {y + lane - top_, lefts[lane], rights[lane], references[lane]});
         }
+        addRow<flatEnds>(pixels, waiting, {});
+    }
+
+    /// Inks the row, or waits for a second one to ink them together: `waiting` holds a row once one waits, and an
+    /// empty row inks the one that waits alone.
+    template <bool flatEnds>
+    [[gnu::target("avx"), gnu::always_inline]] void addRow(const PixelOctets& pixels, RowSpan& waiting,
+                                                          const RowSpan& row) {
+        if (row.row >= 0 && waiting.row < 0) {
+            waiting = row;
+            return;
+        }
+        if (waiting.row < 0)
+            return;
+        inkRowPair<flatEnds>(pixels, waiting, row);
+        waiting = {};
     }
 #endif
 
-    /// Inks the rows from `top` to `bottom` that the segment reaches, with the coverage that `pixels` work out.
-    template <class Pixels>
-    [[gnu::always_inline]] void inkRows(const Pixels& pixels, const SegmentInPixels& segment, double top,
-                                        double bottom) {
+    /// Columns of one of the band's rows, and the column from which its pixels are worked out.
+    struct RowSpan {
+        int row = -1;  ///< In the band; none while negative.
+        int left = 0;
+        int right = -1;
+        int reference = 0;
+    };
+
+    /// The row's columns from `left` to `right`, where `unclamped` is where the left one would be in a bitmap without
+    /// a left edge.
+    static RowSpan rowSpan(int row, double unclamped, double right) {
+        return {row, static_cast<int>(std::max(unclamped, 0.0)), static_cast<int>(right),
+                static_cast<int>(std::max(unclamped, kFarthestReference))};
+    }
+
+    /// Inks the rows from `top` to `bottom` that the segment reaches, one pixel at a time, each row's pixels worked
+    /// out from the row's own reference column.
+    void inkRows(const SegmentInPixels& segment, double top, double bottom) {
         const Point a = segment.start;
         const Point along = segment.along;
         // A row's bounds need no exact quotient: the pixels at their ends are out of reach all the same.
@@ -418,14 +518,15 @@ private:
             }
             const double x0 = a.x + from * along.x;
             const double x1 = a.x + to * along.x;
-            const double left = std::max(std::ceil(std::min(x0, x1) - reach_ - 0.5), 0.0);
+            const double unclamped = std::ceil(std::min(x0, x1) - reach_ - 0.5);
             const double right = std::min(std::floor(std::max(x0, x1) + reach_ - 0.5), width_ - 1.0);
-            if (left > right)
+            if (std::max(unclamped, 0.0) > right)
                 continue;
+            const RowSpan span = rowSpan(y - top_, unclamped, right);
             if (hasFlatEnds_)
-                inkRow<true>(pixels, y - top_, static_cast<int>(left), static_cast<int>(right));
+                inkOneByOne<true>(segment, rowStart(segment, span), span);
             else
-                inkRow<false>(pixels, y - top_, static_cast<int>(left), static_cast<int>(right));
+                inkOneByOne<false>(segment, rowStart(segment, span), span);
         }
     }
 
@@ -433,203 +534,318 @@ private:
     struct SegmentInPixels {
         SegmentInPixels(Point start, Point along, double lengthSquared, bool flatStart, bool flatEnd, Point before,
                         Point after)
-            : start(start), along(along), inverse(lengthSquared > 0 ? 1 / lengthSquared : 0),
-              length(std::sqrt(lengthSquared)), direction(along * (length > 0 ? 1 / length : 0)), flatStart(flatStart),
-              flatEnd(flatEnd), before(before), after(after) {}
+            : start(start), along(along), length(std::sqrt(lengthSquared)),
+              // A dot is a line of no length in any direction.
+              direction(length > 0 ? along * (1 / length) : Point{1, 0}), flatStart(flatStart), flatEnd(flatEnd),
+              before(before), after(after), acrossStep(static_cast<float>(direction.y)),
+              aheadStep(static_cast<float>(direction.x)), beforeStep(static_cast<float>(before.x)),
+              afterStep(static_cast<float>(after.x)), acrossDown(static_cast<float>(-direction.x)),
+              aheadDown(static_cast<float>(direction.y)), beforeDown(static_cast<float>(before.y)),
+              afterDown(static_cast<float>(after.y)) {}
 
         Point start, along;
-        double inverse;  ///< Of the squared length, or zero.
         double length;
-        Point direction;  ///< Of unit length, or zero.
+        Point direction;  ///< Of unit length.
         bool flatStart, flatEnd;
         Point before, after;
+        /// How much the measures of `RowStart` grow from one pixel to the next along a row.
+        float acrossStep, aheadStep, beforeStep, afterStep;
+        /// How much they grow from one row to the next.
+        float acrossDown, aheadDown, beforeDown, afterDown;
     };
 
-    /// Gives the row's pixels from `left` to `right` the segment's coverage where it is more than theirs. Which of
-    /// them the line covers, and how, is as good as random to the processor, so every pixel is worked out the same
-    /// way, with no branches, and a row's new columns are counted rather than pushed.
-    template <bool flatEnds, class Pixels>
-    [[gnu::always_inline]] void inkRow(const Pixels& pixels, int row, int left, int right) {
-        int& count = scratch_.inkedCounts[static_cast<std::size_t>(row)];
-#if defined(__x86_64__)
-        if constexpr (std::is_same_v<Pixels, PixelQuads>)
-            count = inkQuads<flatEnds>(pixels, row, left, right, count);
-        else
-#endif
-            count = inkOneByOne<flatEnds>(pixels, row, left, right, count);
+    /// Where a pixel lies from a segment, at the reference column of a row: across the line, ahead of its start
+    /// along it, short of its end, and towards the segments before and after the corners at its ends. `rowStart`
+    /// works them out in doubles, so that the floats of the row's pixels, which step on from these, lose little to
+    /// the distance from the segment's start; a short segment's rows step on from its box's in floats.
+    struct RowStart {
+        float across, ahead, remaining, towardsBefore, towardsAfter;
+    };
+
+    [[nodiscard]] RowStart rowStart(const SegmentInPixels& segment, const RowSpan& span) const {
+        const double offsetX = span.reference + 0.5 - segment.start.x;
+        const double offsetY = span.row + top_ + 0.5 - segment.start.y;
+        const Point direction = segment.direction;
+        // In the order of the lanes of `PixelOctets::rowStarts`.
+        const double across = offsetX * direction.y + offsetY * -direction.x;
+        const double ahead = offsetX * direction.x + offsetY * direction.y;
+        const double towardsBefore = offsetX * segment.before.x + offsetY * segment.before.y;
+        const double towardsAfter =
+            (offsetX - segment.along.x) * segment.after.x + (offsetY - segment.along.y) * segment.after.y;
+        return {static_cast<float>(across), static_cast<float>(ahead), static_cast<float>(segment.length - ahead),
+                static_cast<float>(towardsBefore), static_cast<float>(towardsAfter)};
     }
 
-    /// `inkRow` a pixel at a time; tells the new count of the row's inked columns.
+    /// The columns and rows around a short segment, in the bitmap: its pixels are worked out from the one at `left`
+    /// in row `top`, whose measures are `start`, in floats.
+    struct Box {
+        int left, top, right;
+        RowStart start;
+    };
+
+    /// A box row's start, `down` rows below the top one.
+    [[nodiscard]] static RowStart boxRowStart(const SegmentInPixels& segment, const Box& box, float down) {
+        return {box.start.across + down * segment.acrossDown, box.start.ahead + down * segment.aheadDown,
+                box.start.remaining - down * segment.aheadDown, box.start.towardsBefore + down * segment.beforeDown,
+                box.start.towardsAfter + down * segment.afterDown};
+    }
+
+    /// Inks the rows from `top` to `bottom` of the box, one pixel at a time.
+    void inkBox(const SegmentInPixels& segment, const Box& box, int top, int bottom) {
+        const RowSpan columns{0, std::max(box.left, 0), std::min(box.right, width_ - 1), box.left};
+        if (columns.left > columns.right)
+            return;
+        for (int y = top; y <= bottom; ++y) {
+            const RowSpan span{y - top_, columns.left, columns.right, columns.reference};
+            const RowStart start = boxRowStart(segment, box, static_cast<float>(y - box.top));
+            if (hasFlatEnds_)
+                inkOneByOne<true>(segment, start, span);
+            else
+                inkOneByOne<false>(segment, start, span);
+        }
+    }
+
+    /// `std::min` and `std::max` as the processor's registers have them, to the last bit: the second value where
+    /// either is not a number.
+    static float lower(float a, float b) {
+        return a < b ? a : b;
+    }
+    static float higher(float a, float b) {
+        return a > b ? a : b;
+    }
+
+    /// Gives the row's pixels the segment's coverage where it is more than theirs, one at a time. Which of them the
+    /// line covers, and how, is as good as random to the processor, so every pixel is worked out the same way, with
+    /// no branches.
     template <bool flatEnds>
-    int inkOneByOne(const SegmentInPixels& segment, int row, int left, int right, int count) {
-        const double centreY = row + top_ + 0.5;
-        float* coverage = rowCoverage(row);
-        int* inked = rowInked(row);
-        for (int x = left; x <= right; ++x) {
-            const float share = pixelCoverage<flatEnds>(segment, Point{x + 0.5, centreY} - segment.start);
-            inked[count] = x;
-            count += static_cast<int>(coverage[x] == 0 && share > 0);
+    void inkOneByOne(const SegmentInPixels& segment, const RowStart& start, const RowSpan& span) {
+        float* coverage = rowCoverage(span.row);
+        for (int x = span.left; x <= span.right; ++x) {
+            const float share = pixelCoverage<flatEnds>(segment, start, static_cast<float>(x - span.reference));
             coverage[x] = std::max(coverage[x], share);
         }
-        return count;
+        addInked(span.row, span.left, span.right);
     }
 
-#if defined(__x86_64__)
-    /// `inkRow` four pixels at a time; tells the new count of the row's inked columns. Most rows of a thin line are
-    /// a few pixels long, so the last quad of a row is worked out whole, and its lanes past the row's end keep what
-    /// they hold.
-    template <bool flatEnds>
-    [[gnu::target("avx")]] int inkQuads(const PixelQuads& pixels, int row, int left, int right, int count) {
-        float* coverage = rowCoverage(row);
-        int* inked = rowInked(row);
-        const __m256d offsetY = _mm256_set1_pd(row + top_ + 0.5 - pixels.startY());
-        const __m128i pastRight = _mm_set1_epi32(right + 1);
-        for (int x = left; x <= right; x += 4) {
-            const __m128i columns = _mm_add_epi32(_mm_set1_epi32(x), _mm_setr_epi32(0, 1, 2, 3));
-            const __m128 inRow = _mm_castsi128_ps(_mm_cmpgt_epi32(pastRight, columns));
-            const __m128 shares =
-                _mm_and_ps(inRow, _mm256_cvtpd_ps(pixels.template coverage<flatEnds>(columns, offsetY)));
-            const __m128 was = _mm_loadu_ps(coverage + x);
-            const auto fresh = static_cast<unsigned>(_mm_movemask_ps(
-                _mm_and_ps(_mm_cmpeq_ps(was, _mm_setzero_ps()), _mm_cmpgt_ps(shares, _mm_setzero_ps()))));
-            // The new columns, in order, go to the end of the row's list at once.
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(inked + count),
-                             _mm_shuffle_epi8(columns, _mm_load_si128(reinterpret_cast<const __m128i*>(
-                                                           kFreshShuffles[fresh].data()))));
-            count += kFreshCounts[fresh];
-            // As std::max(was, share), lane by lane.
-            _mm_storeu_ps(coverage + x, _mm_max_ps(shares, was));
-        }
-        return count;
+    /// Counts the columns from `left` to `right` among the row's inked ones.
+    void addInked(int row, int left, int right) {
+        InkedColumns& inked = rowInked(row);
+        inked.left = std::min(inked.left, left);
+        inked.right = std::max(inked.right, right);
     }
-#endif
 
-    /// The coverage that the segment gives the pixel whose centre lies `offset` from its start.
+    /// The coverage that the segment gives the pixel `steps` columns after the reference one of the row that
+    /// `start` describes. A round line's pixel takes the distance from the segment; a flat-ended one's also how
+    /// much of it lies past a flat end, and past an end its corner lies only between this segment's normal and the
+    /// neighbour's.
     template <bool flatEnds>
-    [[nodiscard]] float pixelCoverage(const SegmentInPixels& segment, Point offset) const {
-        double lengthwise = 1;
-        double distanceSquared = 0;
+    [[nodiscard]] float pixelCoverage(const SegmentInPixels& segment, const RowStart& start, float steps) const {
+        const float across = start.across + steps * segment.acrossStep;
+        const float ahead = start.ahead + steps * segment.aheadStep;
+        const float remaining = start.remaining - steps * segment.aheadStep;
+        // How far the pixel lies past an end that is not cut there.
+        float beyond = 0;
+        float lengthwise = 1;
         if constexpr (flatEnds) {
-            // Along the line from its start, and across it.
-            const Point direction = segment.direction;
-            const double across = offset.x * direction.y - offset.y * direction.x;
-            const double ahead = dot(offset, direction);
-            // Past an end, the corner lies only between this segment's normal and the neighbour's.
-            const bool pastStart = ahead < 0;
-            const bool pastEnd = ahead > segment.length;
-            const bool cutStart = segment.flatStart || (pastStart && dot(offset, segment.before) < 0);
-            const bool cutEnd = segment.flatEnd || (pastEnd && dot(offset - segment.along, segment.after) > 0);
-            const double beyond = pastStart ? (cutStart ? 0 : ahead)
-                                  : pastEnd ? (cutEnd ? 0 : ahead - segment.length)
-                                            : 0;
-            const double upTo = cutEnd ? std::min(ahead + 0.5, segment.length) : ahead + 0.5;
-            const double downTo = cutStart ? std::max(ahead - 0.5, 0.0) : ahead - 0.5;
-            lengthwise = cutStart || cutEnd ? std::clamp(upTo - downTo, 0.0, 1.0) : 1;
-            distanceSquared = across * across + beyond * beyond;
+            const float towardsBefore = start.towardsBefore + steps * segment.beforeStep;
+            const float towardsAfter = start.towardsAfter + steps * segment.afterStep;
+            const bool cutStart = segment.flatStart || (ahead < 0 && towardsBefore < 0);
+            const bool cutEnd = segment.flatEnd || (remaining < 0 && towardsAfter > 0);
+            beyond = higher(higher(cutStart ? 0 : -ahead, cutEnd ? 0 : -remaining), 0);
+            // The share of the pixel's length along the line that lies between its ends where they are cut.
+            const float upTo = lower(0.5F, remaining + (cutEnd ? 0 : kNoEnd));
+            const float downTo = lower(0.5F, ahead + (cutStart ? 0 : kNoEnd));
+            lengthwise = higher(0, upTo + downTo);
         } else {
-            const double t = std::clamp(dot(offset, segment.along) * segment.inverse, 0.0, 1.0);
-            const Point away = offset - segment.along * t;
-            distanceSquared = dot(away, away);
+            beyond = higher(higher(-ahead, -remaining), 0);
         }
-        if (!(distanceSquared < reach_ * reach_) || !(lengthwise > 0))
+        const float distanceSquared = across * across + beyond * beyond;
+        if (!(distanceSquared < reachSquared_))
             return 0;
-        const double d = std::sqrt(distanceSquared);
+        const float d = std::sqrt(distanceSquared);
         // The share of the pixel that the line covers across it, and along it at a flat end.
-        return static_cast<float>((std::min(halfWidth_, d + 0.5) - std::max(-halfWidth_, d - 0.5)) * lengthwise);
+        const float acrossShare = lower(d + 0.5F, halfWidthInFloats_) - higher(d - 0.5F, 0.0F - halfWidthInFloats_);
+        return flatEnds ? acrossShare * lengthwise : acrossShare;
     }
 
 #if defined(__x86_64__)
-    /// `pixelCoverage` of four neighbouring pixels of a row at once, with AVX: lane by lane the same operations on
-    /// the same doubles. `_mm256_min_pd(b, a)` is `std::min(a, b)` and `_mm256_max_pd(b, a)` is `std::max(a, b)`, to
-    /// the last bit.
-    class PixelQuads {
+    /// `pixelCoverage` of eight pixels at once, four neighbouring ones of each of two rows, with AVX: lane by lane the
+    /// same operations on the same floats.
+    class PixelOctets {
     public:
-        [[gnu::target("avx")]] PixelQuads(const ThinBand& band, const SegmentInPixels& segment)
-            : startY_(segment.start.y), startX_(_mm256_set1_pd(segment.start.x)),
-              alongX_(_mm256_set1_pd(segment.along.x)), alongY_(_mm256_set1_pd(segment.along.y)),
-              directionX_(_mm256_set1_pd(segment.direction.x)), directionY_(_mm256_set1_pd(segment.direction.y)),
-              beforeX_(_mm256_set1_pd(segment.before.x)), beforeY_(_mm256_set1_pd(segment.before.y)),
-              afterX_(_mm256_set1_pd(segment.after.x)), afterY_(_mm256_set1_pd(segment.after.y)),
-              length_(_mm256_set1_pd(segment.length)), inverse_(_mm256_set1_pd(segment.inverse)),
-              flatStart_(mask(segment.flatStart)), flatEnd_(mask(segment.flatEnd)),
-              halfWidth_(_mm256_set1_pd(band.halfWidth_)), reachSquared_(_mm256_set1_pd(band.reach_ * band.reach_)) {}
+        [[gnu::target("avx")]] PixelOctets(const ThinBand& band, const SegmentInPixels& segment)
+            : segment_(segment),
+              byX_(_mm256_setr_pd(segment.direction.y, segment.direction.x, segment.before.x, segment.after.x)),
+              byY_(_mm256_setr_pd(-segment.direction.x, segment.direction.y, segment.before.y, segment.after.y)),
+              alongX_(_mm256_setr_pd(0, 0, 0, segment.along.x)), alongY_(_mm256_setr_pd(0, 0, 0, segment.along.y)),
+              length_(_mm_set1_pd(segment.length)), acrossStep_(_mm256_set1_ps(segment.acrossStep)),
+              aheadStep_(_mm256_set1_ps(segment.aheadStep)), beforeStep_(_mm256_set1_ps(segment.beforeStep)),
+              afterStep_(_mm256_set1_ps(segment.afterStep)), flatStart_(mask(segment.flatStart)),
+              flatEnd_(mask(segment.flatEnd)), halfWidth_(_mm256_set1_ps(band.halfWidthInFloats_)),
+              reachSquared_(_mm256_set1_ps(band.reachSquared_)), top_(band.top_) {}
 
-        [[nodiscard]] double startY() const { return startY_; }
+        /// The `RowStart`s of two rows, `first` in the low lanes and `second` in the high ones, each measure in
+        /// a register of its own: across, ahead, remaining, towards before and towards after.
+        struct Starts {
+            __m256 across, ahead, remaining, towardsBefore, towardsAfter;
+        };
 
-        /// The pixels of four columns, lowest lane first, of the row whose centres lie `rowOffset` below the
-        /// segment's start.
+        [[nodiscard, gnu::target("avx")]] Starts rowStarts(const RowSpan& first, const RowSpan& second) const {
+            const __m256d low = measures(first);
+            const __m256d high = measures(second);
+            // As segment.length - ahead, of both rows.
+            const __m128d aheads = _mm_unpackhi_pd(_mm256_castpd256_pd128(low), _mm256_castpd256_pd128(high));
+            const __m128 remaining = _mm_cvtpd_ps(_mm_sub_pd(length_, aheads));
+            const __m256 both = _mm256_set_m128(_mm256_cvtpd_ps(high), _mm256_cvtpd_ps(low));
+            return {_mm256_permute_ps(both, 0x00), _mm256_permute_ps(both, 0x55),
+                    _mm256_set_m128(_mm_permute_ps(remaining, 0x55), _mm_permute_ps(remaining, 0x00)),
+                    _mm256_permute_ps(both, 0xAA), _mm256_permute_ps(both, 0xFF)};
+        }
+
+        /// The pixels `steps` columns after the reference ones of the rows.
         template <bool flatEnds>
-        [[nodiscard, gnu::always_inline, gnu::target("avx")]] __m256d coverage(__m128i columns,
-                                                                               __m256d rowOffset) const {
-            const __m256d zero = _mm256_setzero_pd();
-            const __m256d half = _mm256_set1_pd(0.5);
-            const __m256d one = _mm256_set1_pd(1);
-            const __m256d offsetX = _mm256_sub_pd(_mm256_add_pd(_mm256_cvtepi32_pd(columns), half), startX_);
-            __m256d lengthwise = one;
-            __m256d distanceSquared;
+        [[nodiscard, gnu::always_inline, gnu::target("avx")]] __m256 coverage(const Starts& starts,
+                                                                             __m256 steps) const {
+            const __m256 zero = _mm256_setzero_ps();
+            const __m256 half = _mm256_set1_ps(0.5F);
+            const __m256 across = _mm256_add_ps(starts.across, _mm256_mul_ps(steps, acrossStep_));
+            const __m256 aheadSteps = _mm256_mul_ps(steps, aheadStep_);
+            const __m256 ahead = _mm256_add_ps(starts.ahead, aheadSteps);
+            const __m256 remaining = _mm256_sub_ps(starts.remaining, aheadSteps);
+            // The negation of each lane, as its sign flipped.
+            const __m256 sign = _mm256_set1_ps(-0.0F);
+            __m256 beyond;
+            __m256 lengthwise;
             if constexpr (flatEnds) {
-                const __m256d across =
-                    _mm256_sub_pd(_mm256_mul_pd(offsetX, directionY_), _mm256_mul_pd(rowOffset, directionX_));
-                const __m256d ahead =
-                    _mm256_add_pd(_mm256_mul_pd(offsetX, directionX_), _mm256_mul_pd(rowOffset, directionY_));
-                const __m256d pastStart = _mm256_cmp_pd(ahead, zero, _CMP_LT_OS);
-                const __m256d pastEnd = _mm256_cmp_pd(ahead, length_, _CMP_GT_OS);
-                const __m256d towardsBefore =
-                    _mm256_add_pd(_mm256_mul_pd(offsetX, beforeX_), _mm256_mul_pd(rowOffset, beforeY_));
-                const __m256d towardsAfter = _mm256_add_pd(_mm256_mul_pd(_mm256_sub_pd(offsetX, alongX_), afterX_),
-                                                           _mm256_mul_pd(_mm256_sub_pd(rowOffset, alongY_), afterY_));
-                const __m256d cutStart =
-                    _mm256_or_pd(flatStart_, _mm256_and_pd(pastStart, _mm256_cmp_pd(towardsBefore, zero, _CMP_LT_OS)));
-                const __m256d cutEnd =
-                    _mm256_or_pd(flatEnd_, _mm256_and_pd(pastEnd, _mm256_cmp_pd(towardsAfter, zero, _CMP_GT_OS)));
-                const __m256d beyondStart = _mm256_andnot_pd(cutStart, ahead);
-                const __m256d beyondEnd = _mm256_andnot_pd(cutEnd, _mm256_sub_pd(ahead, length_));
-                const __m256d beyond = _mm256_or_pd(_mm256_and_pd(pastStart, beyondStart),
-                                                    _mm256_and_pd(_mm256_andnot_pd(pastStart, pastEnd), beyondEnd));
-                const __m256d aheadUp = _mm256_add_pd(ahead, half);
-                const __m256d aheadDown = _mm256_sub_pd(ahead, half);
-                const __m256d upTo = select(cutEnd, _mm256_min_pd(length_, aheadUp), aheadUp);
-                const __m256d downTo = select(cutStart, _mm256_max_pd(zero, aheadDown), aheadDown);
-                const __m256d clamped = _mm256_min_pd(one, _mm256_max_pd(zero, _mm256_sub_pd(upTo, downTo)));
-                lengthwise = select(_mm256_or_pd(cutStart, cutEnd), clamped, one);
-                distanceSquared = _mm256_add_pd(_mm256_mul_pd(across, across), _mm256_mul_pd(beyond, beyond));
+                const __m256 towardsBefore =
+                    _mm256_add_ps(starts.towardsBefore, _mm256_mul_ps(steps, beforeStep_));
+                const __m256 towardsAfter = _mm256_add_ps(starts.towardsAfter, _mm256_mul_ps(steps, afterStep_));
+                const __m256 cutStart = _mm256_or_ps(
+                    flatStart_, _mm256_and_ps(_mm256_cmp_ps(ahead, zero, _CMP_LT_OS),
+                                              _mm256_cmp_ps(towardsBefore, zero, _CMP_LT_OS)));
+                const __m256 cutEnd = _mm256_or_ps(
+                    flatEnd_, _mm256_and_ps(_mm256_cmp_ps(remaining, zero, _CMP_LT_OS),
+                                            _mm256_cmp_ps(towardsAfter, zero, _CMP_GT_OS)));
+                beyond = _mm256_max_ps(_mm256_max_ps(_mm256_andnot_ps(cutStart, _mm256_xor_ps(ahead, sign)),
+                                                     _mm256_andnot_ps(cutEnd, _mm256_xor_ps(remaining, sign))),
+                                       zero);
+                const __m256 noEnd = _mm256_set1_ps(kNoEnd);
+                const __m256 upTo = _mm256_min_ps(half, _mm256_add_ps(remaining, _mm256_andnot_ps(cutEnd, noEnd)));
+                const __m256 downTo = _mm256_min_ps(half, _mm256_add_ps(ahead, _mm256_andnot_ps(cutStart, noEnd)));
+                lengthwise = _mm256_max_ps(zero, _mm256_add_ps(upTo, downTo));
             } else {
-                const __m256d along = _mm256_mul_pd(
-                    _mm256_add_pd(_mm256_mul_pd(offsetX, alongX_), _mm256_mul_pd(rowOffset, alongY_)), inverse_);
-                const __m256d t = _mm256_min_pd(one, _mm256_max_pd(zero, along));
-                const __m256d awayX = _mm256_sub_pd(offsetX, _mm256_mul_pd(alongX_, t));
-                const __m256d awayY = _mm256_sub_pd(rowOffset, _mm256_mul_pd(alongY_, t));
-                distanceSquared = _mm256_add_pd(_mm256_mul_pd(awayX, awayX), _mm256_mul_pd(awayY, awayY));
+                beyond = _mm256_max_ps(_mm256_max_ps(_mm256_xor_ps(ahead, sign), _mm256_xor_ps(remaining, sign)), zero);
             }
-            const __m256d d = _mm256_sqrt_pd(distanceSquared);
-            const __m256d across =
-                _mm256_sub_pd(_mm256_min_pd(_mm256_add_pd(d, half), halfWidth_),
-                              _mm256_max_pd(_mm256_sub_pd(d, half), _mm256_sub_pd(zero, halfWidth_)));
-            const __m256d reached = _mm256_and_pd(_mm256_cmp_pd(distanceSquared, reachSquared_, _CMP_LT_OS),
-                                                  _mm256_cmp_pd(lengthwise, zero, _CMP_GT_OS));
-            return _mm256_and_pd(reached, _mm256_mul_pd(across, lengthwise));
+            const __m256 distanceSquared =
+                _mm256_add_ps(_mm256_mul_ps(across, across), _mm256_mul_ps(beyond, beyond));
+            const __m256 d = _mm256_sqrt_ps(distanceSquared);
+            __m256 share = _mm256_sub_ps(_mm256_min_ps(_mm256_add_ps(d, half), halfWidth_),
+                                         _mm256_max_ps(_mm256_sub_ps(d, half), _mm256_sub_ps(zero, halfWidth_)));
+            if constexpr (flatEnds)
+                share = _mm256_mul_ps(share, lengthwise);
+            return _mm256_and_ps(_mm256_cmp_ps(distanceSquared, reachSquared_, _CMP_LT_OS), share);
         }
 
     private:
-        [[gnu::target("avx")]] static __m256d mask(bool set) {
-            return _mm256_castsi256_pd(_mm256_set1_epi32(set ? -1 : 0));
+        /// Across, ahead, towards before and towards after, as `rowStart` has them in doubles.
+        [[nodiscard, gnu::target("avx"), gnu::always_inline]] __m256d measures(const RowSpan& span) const {
+            const __m256d offsetX =
+                _mm256_sub_pd(_mm256_set1_pd(span.reference + 0.5 - segment_.start.x), alongX_);
+            const __m256d offsetY = _mm256_sub_pd(_mm256_set1_pd(span.row + top_ + 0.5 - segment_.start.y), alongY_);
+            return _mm256_add_pd(_mm256_mul_pd(offsetX, byX_), _mm256_mul_pd(offsetY, byY_));
         }
-        [[gnu::target("avx"), gnu::always_inline]] static __m256d select(__m256d mask, __m256d ifSet,
-                                                                         __m256d otherwise) {
-            return _mm256_or_pd(_mm256_and_pd(mask, ifSet), _mm256_andnot_pd(mask, otherwise));
+        [[gnu::target("avx")]] static __m256 mask(bool set) {
+            return _mm256_castsi256_ps(_mm256_set1_epi32(set ? -1 : 0));
         }
 
-        double startY_;
-        __m256d startX_, alongX_, alongY_, directionX_, directionY_, beforeX_, beforeY_, afterX_, afterY_;
-        __m256d length_, inverse_, flatStart_, flatEnd_, halfWidth_, reachSquared_;
+        const SegmentInPixels& segment_;
+        __m256d byX_, byY_, alongX_, alongY_;
+        __m128d length_;
+        __m256 acrossStep_, aheadStep_, beforeStep_, afterStep_, flatStart_, flatEnd_, halfWidth_, reachSquared_;
+        int top_;
     };
+
+    /// `inkBox` eight pixels a register, a row of the box in each.
+    template <bool flatEnds>
+    [[gnu::target("avx")]] void inkBoxWide(const SegmentInPixels& segment, const Box& box, int top, int bottom) {
+        const int left = std::max(box.left, 0);
+        const int right = std::min(box.right, width_ - 1);
+        if (left > right)
+            return;
+        const PixelOctets pixels(*this, segment);
+        const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256 inRow = _mm256_cmp_ps(lanes, _mm256_set1_ps(static_cast<float>(right + 1 - left)), _CMP_LT_OS);
+        const __m256 steps = _mm256_add_ps(lanes, _mm256_set1_ps(static_cast<float>(left - box.left)));
+        const RowStart& start = box.start;
+        const __m256 acrossDown = _mm256_set1_ps(segment.acrossDown);
+        const __m256 aheadDown = _mm256_set1_ps(segment.aheadDown);
+        const __m256 beforeDown = _mm256_set1_ps(segment.beforeDown);
+        const __m256 afterDown = _mm256_set1_ps(segment.afterDown);
+        for (int y = top; y <= bottom; ++y) {
+            // As boxRowStart.
+            const __m256 down = _mm256_set1_ps(static_cast<float>(y - box.top));
+            const PixelOctets::Starts starts{
+                _mm256_add_ps(_mm256_set1_ps(start.across), _mm256_mul_ps(down, acrossDown)),
+                _mm256_add_ps(_mm256_set1_ps(start.ahead), _mm256_mul_ps(down, aheadDown)),
+                _mm256_sub_ps(_mm256_set1_ps(start.remaining), _mm256_mul_ps(down, aheadDown)),
+                _mm256_add_ps(_mm256_set1_ps(start.towardsBefore), _mm256_mul_ps(down, beforeDown)),
+                _mm256_add_ps(_mm256_set1_ps(start.towardsAfter), _mm256_mul_ps(down, afterDown))};
+            const __m256 shares = _mm256_and_ps(inRow, pixels.template coverage<flatEnds>(starts, steps));
+            const int row = y - top_;
+            float* const coverage = rowCoverage(row) + left;
+            // As std::max(was, share), lane by lane.
+            _mm256_storeu_ps(coverage, _mm256_max_ps(shares, _mm256_loadu_ps(coverage)));
+            addInked(row, left, right);
+        }
+    }
+
+    /// Inks two rows, or one where `second` is empty, four pixels of each at a time. Most rows of a thin line are a
+    /// few pixels long, so the last four pixels of a row are worked out whole, and those past the row's end keep
+    /// what they hold; a row that is done waits for the other.
+    template <bool flatEnds>
+    [[gnu::target("avx")]] void inkRowPair(const PixelOctets& pixels, const RowSpan& first, const RowSpan& second) {
+        const bool isPair = second.row >= 0;
+        const RowSpan& high = isPair ? second : first;
+        const PixelOctets::Starts starts = pixels.rowStarts(first, high);
+        const int firstLast = first.right - first.left;
+        const int secondLast = isPair ? second.right - second.left : -1;
+        const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 0, 1, 2, 3);
+        // The columns of the first four pixels of each row from the reference ones, and each row's count of pixels,
+        // all of them whole numbers that floats hold exactly.
+        const __m256 firstSteps =
+            _mm256_add_ps(lanes, _mm256_set_m128(_mm_set1_ps(static_cast<float>(high.left - high.reference)),
+                                                 _mm_set1_ps(static_cast<float>(first.left - first.reference))));
+        const __m256 sizes = _mm256_set_m128(_mm_set1_ps(static_cast<float>(secondLast + 1)),
+                                             _mm_set1_ps(static_cast<float>(firstLast + 1)));
+        float* const firstCoverage = rowCoverage(first.row) + first.left;
+        float* const secondCoverage = rowCoverage(high.row) + high.left;
+        for (int x = 0; x <= std::max(firstLast, secondLast); x += 4) {
+            const __m256 offset = _mm256_set1_ps(static_cast<float>(x));
+            const __m256 inRow = _mm256_cmp_ps(_mm256_add_ps(lanes, offset), sizes, _CMP_LT_OS);
+            const __m256 shares =
+                _mm256_and_ps(inRow, pixels.template coverage<flatEnds>(starts, _mm256_add_ps(firstSteps, offset)));
+            if (x <= firstLast)
+                keepQuad(firstCoverage + x, _mm256_castps256_ps128(shares));
+            if (x <= secondLast)
+                keepQuad(secondCoverage + x, _mm256_extractf128_ps(shares, 1));
+        }
+        addInked(first.row, first.left, first.right);
+        if (isPair)
+            addInked(second.row, second.left, second.right);
+    }
+
+    /// Gives four pixels the larger of their coverage and `shares`.
+    [[gnu::target("avx"), gnu::always_inline]] static void keepQuad(float* coverage, __m128 shares) {
+        // As std::max(was, share), lane by lane.
+        _mm_storeu_ps(coverage, _mm_max_ps(shares, _mm_loadu_ps(coverage)));
+    }
 #endif
 
     [[nodiscard]] float* rowCoverage(int row) {
         return scratch_.coverage.data() + std::ptrdiff_t{row} * width_;
     }
-    [[nodiscard]] int* rowInked(int row) {
-        return scratch_.inkedColumns.data() + std::ptrdiff_t{row} * (width_ + kInkedSlack);
+    [[nodiscard]] InkedColumns& rowInked(int row) {
+        return scratch_.inked[static_cast<std::size_t>(row)];
     }
 
     /// How much of the pixel `index` lies between `from` and `to`.
@@ -680,6 +896,8 @@ private:
     ThinScratch& scratch_;
     double halfWidth_ = 0;
     double reach_ = 0;  ///< Pixel centres farther than this from a segment get none of its ink.
+    float halfWidthInFloats_ = 0;
+    float reachSquared_ = 0;
     Color color_;
     bool hasFlatEnds_ = false;
     bool usesWideRegisters_;
@@ -767,7 +985,12 @@ private:
 
 /// Enough steps to keep the chords within about a tenth of a pixel of the curve.
 int curveSteps(Point start, const PathElement& curve, double scale) {
-    const double size = (distance(start, curve.points.front()) + polylineLength(curve.points)) * scale;
+    // Square roots rather than the overflow-safe distance: a curve this far out is cut down to the largest count.
+    const auto chord = [](Point from, Point to) { return std::sqrt(dot(to - from, to - from)); };
+    double hull = 0;
+    for (std::size_t at = 1; at < curve.points.size(); ++at)
+        hull += chord(curve.points[at - 1], curve.points[at]);
+    const double size = (chord(start, curve.points.front()) + hull) * scale;
     return std::clamp(saturatingCast<int>(std::sqrt(size) * 1.5), 2, kMaxCurveSteps);
 }
 
@@ -912,8 +1135,9 @@ std::vector<ThinPiece> cutIntoPieces(std::span<const DrawableStroke> strokes, st
 
 /// Gathers the segments of a piece and files each under the bands whose rows it can reach, as `ThinBand::segment`
 /// finds them.
-void shareOut(ThinPiece& piece, const StrokeStyle& style, double scale, Point origin, int width, int height,
-              int bandHeight, const CancellationToken& cancellation) {
+[[gnu::always_inline]] inline void shareOut(ThinPiece& piece, const StrokeStyle& style, double scale, Point origin,
+                                            int width, int height, int bandHeight,
+                                            const CancellationToken& cancellation) {
     piece.segments.reserve(piece.length);
     ThinSegmentCollector collector(piece.segments, piece.stroke);
     trace(piece.first, piece.last, scale, origin, collector, cancellation);
@@ -931,6 +1155,14 @@ void shareOut(ThinPiece& piece, const StrokeStyle& style, double scale, Point or
             piece.bands[band].push_back(static_cast<std::uint32_t>(at));
     }
 }
+
+#if defined(__x86_64__)
+/// `shareOut` with AVX, which rounds in one instruction.
+[[gnu::target("avx")]] void shareOutWide(ThinPiece& piece, const StrokeStyle& style, double scale, Point origin,
+                                         int width, int height, int bandHeight, const CancellationToken& cancellation) {
+    shareOut(piece, style, scale, origin, width, height, bandHeight, cancellation);
+}
+#endif
 
 /// The step of the nearest segment of some length before (`direction` -1) or after (+1) the one at `at` in its
 /// subpath, or none when there is none and the line's end takes the cap.
@@ -1009,10 +1241,20 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
                           : 1;
         const int thinBandHeight = bitmap.height() / static_cast<int>(thinBandCount) + 1;
         std::vector<ThinPiece> pieces = cutIntoPieces(strokes, bounds, scale, area, thinBandCount);
+        const bool wide = options.usesWideRegisters && hasAvx();
         TaskPool::shared().forEachIndex(TaskPriority::userInitiated, pieces.size(), [&](std::size_t index) {
-            if (!cancellation.isCancelled())
-                shareOut(pieces[index], styles[pieces[index].stroke], scale, origin, bitmap.width(), bitmap.height(),
-                         thinBandHeight, cancellation);
+            if (cancellation.isCancelled())
+                return;
+            ThinPiece& piece = pieces[index];
+#if defined(__x86_64__)
+            if (wide) {
+                shareOutWide(piece, styles[piece.stroke], scale, origin, bitmap.width(), bitmap.height(),
+                             thinBandHeight, cancellation);
+                return;
+            }
+#endif
+            shareOut(piece, styles[piece.stroke], scale, origin, bitmap.width(), bitmap.height(), thinBandHeight,
+                     cancellation);
         });
         // The bands ink their own rows of the bitmap, which has no padding between rows.
         std::uint32_t* const pixels = bitmap.height() > 0 ? bitmap.rowPixels(0) : nullptr;
@@ -1026,7 +1268,7 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
             if (cancellation.isCancelled())
                 return;
             thread_local ThinScratch scratch;
-            ThinBand band(rows, top, bitmap.width(), height, clip, scratch, options.usesWideRegisters && hasAvx());
+            ThinBand band(rows, top, bitmap.width(), height, clip, scratch, wide);
             inkThinBand(pieces, index, styles, band, cancellation);
         });
         bitmap.didWritePixels();

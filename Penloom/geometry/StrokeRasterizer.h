@@ -25,7 +25,7 @@ struct RasterOptions {
     /// rows when that makes more; otherwise each band walks all the paths, so more of them pay only when most of the
     /// ink lands in the bitmap. One band keeps all the work on the calling thread.
     std::size_t bandCount = 8;
-    /// Thin lines work out four pixels at a time where the processor has AVX, else one: the same pixels either way.
+    /// Thin lines work out eight pixels at a time where the processor has AVX, else one: the same pixels either way.
     bool usesWideRegisters = true;
 };
 

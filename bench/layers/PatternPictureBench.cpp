@@ -105,12 +105,11 @@ LayerBody firstPreset(PatternKind kind) {
 /// The picture of a document window's canvas, 1180 × 900 pixels with an A4 portrait page fitted to it, zoomed in by
 /// the argument as the wheel does, about the page's centre. One core and four:
 /// `taskset -c 4 penloom-bench --benchmark_filter=PictureInWindow` and `taskset -c 0-3 …`.
-// Medians on a loaded machine, 1 core against 4: the flow field mid-drag 12.0 / 3.3 ms fitted (55,700 segments,
-// 1.4 px wide), the heavy contour field 30 / 8.6 ms fitted and 28.5 / 8.7 ms at 4× (41 / 10.7 ms while every
-// subpath was flattened, also those out of the view). Under callgrind, one picture with all threads: the flow field
-// 100 M instructions, 83 M of them inking (about 1,000 a segment: 4.5 rows and 5.3 quads of pixels each), 16 M
-// tracing and sharing out, 7.7 M laying the ink over the pixels; the heavy contour field 210 M fitted and at 4×
-// (258 M at 4× before), 270 M at 2×.
+// Medians on a loaded machine, 1 core against 4: the flow field mid-drag 8.4-9.8 / 2.5-3.7 ms fitted (55,700
+// segments, 1.4 px wide; 12.5-14.2 / 3.6-6.1 ms with the coverage in doubles, four pixels of a row a register), the
+// heavy contour field 20.4-21.7 / 6.4-8.7 ms fitted (31.9-35.7 / 9.3-10.2 ms before) and 20.9-22.5 / 6.5-9.1 ms at
+// 4×. Under callgrind, one picture with all threads: the flow field 75 M instructions (99 M before, 83 M of them
+// inking at about 1,000 a segment), the heavy contour field 158 M fitted (213 M before) and 160 M at 4×.
 void timeWindowPicture(benchmark::State& state, LayerBody body) {
     constexpr int kWindowWidth = 1180;
     constexpr int kWindowHeight = 900;

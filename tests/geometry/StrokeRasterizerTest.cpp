@@ -265,6 +265,72 @@ TEST(StrokeRasterizerTest, BandsAndWideRegistersInkTheSamePixelsAsOneBand) {
     }
 }
 
+/// The coverage that a lone segment from `a` to `b`, `width` pixels wide, gives the pixel whose centre is `centre`,
+/// worked out in doubles: across the line, times, at flat ends, the share of the pixel between them.
+double loneSegmentCoverage(Point a, Point b, double width, LineCap cap, Point centre) {
+    const double half = width / 2;
+    const Point along = b - a;
+    const double length = std::sqrt(dot(along, along));
+    const Point offset = centre - a;
+    double d = 0;
+    double lengthwise = 1;
+    if (cap == LineCap::butt) {
+        const Point direction = along * (1 / length);
+        const double ahead = dot(offset, direction);
+        d = std::abs(offset.x * direction.y - offset.y * direction.x);
+        lengthwise = std::clamp(std::min(ahead + 0.5, length) - std::max(ahead - 0.5, 0.0), 0.0, 1.0);
+    } else {
+        const double t = length > 0 ? std::clamp(dot(offset, along) / (length * length), 0.0, 1.0) : 0;
+        const Point away = offset - along * t;
+        d = std::sqrt(dot(away, away));
+    }
+    if (!(d < half + 0.5))
+        return 0;
+    return (std::min(half, d + 0.5) - std::max(-half, d - 0.5)) * lengthwise;
+}
+
+// Thin lines work out their coverage in floats from where each row, or each short segment's box of pixels, starts:
+// within a level of the exact coverage at the ends, far from the start and across the whole width.
+TEST(StrokeRasterizerTest, ThinLinesKeepTheCoverageToALevel) {
+    const struct {
+        const char* name;
+        Point a, b;
+    } segments[] = {
+        {"short and steep", {20.3, 10.7}, {22.1, 17.9}},
+        {"short and flat", {10.2, 50.4}, {16.9, 51.1}},
+        {"short and diagonal, backwards", {47.6, 73.2}, {42.1, 68.4}},
+        {"long and diagonal", {5.3, 5.6}, {93.7, 88.2}},
+        {"long and nearly flat", {96.4, 31.6}, {3.1, 30.25}},
+        {"long and nearly upright", {60.4, 3.2}, {61.9, 95.5}},
+        {"a few columns, many rows", {80.2, 40.3}, {83.6, 62.9}},
+        {"from far away", {-4000.3, 40.1}, {97.2, 47.3}},
+    };
+    for (const auto& [name, a, b] : segments) {
+        for (const double width : {0.3, 1.0, 2.7, 6.5}) {
+            for (const LineCap cap : {LineCap::butt, LineCap::round}) {
+                for (const bool wide : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << name << ", " << width << " px, "
+                                                    << (cap == LineCap::butt ? "flat" : "round") << " ends"
+                                                    << (wide ? ", eight at a time" : ""));
+                    BitmapContext bitmap(kSide, kSide);
+                    rasterizeStrokes({{{sharePath(test::pathThrough({{a, b}})), {.width = width, .cap = cap}}}}, 1,
+                                     {}, bitmap, CancellationToken::never(), {.usesWideRegisters = wide});
+                    int inked = 0;
+                    for (int y = 0; y < kSide; ++y)
+                        for (int x = 0; x < kSide; ++x) {
+                            const double expected = loneSegmentCoverage(a, b, width, cap, {x + 0.5, y + 0.5});
+                            const double actual = bitmap.pixel(x, y).alpha;
+                            inked += actual > 0;
+                            ASSERT_NEAR(actual * 255, std::floor(std::min(expected, 1.0) * 255 + 0.5), 1.0001)
+                                << x << ", " << y;
+                        }
+                    EXPECT_GT(inked, 4);
+                }
+            }
+        }
+    }
+}
+
 /// Short lines all over a square of 300 points, each its own subpath, some with corners; their points are whole
 /// quarters, so that a view of them works out the same numbers as a larger picture does around it.
 Path scatteredLines() {
