@@ -3,7 +3,6 @@
 #include "platform/system/Processors.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -59,30 +58,50 @@ inline void testEntry(Point start, Point e, Point a, Point d, double& bestT) noe
                          _mm256_cmp_pd(_mm256_max_pd(t, u), size, _CMP_LT_OQ));
 }
 
-/// Of the four segments of a block (see `SegmentGrid::Cell`), a mask of those whose quotients may both lie within
-/// (0, 1): each lane works out the numerators and the denominator as `testEntry` does, so no segment that it would
-/// take is left out.
-[[gnu::target("avx2")]] int mayCrossFour(const double* block, __m256d ax, __m256d ay, __m256d dx, __m256d dy) noexcept {
+/// The crossing tests' denominators and numerators of the four segments of a block (see `SegmentGrid::Cell`), each
+/// lane worked out as `testEntry` does.
+struct FourCrossings {
+    __m256d denominator, tNumerator, uNumerator;
+};
+
+[[gnu::target("avx2")]] inline FourCrossings fourCrossings(const double* block, __m256d ax, __m256d ay, __m256d dx,
+                                                           __m256d dy) noexcept {
     const __m256d sx = _mm256_loadu_pd(block);
     const __m256d sy = _mm256_loadu_pd(block + 4);
     const __m256d ex = _mm256_loadu_pd(block + 8);
     const __m256d ey = _mm256_loadu_pd(block + 12);
-    const __m256d denom = _mm256_sub_pd(_mm256_mul_pd(dx, ey), _mm256_mul_pd(dy, ex));
     const __m256d wx = _mm256_sub_pd(sx, ax);
     const __m256d wy = _mm256_sub_pd(sy, ay);
-    const __m256d tNumerator = _mm256_sub_pd(_mm256_mul_pd(wx, ey), _mm256_mul_pd(wy, ex));
-    const __m256d uNumerator = _mm256_sub_pd(_mm256_mul_pd(wx, dy), _mm256_mul_pd(wy, dx));
-    return _mm256_movemask_pd(bothMayBeWithinUnit(tNumerator, uNumerator, denom));
+    return {_mm256_sub_pd(_mm256_mul_pd(dx, ey), _mm256_mul_pd(dy, ex)),
+            _mm256_sub_pd(_mm256_mul_pd(wx, ey), _mm256_mul_pd(wy, ex)),
+            _mm256_sub_pd(_mm256_mul_pd(wx, dy), _mm256_mul_pd(wy, dx))};
 }
 
-/// The crossing tests of the lanes of `mask` in the block at `block`, out of the loop over blocks so that it keeps
-/// the step's lanes in registers.
-[[gnu::target("avx2"), gnu::noinline]] void testLanes(const double* block, int mask, Point a, Point d,
-                                                      double& bestT) noexcept {
-    for (; mask != 0; mask &= mask - 1) {
-        const auto lane = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
-        testEntry({block[lane], block[4 + lane]}, {block[8 + lane], block[12 + lane]}, a, d, bestT);
-    }
+/// Whether any lane's quotients may both lie within (0, 1): no segment that `testEntry` would take is left out.
+[[gnu::target("avx2")]] inline bool mayCross(const FourCrossings& four) noexcept {
+    return _mm256_movemask_pd(bothMayBeWithinUnit(four.tNumerator, four.uNumerator, four.denominator)) != 0;
+}
+
+/// The t of each lane that `testEntry` takes, infinity in the others. The quotients and comparisons are its own, lane
+/// by lane; its first look at the quotients' signs and sizes is left out, as t and u within their margins have the
+/// signs and sizes that it looks for.
+[[gnu::target("avx2")]] inline __m256d crossingTs(const FourCrossings& four) noexcept {
+    const __m256d size = _mm256_andnot_pd(_mm256_set1_pd(-0.0), four.denominator);
+    const __m256d t = _mm256_div_pd(four.tNumerator, four.denominator);
+    const __m256d u = _mm256_div_pd(four.uNumerator, four.denominator);
+    const __m256d low = _mm256_set1_pd(0.001);
+    const __m256d high = _mm256_set1_pd(0.999);
+    const __m256d takes = _mm256_and_pd(
+        _mm256_and_pd(_mm256_cmp_pd(size, _mm256_set1_pd(kLeastCrossingDenominator), _CMP_NLT_UQ),
+                      _mm256_and_pd(_mm256_cmp_pd(t, low, _CMP_GT_OQ), _mm256_cmp_pd(t, high, _CMP_LT_OQ))),
+        _mm256_and_pd(_mm256_cmp_pd(u, low, _CMP_GT_OQ), _mm256_cmp_pd(u, high, _CMP_LT_OQ)));
+    return _mm256_blendv_pd(_mm256_set1_pd(std::numeric_limits<double>::infinity()), t, takes);
+}
+
+/// The least of the four lanes.
+[[gnu::target("avx2")]] inline double leastLane(__m256d lanes) noexcept {
+    const __m128d half = _mm_min_pd(_mm256_castpd256_pd128(lanes), _mm256_extractf128_pd(lanes, 1));
+    return _mm_cvtsd_f64(_mm_min_sd(half, _mm_unpackhi_pd(half, half)));
 }
 #endif
 
@@ -199,16 +218,17 @@ double SegmentGrid::firstCrossing(const CellBox& box, Point a, Point d) const no
     const __m256d ay = _mm256_set1_pd(a.y);
     const __m256d dx = _mm256_set1_pd(d.x);
     const __m256d dy = _mm256_set1_pd(d.y);
-    double bestT = kNoCrossing;
+    // The least t of each lane: the least of all, as `testEntry` keeps it, whatever the order.
+    __m256d bestT = _mm256_set1_pd(kNoCrossing);
     for (std::int64_t j = box.j0; j <= box.j1; ++j)
         for (std::int64_t i = box.i0; i <= box.i1; ++i) {
             const std::vector<double>& lanes = cells_[std::size_t(j * search_.columns + i)].lanes;
             const double* const end = lanes.data() + lanes.size();
             for (const double* block = lanes.data(); block < end; block += kBlock)
-                if (const int mask = mayCrossFour(block, ax, ay, dx, dy); mask != 0)
-                    testLanes(block, mask, a, d, bestT);
+                if (const FourCrossings four = fourCrossings(block, ax, ay, dx, dy); mayCross(four))
+                    bestT = _mm256_min_pd(bestT, crossingTs(four));
         }
-    return bestT;
+    return leastLane(bestT);
 }
 #endif
 
