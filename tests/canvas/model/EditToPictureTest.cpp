@@ -298,7 +298,10 @@ TEST(OneProcessorEditToPictureTest, OnceTheDragRestsTheLastValuesPictureComesFir
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.back().value, c.last);
         EXPECT_LE(shown.back().time - lastEdit, drawing + frame) << "the last value after the last edit";
-        const Clock::TimePoint rest = lastEdit + AsyncMemo<int, int>::kRestWait + 1ms;
+        // Motions heard late lengthen the wait for the rest, up to its longest.
+        const Clock::Duration restWait = c.motions.lateEvery > 0 ? AsyncMemo<int, int>::kLongestRestWait
+                                                                 : AsyncMemo<int, int>::kRestWait;
+        const Clock::TimePoint rest = lastEdit + restWait + 1ms;
         for (const auto& [time, value] : shown)
             EXPECT_FALSE(time > rest && value != c.last)
                 << "the picture of " << value << " came " << (time - lastEdit) / 1ms << " ms after the last edit";

@@ -1,7 +1,12 @@
 #include "tests/support/document/GatedPattern.h"
 
+#include "platform/system/MainQueue.h"
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace test {
@@ -50,16 +55,27 @@ void EngineGate::setWork(Clock::Duration work) {
 }
 
 void EngineGate::share(Clock::Duration slice) {
-    const std::scoped_lock lock(mutex_);
-    std::vector<Waiter*> sharing;
-    for (Waiter& waiter : waiting_)
-        if (!waiter.isReleased && !waiter.cancellation->isCancelled() && waiter.work)
-            sharing.push_back(&waiter);
-    for (Waiter* waiter : sharing) {
-        *waiter->work -= slice / std::ssize(sharing);
-        waiter->isReleased = *waiter->work <= Clock::Duration{};
+    // Counts the posts from the moment the first passer may run.
+    const auto posts = std::make_shared<std::atomic<int>>(0);
+    MainQueue::setWakeUpHandler([posts] { ++*posts; });
+    int passed = 0;
+    {
+        const std::scoped_lock lock(mutex_);
+        std::vector<Waiter*> sharing;
+        for (Waiter& waiter : waiting_)
+            if (!waiter.isReleased && !waiter.cancellation->isCancelled() && waiter.work)
+                sharing.push_back(&waiter);
+        for (Waiter* waiter : sharing) {
+            *waiter->work -= slice / std::ssize(sharing);
+            waiter->isReleased = *waiter->work <= Clock::Duration{};
+            passed += int(waiter->isReleased);
+        }
+        changed_.notify_all();
     }
-    changed_.notify_all();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (*posts < passed && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    MainQueue::setWakeUpHandler({});
 }
 
 int EngineGate::liveCount() {

@@ -25,7 +25,10 @@ public:
     /// The work that each computation which comes to the gate from now on needs, when `pass` names none.
     void setWork(platform::Clock::Duration work);
     /// Shares `slice` of one processor's time equally among the computations that wait and that nobody has
-    /// cancelled, as a processor shares itself among threads, and lets through those whose work is done.
+    /// cancelled, as a processor shares itself among threads, and lets through those whose work is done. Returns once
+    /// each of those has posted its output to the main queue, so that the output comes before whatever the main queue
+    /// holds for a later time, as it would once the slice has passed. Each computation that waits here posts one
+    /// output after it passes, and the main thread posts nothing meanwhile. Main thread only.
     void share(platform::Clock::Duration slice);
     /// How many computations wait that nobody has cancelled.
     [[nodiscard]] int liveCount();
