@@ -358,8 +358,15 @@ private:
                 // The pixels past the row's inked ones hold no coverage of this stroke, or are the next row's.
                 for (; x <= inked.right; x += 8) {
                     const unsigned inRow = inked.right - x >= 7 ? 0xFFU : (1U << (inked.right - x + 1)) - 1;
-                    for (unsigned some = inkedOfEight(coverage + x) & inRow; some != 0; some &= some - 1)
-                        layPixel<wide>(pixels, coverage, x + std::countr_zero(some), rowShare);
+                    const unsigned some = inkedOfEight(coverage + x) & inRow;
+                    for (int quad = 0; quad < 8 && some >> quad != 0; quad += 4) {
+                        const int at = x + quad;
+                        unsigned inked4 = some >> quad & 0xFU;
+                        if (inked4 == 0 || (!clip_ && inked.right - at >= 3 && layBlankQuad(pixels + at, coverage + at)))
+                            continue;
+                        for (; inked4 != 0; inked4 &= inked4 - 1)
+                            layPixel<wide>(pixels, coverage, at + std::countr_zero(inked4), rowShare);
+                    }
                 }
             }
 #endif
@@ -388,6 +395,35 @@ private:
     }
 
 #if defined(__x86_64__)
+    /// Lays the ink of four pixels that are all blank over them, four lanes a channel, and clears their coverage:
+    /// lane by lane the same operations on the same doubles as `over` without a clip. False, and nothing done, where
+    /// any of them holds ink.
+    [[gnu::target("avx")]] bool layBlankQuad(std::uint32_t* pixels, float* coverage) const {
+        const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+        if (_mm_testz_si128(was, was) == 0)
+            return false;
+        const __m256d covered = _mm256_cvtps_pd(_mm_loadu_ps(coverage));
+        _mm_storeu_ps(coverage, _mm_setzero_ps());
+        // As std::min(covered, 1.0) * color_.alpha; a pixel of no ink stays blank.
+        __m256d alpha = _mm256_mul_pd(_mm256_min_pd(_mm256_set1_pd(1), covered), _mm256_set1_pd(color_.alpha));
+        alpha = _mm256_and_pd(alpha, _mm256_cmp_pd(alpha, _mm256_setzero_pd(), _CMP_GT_OQ));
+        const __m128i laid =
+            _mm_or_si128(_mm_or_si128(_mm_slli_epi32(channelOfQuad(1, alpha), 24),
+                                      _mm_slli_epi32(channelOfQuad(color_.red, alpha), 16)),
+                         _mm_or_si128(_mm_slli_epi32(channelOfQuad(color_.green, alpha), 8),
+                                      channelOfQuad(color_.blue, alpha)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), laid);
+        return true;
+    }
+
+    /// A channel of four blank pixels with ink `component` at `alpha`, as whole numbers of a byte.
+    [[gnu::target("avx"), gnu::always_inline]] static __m128i channelOfQuad(double component, __m256d alpha) {
+        const __m256d full = _mm256_set1_pd(255);
+        const __m256d value = _mm256_mul_pd(_mm256_mul_pd(_mm256_set1_pd(component), alpha), full);
+        // As std::min(value + 0.5, 255.0), then to whole numbers.
+        return _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_add_pd(value, _mm256_set1_pd(0.5)), full));
+    }
+
     /// Which of eight pixels have some coverage, as the bits of a mask, the first pixel's lowest.
     [[gnu::target("avx")]] static unsigned inkedOfEight(const float* coverage) {
         return static_cast<unsigned>(
@@ -773,14 +809,41 @@ private:
         if (left > right)
             return;
         const PixelOctets pixels(*this, segment);
-        const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
-        const __m256 inRow = _mm256_cmp_ps(lanes, _mm256_set1_ps(static_cast<float>(right + 1 - left)), _CMP_LT_OS);
-        const __m256 steps = _mm256_add_ps(lanes, _mm256_set1_ps(static_cast<float>(left - box.left)));
         const RowStart& start = box.start;
         const __m256 acrossDown = _mm256_set1_ps(segment.acrossDown);
         const __m256 aheadDown = _mm256_set1_ps(segment.aheadDown);
         const __m256 beforeDown = _mm256_set1_ps(segment.beforeDown);
         const __m256 afterDown = _mm256_set1_ps(segment.afterDown);
+        if (right - left < 4) {
+            // Most boxes of a thin line are a few pixels wide: two rows a register, four pixels of each.
+            const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 0, 1, 2, 3);
+            const __m256 inRow =
+                _mm256_cmp_ps(lanes, _mm256_set1_ps(static_cast<float>(right + 1 - left)), _CMP_LT_OS);
+            const __m256 steps = _mm256_add_ps(lanes, _mm256_set1_ps(static_cast<float>(left - box.left)));
+            const __m256 nextRow = _mm256_setr_ps(0, 0, 0, 0, 1, 1, 1, 1);
+            for (int y = top; y <= bottom; y += 2) {
+                // As boxRowStart, of row y in the low lanes and of the next one in the high ones.
+                const __m256 down = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(y - box.top)), nextRow);
+                const PixelOctets::Starts starts{
+                    _mm256_add_ps(_mm256_set1_ps(start.across), _mm256_mul_ps(down, acrossDown)),
+                    _mm256_add_ps(_mm256_set1_ps(start.ahead), _mm256_mul_ps(down, aheadDown)),
+                    _mm256_sub_ps(_mm256_set1_ps(start.remaining), _mm256_mul_ps(down, aheadDown)),
+                    _mm256_add_ps(_mm256_set1_ps(start.towardsBefore), _mm256_mul_ps(down, beforeDown)),
+                    _mm256_add_ps(_mm256_set1_ps(start.towardsAfter), _mm256_mul_ps(down, afterDown))};
+                const __m256 shares = _mm256_and_ps(inRow, pixels.template coverage<flatEnds>(starts, steps));
+                const int row = y - top_;
+                keepQuad(rowCoverage(row) + left, _mm256_castps256_ps128(shares));
+                addInked(row, left, right);
+                if (y < bottom) {
+                    keepQuad(rowCoverage(row + 1) + left, _mm256_extractf128_ps(shares, 1));
+                    addInked(row + 1, left, right);
+                }
+            }
+            return;
+        }
+        const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256 inRow = _mm256_cmp_ps(lanes, _mm256_set1_ps(static_cast<float>(right + 1 - left)), _CMP_LT_OS);
+        const __m256 steps = _mm256_add_ps(lanes, _mm256_set1_ps(static_cast<float>(left - box.left)));
         for (int y = top; y <= bottom; ++y) {
             // As boxRowStart.
             const __m256 down = _mm256_set1_ps(static_cast<float>(y - box.top));
