@@ -1050,6 +1050,31 @@ private:
 int curveSteps(Point start, const PathElement& curve, double scale) {
     // Square roots rather than the overflow-safe distance: a curve this far out is cut down to the largest count.
     const auto chord = [](Point from, Point to) { return std::sqrt(dot(to - from, to - from)); };
+    // A chord is no shorter than the larger of its run and rise or than their sum over the square root of two, and no
+    // longer than the larger and 0.4143 of the smaller. Most curves of a drawing are so short that these bounds of the
+    // hull, with room for rounding to spare, leave one count, which they give without the square roots: `steps`
+    // steps where steps² ≤ 2.25 size < (steps + 1)².
+    double shortest = 0;
+    double longest = 0;
+    const auto bound = [&](Point from, Point to) {
+        const double run = std::abs(to.x - from.x);
+        const double rise = std::abs(to.y - from.y);
+        shortest += std::max(std::max(run, rise), (run + rise) * 0.7071);
+        longest += std::max(run, rise) + 0.4143 * std::min(run, rise);
+    };
+    bound(start, curve.points.front());
+    for (std::size_t at = 1; at < curve.points.size(); ++at)
+        bound(curve.points[at - 1], curve.points[at]);
+    constexpr int kMostBounded = 32;
+    const double low = shortest * scale * 2.25 * (1 - 1e-9);
+    const double high = longest * scale * 2.25 * (1 + 1e-9);
+    if (high < kMostBounded * kMostBounded) {
+        int steps = 2;
+        while ((steps + 1) * (steps + 1) <= high)
+            ++steps;
+        if (steps == 2 || steps * steps <= low)
+            return steps;
+    }
     double hull = 0;
     for (std::size_t at = 1; at < curve.points.size(); ++at)
         hull += chord(curve.points[at - 1], curve.points[at]);
@@ -1241,6 +1266,26 @@ std::optional<Point> neighbourStep(std::span<const ThinSegment> segments, std::s
     }
 }
 
+/// The calling thread's scratch, which grows to the largest band that it has inked.
+ThinScratch& threadScratch() {
+    thread_local ThinScratch scratch;
+    return scratch;
+}
+
+/// Inks the segment at `at` of a run of whole subpaths.
+[[gnu::always_inline]] inline void inkThinSegment(std::span<const ThinSegment> segments, std::size_t at,
+                                                  bool flatEnds, ThinBand& band) {
+    const ThinSegment& segment = segments[at];
+    if (!flatEnds) {
+        band.segment(segment.start, segment.end, segment.startsSubpath, segment.endsSubpath, {}, {});
+        return;
+    }
+    // Segments of no length draw nothing, so the cap goes on the last one of some length.
+    const std::optional<Point> before = neighbourStep(segments, at, -1);
+    const std::optional<Point> after = neighbourStep(segments, at, 1);
+    band.segment(segment.start, segment.end, !before, !after, before.value_or(Point{}), after.value_or(Point{}));
+}
+
 /// As `inkBand`, for strokes that are all thin, given the pieces with the segments that can ink the band.
 void inkThinBand(std::span<const ThinPiece> pieces, std::size_t bandIndex, std::span<const StrokeStyle> styles,
                  ThinBand& band, const CancellationToken& cancellation) {
@@ -1259,17 +1304,58 @@ void inkThinBand(std::span<const ThinPiece> pieces, std::size_t bandIndex, std::
                 band.begin(styles[stroke]);
                 flatEnds = styles[stroke].cap == LineCap::butt;
             }
-            if (!flatEnds) {
-                band.segment(segment.start, segment.end, segment.startsSubpath, segment.endsSubpath, {}, {});
-                continue;
-            }
-            // Segments of no length draw nothing, so the cap goes on the last one of some length.
-            const std::optional<Point> before = neighbourStep(piece.segments, at, -1);
-            const std::optional<Point> after = neighbourStep(piece.segments, at, 1);
-            band.segment(segment.start, segment.end, !before, !after, before.value_or(Point{}),
-                         after.value_or(Point{}));
+            inkThinSegment(piece.segments, at, flatEnds, band);
         }
     }
+    if (stroke != kNoStroke)
+        band.end();
+}
+
+/// Gathers a thin stroke's segments as `ThinSegmentCollector` does and inks each subpath's as soon as it ends.
+class ThinSubpathInk {
+public:
+    /// `segments` is empty, and left so.
+    ThinSubpathInk(ThinBand& band, std::vector<ThinSegment>& segments, std::uint32_t stroke, bool flatEnds)
+        : band_(band), segments_(segments), collector_(segments, stroke), flatEnds_(flatEnds) {}
+
+    [[nodiscard]] static bool closesWithCorner() { return ThinSegmentCollector::closesWithCorner(); }
+
+    void segment(Point from, Point to, bool startsSubpath) { collector_.segment(from, to, startsSubpath); }
+
+    void endSubpath() {
+        collector_.endSubpath();
+        for (std::size_t at = 0; at < segments_.size(); ++at)
+            inkThinSegment(segments_, at, flatEnds_, band_);
+        segments_.clear();
+    }
+
+private:
+    ThinBand& band_;
+    std::vector<ThinSegment>& segments_;
+    ThinSegmentCollector collector_;
+    bool flatEnds_;
+};
+
+/// As `inkThinBand` over all the rows of the bitmap, tracing the pieces as it goes: where one thread does all the
+/// work, sharing the segments out among bands first would only add to it.
+void inkThinPieces(std::span<const ThinPiece> pieces, std::span<const StrokeStyle> styles, double scale, Point origin,
+                   ThinBand& band, const CancellationToken& cancellation) {
+    thread_local std::vector<ThinSegment> segments;
+    constexpr std::size_t kNoStroke = std::numeric_limits<std::size_t>::max();
+    std::size_t stroke = kNoStroke;
+    for (const ThinPiece& piece : pieces) {
+        if (cancellation.isCancelled())
+            break;
+        if (piece.stroke != stroke) {
+            if (stroke != kNoStroke)
+                band.end();
+            stroke = piece.stroke;
+            band.begin(styles[stroke]);
+        }
+        ThinSubpathInk ink(band, segments, piece.stroke, styles[stroke].cap == LineCap::butt);
+        trace(piece.first, piece.last, scale, origin, ink, cancellation);
+    }
+    segments.clear();
     if (stroke != kNoStroke)
         band.end();
 }
@@ -1305,6 +1391,14 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
         const int thinBandHeight = bitmap.height() / static_cast<int>(thinBandCount) + 1;
         std::vector<ThinPiece> pieces = cutIntoPieces(strokes, bounds, scale, area, thinBandCount);
         const bool wide = options.usesWideRegisters && hasAvx();
+        std::uint32_t* const pixels = bitmap.height() > 0 ? bitmap.rowPixels(0) : nullptr;
+        if (thinBandCount == 1 || usableProcessorCount() == 1) {
+            std::fill_n(pixels, std::ptrdiff_t{bitmap.height()} * bitmap.width(), 0);
+            ThinBand band(pixels, 0, bitmap.width(), bitmap.height(), clip, threadScratch(), wide);
+            inkThinPieces(pieces, styles, scale, origin, band, cancellation);
+            bitmap.didWritePixels();
+            return;
+        }
         TaskPool::shared().forEachIndex(TaskPriority::userInitiated, pieces.size(), [&](std::size_t index) {
             if (cancellation.isCancelled())
                 return;
@@ -1320,7 +1414,6 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
                      cancellation);
         });
         // The bands ink their own rows of the bitmap, which has no padding between rows.
-        std::uint32_t* const pixels = bitmap.height() > 0 ? bitmap.rowPixels(0) : nullptr;
         TaskPool::shared().forEachIndex(TaskPriority::userInitiated, thinBandCount, [&](std::size_t index) {
             const int top = static_cast<int>(index) * thinBandHeight;
             if (top >= bitmap.height())
@@ -1330,8 +1423,7 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
             std::fill_n(rows, std::ptrdiff_t{height} * bitmap.width(), 0);
             if (cancellation.isCancelled())
                 return;
-            thread_local ThinScratch scratch;
-            ThinBand band(rows, top, bitmap.width(), height, clip, scratch, wide);
+            ThinBand band(rows, top, bitmap.width(), height, clip, threadScratch(), wide);
             inkThinBand(pieces, index, styles, band, cancellation);
         });
         bitmap.didWritePixels();
