@@ -260,7 +260,7 @@ public:
             return;
         }
 #endif
-        inkSegment<false>(a, b, startsSubpath, endsSubpath, before, after);
+        inkSegment(a, b, startsSubpath, endsSubpath, before, after);
     }
 
     /// Lays the stroke's ink over the pixels and clears its coverage.
@@ -276,17 +276,56 @@ public:
 
 private:
 #if defined(__x86_64__)
-    /// `segment` with AVX, which also rounds in one instruction.
+    /// `segment` with AVX: the same numbers, with the bounds of the rows and columns rounded four at a time.
     [[gnu::target("avx")]] void segmentWide(Point a, Point b, bool startsSubpath, bool endsSubpath, Point before,
                                             Point after) {
-        inkSegment<true>(a, b, startsSubpath, endsSubpath, before, after);
+        if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+            return;
+        // As in `inkSegment`: the rows from `highest` to `lowest` and the columns from `leftmost` to `rightmost`
+        // around the segment, and the rows whose centres lie within reach from `first` to `last`.
+        const __m256d ends = _mm256_add_pd(
+            _mm256_setr_pd(std::min(a.y, b.y), std::max(a.y, b.y), std::min(a.x, b.x), std::max(a.x, b.x)),
+            _mm256_setr_pd(-reach_, reach_, -reach_, reach_));
+        const __m256d edges = _mm256_sub_pd(ends, _mm256_set1_pd(0.5));
+        alignas(32) std::array<double, 4> reached{};
+        alignas(32) std::array<double, 4> down{};
+        alignas(32) std::array<double, 4> up{};
+        _mm256_store_pd(reached.data(), ends);
+        _mm256_store_pd(down.data(), _mm256_round_pd(edges, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
+        _mm256_store_pd(up.data(), _mm256_round_pd(edges, _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC));
+        const double highest = down[0];
+        const double lowest = up[1];
+        const double top = std::max(highest, static_cast<double>(top_));
+        const double bottom = std::min(lowest, top_ + height_ - 1.0);
+        if (top > bottom || reached[3] < 0 || reached[2] > width_)
+            return;
+        const Point along = b - a;
+        const double lengthSquared = dot(along, along);
+        if (hasFlatEnds_ && !(lengthSquared > 0))
+            return;
+        const SegmentInPixels segment{
+            a, along, lengthSquared, hasFlatEnds_ && startsSubpath, hasFlatEnds_ && endsSubpath, before, after};
+        const double leftmost = up[2];
+        const double rightmost = down[3];
+        if (rightmost - leftmost < kBoxColumns && lowest - highest < kBoxRows) {
+            const RowSpan corner{static_cast<int>(highest) - top_, 0, 0, static_cast<int>(leftmost)};
+            const int first = static_cast<int>(std::max(up[0], top));
+            const int last = static_cast<int>(std::min(down[1], bottom));
+            if (hasFlatEnds_)
+                inkBoxWide<true>(segment, corner, static_cast<int>(rightmost), first, last);
+            else
+                inkBoxWide<false>(segment, corner, static_cast<int>(rightmost), first, last);
+            return;
+        }
+        if (hasFlatEnds_)
+            inkRowsWide<true>(segment, top, bottom);
+        else
+            inkRowsWide<false>(segment, top, bottom);
     }
 #endif
 
-    /// `segment`, rounding with AVX or without.
-    template <bool wide>
-    [[gnu::always_inline]] void inkSegment(Point a, Point b, bool startsSubpath, bool endsSubpath, Point before,
-                                           Point after) {
+    /// `segment` one pixel at a time.
+    void inkSegment(Point a, Point b, bool startsSubpath, bool endsSubpath, Point before, Point after) {
         if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
             return;
         const double highest = std::floor(std::min(a.y, b.y) - reach_ - 0.5);
@@ -311,27 +350,9 @@ private:
             // Only rows whose centres lie within reach: `highest` and `lowest` are a row beyond them or on the edge.
             const int first = static_cast<int>(std::max(std::ceil(std::min(a.y, b.y) - reach_ - 0.5), top));
             const int last = static_cast<int>(std::min(std::floor(std::max(a.y, b.y) + reach_ - 0.5), bottom));
-#if defined(__x86_64__)
-            if constexpr (wide) {
-                if (hasFlatEnds_)
-                    inkBoxWide<true>(segment, box, first, last);
-                else
-                    inkBoxWide<false>(segment, box, first, last);
-                return;
-            }
-#endif
             inkBox(segment, box, first, last);
             return;
         }
-#if defined(__x86_64__)
-        if constexpr (wide) {
-            if (hasFlatEnds_)
-                inkRowsWide<true>(segment, top, bottom);
-            else
-                inkRowsWide<false>(segment, top, bottom);
-            return;
-        }
-#endif
         inkRows(segment, top, bottom);
     }
 
@@ -738,6 +759,15 @@ private:
                     _mm256_permute_ps(both, 0xAA), _mm256_permute_ps(both, 0xFF)};
         }
 
+        /// `ThinBand::rowStart`, the four products at once.
+        [[nodiscard, gnu::target("avx")]] RowStart rowStart(const RowSpan& span) const {
+            alignas(32) std::array<double, 4> measured{};
+            _mm256_store_pd(measured.data(), measures(span));
+            return {static_cast<float>(measured[0]), static_cast<float>(measured[1]),
+                    static_cast<float>(segment_.length - measured[1]), static_cast<float>(measured[2]),
+                    static_cast<float>(measured[3])};
+        }
+
         /// The pixels `steps` columns after the reference ones of the rows.
         template <bool flatEnds>
         [[nodiscard, gnu::always_inline, gnu::target("avx")]] __m256 coverage(const Starts& starts,
@@ -803,12 +833,14 @@ private:
 
     /// `inkBox` eight pixels a register, a row of the box in each.
     template <bool flatEnds>
-    [[gnu::target("avx")]] void inkBoxWide(const SegmentInPixels& segment, const Box& box, int top, int bottom) {
-        const int left = std::max(box.left, 0);
-        const int right = std::min(box.right, width_ - 1);
+    [[gnu::target("avx")]] void inkBoxWide(const SegmentInPixels& segment, const RowSpan& corner, int boxRight,
+                                           int top, int bottom) {
+        const int left = std::max(corner.reference, 0);
+        const int right = std::min(boxRight, width_ - 1);
         if (left > right)
             return;
         const PixelOctets pixels(*this, segment);
+        const Box box{corner.reference, corner.row + top_, boxRight, pixels.rowStart(corner)};
         const RowStart& start = box.start;
         const __m256 acrossDown = _mm256_set1_ps(segment.acrossDown);
         const __m256 aheadDown = _mm256_set1_ps(segment.aheadDown);
