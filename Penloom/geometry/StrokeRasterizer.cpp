@@ -253,7 +253,8 @@ public:
 
     /// `startsSubpath` and `endsSubpath` tell where the segment's ends take the cap rather than a round corner;
     /// `before` and `after` point along the segments on the far side of each corner, which flat-ended lines need.
-    void segment(Point a, Point b, bool startsSubpath, bool endsSubpath, Point before, Point after) {
+    [[gnu::always_inline]] void segment(Point a, Point b, bool startsSubpath, bool endsSubpath, Point before,
+                                        Point after) {
 #if defined(__x86_64__)
         if (usesWideRegisters_) {
             segmentWide(a, b, startsSubpath, endsSubpath, before, after);
@@ -853,6 +854,13 @@ private:
                 _mm256_cmp_ps(lanes, _mm256_set1_ps(static_cast<float>(right + 1 - left)), _CMP_LT_OS);
             const __m256 steps = _mm256_add_ps(lanes, _mm256_set1_ps(static_cast<float>(left - box.left)));
             const __m256 nextRow = _mm256_setr_ps(0, 0, 0, 0, 1, 1, 1, 1);
+            // The stores of coverage leave the scratch's own pointers as they are.
+            float* const columns = scratch_.coverage.data() + left;
+            InkedColumns* const inked = scratch_.inked.data();
+            const auto addInkedOnce = [&](int row) {
+                inked[row].left = std::min(inked[row].left, left);
+                inked[row].right = std::max(inked[row].right, right);
+            };
             for (int y = top; y <= bottom; y += 2) {
                 // As boxRowStart, of row y in the low lanes and of the next one in the high ones.
                 const __m256 down = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(y - box.top)), nextRow);
@@ -864,11 +872,11 @@ private:
                     _mm256_add_ps(_mm256_set1_ps(start.towardsAfter), _mm256_mul_ps(down, afterDown))};
                 const __m256 shares = _mm256_and_ps(inRow, pixels.template coverage<flatEnds>(starts, steps));
                 const int row = y - top_;
-                keepQuad(rowCoverage(row) + left, _mm256_castps256_ps128(shares));
-                addInked(row, left, right);
+                keepQuad(columns + std::ptrdiff_t{row} * width_, _mm256_castps256_ps128(shares));
+                addInkedOnce(row);
                 if (y < bottom) {
-                    keepQuad(rowCoverage(row + 1) + left, _mm256_extractf128_ps(shares, 1));
-                    addInked(row + 1, left, right);
+                    keepQuad(columns + std::ptrdiff_t{row + 1} * width_, _mm256_extractf128_ps(shares, 1));
+                    addInkedOnce(row + 1);
                 }
             }
             return;
