@@ -384,7 +384,8 @@ private:
                     for (int quad = 0; quad < 8 && some >> quad != 0; quad += 4) {
                         const int at = x + quad;
                         unsigned inked4 = some >> quad & 0xFU;
-                        if (inked4 == 0 || (!clip_ && inked.right - at >= 3 && layBlankQuad(pixels + at, coverage + at)))
+                        if (inked4 == 0 ||
+                            (!clip_ && inked.right - at >= 3 && layBlankQuad(pixels + at, coverage + at)))
                             continue;
                         for (; inked4 != 0; inked4 &= inked4 - 1)
                             layPixel<wide>(pixels, coverage, at + std::countr_zero(inked4), rowShare);
@@ -1092,7 +1093,7 @@ int curveSteps(Point start, const PathElement& curve, double scale) {
     const auto chord = [](Point from, Point to) { return std::sqrt(dot(to - from, to - from)); };
     // A chord is no shorter than the larger of its run and rise or than their sum over the square root of two, and no
     // longer than the larger and 0.4143 of the smaller. Most curves of a drawing are so short that these bounds of the
-    // hull, with room for rounding to spare, leave one count, which they give without the square roots: `steps`
+    // hull, with room for rounding to spare, leave one count, which they give without the chords' square roots: `steps`
     // steps where steps² ≤ 2.25 size < (steps + 1)².
     double shortest = 0;
     double longest = 0;
@@ -1109,11 +1110,10 @@ int curveSteps(Point start, const PathElement& curve, double scale) {
     const double low = shortest * scale * 2.25 * (1 - 1e-9);
     const double high = longest * scale * 2.25 * (1 + 1e-9);
     if (high < kMostBounded * kMostBounded) {
-        int steps = 2;
-        while ((steps + 1) * (steps + 1) <= high)
-            ++steps;
-        if (steps == 2 || steps * steps <= low)
-            return steps;
+        // Whole square roots, exact for numbers this small, and neither waits for the other.
+        const int most = static_cast<int>(std::sqrt(high));
+        if (most <= 2 || most == static_cast<int>(std::sqrt(low)))
+            return std::max(most, 2);
     }
     double hull = 0;
     for (std::size_t at = 1; at < curve.points.size(); ++at)

@@ -86,7 +86,8 @@ std::vector<std::uint32_t> picture(const std::vector<DrawableStroke>& strokes, i
     const double scale = std::min((kViewWidth - 2 * kFitBorder) / kSweepPage.width,
                                   (kViewHeight - 2 * kFitBorder) / kSweepPage.height) *
                          zoom;
-    const Point origin{kSweepPage.width / 2 * scale - kViewWidth / 2.0, kSweepPage.height / 2 * scale - kViewHeight / 2.0};
+    const Point origin{kSweepPage.width / 2 * scale - kViewWidth / 2.0,
+                       kSweepPage.height / 2 * scale - kViewHeight / 2.0};
     BitmapContext bitmap(kViewWidth, kViewHeight, BitmapContext::UnclearedPixels{});
     rasterizeStrokes(strokes, scale, origin, bitmap, CancellationToken::never(), {.usesWideRegisters = wide});
     const std::uint32_t* pixels = bitmap.rowPixels(0);
