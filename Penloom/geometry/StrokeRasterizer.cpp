@@ -253,14 +253,15 @@ public:
 
     /// `startsSubpath` and `endsSubpath` tell where the segment's ends take the cap rather than a round corner;
     /// `before` and `after` point along the segments on the far side of each corner, which flat-ended lines need.
-    void segment(Point a, Point b, bool startsSubpath, bool endsSubpath, Point before, Point after) {
+    [[gnu::always_inline]] void segment(Point a, Point b, bool startsSubpath, bool endsSubpath, Point before,
+                                        Point after) {
 #if defined(__x86_64__)
         if (usesWideRegisters_) {
             segmentWide(a, b, startsSubpath, endsSubpath, before, after);
             return;
         }
 #endif
-        inkSegment<false>(a, b, startsSubpath, endsSubpath, before, after);
+        inkSegment(a, b, startsSubpath, endsSubpath, before, after);
     }
 
     /// Lays the stroke's ink over the pixels and clears its coverage.
@@ -276,17 +277,56 @@ public:
 
 private:
 #if defined(__x86_64__)
-    /// `segment` with AVX, which also rounds in one instruction.
+    /// `segment` with AVX: the same numbers, with the bounds of the rows and columns rounded four at a time.
     [[gnu::target("avx")]] void segmentWide(Point a, Point b, bool startsSubpath, bool endsSubpath, Point before,
                                             Point after) {
-        inkSegment<true>(a, b, startsSubpath, endsSubpath, before, after);
+        if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+            return;
+        // As in `inkSegment`: the rows from `highest` to `lowest` and the columns from `leftmost` to `rightmost`
+        // around the segment, and the rows whose centres lie within reach from `first` to `last`.
+        const __m256d ends = _mm256_add_pd(
+            _mm256_setr_pd(std::min(a.y, b.y), std::max(a.y, b.y), std::min(a.x, b.x), std::max(a.x, b.x)),
+            _mm256_setr_pd(-reach_, reach_, -reach_, reach_));
+        const __m256d edges = _mm256_sub_pd(ends, _mm256_set1_pd(0.5));
+        alignas(32) std::array<double, 4> reached{};
+        alignas(32) std::array<double, 4> down{};
+        alignas(32) std::array<double, 4> up{};
+        _mm256_store_pd(reached.data(), ends);
+        _mm256_store_pd(down.data(), _mm256_round_pd(edges, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
+        _mm256_store_pd(up.data(), _mm256_round_pd(edges, _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC));
+        const double highest = down[0];
+        const double lowest = up[1];
+        const double top = std::max(highest, static_cast<double>(top_));
+        const double bottom = std::min(lowest, top_ + height_ - 1.0);
+        if (top > bottom || reached[3] < 0 || reached[2] > width_)
+            return;
+        const Point along = b - a;
+        const double lengthSquared = dot(along, along);
+        if (hasFlatEnds_ && !(lengthSquared > 0))
+            return;
+        const SegmentInPixels segment{
+            a, along, lengthSquared, hasFlatEnds_ && startsSubpath, hasFlatEnds_ && endsSubpath, before, after};
+        const double leftmost = up[2];
+        const double rightmost = down[3];
+        if (rightmost - leftmost < kBoxColumns && lowest - highest < kBoxRows) {
+            const RowSpan corner{static_cast<int>(highest) - top_, 0, 0, static_cast<int>(leftmost)};
+            const int first = static_cast<int>(std::max(up[0], top));
+            const int last = static_cast<int>(std::min(down[1], bottom));
+            if (hasFlatEnds_)
+                inkBoxWide<true>(segment, corner, static_cast<int>(rightmost), first, last);
+            else
+                inkBoxWide<false>(segment, corner, static_cast<int>(rightmost), first, last);
+            return;
+        }
+        if (hasFlatEnds_)
+            inkRowsWide<true>(segment, top, bottom);
+        else
+            inkRowsWide<false>(segment, top, bottom);
     }
 #endif
 
-    /// `segment`, rounding with AVX or without.
-    template <bool wide>
-    [[gnu::always_inline]] void inkSegment(Point a, Point b, bool startsSubpath, bool endsSubpath, Point before,
-                                           Point after) {
+    /// `segment` one pixel at a time.
+    void inkSegment(Point a, Point b, bool startsSubpath, bool endsSubpath, Point before, Point after) {
         if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
             return;
         const double highest = std::floor(std::min(a.y, b.y) - reach_ - 0.5);
@@ -311,27 +351,9 @@ private:
             // Only rows whose centres lie within reach: `highest` and `lowest` are a row beyond them or on the edge.
             const int first = static_cast<int>(std::max(std::ceil(std::min(a.y, b.y) - reach_ - 0.5), top));
             const int last = static_cast<int>(std::min(std::floor(std::max(a.y, b.y) + reach_ - 0.5), bottom));
-#if defined(__x86_64__)
-            if constexpr (wide) {
-                if (hasFlatEnds_)
-                    inkBoxWide<true>(segment, box, first, last);
-                else
-                    inkBoxWide<false>(segment, box, first, last);
-                return;
-            }
-#endif
             inkBox(segment, box, first, last);
             return;
         }
-#if defined(__x86_64__)
-        if constexpr (wide) {
-            if (hasFlatEnds_)
-                inkRowsWide<true>(segment, top, bottom);
-            else
-                inkRowsWide<false>(segment, top, bottom);
-            return;
-        }
-#endif
         inkRows(segment, top, bottom);
     }
 
@@ -358,8 +380,16 @@ private:
                 // The pixels past the row's inked ones hold no coverage of this stroke, or are the next row's.
                 for (; x <= inked.right; x += 8) {
                     const unsigned inRow = inked.right - x >= 7 ? 0xFFU : (1U << (inked.right - x + 1)) - 1;
-                    for (unsigned some = inkedOfEight(coverage + x) & inRow; some != 0; some &= some - 1)
-                        layPixel<wide>(pixels, coverage, x + std::countr_zero(some), rowShare);
+                    const unsigned some = inkedOfEight(coverage + x) & inRow;
+                    for (int quad = 0; quad < 8 && some >> quad != 0; quad += 4) {
+                        const int at = x + quad;
+                        unsigned inked4 = some >> quad & 0xFU;
+                        if (inked4 == 0 ||
+                            (!clip_ && inked.right - at >= 3 && layBlankQuad(pixels + at, coverage + at)))
+                            continue;
+                        for (; inked4 != 0; inked4 &= inked4 - 1)
+                            layPixel<wide>(pixels, coverage, at + std::countr_zero(inked4), rowShare);
+                    }
                 }
             }
 #endif
@@ -388,6 +418,35 @@ private:
     }
 
 #if defined(__x86_64__)
+    /// Lays the ink of four pixels that are all blank over them, four lanes a channel, and clears their coverage:
+    /// lane by lane the same operations on the same doubles as `over` without a clip. False, and nothing done, where
+    /// any of them holds ink.
+    [[gnu::target("avx")]] bool layBlankQuad(std::uint32_t* pixels, float* coverage) const {
+        const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+        if (_mm_testz_si128(was, was) == 0)
+            return false;
+        const __m256d covered = _mm256_cvtps_pd(_mm_loadu_ps(coverage));
+        _mm_storeu_ps(coverage, _mm_setzero_ps());
+        // As std::min(covered, 1.0) * color_.alpha; a pixel of no ink stays blank.
+        __m256d alpha = _mm256_mul_pd(_mm256_min_pd(_mm256_set1_pd(1), covered), _mm256_set1_pd(color_.alpha));
+        alpha = _mm256_and_pd(alpha, _mm256_cmp_pd(alpha, _mm256_setzero_pd(), _CMP_GT_OQ));
+        const __m128i laid =
+            _mm_or_si128(_mm_or_si128(_mm_slli_epi32(channelOfQuad(1, alpha), 24),
+                                      _mm_slli_epi32(channelOfQuad(color_.red, alpha), 16)),
+                         _mm_or_si128(_mm_slli_epi32(channelOfQuad(color_.green, alpha), 8),
+                                      channelOfQuad(color_.blue, alpha)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), laid);
+        return true;
+    }
+
+    /// A channel of four blank pixels with ink `component` at `alpha`, as whole numbers of a byte.
+    [[gnu::target("avx"), gnu::always_inline]] static __m128i channelOfQuad(double component, __m256d alpha) {
+        const __m256d full = _mm256_set1_pd(255);
+        const __m256d value = _mm256_mul_pd(_mm256_mul_pd(_mm256_set1_pd(component), alpha), full);
+        // As std::min(value + 0.5, 255.0), then to whole numbers.
+        return _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_add_pd(value, _mm256_set1_pd(0.5)), full));
+    }
+
     /// Which of eight pixels have some coverage, as the bits of a mask, the first pixel's lowest.
     [[gnu::target("avx")]] static unsigned inkedOfEight(const float* coverage) {
         return static_cast<unsigned>(
@@ -702,6 +761,15 @@ private:
                     _mm256_permute_ps(both, 0xAA), _mm256_permute_ps(both, 0xFF)};
         }
 
+        /// `ThinBand::rowStart`, the four products at once.
+        [[nodiscard, gnu::target("avx")]] RowStart rowStart(const RowSpan& span) const {
+            alignas(32) std::array<double, 4> measured{};
+            _mm256_store_pd(measured.data(), measures(span));
+            return {static_cast<float>(measured[0]), static_cast<float>(measured[1]),
+                    static_cast<float>(segment_.length - measured[1]), static_cast<float>(measured[2]),
+                    static_cast<float>(measured[3])};
+        }
+
         /// The pixels `steps` columns after the reference ones of the rows.
         template <bool flatEnds>
         [[nodiscard, gnu::always_inline, gnu::target("avx")]] __m256 coverage(const Starts& starts,
@@ -767,20 +835,56 @@ private:
 
     /// `inkBox` eight pixels a register, a row of the box in each.
     template <bool flatEnds>
-    [[gnu::target("avx")]] void inkBoxWide(const SegmentInPixels& segment, const Box& box, int top, int bottom) {
-        const int left = std::max(box.left, 0);
-        const int right = std::min(box.right, width_ - 1);
+    [[gnu::target("avx")]] void inkBoxWide(const SegmentInPixels& segment, const RowSpan& corner, int boxRight,
+                                           int top, int bottom) {
+        const int left = std::max(corner.reference, 0);
+        const int right = std::min(boxRight, width_ - 1);
         if (left > right)
             return;
         const PixelOctets pixels(*this, segment);
-        const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
-        const __m256 inRow = _mm256_cmp_ps(lanes, _mm256_set1_ps(static_cast<float>(right + 1 - left)), _CMP_LT_OS);
-        const __m256 steps = _mm256_add_ps(lanes, _mm256_set1_ps(static_cast<float>(left - box.left)));
+        const Box box{corner.reference, corner.row + top_, boxRight, pixels.rowStart(corner)};
         const RowStart& start = box.start;
         const __m256 acrossDown = _mm256_set1_ps(segment.acrossDown);
         const __m256 aheadDown = _mm256_set1_ps(segment.aheadDown);
         const __m256 beforeDown = _mm256_set1_ps(segment.beforeDown);
         const __m256 afterDown = _mm256_set1_ps(segment.afterDown);
+        if (right - left < 4) {
+            // Most boxes of a thin line are a few pixels wide: two rows a register, four pixels of each.
+            const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 0, 1, 2, 3);
+            const __m256 inRow =
+                _mm256_cmp_ps(lanes, _mm256_set1_ps(static_cast<float>(right + 1 - left)), _CMP_LT_OS);
+            const __m256 steps = _mm256_add_ps(lanes, _mm256_set1_ps(static_cast<float>(left - box.left)));
+            const __m256 nextRow = _mm256_setr_ps(0, 0, 0, 0, 1, 1, 1, 1);
+            // The stores of coverage leave the scratch's own pointers as they are.
+            float* const columns = scratch_.coverage.data() + left;
+            InkedColumns* const inked = scratch_.inked.data();
+            const auto addInkedOnce = [&](int row) {
+                inked[row].left = std::min(inked[row].left, left);
+                inked[row].right = std::max(inked[row].right, right);
+            };
+            for (int y = top; y <= bottom; y += 2) {
+                // As boxRowStart, of row y in the low lanes and of the next one in the high ones.
+                const __m256 down = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(y - box.top)), nextRow);
+                const PixelOctets::Starts starts{
+                    _mm256_add_ps(_mm256_set1_ps(start.across), _mm256_mul_ps(down, acrossDown)),
+                    _mm256_add_ps(_mm256_set1_ps(start.ahead), _mm256_mul_ps(down, aheadDown)),
+                    _mm256_sub_ps(_mm256_set1_ps(start.remaining), _mm256_mul_ps(down, aheadDown)),
+                    _mm256_add_ps(_mm256_set1_ps(start.towardsBefore), _mm256_mul_ps(down, beforeDown)),
+                    _mm256_add_ps(_mm256_set1_ps(start.towardsAfter), _mm256_mul_ps(down, afterDown))};
+                const __m256 shares = _mm256_and_ps(inRow, pixels.template coverage<flatEnds>(starts, steps));
+                const int row = y - top_;
+                keepQuad(columns + std::ptrdiff_t{row} * width_, _mm256_castps256_ps128(shares));
+                addInkedOnce(row);
+                if (y < bottom) {
+                    keepQuad(columns + std::ptrdiff_t{row + 1} * width_, _mm256_extractf128_ps(shares, 1));
+                    addInkedOnce(row + 1);
+                }
+            }
+            return;
+        }
+        const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256 inRow = _mm256_cmp_ps(lanes, _mm256_set1_ps(static_cast<float>(right + 1 - left)), _CMP_LT_OS);
+        const __m256 steps = _mm256_add_ps(lanes, _mm256_set1_ps(static_cast<float>(left - box.left)));
         for (int y = top; y <= bottom; ++y) {
             // As boxRowStart.
             const __m256 down = _mm256_set1_ps(static_cast<float>(y - box.top));
@@ -987,6 +1091,30 @@ private:
 int curveSteps(Point start, const PathElement& curve, double scale) {
     // Square roots rather than the overflow-safe distance: a curve this far out is cut down to the largest count.
     const auto chord = [](Point from, Point to) { return std::sqrt(dot(to - from, to - from)); };
+    // A chord is no shorter than the larger of its run and rise or than their sum over the square root of two, and no
+    // longer than the larger and 0.4143 of the smaller. Most curves of a drawing are so short that these bounds of the
+    // hull, with room for rounding to spare, leave one count, which they give without the chords' square roots: `steps`
+    // steps where steps² ≤ 2.25 size < (steps + 1)².
+    double shortest = 0;
+    double longest = 0;
+    const auto bound = [&](Point from, Point to) {
+        const double run = std::abs(to.x - from.x);
+        const double rise = std::abs(to.y - from.y);
+        shortest += std::max(std::max(run, rise), (run + rise) * 0.7071);
+        longest += std::max(run, rise) + 0.4143 * std::min(run, rise);
+    };
+    bound(start, curve.points.front());
+    for (std::size_t at = 1; at < curve.points.size(); ++at)
+        bound(curve.points[at - 1], curve.points[at]);
+    constexpr int kMostBounded = 32;
+    const double low = shortest * scale * 2.25 * (1 - 1e-9);
+    const double high = longest * scale * 2.25 * (1 + 1e-9);
+    if (high < kMostBounded * kMostBounded) {
+        // Whole square roots, exact for numbers this small, and neither waits for the other.
+        const int most = static_cast<int>(std::sqrt(high));
+        if (most <= 2 || most == static_cast<int>(std::sqrt(low)))
+            return std::max(most, 2);
+    }
     double hull = 0;
     for (std::size_t at = 1; at < curve.points.size(); ++at)
         hull += chord(curve.points[at - 1], curve.points[at]);
@@ -1178,6 +1306,26 @@ std::optional<Point> neighbourStep(std::span<const ThinSegment> segments, std::s
     }
 }
 
+/// The calling thread's scratch, which grows to the largest band that it has inked.
+ThinScratch& threadScratch() {
+    thread_local ThinScratch scratch;
+    return scratch;
+}
+
+/// Inks the segment at `at` of a run of whole subpaths.
+[[gnu::always_inline]] inline void inkThinSegment(std::span<const ThinSegment> segments, std::size_t at,
+                                                  bool flatEnds, ThinBand& band) {
+    const ThinSegment& segment = segments[at];
+    if (!flatEnds) {
+        band.segment(segment.start, segment.end, segment.startsSubpath, segment.endsSubpath, {}, {});
+        return;
+    }
+    // Segments of no length draw nothing, so the cap goes on the last one of some length.
+    const std::optional<Point> before = neighbourStep(segments, at, -1);
+    const std::optional<Point> after = neighbourStep(segments, at, 1);
+    band.segment(segment.start, segment.end, !before, !after, before.value_or(Point{}), after.value_or(Point{}));
+}
+
 /// As `inkBand`, for strokes that are all thin, given the pieces with the segments that can ink the band.
 void inkThinBand(std::span<const ThinPiece> pieces, std::size_t bandIndex, std::span<const StrokeStyle> styles,
                  ThinBand& band, const CancellationToken& cancellation) {
@@ -1196,17 +1344,58 @@ void inkThinBand(std::span<const ThinPiece> pieces, std::size_t bandIndex, std::
                 band.begin(styles[stroke]);
                 flatEnds = styles[stroke].cap == LineCap::butt;
             }
-            if (!flatEnds) {
-                band.segment(segment.start, segment.end, segment.startsSubpath, segment.endsSubpath, {}, {});
-                continue;
-            }
-            // Segments of no length draw nothing, so the cap goes on the last one of some length.
-            const std::optional<Point> before = neighbourStep(piece.segments, at, -1);
-            const std::optional<Point> after = neighbourStep(piece.segments, at, 1);
-            band.segment(segment.start, segment.end, !before, !after, before.value_or(Point{}),
-                         after.value_or(Point{}));
+            inkThinSegment(piece.segments, at, flatEnds, band);
         }
     }
+    if (stroke != kNoStroke)
+        band.end();
+}
+
+/// Gathers a thin stroke's segments as `ThinSegmentCollector` does and inks each subpath's as soon as it ends.
+class ThinSubpathInk {
+public:
+    /// `segments` is empty, and left so.
+    ThinSubpathInk(ThinBand& band, std::vector<ThinSegment>& segments, std::uint32_t stroke, bool flatEnds)
+        : band_(band), segments_(segments), collector_(segments, stroke), flatEnds_(flatEnds) {}
+
+    [[nodiscard]] static bool closesWithCorner() { return ThinSegmentCollector::closesWithCorner(); }
+
+    void segment(Point from, Point to, bool startsSubpath) { collector_.segment(from, to, startsSubpath); }
+
+    void endSubpath() {
+        collector_.endSubpath();
+        for (std::size_t at = 0; at < segments_.size(); ++at)
+            inkThinSegment(segments_, at, flatEnds_, band_);
+        segments_.clear();
+    }
+
+private:
+    ThinBand& band_;
+    std::vector<ThinSegment>& segments_;
+    ThinSegmentCollector collector_;
+    bool flatEnds_;
+};
+
+/// As `inkThinBand` over all the rows of the bitmap, tracing the pieces as it goes: where one thread does all the
+/// work, sharing the segments out among bands first would only add to it.
+void inkThinPieces(std::span<const ThinPiece> pieces, std::span<const StrokeStyle> styles, double scale, Point origin,
+                   ThinBand& band, const CancellationToken& cancellation) {
+    thread_local std::vector<ThinSegment> segments;
+    constexpr std::size_t kNoStroke = std::numeric_limits<std::size_t>::max();
+    std::size_t stroke = kNoStroke;
+    for (const ThinPiece& piece : pieces) {
+        if (cancellation.isCancelled())
+            break;
+        if (piece.stroke != stroke) {
+            if (stroke != kNoStroke)
+                band.end();
+            stroke = piece.stroke;
+            band.begin(styles[stroke]);
+        }
+        ThinSubpathInk ink(band, segments, piece.stroke, styles[stroke].cap == LineCap::butt);
+        trace(piece.first, piece.last, scale, origin, ink, cancellation);
+    }
+    segments.clear();
     if (stroke != kNoStroke)
         band.end();
 }
@@ -1242,6 +1431,14 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
         const int thinBandHeight = bitmap.height() / static_cast<int>(thinBandCount) + 1;
         std::vector<ThinPiece> pieces = cutIntoPieces(strokes, bounds, scale, area, thinBandCount);
         const bool wide = options.usesWideRegisters && hasAvx();
+        std::uint32_t* const pixels = bitmap.height() > 0 ? bitmap.rowPixels(0) : nullptr;
+        if (thinBandCount == 1 || usableProcessorCount() == 1) {
+            std::fill_n(pixels, std::ptrdiff_t{bitmap.height()} * bitmap.width(), 0);
+            ThinBand band(pixels, 0, bitmap.width(), bitmap.height(), clip, threadScratch(), wide);
+            inkThinPieces(pieces, styles, scale, origin, band, cancellation);
+            bitmap.didWritePixels();
+            return;
+        }
         TaskPool::shared().forEachIndex(TaskPriority::userInitiated, pieces.size(), [&](std::size_t index) {
             if (cancellation.isCancelled())
                 return;
@@ -1257,7 +1454,6 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
                      cancellation);
         });
         // The bands ink their own rows of the bitmap, which has no padding between rows.
-        std::uint32_t* const pixels = bitmap.height() > 0 ? bitmap.rowPixels(0) : nullptr;
         TaskPool::shared().forEachIndex(TaskPriority::userInitiated, thinBandCount, [&](std::size_t index) {
             const int top = static_cast<int>(index) * thinBandHeight;
             if (top >= bitmap.height())
@@ -1267,8 +1463,7 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
             std::fill_n(rows, std::ptrdiff_t{height} * bitmap.width(), 0);
             if (cancellation.isCancelled())
                 return;
-            thread_local ThinScratch scratch;
-            ThinBand band(rows, top, bitmap.width(), height, clip, scratch, wide);
+            ThinBand band(rows, top, bitmap.width(), height, clip, threadScratch(), wide);
             inkThinBand(pieces, index, styles, band, cancellation);
         });
         bitmap.didWritePixels();

@@ -1,9 +1,13 @@
 #include "Penloom/geometry/StrokeRasterizer.h"
+#include "Penloom/geometry/PathFlattening.h"
 #include "platform/graphics/Angle.h"
 #include "tests/support/PathHelpers.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <iterator>
+#include <numbers>
 #include <thread>
 #include <vector>
 
@@ -263,6 +267,59 @@ TEST(StrokeRasterizerTest, BandsAndWideRegistersInkTheSamePixelsAsOneBand) {
             for (const std::size_t bands : {1, 2, 7, 33, kSide})
                 EXPECT_TRUE(ink(bands, wide) == whole) << bands << (wide ? " bands, four at a time" : " bands");
     }
+}
+
+// A curve is inked as chords at equal steps of its parameter, as many as 1.5 times the square root of the length of
+// its hull in pixels, at least two: the same pixels as a polyline through those points. The hulls here zigzag at
+// angles where a chord's run and rise bound its length loosely, at lengths on either side of where the count grows.
+TEST(StrokeRasterizerTest, CurvesTakeAsManyChordsAsTheLengthOfTheirHullAsks) {
+    constexpr int kColumns = 20;
+    constexpr double kCellWidth = 44;
+    constexpr double kCellHeight = 20;
+    Path curves;
+    Path chords;
+    int cell = 0;
+    for (const double degrees : {0.0, 22.5, 45.0, 67.5}) {
+        const Point up = unitVector(degrees * std::numbers::pi / 180);
+        const Point down{up.x, -up.y};
+        for (double hull = 1.5; hull < 40; hull += 0.13, ++cell) {
+            const Point start{2 + (cell % kColumns) * kCellWidth, 3 + (cell / kColumns) * kCellHeight};
+            const Point first = start + up * (hull / 3);
+            const Point second = first + down * (hull / 3);
+            const Point end = second + up * (hull / 3);
+            curves.moveTo(start);
+            curves.cubicTo(first, second, end);
+            const auto chord = [](Point from, Point to) { return std::sqrt(dot(to - from, to - from)); };
+            double rest = 0;
+            rest += chord(first, second);
+            rest += chord(second, end);
+            const double size = chord(start, first) + rest;
+            const int steps = std::clamp(static_cast<int>(std::sqrt(size) * 1.5), 2, 1024);
+            Path curve;
+            curve.moveTo(start);
+            curve.cubicTo(first, second, end);
+            const PathElement element = *std::next(curve.begin());
+            chords.moveTo(start);
+            for (int step = 1; step < steps; ++step)
+                chords.lineTo(pointOnCurve(start, element, static_cast<double>(step) / steps));
+            chords.lineTo(end);
+        }
+    }
+    const int height = static_cast<int>((cell / kColumns + 1) * kCellHeight);
+    const int width = static_cast<int>(kColumns * kCellWidth);
+    const auto ink = [&](const Path& path) {
+        BitmapContext bitmap(width, height);
+        const std::vector<DrawableStroke> strokes{{sharePath(path), {.width = 0.9}}};
+        rasterizeStrokes(strokes, 1, {}, bitmap, CancellationToken::never());
+        return std::vector(bitmap.pixels(), bitmap.pixels() + std::size_t{4} * width * height);
+    };
+    const auto expected = ink(chords);
+    const auto actual = ink(curves);
+    ASSERT_TRUE(std::ranges::any_of(expected, [](unsigned char byte) { return byte != 0; }));
+    std::size_t differing = 0;
+    for (std::size_t at = 0; at < expected.size(); ++at)
+        differing += expected[at] != actual[at] ? 1 : 0;
+    EXPECT_EQ(differing, 0U);
 }
 
 /// The coverage that a lone segment from `a` to `b`, `width` pixels wide, gives the pixel whose centre is `centre`,
