@@ -44,18 +44,17 @@ inline void testEntry(Point start, Point e, Point a, Point d, double& bestT) noe
 }
 
 #if defined(__x86_64__)
-/// The lanes in which both `tNumerator / denominator` and `uNumerator / denominator` may lie within (0, 1), as
-/// `isWithinUnit` tells it: with the denominator's sign taken off, the lesser numerator is above 0 and the greater
-/// below the denominator's size (which NaN never is). Lanes of NaN that pass are tested in full.
-[[gnu::target("avx2")]] inline __m256d bothMayBeWithinUnit(__m256d tNumerator, __m256d uNumerator,
-                                                           __m256d denominator) noexcept {
-    const __m256d signBit = _mm256_set1_pd(-0.0);
-    const __m256d sign = _mm256_and_pd(denominator, signBit);
-    const __m256d size = _mm256_andnot_pd(signBit, denominator);
-    const __m256d t = _mm256_xor_pd(tNumerator, sign);
-    const __m256d u = _mm256_xor_pd(uNumerator, sign);
-    return _mm256_and_pd(_mm256_cmp_pd(_mm256_min_pd(t, u), _mm256_setzero_pd(), _CMP_GT_OQ),
-                         _mm256_cmp_pd(_mm256_max_pd(t, u), size, _CMP_LT_OQ));
+/// Whether any lane's `tNumerator / denominator` and `uNumerator / denominator` may both lie within (0, 1), as
+/// `isWithinUnit` tells it: both numerators lie strictly between 0 and the denominator, on whichever side of 0 it is.
+/// Lanes of NaN may pass either way; they are tested in full.
+[[gnu::target("avx2")]] inline bool bothMayBeWithinUnit(__m256d tNumerator, __m256d uNumerator,
+                                                        __m256d denominator) noexcept {
+    const __m256d zero = _mm256_setzero_pd();
+    const __m256d above = _mm256_cmp_pd(_mm256_min_pd(tNumerator, uNumerator), _mm256_min_pd(denominator, zero),
+                                        _CMP_GT_OQ);
+    const __m256d below = _mm256_cmp_pd(_mm256_max_pd(tNumerator, uNumerator), _mm256_max_pd(denominator, zero),
+                                        _CMP_LT_OQ);
+    return _mm256_testz_pd(above, below) == 0;
 }
 
 /// The crossing tests' denominators and numerators of the four segments of a block (see `SegmentGrid::Cell`), each
@@ -79,7 +78,7 @@ struct FourCrossings {
 
 /// Whether any lane's quotients may both lie within (0, 1): no segment that `testEntry` would take is left out.
 [[gnu::target("avx2")]] inline bool mayCross(const FourCrossings& four) noexcept {
-    return _mm256_movemask_pd(bothMayBeWithinUnit(four.tNumerator, four.uNumerator, four.denominator)) != 0;
+    return bothMayBeWithinUnit(four.tNumerator, four.uNumerator, four.denominator);
 }
 
 /// The t of each lane that `testEntry` takes, infinity in the others. The quotients and comparisons are its own, lane
