@@ -44,18 +44,17 @@ inline void testEntry(Point start, Point e, Point a, Point d, double& bestT) noe
 }
 
 #if defined(__x86_64__)
-/// The lanes in which both `tNumerator / denominator` and `uNumerator / denominator` may lie within (0, 1), as
-/// `isWithinUnit` tells it: with the denominator's sign taken off, the lesser numerator is above 0 and the greater
-/// below the denominator's size (which NaN never is). Lanes of NaN that pass are tested in full.
-[[gnu::target("avx2")]] inline __m256d bothMayBeWithinUnit(__m256d tNumerator, __m256d uNumerator,
-                                                           __m256d denominator) noexcept {
-    const __m256d signBit = _mm256_set1_pd(-0.0);
-    const __m256d sign = _mm256_and_pd(denominator, signBit);
-    const __m256d size = _mm256_andnot_pd(signBit, denominator);
-    const __m256d t = _mm256_xor_pd(tNumerator, sign);
-    const __m256d u = _mm256_xor_pd(uNumerator, sign);
-    return _mm256_and_pd(_mm256_cmp_pd(_mm256_min_pd(t, u), _mm256_setzero_pd(), _CMP_GT_OQ),
-                         _mm256_cmp_pd(_mm256_max_pd(t, u), size, _CMP_LT_OQ));
+/// Whether any lane's `tNumerator / denominator` and `uNumerator / denominator` may both lie within (0, 1), as
+/// `isWithinUnit` tells it: both numerators lie strictly between 0 and the denominator, on whichever side of 0 it is.
+/// Lanes of NaN may pass either way; they are tested in full.
+[[gnu::target("avx2")]] inline bool bothMayBeWithinUnit(__m256d tNumerator, __m256d uNumerator,
+                                                        __m256d denominator) noexcept {
+    const __m256d zero = _mm256_setzero_pd();
+    const __m256d above = _mm256_cmp_pd(_mm256_min_pd(tNumerator, uNumerator), _mm256_min_pd(denominator, zero),
+                                        _CMP_GT_OQ);
+    const __m256d below = _mm256_cmp_pd(_mm256_max_pd(tNumerator, uNumerator), _mm256_max_pd(denominator, zero),
+                                        _CMP_LT_OQ);
+    return _mm256_testz_pd(above, below) == 0;
 }
 
 /// The crossing tests' denominators and numerators of the four segments of a block (see `SegmentGrid::Cell`), each
@@ -79,7 +78,7 @@ struct FourCrossings {
 
 /// Whether any lane's quotients may both lie within (0, 1): no segment that `testEntry` would take is left out.
 [[gnu::target("avx2")]] inline bool mayCross(const FourCrossings& four) noexcept {
-    return _mm256_movemask_pd(bothMayBeWithinUnit(four.tNumerator, four.uNumerator, four.denominator)) != 0;
+    return bothMayBeWithinUnit(four.tNumerator, four.uNumerator, four.denominator);
 }
 
 /// The t of each lane that `testEntry` takes, infinity in the others. The quotients and comparisons are its own, lane
@@ -147,13 +146,41 @@ SegmentGrid::CellBoxes SegmentGrid::cellBoxes(Point a, Point b) const noexcept {
         const CellBox counted = cellBox(grid_, a, b);
         return {counted, searchesFiner_ ? cellBox(search_, a, b) : counted};
     }
+    // Ends on the grid's side of its origin, as every step of a drawing has, truncate to their cells as they are and
+    // need no clamp to the first column or row.
+    constexpr double kNear = 1 << 30;
+#if defined(__x86_64__)
+    // The same quotients, x and y side by side; the least and greatest truncate to the least and greatest cells.
+    const __m128d origin = _mm_set_pd(grid_.originY, grid_.originX);
+    const __m128d side = _mm_set1_pd(grid_.cellSize);
+    const __m128d fromA = _mm_div_pd(_mm_sub_pd(_mm_set_pd(a.y, a.x), origin), side);
+    const __m128d fromB = _mm_div_pd(_mm_sub_pd(_mm_set_pd(b.y, b.x), origin), side);
+    const __m128d zero = _mm_setzero_pd();
+    const __m128d near = _mm_set1_pd(kNear);
+    const __m128d within = _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(fromA, zero), _mm_cmpge_pd(fromB, zero)),
+                                      _mm_and_pd(_mm_cmplt_pd(fromA, near), _mm_cmplt_pd(fromB, near)));
+    if (_mm_movemask_pd(within) == 3) {
+        const __m128d least = _mm_min_pd(fromA, fromB);
+        const __m128d greatest = _mm_max_pd(fromA, fromB);
+        const auto box = [](const BucketGrid& layout, __m128d from, __m128d to) {
+            const __m128i first = _mm_cvttpd_epi32(from);
+            const __m128i last = _mm_cvttpd_epi32(to);
+            return CellBox{_mm_cvtsi128_si32(first),
+                           std::min<std::int64_t>(_mm_cvtsi128_si32(last), layout.columns - 1),
+                           _mm_cvtsi128_si32(_mm_shuffle_epi32(first, 1)),
+                           std::min<std::int64_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(last, 1)), layout.rows - 1)};
+        };
+        return {box(grid_, least, greatest), box(search_, _mm_add_pd(least, least), _mm_add_pd(greatest, greatest))};
+    }
+    const double xa = _mm_cvtsd_f64(fromA);
+    const double xb = _mm_cvtsd_f64(fromB);
+    const double ya = _mm_cvtsd_f64(_mm_unpackhi_pd(fromA, fromA));
+    const double yb = _mm_cvtsd_f64(_mm_unpackhi_pd(fromB, fromB));
+#else
     const double xa = (a.x - grid_.originX) / grid_.cellSize;
     const double xb = (b.x - grid_.originX) / grid_.cellSize;
     const double ya = (a.y - grid_.originY) / grid_.cellSize;
     const double yb = (b.y - grid_.originY) / grid_.cellSize;
-    // Ends on the grid's side of its origin, as every step of a drawing has, truncate to their cells as they are and
-    // need no clamp to the first column or row.
-    constexpr double kNear = 1 << 30;
     if ((xa >= 0) & (xb >= 0) & (ya >= 0) & (yb >= 0) & (xa < kNear) & (xb < kNear) & (ya < kNear) & (yb < kNear)) {
         const auto box = [](const BucketGrid& layout, double fromX, double toX, double fromY, double toY) {
             const auto ia = std::int64_t(fromX);
@@ -165,6 +192,7 @@ SegmentGrid::CellBoxes SegmentGrid::cellBoxes(Point a, Point b) const noexcept {
         };
         return {box(grid_, xa, xb, ya, yb), box(search_, 2 * xa, 2 * xb, 2 * ya, 2 * yb)};
     }
+#endif
     // The quotients of the ends' offsets by a layout's side, in x and in y.
     const auto box = [](const BucketGrid& layout, double fromX, double toX, double fromY, double toY) {
         const std::int64_t ia = BucketGrid::truncatedCell(fromX);
