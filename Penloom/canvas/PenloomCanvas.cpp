@@ -73,9 +73,10 @@ void PenloomCanvas::setViewport(const Viewport& viewport) {
         update();
         return;
     }
-    // On one processor the frame and the picture of the new scale take turns: the picture starts after a frame asked
-    // for at once, and a frame that waits, waits for the picture.
-    if (zoomFrames_.zoomDidChange(hasOneProcessor_) && hasOneProcessor_)
+    // The frame and the picture of the new scale take turns: a frame that waits, waits for the picture, whose threads
+    // the smoothing of a stretched frame would take; on one processor the picture starts after a frame asked for at
+    // once.
+    if (zoomFrames_.zoomDidChange(true) && hasOneProcessor_)
         pictures_.deferStartsToFrame();
     // The picture is asked for now, as the frame may wait.
     preparePictures();

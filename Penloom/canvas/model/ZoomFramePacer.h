@@ -11,8 +11,8 @@ namespace penloom {
 /// shows a frame about every `kFrame`, while a wheel notches every few milliseconds: a stretched frame for each notch
 /// would only take the processor from the picture of the new scale. So the first zoom after a rest shows at once, and
 /// while the wheel turns a zoom shows a frame after the last frame, unless a frame for another reason (a picture that
-/// lands) shows it sooner. Where the picture of the new scale shares the processor with the frames, the zoom waits
-/// for it up to a frame from the first notch that no frame has shown. Main thread only.
+/// lands) shows it sooner. Where a stretched frame would take processors from the picture of the new scale, the zoom
+/// waits for that picture up to a frame from the first notch that no frame has shown. Main thread only.
 class ZoomFramePacer {
 public:
     /// The shortest time between two frames that a new zoom asks for, and the longest wait for a picture.
@@ -23,7 +23,8 @@ public:
     ZoomFramePacer(const ZoomFramePacer&) = delete;
     ZoomFramePacer& operator=(const ZoomFramePacer&) = delete;
 
-    /// The zoom has changed. `waitsForPicture`: the picture of the new scale shares the processor with the frames.
+    /// The zoom has changed. `waitsForPicture`: a stretched frame would take processors from the picture of the new
+    /// scale.
     /// Tells whether the frame was asked for at once.
     bool zoomDidChange(bool waitsForPicture);
     /// A frame of the whole view has been painted, which shows the zoom of that moment.
