@@ -4,6 +4,7 @@
 #include "Penloom/canvas/model/CanvasGeometry.h"
 #include "Penloom/canvas/model/CanvasScene.h"
 #include "Penloom/canvas/model/StrokePictureCache.h"
+#include "Penloom/canvas/model/ZoomFramePacer.h"
 #include "Penloom/document/selection/DocumentSelection.h"
 #include "platform/system/Processors.h"
 
@@ -26,6 +27,7 @@ public:
 
     /// The zoom and pan; during an animation, those at its end.
     [[nodiscard]] const Viewport& viewport() const noexcept { return viewport_; }
+    /// Sets the viewport. A new zoom is shown in frames paced as a display shows them (`ZoomFramePacer`).
     void setViewport(const Viewport& viewport);
     /// Sets the viewport and lets the picture glide there.
     void animateViewport(const Viewport& viewport);
@@ -87,6 +89,7 @@ private:
     /// Whether the layers and the pictures share one processor, and so take turns.
     bool hasOneProcessor_ = platform::usableProcessorCount() <= 1;
     QTimer repaintHold_;
+    ZoomFramePacer zoomFrames_{[this] { update(); }};
     std::vector<platform::Connection> connections_;
 };
 
