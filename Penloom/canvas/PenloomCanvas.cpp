@@ -42,7 +42,6 @@ PenloomCanvas::PenloomCanvas(std::shared_ptr<PenloomDocument> document, const Do
     const auto observe = [this](const platform::Signal<>& signal, bool redraws = true) {
         connections_.push_back(signal.connect([this, redraws] { contentDidChange(redraws); }));
     };
-    pictures_.setStartsAfterFrames(hasOneProcessor_);
     observe(scene_.changed);
     connections_.push_back(pictures_.changed.connect([this] {
         hasUnshownPicture_ = true;
@@ -73,12 +72,9 @@ void PenloomCanvas::setViewport(const Viewport& viewport) {
         update();
         return;
     }
-    // The frame and the picture of the new scale take turns: a frame that waits, waits for the picture, whose threads
-    // the smoothing of a stretched frame would take; on one processor the picture starts after a frame asked for at
-    // once.
-    if (zoomFrames_.zoomDidChange(true) && hasOneProcessor_)
-        pictures_.deferStartsToFrame();
-    // The picture is asked for now, as the frame may wait.
+    // A frame that waits, waits for the picture of the new scale, whose threads the smoothing of a stretched frame
+    // would take; so the picture is asked for now.
+    zoomFrames_.zoomDidChange(true);
     preparePictures();
 }
 
@@ -130,13 +126,6 @@ void PenloomCanvas::paintEvent(QPaintEvent* event) {
         hasUnshownPicture_ = false;
     }
     const QScopedValueRollback painting(isPainting_, true);
-    // On one processor the picture of this frame's view starts once the frame is painted.
-    struct StartsAfterFrame {
-        StrokePictureCache& pictures;
-        ~StartsAfterFrame() { pictures.framePainted(); }
-    } const startsAfterFrame{pictures_};
-    if (hasOneProcessor_)
-        pictures_.deferStartsToFrame();
     QPainter painter(this);
     const CanvasGeometry geometry = pageGeometry();
     if (!(geometry.scale() > 0 && std::isfinite(geometry.scale()))) {

@@ -65,8 +65,6 @@ StrokePictureCache::StrokePictureCache(BeforeDrawing beforeDrawing)
 void StrokePictureCache::prepare(const StrokeView& view, Size pageSize) {
     pageSize_ = pageSize;
     wanted_ = view;
-    if (defersStarts_)
-        return;
     if (latest_.view.includes(view)) {
         // The surround on its way is kept.
         if (!requested_.view.includes(view))
@@ -94,12 +92,6 @@ void StrokePictureCache::holdNewStrokes(bool holds) {
         memo_.cancel();
 }
 
-void StrokePictureCache::framePainted() {
-    memo_.holdWaitingKey(false);
-    if (std::exchange(defersStarts_, false) && wanted_.strokes)
-        prepare(wanted_, pageSize_);
-}
-
 void StrokePictureCache::request(const StrokeView& view, bool waits) {
     // New strokes and a new scale are drawn for the view alone, which shows them soonest; the surround follows once
     // they are shown.
@@ -122,14 +114,10 @@ void StrokePictureCache::request(const StrokeView& view, bool waits) {
     };
     // Otherwise `prepare` has decided that what is in flight may go: a picture of other strokes or of a view left
     // behind.
-    if (waits) {
-        // It waits for the frame that shows the picture in flight too, unless the scales rest.
-        if (startsAfterFrames_)
-            memo_.holdWaitingKey(true);
+    if (waits)
         memo_.request(requested_, std::move(draw));
-    } else {
+    else
         memo_.restart(requested_, std::move(draw));
-    }
 }
 
 void StrokePictureCache::addSurround() {
@@ -156,16 +144,10 @@ void StrokePictureCache::memoDidChange(MemoChange change) {
         latestHasSurround_ = delivered.hasSurround;
         if (overview_.view.strokes != latest_.view.strokes)
             recycle(std::exchange(overview_, {}).bitmap);
-        // What was asked for while this picture was drawn is started at once, rather than at the next frame, unless
-        // that frame would share the processor with another view of the same strokes. New strokes go on at once, for
-        // the layers that wait for their picture.
-        if (wanted_.strokes && !latest_.view.includes(wanted_)) {
-            if (startsAfterFrames_ && wanted_.strokes == latest_.view.strokes) {
-                defersStarts_ = true;
-            } else {
-                prepare(wanted_, pageSize_);
-            }
-        } else if (!latestHasSurround_)
+        // What was asked for while this picture was drawn is started at once, rather than at the next frame.
+        if (wanted_.strokes && !latest_.view.includes(wanted_))
+            prepare(wanted_, pageSize_);
+        else if (!latestHasSurround_)
             surroundTimer_.start(kSurroundDelay, [this] { addSurround(); });
         changed.emit();
     } else if (change == MemoChange::working) {

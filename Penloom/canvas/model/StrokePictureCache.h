@@ -54,16 +54,6 @@ public:
     /// nothing by itself: the next `prepare` asks for the strokes of its frame.
     void holdNewStrokes(bool holds);
 
-    /// Where the pictures share one processor with the frames, the frame that shows a picture is painted before the
-    /// next picture of the same strokes starts, which would otherwise take the processor from it: the view asked for
-    /// while a picture was drawn waits for the frame that shows that picture rather than starting as it arrives.
-    void setStartsAfterFrames(bool starts) { startsAfterFrames_ = starts; }
-    /// The pictures asked for from now on start once the next frame is painted, which would share the processor with
-    /// them.
-    void deferStartsToFrame() noexcept { defersStarts_ = true; }
-    /// A frame has been painted: what it and those before it asked for starts.
-    void framePainted();
-
     /// The picture that arrived last.
     [[nodiscard]] const StrokePicture& latest() const noexcept { return latest_; }
     /// An earlier picture of the same strokes that shows the whole page, to fill in around `latest`.
@@ -95,8 +85,6 @@ private:
     PictureRequest requested_;  ///< The last asked for, in flight or waiting: with the surround unless it is new.
     bool latestHasSurround_ = false;
     bool holdsNewStrokes_ = false;
-    bool startsAfterFrames_ = false;
-    bool defersStarts_ = false;
     platform::Size pageSize_;
     StrokePicture latest_;
     StrokePicture overview_;

@@ -71,33 +71,6 @@ TEST_F(StrokePictureCacheTest, ZoomingShowsThePictureOnItsWayThenTheLastScaleAnd
     EXPECT_FALSE(cache.overview().bitmap) << "it shows strokes that are gone";
 }
 
-// On one processor the frame that shows a picture, and a frame painted at once, go before the next picture of the
-// strokes, which would otherwise share the processor with them.
-TEST_F(StrokePictureCacheTest, OnOneProcessorTheNextScaleStartsOnceTheFrameIsPainted) {
-    cache.setStartsAfterFrames(true);
-    gate->close();
-    prepare(strokes, 2);
-    test::advanceTime(AsyncMemo<int, int>::kReplaceWindow + std::chrono::milliseconds(1));  // Past its first moments.
-    prepare(strokes, 3);
-    gate->open();
-    test::settle();
-    EXPECT_EQ(cache.latest().view.scale, 2);
-    EXPECT_FALSE(cache.isWorking()) << "the scale asked for meanwhile waits for the frame of the picture";
-    prepare(strokes, 4);  // That frame, or a notch before it.
-    EXPECT_FALSE(cache.isWorking());
-    cache.framePainted();
-    EXPECT_TRUE(cache.isWorking());
-    test::settle();
-    EXPECT_EQ(cache.latest().view.scale, 4);
-
-    cache.deferStartsToFrame();
-    prepare(strokes, 5);
-    EXPECT_FALSE(cache.isWorking()) << "a frame asks for what it shows as it paints";
-    cache.framePainted();
-    test::settle();
-    EXPECT_EQ(cache.latest().view.scale, 5);
-}
-
 // A wheel turning on one processor: a notch every `interval` of the clock, each picture needing `picture` of it. While
 // it turns, a picture of the scale asked for last comes once per drawing; once it rests, the last scale's picture comes
 // within a drawing and a frame of the last notch, and an earlier scale's only when it was about to arrive.
