@@ -1432,7 +1432,7 @@ void rasterizeStrokes(std::span<const DrawableStroke> strokes, double scale, Poi
         std::vector<ThinPiece> pieces = cutIntoPieces(strokes, bounds, scale, area, thinBandCount);
         const bool wide = options.usesWideRegisters && hasAvx();
         std::uint32_t* const pixels = bitmap.height() > 0 ? bitmap.rowPixels(0) : nullptr;
-        if (thinBandCount == 1 || usableProcessorCount() == 1) {
+        if (thinBandCount == 1) {
             std::fill_n(pixels, std::ptrdiff_t{bitmap.height()} * bitmap.width(), 0);
             ThinBand band(pixels, 0, bitmap.width(), bitmap.height(), clip, threadScratch(), wide);
             inkThinPieces(pieces, styles, scale, origin, band, cancellation);
