@@ -23,6 +23,14 @@ Rect withSurround(const Rect& area) {
     return {std::floor(grown.x), std::floor(grown.y), std::ceil(grown.width) + 1, std::ceil(grown.height) + 1};
 }
 
+/// How soon the first picture of new strokes must be due to arrive for it to stay once they are held: within the
+/// 16 ms that a frame may take beyond a drawing.
+constexpr auto kFirstPictureArrival = std::chrono::milliseconds(16);
+
+/// How long the frames must have asked for the strokes shown before they ask for others for those to start a series,
+/// as a drag does: longer than the engine's run between two pictures of a drag.
+constexpr auto kStillBeforeChange = std::chrono::milliseconds(100);
+
 /// As many spare pictures as there are sizes of picture in a drag: of the view, and with its surround.
 constexpr std::size_t kSpareCount = 2;
 
@@ -65,6 +73,13 @@ StrokePictureCache::StrokePictureCache(BeforeDrawing beforeDrawing)
 void StrokePictureCache::prepare(const StrokeView& view, Size pageSize) {
     pageSize_ = pageSize;
     wanted_ = view;
+    if (view.strokes == latest_.view.strokes) {
+        if (std::exchange(isChanging_, false))
+            shownStrokesAskedSince_ = Clock::now();
+    } else if (!std::exchange(isChanging_, true)) {
+        strokesBeforeChange_ = latest_.view.strokes;
+        changesAfterStill_ = Clock::now() - shownStrokesAskedSince_ >= kStillBeforeChange;
+    }
     if (latest_.view.includes(view)) {
         // The surround on its way is kept.
         if (!requested_.view.includes(view))
@@ -73,8 +88,7 @@ void StrokePictureCache::prepare(const StrokeView& view, Size pageSize) {
     }
     const bool drawsNewerStrokes = isDrawingNewStrokes();
     if (holdsNewStrokes_ && view.strokes != latest_.view.strokes) {
-        if (drawsNewerStrokes)
-            memo_.cancel();
+        giveUpNewStrokes();
         return;
     }
     // A picture of newer strokes is left to finish, or a stream of edits would never show at all, and so is one at
@@ -88,7 +102,15 @@ void StrokePictureCache::prepare(const StrokeView& view, Size pageSize) {
 
 void StrokePictureCache::holdNewStrokes(bool holds) {
     holdsNewStrokes_ = holds;
-    if (holds && isDrawingNewStrokes())
+    if (holds)
+        giveUpNewStrokes();
+}
+
+void StrokePictureCache::giveUpNewStrokes() {
+    if (!isDrawingNewStrokes())
+        return;
+    const bool isFirstSinceChange = isChanging_ && changesAfterStill_ && latest_.view.strokes == strokesBeforeChange_;
+    if (!(isFirstSinceChange && memo_.deliversWithin(kFirstPictureArrival)))
         memo_.cancel();
 }
 

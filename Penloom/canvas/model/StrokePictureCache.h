@@ -50,8 +50,10 @@ public:
     /// Sees to it that a picture of `view` is at hand or on its way. To be called for every frame.
     void prepare(const StrokeView& view, platform::Size pageSize);
     /// While held, no picture of other strokes than those of `latest` is drawn, and one on its way is given up: a
-    /// layer computes strokes that will replace them soon, and the picture would only slow it down. Letting go draws
-    /// nothing by itself: the next `prepare` asks for the strokes of its frame.
+    /// layer computes strokes that will replace them soon, and the picture would only slow it down. Only the first
+    /// picture of a series of new strokes, as the first motions of a drag make, stays if it is about to arrive, or a
+    /// drag shorter than a drawing would show nothing between the strokes before it and its last ones. Letting go
+    /// draws nothing by itself: the next `prepare` asks for the strokes of its frame.
     void holdNewStrokes(bool holds);
 
     /// The picture that arrived last.
@@ -78,6 +80,9 @@ private:
     void addSurround();
     /// Keeps a picture that nothing shows any more for the next of its size.
     void recycle(std::shared_ptr<const platform::BitmapContext> bitmap);
+    /// Gives up the picture of new strokes on its way, unless it is the first since the frames asked for others and
+    /// about to arrive.
+    void giveUpNewStrokes();
 
     BeforeDrawing beforeDrawing_;
     AsyncMemo<PictureRequest, std::shared_ptr<const platform::BitmapContext>> memo_;
@@ -88,6 +93,16 @@ private:
     platform::Size pageSize_;
     StrokePicture latest_;
     StrokePicture overview_;
+    bool isChanging_ = false;  ///< The frames ask for other strokes than `latest` shows.
+    /// The strokes that `latest` showed when the frames began to ask for others: while it still shows them, nothing
+    /// new has been shown since.
+    SharedStrokes strokesBeforeChange_;
+    /// The frames had asked for the strokes shown for a while when they began to ask for others: those start a
+    /// series of strokes, as the first motions of a drag do.
+    bool changesAfterStill_ = false;
+    /// Since when the frames have asked for the strokes that `latest` shows.
+    platform::Clock::TimePoint shownStrokesAskedSince_;
+
     /// Pictures no longer shown, latest first: the memory of a fresh one costs a page fault every few rows.
     std::vector<std::shared_ptr<platform::BitmapContext>> spares_;
     platform::Timer surroundTimer_;

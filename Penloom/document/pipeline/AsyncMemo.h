@@ -157,6 +157,11 @@ public:
     [[nodiscard]] const std::optional<Key>& deliveredKey() const noexcept { return deliveredKey_; }
     /// Whether a computation is in flight.
     [[nodiscard]] bool isWorking() const noexcept { return task_.has_value(); }
+    /// Whether the computation in flight, if it takes as long as the last delivered one, delivers within `within`
+    /// from now; false when nothing is in flight or nothing was delivered before.
+    [[nodiscard]] bool deliversWithin(platform::Clock::Duration within) const noexcept {
+        return task_ && lastDuration_ && startedAt_ + *lastDuration_ <= platform::Clock::now() + within;
+    }
     /// Whether the keys have come to rest and the newest is being computed, or waits to be: what it replaces will not
     /// be shown for long.
     [[nodiscard]] bool isCatchingUp() const noexcept { return isAtRest_ && task_.has_value(); }

@@ -152,10 +152,12 @@ TEST_F(EditToPictureTest, EditsFasterThanTheDrawingShowPicturesAlongTheWayAndThe
 /// `pictureWork`. Each millisecond of the clock gives a millisecond of work, shared equally by what runs.
 class OneProcessorEditToPicture {
 public:
-    OneProcessorEditToPicture(Clock::Duration engineWork, Clock::Duration pictureWork)
+    /// With `timedStart`, value 1 and its picture take their time too, so that the memos know how long they take.
+    OneProcessorEditToPicture(Clock::Duration engineWork, Clock::Duration pictureWork, bool timedStart = false)
         : pictures_([gate = gate_, pictureWork](const CancellationToken& cancellation) {
               gate->pass(cancellation, pictureWork);
-          }) {
+          }),
+          timedStart_(timedStart) {
         gate_->setWork(engineWork);
     }
     OneProcessorEditToPicture(const OneProcessorEditToPicture&) = delete;
@@ -190,6 +192,18 @@ public:
             test::advanceTime(1s);
         } while (layer_->isWorking() || pictures_.isWorking() || shownValue(pictures_.latest()) != 1);
         gate_->close();
+        if (timedStart_) {
+            // A look far aside and back: the pictures of value 1 there and here, each with its surround, take their
+            // time.
+            for (const platform::Rect area : {kView.offset(3 * kView.width, 0), kView})
+                for (const Clock::TimePoint end = Clock::now() + 300ms; Clock::now() < end;
+                     Clock::setVirtualTime(Clock::now() + 1ms)) {
+                    prepareFrame(area);
+                    settleMoment(area);
+                    gate_->share(1ms);
+                }
+            EXPECT_TRUE(pictures_.latest().view.area.contains(kView));
+        }
         int value = 1;
         std::vector<Shown> shown;
         const platform::Connection connection = pictures_.changed.connect([&] {
@@ -226,14 +240,17 @@ private:
         }
     }
 
-    /// What the canvas does for a frame.
-    void prepareFrame() {
-        prepareScenePicture(scene_, pictures_, {scene_.strokes(), 1, {0, 0, 600, 850}}, {600, 850}, true);
+    /// The part of the page that the frames show, all of it.
+    static constexpr platform::Rect kView{0, 0, 600, 850};
+
+    /// What the canvas does for a frame of `area`.
+    void prepareFrame(const platform::Rect& area = kView) {
+        prepareScenePicture(scene_, pictures_, {scene_.strokes(), 1, area}, kView.size(), true);
     }
 
     /// Runs the main queue, and frames after it, until whatever computes waits at the gate for its share of the
     /// processor.
-    void settleMoment() {
+    void settleMoment(const platform::Rect& area = kView) {
         const auto allWait = [this] {
             return gate_->liveCount() == int(layer_->isWorking()) + int(pictures_.isWorking());
         };
@@ -251,7 +268,7 @@ private:
             }
             if (MainQueue::drain() == 0 && allWait())
                 return;
-            prepareFrame();
+            prepareFrame(area);
         }
     }
 
@@ -263,6 +280,7 @@ private:
     DocumentEditor editor_{document_, &undoManager_};
     CanvasScene scene_{document_};
     StrokePictureCache pictures_;
+    bool timedStart_ = false;
 };
 
 // On one processor, the picture of a value that a newer one has replaced only slows down the newer one's engine, and
@@ -316,6 +334,53 @@ TEST(OneProcessorEditToPictureTest, OnceTheDragRestsTheLastValuesPictureComesFir
             previous = time;
         }
         EXPECT_LE(lastEdit - previous, drawing + frame) << "the wait at the last edit";
+    }
+}
+
+// A drag shorter than a drawing on one processor: at its rest nothing of it has been shown, and the first value's
+// picture on its way stays if it is about to arrive, or the canvas would show nothing new until the last value's
+// engine and picture are done; one that is not about to arrive still makes way for the last value.
+TEST(OneProcessorEditToPictureTest, AtTheRestOfADragShorterThanADrawingItsFirstPictureStaysIfAboutToArrive) {
+    struct Case {
+        Clock::Duration interval;
+        Clock::Duration engine;
+        Clock::Duration picture;
+        int last;
+        bool keepsFirst;  ///< The first value's picture is due within a frame of the rest.
+    };
+    const Case cases[] = {
+        {8ms, 30ms, 30ms, 8, true},
+        {4ms, 30ms, 30ms, 14, true},
+        {8ms, 45ms, 40ms, 11, true},
+        {8ms, 30ms, 40ms, 6, false},
+        {4ms, 30ms, 50ms, 11, false},
+    };
+    const Clock::Duration frame = 16ms;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "every " << c.interval / 1ms << " ms, engine " << c.engine / 1ms
+                                        << " ms, picture " << c.picture / 1ms << " ms, to " << c.last);
+        OneProcessorEditToPicture oneProcessor(c.engine, c.picture, true);
+        Clock::TimePoint begin;
+        const auto shown = oneProcessor.drag({c.interval}, c.last, begin);
+        const Clock::TimePoint lastEdit = begin + c.interval * (c.last - 2);
+        const Clock::Duration drawing = c.engine + c.picture;
+
+        std::vector<int> values;
+        for (const auto& [time, value] : shown)
+            if (value != 1)
+                values.push_back(value);
+        // The first value is the one whose engine the first motions start.
+        if (values.size() != (c.keepsFirst ? 2U : 1U)) {
+            ADD_FAILURE() << "the values shown: " << testing::PrintToString(values);
+            continue;
+        }
+        EXPECT_EQ(values.back(), c.last);
+        EXPECT_LE(shown.back().time - lastEdit, drawing + frame) << "the last value after the last edit";
+        if (c.keepsFirst) {
+            EXPECT_LT(values.front(), 4);
+            const auto first = std::ranges::find_if(shown, [](const auto& each) { return each.value != 1; });
+            EXPECT_LE(first->time - begin, drawing + frame) << "the first picture after the first motion";
+        }
     }
 }
 
