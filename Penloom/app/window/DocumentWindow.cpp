@@ -123,9 +123,11 @@ void DocumentWindow::showSendSheet() {
 }
 
 void DocumentWindow::updateTitle() {
-    // "[*]" is where the modified mark goes; doubled, it stands for itself.
+    // "[*]" is where the modified mark goes; doubled, it stands for itself. Each edit of a drag changes the session,
+    // and the toolkit tells the window system of a modified mark again even when it stays.
     setWindowTitle(orvane::toQt(session_.displayName()).replace("[*]", "[*][*]") + "[*]");
-    setWindowModified(session_.isModified());
+    if (isWindowModified() != session_.isModified())
+        setWindowModified(session_.isModified());
 }
 
 void DocumentWindow::finishClose(bool isConfirmed) {
