@@ -66,12 +66,17 @@ PenloomCanvas::~PenloomCanvas() {
 
 void PenloomCanvas::setViewport(const Viewport& viewport) {
     animation_.stop();
-    const bool zooms = viewport.zoom != viewport_.zoom;
-    viewport_ = viewport;
-    if (!zooms) {
+    if (viewport.zoom == viewport_.zoom) {
+        zoomFrames_.forgetWaitingZoom();
+        viewport_ = viewport;
         update();
         return;
     }
+    zoomFrames_.askZoom(viewport, pictures_.isDrawingNewScale() || hasUnshownPicture_);
+}
+
+void PenloomCanvas::showZoom(const Viewport& viewport) {
+    viewport_ = viewport;
     // A frame that waits, waits for the picture of the new scale, whose threads the smoothing of a stretched frame
     // would take; so the picture is asked for now.
     zoomFrames_.zoomDidChange(true);
@@ -81,6 +86,7 @@ void PenloomCanvas::setViewport(const Viewport& viewport) {
 void PenloomCanvas::animateViewport(const Viewport& viewport) {
     animationStart_ = pageGeometry().viewport;
     animation_.stop();
+    zoomFrames_.forgetWaitingZoom();
     viewport_ = viewport;
     update();
     animation_.start();
@@ -122,7 +128,7 @@ bool PenloomCanvas::isRendering() const {
 void PenloomCanvas::paintEvent(QPaintEvent* event) {
     if (event->rect().contains(rect())) {
         repaintHold_.stop();
-        zoomFrames_.framePainted();
+        zoomFrames_.framePainted(pictures_.isDrawingNewScale());
         hasUnshownPicture_ = false;
     }
     const QScopedValueRollback painting(isPainting_, true);
@@ -184,6 +190,10 @@ void PenloomCanvas::contentDidChange(bool redraws) {
 // that has arrived is shown at once, though: in a drag the layers work all the time on the next value.
 void PenloomCanvas::noticeContentChange() {
     hasPendingNotice_ = false;
+    // A picture of a new scale given up shows nothing: the zoom that waits for it need not. One that has arrived is
+    // shown first.
+    if (!hasUnshownPicture_ && !pictures_.isDrawingNewScale())
+        zoomFrames_.pictureGivenUp();
     preparePictures();
     if (std::exchange(wantsRepaint_, false)) {
         if (!lift_ && !hasUnshownPicture_ && (scene_.isRenderingAnyLayer() || pictures_.isDrawingNewStrokes())) {

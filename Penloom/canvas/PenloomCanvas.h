@@ -25,9 +25,14 @@ public:
                   QWidget* parent = nullptr);
     ~PenloomCanvas() override;
 
-    /// The zoom and pan; during an animation, those at its end.
-    [[nodiscard]] const Viewport& viewport() const noexcept { return viewport_; }
-    /// Sets the viewport. A new zoom is shown in frames paced as a display shows them (`ZoomFramePacer`).
+    /// The zoom and pan; during an animation, those at its end; while a zoom waits to be shown, that zoom.
+    [[nodiscard]] const Viewport& viewport() const noexcept {
+        return zoomFrames_.waitingZoom() ? *zoomFrames_.waitingZoom() : viewport_;
+    }
+    /// Sets the viewport. A new zoom is shown in frames paced as a display shows them (`ZoomFramePacer`); one that
+    /// comes within a frame of the last, as a turning wheel's do, while the picture of the zoom shown is on its way,
+    /// waits until a frame has shown that picture or the zooms rest, so that each picture that arrives is shown sharp
+    /// rather than stretched further.
     void setViewport(const Viewport& viewport);
     /// Sets the viewport and lets the picture glide there.
     void animateViewport(const Viewport& viewport);
@@ -70,6 +75,8 @@ private:
     /// Asks for the picture of the strokes that the next frame shows, so that it is drawn while that frame waits.
     void preparePictures();
     void drawLiftedLayer(QPainter& painter, const SharedStrokes& strokes, const CanvasGeometry& geometry);
+    /// Shows `viewport`, a new zoom, in the frames to come, and asks for its picture.
+    void showZoom(const Viewport& viewport);
 
     CanvasScene scene_;
     PageBackdrop backdrop_;
@@ -89,7 +96,7 @@ private:
     /// Whether the layers and the pictures share one processor, and so take turns.
     bool hasOneProcessor_ = platform::usableProcessorCount() <= 1;
     QTimer repaintHold_;
-    ZoomFramePacer zoomFrames_{[this] { update(); }};
+    ZoomFramePacer zoomFrames_{[this] { update(); }, [this](const Viewport& viewport) { showZoom(viewport); }};
     std::vector<platform::Connection> connections_;
 };
 

@@ -65,6 +65,10 @@ public:
     [[nodiscard]] bool isDrawingNewStrokes() const noexcept {
         return isWorking() && requested_.view.strokes != latest_.view.strokes;
     }
+    /// Whether the picture on its way is of another scale than `latest`.
+    [[nodiscard]] bool isDrawingNewScale() const noexcept {
+        return isWorking() && requested_.view.scale != latest_.view.scale;
+    }
 
 private:
     /// What a picture is drawn of.

@@ -1,11 +1,27 @@
 #include "Penloom/canvas/model/ZoomFramePacer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace penloom {
 using platform::Clock;
 
-ZoomFramePacer::ZoomFramePacer(std::function<void()> paint) : paint_(std::move(paint)) {}
+ZoomFramePacer::ZoomFramePacer(std::function<void()> paint, std::function<void(const Viewport&)> show)
+    : paint_(std::move(paint)), show_(std::move(show)) {}
+
+void ZoomFramePacer::askZoom(const Viewport& zoom, bool isPictureOnItsWay) {
+    const Clock::TimePoint now = Clock::now();
+    const bool isTurning = lastAsked_ && now < *lastAsked_ + kFrame;
+    lastAsked_ = now;
+    if (isTurning && isPictureOnItsWay) {
+        waitingZoom_ = zoom;
+        waitingTimer_.start(kZoomRest, [this] { showWaitingZoom(); });
+        return;
+    }
+    waitingZoom_.reset();
+    waitingTimer_.stop();
+    show_(zoom);
+}
 
 bool ZoomFramePacer::zoomDidChange(bool waitsForPicture) {
     const Clock::TimePoint now = Clock::now();
@@ -29,11 +45,31 @@ bool ZoomFramePacer::zoomDidChange(bool waitsForPicture) {
     return true;
 }
 
-void ZoomFramePacer::framePainted() {
+void ZoomFramePacer::framePainted(bool isPictureOnItsWay) {
     lastFrame_ = Clock::now();
     unshownSince_.reset();
     due_.reset();
     timer_.stop();
+    // Once this frame is out; showing the zoom asks for a frame of its own.
+    if (waitingZoom_ && !isPictureOnItsWay)
+        waitingTimer_.start(Clock::Duration{}, [this] { showWaitingZoom(); });
+}
+
+void ZoomFramePacer::pictureGivenUp() {
+    if (waitingZoom_)
+        showWaitingZoom();
+}
+
+void ZoomFramePacer::forgetWaitingZoom() {
+    waitingZoom_.reset();
+    waitingTimer_.stop();
+    lastAsked_.reset();
+}
+
+void ZoomFramePacer::showWaitingZoom() {
+    waitingTimer_.stop();
+    if (const std::optional<Viewport> zoom = std::exchange(waitingZoom_, std::nullopt))
+        show_(*zoom);
 }
 
 }  // namespace penloom

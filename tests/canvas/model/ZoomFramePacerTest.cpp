@@ -58,5 +58,79 @@ TEST(ZoomFramePacerTest, ANewZoomShowsAtOnceAfterARestAndThenOnceAFrameAtMost) {
     }
 }
 
+// A wheel notching every `interval` while each zoom's picture takes `picture` from the moment that the zoom is shown,
+// one at a time; a picture that lands asks for a frame, which is painted in the millisecond it is asked for. A frame
+// is sharp when it shows the zoom of the picture that landed last. A zoom waits while a picture is on its way or has
+// landed unshown, as the canvas tells.
+TEST(ZoomFramePacerTest, WhileTheWheelTurnsTheFramesShowEachPictureSharpAndFollowTheWheelAPictureBehind) {
+    struct Case {
+        int interval;
+        int picture;
+        int notches;
+    };
+    const Case cases[] = {{8, 20, 12}, {4, 20, 12}, {8, 40, 12}, {4, 60, 12}, {8, 6, 12}, {30, 20, 4}};
+    const int frame = int(ZoomFramePacer::kFrame / 1ms);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "every " << c.interval << " ms, picture " << c.picture << " ms");
+        bool isAsked = false;
+        int shown = 0;    // The zoom that the frames show, by its notch.
+        int sharpAt = 0;  // The zoom of the last picture that landed.
+        std::optional<int> landing;
+        int drawn = 0;  // The zoom of the picture on its way.
+        std::optional<ZoomFramePacer> pacer;
+        pacer.emplace([&isAsked] { isAsked = true; },
+                      [&](const Viewport& zoom) {
+                          shown = int(std::lround(zoom.zoom)) - 1;
+                          pacer->zoomDidChange(true);
+                          if (!landing) {  // Otherwise its picture follows the one on its way.
+                              drawn = shown;
+                              landing = int((Clock::now() - Clock::TimePoint{}) / 1ms) + c.picture;
+                          }
+                      });
+        pacer->framePainted();
+        test::advanceTime(1s);
+        const int begin = int((Clock::now() - Clock::TimePoint{}) / 1ms);
+        std::vector<int> sharpFrames;  // In milliseconds from the first notch.
+        std::vector<int> shownZooms;
+        for (int ms = 0; ms <= 400; ++ms) {
+            const int now = begin + ms;
+            if (landing && *landing == now) {
+                sharpAt = drawn;
+                landing.reset();
+                isAsked = true;
+                if (shown != sharpAt) {  // The zoom shown waited for the picture on its way: its own comes next.
+                    drawn = shown;
+                    landing = now + c.picture;
+                }
+            }
+            if (ms % c.interval == 0 && ms / c.interval < c.notches)
+                pacer->askZoom(Viewport{.zoom = double(ms / c.interval + 2)}, landing.has_value() || isAsked);
+            if (std::exchange(isAsked, false)) {
+                pacer->framePainted(landing.has_value());
+                if (shown == sharpAt)
+                    sharpFrames.push_back(ms);
+                shownZooms.push_back(shown);
+            }
+            test::advanceTime(1ms);
+        }
+        const int turning = c.interval * (c.notches - 1);
+        EXPECT_TRUE(std::ranges::is_sorted(shownZooms)) << "the frames never go back: "
+                                                        << testing::PrintToString(shownZooms);
+        ASSERT_FALSE(sharpFrames.empty());
+        EXPECT_EQ(shown, c.notches) << "the last zoom";
+        EXPECT_EQ(sharpAt, c.notches) << "the last zoom's picture";
+        int previous = 0;
+        for (const int time : sharpFrames) {
+            if (time > turning)
+                break;
+            EXPECT_LE(time - previous, c.picture + frame) << "the sharp frame at " << time;
+            previous = time;
+        }
+        EXPECT_LE(turning - previous, c.picture + frame) << "the wait for a sharp frame at the last notch";
+        EXPECT_LE(sharpFrames.back() - turning, 2 * c.picture + ZoomFramePacer::kZoomRest / 1ms)
+            << "the last zoom's picture";
+    }
+}
+
 }  // namespace
 }  // namespace penloom
