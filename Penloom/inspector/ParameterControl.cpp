@@ -4,6 +4,7 @@
 #include "OrvaneCore/ui/style/PaletteColors.h"
 #include "OrvaneCore/ui/style/TextStyle.h"
 #include "Penloom/inspector/ContinuousSlider.h"
+#include "Penloom/widgets/AccessibleName.h"
 #include "Penloom/widgets/FieldShortcuts.h"
 
 #include <QBoxLayout>
@@ -71,8 +72,8 @@ ParameterControl::ParameterControl(const QString& label, ParameterControlModel m
 
 void ParameterControl::setLabel(const QString& label) {
     label_->setText(label);
-    field_->setAccessibleName(label);
-    slider_->setAccessibleName(label);
+    setAccessibleNameIfChanged(*field_, label);
+    setAccessibleNameIfChanged(*slider_, label);
 }
 
 void ParameterControl::setHint(const QString& hint) {
@@ -84,6 +85,7 @@ void ParameterControl::setModel(ParameterControlModel model) {
     if (model == model_)
         return;
     model_ = std::move(model);
+    isShownTextCurrent_ = false;
     slider_->setRange(model_.range);
     slider_->setSmallestChange(model_.smallestChange());
     slider_->show(read_());
@@ -93,6 +95,11 @@ void ParameterControl::setModel(ParameterControlModel model) {
 
 void ParameterControl::refresh() {
     const double value = read_();
+    if (value == shownValue_ && !entry_.isEdited() && isShownTextCurrent_ && field_->text() == shownText_) {
+        // The field shows this value's text already; formatting it again would give the same.
+        slider_->show(value);
+        return;
+    }
     if (value != shownValue_ || !entry_.isEdited())
         showValue(value);
 }
@@ -107,6 +114,8 @@ void ParameterControl::showValue(double value) {
     if (field_->text() != text)
         field_->setText(text);
     entry_.textShown(text.toStdString());
+    shownText_ = text;
+    isShownTextCurrent_ = true;
     slider_->show(value);
 }
 

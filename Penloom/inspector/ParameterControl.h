@@ -54,6 +54,8 @@ private:
     std::function<void()> onCommit_;
     FieldEntry entry_;
     double shownValue_ = 0;
+    QString shownText_;               ///< The text that `showValue` gave the field last.
+    bool isShownTextCurrent_ = false;  ///< Whether `shownText_` is the current model's text for `shownValue_`.
     QLabel* label_;
     QLabel* hint_;
     QLineEdit* field_;

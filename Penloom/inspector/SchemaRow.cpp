@@ -8,6 +8,7 @@
 #include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/MinMaxParameterControl.h"
 #include "Penloom/inspector/ParameterControl.h"
+#include "Penloom/widgets/AccessibleName.h"
 #include "Penloom/widgets/SegmentedControl.h"
 #include "platform/base/Conversion.h"
 #include "platform/base/Overloaded.h"
@@ -127,7 +128,7 @@ public:
         SchemaRow::setDescriptor(std::move(descriptor));
         const auto& slider = controlOf<Descriptor::IntSlider>(descriptor_);
         label_->setText(orvane::toQt(slider.label));
-        slider_->setAccessibleName(label_->text());
+        setAccessibleNameIfChanged(*slider_, label_->text());
         slider_->setRange({static_cast<double>(slider.range.lower), static_cast<double>(slider.range.upper)});
         slider_->setSmallestChange(1);
         refresh();
@@ -234,7 +235,7 @@ public:
     void setDescriptor(Descriptor descriptor) override {
         SchemaRow::setDescriptor(std::move(descriptor));
         label_->setText(orvane::toQt(picker().label));
-        menu_->setAccessibleName(label_->text());
+        setAccessibleNameIfChanged(*menu_, label_->text());
         const std::vector<QString> labels = qtTexts(picker().optionLabels);
         bool same = static_cast<int>(labels.size()) == menu_->count();
         for (int i = 0; same && i < menu_->count(); ++i)
