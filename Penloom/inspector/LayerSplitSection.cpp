@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace penloom {
 
 LayerSplitSection::LayerSplitSection(LayerPtr layer, DocumentEditor& editor, QWidget* parent)
@@ -86,8 +88,9 @@ void LayerSplitSection::refreshPicker() {
             picker_->addItem(localizedText(splitStrategyTitleKey(strategy)),
                              QString::fromStdString(std::string(platform::caseName(strategy))));
     }
-    picker_->setCurrentIndex(
-        picker_->findData(QString::fromStdString(std::string(platform::caseName(model_.controls().strategy)))));
+    // The items are the offered strategies in order, so the chosen one's place among them is its item's.
+    const auto chosen = std::ranges::find(offered, model_.controls().strategy);
+    picker_->setCurrentIndex(chosen == offered.end() ? -1 : static_cast<int>(chosen - offered.begin()));
 }
 
 void LayerSplitSection::refreshControl() {
