@@ -57,7 +57,11 @@ ParameterControl::ParameterControl(const QString& label, ParameterControlModel m
     connect(field_, &QLineEdit::returnPressed, this, [this] { commitText(FieldEntry::Trigger::submit); });
     slider_->onMove = [this](double position) {
         write_(model_.sliderValue(position));
-        showValue(read_());
+        // The owner usually refreshes the row as it writes; then the value is on show already.
+        if (const double value = read_(); isShowing(value))
+            slider_->show(value);
+        else
+            showValue(value);
     };
     slider_->onEnd = [this] {
         if (onCommit_)
@@ -95,13 +99,15 @@ void ParameterControl::setModel(ParameterControlModel model) {
 
 void ParameterControl::refresh() {
     const double value = read_();
-    if (value == shownValue_ && !entry_.isEdited() && isShownTextCurrent_ && field_->text() == shownText_) {
-        // The field shows this value's text already; formatting it again would give the same.
+    if (isShowing(value))
         slider_->show(value);
-        return;
-    }
-    if (value != shownValue_ || !entry_.isEdited())
+    else if (value != shownValue_ || !entry_.isEdited())
         showValue(value);
+}
+
+bool ParameterControl::isShowing(double value) const {
+    // Formatting the value again would give the text that the field shows.
+    return value == shownValue_ && !entry_.isEdited() && isShownTextCurrent_ && field_->text() == shownText_;
 }
 
 QString ParameterControl::text() const {

@@ -46,6 +46,8 @@ protected:
 private:
     void commitText(FieldEntry::Trigger trigger);
     void showValue(double value);
+    /// Whether the field shows `value` as `showValue` would, untouched by the user.
+    [[nodiscard]] bool isShowing(double value) const;
     void followFocus();
 
     ParameterControlModel model_;

@@ -122,6 +122,7 @@ public:
         };
         slider_->onEnd = [this] { endEdit(); };
         setDescriptor(descriptor_);
+        refresh();
     }
 
     void setDescriptor(Descriptor descriptor) override {
@@ -131,7 +132,6 @@ public:
         setAccessibleNameIfChanged(*slider_, label_->text());
         slider_->setRange({static_cast<double>(slider.range.lower), static_cast<double>(slider.range.upper)});
         slider_->setSmallestChange(1);
-        refresh();
     }
     void refresh() override {
         const auto& slider = controlOf<Descriptor::IntSlider>(descriptor_);
@@ -160,12 +160,12 @@ public:
             endEdit();
         });
         setDescriptor(descriptor_);
+        refresh();
     }
 
     void setDescriptor(Descriptor descriptor) override {
         SchemaRow::setDescriptor(std::move(descriptor));
         box_->setText(orvane::toQt(controlOf<Descriptor::Toggle>(descriptor_).label));
-        refresh();
     }
     void refresh() override {
         const QSignalBlocker blocker(box_);
@@ -198,20 +198,24 @@ public:
             endEdit();
         };
         setDescriptor(descriptor_);
+        refresh();
     }
 
     void setDescriptor(Descriptor descriptor) override {
         SchemaRow::setDescriptor(std::move(descriptor));
         const auto& picker = controlOf<Descriptor::Picker>(descriptor_);
         label_->setText(orvane::toQt(picker.label));
-        picker_->setLabels(qtTexts(picker.optionLabels));
-        refresh();
+        if (picker.optionLabels != shownOptions_) {
+            picker_->setLabels(qtTexts(picker.optionLabels));
+            shownOptions_ = picker.optionLabels;
+        }
     }
     void refresh() override { picker_->setCurrentIndex(get(controlOf<Descriptor::Picker>(descriptor_).selectedIndex)); }
 
 private:
     QLabel* label_;
     SegmentedControl* picker_;
+    std::vector<std::string> shownOptions_;  ///< The labels that the segments were given last.
 };
 
 class MenuPickerRow final : public SchemaRow {
@@ -230,23 +234,26 @@ public:
             endEdit();
         });
         setDescriptor(descriptor_);
+        refresh();
     }
 
     void setDescriptor(Descriptor descriptor) override {
         SchemaRow::setDescriptor(std::move(descriptor));
         label_->setText(orvane::toQt(picker().label));
         setAccessibleNameIfChanged(*menu_, label_->text());
-        const std::vector<QString> labels = qtTexts(picker().optionLabels);
-        bool same = static_cast<int>(labels.size()) == menu_->count();
-        for (int i = 0; same && i < menu_->count(); ++i)
-            same = menu_->itemText(i) == labels[static_cast<std::size_t>(i)];
-        if (!same) {
-            const QSignalBlocker blocker(menu_);
-            menu_->clear();
-            for (const QString& label : labels)
-                menu_->addItem(label);
+        if (picker().optionLabels != shownOptions_) {
+            const std::vector<QString> labels = qtTexts(picker().optionLabels);
+            bool same = static_cast<int>(labels.size()) == menu_->count();
+            for (int i = 0; same && i < menu_->count(); ++i)
+                same = menu_->itemText(i) == labels[static_cast<std::size_t>(i)];
+            if (!same) {
+                const QSignalBlocker blocker(menu_);
+                menu_->clear();
+                for (const QString& label : labels)
+                    menu_->addItem(label);
+            }
+            shownOptions_ = picker().optionLabels;
         }
-        refresh();
     }
     void refresh() override {
         const QSignalBlocker blocker(menu_);
@@ -267,6 +274,7 @@ private:
 
     QLabel* label_;
     QComboBox* menu_;
+    std::vector<std::string> shownOptions_;  ///< The labels that the menu's items were given last.
 };
 
 /// A pair of whole numbers or of formatted numbers, held apart by `MinMaxParameterControl`.
