@@ -79,14 +79,12 @@ void LayerSplitSection::refresh() {
 void LayerSplitSection::refreshPicker() {
     const std::vector<SplitStrategy> offered = model_.strategies();
     const QSignalBlocker blocker(picker_);
-    bool same = picker_->count() == static_cast<int>(offered.size());
-    for (int i = 0; same && i < picker_->count(); ++i)
-        same = picker_->itemData(i).toString().toStdString() == platform::caseName(offered[std::size_t(i)]);
-    if (!same) {
+    if (offered != shownStrategies_) {
         picker_->clear();
         for (const SplitStrategy strategy : offered)
             picker_->addItem(localizedText(splitStrategyTitleKey(strategy)),
                              QString::fromStdString(std::string(platform::caseName(strategy))));
+        shownStrategies_ = offered;
     }
     // The items are the offered strategies in order, so the chosen one's place among them is its item's.
     const auto chosen = std::ranges::find(offered, model_.controls().strategy);
