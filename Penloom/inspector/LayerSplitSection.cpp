@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace penloom {
 
 LayerSplitSection::LayerSplitSection(LayerPtr layer, DocumentEditor& editor, QWidget* parent)
@@ -77,17 +79,16 @@ void LayerSplitSection::refresh() {
 void LayerSplitSection::refreshPicker() {
     const std::vector<SplitStrategy> offered = model_.strategies();
     const QSignalBlocker blocker(picker_);
-    bool same = picker_->count() == static_cast<int>(offered.size());
-    for (int i = 0; same && i < picker_->count(); ++i)
-        same = picker_->itemData(i).toString().toStdString() == platform::caseName(offered[std::size_t(i)]);
-    if (!same) {
+    if (offered != shownStrategies_) {
         picker_->clear();
         for (const SplitStrategy strategy : offered)
             picker_->addItem(localizedText(splitStrategyTitleKey(strategy)),
                              QString::fromStdString(std::string(platform::caseName(strategy))));
+        shownStrategies_ = offered;
     }
-    picker_->setCurrentIndex(
-        picker_->findData(QString::fromStdString(std::string(platform::caseName(model_.controls().strategy)))));
+    // The items are the offered strategies in order, so the chosen one's place among them is its item's.
+    const auto chosen = std::ranges::find(offered, model_.controls().strategy);
+    picker_->setCurrentIndex(chosen == offered.end() ? -1 : static_cast<int>(chosen - offered.begin()));
 }
 
 void LayerSplitSection::refreshControl() {

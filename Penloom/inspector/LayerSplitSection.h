@@ -45,6 +45,7 @@ private:
     LayerSplitSectionModel model_;
     ResettableSectionHeader* header_;
     QComboBox* picker_;
+    std::vector<SplitStrategy> shownStrategies_;  ///< The picker's items, in order: only `refreshPicker` sets them.
     QVBoxLayout* rows_;
     ParameterControl* control_ = nullptr;
     std::optional<SplitControlRow> shownRow_;

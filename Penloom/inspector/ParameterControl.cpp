@@ -4,6 +4,7 @@
 #include "OrvaneCore/ui/style/PaletteColors.h"
 #include "OrvaneCore/ui/style/TextStyle.h"
 #include "Penloom/inspector/ContinuousSlider.h"
+#include "Penloom/widgets/AccessibleName.h"
 #include "Penloom/widgets/FieldShortcuts.h"
 
 #include <QBoxLayout>
@@ -56,7 +57,11 @@ ParameterControl::ParameterControl(const QString& label, ParameterControlModel m
     connect(field_, &QLineEdit::returnPressed, this, [this] { commitText(FieldEntry::Trigger::submit); });
     slider_->onMove = [this](double position) {
         write_(model_.sliderValue(position));
-        showValue(read_());
+        // The owner usually refreshes the row as it writes; then the value is on show already.
+        if (const double value = read_(); isShowing(value))
+            slider_->show(value);
+        else
+            showValue(value);
     };
     slider_->onEnd = [this] {
         if (onCommit_)
@@ -71,8 +76,8 @@ ParameterControl::ParameterControl(const QString& label, ParameterControlModel m
 
 void ParameterControl::setLabel(const QString& label) {
     label_->setText(label);
-    field_->setAccessibleName(label);
-    slider_->setAccessibleName(label);
+    setAccessibleNameIfChanged(*field_, label);
+    setAccessibleNameIfChanged(*slider_, label);
 }
 
 void ParameterControl::setHint(const QString& hint) {
@@ -84,6 +89,7 @@ void ParameterControl::setModel(ParameterControlModel model) {
     if (model == model_)
         return;
     model_ = std::move(model);
+    isShownTextCurrent_ = false;
     slider_->setRange(model_.range);
     slider_->setSmallestChange(model_.smallestChange());
     slider_->show(read_());
@@ -93,8 +99,15 @@ void ParameterControl::setModel(ParameterControlModel model) {
 
 void ParameterControl::refresh() {
     const double value = read_();
-    if (value != shownValue_ || !entry_.isEdited())
+    if (isShowing(value))
+        slider_->show(value);
+    else if (value != shownValue_ || !entry_.isEdited())
         showValue(value);
+}
+
+bool ParameterControl::isShowing(double value) const {
+    // Formatting the value again would give the text that the field shows.
+    return value == shownValue_ && !entry_.isEdited() && isShownTextCurrent_ && field_->text() == shownText_;
 }
 
 QString ParameterControl::text() const {
@@ -107,6 +120,8 @@ void ParameterControl::showValue(double value) {
     if (field_->text() != text)
         field_->setText(text);
     entry_.textShown(text.toStdString());
+    shownText_ = text;
+    isShownTextCurrent_ = true;
     slider_->show(value);
 }
 

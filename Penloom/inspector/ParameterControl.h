@@ -46,6 +46,8 @@ protected:
 private:
     void commitText(FieldEntry::Trigger trigger);
     void showValue(double value);
+    /// Whether the field shows `value` as `showValue` would, untouched by the user.
+    [[nodiscard]] bool isShowing(double value) const;
     void followFocus();
 
     ParameterControlModel model_;
@@ -54,6 +56,8 @@ private:
     std::function<void()> onCommit_;
     FieldEntry entry_;
     double shownValue_ = 0;
+    QString shownText_;               ///< The text that `showValue` gave the field last.
+    bool isShownTextCurrent_ = false;  ///< Whether `shownText_` is the current model's text for `shownValue_`.
     QLabel* label_;
     QLabel* hint_;
     QLineEdit* field_;

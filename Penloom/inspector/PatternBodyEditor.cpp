@@ -80,8 +80,10 @@ void PatternBodyEditor::openPatternBrowser() {
 
 void PatternBodyEditor::rebuildIfNeeded() {
     const PatternBody* pattern = layer_->body().pattern();
-    kindButton_->setText(pattern ? orvane::toQt(localizedName(pattern->kind)) : QString());
     const std::optional<PatternKind> kind = pattern ? std::optional(pattern->kind) : std::nullopt;
+    // The button is titled whenever the kind is noted below, so only another kind retitles it.
+    if (kind != builtKind_)
+        kindButton_->setText(pattern ? orvane::toQt(localizedName(pattern->kind)) : QString());
     const PatternConfig* config = pattern ? pattern->config.get() : nullptr;
     const std::type_info* type = config ? &typeid(*config) : nullptr;
     if (kind == builtKind_ && type == builtType_ && (kindEditor_ || choice_ == KindEditorTable::Choice::nothing))

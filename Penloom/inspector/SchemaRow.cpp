@@ -8,6 +8,7 @@
 #include "Penloom/inspector/LengthParameterControl.h"
 #include "Penloom/inspector/MinMaxParameterControl.h"
 #include "Penloom/inspector/ParameterControl.h"
+#include "Penloom/widgets/AccessibleName.h"
 #include "Penloom/widgets/SegmentedControl.h"
 #include "platform/base/Conversion.h"
 #include "platform/base/Overloaded.h"
@@ -121,16 +122,16 @@ public:
         };
         slider_->onEnd = [this] { endEdit(); };
         setDescriptor(descriptor_);
+        refresh();
     }
 
     void setDescriptor(Descriptor descriptor) override {
         SchemaRow::setDescriptor(std::move(descriptor));
         const auto& slider = controlOf<Descriptor::IntSlider>(descriptor_);
         label_->setText(orvane::toQt(slider.label));
-        slider_->setAccessibleName(label_->text());
+        setAccessibleNameIfChanged(*slider_, label_->text());
         slider_->setRange({static_cast<double>(slider.range.lower), static_cast<double>(slider.range.upper)});
         slider_->setSmallestChange(1);
-        refresh();
     }
     void refresh() override {
         const auto& slider = controlOf<Descriptor::IntSlider>(descriptor_);
@@ -159,12 +160,12 @@ public:
             endEdit();
         });
         setDescriptor(descriptor_);
+        refresh();
     }
 
     void setDescriptor(Descriptor descriptor) override {
         SchemaRow::setDescriptor(std::move(descriptor));
         box_->setText(orvane::toQt(controlOf<Descriptor::Toggle>(descriptor_).label));
-        refresh();
     }
     void refresh() override {
         const QSignalBlocker blocker(box_);
@@ -197,20 +198,24 @@ public:
             endEdit();
         };
         setDescriptor(descriptor_);
+        refresh();
     }
 
     void setDescriptor(Descriptor descriptor) override {
         SchemaRow::setDescriptor(std::move(descriptor));
         const auto& picker = controlOf<Descriptor::Picker>(descriptor_);
         label_->setText(orvane::toQt(picker.label));
-        picker_->setLabels(qtTexts(picker.optionLabels));
-        refresh();
+        if (picker.optionLabels != shownOptions_) {
+            picker_->setLabels(qtTexts(picker.optionLabels));
+            shownOptions_ = picker.optionLabels;
+        }
     }
     void refresh() override { picker_->setCurrentIndex(get(controlOf<Descriptor::Picker>(descriptor_).selectedIndex)); }
 
 private:
     QLabel* label_;
     SegmentedControl* picker_;
+    std::vector<std::string> shownOptions_;  ///< The labels that the segments were given last.
 };
 
 class MenuPickerRow final : public SchemaRow {
@@ -229,23 +234,26 @@ public:
             endEdit();
         });
         setDescriptor(descriptor_);
+        refresh();
     }
 
     void setDescriptor(Descriptor descriptor) override {
         SchemaRow::setDescriptor(std::move(descriptor));
         label_->setText(orvane::toQt(picker().label));
-        menu_->setAccessibleName(label_->text());
-        const std::vector<QString> labels = qtTexts(picker().optionLabels);
-        bool same = static_cast<int>(labels.size()) == menu_->count();
-        for (int i = 0; same && i < menu_->count(); ++i)
-            same = menu_->itemText(i) == labels[static_cast<std::size_t>(i)];
-        if (!same) {
-            const QSignalBlocker blocker(menu_);
-            menu_->clear();
-            for (const QString& label : labels)
-                menu_->addItem(label);
+        setAccessibleNameIfChanged(*menu_, label_->text());
+        if (picker().optionLabels != shownOptions_) {
+            const std::vector<QString> labels = qtTexts(picker().optionLabels);
+            bool same = static_cast<int>(labels.size()) == menu_->count();
+            for (int i = 0; same && i < menu_->count(); ++i)
+                same = menu_->itemText(i) == labels[static_cast<std::size_t>(i)];
+            if (!same) {
+                const QSignalBlocker blocker(menu_);
+                menu_->clear();
+                for (const QString& label : labels)
+                    menu_->addItem(label);
+            }
+            shownOptions_ = picker().optionLabels;
         }
-        refresh();
     }
     void refresh() override {
         const QSignalBlocker blocker(menu_);
@@ -266,6 +274,7 @@ private:
 
     QLabel* label_;
     QComboBox* menu_;
+    std::vector<std::string> shownOptions_;  ///< The labels that the menu's items were given last.
 };
 
 /// A pair of whole numbers or of formatted numbers, held apart by `MinMaxParameterControl`.

@@ -18,7 +18,7 @@ public:
     [[nodiscard]] static SchemaRow* make(const ParameterDescriptor& descriptor, ConfigBinding binding);
 
     [[nodiscard]] const ParameterDescriptor& descriptor() const noexcept { return descriptor_; }
-    /// Takes a descriptor of the same identity, whose labels and ranges may differ.
+    /// Takes a descriptor of the same identity, whose labels and ranges may differ. The value is shown by `refresh`.
     virtual void setDescriptor(ParameterDescriptor descriptor);
     /// Shows the configuration's value.
     virtual void refresh() = 0;

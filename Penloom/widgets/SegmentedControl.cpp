@@ -1,5 +1,7 @@
 #include "Penloom/widgets/SegmentedControl.h"
 
+#include "Penloom/widgets/AccessibleName.h"
+
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QSignalBlocker>
@@ -63,8 +65,9 @@ void SegmentedControl::setLabels(const std::vector<QString>& labels) {
     if (static_cast<int>(labels.size()) != count())
         return;
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        group_->button(static_cast<int>(i))->setText(labels[i]);
-        group_->button(static_cast<int>(i))->setAccessibleName(labels[i]);
+        QAbstractButton& button = *group_->button(static_cast<int>(i));
+        button.setText(labels[i]);
+        setAccessibleNameIfChanged(button, labels[i]);
     }
 }
 

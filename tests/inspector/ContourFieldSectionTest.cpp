@@ -112,6 +112,30 @@ TEST_F(ContourFieldSectionTest, TheModeSwitchWritesOnlyTheModeAndRetitlesTheQuan
     expectOneStepBackTo(formula);
 }
 
+// The octaves row is retitled with the mode under one identity: assistive tools know its field and slider by the new
+// title, and an edit of another row that keeps every title leaves it as it is.
+TEST_F(ContourFieldSectionTest, AccessibleNamesFollowTheTitlesOfTheirRows) {
+    const struct {
+        ParameterMode mode;
+        const char* octavesKey;
+    } cases[] = {
+        {ParameterMode::formula, "Inspector.Pattern.contourFieldPerlinOctavesLabel"},
+        {ParameterMode::design, "Inspector.Pattern.contourFieldDetailLabel"},
+        {ParameterMode::formula, "Inspector.Pattern.contourFieldPerlinOctavesLabel"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.octavesKey);
+        show(Source::perlin, each.mode);
+        auto config = std::make_shared<ContourFieldConfig>(contour());
+        config->levelCount += 1;
+        DocumentEditor(document, nullptr).setPatternConfig(layer, config);
+        EXPECT_EQ(control<ParameterControl>(kLevels).text().toStdString(), std::to_string(config->levelCount));
+        const auto& octaves = control<ParameterControl>("perlinOctaves");
+        EXPECT_EQ(octaves.field().accessibleName().toStdString(), localizedString(each.octavesKey));
+        EXPECT_EQ(octaves.slider().accessibleName().toStdString(), localizedString(each.octavesKey));
+    }
+}
+
 TEST_F(ContourFieldSectionTest, TypedCountsAreClampedAndEachEntryIsOneStep) {
     const struct {
         std::string_view row;

@@ -10,6 +10,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace penloom {
 namespace {
 
@@ -63,6 +67,36 @@ TEST_F(LayerSplitSectionTest, PreviewsTheChosenStrategyAndSplitsInOneStep) {
     undoManager.undo();
     EXPECT_EQ(document->model().layers.size(), 2u);
     EXPECT_FALSE(undoManager.canUndo());
+}
+
+// The picker offers what the layer allows as it changes: nested outlines to split by while the style draws them, and
+// the chosen strategy stays chosen among the others.
+TEST_F(LayerSplitSectionTest, ThePickerOffersTheStrategiesThatTheLayerAllowsAsItChanges) {
+    LayerSplitSection section(layer, editor);
+    section.show();
+    const auto offered = [&] {
+        std::vector<std::string> names;
+        for (int i = 0; i < section.strategyPicker().count(); ++i)
+            names.push_back(section.strategyPicker().itemData(i).toString().toStdString());
+        return std::ranges::find(names, "byOutline") != names.end();
+    };
+    choose(section, SplitStrategy::byPosition);
+    const struct {
+        const char* name;
+        RenderStyle style;
+        bool offersOutlines;
+    } cases[] = {
+        {"plain", {}, false},
+        {"nested", {.repeats = RepeatStyle::nested({.count = 5})}, true},
+        {"plain again", {}, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        editor.setRenderStyle(layer, each.style);
+        test::settle();
+        EXPECT_EQ(offered(), each.offersOutlines);
+        EXPECT_EQ(section.strategyPicker().currentData().toString(), "byPosition");
+    }
 }
 
 TEST_F(LayerSplitSectionTest, LeavingTheScreenClearsThePreview) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QLineEdit>
 #include <QTest>
 
@@ -159,6 +161,57 @@ TEST_F(ParameterControlTest, AValueChangedElsewhereIsShownButTypingSurvivesOther
     row.refresh();
     EXPECT_EQ(row.text(), "12.3 mm");
     EXPECT_TRUE(writes.empty());
+}
+
+// A refresh of an unchanged value leaves the field alone only while it shows that value's text in the current format.
+TEST_F(ParameterControlTest, ARefreshShowsTheValueAgainWhereTheFieldNoLongerShowsItsText) {
+    const struct {
+        const char* name;
+        std::function<void(ParameterControl&)> change;
+        const char* shown;
+    } cases[] = {
+        {"value changed elsewhere", [this](ParameterControl&) { value = 7; }, "7.0 mm"},
+        {"text replaced by code", [](ParameterControl& row) { row.field().setText("junk"); }, "5.0 mm"},
+        {"format changed", [](ParameterControl& row) { row.setModel({.range = {0, 10}, .format = {2, " mm"}}); },
+         "5.00 mm"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        value = 5;
+        ParameterControl& row = makeControl({.range = {0, 10}, .format = {1, " mm"}});
+        row.refresh();
+        each.change(row);
+        row.refresh();
+        EXPECT_EQ(row.text().toStdString(), each.shown);
+    }
+    EXPECT_TRUE(writes.empty());
+}
+
+// A new format that comes while the user types waits for the typing; once that is undone, a refresh shows it.
+TEST_F(ParameterControlTest, ANewFormatThatCameWhileTypingIsShownOnceTheTypingIsUndone) {
+    ParameterControl& row = makeControl({.range = {0, 10}, .format = {1}});
+    test::WindowWithUndoKeys window(control.release());
+    ASSERT_TRUE(window.isActive());
+    row.field().setFocus();
+    QTest::keyClick(&row.field(), Qt::Key_End);
+    QTest::keyClick(&row.field(), Qt::Key_7);
+    row.setModel({.range = {0, 10}, .format = {2}});
+    EXPECT_EQ(row.text(), "5.07");
+    QTest::keyClick(&row.field(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(row.text(), "5.0");
+    row.refresh();
+    EXPECT_EQ(row.text(), "5.00");
+    EXPECT_TRUE(writes.empty());
+}
+
+// The field and the slider are named after the row's label for assistive tools, and renamed with it.
+TEST_F(ParameterControlTest, TheFieldAndTheSliderAreNamedAfterTheLabel) {
+    ParameterControl& row = makeControl({.range = {0, 10}, .format = {1}});
+    for (const QString& label : {QString("Width"), QString("Width"), QString("Height")}) {
+        row.setLabel(label);
+        EXPECT_EQ(row.field().accessibleName(), label);
+        EXPECT_EQ(row.slider().accessibleName(), label);
+    }
 }
 
 TEST_F(ParameterControlTest, EscapeGivesUpTheTypedText) {

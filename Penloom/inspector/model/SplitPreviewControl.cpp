@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 namespace penloom {
 namespace {
@@ -124,6 +125,7 @@ void SplitPreviewControl::showLayer(LayerPtr layer) {
     if (layer_)
         editor_.setPreviewSplit(layer_, std::nullopt);
     layer_ = std::move(layer);
+    isBodyMeasurePending_ = false;
     controls_ = SplitControls{.randomSeed = seeds_()};
     shownKind_ = kind();
     startRankThresholds();
@@ -180,7 +182,8 @@ void SplitPreviewControl::layerChanged(LayerChange change) {
         break;
     case LayerChange::isWorking:
         if (!layer_->isWorking()) {
-            if (const std::int64_t n = measuredSubpaths(); n != controls_.cachedSubpathCount) {
+            const std::int64_t n = measuredSubpaths();
+            if (std::exchange(isBodyMeasurePending_, false) || n != controls_.cachedSubpathCount) {
                 controls_.cachedSubpathCount = n;
                 measureLSystemDepths();
                 clampParameters(n);
@@ -194,7 +197,15 @@ void SplitPreviewControl::layerChanged(LayerChange change) {
             controls_.strategy = none;
             editor_.setPreviewSplit(layer_, std::nullopt);
         }
-        const std::int64_t n = measuredSubpaths();
+        // Asking for the path starts the new body's. While that computes, the path at hand is the one that it
+        // replaces: the counts, the clamp and the fill wait for the delivery, which ends the work.
+        const std::optional<SharedPath> path = layer_->deliveredEnginePath(drawableRect());
+        if (layer_->isWorking()) {
+            isBodyMeasurePending_ = true;
+            break;
+        }
+        isBodyMeasurePending_ = false;
+        const auto n = static_cast<std::int64_t>(path ? (*path)->subpathCount() : 0);
         controls_.cachedSubpathCount = n;
         measureLSystemDepths();
         clampParameters(n);
@@ -447,7 +458,11 @@ void SplitPreviewControl::reset() {
 std::int64_t SplitPreviewControl::measuredSubpaths() const {
     if (!layer_)
         return 0;
-    return static_cast<std::int64_t>(layer_->subpathCount(editor_.document()->model().page.drawableRect()));
+    return static_cast<std::int64_t>(layer_->subpathCount(drawableRect()));
+}
+
+platform::Rect SplitPreviewControl::drawableRect() const {
+    return editor_.document()->model().page.drawableRect();
 }
 
 std::optional<PatternKind> SplitPreviewControl::kind() const {

@@ -144,6 +144,7 @@ private:
     void fillInkArrived();
     [[nodiscard]] std::optional<FillInkKey> fillInkKey() const;
     [[nodiscard]] std::int64_t measuredSubpaths() const;
+    [[nodiscard]] platform::Rect drawableRect() const;
     [[nodiscard]] std::optional<PatternKind> kind() const;
 
     DocumentEditor& editor_;
@@ -152,6 +153,8 @@ private:
     SplitControls controls_;
     std::optional<PatternKind> shownKind_;
     bool isShown_ = true;
+    /// A body changed while the layer was computing: the layer's next delivery is measured whatever its count.
+    bool isBodyMeasurePending_ = false;
     AsyncMemo<FillInkKey, bool> fillInk_;
     platform::Connection fillInkConnection_;
 };

@@ -1,5 +1,6 @@
 #include "Penloom/inspector/model/SplitPreviewControl.h"
 
+#include "Penloom/patterns/curves/SpiralConfig.h"
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "tests/support/document/SplitDocument.h"
 
@@ -141,6 +142,34 @@ TEST(SplitPreviewControlTest, ClampsEveryParameterToWhatTheLayerAllows) {
     control.setStrategy(byLevel);
     control.setParameter(SplitParameter::levelSplitThreshold, 0);
     EXPECT_EQ(split.source->previewSplit(), LayerSplitPreview(split::ByContourLevel{1}));
+}
+
+// A body edited while the layer computes is measured once the layer delivers its new path: here one stroke as before,
+// whose fewer turns leave fewer sections to split at.
+TEST(SplitPreviewControlTest, ABodyEditedWhileTheLayerComputesIsClampedWhenItsPathArrives) {
+    const auto spiral = [](double turns) {
+        auto config = std::make_shared<SpiralConfig>();
+        config->turns = turns;
+        return config;
+    };
+    test::SplitDocument split({.body = LayerBody(PatternKind::spiral, spiral(8))});
+    SplitPreviewControl control(*split.editor, split.source, countingSeeds);
+    const platform::Connection forward =
+        split.source->changed.connect([&](LayerChange change) { control.layerChanged(change); });
+    control.appeared();
+    test::settle();
+    ASSERT_EQ(control.controls().cachedSubpathCount, 1);
+    control.setStrategy(bySection);
+    control.setParameter(SplitParameter::sectionSplitIndex, 7);
+    ASSERT_EQ(control.controls().sectionSplitIndex, 7);
+
+    split.editor->setPatternConfig(split.source, spiral(3));
+    test::settle();
+    const std::vector<double> sections = split.source->sectionBoundaryFractions();
+    ASSERT_EQ(sections.size(), 2U);
+    EXPECT_EQ(control.controls().cachedSubpathCount, 1);
+    EXPECT_EQ(control.controls().sectionSplitIndex, 2);
+    EXPECT_EQ(split.source->previewSplit(), LayerSplitPreview(split::ByPosition{sections[1]}));
 }
 
 // The section shows one layer at a time: moving to another layer must neither leave the first one's preview on the

@@ -1,0 +1,12 @@
+#include "Penloom/widgets/AccessibleName.h"
+
+#include <QWidget>
+
+namespace penloom {
+
+void setAccessibleNameIfChanged(QWidget& widget, const QString& name) {
+    if (widget.accessibleName() != name)
+        widget.setAccessibleName(name);
+}
+
+}  // namespace penloom
