@@ -20,7 +20,8 @@ void ZoomFramePacer::askZoom(const Viewport& zoom, bool isPictureOnItsWay) {
     }
     waitingZoom_.reset();
     waitingTimer_.stop();
-    show_(zoom);
+    if (show_)
+        show_(zoom);
 }
 
 bool ZoomFramePacer::zoomDidChange(bool waitsForPicture) {
@@ -68,7 +69,7 @@ void ZoomFramePacer::forgetWaitingZoom() {
 
 void ZoomFramePacer::showWaitingZoom() {
     waitingTimer_.stop();
-    if (const std::optional<Viewport> zoom = std::exchange(waitingZoom_, std::nullopt))
+    if (const std::optional<Viewport> zoom = std::exchange(waitingZoom_, std::nullopt); zoom && show_)
         show_(*zoom);
 }
 
