@@ -27,10 +27,20 @@ protected:
         return *control;
     }
 
+    /// A control of one decimal, showing 5.0, in an active window that takes the undo keys, its field focused.
+    ParameterControl& makeFocusedControlInAWindow() {
+        ParameterControl& row = makeControl({.range = {0, 10}, .format = {1}});
+        window = std::make_unique<test::WindowWithUndoKeys>(control.release());
+        EXPECT_TRUE(window->isActive());
+        row.field().setFocus();
+        return row;
+    }
+
     double value = 5;
     std::vector<double> writes;
     int commits = 0;
     std::unique_ptr<ParameterControl> control;
+    std::unique_ptr<test::WindowWithUndoKeys> window;
 };
 
 TEST_F(ParameterControlTest, ReturnCommitsOnceEvenWhenTheFieldIsLeftAfterwards) {
@@ -47,46 +57,40 @@ TEST_F(ParameterControlTest, ReturnCommitsOnceEvenWhenTheFieldIsLeftAfterwards) 
 // Once a value has been entered, Ctrl+Z and Ctrl+Shift+Z reach the window's Undo and Redo; while text is being typed,
 // the field undoes the typing first.
 TEST_F(ParameterControlTest, UndoKeysGoToTheWindowUnlessTextIsBeingTyped) {
-    ParameterControl& row = makeControl({.range = {0, 10}, .format = {1}});
-    test::WindowWithUndoKeys window(control.release());
-    ASSERT_TRUE(window.isActive());
-    row.field().setFocus();
+    ParameterControl& row = makeFocusedControlInAWindow();
 
     test::typeInto(row.field(), "7");
     QTest::keyClick(&row.field(), Qt::Key_Return);
     ASSERT_TRUE(row.field().hasFocus());
     QTest::keyClick(&row.field(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window.undos, 1);
+    EXPECT_EQ(window->undos, 1);
     QTest::keyClick(&row.field(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(window.redos, 1);
+    EXPECT_EQ(window->redos, 1);
 
     QTest::keyClick(&row.field(), Qt::Key_9);
     ASSERT_NE(row.text(), "7.0");
     QTest::keyClick(&row.field(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window.undos, 1);
+    EXPECT_EQ(window->undos, 1);
     EXPECT_EQ(row.text(), "7.0");
 }
 
 // Typing undone in the field leaves it as it was: the next Ctrl+Z and Ctrl+Shift+Z are the window's, and leaving the
 // field commits nothing.
 TEST_F(ParameterControlTest, OnceTheTypingIsUndoneTheUndoKeysGoToTheWindow) {
-    ParameterControl& row = makeControl({.range = {0, 10}, .format = {1}});
-    test::WindowWithUndoKeys window(control.release());
-    ASSERT_TRUE(window.isActive());
-    row.field().setFocus();
+    ParameterControl& row = makeFocusedControlInAWindow();
 
     QTest::keyClick(&row.field(), Qt::Key_End);
     QTest::keyClick(&row.field(), Qt::Key_7);
     ASSERT_EQ(row.text(), "5.07");
     QTest::keyClick(&row.field(), Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(row.text(), "5.0");
-    EXPECT_EQ(window.undos, 0);
+    EXPECT_EQ(window->undos, 0);
     QTest::keyClick(&row.field(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window.undos, 1);
+    EXPECT_EQ(window->undos, 1);
     QTest::keyClick(&row.field(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(window.redos, 1);
+    EXPECT_EQ(window->redos, 1);
     EXPECT_EQ(row.text(), "5.0");
-    window.other->setFocus();
+    window->other->setFocus();
     EXPECT_TRUE(writes.empty());
     EXPECT_EQ(commits, 0);
 }
@@ -189,10 +193,7 @@ TEST_F(ParameterControlTest, ARefreshShowsTheValueAgainWhereTheFieldNoLongerShow
 
 // A new format that comes while the user types waits for the typing; once that is undone, a refresh shows it.
 TEST_F(ParameterControlTest, ANewFormatThatCameWhileTypingIsShownOnceTheTypingIsUndone) {
-    ParameterControl& row = makeControl({.range = {0, 10}, .format = {1}});
-    test::WindowWithUndoKeys window(control.release());
-    ASSERT_TRUE(window.isActive());
-    row.field().setFocus();
+    ParameterControl& row = makeFocusedControlInAWindow();
     QTest::keyClick(&row.field(), Qt::Key_End);
     QTest::keyClick(&row.field(), Qt::Key_7);
     row.setModel({.range = {0, 10}, .format = {2}});
