@@ -205,10 +205,51 @@ SegmentGrid::CellBoxes SegmentGrid::cellBoxes(Point a, Point b) const noexcept {
     return {box(grid_, xa, xb, ya, yb), box(search_, 2 * xa, 2 * xb, 2 * ya, 2 * yb)};
 }
 
-void SegmentGrid::Cell::addBlock() {
-    if (lanes.empty())
-        lanes.reserve(kFirstCellCapacity / kLanes * kBlock);
-    lanes.resize(lanes.size() + kBlock, std::numeric_limits<double>::quiet_NaN());
+double* SegmentGrid::LaneStore::take(unsigned order) {
+    if (std::vector<double*>& unused = unused_[order]; !unused.empty()) {
+        double* const run = unused.back();
+        unused.pop_back();
+        return run;
+    }
+    const std::size_t count = (std::size_t{1} << order) * kBlock;
+    if (count > left_) {
+        if (count > kSlabLanes / 4) {
+            // A run too large to leave a slab much use: one of its own.
+            slabs_.push_back(std::make_unique_for_overwrite<double[]>(count));
+            return slabs_.back().get();
+        }
+        slabs_.push_back(std::make_unique_for_overwrite<double[]>(kSlabLanes));
+        next_ = slabs_.back().get();
+        left_ = kSlabLanes;
+    }
+    double* const run = next_;
+    next_ += count;
+    left_ -= count;
+    return run;
+}
+
+void SegmentGrid::append(Cell& cell, Point start, Point span) {
+    const std::size_t lane = cell.count % kLanes;
+    if (lane == 0) {
+        if (cell.lanes == nullptr) {
+            cell.order = kFirstCellOrder;
+            cell.lanes = lanes_.take(cell.order);
+        } else if (cell.blocks == std::uint32_t{1} << cell.order) {
+            double* const lanes = lanes_.take(cell.order + 1);
+            std::copy(static_cast<const double*>(cell.lanes), cell.end(), lanes);
+            lanes_.giveBack(cell.lanes, cell.order);
+            cell.lanes = lanes;
+            ++cell.order;
+        }
+        std::fill_n(cell.lanes + std::size_t(cell.blocks) * kBlock, kBlock, std::numeric_limits<double>::quiet_NaN());
+        ++cell.blocks;
+    }
+    double* const block = cell.lanes + std::size_t(cell.blocks - 1) * kBlock;
+    block[lane] = start.x;
+    block[kLanes + lane] = start.y;
+    block[2 * kLanes + lane] = span.x;
+    block[3 * kLanes + lane] = span.y;
+    ++cell.count;
 }
 
 void SegmentGrid::insert(Point a, Point b) {
@@ -221,7 +262,7 @@ void SegmentGrid::insert(Point a, Point b) {
     const CellBox& searched = boxes.searched;
     for (std::int64_t j = searched.j0; j <= searched.j1; ++j)
         for (std::int64_t i = searched.i0; i <= searched.i1; ++i)
-            cells_[std::size_t(j * search_.columns + i)].append(a, b - a);
+            append(cells_[std::size_t(j * search_.columns + i)], a, b - a);
 }
 
 double SegmentGrid::firstCrossing(const CellBox& box, Point a, Point d) const noexcept {
@@ -230,7 +271,7 @@ double SegmentGrid::firstCrossing(const CellBox& box, Point a, Point d) const no
         for (std::int64_t i = box.i0; i <= box.i1; ++i) {
             const Cell& cell = cells_[std::size_t(j * search_.columns + i)];
             for (std::size_t k = 0; k < cell.count; ++k) {
-                const double* const block = cell.lanes.data() + k / kLanes * kBlock;
+                const double* const block = cell.lanes + k / kLanes * kBlock;
                 const std::size_t lane = k % kLanes;
                 testEntry({block[lane], block[kLanes + lane]}, {block[2 * kLanes + lane], block[3 * kLanes + lane]}, a,
                           d, bestT);
@@ -250,9 +291,9 @@ double SegmentGrid::firstCrossing(const CellBox& box, Point a, Point d) const no
     __m256d bestT = _mm256_set1_pd(kNoCrossing);
     for (std::int64_t j = box.j0; j <= box.j1; ++j)
         for (std::int64_t i = box.i0; i <= box.i1; ++i) {
-            const std::vector<double>& lanes = cells_[std::size_t(j * search_.columns + i)].lanes;
-            const double* const end = lanes.data() + lanes.size();
-            for (const double* block = lanes.data(); block < end; block += kBlock)
+            const Cell& cell = cells_[std::size_t(j * search_.columns + i)];
+            const double* const end = cell.end();
+            for (const double* block = cell.lanes; block < end; block += kBlock)
                 if (const FourCrossings four = fourCrossings(block, ax, ay, dx, dy); mayCross(four))
                     bestT = _mm256_min_pd(bestT, crossingTs(four));
         }

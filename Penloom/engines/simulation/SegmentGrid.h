@@ -2,7 +2,9 @@
 
 #include "Penloom/engines/simulation/BucketGrid.h"
 
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -67,29 +69,39 @@ private:
     };
     /// The segments of a cell of the search layout in blocks of four: the starts' x, the starts' y, and the x and y of
     /// the ends less the starts, four lanes each, so that a cell is read straight through four at a time; lanes after
-    /// the last segment hold NaN, which crosses nothing.
+    /// the last segment hold NaN, which crosses nothing. The blocks lie in the grid's `LaneStore`.
     struct Cell {
-        std::vector<double> lanes;
+        double* lanes = nullptr;
+        std::uint32_t blocks = 0;  ///< Begun, the last one maybe in part.
+        std::uint32_t order = 0;   ///< Room for 2^order blocks, once `lanes` is taken.
         std::size_t count = 0;
 
-        void append(platform::Point start, platform::Point span) {
-            const std::size_t lane = count % kLanes;
-            if (lane == 0)
-                addBlock();
-            double* const block = lanes.data() + lanes.size() - kBlock;
-            block[lane] = start.x;
-            block[kLanes + lane] = start.y;
-            block[2 * kLanes + lane] = span.x;
-            block[3 * kLanes + lane] = span.y;
-            ++count;
-        }
-        /// Room for four more, in a block of NaN.
-        void addBlock();
+        [[nodiscard]] const double* end() const noexcept { return lanes + std::size_t(blocks) * kBlock; }
     };
+    /// Room for the cells' blocks, handed out in runs of a power of two of blocks from large slabs that are all freed
+    /// with the grid: a cell that outgrows its run moves to one twice as large and gives the old one back for the next
+    /// cell that grows to its size, so the runs in use stay few and warm, and the grid is freed in a few calls.
+    class LaneStore {
+    public:
+        /// Room for 2^`order` blocks, unwritten.
+        [[nodiscard]] double* take(unsigned order);
+        /// A run that `take(order)` gave, for it to give again.
+        void giveBack(double* run, unsigned order) { unused_[order].push_back(run); }
+
+    private:
+        static constexpr std::size_t kSlabLanes = std::size_t{1} << 16;
+        static constexpr unsigned kOrders = 32;
+        std::vector<std::unique_ptr<double[]>> slabs_;
+        std::vector<double*> unused_[kOrders];
+        double* next_ = nullptr;
+        std::size_t left_ = 0;
+    };
+    /// `start` and `span` filed in `cell`, in a new block of NaN where the last one is full.
+    void append(Cell& cell, platform::Point start, platform::Point span);
     static constexpr std::size_t kLanes = 4;
     static constexpr std::size_t kBlock = 4 * kLanes;
-    /// Room made in a cell for its first segments, so that it seldom grows.
-    static constexpr std::size_t kFirstCellCapacity = 8;
+    /// Room made in a cell for its first segments, 2^order blocks, so that it seldom grows.
+    static constexpr unsigned kFirstCellOrder = 1;
     /// Search cells along a side of a counting cell, where they are finer.
     static constexpr double kSearchCellsPerSide = 2;
 
@@ -114,6 +126,7 @@ private:
     bool testsFourLanes_ = false;     ///< The processor has the instructions that test four segments at once.
     std::vector<Tally> tallies_;
     std::vector<Cell> cells_;
+    LaneStore lanes_;
     /// The cells of the last query, which a step then drawn as asked inserts into; ends that equal none before the
     /// first.
     struct LastQuery {
