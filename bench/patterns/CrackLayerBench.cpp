@@ -15,11 +15,12 @@
 //   taskset -c 0-3 penloom-bench --benchmark_filter='crackLayer/'
 // The growth is one sequence: each step draws its heading from the one random stream, and its crossing test decides
 // whether the tip goes on, and so where the next tip's numbers start; the grid it tests against holds every segment
-// drawn before. Counted on one core, a step of the many branches takes some 1,600 instructions: two fifths in the
+// drawn before. Counted under cachegrind, a step of the many branches takes some 1,400 instructions: a third in the
 // four-lane crossing test, a quarter in finding the step's cells, filing its segment there and the query around the
-// test, a twelfth in the sine and cosine of its heading, a ninth in the loop (random numbers, the queue of tips, the
-// points). The crossing test's time is more than its instructions: a query reads some 70 segments, 2.3 kB, and about
-// two of its cache lines come from beyond the core's second-level cache. In the sparser Randomise draw the test is a
+// test, a fourteenth in the sine and cosine of its heading, an eighth in the loop (random numbers, the queue of tips,
+// the points). The crossing test's time is more than its instructions: a query reads some 70 segments, 2.3 kB, and
+// six of a step's eleven first-level cache misses are there. A float copy of the segments for a first look at eight
+// at a time ran more instructions than it saved, with as many misses. In the sparser Randomise draw the test is a
 // fifth and the steps' bookkeeping around it nearly half. The drawing's bounds grow with its points; centring moves
 // them in runs on the task pool, and fitting and placing the layer are a few percent. A pass on the task pool waits
 // for its last run: on a busy machine one whose work is as light as a bounding box's costs more than it saves.
