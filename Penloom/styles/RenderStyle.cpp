@@ -98,15 +98,18 @@ std::optional<Path> drawnOnce(const Path& path) {
 }  // namespace
 
 Path RenderStyle::apply(Path path, bool decorationOnly, bool wholePath, const platform::CancellationToken& cancellation,
-                        OutlineSegments outline, std::size_t* fillStart, const StrokeSink* fillSink) const {
+                        OutlineSegments outline, std::size_t* fillStart, const StrokeSink* fillSink,
+                        double fillToPaper) const {
     if (nestedWithRange(repeats) && !path.isEmpty()) {
         const HeldSubpaths all = everySubpath(path);
-        return applyToShare(path, all, decorationOnly, wholePath, cancellation, outline, fillStart, fillSink);
+        return applyToShare(path, all, decorationOnly, wholePath, cancellation, outline, fillStart, fillSink,
+                            fillToPaper);
     }
     if (fillStart)
         *fillStart = 0;
     Path repeated = repeats.apply(std::move(path), cancellation);
-    Path fillStrokes = fill.fillPath(repeated, wholePath, cancellation, decorationOnly ? fillSink : nullptr);
+    Path fillStrokes =
+        fill.fillPath(repeated, wholePath, cancellation, decorationOnly ? fillSink : nullptr, fillToPaper);
     if (decorationOnly)
         return fillStrokes;
     if (outline == OutlineSegments::once)
@@ -121,7 +124,7 @@ Path RenderStyle::apply(Path path, bool decorationOnly, bool wholePath, const pl
 
 Path RenderStyle::applyToShare(const Path& figure, const HeldSubpaths& kept, bool decorationOnly, bool wholePath,
                                const platform::CancellationToken& cancellation, OutlineSegments outline,
-                               std::size_t* fillStart, const StrokeSink* fillSink) const {
+                               std::size_t* fillStart, const StrokeSink* fillSink, double fillToPaper) const {
     if (fillStart)
         *fillStart = 0;
     const auto [repeated, keptCopies] = repeatedShare(repeats, figure, kept, cancellation);
@@ -136,13 +139,13 @@ Path RenderStyle::applyToShare(const Path& figure, const HeldSubpaths& kept, boo
             });
         };
         if (fill.kind() != FillKind::none)
-            (void)fill.fillPath(repeated, wholePath, cancellation, &ownParts);
+            (void)fill.fillPath(repeated, wholePath, cancellation, &ownParts, fillToPaper);
         return {};
     }
     Path fillStrokes;
     if (fill.kind() != FillKind::none)
-        fillStrokes =
-            strokesOfKeptOutlines(fill.fillPath(repeated, wholePath, cancellation), repeated, keptCopies, cancellation);
+        fillStrokes = strokesOfKeptOutlines(fill.fillPath(repeated, wholePath, cancellation, nullptr, fillToPaper),
+                                            repeated, keptCopies, cancellation);
     if (decorationOnly)
         return fillStrokes;
     const std::optional<Path> once = outline == OutlineSegments::once ? drawnOnce(repeated) : std::nullopt;
