@@ -68,7 +68,7 @@ bool drawsInk(const platform::Path& path, const platform::AffineTransform& place
     return draws;
 }
 
-platform::Path withoutDots(const platform::Path& strokes, double toPaper) {
+platform::Path withoutDots(platform::Path strokes, double toPaper) {
     std::vector<bool> kept;
     measureSubpaths(
         strokes, [](Point p) { return p; }, [](double) { return false; },

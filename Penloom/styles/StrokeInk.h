@@ -17,6 +17,6 @@ inline constexpr double kScaleKeepingEveryStroke = std::numeric_limits<double>::
 
 /// The subpaths of `strokes` that put a stroke on paper where `toPaper` scales them, measured as `drawsInk` measures
 /// them; those shorter than `kMinStrokeLength` there, which would leave only the pen's dot, are left out.
-[[nodiscard]] platform::Path withoutDots(const platform::Path& strokes, double toPaper);
+[[nodiscard]] platform::Path withoutDots(platform::Path strokes, double toPaper);
 
 }  // namespace penloom

@@ -58,6 +58,8 @@ constexpr double kPenDotMM = 0.1;
 /// How far from the dot a length counts as on it, for the rounding of lengths measured along different paths.
 constexpr double kOnTheDot = 1e-9;
 constexpr double kSweptScales[] = {0.05, 1, 20};
+/// Shorter is no length but for rounding.
+constexpr double kNoLengthMM = 1e-9;
 
 const FillStyle kSweptFills[] = {FillStyle::concentric(),  FillStyle::spiral(),     FillStyle::parallelLines(),
                                  FillStyle::wobbleLines(), FillStyle::crosshatch(), FillStyle::stipple()};
@@ -417,7 +419,7 @@ void runOutlines(const std::vector<PatternKind>& kinds) {
         std::size_t dot = 0;
         double shortest = std::numeric_limits<double>::infinity();
         for (const double length : strokeLengths(drawn(jobs[i].layer))) {
-            zero += length == 0;
+            zero += length < kNoLengthMM;
             dot += length < kPenDotMM;
             shortest = std::min(shortest, length);
         }
@@ -430,8 +432,8 @@ void runOutlines(const std::vector<PatternKind>& kinds) {
         std::printf("%s: %zu outline strokes shorter than %g mm, %zu of no length, the shortest %g mm\n",
                     jobs[i].name.c_str(), dot, kPenDotMM, zero, shortest);
     });
-    std::printf("cases %zu, with outline strokes shorter than %g mm %zu (%zu strokes, %zu of no length)\n", jobs.size(),
-                kPenDotMM, faulty, dots, zeros);
+    std::printf("cases %zu, with outline strokes shorter than %g mm %zu (%zu strokes, %zu of no length: under %g mm)\n",
+                jobs.size(), kPenDotMM, faulty, dots, zeros, kNoLengthMM);
 }
 
 void runSplits(const std::vector<PatternKind>& kinds, bool withFills) {

@@ -75,13 +75,9 @@ StyledParts partsOf(const Path& drawing, std::size_t fillStart) {
     return parts;
 }
 
-/// `drawing` without the strokes of its fill, from `fillStart` on, that `toPaper` leaves shorter than the pen's dot.
-Path withFillOnPaper(const Path& drawing, std::size_t fillStart, double toPaper) {
-    StyledParts parts = partsOf(drawing, fillStart);
-    const Path fill = withoutDots(parts.fill, toPaper);
-    if (fill.elementCount() == parts.fill.elementCount())
-        return drawing;
-    parts.outline.addPath(fill);
+/// The outline and the fill joined, without the strokes of the fill that `toPaper` leaves shorter than the pen's dot.
+Path withFillOnPaper(StyledParts parts, double toPaper) {
+    parts.outline.addPath(withoutDots(std::move(parts.fill), toPaper));
     return std::move(parts.outline);
 }
 
@@ -297,14 +293,19 @@ Path styledWithin(Path part, const Path* figure, const LayerBody& body, const pl
         bounds = full.apply(*figure, body, cancellation).boundingBox();
     else if (place && drawsPart)
         bounds = full.apply(part, body, cancellation).boundingBox();
-    // The fill is measured on paper: with the scale of the fit where the bounds are known before it is drawn, and
-    // once the drawing gives them otherwise, which leaves the fill the whole drawing's strokes alone to measure.
+    // What lands on paper is measured at the scale of the fit: known before the drawing where the bounds are, and
+    // given by the drawing otherwise, drawn first keeping every stroke.
     const bool fitsOwnDrawing = place && !figure && !drawsPart;
     const double bakedToPaper = std::abs(shape.scale) * styling.paperScale;
     unbaked.paperScale = place && !fitsOwnDrawing ? fitScale(bounds, rect) * bakedToPaper : kScaleKeepingEveryStroke;
     std::size_t ownFillStart = 0;
     if (fitsOwnDrawing && !fillStart)
         fillStart = &ownFillStart;
+    // An outline that draws each segment once judges the pieces that it cuts as they land: where it draws strokes as
+    // short as the pen's dot, it is drawn again at the scale that its first drawing gives.
+    std::optional<Path> drawnAgain;
+    if (fitsOwnDrawing && outlineSegments(body, styling.renderStyle) == OutlineSegments::once)
+        drawnAgain = part;
     std::optional<Path> share;
     if (figure)
         share = styledAsShare(part, *figure, body, unbaked, cancellation, fillStart, fillSink);
@@ -312,9 +313,17 @@ Path styledWithin(Path part, const Path* figure, const LayerBody& body, const pl
         share ? std::move(*share) : applyStyling(unbaked, std::move(part), body, cancellation, fillStart, fillSink);
     if (!place)
         return drawing;
-    if (fitsOwnDrawing) {
+    if (fitsOwnDrawing)
         bounds = drawing.boundingBox();
-        drawing = withFillOnPaper(drawing, *fillStart, fitScale(bounds, rect) * bakedToPaper);
+    if (fitsOwnDrawing && (drawnAgain || styling.renderStyle.fill.drawsLines())) {
+        const double toPaper = fitScale(bounds, rect) * bakedToPaper;
+        StyledParts parts = partsOf(drawing, *fillStart);
+        if (drawnAgain && withoutDots(parts.outline, toPaper).elementCount() != parts.outline.elementCount()) {
+            unbaked.paperScale = toPaper;
+            drawing = applyStyling(unbaked, std::move(*drawnAgain), body, cancellation, fillStart, fillSink);
+        } else {
+            drawing = withFillOnPaper(std::move(parts), toPaper);
+        }
     }
     Path fitted = fitPath(std::move(drawing), bounds, rect);
     if (shape.isIdentity() || bounds.isEmpty())
