@@ -88,7 +88,9 @@ std::optional<Path> styledAsShare(const Path& part, const Path& figure, const La
                                   std::size_t* fillStart, const StrokeSink* fillSink) {
     if (!stylesByFrame(styling))
         return std::nullopt;
-    std::optional<HeldSubpaths> kept = subpathsOfPart(part, figure);
+    std::optional<HeldSubpaths> kept = heldOfFigure(body, figure);
+    if (!kept)
+        kept = subpathsOfPart(part, figure);
     if (!kept)
         kept = segmentsOfPart(part, figure);
     if (!kept)

@@ -1,5 +1,8 @@
 #include "Penloom/document/split/SplitSelection.h"
 
+#include "Penloom/engines/generative/LSystemEngine.h"
+#include "Penloom/engines/generative/TurtleInterpreter.h"
+
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/grids/CellularFieldConfig.h"
@@ -8,6 +11,8 @@
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "Penloom/patterns/tilings/JigsawConfig.h"
 #include "Penloom/patterns/tilings/TruchetConfig.h"
+
+#include <algorithm>
 
 namespace penloom {
 namespace {
@@ -76,6 +81,40 @@ std::optional<LayerBody> withoutSplitSelection(const LayerBody& body) {
     if (PatternConfigPtr whole = wholeFigure(*pattern->config))
         return LayerBody(pattern->kind, std::move(whole));
     return std::nullopt;
+}
+
+std::optional<HeldSubpaths> heldOfFigure(const LayerBody& body, const platform::Path& figure) {
+    const PatternBody* pattern = body.pattern();
+    const auto* lSystem = pattern ? dynamic_cast<const LSystemConfig*>(pattern->config.get()) : nullptr;
+    if (!lSystem || !lSystem->bracketDepthRange)
+        return std::nullopt;
+    const std::optional<std::string> commands = lSystem->engine().expandedCommands();
+    if (!commands)
+        return std::nullopt;
+    // The figure draws each step as one line, a subpath running on until the turtle lifts its pen; where a step
+    // repeats another's strokes, only its place in that order tells which of them the share draws.
+    const std::vector<std::int64_t> depths = TurtleInterpreter::stepDepths(*commands);
+    const platform::ClosedRange<std::int64_t> range = *lSystem->bracketDepthRange;
+    HeldSubpaths held;
+    std::size_t step = 0;
+    for (const platform::PathElement element : figure) {
+        if (element.verb == platform::PathVerb::move) {
+            held.held.push_back(false);
+            held.pieces.emplace_back();
+            continue;
+        }
+        if (element.verb != platform::PathVerb::line || held.held.empty() || step >= depths.size())
+            return std::nullopt;
+        const bool keeps = range.contains(depths[step++]);
+        held.pieces.back().push_back(keeps);
+        held.held.back() = held.held.back() || keeps;
+    }
+    if (step != depths.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < held.held.size(); ++i)
+        if (!held.held[i] || std::ranges::all_of(held.pieces[i], std::identity{}))
+            held.pieces[i].clear();
+    return held;
 }
 
 }  // namespace penloom

@@ -127,6 +127,30 @@ std::int64_t TurtleInterpreter::maxBracketDepth(const std::string& commands) {
     return deepest;
 }
 
+std::vector<std::int64_t> TurtleInterpreter::stepDepths(const std::string& commands) {
+    std::vector<std::int64_t> depths;
+    std::int64_t depth = 0;
+    for (const char symbol : commands) {
+        switch (symbol) {
+        case 'F':
+        case 'G':
+        case 'A':
+        case 'B':
+            depths.push_back(depth);
+            break;
+        case '[':
+            ++depth;
+            break;
+        case ']':
+            depth -= depth > 0 ? 1 : 0;
+            break;
+        default:
+            break;
+        }
+    }
+    return depths;
+}
+
 std::vector<std::int64_t> TurtleInterpreter::drawingDepths(const std::string& commands) {
     std::vector<bool> draws;
     std::size_t depth = 0;

@@ -57,6 +57,8 @@ public:
     [[nodiscard]] static std::int64_t maxBracketDepth(const std::string& commands);
     /// The nestings of "[" at which `commands` draws a step, ascending, each once; counted as `maxBracketDepth` does.
     [[nodiscard]] static std::vector<std::int64_t> drawingDepths(const std::string& commands);
+    /// The nesting of "[" of each step that `drawPath` draws without a depth range, in the order it draws them.
+    [[nodiscard]] static std::vector<std::int64_t> stepDepths(const std::string& commands);
 
     /// The turtle drawing of `commands`, fitted into `rect` about its centre; empty once cancelled.
     [[nodiscard]] static platform::Path drawPath(

@@ -79,6 +79,12 @@ std::vector<StrategyCase> strategyCases() {
     tree->type = LSystemType::tree;
     tree->iterations = 3;
     const std::int64_t depth = TurtleInterpreter::maxBracketDepth(*tree->engine().expandedCommands());
+    // A tree that draws some of its branches twice over, at other generations: their strokes alone cannot tell
+    // which of the two a layer draws.
+    const LayerBody retracing = LayerBody::preset(PatternKind::lSystem, 9);
+    const auto* retracingConfig = dynamic_cast<const LSystemConfig*>(retracing.pattern()->config.get());
+    const std::int64_t retracingDepth =
+        TurtleInterpreter::maxBracketDepth(*retracingConfig->engine().expandedCommands());
     const auto ringCount = split_availability::ringCount(Layer({.body = sparkle})).value_or(0);
     return {
         {"position", spiral, [](auto& s, const auto& l) { return s.splitByPosition(l, 0.4); }, Sharing::alongThePath},
@@ -123,6 +129,8 @@ std::vector<StrategyCase> strategyCases() {
          [](auto& s, const auto& l) { return s.splitByPackingSize(l, 0.5); }},
         {"generation", LayerBody(PatternKind::lSystem, tree),
          [depth](auto& s, const auto& l) { return s.splitByGeneration(l, 1, depth); }},
+        {"generation of branches drawn twice", retracing,
+         [retracingDepth](auto& s, const auto& l) { return s.splitByGeneration(l, 2, retracingDepth); }},
         {"cityscape element",
          preset<CityscapeConfig>(PatternKind::cityscape,
                                  [](auto& c) {
@@ -397,7 +405,8 @@ std::vector<StrategyCase> moveFillCases() {
         {"cells random", cells, classes(3, 7)},
     };
     // Truchet arcs, branches and a cityscape's strokes close no shape for a fill to fill.
-    const std::set<std::string_view> unfilled{"fill", "tile orientation", "generation", "cityscape element"};
+    const std::set<std::string_view> unfilled{"fill", "tile orientation", "generation", "generation of branches drawn twice",
+                                              "cityscape element"};
     for (StrategyCase& each : strategyCases())
         if (!unfilled.contains(each.name))
             cases.push_back(std::move(each));
