@@ -144,8 +144,8 @@ bool hasGenerationsToSplit(const Layer& layer, std::int64_t maxDepth) {
     return std::clamp<std::int64_t>(held.upper, 0, maxDepth) - std::clamp<std::int64_t>(held.lower, 0, maxDepth) >= 1;
 }
 
-std::optional<std::int64_t> generationCut(const Layer& layer, std::int64_t maxDepth,
-                                          std::span<const std::int64_t> drawingDepths, double preferred) {
+std::optional<platform::ClosedRange<std::int64_t>>
+generationCuts(const Layer& layer, std::int64_t maxDepth, std::span<const std::int64_t> drawingDepths) {
     if (!hasGenerationsToSplit(layer, maxDepth))
         return std::nullopt;
     const auto* lSystem = patternConfig<LSystemConfig>(layer);
@@ -163,8 +163,16 @@ std::optional<std::int64_t> generationCut(const Layer& layer, std::int64_t maxDe
                                                       std::min(drawn.back(), hi)};
     if (cutting.lower > cutting.upper)
         return std::nullopt;
+    return cutting;
+}
+
+std::optional<std::int64_t> generationCut(const Layer& layer, std::int64_t maxDepth,
+                                          std::span<const std::int64_t> drawingDepths, double preferred) {
+    const auto cutting = generationCuts(layer, maxDepth, drawingDepths);
+    if (!cutting)
+        return std::nullopt;
     const double wanted = std::isfinite(preferred) ? std::round(preferred) : 0;
-    return std::clamp(static_cast<std::int64_t>(std::clamp(wanted, -1e15, 1e15)), cutting.lower, cutting.upper);
+    return std::clamp(static_cast<std::int64_t>(std::clamp(wanted, -1e15, 1e15)), cutting->lower, cutting->upper);
 }
 
 bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath, const platform::Rect& drawableRect,

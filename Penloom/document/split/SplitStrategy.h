@@ -69,6 +69,11 @@ struct HeldClass {
 /// Whether a generation split of an L-system of deepest nesting `maxDepth` can cut what the layer draws: two depths
 /// at least of those it selects.
 [[nodiscard]] bool hasGenerationsToSplit(const Layer& layer, std::int64_t maxDepth);
+/// The thresholds at which a generation split of an L-system of deepest nesting `maxDepth`, which draws steps at
+/// `drawingDepths` (ascending), leaves each of its two layers a step to draw, lowest to highest; none when no threshold
+/// does. The thresholds are those that `LayerSplitter::splitByGeneration` takes.
+[[nodiscard]] std::optional<platform::ClosedRange<std::int64_t>>
+generationCuts(const Layer& layer, std::int64_t maxDepth, std::span<const std::int64_t> drawingDepths);
 /// The threshold nearest `preferred` at which a generation split of an L-system of deepest nesting `maxDepth`, which
 /// draws steps at `drawingDepths` (ascending), leaves each of its two layers a step to draw; none when no threshold
 /// does. The thresholds are those that `LayerSplitter::splitByGeneration` takes.

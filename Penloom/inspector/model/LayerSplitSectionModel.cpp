@@ -91,9 +91,12 @@ std::optional<SplitControlRow> LayerSplitSectionModel::controlRow() const {
         return row(SplitParameter::packingSizeThreshold, "Inspector.Pattern.splitPackingSizeThresholdLabel", 0.05, 0.95,
                    kSplitFraction);
     case byGeneration:
-        if (const std::int64_t depth = controls().cachedLSystemMaxDepth; depth > 2)
-            return row(SplitParameter::generationThreshold, "Inspector.Pattern.splitGenerationThresholdLabel", 1,
-                       double(depth - 1), kSplitWhole);
+        // The thresholds at which both layers draw a step.
+        if (const auto cuts = split_availability::generationCuts(*layer, controls().cachedLSystemMaxDepth,
+                                                                 controls().cachedLSystemDrawingDepths);
+            cuts && cuts->lower < cuts->upper)
+            return row(SplitParameter::generationThreshold, "Inspector.Pattern.splitGenerationThresholdLabel",
+                       double(cuts->lower), double(cuts->upper), kSplitWhole);
         break;
     default:
         break;

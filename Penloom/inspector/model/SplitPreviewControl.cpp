@@ -142,6 +142,9 @@ void SplitPreviewControl::setStrategy(SplitStrategy strategy) {
 }
 
 void SplitPreviewControl::setParameter(SplitParameter parameter, double value) {
+    // Only a threshold that leaves both layers a step to draw is held.
+    if (parameter == SplitParameter::generationThreshold)
+        value = cuttingGeneration(value);
     double& held = controls_.value(parameter);
     if (held == value)
         return;

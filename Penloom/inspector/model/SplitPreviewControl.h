@@ -79,7 +79,8 @@ public:
     /// layer keeps them.
     void showLayer(LayerPtr layer);
 
-    /// @name What the user sets. Each previews the chosen strategy; switching to `random` draws a new seed.
+    /// @name What the user sets. Each previews the chosen strategy; switching to `random` draws a new seed. A
+    /// generation threshold is held to those at which both layers draw a step (`split_availability::generationCuts`).
     /// @{
     void setStrategy(SplitStrategy strategy);
     void setParameter(SplitParameter parameter, double value);

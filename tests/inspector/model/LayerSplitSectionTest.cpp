@@ -1,11 +1,13 @@
 #include "Penloom/inspector/model/LayerSplitSectionModel.h"
 
+#include "Penloom/document/package/DocumentPackageReader.h"
 #include "Penloom/engines/generative/LSystemEngine.h"
 #include "Penloom/engines/generative/TurtleInterpreter.h"
 #include "Penloom/geometry/Polyline.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/points/SparkleConfig.h"
 #include "Penloom/styles/Marks.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/document/SplitDocument.h"
 
 #include <functional>
@@ -180,6 +182,84 @@ TEST(LayerSplitSectionTest, EveryOfferedStrategySplitsAtTheValuesItStartsWith) {
             for (const LayerPtr& layer : split.splitLayers())
                 EXPECT_TRUE(putsInk(test::settledPath(*layer, split.document->model().page.drawableRect())))
                     << layer->name() << " draws nothing";
+        }
+    }
+}
+
+/// The first layer of a case document among the fixtures, and its page.
+struct SplitCase {
+    LayerAttributes layer;
+    DocumentProperties page;
+};
+
+SplitCase splitCase(const std::string& name) {
+    const std::string text =
+        DocumentPackageReader(test::fixturePath("documents/" + name + ".penloom")).documentJSON();
+    const platform::JsonValue root = platform::JsonValue::parse(text);
+    const PenloomDocumentModel model = PenloomDocumentModel::fromJson(platform::JsonReader(root));
+    return {model.layers.front()->attributes(), model.page};
+}
+
+/// What `layer` draws on `page` once its geometry has settled.
+platform::Path drawnOnPage(const Layer& layer, const DocumentProperties& page) {
+    for (;; test::settle())
+        if (const SharedPath path = layer.visiblePath(page.drawableRect(), page.pageRect().center());
+            !layer.isWorking())
+            return *path;
+}
+
+/// A split section over the layer of `split`, its counts measured as the section measures them on screen.
+std::unique_ptr<LayerSplitSectionModel> sectionOver(test::SplitDocument& split) {
+    const DocumentProperties& page = split.document->model().page;
+    (void)drawnOnPage(*split.source, page);
+    auto section = std::make_unique<LayerSplitSectionModel>(*split.editor, split.source, fixedSeed);
+    section->preview().appeared();
+    test::settle();
+    return section;
+}
+
+std::int64_t deepestNesting(const LayerAttributes& layer) {
+    const auto* lSystem = dynamic_cast<const LSystemConfig*>(layer.body.pattern()->config.get());
+    return lSystem ? TurtleInterpreter::maxBracketDepth(*lSystem->engine().expandedCommands()) : 0;
+}
+
+// The Generation slider runs over exactly the thresholds at which both layers draw, as splitting at each threshold
+// that the splitter takes shows, within what the page's margins leave of the drawing, and each value it can be set to, a step beyond either end too, splits so: also where
+// the trunk draws nothing (the Penrose tiling's steps all lie within brackets).
+TEST(LayerSplitSectionTest, TheGenerationSliderRunsOverTheThresholdsAtWhichBothLayersDraw) {
+    for (const char* name : {"split-empty-layer/l-system-8", "split-at-every-value/l-system-10-wobble-line"}) {
+        SCOPED_TRACE(name);
+        const SplitCase each = splitCase(name);
+        const std::int64_t depth = deepestNesting(each.layer);
+        ASSERT_GE(depth, 3);
+        std::vector<std::int64_t> bothDraw;
+        // Without a held selection the splitter cuts at 1 to depth - 1: the deepest nesting stays with the new layer.
+        for (std::int64_t k = 1; k < depth; ++k) {
+            test::SplitDocument split(each.layer, each.page);
+            ASSERT_TRUE(split.splitter->splitByGeneration(split.source, double(k), depth));
+            const std::vector<LayerPtr> layers = split.splitLayers();
+            if (std::ranges::all_of(layers, [&](const LayerPtr& l) { return putsInk(drawnOnPage(*l, each.page)); }))
+                bothDraw.push_back(k);
+        }
+        ASSERT_GE(bothDraw.size(), 2u);
+
+        test::SplitDocument shown(each.layer, each.page);
+        const auto section = sectionOver(shown);
+        section->preview().setStrategy(byGeneration);
+        const std::optional<SplitControlRow> row = section->controlRow();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->model.range,
+                  (platform::ClosedRange<double>{double(bothDraw.front()), double(bothDraw.back())}));
+        for (double value = row->model.range.lower - 1; value <= row->model.range.upper + 1; ++value) {
+            SCOPED_TRACE(value);
+            test::SplitDocument split(each.layer, each.page);
+            const auto moved = sectionOver(split);
+            moved->preview().setStrategy(byGeneration);
+            moved->preview().setParameter(SplitParameter::generationThreshold, value);
+            ASSERT_FALSE(moved->buttons().empty());
+            ASSERT_TRUE(moved->perform(moved->buttons().front().action));
+            for (const LayerPtr& layer : split.splitLayers())
+                EXPECT_TRUE(putsInk(drawnOnPage(*layer, each.page))) << layer->name() << " draws nothing";
         }
     }
 }

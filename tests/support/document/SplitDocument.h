@@ -11,12 +11,14 @@
 
 namespace test {
 
-/// A document of "Before", the layer to split and "After", with an undo manager and a splitter over its editor.
+/// A document of "Before", the layer to split and "After", on `page`, with an undo manager and a splitter over its
+/// editor.
 class SplitDocument {
 public:
-    explicit SplitDocument(penloom::LayerAttributes attributes) {
+    explicit SplitDocument(penloom::LayerAttributes attributes, const penloom::DocumentProperties& page = {}) {
         settle();
         penloom::PenloomDocumentModel model;
+        model.page = page;
         model.layers = {std::make_shared<penloom::Layer>(
                             penloom::LayerAttributes{.name = "Before", .body = penloom::LayerBody::calibration()}),
                         std::make_shared<penloom::Layer>(std::move(attributes)),
