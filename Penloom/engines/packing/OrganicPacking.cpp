@@ -13,6 +13,9 @@ using platform::Point;
 
 constexpr int kTriesPerChild = 8;
 constexpr int kOrganicRotations = 6;
+/// The children tried in passes that grow none before the growth ends: the seed alone tries in several passes, as
+/// many as a pass of several parents does at once.
+constexpr int kStalledChildren = 8;
 
 }  // namespace
 
@@ -36,11 +39,14 @@ std::vector<PlacedShape> GeometricPackingEngine::placeOrganicShapes(
     std::vector<int> depths{maxDepth};
     grid.insert(center, 0);
 
-    // Shapes born in a pass wait for the next one, so growth spreads ring by ring.
+    // Shapes born in a pass wait for the next one, so growth spreads ring by ring. It ends once passes that grow
+    // nothing have tried `kStalledChildren` children: a seed whose first tries all miss grows on.
+    int stalled = 0;
     for (int budget = maxAttempts; std::cmp_less(placed.size(), targetCount) && budget >= 1;) {
         if (cancellation.isCancelled())
             return {};
         bool progress = false;
+        int tried = 0;
         const std::size_t parents = placed.size();
         for (std::size_t i = 0; i < parents && budget >= 1; ++i) {
             if (!std::cmp_less(placed.size(), targetCount))
@@ -54,8 +60,10 @@ std::vector<PlacedShape> GeometricPackingEngine::placeOrganicShapes(
                 progress = true;
             }
             --budget;
+            ++tried;
         }
-        if (!progress)
+        stalled = progress ? 0 : stalled + tried;
+        if (!progress && (tried == 0 || stalled >= kStalledChildren))
             break;
     }
     return placed;

@@ -1,5 +1,7 @@
 #include "Penloom/engines/packing/GeometricPackingEngine.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/packing/GeometricPackingConfig.h"
+#include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
 #include "tests/support/PatternHelpers.h"
 #include "tests/support/ScriptedRandomSource.h"
 
@@ -33,6 +35,43 @@ TEST(GeometricPackingTest, DesignKnobsResolveAgainstTheReferenceFrameWithCaps) {
     const auto resolved = designAtDensity5().resolvedFormulaValues(GeometricPackingConfig::kReferenceFrame);
     EXPECT_EQ(resolved.targetCount, 775);
     EXPECT_EQ(resolved.maxAttempts, 1750);
+}
+
+// An organic packing grows from its seed shape on any page: on an A4 page with margins of 0 to 20 mm, either way up,
+// it places as many shapes for its area as on the page without margins, give or take half; also where the seed's
+// first few children all miss the container (preset 5 at 10 mm margins), and for any seed there.
+TEST(GeometricPackingTest, AnOrganicPackingFillsItsContainerOnAPageWithMargins) {
+    const auto& presets = PatternConfigCodingRegistry::presets(PatternKind::geometricPacking);
+    ASSERT_GE(presets.size(), 5u);
+    const auto& preset = dynamic_cast<const GeometricPackingConfig&>(*presets[4]);
+    ASSERT_TRUE(preset.isOrganic());
+    const auto drawable = [](bool portrait, double marginMM) {
+        const double width = pointsFromMillimeters(portrait ? 210 : 297) - 2 * pointsFromMillimeters(marginMM);
+        const double height = pointsFromMillimeters(portrait ? 297 : 210) - 2 * pointsFromMillimeters(marginMM);
+        return platform::Rect{0, 0, width, height};
+    };
+    const auto placed = [](const GeometricPackingConfig& config, const platform::Rect& rect) {
+        return test::engineOf<GeometricPackingEngine>(config)
+            .placeOrganicShapes(rect, platform::CancellationToken::never())
+            .size();
+    };
+    for (const bool portrait : {true, false}) {
+        const platform::Rect bare = drawable(portrait, 0);
+        const auto bareCount = static_cast<double>(placed(preset, bare));
+        ASSERT_GT(bareCount, 20);
+        for (const double margin : {5.0, 10.0, 20.0}) {
+            SCOPED_TRACE(testing::Message() << (portrait ? "portrait " : "landscape ") << margin << " mm");
+            const platform::Rect rect = drawable(portrait, margin);
+            const double share = rect.width * rect.height / (bare.width * bare.height);
+            EXPECT_GT(static_cast<double>(placed(preset, rect)), 0.5 * share * bareCount);
+        }
+    }
+    for (std::int64_t seed = 0; seed < 20; ++seed) {
+        SCOPED_TRACE(seed);
+        GeometricPackingConfig config = preset;
+        config.seed = seed;
+        EXPECT_GT(placed(config, drawable(true, 10)), 10u);
+    }
 }
 
 TEST(GeometricPackingTest, SyncingThereAndBackGivesTheKnobsAgain) {
