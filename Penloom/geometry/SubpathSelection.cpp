@@ -474,6 +474,13 @@ std::optional<HeldSubpaths> firstDrawings(const Path& path) {
     return held;
 }
 
+std::int64_t dealtClass(std::uint64_t index, std::int64_t classCount, std::optional<std::uint64_t> seed) {
+    if (classCount < 2)
+        return 0;
+    const std::uint64_t ticket = seed ? splitMix64(*seed, index) : index;
+    return static_cast<std::int64_t>(ticket % static_cast<std::uint64_t>(classCount));
+}
+
 Path selectingSubpaths(const Path& path, std::int64_t part, std::int64_t classCount,
                        std::optional<std::uint64_t> seed) {
     if (classCount < 2)
@@ -483,11 +490,8 @@ Path selectingSubpaths(const Path& path, std::int64_t part, std::int64_t classCo
     std::uint64_t index = 0;
     bool isKept = false;
     for (const platform::PathElement element : path) {
-        if (element.verb == PathVerb::move) {
-            const std::uint64_t ticket = seed ? splitMix64(*seed, index) : index;
-            isKept = ticket % static_cast<std::uint64_t>(classCount) == static_cast<std::uint64_t>(part);
-            ++index;
-        }
+        if (element.verb == PathVerb::move)
+            isKept = dealtClass(index++, classCount, seed) == part;
         if (isKept)
             append(selection, element);
     }

@@ -13,6 +13,9 @@ namespace penloom {
 [[nodiscard]] platform::Path selectingSubpaths(const platform::Path& path, std::int64_t part, std::int64_t classCount,
                                                std::optional<std::uint64_t> seed = std::nullopt);
 
+/// The class that `selectingSubpaths` deals subpath `index` into.
+[[nodiscard]] std::int64_t dealtClass(std::uint64_t index, std::int64_t classCount, std::optional<std::uint64_t> seed);
+
 /// What a part of a path holds of each of its subpaths: all of it, none, or some of its segments (the steps after its
 /// move, in order).
 struct HeldSubpaths {

@@ -225,10 +225,16 @@ bool LayerSplitter::moveFill(const LayerPtr& source, bool fillDrawsInk) {
 }
 
 bool LayerSplitter::splitIntoClasses(const LayerPtr& source, std::int64_t count,
-                                     std::optional<std::uint64_t> randomSeed) {
+                                     std::optional<std::uint64_t> randomSeed, std::span<const std::int64_t> kept) {
     if (count < 2)
         return false;
-    const auto newLayers = static_cast<std::size_t>(count - 1);
+    std::vector<std::int64_t> classes;
+    for (std::int64_t c = 0; c < count; ++c)
+        if (kept.empty() || std::ranges::binary_search(kept, c))
+            classes.push_back(c);
+    if (classes.size() < 2)
+        return false;
+    const std::size_t newLayers = classes.size() - 1;
     const auto* doodles = isPatternOf(*source, PatternKind::doodles) ? patternConfig<DoodlesConfig>(*source) : nullptr;
     const TextConfig* text = doodles ? nullptr : source->body().text();
     const auto* jigsaw =
@@ -241,13 +247,13 @@ bool LayerSplitter::splitIntoClasses(const LayerPtr& source, std::int64_t count,
         return perform(
             source, newLayers,
             [&] {
-                auto kept = config;
-                recordClass(kept, *deal, 0);
-                storeSource(std::move(kept));
+                auto own = config;
+                recordClass(own, *deal, classes[0]);
+                storeSource(std::move(own));
             },
             [&](LayerAttributes& layer, std::size_t j) {
                 auto dealt = config;
-                recordClass(dealt, *deal, static_cast<std::int64_t>(j) + 1);
+                recordClass(dealt, *deal, classes[j + 1]);
                 layer.body = makeBody(std::move(dealt));
             });
     };
@@ -277,10 +283,8 @@ bool LayerSplitter::splitIntoClasses(const LayerPtr& source, std::int64_t count,
             .cycleLength = deal->cycle, .residue = deal->residue(c), .randomSeed = deal->seed};
     };
     return perform(
-        source, newLayers, [&] { editor_.setInterleaveSelection(source, selection(0)); },
-        [&](LayerAttributes& layer, std::size_t j) {
-            layer.interleaveSelection = selection(static_cast<std::int64_t>(j) + 1);
-        });
+        source, newLayers, [&] { editor_.setInterleaveSelection(source, selection(classes[0])); },
+        [&](LayerAttributes& layer, std::size_t j) { layer.interleaveSelection = selection(classes[j + 1]); });
 }
 
 bool LayerSplitter::splitConfig(const LayerPtr& source, PatternConfigPtr sourceConfig, PatternConfigPtr newConfig) {
@@ -369,10 +373,18 @@ bool LayerSplitter::splitByGeneration(const LayerPtr& source, double threshold, 
 }
 
 bool LayerSplitter::splitByCityscapeElement(const LayerPtr& source) {
+    const DocumentProperties& page = editor_.document()->model().page;
+    return splitByCityscapeElement(source, split_availability::drawnCityscapeElements(
+                                               source->attributes(), page.drawableRect(), page.pageRect().center()));
+}
+
+bool LayerSplitter::splitByCityscapeElement(const LayerPtr& source, const std::vector<CityscapeElement>& drawnGroups) {
     const auto* city = isPatternOf(*source, PatternKind::cityscape) ? patternConfig<CityscapeConfig>(*source) : nullptr;
     if (!city)
         return false;
-    const std::vector<CityscapeElement> groups = CityscapeEngine::elementGroups(*city);
+    std::vector<CityscapeElement> groups = CityscapeEngine::elementGroups(*city);
+    std::erase_if(groups,
+                  [&](CityscapeElement group) { return std::ranges::find(drawnGroups, group) == drawnGroups.end(); });
     const std::vector<LayerPtr>& layers = editor_.document()->model().layers;
     const auto found =
         std::ranges::find_if(layers, [&source](const LayerPtr& each) { return each->id() == source->id(); });

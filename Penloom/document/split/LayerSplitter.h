@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Penloom/document/edit/DocumentEditor.h"
+#include "Penloom/engines/shapes/CityscapeParameters.h"
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace penloom {
@@ -48,8 +50,10 @@ public:
     /// @{
     /// Deals the elements into `count` classes (at least 2), in turn or by a seeded draw; the source keeps class 0
     /// and new layer c draws class c. The classes are dealt among the elements that a class the source already holds
-    /// keeps; a seeded split of such a layer, which no one class could describe, is refused.
-    bool splitIntoClasses(const LayerPtr& source, std::int64_t count, std::optional<std::uint64_t> randomSeed);
+    /// keeps; a seeded split of such a layer, which no one class could describe, is refused. Where `kept` names
+    /// classes (ascending), only those get a layer, the source the first: a seeded deal may give a class nothing.
+    bool splitIntoClasses(const LayerPtr& source, std::int64_t count, std::optional<std::uint64_t> randomSeed,
+                          std::span<const std::int64_t> kept = {});
     /// @}
 
     /// @name By a class that the pattern's engine selects on. The cut lies inside any selection the source holds.
@@ -63,8 +67,12 @@ public:
     /// @}
 
     /// One layer per element group of a cityscape that draws them all, walls staying with the source. Every layer
-    /// keeps what it draws with and is named after its group ("City walls"); a single group is not split.
+    /// keeps what it draws with and is named after its group ("City walls"); a single group is not split. A group
+    /// whose strokes on the page are not worth a pen (`split_availability::drawnCityscapeElements`) gets no layer.
     bool splitByCityscapeElement(const LayerPtr& source);
+    /// The same with the groups that `split_availability::drawnCityscapeElements` gives for the source, measured
+    /// already.
+    bool splitByCityscapeElement(const LayerPtr& source, const std::vector<CityscapeElement>& drawnGroups);
 
 private:
     /// Changes a new layer's values; gets the index of the new layer, counted from 0.

@@ -3,6 +3,8 @@
 #include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/document/pipeline/StyleStage.h"
 #include "Penloom/engines/shapes/CityscapeEngine.h"
+#include "Penloom/geometry/SubpathSelection.h"
+#include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/grids/CellularFieldConfig.h"
@@ -81,6 +83,80 @@ std::vector<CityscapeElement> cityscapeElements(const Layer& layer) {
     return city ? CityscapeEngine::elementGroups(*city) : std::vector<CityscapeElement>{};
 }
 
+double leastInkWorthAPen(double penWidthMM) {
+    constexpr double kPenWidthsOfInk = 2;
+    return pointsFromMillimeters(kPenWidthsOfInk * (std::isfinite(penWidthMM) ? std::max(penWidthMM, 0.0) : 0.0));
+}
+
+double drawnLength(const platform::Path& path) {
+    double length = 0;
+    platform::Point start;
+    platform::Point current;
+    for (const platform::PathElement element : path) {
+        const platform::Point end = element.verb == platform::PathVerb::close ? start : element.end();
+        if (element.verb == platform::PathVerb::move)
+            start = end;
+        else
+            length += distance(current, end);  // Curves by their chords, which are no longer.
+        current = end;
+    }
+    return length;
+}
+
+bool drawsInkWorthAPen(const platform::Path& drawn, double penWidthMM) {
+    return drawsInk(drawn) && drawnLength(drawn) >= leastInkWorthAPen(penWidthMM);
+}
+
+std::vector<std::int64_t> dealtClasses(std::int64_t elements, std::int64_t classes, std::uint64_t seed) {
+    if (classes < 1)
+        return {};
+    std::vector<bool> dealt(static_cast<std::size_t>(classes), false);
+    std::int64_t left = classes;
+    for (std::int64_t i = 0; i < elements && left > 0; ++i)
+        if (const auto c = static_cast<std::size_t>(dealtClass(static_cast<std::uint64_t>(i), classes, seed));
+            !dealt[c]) {
+            dealt[c] = true;
+            --left;
+        }
+    std::vector<std::int64_t> result;
+    for (std::int64_t c = 0; c < classes; ++c)
+        if (dealt[static_cast<std::size_t>(c)])
+            result.push_back(c);
+    return result;
+}
+
+std::optional<platform::ClosedRange<double>> positionCuts(double drawnLengthPt, double penWidthMM) {
+    constexpr double kPositionSteps = 1e4;  // As the document keeps a split position.
+    if (!(drawnLengthPt > 0) || !std::isfinite(drawnLengthPt))
+        return std::nullopt;
+    const double least =
+        std::max(std::ceil(leastInkWorthAPen(penWidthMM) / drawnLengthPt * kPositionSteps) / kPositionSteps, 0.0001);
+    if (!(least <= 1 - least))
+        return std::nullopt;
+    return platform::ClosedRange<double>{least, 1 - least};
+}
+
+std::vector<CityscapeElement> drawnCityscapeElements(const LayerAttributes& layer, const platform::Rect& drawableRect,
+                                                     platform::Point pageCenter) {
+    const PatternBody* pattern = layer.body.pattern();
+    const auto* city = pattern && pattern->kind == PatternKind::cityscape
+                           ? dynamic_cast<const CityscapeConfig*>(pattern->config.get())
+                           : nullptr;
+    if (!city)
+        return {};
+    std::vector<CityscapeElement> drawn;
+    for (const CityscapeElement group : CityscapeEngine::elementGroups(*city)) {
+        auto filtered = std::make_shared<CityscapeConfig>(*city);
+        filtered->elementFilter = group;
+        LayerAttributes share = layer;
+        share.body = LayerBody(PatternKind::cityscape, filtered);
+        if (drawsInkWorthAPen(cutToVisible(computeRenderedPath(share, drawableRect), share, pageCenter),
+                              layer.stroke.width))
+            drawn.push_back(group);
+    }
+    return drawn;
+}
+
 std::optional<HeldClass> heldClass(const Layer& layer) {
     const auto of = [](std::optional<std::int64_t> cycle,
                        std::optional<std::uint64_t> seed) -> std::optional<HeldClass> {
@@ -144,8 +220,8 @@ bool hasGenerationsToSplit(const Layer& layer, std::int64_t maxDepth) {
     return std::clamp<std::int64_t>(held.upper, 0, maxDepth) - std::clamp<std::int64_t>(held.lower, 0, maxDepth) >= 1;
 }
 
-std::optional<platform::ClosedRange<std::int64_t>>
-generationCuts(const Layer& layer, std::int64_t maxDepth, std::span<const std::int64_t> drawingDepths) {
+std::optional<platform::ClosedRange<std::int64_t>> generationCuts(const Layer& layer, std::int64_t maxDepth,
+                                                                  std::span<const std::int64_t> drawingDepths) {
     if (!hasGenerationsToSplit(layer, maxDepth))
         return std::nullopt;
     const auto* lSystem = patternConfig<LSystemConfig>(layer);
@@ -249,7 +325,8 @@ bool fillDrawsInk(const Layer& layer, const platform::Rect& drawableRect, platfo
 }
 
 std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths, std::int64_t lSystemMaxDepth,
-                                      bool fillDrawsInk, const std::vector<std::int64_t>* lSystemDrawingDepths) {
+                                      bool fillDrawsInk, const std::vector<std::int64_t>* lSystemDrawingDepths,
+                                      const std::vector<CityscapeElement>* cityscapeGroups) {
     using enum SplitStrategy;
     std::vector<SplitStrategy> offered{none, byPosition};
     const RenderStyle& style = layer.renderStyle();
@@ -289,7 +366,7 @@ std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredS
     if (lSystemDrawingDepths ? generationCut(layer, lSystemMaxDepth, *lSystemDrawingDepths, 0).has_value()
                              : hasGenerationsToSplit(layer, lSystemMaxDepth))
         offered.push_back(byGeneration);
-    if (cityscapeElements(layer).size() >= 2)
+    if ((cityscapeGroups ? *cityscapeGroups : cityscapeElements(layer)).size() >= 2)
         offered.push_back(byCityscapeElement);
     if (const auto rings = ringCount(layer); rings && *rings >= 2 && n >= *rings && dealsInTurn)
         offered.push_back(byRing);

@@ -49,6 +49,24 @@ namespace split_availability {
 [[nodiscard]] std::optional<std::int64_t> ringCount(const Layer& layer);
 /// The element classes that a cityscape drawing all of them holds, in drawing order, `all` left out.
 [[nodiscard]] std::vector<CityscapeElement> cityscapeElements(const Layer& layer);
+/// The ink that a layer's class needs to be worth a layer of its own with a pen of `penWidthMM`, in points: twice the
+/// pen's width; less is a scrap under the pen.
+[[nodiscard]] double leastInkWorthAPen(double penWidthMM);
+/// The length of the strokes of `path`, curves by their chords, in points.
+[[nodiscard]] double drawnLength(const platform::Path& path);
+/// Whether a layer's class that draws `drawn` on the page, with a pen of `penWidthMM`, is worth a layer of its own:
+/// a stroke of ink (`drawsInk`) and, in all, at least `leastInkWorthAPen`.
+[[nodiscard]] bool drawsInkWorthAPen(const platform::Path& drawn, double penWidthMM);
+/// The classes, ascending, that a seeded deal of `elements` subpaths into `classes` classes, as a layer's interleave
+/// selection deals them, gives a subpath at least.
+[[nodiscard]] std::vector<std::int64_t> dealtClasses(std::int64_t elements, std::int64_t classes, std::uint64_t seed);
+/// The fractions at which a position split of a layer that draws `drawnLengthPt` with a pen of `penWidthMM` leaves
+/// each side ink worth a pen, within 0.0001...0.9999; none when no fraction does.
+[[nodiscard]] std::optional<platform::ClosedRange<double>> positionCuts(double drawnLengthPt, double penWidthMM);
+/// Of `cityscapeElements`, those whose strokes are worth a pen (`drawsInkWorthAPen`) where the layer draws them on
+/// the page: a group hidden behind the buildings or beyond the page's margins is left out.
+[[nodiscard]] std::vector<CityscapeElement>
+drawnCityscapeElements(const LayerAttributes& layer, const platform::Rect& drawableRect, platform::Point pageCenter);
 /// The deal of a class split that a share already holds: by its interleave selection, or by the doodle, piece or
 /// character classes of its configuration.
 struct HeldClass {
@@ -94,10 +112,12 @@ generationCuts(const Layer& layer, std::int64_t maxDepth, std::span<const std::i
 /// is offered only where it can split what the layer draws: a class split where it can deal the held class again (in
 /// turn when that was dealt in turn, never at random), a classification split where the selection held leaves two
 /// classes to part, `moveFill` where the fill draws ink (`fillDrawsInk`), `byGeneration` where a threshold leaves both
-/// layers a step to draw at the measured `lSystemDrawingDepths`, when they are given.
+/// layers a step to draw at the measured `lSystemDrawingDepths`, `byCityscapeElement` where two of the measured
+/// `cityscapeGroups` (`drawnCityscapeElements`) draw, when they are given.
 [[nodiscard]] std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths,
                                                     std::int64_t lSystemMaxDepth, bool fillDrawsInk = true,
-                                                    const std::vector<std::int64_t>* lSystemDrawingDepths = nullptr);
+                                                    const std::vector<std::int64_t>* lSystemDrawingDepths = nullptr,
+                                                    const std::vector<CityscapeElement>* cityscapeGroups = nullptr);
 
 }  // namespace split_availability
 }  // namespace penloom

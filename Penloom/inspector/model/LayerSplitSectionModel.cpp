@@ -20,12 +20,9 @@ bool cutsRanks(const Layer& layer, double threshold) {
     return held && split_availability::rankCut(threshold, *held);
 }
 
-/// The classes that the interleave, random and spiral-arm splits make of `n` elements; their buttons name the same.
+/// The classes that the interleave and spiral-arm splits make of `n` elements; their buttons name the same.
 std::int64_t interleaveClasses(const SplitControls& c) {
     return std::max<std::int64_t>(nearestCount(c.interleaveCycle), 2);
-}
-std::int64_t randomClasses(const SplitControls& c, std::int64_t n) {
-    return std::min<std::int64_t>(std::max<std::int64_t>(std::min(n, nearestCount(c.randomClassCount)), 2), 24);
 }
 std::int64_t spiralArms(const SplitControls& c, std::int64_t n) {
     return std::min<std::int64_t>(std::max<std::int64_t>(std::min(n, nearestCount(c.spiralArmCount)), 2), 34);
@@ -53,7 +50,11 @@ std::optional<SplitControlRow> LayerSplitSectionModel::controlRow() const {
     const double classes = static_cast<double>(std::min<std::int64_t>(n, 24));
     switch (controls().strategy) {
     case byPosition:
-        return row(SplitParameter::fraction, "Inspector.Pattern.splitPositionLabel", 0.0001, 0.9999, kSplitPosition);
+        // Each side draws ink worth a pen.
+        if (const auto cuts = preview_.positionCuts())
+            return row(SplitParameter::fraction, "Inspector.Pattern.splitPositionLabel", cuts->lower, cuts->upper,
+                       kSplitPosition);
+        break;
     case byOutline:
         if (const auto copies = split_availability::drawnOutlineCopies(*layer); copies.size() > 2)
             return row(SplitParameter::outlineSplitIndex, "Inspector.Pattern.splitOutlineIndexLabel",
@@ -112,8 +113,10 @@ std::vector<SplitButton> LayerSplitSectionModel::buttons() const {
     const std::int64_t n = preview_.subpathCount();
     using enum SplitAction;
     switch (c.strategy) {
-    case byPosition:
-        return {{.count = 2, .action = splitByPosition, .isEnabled = c.fraction > 0 && c.fraction < 1}};
+    case byPosition: {
+        const auto cuts = preview_.positionCuts();
+        return {{.count = 2, .action = splitByPosition, .isEnabled = cuts && cuts->contains(c.fraction)}};
+    }
     case byOutline: {
         const auto outlines = static_cast<std::int64_t>(split_availability::drawnOutlineCopies(*layer).size());
         if (outlines < 2)
@@ -132,7 +135,9 @@ std::vector<SplitButton> LayerSplitSectionModel::buttons() const {
     case random:
         if (n < 2)
             return {};
-        return {{.count = randomClasses(c, n), .action = splitRandomly}};
+        if (const auto dealt = static_cast<std::int64_t>(preview_.randomClassesDealt().size()); dealt >= 2)
+            return {{.count = dealt, .action = splitRandomly}};
+        return {};
     case bySection: {
         const auto k = static_cast<std::int64_t>(layer->sectionBoundaryFractions().size());
         if (k < 1)
@@ -161,7 +166,7 @@ std::vector<SplitButton> LayerSplitSectionModel::buttons() const {
             return {};
         return {{.count = 2, .action = splitByGeneration}};
     case byCityscapeElement: {
-        const auto groups = static_cast<std::int64_t>(split_availability::cityscapeElements(*layer).size());
+        const auto groups = static_cast<std::int64_t>(c.cachedCityscapeGroups.size());
         if (groups < 2)
             return {};
         return {{.count = groups, .action = splitByCityscapeElement}};
@@ -191,7 +196,8 @@ bool LayerSplitSectionModel::perform(SplitAction action) {
     using enum SplitAction;
     switch (action) {
     case splitByPosition:
-        didSplit = splitter.splitByPosition(layer, c.fraction);
+        if (const auto cuts = preview_.positionCuts(); cuts && cuts->contains(c.fraction))
+            didSplit = splitter.splitByPosition(layer, c.fraction);
         break;
     case splitByOutline:
         didSplit = splitter.splitByOutline(layer, c.outlineSplitIndex);
@@ -209,7 +215,8 @@ bool LayerSplitSectionModel::perform(SplitAction action) {
         break;
     case splitRandomly:
         if (n >= 2)
-            didSplit = splitter.splitIntoClasses(layer, randomClasses(c, n), c.randomSeed);
+            didSplit = splitter.splitIntoClasses(layer, preview_.randomClassCount(), c.randomSeed,
+                                                 preview_.randomClassesDealt());
         break;
     case splitBySection: {
         const std::vector<double> boundaries = layer->sectionBoundaryFractions();
@@ -243,7 +250,7 @@ bool LayerSplitSectionModel::perform(SplitAction action) {
         didSplit = splitter.splitByGeneration(layer, c.generationThreshold, c.cachedLSystemMaxDepth);
         break;
     case splitByCityscapeElement:
-        didSplit = splitter.splitByCityscapeElement(layer);
+        didSplit = splitter.splitByCityscapeElement(layer, c.cachedCityscapeGroups);
         break;
     case splitByRings:
         if (const auto rings = split_availability::ringCount(*layer); rings && *rings >= 2)

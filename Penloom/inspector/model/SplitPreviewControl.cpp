@@ -126,6 +126,7 @@ void SplitPreviewControl::showLayer(LayerPtr layer) {
         editor_.setPreviewSplit(layer_, std::nullopt);
     layer_ = std::move(layer);
     isBodyMeasurePending_ = false;
+    cityscapeKey_.reset();
     controls_ = SplitControls{.randomSeed = seeds_()};
     shownKind_ = kind();
     startRankThresholds();
@@ -136,8 +137,10 @@ void SplitPreviewControl::setStrategy(SplitStrategy strategy) {
     if (strategy == controls_.strategy)
         return;
     controls_.strategy = strategy;
-    if (strategy == random)
+    if (strategy == random) {
         controls_.randomSeed = seeds_();
+        holdRandomSeed();
+    }
     updatePreview(strategy);
 }
 
@@ -149,6 +152,8 @@ void SplitPreviewControl::setParameter(SplitParameter parameter, double value) {
     if (held == value)
         return;
     held = value;
+    if (parameter == SplitParameter::randomClassCount)
+        holdRandomSeed();
     if (strategyOf(parameter) == controls_.strategy)
         updatePreview(controls_.strategy);
 }
@@ -173,9 +178,15 @@ void SplitPreviewControl::layerChanged(LayerChange change) {
         clampParameters(controls_.cachedSubpathCount);
         measureFillInk();
         break;
-    // What the fill draws depends on these too; a layer that is still drawing is measured once it is done.
+    // Where a cityscape's groups lie and how wide its pen draws decide which of them draw.
     case LayerChange::stroke:
     case LayerChange::transform:
+        measureDrawnLength();
+        if (measureCityscapeGroups())
+            clampParameters(controls_.cachedSubpathCount);
+        measureFillInk();
+        break;
+    // What the fill draws depends on these too; a layer that is still drawing is measured once it is done.
     case LayerChange::negativeMasks:
     case LayerChange::pathRange:
     case LayerChange::renderPart:
@@ -185,10 +196,12 @@ void SplitPreviewControl::layerChanged(LayerChange change) {
         break;
     case LayerChange::isWorking:
         if (!layer_->isWorking()) {
+            measureDrawnLength();
             const std::int64_t n = measuredSubpaths();
             if (std::exchange(isBodyMeasurePending_, false) || n != controls_.cachedSubpathCount) {
                 controls_.cachedSubpathCount = n;
                 measureLSystemDepths();
+                measureCityscapeGroups();
                 clampParameters(n);
             }
             measureFillInk();
@@ -210,7 +223,9 @@ void SplitPreviewControl::layerChanged(LayerChange change) {
         isBodyMeasurePending_ = false;
         const auto n = static_cast<std::int64_t>(path ? (*path)->subpathCount() : 0);
         controls_.cachedSubpathCount = n;
+        measureDrawnLength();
         measureLSystemDepths();
+        measureCityscapeGroups();
         clampParameters(n);
         measureFillInk();
         break;
@@ -228,7 +243,8 @@ std::vector<SplitStrategy> SplitPreviewControl::availableStrategies(std::int64_t
     if (!layer_)
         return {none};
     return split_availability::strategies(*layer_, subpathCount, controls_.cachedLSystemMaxDepth,
-                                          controls_.cachedFillDrawsInk, &controls_.cachedLSystemDrawingDepths);
+                                          controls_.cachedFillDrawsInk, &controls_.cachedLSystemDrawingDepths,
+                                          &controls_.cachedCityscapeGroups);
 }
 
 std::int64_t SplitPreviewControl::subpathCount() const {
@@ -298,6 +314,38 @@ std::optional<LayerSplitPreview> SplitPreviewControl::previewFor(SplitStrategy s
     return std::nullopt;
 }
 
+bool SplitPreviewControl::dealsRandomlyBySubpaths() const {
+    // Doodles, characters and puzzle pieces are dealt by their configurations, a held class by its own deal.
+    return layer_ && !split_availability::heldClass(*layer_) && !layer_->interleaveSelection() &&
+           !layer_->body().text() && !isKind(*layer_, PatternKind::doodles) && !isKind(*layer_, PatternKind::jigsaw);
+}
+
+std::int64_t SplitPreviewControl::randomClassCount() const {
+    const std::int64_t n = subpathCount();
+    return std::min<std::int64_t>(std::max<std::int64_t>(std::min(n, nearestCount(controls_.randomClassCount)), 2), 24);
+}
+
+std::vector<std::int64_t> SplitPreviewControl::randomClassesDealt() const {
+    const std::int64_t classes = randomClassCount();
+    if (!dealsRandomlyBySubpaths()) {
+        std::vector<std::int64_t> all;
+        for (std::int64_t c = 0; c < classes; ++c)
+            all.push_back(c);
+        return all;
+    }
+    return split_availability::dealtClasses(subpathCount(), classes, controls_.randomSeed);
+}
+
+void SplitPreviewControl::holdRandomSeed() {
+    if (!dealsRandomlyBySubpaths())
+        return;
+    // A few subpaths dealt into many classes rarely reach each: past these draws the classes left without go.
+    constexpr int kSeedDraws = 64;
+    const auto classes = static_cast<std::size_t>(randomClassCount());
+    for (int draw = 0; draw < kSeedDraws && randomClassesDealt().size() < classes; ++draw)
+        controls_.randomSeed = seeds_();
+}
+
 void SplitPreviewControl::updatePreview(SplitStrategy strategy) {
     if (layer_ && isShown_)
         editor_.setPreviewSplit(layer_, previewFor(strategy));
@@ -323,6 +371,7 @@ void SplitPreviewControl::clampParameters(std::int64_t n) {
         const auto m = static_cast<double>(std::min<std::int64_t>(n, 24));
         c.interleaveCycle = std::min(c.interleaveCycle, m);
         c.randomClassCount = std::min(std::max(c.randomClassCount, 2.0), m);
+        holdRandomSeed();
     }
     const auto k = static_cast<double>(layer.sectionBoundaryFractions().size());
     c.sectionSplitIndex = k > 0 ? std::min(std::max(c.sectionSplitIndex, 1.0), k) : 1;
@@ -345,10 +394,46 @@ void SplitPreviewControl::clampParameters(std::int64_t n) {
     updatePreview(c.strategy);
 }
 
+void SplitPreviewControl::measureDrawnLength() {
+    if (!layer_)
+        return;
+    // The figure's strokes as the layer places them, which asks for no work: what styles it draws more ink, so that a
+    // position that leaves a side enough of them leaves it enough ink.
+    const platform::Rect rect = drawableRect();
+    const std::optional<SharedPath> engine = layer_->deliveredEnginePath(rect);
+    const double scale = std::sqrt(std::abs(layer_->transform().matrix(rect).determinant()));
+    controls_.cachedDrawnLengthPt =
+        engine && !layer_->isWorking() ? split_availability::drawnLength(**engine) * scale : 0;
+}
+
+std::optional<platform::ClosedRange<double>> SplitPreviewControl::positionCuts() const {
+    if (!layer_ || !(controls_.cachedDrawnLengthPt > 0))
+        return platform::ClosedRange<double>{0.0001, 0.9999};
+    return split_availability::positionCuts(controls_.cachedDrawnLengthPt, layer_->stroke().width);
+}
+
 void SplitPreviewControl::refreshCachedCounts() {
+    measureDrawnLength();
     controls_.cachedSubpathCount = measuredSubpaths();
     measureLSystemDepths();
+    measureCityscapeGroups();
     measureFillInk();
+}
+
+bool SplitPreviewControl::measureCityscapeGroups() {
+    std::vector<CityscapeElement> groups;
+    if (!layer_ || split_availability::cityscapeElements(*layer_).size() < 2) {
+        cityscapeKey_.reset();
+    } else {
+        const DocumentProperties& page = editor_.document()->model().page;
+        auto key = std::pair(layer_->attributes(), page.drawableRect());
+        if (cityscapeKey_ == key)
+            return false;
+        groups = split_availability::drawnCityscapeElements(layer_->attributes(), page.drawableRect(),
+                                                            page.pageRect().center());
+        cityscapeKey_ = std::move(key);
+    }
+    return std::exchange(controls_.cachedCityscapeGroups, std::move(groups)) != controls_.cachedCityscapeGroups;
 }
 
 void SplitPreviewControl::measureLSystemDepths() {
@@ -446,6 +531,7 @@ void SplitPreviewControl::reset() {
     c.interleaveCycle = 2;
     c.randomClassCount = 2;
     c.randomSeed = seeds_();
+    holdRandomSeed();
     const auto k = layer_ ? static_cast<std::int64_t>(layer_->sectionBoundaryFractions().size()) : 0;
     c.sectionSplitIndex = k >= 1 ? double(std::max<std::int64_t>((k + 1) / 2, 1)) : 1;
     const auto levels = layer_ ? split_availability::contourLevelCount(*layer_) : std::nullopt;

@@ -41,6 +41,11 @@ struct SplitControls {
     std::int64_t cachedLSystemMaxDepth = 0;
     std::vector<std::int64_t> cachedLSystemDrawingDepths;  ///< Where the expanded L-system draws steps, ascending.
     bool cachedFillDrawsInk = false;  ///< As `split_availability::fillDrawsInk`, measured in the background.
+    /// The element groups of a cityscape whose strokes are worth a pen on the page, as
+    /// `split_availability::drawnCityscapeElements` measures them.
+    std::vector<CityscapeElement> cachedCityscapeGroups;
+    /// The length of the figure's strokes as the layer places them (`split_availability::drawnLength`); 0 unknown.
+    double cachedDrawnLengthPt = 0;
 
     [[nodiscard]] double value(SplitParameter parameter) const;
     [[nodiscard]] double& value(SplitParameter parameter);
@@ -105,6 +110,14 @@ public:
     [[nodiscard]] std::vector<SplitStrategy> availableStrategies(std::int64_t subpathCount) const;
     /// The layer's separable pieces, with the cached subpath count.
     [[nodiscard]] std::int64_t subpathCount() const;
+    /// The split positions at which each side draws ink worth a pen, with the measured length; 0.0001...0.9999 while
+    /// that is not known; none when no position does.
+    [[nodiscard]] std::optional<platform::ClosedRange<double>> positionCuts() const;
+    /// The classes that the random split makes of the layer's elements, at least 2 and at most 24.
+    [[nodiscard]] std::int64_t randomClassCount() const;
+    /// Of the random split's classes, those that its seeded deal gives an element, ascending: all of them where the
+    /// configuration deals the elements or a held class is dealt again.
+    [[nodiscard]] std::vector<std::int64_t> randomClassesDealt() const;
 
     /// The preview that `strategy` shows with the current parameters; none when its condition fails.
     [[nodiscard]] std::optional<LayerSplitPreview> previewFor(SplitStrategy strategy) const;
@@ -134,6 +147,16 @@ private:
     /// Measures the deepest nesting of the L-system and the nestings at which it draws; a change of them starts the
     /// generation threshold in the middle of the depths, or the nearest where both layers draw.
     void measureLSystemDepths();
+    /// Measures the element groups of a cityscape that draw on the page, when the layer or the page has changed;
+    /// whether they changed.
+    bool measureCityscapeGroups();
+    /// Whether the random split deals the layer's subpaths by its seed, rather than its configuration or a held class.
+    [[nodiscard]] bool dealsRandomlyBySubpaths() const;
+    /// Draws random seeds until the random split deals each of its classes a subpath, where it deals subpaths, for a
+    /// while.
+    void holdRandomSeed();
+    /// Measures the figure's strokes that the layer last delivered, once it is done drawing.
+    void measureDrawnLength();
     /// The layer's expanded L-system; none for another layer.
     [[nodiscard]] std::optional<std::string> lSystemCommands() const;
     /// The generation threshold nearest `preferred` that leaves both layers a step to draw; `preferred` when none does.
@@ -156,6 +179,8 @@ private:
     bool isShown_ = true;
     /// A body changed while the layer was computing: the layer's next delivery is measured whatever its count.
     bool isBodyMeasurePending_ = false;
+    /// What the cityscape groups were measured on last.
+    std::optional<std::pair<LayerAttributes, platform::Rect>> cityscapeKey_;
     AsyncMemo<FillInkKey, bool> fillInk_;
     platform::Connection fillInkConnection_;
 };

@@ -1,5 +1,6 @@
 #include "Penloom/inspector/model/LayerSplitSectionModel.h"
 
+#include "Penloom/document/model/NewLayers.h"
 #include "Penloom/document/package/DocumentPackageReader.h"
 #include "Penloom/engines/generative/LSystemEngine.h"
 #include "Penloom/engines/generative/TurtleInterpreter.h"
@@ -7,6 +8,7 @@
 #include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/points/SparkleConfig.h"
 #include "Penloom/styles/Marks.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/document/SplitDocument.h"
 
@@ -193,8 +195,7 @@ struct SplitCase {
 };
 
 SplitCase splitCase(const std::string& name) {
-    const std::string text =
-        DocumentPackageReader(test::fixturePath("documents/" + name + ".penloom")).documentJSON();
+    const std::string text = DocumentPackageReader(test::fixturePath("documents/" + name + ".penloom")).documentJSON();
     const platform::JsonValue root = platform::JsonValue::parse(text);
     const PenloomDocumentModel model = PenloomDocumentModel::fromJson(platform::JsonReader(root));
     return {model.layers.front()->attributes(), model.page};
@@ -212,7 +213,8 @@ platform::Path drawnOnPage(const Layer& layer, const DocumentProperties& page) {
 std::unique_ptr<LayerSplitSectionModel> sectionOver(test::SplitDocument& split) {
     const DocumentProperties& page = split.document->model().page;
     (void)drawnOnPage(*split.source, page);
-    auto section = std::make_unique<LayerSplitSectionModel>(*split.editor, split.source, fixedSeed);
+    auto section = std::make_unique<LayerSplitSectionModel>(*split.editor, split.source,
+                                                            [seed = std::uint64_t{0}]() mutable { return ++seed; });
     section->preview().appeared();
     test::settle();
     return section;
@@ -224,8 +226,9 @@ std::int64_t deepestNesting(const LayerAttributes& layer) {
 }
 
 // The Generation slider runs over exactly the thresholds at which both layers draw, as splitting at each threshold
-// that the splitter takes shows, within what the page's margins leave of the drawing, and each value it can be set to, a step beyond either end too, splits so: also where
-// the trunk draws nothing (the Penrose tiling's steps all lie within brackets).
+// that the splitter takes shows, within what the page's margins leave of the drawing, and each value it can be set to,
+// a step beyond either end too, splits so: also where the trunk draws nothing (the Penrose tiling's steps all lie
+// within brackets).
 TEST(LayerSplitSectionTest, TheGenerationSliderRunsOverTheThresholdsAtWhichBothLayersDraw) {
     for (const char* name : {"split-empty-layer/l-system-8", "split-at-every-value/l-system-10-wobble-line"}) {
         SCOPED_TRACE(name);
@@ -248,8 +251,7 @@ TEST(LayerSplitSectionTest, TheGenerationSliderRunsOverTheThresholdsAtWhichBothL
         section->preview().setStrategy(byGeneration);
         const std::optional<SplitControlRow> row = section->controlRow();
         ASSERT_TRUE(row);
-        EXPECT_EQ(row->model.range,
-                  (platform::ClosedRange<double>{double(bothDraw.front()), double(bothDraw.back())}));
+        EXPECT_EQ(row->model.range, (platform::ClosedRange<double>{double(bothDraw.front()), double(bothDraw.back())}));
         for (double value = row->model.range.lower - 1; value <= row->model.range.upper + 1; ++value) {
             SCOPED_TRACE(value);
             test::SplitDocument split(each.layer, each.page);
@@ -263,6 +265,118 @@ TEST(LayerSplitSectionTest, TheGenerationSliderRunsOverTheThresholdsAtWhichBothL
         }
     }
 }
+
+/// A page of A4 with the same margin on every side.
+DocumentProperties a4(PageOrientation orientation, double marginMM) {
+    DocumentProperties page;
+    page.orientation = orientation;
+    page.margins = DocumentMargins::uniform(marginMM);
+    return page;
+}
+
+/// The 0.1 mm cells that one of `a` and `b` draws in where the other draws nothing in that cell or next to it: a
+/// curve cut in two may be drawn as lines a hair off the curve.
+std::size_t cellsDrawnByOneAlone(const test::DrawnInk& a, const test::DrawnInk& b) {
+    const auto missing = [](const test::DrawnInk& from, const test::DrawnInk& in) {
+        return std::ranges::count_if(from.cells, [&in](const auto& cell) {
+            if (cell.second <= 1e-3)
+                return false;
+            for (long long dx = -1; dx <= 1; ++dx)
+                for (long long dy = -1; dy <= 1; ++dy)
+                    if (const auto found = in.cells.find({cell.first.first + dx, cell.first.second + dy});
+                        found != in.cells.end() && found->second > 1e-9)
+                        return false;
+            return true;
+        });
+    };
+    return static_cast<std::size_t>(missing(a, b) + missing(b, a));
+}
+
+/// The values of a split's slider that a sweep sets: its ends, the value it opens with and its middle.
+std::vector<double> sweptValues(const std::optional<SplitControlRow>& row, double opening) {
+    if (!row)
+        return {opening};
+    const double lo = row->model.range.lower;
+    const double hi = row->model.range.upper;
+    const double middle = row->model.format.fractionDigits == 0 ? std::round((lo + hi) / 2) : (lo + hi) / 2;
+    std::vector<double> values{lo, opening, middle, hi};
+    std::ranges::sort(values);
+    values.erase(std::ranges::unique(values).begin(), values.end());
+    return values;
+}
+
+struct PageSweepCase {
+    const char* name;
+    const char* document;  ///< A case document; none for a new layer of `kind`'s first preset.
+    PatternKind kind;
+    PageOrientation orientation;
+    double marginMM;
+};
+
+void PrintTo(const PageSweepCase& each, std::ostream* os) {
+    *os << each.name;
+}
+
+class SplitOnPageSweepTest : public testing::TestWithParam<PageSweepCase> {};
+
+// Every offered split, at the ends of its slider, the value it opens with and its middle, on pages with margins
+// either way up, makes layers that each draw ink worth a pen (more than a scrap under it) and together draw the
+// source's cells: where the margins leave a cityscape's doors nothing to draw, where a packing has less room and a
+// random deal of its few shapes into many classes leaves some without, where an L-system's trunk draws nothing,
+// where a tree draws branches twice over.
+TEST_P(SplitOnPageSweepTest, EveryOfferedSplitAtEveryValueOfItsSliderDraws) {
+    const PageSweepCase& each = GetParam();
+    const DocumentProperties page = a4(each.orientation, each.marginMM);
+    LayerAttributes placed = each.document ? splitCase(each.document).layer
+                                           : LayerAttributes{.name = "Src", .body = LayerBody::preset(each.kind)};
+    placed.transform.offset = initialOffset(page, placed);
+    test::SplitDocument split(placed, page);
+    const test::DrawnInk source = test::DrawnInk::of(drawnOnPage(*split.source, page));
+    const auto section = sectionOver(split);
+    for (const SplitStrategy strategy : section->strategies()) {
+        if (strategy == none)
+            continue;
+        section->preview().setStrategy(strategy);
+        const std::optional<SplitControlRow> row = section->controlRow();
+        const double opening = row ? section->controls().value(row->parameter) : 0;
+        for (const double value : sweptValues(row, opening)) {
+            SCOPED_TRACE(std::string(platform::caseName(strategy)) + " at " + std::to_string(value));
+            section->preview().setStrategy(strategy);
+            if (row)
+                section->preview().setParameter(row->parameter, value);
+            const std::vector<SplitButton> buttons = section->buttons();
+            ASSERT_FALSE(buttons.empty());
+            ASSERT_TRUE(section->perform(buttons.front().action));
+            test::DrawnInk together;
+            for (const LayerPtr& layer : split.splitLayers()) {
+                const platform::Path drawn = drawnOnPage(*layer, page);
+                EXPECT_TRUE(split_availability::drawsInkWorthAPen(drawn, layer->attributes().stroke.width))
+                    << layer->name() << " draws " << test::DrawnInk::of(drawn).length << " pt";
+                together.add(test::DrawnInk::of(drawn));
+            }
+            // A scrap that no layer is worth leaves its cells undrawn: a cityscape's door at the paper's edge.
+            if (strategy != byCityscapeElement)
+                EXPECT_EQ(cellsDrawnByOneAlone(together, source), 0u) << "other cells drawn";
+            split.undoManager.undo();
+            test::settle();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, SplitOnPageSweepTest,
+    testing::Values(
+        PageSweepCase{"cityscape_7_no_margins", "split-empty-layer/cityscape-7", {}, PageOrientation::portrait, 0},
+        PageSweepCase{"cityscape_7_10_mm", "split-empty-layer/cityscape-7", {}, PageOrientation::portrait, 10},
+        PageSweepCase{"packing_5_10_mm", "split-empty-layer/packing-5", {}, PageOrientation::portrait, 10},
+        PageSweepCase{"packing_5_20_mm_landscape", "split-empty-layer/packing-5", {}, PageOrientation::landscape, 20},
+        PageSweepCase{"packing_1_5_mm_landscape", nullptr, PatternKind::geometricPacking, PageOrientation::landscape,
+                      5},
+        PageSweepCase{
+            "penrose_tiling_20_mm_landscape", "split-empty-layer/l-system-8", {}, PageOrientation::landscape, 20},
+        PageSweepCase{
+            "wobbly_tree_10_mm", "split-at-every-value/l-system-10-wobble-line", {}, PageOrientation::portrait, 10}),
+    [](const testing::TestParamInfo<PageSweepCase>& info) { return std::string(info.param.name); });
 
 /// Whether the layer of the fill alone that Move Fill would make of `layer` puts ink on `page`: a stroke longer than
 /// the dot of the lowered pen.
