@@ -481,6 +481,16 @@ std::int64_t dealtClass(std::uint64_t index, std::int64_t classCount, std::optio
     return static_cast<std::int64_t>(ticket % static_cast<std::uint64_t>(classCount));
 }
 
+HeldSubpaths selectedSubpaths(const Path& figure, std::int64_t part, std::int64_t classCount,
+                              std::optional<std::uint64_t> seed) {
+    HeldSubpaths held;
+    std::uint64_t index = 0;
+    for (const platform::PathElement element : figure)
+        if (element.verb == PathVerb::move)
+            held.held.push_back(classCount < 2 || dealtClass(index++, classCount, seed) == part);
+    return held;
+}
+
 Path selectingSubpaths(const Path& path, std::int64_t part, std::int64_t classCount,
                        std::optional<std::uint64_t> seed) {
     if (classCount < 2)

@@ -29,6 +29,11 @@ struct HeldSubpaths {
     }
 };
 
+/// What `selectingSubpaths(figure, part, classCount, seed)` keeps of `figure`: the subpaths dealt into class `part`,
+/// each whole, told apart by their place where the figure draws equal subpaths.
+[[nodiscard]] HeldSubpaths selectedSubpaths(const platform::Path& figure, std::int64_t part, std::int64_t classCount,
+                                            std::optional<std::uint64_t> seed = std::nullopt);
+
 /// For each subpath of `figure`, what `part` holds of it, each subpath of `part` standing for one of `figure` or for a
 /// run of its segments; none when a subpath of `part` has no equal left in `figure`.
 [[nodiscard]] std::optional<HeldSubpaths> subpathsOfPart(const platform::Path& part, const platform::Path& figure);

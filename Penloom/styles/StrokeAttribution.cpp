@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace penloom {
 
@@ -138,6 +139,24 @@ public:
                     : std::pair{std::numeric_limits<std::size_t>::max(), std::numeric_limits<double>::infinity()};
     }
 
+    /// The subpaths that come within `radius` of `point`, and maybe a few more, ascending.
+    [[nodiscard]] std::vector<std::size_t> subpathsNear(Point point, double radius) const {
+        std::vector<std::size_t> near;
+        const auto [column, row] = cellPosition(point);
+        const double rings = std::ceil(radius / cellSize_) + 1;
+        const std::size_t reach = rings < static_cast<double>(std::max(columns_, rows_))
+                                      ? static_cast<std::size_t>(rings)
+                                      : std::max(columns_, rows_);
+        for (std::size_t ring = 0; ring <= reach; ++ring)
+            forEachCellOfRing(column, row, ring, [&](std::size_t cell) {
+                for (const std::size_t i : cells_[cell])
+                    near.push_back(pieces_[i].subpath);
+            });
+        std::ranges::sort(near);
+        near.erase(std::ranges::unique(near).begin(), near.end());
+        return near;
+    }
+
     /// The segment of subpath `subpath` nearest `point`, the first of equally near ones.
     [[nodiscard]] std::size_t nearestStep(Point point, std::size_t subpath) const {
         const OutlinePiece* best =
@@ -183,8 +202,8 @@ private:
     [[nodiscard]] std::pair<std::size_t, std::size_t> cellPosition(Point point) const {
         const auto clampedIndex = [this](double v, std::size_t count) {
             const double index = std::floor(v / cellSize_);
-            return static_cast<std::size_t>(std::clamp(std::isnan(index) ? 0.0 : index, 0.0,
-                                                       static_cast<double>(count - 1)));
+            return static_cast<std::size_t>(
+                std::clamp(std::isnan(index) ? 0.0 : index, 0.0, static_cast<double>(count - 1)));
         };
         return {clampedIndex(point.x - origin_.x, columns_), clampedIndex(point.y - origin_.y, rows_)};
     }
@@ -257,6 +276,53 @@ std::vector<std::vector<Point>> segmentMiddles(const Path& strokes) {
     return middles;
 }
 
+/// For each subpath of `outline`, the subpaths that draw the same points the same way or the other way round, itself
+/// among them, ascending; empty for one that has no equal.
+std::vector<std::vector<std::size_t>> twinsOf(const Path& outline) {
+    std::vector<std::vector<double>> keys;
+    std::vector<bool> isPolyline;
+    for (const platform::PathElement element : outline) {
+        if (element.verb == PathVerb::move) {
+            keys.emplace_back();
+            isPolyline.push_back(true);
+        } else if (keys.empty()) {
+            continue;
+        } else if (element.verb != PathVerb::line) {
+            isPolyline.back() = false;
+        }
+        keys.back().push_back(static_cast<double>(element.verb));
+        for (const Point point : element.points) {
+            keys.back().push_back(point.x);
+            keys.back().push_back(point.y);
+        }
+    }
+    // A polyline's key is its points in whichever order comes first: one drawn back the other way is its equal.
+    const auto before = [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        std::vector<double>& key = keys[k];
+        if (!isPolyline[k])
+            continue;
+        std::vector<Point> points;
+        for (std::size_t i = 0; i + 2 < key.size(); i += 3)
+            points.push_back({key[i + 1], key[i + 2]});
+        const std::vector<Point> reversed(points.rbegin(), points.rend());
+        if (std::ranges::lexicographical_compare(reversed, points, before))
+            for (std::size_t i = 0; i < reversed.size(); ++i) {
+                key[3 * i + 1] = reversed[i].x;
+                key[3 * i + 2] = reversed[i].y;
+            }
+    }
+    std::map<std::vector<double>, std::vector<std::size_t>> byKey;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        byKey[keys[i]].push_back(i);
+    std::vector<std::vector<std::size_t>> twins(keys.size());
+    for (const auto& [key, subpaths] : byKey)
+        if (subpaths.size() > 1)
+            for (const std::size_t i : subpaths)
+                twins[i] = subpaths;
+    return twins;
+}
+
 }  // namespace
 
 Path strokesOfKeptOutlines(const Path& strokes, const Path& outline, const HeldSubpaths& kept,
@@ -265,7 +331,8 @@ Path strokesOfKeptOutlines(const Path& strokes, const Path& outline, const HeldS
 }
 
 KeptStrokes::KeptStrokes(const Path& outline, HeldSubpaths kept)
-    : grid_(std::make_shared<const stroke_attribution::OutlineGrid>(outline)), kept_(std::move(kept)) {}
+    : grid_(std::make_shared<const stroke_attribution::OutlineGrid>(outline)),
+      twins_(std::make_shared<const std::vector<std::vector<std::size_t>>>(twinsOf(outline))), kept_(std::move(kept)) {}
 
 Path KeptStrokes::of(const Path& strokes, const platform::CancellationToken& cancellation) const {
     const OutlineGrid& grid = *grid_;
@@ -275,31 +342,57 @@ Path KeptStrokes::of(const Path& strokes, const platform::CancellationToken& can
     const std::vector<std::vector<Point>> samples = strokeSamples(strokes);
     HeldSubpaths keeps{.held = std::vector<bool>(samples.size(), false), .pieces = {}};
     std::vector<std::vector<Point>> middles;
+    std::size_t previous = 0;
+    bool hasPrevious = false;
     for (std::size_t stroke = 0; stroke < samples.size(); ++stroke) {
         if (cancellation.isCancelled())
             return {};
-        // The candidates are the subpaths nearest each sample; of several, the one nearest them all together.
-        std::vector<std::size_t> candidates;
-        for (const Point point : samples[stroke])
-            if (const std::size_t near = grid.nearest(point).first;
-                std::ranges::find(candidates, near) == candidates.end())
-                candidates.push_back(near);
-        if (candidates.empty())
-            continue;
-        std::size_t chosen = candidates.front();
-        if (candidates.size() > 1) {
-            std::ranges::sort(candidates);
-            double least = std::numeric_limits<double>::infinity();
-            for (const std::size_t candidate : candidates) {
-                double total = 0;
-                for (const Point point : samples[stroke])
-                    total += grid.distanceTo(point, candidate);
-                if (total < least) {
-                    least = total;
-                    chosen = candidate;
-                }
+        // The stroke goes with the subpath nearest its samples all together, the first of equally near ones: that may
+        // be none of those nearest each sample alone, where the stroke runs by others' ends and crossings. Lying no
+        // nearer any sample than the nearest subpath there, it is within what the best of those leave over of the
+        // sample that they come nearest.
+        std::vector<std::size_t> nearest;
+        double nearestTotal = 0;
+        std::size_t closest = 0;
+        double closestDistance = std::numeric_limits<double>::infinity();
+        for (std::size_t k = 0; k < samples[stroke].size(); ++k) {
+            const auto [near, d] = grid.nearest(samples[stroke][k]);
+            if (std::ranges::find(nearest, near) == nearest.end())
+                nearest.push_back(near);
+            nearestTotal += d;
+            if (d < closestDistance) {
+                closestDistance = d;
+                closest = k;
             }
         }
+        if (nearest.empty() || !std::isfinite(nearestTotal))
+            continue;
+        const auto total = [&](std::size_t subpath) {
+            double sum = 0;
+            for (const Point point : samples[stroke])
+                sum += grid.distanceTo(point, subpath);
+            return sum;
+        };
+        std::ranges::sort(nearest);
+        std::size_t chosen = nearest.front();
+        double least = std::numeric_limits<double>::infinity();
+        for (const std::size_t candidate : nearest)
+            if (const double sum = total(candidate); sum < least) {
+                least = sum;
+                chosen = candidate;
+            }
+        const double reach = (least - nearestTotal + closestDistance) * (1 + 1e-9) + 1e-9;
+        for (const std::size_t candidate : grid.subpathsNear(samples[stroke][closest], reach))
+            if (const double sum = total(candidate); sum < least || (sum == least && candidate < chosen)) {
+                least = sum;
+                chosen = candidate;
+            }
+        if (const std::vector<std::size_t>& twins = (*twins_)[chosen]; !twins.empty()) {
+            const auto next = hasPrevious ? std::ranges::upper_bound(twins, previous) : twins.begin();
+            chosen = next == twins.end() ? twins.front() : *next;
+        }
+        previous = chosen;
+        hasPrevious = true;
         const std::vector<bool>* pieces = kept.piecesOf(chosen);
         if (!pieces) {
             keeps.held[stroke] = chosen < kept.held.size() && kept.held[chosen];

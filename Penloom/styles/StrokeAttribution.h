@@ -11,7 +11,9 @@ namespace penloom {
 
 /// The strokes that go with what `kept` holds of `outline`. Each stroke goes with the subpath of `outline` that lies
 /// nearest a few of its points, taken along it, the first of equally near ones; so that every stroke goes with exactly
-/// one subpath, whatever is kept. A stroke that goes with a subpath held in pieces keeps the segments that run along
+/// one subpath, whatever is kept. Of subpaths that draw the same points, the strokes go in turn: a stroke goes with the
+/// first of them after the subpath that the stroke before it went with, so that strokes drawn along each in path order
+/// go with each. A stroke that goes with a subpath held in pieces keeps the segments that run along
 /// its held segments, each going with the segment of the subpath nearest its middle.
 [[nodiscard]] platform::Path
 strokesOfKeptOutlines(const platform::Path& strokes, const platform::Path& outline, const HeldSubpaths& kept,
@@ -33,6 +35,9 @@ public:
 
 private:
     std::shared_ptr<const stroke_attribution::OutlineGrid> grid_;
+    /// For each subpath of the outline, the subpaths that draw the same points, itself among them, ascending; empty
+    /// for one that has no equal.
+    std::shared_ptr<const std::vector<std::vector<std::size_t>>> twins_;
     HeldSubpaths kept_;
 };
 

@@ -144,6 +144,53 @@ TEST(StrokeAttributionTest, OfEquallyNearOutlinesAStrokeGoesWithTheFirst) {
     }
 }
 
+// A stroke that runs along an outline, a hair off it, goes with that outline where at each of its points another one
+// lies nearer: lines that start on it or cross it, as the lines of a string figure do.
+TEST(StrokeAttributionTest, AStrokeGoesWithTheOutlineItRunsAlongPastOthersEndsAndCrossings) {
+    std::vector<Points> outlines{{{0, 0}, {100, 0}}};
+    for (const double x : {0.3, 10.3, 20.3, 30.3, 40.3, 50.3, 60.3, 70.3, 80.3, 90.3, 100.3})
+        outlines.push_back({{x, -5}, {x, 5}});
+    const Path outline = strokes(outlines);
+    Points along;
+    for (int x = 0; x <= 100; x += 10)
+        along.push_back({double(x), 1});
+    const Path stroke = strokes({along});
+    for (std::size_t held = 0; held < outlines.size(); ++held) {
+        std::vector<bool> marks(outlines.size(), false);
+        marks[held] = true;
+        EXPECT_EQ(strokesOfKeptOutlines(stroke, outline, {.held = marks, .pieces = {}}).isEmpty(), held != 0) << held;
+    }
+}
+
+// Where the outline draws one line twice, the strokes that run along it go with each in turn, as a line style draws
+// them in the outline's order: a share that keeps either draws one.
+TEST(StrokeAttributionTest, StrokesAlongALineDrawnTwiceGoWithEachInTurn) {
+    const Points line{{0, 0}, {50, 0}}, back{{50, 0}, {0, 0}}, other{{0, 20}, {50, 20}};
+    const struct {
+        const char* name;
+        std::vector<Points> outlines;
+    } cases[] = {
+        {"one after the other", {line, line, other}},
+        {"another between", {line, other, line}},
+        {"drawn back", {line, other, back}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Path outline = strokes(each.outlines);
+        // A stroke a hair off each outline, in the outline's order.
+        std::vector<Points> along;
+        for (const Points& drawn : each.outlines)
+            along.push_back({{drawn.front().x, drawn.front().y + 0.5}, {drawn.back().x, drawn.back().y + 0.5}});
+        const Path wobbled = strokes(along);
+        for (std::size_t held = 0; held < each.outlines.size(); ++held) {
+            std::vector<bool> marks(each.outlines.size(), false);
+            marks[held] = true;
+            const Path kept = strokesOfKeptOutlines(wobbled, outline, {.held = marks, .pieces = {}});
+            EXPECT_EQ(kept.subpathCount(), 1u) << held;
+        }
+    }
+}
+
 TEST(StrokeAttributionTest, NoOutlineOrACancelledCallKeepsNothing) {
     const Path fill = strokes(hatches({5}));
     EXPECT_TRUE(strokesOfKeptOutlines(fill, Path{}, {.held = {}, .pieces = {}}).isEmpty());

@@ -82,13 +82,14 @@ Path withFillOnPaper(StyledParts parts, double toPaper) {
 }
 
 /// A share styled as the whole figure is, keeping its own strokes; none when the share is not made of the figure's
-/// subpaths. The figure is baked about its own centre first.
+/// subpaths. The figure is baked about its own centre first. `dealt`, when given, is what the share holds of the
+/// figure, known from its selection.
 std::optional<Path> styledAsShare(const Path& part, const Path& figure, const LayerBody& body,
                                   const LayerStyling& styling, const CancellationToken& cancellation,
-                                  std::size_t* fillStart, const StrokeSink* fillSink) {
+                                  std::size_t* fillStart, const StrokeSink* fillSink, const HeldSubpaths* dealt) {
     if (!stylesByFrame(styling))
         return std::nullopt;
-    std::optional<HeldSubpaths> kept = heldOfFigure(body, figure);
+    std::optional<HeldSubpaths> kept = dealt ? std::optional(*dealt) : heldOfFigure(body, figure);
     if (!kept)
         kept = subpathsOfPart(part, figure);
     if (!kept)
@@ -159,7 +160,7 @@ namespace {
 /// styled unless `place`. `fillStart` and `fillSink` as in `RenderStyle::apply`.
 Path styledWithin(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
                   const LayerStyling& styling, const CancellationToken& cancellation, bool place,
-                  std::size_t* fillStart, const StrokeSink* fillSink = nullptr);
+                  std::size_t* fillStart, const StrokeSink* fillSink = nullptr, const HeldSubpaths* dealt = nullptr);
 
 /// As `computeStyledPath` for a render part that draws the fill alone or all of it; what is fitted is left where it is
 /// styled unless `place`. `fillStart` as in `RenderStyle::apply`, the element count when nothing is styled; `fillSink`
@@ -179,8 +180,12 @@ Path styledFrom(Path enginePath, const EngineKey& source, const LayerStyling& st
         return styledWithin(std::move(enginePath), nullptr, source.body, source.rect, styling, cancellation, place,
                             fillStart, fillSink);
     const Path figure = computeEnginePath(source.wholeFigure(), cancellation);
+    // A share dealt from the figure's subpaths holds those of its class, also where the figure draws two alike.
+    std::optional<HeldSubpaths> dealt;
+    if (const auto& selection = source.interleaveSelection; selection && !sharedByEngine)
+        dealt = selectedSubpaths(figure, selection->residue, selection->cycleLength, selection->randomSeed);
     return styledWithin(std::move(enginePath), &figure, source.body, source.rect, styling, cancellation, place,
-                        fillStart, fillSink);
+                        fillStart, fillSink, dealt ? &*dealt : nullptr);
 }
 
 /// What `compute` gives for `styling`, or for a render part that draws a part of the drawing styled in full, that part
@@ -264,7 +269,7 @@ namespace {
 
 Path styledWithin(Path part, const Path* figure, const LayerBody& body, const platform::Rect& rect,
                   const LayerStyling& styling, const CancellationToken& cancellation, bool place,
-                  std::size_t* fillStart, const StrokeSink* fillSink) {
+                  std::size_t* fillStart, const StrokeSink* fillSink, const HeldSubpaths* dealt) {
     if (figure)
         part = withinFigure(std::move(part), *figure);
     if (styling.isIdentity()) {
@@ -277,7 +282,8 @@ Path styledWithin(Path part, const Path* figure, const LayerBody& body, const pl
         .renderStyle = styling.renderStyle, .renderPart = styling.renderPart, .paperScale = styling.paperScale};
     if (!body.scalesToFit()) {
         if (figure)
-            if (std::optional<Path> share = styledAsShare(part, *figure, body, styling, cancellation, fillStart, fillSink))
+            if (std::optional<Path> share =
+                    styledAsShare(part, *figure, body, styling, cancellation, fillStart, fillSink, dealt))
                 return std::move(*share);
         if (shape.isIdentity() || !figure)
             return applyStyling(styling, std::move(part), body, cancellation, fillStart, fillSink);
@@ -310,7 +316,7 @@ Path styledWithin(Path part, const Path* figure, const LayerBody& body, const pl
         drawnAgain = part;
     std::optional<Path> share;
     if (figure)
-        share = styledAsShare(part, *figure, body, unbaked, cancellation, fillStart, fillSink);
+        share = styledAsShare(part, *figure, body, unbaked, cancellation, fillStart, fillSink, dealt);
     Path drawing =
         share ? std::move(*share) : applyStyling(unbaked, std::move(part), body, cancellation, fillStart, fillSink);
     if (!place)

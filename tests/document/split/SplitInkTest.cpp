@@ -86,6 +86,9 @@ std::vector<StrategyCase> strategyCases() {
     const std::int64_t retracingDepth =
         TurtleInterpreter::maxBracketDepth(*retracingConfig->engine().expandedCommands());
     const auto ringCount = split_availability::ringCount(Layer({.body = sparkle})).value_or(0);
+    // Lines that start on others and cross them, one of them drawn twice: a wobble runs close by other lines than its
+    // own at each of its points, and only their order tells which of the two a share draws.
+    const LayerBody stitches = LayerBody::preset(PatternKind::curveStitching, 8);
     return {
         {"position", spiral, [](auto& s, const auto& l) { return s.splitByPosition(l, 0.4); }, Sharing::alongThePath},
         {"sections", spiral,
@@ -103,6 +106,8 @@ std::vector<StrategyCase> strategyCases() {
         {"interleave", spiral, classes(3)},
         {"random", spiral, classes(3, 11)},
         {"spiral arm", spiral, classes(5)},
+        {"interleave of crossing lines", stitches, classes(6)},
+        {"random of crossing lines", stitches, classes(6, 7)},
         {"ring", sparkle, classes(ringCount)},
         {"text interleave", LayerBody(text), classes(2)},
         {"text random", LayerBody(text), classes(3, 5)},
@@ -363,6 +368,57 @@ INSTANTIATE_TEST_SUITE_P(EveryStrategy, SplitInkTest, testing::ValuesIn(strategy
                              return name;
                          });
 
+/// The cells of `a` with ink that lie farther than `reach` cells, either way, from every cell of `b` with ink.
+std::size_t cellsAwayFrom(const test::DrawnInk& a, const test::DrawnInk& b, long long reach) {
+    std::size_t away = 0;
+    for (const auto& [cell, length] : a.cells) {
+        bool near = length <= 1e-9;
+        for (long long dx = -reach; dx <= reach && !near; ++dx)
+            for (long long dy = -reach; dy <= reach && !near; ++dy)
+                if (const auto found = b.cells.find({cell.first + dx, cell.second + dy});
+                    found != b.cells.end() && found->second > 1e-9)
+                    near = true;
+        away += near ? 0 : 1;
+    }
+    return away;
+}
+
+// A share of a wobbly figure draws the wobble along its own lines: where the figure's lines start on others and cross
+// them, so that a wobble runs nearer other lines than its own at each of its points, and where it draws a line twice,
+// each of the two shares that hold one draws the wobble along it. Each share draws within the wobble's reach of what
+// it draws plain, and along all of it.
+TEST(SplitInkTest, EachShareOfAWobblyFigureDrawsTheWobbleAlongItsOwnLines) {
+    const LayerBody stitches = LayerBody::preset(PatternKind::curveStitching, 8);
+    const RenderStyle wobbly{.line = LineStyle::wobble()};
+    const long long reach = 6;  // Cells of 0.1 mm: the wobble's 0.4 mm and the width of a cell or two.
+    // On a page, where the lines lie farther apart than the wobble reaches.
+    DocumentProperties page;
+    page.margins = DocumentMargins::uniform(10);
+    const auto onPage = [&page](const Layer& layer) {
+        for (;; test::settle())
+            if (const SharedPath path = layer.visiblePath(page.drawableRect(), page.pageRect().center());
+                !layer.isWorking())
+                return test::DrawnInk::of(*path);
+    };
+    for (const auto& [name, split] : {std::pair{"interleave", classes(24)}, std::pair{"random", classes(24, 7)}}) {
+        SCOPED_TRACE(name);
+        test::SplitDocument plain({.name = "Figure", .body = stitches}, page);
+        test::SplitDocument wobbled({.name = "Figure", .body = stitches, .renderStyle = wobbly}, page);
+        ASSERT_TRUE(split(*plain.splitter, plain.source));
+        ASSERT_TRUE(split(*wobbled.splitter, wobbled.source));
+        const std::vector<LayerPtr> plainShares = plain.splitLayers();
+        const std::vector<LayerPtr> wobbledShares = wobbled.splitLayers();
+        ASSERT_EQ(plainShares.size(), wobbledShares.size());
+        for (std::size_t i = 0; i < plainShares.size(); ++i) {
+            SCOPED_TRACE(plainShares[i]->name());
+            const test::DrawnInk own = onPage(*plainShares[i]);
+            const test::DrawnInk drawn = onPage(*wobbledShares[i]);
+            EXPECT_EQ(cellsAwayFrom(drawn, own, reach), 0u) << "cells drawn away from the share's lines";
+            EXPECT_EQ(cellsAwayFrom(own, drawn, reach), 0u) << "cells of the share's lines drawn by no wobble";
+        }
+    }
+}
+
 /// Every fill in a wobbly nest of outlines that an outline split can part, and the fills that reach past the figure
 /// or draw dots in a plain outline.
 std::vector<NamedStyle> moveFillStyles() {
@@ -404,9 +460,14 @@ std::vector<StrategyCase> moveFillCases() {
         {"cells interleave", cells, classes(2)},
         {"cells random", cells, classes(3, 7)},
     };
-    // Truchet arcs, branches and a cityscape's strokes close no shape for a fill to fill.
-    const std::set<std::string_view> unfilled{"fill", "tile orientation", "generation", "generation of branches drawn twice",
-                                              "cityscape element"};
+    // Truchet arcs, branches, a cityscape's strokes and straight stitches close no shape for a fill to fill.
+    const std::set<std::string_view> unfilled{"fill",
+                                              "tile orientation",
+                                              "generation",
+                                              "generation of branches drawn twice",
+                                              "cityscape element",
+                                              "interleave of crossing lines",
+                                              "random of crossing lines"};
     for (StrategyCase& each : strategyCases())
         if (!unfilled.contains(each.name))
             cases.push_back(std::move(each));
