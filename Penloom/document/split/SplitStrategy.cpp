@@ -2,7 +2,9 @@
 
 #include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/document/pipeline/StyleStage.h"
+#include "Penloom/engines/SeededGenerator.h"
 #include "Penloom/engines/shapes/CityscapeEngine.h"
+#include "Penloom/engines/tilings/JigsawEngine.h"
 #include "Penloom/geometry/SubpathSelection.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/doodles/DoodlesConfig.h"
@@ -118,6 +120,27 @@ std::vector<std::int64_t> dealtClasses(std::int64_t elements, std::int64_t class
             dealt[c] = true;
             --left;
         }
+    std::vector<std::int64_t> result;
+    for (std::int64_t c = 0; c < classes; ++c)
+        if (dealt[static_cast<std::size_t>(c)])
+            result.push_back(c);
+    return result;
+}
+
+std::optional<std::vector<std::int64_t>> configDealtClasses(const Layer& layer, std::int64_t elements,
+                                                            std::int64_t classes, std::uint64_t seed) {
+    if (classes < 1)
+        return std::nullopt;
+    if (isKind(layer, PatternKind::jigsaw))
+        if (const auto* jigsaw = patternConfig<JigsawConfig>(layer))
+            return JigsawEngine(*jigsaw).drawnClasses(classes, seed);
+    if (!layer.body().text())
+        return std::nullopt;
+    // The characters other than spaces take a class each from the seed in turn, as the layout deals them.
+    SeededGenerator dealer(seed);
+    std::vector<bool> dealt(static_cast<std::size_t>(classes), false);
+    for (std::int64_t i = 0; i < elements; ++i)
+        dealt[static_cast<std::size_t>(dealer.nextInt(classes))] = true;
     std::vector<std::int64_t> result;
     for (std::int64_t c = 0; c < classes; ++c)
         if (dealt[static_cast<std::size_t>(c)])

@@ -60,6 +60,10 @@ namespace split_availability {
 /// The classes, ascending, that a seeded deal of `elements` subpaths into `classes` classes, as a layer's interleave
 /// selection deals them, gives a subpath at least.
 [[nodiscard]] std::vector<std::int64_t> dealtClasses(std::int64_t elements, std::int64_t classes, std::uint64_t seed);
+/// The classes, ascending, that a seeded random split of `layer` into `classes` classes gives something to draw where
+/// its configuration deals the elements: a puzzle its drawn pieces, a text its characters; none for another layer.
+[[nodiscard]] std::optional<std::vector<std::int64_t>> configDealtClasses(const Layer& layer, std::int64_t elements,
+                                                                          std::int64_t classes, std::uint64_t seed);
 /// The fractions at which a position split of a layer that draws `drawnLengthPt` with a pen of `penWidthMM` leaves
 /// each side ink worth a pen, within 0.0001...0.9999; none when no fraction does.
 [[nodiscard]] std::optional<platform::ClosedRange<double>> positionCuts(double drawnLengthPt, double penWidthMM);

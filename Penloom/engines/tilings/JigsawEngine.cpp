@@ -79,6 +79,49 @@ void addKnob(Path& path, const JigsawEdge& e, Point from, Point to, double scale
 
 }  // namespace
 
+std::vector<bool> JigsawEngine::presentPieces() const {
+    const std::int64_t C = std::clamp<std::int64_t>(columns, 1, kMaxPiecesPerSide);
+    const std::int64_t R = std::clamp<std::int64_t>(rows, 1, kMaxPiecesPerSide);
+    const double d = density > 0 ? std::min(density, 1.0) : 0.0;
+    std::vector<bool> present(static_cast<std::size_t>(C * R), true);
+    if (d < 1) {
+        SeededGenerator presence = mixedGenerator(static_cast<std::uint64_t>(seed) + 2654435769u);
+        for (std::size_t i = 0; i < present.size(); ++i)
+            present[i] = presence.nextDouble(0, 1) < d;
+    }
+    return present;
+}
+
+std::vector<std::int64_t> JigsawEngine::pieceClasses(std::int64_t classCount,
+                                                     std::optional<std::uint64_t> randomSeed) const {
+    const std::int64_t C = std::clamp<std::int64_t>(columns, 1, kMaxPiecesPerSide);
+    const std::int64_t R = std::clamp<std::int64_t>(rows, 1, kMaxPiecesPerSide);
+    const std::int64_t N = std::max<std::int64_t>(classCount, 1);
+    std::vector<std::int64_t> classes(static_cast<std::size_t>(C * R));
+    std::optional<SeededGenerator> dealer;
+    if (randomSeed)
+        dealer = mixedGenerator(*randomSeed);
+    for (std::int64_t c = 0; c < C; ++c)
+        for (std::int64_t r = 0; r < R; ++r)
+            classes[static_cast<std::size_t>(c * R + r)] = dealer ? dealer->nextInt(N) : (r * C + c) % N;
+    return classes;
+}
+
+std::vector<std::int64_t> JigsawEngine::drawnClasses(std::int64_t classCount,
+                                                     std::optional<std::uint64_t> randomSeed) const {
+    const std::vector<bool> present = presentPieces();
+    const std::vector<std::int64_t> classes = pieceClasses(classCount, randomSeed);
+    std::vector<bool> drawn(static_cast<std::size_t>(std::max<std::int64_t>(classCount, 1)), false);
+    for (std::size_t i = 0; i < classes.size(); ++i)
+        if (present[i])
+            drawn[static_cast<std::size_t>(classes[i])] = true;
+    std::vector<std::int64_t> result;
+    for (std::size_t k = 0; k < drawn.size(); ++k)
+        if (drawn[k])
+            result.push_back(static_cast<std::int64_t>(k));
+    return result;
+}
+
 platform::Path JigsawEngine::generatePath(const platform::Rect& rect,
                                           const platform::CancellationToken& cancellation) const {
     if (!(rect.width > 0) || !(rect.height > 0) || !std::isfinite(rect.width) || !std::isfinite(rect.height))
@@ -88,31 +131,14 @@ platform::Path JigsawEngine::generatePath(const platform::Rect& rect,
     // NaN takes the lower end of each range.
     const double t = tabSize >= 0.01 ? std::min(tabSize, 0.16) : 0.01;
     const double j = jitter > 0 ? std::min(jitter, 0.12) : 0.0;
-    const double d = density > 0 ? std::min(density, 1.0) : 0.0;
     const double cellW = rect.width / static_cast<double>(C);
     const double cellH = rect.height / static_cast<double>(R);
     const auto index = [R](std::int64_t c, std::int64_t r) { return static_cast<std::size_t>(c * R + r); };
 
-    std::vector<bool> present(static_cast<std::size_t>(C * R), true);
-    if (d < 1) {
-        SeededGenerator presence = mixedGenerator(static_cast<std::uint64_t>(seed) + 2654435769u);
-        for (std::int64_t c = 0; c < C; ++c)
-            for (std::int64_t r = 0; r < R; ++r)
-                present[index(c, r)] = presence.nextDouble(0, 1) < d;
-    }
-
+    const std::vector<bool> present = presentPieces();
     const bool hasClasses = splitClassCount && *splitClassCount >= 2;
-    std::vector<std::int64_t> classes;
-    if (hasClasses) {
-        const std::int64_t N = *splitClassCount;
-        classes.resize(static_cast<std::size_t>(C * R));
-        std::optional<SeededGenerator> dealer;
-        if (splitRandomSeed)
-            dealer = mixedGenerator(*splitRandomSeed);
-        for (std::int64_t c = 0; c < C; ++c)
-            for (std::int64_t r = 0; r < R; ++r)
-                classes[index(c, r)] = dealer ? dealer->nextInt(N) : (r * C + c) % N;
-    }
+    const std::vector<std::int64_t> classes =
+        hasClasses ? pieceClasses(*splitClassCount, splitRandomSeed) : std::vector<std::int64_t>{};
 
     SeededGenerator generator = mixedGenerator(static_cast<std::uint64_t>(seed));
     std::vector<std::vector<JigsawEdge>> horizontal;  // line i (1…R−1) at index i − 1, C edges each

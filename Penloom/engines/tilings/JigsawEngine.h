@@ -4,6 +4,8 @@
 #include "Penloom/engines/tilings/JigsawParameters.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace penloom {
 
@@ -20,6 +22,16 @@ struct JigsawEngine final : PatternEngine, JigsawParameters {
 
     [[nodiscard]] platform::Path generatePath(const platform::Rect& rect,
                                               const platform::CancellationToken& cancellation) const override;
+
+    /// Whether each piece is drawn, by column and then row (column c, row r at c * rows + r).
+    [[nodiscard]] std::vector<bool> presentPieces() const;
+    /// The class of each piece, in the order of `presentPieces`, dealt into `classCount` classes in turn or by
+    /// `randomSeed`.
+    [[nodiscard]] std::vector<std::int64_t> pieceClasses(std::int64_t classCount,
+                                                         std::optional<std::uint64_t> randomSeed) const;
+    /// The classes, ascending, that some drawn piece is dealt into.
+    [[nodiscard]] std::vector<std::int64_t> drawnClasses(std::int64_t classCount,
+                                                         std::optional<std::uint64_t> randomSeed) const;
 };
 
 }  // namespace penloom

@@ -320,29 +320,39 @@ bool SplitPreviewControl::dealsRandomlyBySubpaths() const {
            !layer_->body().text() && !isKind(*layer_, PatternKind::doodles) && !isKind(*layer_, PatternKind::jigsaw);
 }
 
+std::optional<std::vector<std::int64_t>> SplitPreviewControl::dealtClassesOfRandomSplit() const {
+    if (!layer_ || split_availability::heldClass(*layer_) || layer_->interleaveSelection())
+        return std::nullopt;
+    const std::int64_t classes = randomClassCount();
+    if (dealsRandomlyBySubpaths())
+        return split_availability::dealtClasses(subpathCount(), classes, controls_.randomSeed);
+    return split_availability::configDealtClasses(*layer_, subpathCount(), classes, controls_.randomSeed);
+}
+
 std::int64_t SplitPreviewControl::randomClassCount() const {
     const std::int64_t n = subpathCount();
     return std::min<std::int64_t>(std::max<std::int64_t>(std::min(n, nearestCount(controls_.randomClassCount)), 2), 24);
 }
 
 std::vector<std::int64_t> SplitPreviewControl::randomClassesDealt() const {
-    const std::int64_t classes = randomClassCount();
-    if (!dealsRandomlyBySubpaths()) {
-        std::vector<std::int64_t> all;
-        for (std::int64_t c = 0; c < classes; ++c)
-            all.push_back(c);
-        return all;
-    }
-    return split_availability::dealtClasses(subpathCount(), classes, controls_.randomSeed);
+    if (std::optional<std::vector<std::int64_t>> dealt = dealtClassesOfRandomSplit())
+        return std::move(*dealt);
+    std::vector<std::int64_t> all;
+    for (std::int64_t c = 0; c < randomClassCount(); ++c)
+        all.push_back(c);
+    return all;
 }
 
 void SplitPreviewControl::holdRandomSeed() {
-    if (!dealsRandomlyBySubpaths())
+    if (!dealtClassesOfRandomSplit())
         return;
-    // A few subpaths dealt into many classes rarely reach each: past these draws the classes left without go.
-    constexpr int kSeedDraws = 64;
+    // A few elements dealt into many classes rarely reach each: past these draws, each of which deals the elements
+    // once, the classes left without go.
+    constexpr std::int64_t kDealtElements = 100'000;
+    const std::int64_t draws =
+        std::clamp<std::int64_t>(kDealtElements / std::max<std::int64_t>(subpathCount(), 1), 64, 4096);
     const auto classes = static_cast<std::size_t>(randomClassCount());
-    for (int draw = 0; draw < kSeedDraws && randomClassesDealt().size() < classes; ++draw)
+    for (std::int64_t draw = 0; draw < draws && randomClassesDealt().size() < classes; ++draw)
         controls_.randomSeed = seeds_();
 }
 

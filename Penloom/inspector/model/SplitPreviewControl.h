@@ -115,8 +115,8 @@ public:
     [[nodiscard]] std::optional<platform::ClosedRange<double>> positionCuts() const;
     /// The classes that the random split makes of the layer's elements, at least 2 and at most 24.
     [[nodiscard]] std::int64_t randomClassCount() const;
-    /// Of the random split's classes, those that its seeded deal gives an element, ascending: all of them where the
-    /// configuration deals the elements or a held class is dealt again.
+    /// Of the random split's classes, those that its seeded deal gives an element, ascending: all of them where that
+    /// is not known (`dealtClassesOfRandomSplit`).
     [[nodiscard]] std::vector<std::int64_t> randomClassesDealt() const;
 
     /// The preview that `strategy` shows with the current parameters; none when its condition fails.
@@ -152,6 +152,10 @@ private:
     bool measureCityscapeGroups();
     /// Whether the random split deals the layer's subpaths by its seed, rather than its configuration or a held class.
     [[nodiscard]] bool dealsRandomlyBySubpaths() const;
+    /// The classes that the random split's seeded deal gives something to draw, where that is known without drawing:
+    /// by the layer's subpaths, its puzzle pieces or its characters; none where a held class is dealt again or the
+    /// doodles are.
+    [[nodiscard]] std::optional<std::vector<std::int64_t>> dealtClassesOfRandomSplit() const;
     /// Draws random seeds until the random split deals each of its classes a subpath, where it deals subpaths, for a
     /// while.
     void holdRandomSeed();

@@ -87,17 +87,40 @@ TEST(LayerSplitSectionTest, ASplitIsOneUndoStepAndResetsTheSection) {
     EXPECT_FALSE(split.undoManager.canUndo());
 }
 
+// The random button names the layers that its split makes: at most one class for each character, the seed drawn
+// again until each class gets one; where the seed stays, the classes that it gives no character or no puzzle piece
+// make no layer.
 TEST(LayerSplitSectionTest, AClassButtonNamesTheLayersThatItsSplitMakes) {
     TextConfig text;
     text.text = "ab cdef g";
-    test::SplitDocument split({.name = "Word", .body = LayerBody(text)});
-    LayerSplitSectionModel section(*split.editor, split.source, fixedSeed);
-    section.preview().setStrategy(random);
-    section.preview().setParameter(SplitParameter::randomClassCount, 10);
-    ASSERT_EQ(section.buttons().size(), 1u);
-    EXPECT_EQ(section.buttons()[0].count, 7) << "at most one class for each character";
-    ASSERT_TRUE(section.perform(section.buttons()[0].action));
-    EXPECT_EQ(split.splitLayers().size(), 7u);
+    const LayerBody puzzle = LayerBody::preset(PatternKind::jigsaw);
+    const struct {
+        const char* name;
+        LayerBody body;
+        std::function<std::uint64_t()> seeds;
+        double classes;
+        std::int64_t layers;
+    } cases[] = {
+        {"seeds drawn", LayerBody(text), [seed = std::uint64_t{0}]() mutable { return ++seed; }, 10, 7},
+        // Seed 7 deals the seven characters into five of the seven classes, the puzzle's pieces into 23 of 24.
+        {"one seed", LayerBody(text), fixedSeed, 10, 5},
+        {"puzzle pieces, one seed", puzzle, fixedSeed, 24, 23},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        test::SplitDocument split({.name = "Word", .body = each.body});
+        LayerSplitSectionModel section(*split.editor, split.source, each.seeds);
+        section.preview().setStrategy(random);
+        section.preview().setParameter(SplitParameter::randomClassCount, each.classes);
+        ASSERT_EQ(section.buttons().size(), 1u);
+        EXPECT_EQ(section.buttons()[0].count, each.layers);
+        ASSERT_TRUE(section.perform(section.buttons()[0].action));
+        const std::vector<LayerPtr> layers = split.splitLayers();
+        EXPECT_EQ(static_cast<std::int64_t>(layers.size()), each.layers);
+        for (const LayerPtr& layer : layers)
+            EXPECT_FALSE(test::settledPath(*layer, split.document->model().page.drawableRect()).isEmpty())
+                << layer->name() << " draws nothing";
+    }
 }
 
 /// Whether a pen puts ink on paper for `path`: a stroke longer than the dot of the lowered pen.

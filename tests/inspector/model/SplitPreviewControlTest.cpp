@@ -60,7 +60,10 @@ TEST(SplitPreviewControlTest, ARandomSplitDrawsANewSeedEachTimeItIsChosen) {
     control.setStrategy(random);
     const std::uint64_t first = control.controls().randomSeed;
     control.setParameter(SplitParameter::randomClassCount, 10);
-    EXPECT_EQ(split.source->previewSplit(), LayerSplitPreview(split::Interleave{6, first})) << "at most the pieces";
+    // The seed is drawn again until each of the six classes gets a character.
+    EXPECT_EQ(split.source->previewSplit(), LayerSplitPreview(split::Interleave{6, control.controls().randomSeed}))
+        << "at most the pieces";
+    EXPECT_EQ(control.randomClassesDealt().size(), 6u);
     control.setStrategy(byPosition);
     control.setStrategy(random);
     EXPECT_NE(control.controls().randomSeed, first);
