@@ -150,10 +150,14 @@ std::optional<std::vector<std::int64_t>> configDealtClasses(const Layer& layer, 
 
 std::optional<platform::ClosedRange<double>> positionCuts(double drawnLengthPt, double penWidthMM) {
     constexpr double kPositionSteps = 1e4;  // As the document keeps a split position.
+    // A side's share of the figure's strokes may draw less than its length: an outline that a fill draws once leaves
+    // the edges it shares to the other side, the page's edge cuts it.
+    constexpr double kStyledShare = 4;
     if (!(drawnLengthPt > 0) || !std::isfinite(drawnLengthPt))
         return std::nullopt;
-    const double least =
-        std::max(std::ceil(leastInkWorthAPen(penWidthMM) / drawnLengthPt * kPositionSteps) / kPositionSteps, 0.0001);
+    const double least = std::max(
+        std::ceil(kStyledShare * leastInkWorthAPen(penWidthMM) / drawnLengthPt * kPositionSteps) / kPositionSteps,
+        0.0001);
     if (!(least <= 1 - least))
         return std::nullopt;
     return platform::ClosedRange<double>{least, 1 - least};

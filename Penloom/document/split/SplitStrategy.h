@@ -64,8 +64,9 @@ namespace split_availability {
 /// its configuration deals the elements: a puzzle its drawn pieces, a text its characters; none for another layer.
 [[nodiscard]] std::optional<std::vector<std::int64_t>> configDealtClasses(const Layer& layer, std::int64_t elements,
                                                                           std::int64_t classes, std::uint64_t seed);
-/// The fractions at which a position split of a layer that draws `drawnLengthPt` with a pen of `penWidthMM` leaves
-/// each side ink worth a pen, within 0.0001...0.9999; none when no fraction does.
+/// The fractions at which a position split of a layer whose figure's strokes run `drawnLengthPt` with a pen of
+/// `penWidthMM` leaves each side ink worth a pen, with room for what its style leaves out, within 0.0001...0.9999;
+/// none when no fraction does.
 [[nodiscard]] std::optional<platform::ClosedRange<double>> positionCuts(double drawnLengthPt, double penWidthMM);
 /// Of `cityscapeElements`, those whose strokes are worth a pen (`drawsInkWorthAPen`) where the layer draws them on
 /// the page: a group hidden behind the buildings or beyond the page's margins is left out.

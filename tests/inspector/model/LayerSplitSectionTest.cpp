@@ -330,10 +330,12 @@ std::vector<double> sweptValues(const std::optional<SplitControlRow>& row, doubl
 
 struct PageSweepCase {
     const char* name;
-    const char* document;  ///< A case document; none for a new layer of `kind`'s first preset.
+    const char* document;  ///< A case document; none for a new layer of `kind`'s preset.
     PatternKind kind;
     PageOrientation orientation;
     double marginMM;
+    std::int64_t preset = 0;
+    RenderStyle style = {};
 };
 
 void PrintTo(const PageSweepCase& each, std::ostream* os) {
@@ -351,7 +353,10 @@ TEST_P(SplitOnPageSweepTest, EveryOfferedSplitAtEveryValueOfItsSliderDraws) {
     const PageSweepCase& each = GetParam();
     const DocumentProperties page = a4(each.orientation, each.marginMM);
     LayerAttributes placed = each.document ? splitCase(each.document).layer
-                                           : LayerAttributes{.name = "Src", .body = LayerBody::preset(each.kind)};
+                                           : LayerAttributes{.name = "Src",
+                                                             .presetIndex = each.preset,
+                                                             .body = LayerBody::preset(each.kind, each.preset),
+                                                             .renderStyle = each.style};
     placed.transform.offset = initialOffset(page, placed);
     test::SplitDocument split(placed, page);
     const test::DrawnInk source = test::DrawnInk::of(drawnOnPage(*split.source, page));
@@ -395,6 +400,9 @@ INSTANTIATE_TEST_SUITE_P(
         PageSweepCase{"packing_5_20_mm_landscape", "split-empty-layer/packing-5", {}, PageOrientation::landscape, 20},
         PageSweepCase{"packing_1_5_mm_landscape", nullptr, PatternKind::geometricPacking, PageOrientation::landscape,
                       5},
+        // A fill draws the maze's walls once: the first steps of its path draw less than their length.
+        PageSweepCase{"maze_7_wobble_lines_10_mm", nullptr, PatternKind::maze, PageOrientation::portrait, 10, 6,
+                      RenderStyle{.fill = FillStyle::wobbleLines()}},
         PageSweepCase{
             "penrose_tiling_20_mm_landscape", "split-empty-layer/l-system-8", {}, PageOrientation::landscape, 20},
         PageSweepCase{
