@@ -191,6 +191,11 @@ std::optional<SharedPath> Layer::deliveredEnginePath(const Rect& drawableRect) c
     return path;
 }
 
+std::optional<platform::ClosedRange<double>> Layer::deliveredPartStretch(const Rect& drawableRect,
+                                                                         platform::Point pageCenter) const {
+    return cache_->partStretch(attributes_, drawableRect, pageCenter);
+}
+
 std::size_t Layer::subpathCount(const Rect& drawableRect) const {
     return cache_->enginePath(attributes_, drawableRect)->subpathCount();
 }

@@ -4,6 +4,7 @@
 #include "Penloom/document/layer/LayerChange.h"
 #include "Penloom/document/layer/records/LayerSplitPreview.h"
 #include "Penloom/geometry/SharedPath.h"
+#include "platform/base/ClosedRange.h"
 #include "platform/system/Signal.h"
 
 namespace penloom {
@@ -67,6 +68,10 @@ public:
     [[nodiscard]] std::optional<SharedPath> deliveredEnginePath(const platform::Rect& drawableRect) const;
     /// The number of subpaths in the latest unstyled path; 0 before the first.
     [[nodiscard]] std::size_t subpathCount(const platform::Rect& drawableRect) const;
+    /// For a layer that draws a part of its drawing styled in full, the stretch of the path range's measure that its
+    /// part takes (`partStretch`), as its parts were delivered last; none for another layer and before the first.
+    [[nodiscard]] std::optional<platform::ClosedRange<double>> deliveredPartStretch(const platform::Rect& drawableRect,
+                                                                                   platform::Point pageCenter) const;
     /// Where a pattern's cycles end, as fractions of the path range, strictly between 0 and 1.
     [[nodiscard]] std::vector<double> sectionBoundaryFractions() const;
 

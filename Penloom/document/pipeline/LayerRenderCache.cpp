@@ -20,8 +20,8 @@ std::shared_ptr<const Value> orEmpty(std::shared_ptr<const Value> value = nullpt
 }  // namespace
 
 LayerRenderCache::LayerRenderCache(const std::function<void(MemoChange)>& onChange)
-    : connections_{enginePathMemo_.changed.connect(onChange), renderStyleMemo_.changed.connect(onChange),
-                   partsMemo_.changed.connect(onChange), splitPreviewMemo_.changed.connect(onChange)} {}
+    : connections_(std::apply(
+          [&onChange](auto&... memo) { return std::array{memo.changed.connect(onChange)...}; }, memos())) {}
 
 SharedPath LayerRenderCache::enginePath(const LayerAttributes& layer, const Rect& drawableRect) {
     return orEmpty(enginePathMemo_.value(EngineKey::of(layer, drawableRect), computeEnginePath));
@@ -41,11 +41,24 @@ SharedPath LayerRenderCache::visiblePath(const LayerAttributes& layer, const Rec
         if (const SharedParts parts = renderedParts(layer, drawableRect))
             return visiblePart_.value({parts, layer.negativeMasks, pageCenter, layer.pathRange, layer.renderPart},
                                       [&] { return sharePath(cutPart(*parts, layer, pageCenter)); });
+    if (drawsNoFill(layer))
+        return orEmpty<Path>();
     const SharedPath path = renderedPath(layer, drawableRect);
     if (layer.negativeMasks.empty() && layer.pathRange.isWhole())
         return path;
     return visible_.value({path, layer.negativeMasks, pageCenter, layer.pathRange},
                           [&] { return sharePath(cutToVisible(*path, layer, pageCenter)); });
+}
+
+std::optional<platform::ClosedRange<double>>
+LayerRenderCache::partStretch(const LayerAttributes& layer, const Rect& drawableRect, platform::Point pageCenter) {
+    if (!drawsPartOfStyledDrawing(layer))
+        return std::nullopt;
+    const SharedParts parts = renderedParts(layer, drawableRect);
+    if (!parts)
+        return std::nullopt;
+    return partStretch_.value({parts, layer.negativeMasks, pageCenter, layer.renderPart},
+                              [&] { return penloom::partStretch(*parts, layer, pageCenter); });
 }
 
 Rect LayerRenderCache::contentBounds(const LayerAttributes& layer, const Rect& drawableRect) {
@@ -75,33 +88,23 @@ LayerRenderCache::ClassPaths LayerRenderCache::classPaths(const LayerAttributes&
 }
 
 bool LayerRenderCache::isWorking() const noexcept {
-    return enginePathMemo_.isWorking() || renderStyleMemo_.isWorking() || partsMemo_.isWorking() ||
-           splitPreviewMemo_.isWorking();
+    return std::apply([](const auto&... memo) { return (memo.isWorking() || ...); }, memos());
 }
 
 bool LayerRenderCache::isCatchingUp() const noexcept {
-    return enginePathMemo_.isCatchingUp() || renderStyleMemo_.isCatchingUp() || splitPreviewMemo_.isCatchingUp();
+    return std::apply([](const auto&... memo) { return (memo.isCatchingUp() || ...); }, memos());
 }
 
 void LayerRenderCache::holdWaitingKeys(bool holds) {
-    enginePathMemo_.holdWaitingKey(holds);
-    renderStyleMemo_.holdWaitingKey(holds);
-    partsMemo_.holdWaitingKey(holds);
-    splitPreviewMemo_.holdWaitingKey(holds);
+    std::apply([holds](auto&... memo) { (memo.holdWaitingKey(holds), ...); }, memos());
 }
 
 void LayerRenderCache::cancel() {
-    enginePathMemo_.cancel();
-    renderStyleMemo_.cancel();
-    partsMemo_.cancel();
-    splitPreviewMemo_.cancel();
+    std::apply([](auto&... memo) { (memo.cancel(), ...); }, memos());
 }
 
 void LayerRenderCache::reset() {
-    enginePathMemo_.reset();
-    renderStyleMemo_.reset();
-    partsMemo_.reset();
-    splitPreviewMemo_.reset();
+    std::apply([](auto&... memo) { (memo.reset(), ...); }, memos());
 }
 
 SharedPath LayerRenderCache::untransformedPath(const LayerAttributes& layer, const Rect& drawableRect) {

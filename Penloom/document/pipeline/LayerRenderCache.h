@@ -38,6 +38,10 @@ public:
     /// after `cutPart`.
     [[nodiscard]] SharedPath visiblePath(const LayerAttributes& layer, const platform::Rect& drawableRect,
                                          platform::Point pageCenter);
+    /// As `partStretch` of the parts delivered last; none for a layer that draws all of its drawing, and before the
+    /// first delivery.
+    [[nodiscard]] std::optional<platform::ClosedRange<double>>
+    partStretch(const LayerAttributes& layer, const platform::Rect& drawableRect, platform::Point pageCenter);
     /// The bounds of the content before the layer's transform.
     [[nodiscard]] platform::Rect contentBounds(const LayerAttributes& layer, const platform::Rect& drawableRect);
     /// As `computeSplitClassPaths`; none for fewer than two classes and before the first delivery.
@@ -71,7 +75,16 @@ private:
     AsyncMemo<RenderKey, platform::Path> renderStyleMemo_;
     AsyncMemo<RenderKey, StyledParts> partsMemo_;
     AsyncMemo<SplitPreviewKey, std::vector<platform::Path>> splitPreviewMemo_;
-    std::array<platform::Connection, 4> connections_;
+
+    /// The background stages, each once: whatever asks about all of them or stops them walks this list.
+    [[nodiscard]] auto memos() noexcept {
+        return std::tie(enginePathMemo_, renderStyleMemo_, partsMemo_, splitPreviewMemo_);
+    }
+    [[nodiscard]] auto memos() const noexcept {
+        return std::tie(enginePathMemo_, renderStyleMemo_, partsMemo_, splitPreviewMemo_);
+    }
+
+    std::array<platform::Connection, 4> connections_;  ///< One for each of `memos()`.
 
     /// An imported drawing that is equal only to one with the same strokes.
     struct DrawingKey {
@@ -91,6 +104,9 @@ private:
     LastResult<std::tuple<SharedParts, std::vector<LayerMask>, platform::Point, LayerPathRange, LayerRenderPart>,
                SharedPath>
         visiblePart_;
+    LastResult<std::tuple<SharedParts, std::vector<LayerMask>, platform::Point, LayerRenderPart>,
+               platform::ClosedRange<double>>
+        partStretch_;
     LastResult<std::tuple<SharedPath, LayerPathRange, double>, platform::Rect> inkBounds_;
     LastResult<std::tuple<TextConfig, platform::Rect>, platform::Rect> textBox_;
 };

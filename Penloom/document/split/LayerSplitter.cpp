@@ -151,6 +151,11 @@ bool LayerSplitter::performNamed(const LayerPtr& source, std::size_t index, cons
 bool LayerSplitter::splitByPosition(const LayerPtr& source, double fraction) {
     if (!(fraction > 0 && fraction < 1))
         return false;
+    if (drawsPartOfFullDrawing(source->renderPart())) {
+        const DocumentProperties& page = editor_.document()->model().page;
+        const auto stretch = split_availability::partStretch(*source, page.drawableRect(), page.pageRect().center());
+        fraction = split_availability::rangeFraction(*source, stretch, fraction);
+    }
     return splitAllSections(source, {fraction});
 }
 

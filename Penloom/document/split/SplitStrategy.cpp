@@ -240,8 +240,77 @@ bool fillDrawsInk(const Layer& layer, const platform::Rect& drawableRect, platfo
     return fillDrawsInk(layer.attributes(), engine, drawableRect, pageCenter);
 }
 
+platform::ClosedRange<double> partStretch(const Layer& layer, const platform::Rect& drawableRect,
+                                          platform::Point pageCenter) {
+    if (!drawsPartOfStyledDrawing(layer.attributes()))
+        return {0, 1};
+    if (!layer.isWorking())
+        if (const auto delivered = layer.deliveredPartStretch(drawableRect, pageCenter))
+            return *delivered;
+    return penloom::partStretch(computeRenderedParts(layer.attributes(), drawableRect), layer.attributes(), pageCenter);
+}
+
+namespace {
+
+/// The stretch of the path range's measure where the layer's own strokes lie inside its range.
+platform::ClosedRange<double> ownStretch(const Layer& layer, const platform::ClosedRange<double>& stretch) {
+    const LayerPathRange range = layer.pathRange();
+    return {std::max(range.lower, stretch.lower), std::min(range.upper, stretch.upper)};
+}
+
+}  // namespace
+
+double rangeFraction(const Layer& layer, const platform::ClosedRange<double>& stretch, double inkFraction) {
+    const LayerPathRange range = layer.pathRange();
+    const platform::ClosedRange<double> own = ownStretch(layer, stretch);
+    if (!(own.lower < own.upper) || !(range.lower < range.upper))
+        return inkFraction;
+    const double cut = own.lower + (own.upper - own.lower) * inkFraction;
+    return (cut - range.lower) / (range.upper - range.lower);
+}
+
+std::vector<double> sectionBoundaries(const Layer& layer, const platform::ClosedRange<double>& stretch) {
+    if (!drawsPartOfStyledDrawing(layer.attributes()))
+        return layer.sectionBoundaryFractions();
+    const PatternBody* pattern = layer.body().pattern();
+    if (!pattern || layer.renderPart() != LayerRenderPart::outline)
+        return {};
+    // The outline's strokes come first in the measure, the cycles along them.
+    const LayerPathRange range = layer.pathRange();
+    const platform::ClosedRange<double> own = ownStretch(layer, stretch);
+    std::vector<double> fractions;
+    for (const double boundary : pattern->config->cycleBoundaries())
+        if (const double at = stretch.lower + (stretch.upper - stretch.lower) * boundary;
+            own.lower < at && at < own.upper)
+            fractions.push_back((at - range.lower) / (range.upper - range.lower));
+    return fractions;
+}
+
 std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths, std::int64_t lSystemMaxDepth,
-                                      bool fillDrawsInk, const std::vector<std::int64_t>* lSystemDrawingDepths) {
+                                      bool fillDrawsInk, const std::vector<std::int64_t>* lSystemDrawingDepths,
+                                      const PartMeasures* part) {
+    if (part && drawsPartOfStyledDrawing(layer.attributes())) {
+        // Along the path, the splits divide the part's own ink; any other keeps its offer only where each share is
+        // measured to draw some of it.
+        using enum SplitStrategy;
+        const bool hasSections = part->stretch && !sectionBoundaries(layer, *part->stretch).empty();
+        std::vector<SplitStrategy> offered;
+        for (const SplitStrategy strategy :
+             strategies(layer, measuredSubpaths, lSystemMaxDepth, fillDrawsInk, lSystemDrawingDepths)) {
+            // The sections come after the class splits, where the layer's own cycles decide them.
+            const bool afterSections = strategy != none && strategy != byPosition && strategy != byOutline &&
+                                       strategy != moveFill && strategy != interleave && strategy != random &&
+                                       strategy != bySpiralArm && strategy != bySection;
+            if (hasSections && afterSections && std::ranges::find(offered, bySection) == offered.end())
+                offered.push_back(bySection);
+            if (strategy == none || strategy == byPosition ||
+                std::ranges::find(part->inkedSplits, strategy) != part->inkedSplits.end())
+                offered.push_back(strategy);
+        }
+        if (hasSections && std::ranges::find(offered, bySection) == offered.end())
+            offered.push_back(bySection);
+        return offered;
+    }
     using enum SplitStrategy;
     std::vector<SplitStrategy> offered{none, byPosition};
     const RenderStyle& style = layer.renderStyle();

@@ -1,7 +1,9 @@
 #include "Penloom/inspector/model/SplitPreviewControl.h"
 
+#include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/engines/generative/LSystemEngine.h"
 #include "Penloom/engines/generative/TurtleInterpreter.h"
+#include "Penloom/inspector/model/SplitActions.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
 
 #include <algorithm>
@@ -106,6 +108,10 @@ SplitPreviewControl::SplitPreviewControl(DocumentEditor& editor, LayerPtr layer,
       fillInkConnection_(fillInk_.changed.connect([this](MemoChange change) {
           if (change == MemoChange::output)
               fillInkArrived();
+      })),
+      partSplitsConnection_(partSplits_.changed.connect([this](MemoChange change) {
+          if (change == MemoChange::output)
+              partSplitsArrived();
       })) {
     controls_.randomSeed = seeds_();
     shownKind_ = kind();
@@ -158,6 +164,7 @@ void SplitPreviewControl::appeared() {
 void SplitPreviewControl::disappeared() {
     isShown_ = false;
     fillInk_.cancel();
+    partSplits_.cancel();
     if (layer_)
         editor_.setPreviewSplit(layer_, std::nullopt);
 }
@@ -225,7 +232,8 @@ std::vector<SplitStrategy> SplitPreviewControl::availableStrategies(std::int64_t
     if (!layer_)
         return {none};
     return split_availability::strategies(*layer_, subpathCount, controls_.cachedLSystemMaxDepth,
-                                          controls_.cachedFillDrawsInk, &controls_.cachedLSystemDrawingDepths);
+                                          controls_.cachedFillDrawsInk, &controls_.cachedLSystemDrawingDepths,
+                                          &controls_.cachedPart);
 }
 
 std::int64_t SplitPreviewControl::subpathCount() const {
@@ -257,7 +265,7 @@ std::optional<LayerSplitPreview> SplitPreviewControl::previewFor(SplitStrategy s
             return std::nullopt;
         return split::Interleave{std::min<std::int64_t>(countWithin(c.randomClassCount, 2, s), 24), c.randomSeed};
     case bySection: {
-        const std::vector<double> boundaries = layer.sectionBoundaryFractions();
+        const std::vector<double> boundaries = sectionFractions(layer, c);
         if (boundaries.empty())
             return std::nullopt;
         const auto last = static_cast<std::int64_t>(boundaries.size()) - 1;
@@ -321,7 +329,7 @@ void SplitPreviewControl::clampParameters(std::int64_t n) {
         c.interleaveCycle = std::min(c.interleaveCycle, m);
         c.randomClassCount = std::min(std::max(c.randomClassCount, 2.0), m);
     }
-    const auto k = static_cast<double>(layer.sectionBoundaryFractions().size());
+    const auto k = static_cast<double>(sectionFractions(layer, c).size());
     c.sectionSplitIndex = k > 0 ? std::min(std::max(c.sectionSplitIndex, 1.0), k) : 1;
     const auto levels = split_availability::contourLevelCount(layer);
     c.levelSplitThreshold =
@@ -381,6 +389,7 @@ std::optional<SplitPreviewControl::FillInkKey> SplitPreviewControl::fillInkKey()
 void SplitPreviewControl::measureFillInk() {
     if (!layer_ || !isShown_)
         return;
+    measurePartSplits();
     if (layer_->renderStyle().fill.kind() == FillKind::none || layer_->renderPart() != LayerRenderPart::full) {
         fillInk_.cancel();
         controls_.cachedFillDrawsInk = false;
@@ -432,8 +441,8 @@ std::int64_t SplitPreviewControl::lSystemMaxDepth() const {
     return commands ? TurtleInterpreter::maxBracketDepth(*commands) : 0;
 }
 
-void SplitPreviewControl::reset() {
-    SplitControls& c = controls_;
+SplitControls SplitPreviewControl::firstControls() const {
+    SplitControls c = controls_;
     c.strategy = none;
     c.fraction = 0.5;
     const std::vector<std::int64_t> copies =
@@ -442,17 +451,88 @@ void SplitPreviewControl::reset() {
     c.outlineSplitIndex = outlines >= 2 ? double(copies.front() + std::max<std::int64_t>(outlines / 2, 1)) : 1;
     c.interleaveCycle = 2;
     c.randomClassCount = 2;
-    c.randomSeed = seeds_();
-    const auto k = layer_ ? static_cast<std::int64_t>(layer_->sectionBoundaryFractions().size()) : 0;
+    const auto k = layer_ ? static_cast<std::int64_t>(sectionFractions(*layer_, c).size()) : 0;
     c.sectionSplitIndex = k >= 1 ? double(std::max<std::int64_t>((k + 1) / 2, 1)) : 1;
     const auto levels = layer_ ? split_availability::contourLevelCount(*layer_) : std::nullopt;
     c.levelSplitThreshold = levels && *levels >= 2 ? double(std::max<std::int64_t>(*levels / 2, 1)) : 1;
     c.spiralArmCount = 8;
-    startRankThresholds();
+    const double rank = layer_ ? cuttingRank(*layer_, 0.5) : 0.5;
+    c.cellAreaThreshold = rank;
+    c.packingSizeThreshold = rank;
     const std::int64_t depth = c.cachedLSystemMaxDepth;
     c.generationThreshold = cuttingGeneration(depth >= 2 ? double(std::max<std::int64_t>(depth / 2, 1)) : 1);
+    return c;
+}
+
+void SplitPreviewControl::reset() {
+    controls_ = firstControls();
+    controls_.randomSeed = seeds_();
     if (layer_)
         editor_.setPreviewSplit(layer_, std::nullopt);
+}
+
+std::optional<SplitPreviewControl::PartSplitsKey> SplitPreviewControl::partSplitsKey() const {
+    if (!layer_ || !drawsPartOfStyledDrawing(layer_->attributes()) || layer_->isWorking() ||
+        !layer_->deliveredEnginePath(drawableRect()))
+        return std::nullopt;
+    const SplitControls first = firstControls();
+    const std::int64_t n = subpathCount();
+    PartSplitsKey key{.page = editor_.document()->model().page};
+    for (const SplitStrategy strategy : split_availability::strategies(
+             *layer_, controls_.cachedSubpathCount, first.cachedLSystemMaxDepth, false,
+             &first.cachedLSystemDrawingDepths)) {
+        // Along the path the stretch decides; a part layer has no fill to move.
+        if (strategy == none || strategy == byPosition || strategy == bySection || strategy == moveFill)
+            continue;
+        const std::optional<SplitAction> action = firstAction(strategy);
+        if (!action)
+            continue;
+        std::vector<LayerAttributes> shares =
+            splitShares(layer_->attributes(), key.page, splitOperation(*action, first, n));
+        // What a share draws does not depend on its new identity.
+        for (LayerAttributes& share : shares)
+            share.id = {};
+        key.shares.emplace_back(strategy, std::move(shares));
+    }
+    return key;
+}
+
+void SplitPreviewControl::measurePartSplits() {
+    if (!layer_ || !drawsPartOfStyledDrawing(layer_->attributes())) {
+        partSplits_.cancel();
+        controls_.cachedPart = {};
+        return;
+    }
+    const DocumentProperties& page = editor_.document()->model().page;
+    if (!layer_->isWorking())
+        if (const auto stretch = layer_->deliveredPartStretch(page.drawableRect(), page.pageRect().center()))
+            controls_.cachedPart.stretch = *stretch;
+    const std::optional<PartSplitsKey> key = partSplitsKey();
+    if (!key)
+        return;
+    if (partSplits_.deliveredKey() == key) {
+        partSplits_.cancel();
+        controls_.cachedPart.inkedSplits = *partSplits_.output();
+        return;
+    }
+    partSplits_.request(*key, [](const PartSplitsKey& wanted, const platform::CancellationToken& cancellation) {
+        std::vector<SplitStrategy> inked;
+        for (const auto& [strategy, shares] : wanted.shares)
+            if (eachShareDrawsInk(shares, wanted.page, cancellation))
+                inked.push_back(strategy);
+        return inked;
+    });
+}
+
+void SplitPreviewControl::partSplitsArrived() {
+    if (!isShown_ || !partSplits_.deliveredKey() || partSplitsKey() != partSplits_.deliveredKey())
+        return;
+    const std::vector<SplitStrategy>& inked = *partSplits_.output();
+    if (inked == controls_.cachedPart.inkedSplits)
+        return;
+    controls_.cachedPart.inkedSplits = inked;
+    clampParameters(controls_.cachedSubpathCount);
+    offerChanged.emit();
 }
 
 std::int64_t SplitPreviewControl::measuredSubpaths() const {

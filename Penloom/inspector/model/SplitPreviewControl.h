@@ -41,6 +41,9 @@ struct SplitControls {
     std::int64_t cachedLSystemMaxDepth = 0;
     std::vector<std::int64_t> cachedLSystemDrawingDepths;  ///< Where the expanded L-system draws steps, ascending.
     bool cachedFillDrawsInk = false;  ///< As `split_availability::fillDrawsInk`, measured in the background.
+    /// For a layer that draws a part of its drawing styled in full: its stretch, and the splits whose shares each draw
+    /// some of its part, measured in the background.
+    split_availability::PartMeasures cachedPart;
 
     [[nodiscard]] double value(SplitParameter parameter) const;
     [[nodiscard]] double& value(SplitParameter parameter);
@@ -116,6 +119,8 @@ public:
     [[nodiscard]] std::int64_t lSystemMaxDepth() const;
     /// Back to no strategy, parameters to what suits the layer, a new seed, no preview. The counts stay.
     void reset();
+    /// The controls as `reset` leaves them, with the seed that they hold now.
+    [[nodiscard]] SplitControls firstControls() const;
 
 private:
     /// What whether a layer's fill draws ink is measured on: the layer and the engine path it delivered last.
@@ -143,6 +148,20 @@ private:
     /// Takes a measurement of the fill that has arrived, when it is the shown layer's as it is.
     void fillInkArrived();
     [[nodiscard]] std::optional<FillInkKey> fillInkKey() const;
+
+    /// The shares that each split with the first values makes of a layer that draws a part of its drawing.
+    struct PartSplitsKey {
+        DocumentProperties page;
+        std::vector<std::pair<SplitStrategy, std::vector<LayerAttributes>>> shares;
+
+        bool operator==(const PartSplitsKey&) const = default;
+    };
+    /// Measures, for a layer that draws a part of its drawing styled in full, its part's stretch at once and in the
+    /// background which of its splits leave each share some of the part's ink, once the layer is done drawing.
+    void measurePartSplits();
+    /// Takes a measurement of the splits that has arrived, when it is the shown layer's as it is.
+    void partSplitsArrived();
+    [[nodiscard]] std::optional<PartSplitsKey> partSplitsKey() const;
     [[nodiscard]] std::int64_t measuredSubpaths() const;
     [[nodiscard]] platform::Rect drawableRect() const;
     [[nodiscard]] std::optional<PatternKind> kind() const;
@@ -157,6 +176,8 @@ private:
     bool isBodyMeasurePending_ = false;
     AsyncMemo<FillInkKey, bool> fillInk_;
     platform::Connection fillInkConnection_;
+    AsyncMemo<PartSplitsKey, std::vector<SplitStrategy>> partSplits_;
+    platform::Connection partSplitsConnection_;
 };
 
 }  // namespace penloom

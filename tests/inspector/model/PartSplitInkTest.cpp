@@ -1,0 +1,99 @@
+#include "Penloom/document/PenloomDocument.h"
+#include "Penloom/inspector/model/LayerSplitSectionModel.h"
+#include "Penloom/styles/StrokeInk.h"
+#include "tests/support/DrawnInk.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/document/SplitDocument.h"
+
+namespace penloom {
+namespace {
+
+/// What a layer draws on the page of `page` once its geometry has settled.
+platform::Path partVisiblePath(const Layer& layer, const DocumentProperties& page) {
+    for (;; test::settle())
+        if (const SharedPath path = layer.visiblePath(page.drawableRect(), page.pageRect().center());
+            !layer.isWorking())
+            return *path;
+}
+
+/// A document of the layer alone on `page`, the layer drawn and its split section shown and measured.
+struct PartSplitSection {
+    PartSplitSection(const LayerAttributes& layer, const DocumentProperties& page) : split(layer) {
+        split.editor->setPage(page);
+        (void)partVisiblePath(*split.source, page);
+        while ((void)split.source->subpathCount(page.drawableRect()), split.source->isWorking())
+            test::settle();
+        section.preview().appeared();
+        test::settle();
+    }
+
+    test::SplitDocument split;
+    LayerSplitSectionModel section{*split.editor, split.source, [] { return std::uint64_t{7}; }};
+};
+
+/// The layers of the documents below that draw a part of their drawing styled in full: an outline and a fill layer
+/// that Move Fill made of a layer, and of a Position half of it.
+std::vector<std::pair<LayerAttributes, DocumentProperties>> partLayers() {
+    std::vector<std::pair<LayerAttributes, DocumentProperties>> layers;
+    for (const char* name : {"trochoid-1-wobble-lines-after-move-fill", "trochoid-1-wobble-lines-position-half-after-move-fill",
+                             "rose-curve-5-parallel-lines-after-move-fill"}) {
+        const auto document =
+            PenloomDocument::open(test::fixturePath(std::string("documents/") + name + ".penloom"));
+        for (const LayerPtr& layer : document->model().layers)
+            if (drawsPartOfFullDrawing(layer->renderPart()))
+                layers.emplace_back(layer->attributes(), document->model().page);
+    }
+    return layers;
+}
+
+// Every split that the section offers on an outline or a fill layer divides that layer's own strokes among its shares:
+// together they draw its segments (along the path, its ink, a stroke cut where the shares meet), each share draws ink,
+// and a Position half holds half of the layer's ink.
+TEST(PartSplitInkTest, EveryOfferedSplitOfAnOutlineOrFillLayerSharesItsOwnInk) {
+    std::size_t splits = 0;
+    for (const auto& [layer, page] : partLayers()) {
+        SCOPED_TRACE(layer.name + " " + std::string(platform::caseName(layer.renderPart)));
+        const test::DrawnInk own = test::DrawnInk::of(partVisiblePath(Layer(layer), page));
+        ASSERT_GT(own.length, 0);
+        const std::vector<SplitStrategy> offered = PartSplitSection(layer, page).section.strategies();
+        for (const SplitStrategy strategy : offered) {
+            if (strategy == SplitStrategy::none)
+                continue;
+            PartSplitSection probe(layer, page);
+            probe.section.preview().setStrategy(strategy);
+            const std::vector<SplitButton> buttons = probe.section.buttons();
+            for (std::size_t b = 0; b < buttons.size(); ++b) {
+                SCOPED_TRACE(std::string(platform::caseName(strategy)) + " button " + std::to_string(b));
+                PartSplitSection pressed(layer, page);
+                pressed.section.preview().setStrategy(strategy);
+                ASSERT_TRUE(pressed.section.perform(buttons[b].action)) << "an offered split does nothing";
+                ++splits;
+                const std::vector<LayerPtr> shares = pressed.split.splitLayers();
+                ASSERT_GE(shares.size(), 2u);
+                test::DrawnInk together;
+                std::vector<double> lengths;
+                for (const LayerPtr& share : shares) {
+                    const platform::Path path = partVisiblePath(*share, page);
+                    EXPECT_TRUE(drawsInk(path)) << share->name() << " draws nothing";
+                    const test::DrawnInk ink = test::DrawnInk::of(path);
+                    lengths.push_back(ink.length);
+                    together.add(ink);
+                }
+                EXPECT_NEAR(together.length, own.length, 1e-6 * own.length);
+                const bool alongThePath = strategy == SplitStrategy::byPosition || strategy == SplitStrategy::bySection;
+                if (alongThePath) {
+                    EXPECT_EQ(test::cellsOfOtherInk(together, own, 1e-3).size(), 0u) << "cells of other ink";
+                } else {
+                    EXPECT_EQ(test::segmentsBeyond(together, own).size(), 0u) << "segments the layer did not draw";
+                    EXPECT_EQ(test::segmentsBeyond(own, together).size(), 0u) << "segments of the layer left out";
+                }
+                if (strategy == SplitStrategy::byPosition)
+                    EXPECT_NEAR(lengths.front(), own.length / 2, 0.01 * own.length) << "the first half's ink";
+            }
+        }
+    }
+    EXPECT_GT(splits, 0u);
+}
+
+}  // namespace
+}  // namespace penloom
