@@ -71,7 +71,7 @@ public:
     /// For a layer that draws a part of its drawing styled in full, the stretch of the path range's measure that its
     /// part takes (`partStretch`), as its parts were delivered last; none for another layer and before the first.
     [[nodiscard]] std::optional<platform::ClosedRange<double>> deliveredPartStretch(const platform::Rect& drawableRect,
-                                                                                   platform::Point pageCenter) const;
+                                                                                    platform::Point pageCenter) const;
     /// Where a pattern's cycles end, as fractions of the path range, strictly between 0 and 1.
     [[nodiscard]] std::vector<double> sectionBoundaryFractions() const;
 

@@ -40,7 +40,8 @@ Path cutToVisible(Path renderedPath, const LayerAttributes& layer, Point pageCen
 }
 
 bool drawsNoFill(const LayerAttributes& layer) {
-    return layer.renderPart == LayerRenderPart::fill && (layer.body.svg() || layer.body.type() == LayerType::calibration);
+    return layer.renderPart == LayerRenderPart::fill &&
+           (layer.body.svg() || layer.body.type() == LayerType::calibration);
 }
 
 bool drawsPartOfStyledDrawing(const LayerAttributes& layer) {

@@ -20,8 +20,8 @@ std::shared_ptr<const Value> orEmpty(std::shared_ptr<const Value> value = nullpt
 }  // namespace
 
 LayerRenderCache::LayerRenderCache(const std::function<void(MemoChange)>& onChange)
-    : connections_(std::apply(
-          [&onChange](auto&... memo) { return std::array{memo.changed.connect(onChange)...}; }, memos())) {}
+    : connections_(
+          std::apply([&onChange](auto&... memo) { return std::array{memo.changed.connect(onChange)...}; }, memos())) {}
 
 SharedPath LayerRenderCache::enginePath(const LayerAttributes& layer, const Rect& drawableRect) {
     return orEmpty(enginePathMemo_.value(EngineKey::of(layer, drawableRect), computeEnginePath));

@@ -18,8 +18,8 @@ using SplitOperation = std::function<bool(LayerSplitter&, const LayerPtr&)>;
 
 /// Whether each of `shares` puts a stroke of ink on the page (`drawsInk`), as it draws there. Any thread; false once
 /// cancelled.
-[[nodiscard]] bool eachShareDrawsInk(
-    const std::vector<LayerAttributes>& shares, const DocumentProperties& page,
-    const platform::CancellationToken& cancellation = platform::CancellationToken::never());
+[[nodiscard]] bool
+eachShareDrawsInk(const std::vector<LayerAttributes>& shares, const DocumentProperties& page,
+                  const platform::CancellationToken& cancellation = platform::CancellationToken::never());
 
 }  // namespace penloom

@@ -177,8 +177,14 @@ bool LayerSplitSectionModel::perform(SplitAction action) {
     const bool alongThePath = action == SplitAction::splitByPosition || action == SplitAction::splitBySection ||
                               action == SplitAction::splitAllSections;
     if (drawsPartOfFullDrawing(layer->renderPart()) && !alongThePath) {
+        // The first split of the strategy was measured in the background already; another is drawn at once.
+        SplitControls first = preview_.firstControls();
+        first.strategy = controls().strategy;
+        const bool isFirst = first == controls() && firstAction(controls().strategy) == action;
+        const std::optional<bool> measured =
+            isFirst ? preview_.measuredSplitDrawsInk(controls().strategy) : std::nullopt;
         const DocumentProperties& page = preview_.editor().document()->model().page;
-        if (!eachShareDrawsInk(splitShares(layer->attributes(), page, split), page))
+        if (measured ? !*measured : !eachShareDrawsInk(splitShares(layer->attributes(), page, split), page))
             return false;
     }
     LayerSplitter splitter(preview_.editor());

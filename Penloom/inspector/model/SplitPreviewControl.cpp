@@ -251,6 +251,10 @@ std::optional<LayerSplitPreview> SplitPreviewControl::previewFor(SplitStrategy s
     case byCityscapeElement:
         return std::nullopt;
     case byPosition:
+        if (drawsPartOfStyledDrawing(layer.attributes()))
+            return split::ByPosition{c.cachedPart.stretch
+                                         ? split_availability::rangeFraction(layer, *c.cachedPart.stretch, c.fraction)
+                                         : c.fraction};
         return split::ByPosition{c.fraction};
     case byOutline:
         if (const auto copies = split_availability::drawnOutlineCopies(layer); copies.size() >= 2)
@@ -478,9 +482,9 @@ std::optional<SplitPreviewControl::PartSplitsKey> SplitPreviewControl::partSplit
     const SplitControls first = firstControls();
     const std::int64_t n = subpathCount();
     PartSplitsKey key{.page = editor_.document()->model().page};
-    for (const SplitStrategy strategy : split_availability::strategies(
-             *layer_, controls_.cachedSubpathCount, first.cachedLSystemMaxDepth, false,
-             &first.cachedLSystemDrawingDepths)) {
+    for (const SplitStrategy strategy :
+         split_availability::strategies(*layer_, controls_.cachedSubpathCount, first.cachedLSystemMaxDepth, false,
+                                        &first.cachedLSystemDrawingDepths)) {
         // Along the path the stretch decides; a part layer has no fill to move.
         if (strategy == none || strategy == byPosition || strategy == bySection || strategy == moveFill)
             continue;
@@ -505,8 +509,13 @@ void SplitPreviewControl::measurePartSplits() {
     }
     const DocumentProperties& page = editor_.document()->model().page;
     if (!layer_->isWorking())
-        if (const auto stretch = layer_->deliveredPartStretch(page.drawableRect(), page.pageRect().center()))
+        if (const auto stretch = layer_->deliveredPartStretch(page.drawableRect(), page.pageRect().center());
+            stretch && stretch != controls_.cachedPart.stretch) {
+            // Where the part's strokes lie decides the sections on offer.
             controls_.cachedPart.stretch = *stretch;
+            clampParameters(controls_.cachedSubpathCount);
+            offerChanged.emit();
+        }
     const std::optional<PartSplitsKey> key = partSplitsKey();
     if (!key)
         return;
@@ -522,6 +531,12 @@ void SplitPreviewControl::measurePartSplits() {
                 inked.push_back(strategy);
         return inked;
     });
+}
+
+std::optional<bool> SplitPreviewControl::measuredSplitDrawsInk(SplitStrategy strategy) const {
+    if (!partSplits_.deliveredKey() || partSplitsKey() != partSplits_.deliveredKey())
+        return std::nullopt;
+    return std::ranges::find(*partSplits_.output(), strategy) != partSplits_.output()->end();
 }
 
 void SplitPreviewControl::partSplitsArrived() {

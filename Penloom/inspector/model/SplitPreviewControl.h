@@ -102,6 +102,11 @@ public:
     /// without measuring: none while it is being measured.
     [[nodiscard]] std::optional<bool> measuredFillDrawsInk() const;
 
+    /// For a layer that draws a part of its drawing styled in full, whether the split of `strategy` with the section's
+    /// first values leaves each share some of the part's ink, where that was measured for the layer as it is; none
+    /// where it was not.
+    [[nodiscard]] std::optional<bool> measuredSplitDrawsInk(SplitStrategy strategy) const;
+
     /// The offered strategies, measured with the cached counts, or with `subpathCount` in their place.
     [[nodiscard]] std::vector<SplitStrategy> availableStrategies() const;
     [[nodiscard]] std::vector<SplitStrategy> availableStrategies(std::int64_t subpathCount) const;

@@ -35,10 +35,10 @@ struct PartSplitSection {
 /// that Move Fill made of a layer, and of a Position half of it.
 std::vector<std::pair<LayerAttributes, DocumentProperties>> partLayers() {
     std::vector<std::pair<LayerAttributes, DocumentProperties>> layers;
-    for (const char* name : {"trochoid-1-wobble-lines-after-move-fill", "trochoid-1-wobble-lines-position-half-after-move-fill",
-                             "rose-curve-5-parallel-lines-after-move-fill"}) {
-        const auto document =
-            PenloomDocument::open(test::fixturePath(std::string("documents/") + name + ".penloom"));
+    for (const char* name :
+         {"trochoid-1-wobble-lines-after-move-fill", "trochoid-1-wobble-lines-position-half-after-move-fill",
+          "rose-curve-5-parallel-lines-after-move-fill"}) {
+        const auto document = PenloomDocument::open(test::fixturePath(std::string("documents/") + name + ".penloom"));
         for (const LayerPtr& layer : document->model().layers)
             if (drawsPartOfFullDrawing(layer->renderPart()))
                 layers.emplace_back(layer->attributes(), document->model().page);
@@ -48,7 +48,8 @@ std::vector<std::pair<LayerAttributes, DocumentProperties>> partLayers() {
 
 // Every split that the section offers on an outline or a fill layer divides that layer's own strokes among its shares:
 // together they draw its segments (along the path, its ink, a stroke cut where the shares meet), each share draws ink,
-// and a Position half holds half of the layer's ink.
+// and a Position half holds half of the layer's ink. The preview of a split along the path shows what the new layer
+// draws.
 TEST(PartSplitInkTest, EveryOfferedSplitOfAnOutlineOrFillLayerSharesItsOwnInk) {
     std::size_t splits = 0;
     for (const auto& [layer, page] : partLayers()) {
@@ -66,6 +67,12 @@ TEST(PartSplitInkTest, EveryOfferedSplitOfAnOutlineOrFillLayerSharesItsOwnInk) {
                 SCOPED_TRACE(std::string(platform::caseName(strategy)) + " button " + std::to_string(b));
                 PartSplitSection pressed(layer, page);
                 pressed.section.preview().setStrategy(strategy);
+                const std::optional<LayerSplitPreview> preview = pressed.split.source->previewSplit();
+                const bool alongThePath = strategy == SplitStrategy::byPosition || strategy == SplitStrategy::bySection;
+                const platform::Path highlight =
+                    preview && alongThePath
+                        ? pressed.split.source->computeSplitPreviewPaths(*preview, page.drawableRect())
+                        : platform::Path{};
                 ASSERT_TRUE(pressed.section.perform(buttons[b].action)) << "an offered split does nothing";
                 ++splits;
                 const std::vector<LayerPtr> shares = pressed.split.splitLayers();
@@ -80,7 +87,13 @@ TEST(PartSplitInkTest, EveryOfferedSplitOfAnOutlineOrFillLayerSharesItsOwnInk) {
                     together.add(ink);
                 }
                 EXPECT_NEAR(together.length, own.length, 1e-6 * own.length);
-                const bool alongThePath = strategy == SplitStrategy::byPosition || strategy == SplitStrategy::bySection;
+                if (alongThePath && shares.size() == 2) {
+                    // The preview shows what the new layer draws.
+                    const test::DrawnInk moved = test::DrawnInk::of(partVisiblePath(*shares[1], page));
+                    const test::DrawnInk shown = test::DrawnInk::of(highlight);
+                    EXPECT_NEAR(shown.length, moved.length, 1e-6 * own.length) << "the highlight's ink";
+                    EXPECT_EQ(test::cellsOfOtherInk(shown, moved, 1e-3).size(), 0u) << "the highlight's cells";
+                }
                 if (alongThePath) {
                     EXPECT_EQ(test::cellsOfOtherInk(together, own, 1e-3).size(), 0u) << "cells of other ink";
                 } else {

@@ -7,7 +7,8 @@
 namespace penloom {
 namespace split {
 
-/// The path from a fraction of its length to its end.
+/// The path from a fraction of its length to its end; for a layer that draws a part of its drawing styled in full, what
+/// it draws from a fraction of its path range on, which is measured on all of that drawing.
 struct ByPosition {
     double fraction = 0;
     bool operator==(const ByPosition&) const = default;
