@@ -10,6 +10,14 @@
 // engine's path in the background too); sweep the kinds in several processes side by side:
 //
 //     penloom-move-fill-sweep --kinds | xargs -P 4 -n 4 penloom-move-fill-sweep
+//
+// With `--split-after` it presses Move Fill on every preset with a stipple, parallel-line and wobble-line fill, on the
+// layer and on each Position half, and then runs every split that the split section offers on the outline and on the
+// fill layer it made, each button as the section starts: it counts the splits whose shares together draw other
+// segments than the layer (along the path: other ink), whose share draws nothing, or whose Position half holds other
+// than half of the layer's ink:
+//
+//     penloom-move-fill-sweep --kinds | xargs -P 4 -n 4 penloom-move-fill-sweep --split-after
 
 #include "Penloom/document/PenloomDocument.h"
 #include "Penloom/document/edit/DocumentEditor.h"
@@ -20,9 +28,12 @@
 #include "Penloom/engines/generative/LSystemEngine.h"
 #include "Penloom/engines/generative/TurtleInterpreter.h"
 #include "Penloom/geometry/Units.h"
+#include "Penloom/inspector/model/LayerSplitSectionModel.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
+#include "Penloom/styles/StrokeInk.h"
 #include "platform/system/MainQueue.h"
+#include "platform/system/TaskPool.h"
 #include "platform/system/UndoManager.h"
 
 #include <algorithm>
@@ -33,6 +44,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -83,6 +95,40 @@ double inkLengthMM(const platform::Path& path) {
             start = end;
         else
             length += distance(current, end);  // Curves by their chords: enough to tell a blank layer.
+        current = end;
+    }
+    return millimetersFromPoints(length);
+}
+
+/// The ink of a path with its curves followed closely, so that a curve cut in two measures as it did whole.
+double followedInkMM(const platform::Path& path) {
+    constexpr int kSteps = 256;
+    double length = 0;
+    platform::Point start;
+    platform::Point current;
+    for (const platform::PathElement element : path) {
+        if (element.verb == platform::PathVerb::move) {
+            start = current = element.points[0];
+            continue;
+        }
+        if (element.verb == platform::PathVerb::quad || element.verb == platform::PathVerb::cubic) {
+            const bool cubic = element.verb == platform::PathVerb::cubic;
+            const platform::Point p0 = current, p1 = element.points[0], p2 = element.points[1];
+            const platform::Point p3 = cubic ? element.points[2] : p2;
+            platform::Point previous = p0;
+            for (int i = 1; i <= kSteps; ++i) {
+                const double t = double(i) / kSteps, u = 1 - t;
+                const platform::Point at =
+                    cubic ? p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t)
+                          : p0 * (u * u) + p1 * (2 * u * t) + p2 * (t * t);
+                length += distance(previous, at);
+                previous = at;
+            }
+            current = cubic ? p3 : p2;
+            continue;
+        }
+        const platform::Point end = element.verb == platform::PathVerb::close ? start : element.end();
+        length += distance(current, end);
         current = end;
     }
     return millimetersFromPoints(length);
@@ -235,9 +281,142 @@ void sweepPreset(PatternKind kind, std::size_t preset, Tally& tally) {
     }
 }
 
+/// Runs the background work and the main queue, and the timers due soon, until nothing is left to do; the refresh of
+/// a document's export snapshot, which comes later, is left out.
+void settleAll() {
+    for (;;) {
+        platform::TaskPool::shared().waitUntilIdle();
+        if (platform::MainQueue::drain() > 0)
+            continue;
+        const auto due = platform::MainQueue::nextDeadline();
+        if (!due || *due > platform::Clock::now() + std::chrono::milliseconds(50))
+            return;
+        std::this_thread::sleep_until(*due);
+    }
+}
+
+/// The section of a document of `layer` alone, shown once the layer has drawn and measured.
+struct ShownSection {
+    explicit ShownSection(const LayerAttributes& layer) : single(layer) {
+        const DocumentProperties& page = single.document->model().page;
+        (void)single.layers().front()->visiblePath(page.drawableRect(), page.pageRect().center());
+        settleAll();
+        (void)single.layers().front()->subpathCount(page.drawableRect());
+        settleAll();
+        section = std::make_unique<LayerSplitSectionModel>(*single.editor, single.layers().front(),
+                                                           [] { return std::uint64_t{7}; });
+        section->preview().appeared();
+        settleAll();
+    }
+    OneLayerDocument single;
+    std::unique_ptr<LayerSplitSectionModel> section;
+};
+
+/// Runs every split that the section offers on `layer`, a layer of a part of its drawing, and tallies what they did.
+void splitPart(const LayerAttributes& layer, const DocumentProperties& page, const std::string& name, Tally& tally) {
+    const platform::Path own = drawn(layer, page);
+    const double ownInk = followedInkMM(own);
+    const std::map<Element, int> ownElements = elementsOf(own);
+    std::vector<SplitStrategy> offered;
+    {
+        const ShownSection shown(layer);
+        offered = shown.section->strategies();
+    }
+    settleAll();
+    for (const SplitStrategy strategy : offered) {
+        if (strategy == SplitStrategy::none)
+            continue;
+        std::vector<SplitButton> buttons;
+        {
+            ShownSection probe(layer);
+            probe.section->preview().setStrategy(strategy);
+            buttons = probe.section->buttons();
+        }
+        settleAll();
+        for (std::size_t b = 0; b < buttons.size(); ++b) {
+            ShownSection pressed(layer);
+            pressed.section->preview().setStrategy(strategy);
+            const std::string what =
+                name + " " + std::string(platform::caseName(strategy)) + " " + std::to_string(buttons[b].count);
+            if (!pressed.section->perform(buttons[b].action)) {
+                tally.lines.push_back(what + " offered but refused");
+                continue;
+            }
+            ++tally.presses;
+            std::map<Element, int> together;
+            double togetherInk = 0;
+            std::vector<double> inks;
+            int blanks = 0;
+            for (const LayerPtr& share : pressed.single.layers()) {
+                const platform::Path path = drawn(share->attributes(), page);
+                inks.push_back(followedInkMM(path));
+                togetherInk += inks.back();
+                blanks += drawsInk(path) ? 0 : 1;
+                for (const auto& [element, count] : elementsOf(path))
+                    together[element] += count;
+            }
+            const bool alongThePath = strategy == SplitStrategy::byPosition || strategy == SplitStrategy::bySection;
+            bool changed =
+                alongThePath ? std::abs(togetherInk - ownInk) > 1e-6 * ownInk + 1e-6 : together != ownElements;
+            if (strategy == SplitStrategy::byPosition && std::abs(inks.front() - ownInk / 2) > 0.01 * ownInk)
+                changed = true;
+            tally.changed += changed ? 1 : 0;
+            tally.blank += static_cast<std::size_t>(blanks);
+            if (changed || blanks > 0) {
+                std::ostringstream line;
+                line << what << (changed ? " changed" : "") << (blanks > 0 ? " blank" : "") << " layer " << ownInk
+                     << " mm, shares";
+                for (const double ink : inks)
+                    line << " " << ink;
+                tally.lines.push_back(line.str());
+            }
+            settleAll();
+        }
+    }
+}
+
+/// Presses Move Fill on every preset with three fills, on the layer and on its Position halves, and splits the outline
+/// and the fill layer that it makes in every way offered.
+void sweepSplitsAfterMoveFill(PatternKind kind, std::size_t preset, Tally& tally) {
+    const DocumentProperties page;
+    for (const FillStyle& fill : {FillStyle::stipple(), FillStyle::parallelLines(), FillStyle::wobbleLines()}) {
+        const LayerAttributes source{.name = "Src",
+                                     .presetIndex = static_cast<std::int64_t>(preset),
+                                     .body = LayerBody::preset(kind, static_cast<std::int64_t>(preset)),
+                                     .renderStyle = {.fill = fill}};
+        const std::string name = std::string(platform::caseName(kind)) + " " + std::to_string(preset + 1) + " " +
+                                 std::string(platform::caseName(fill.kind()));
+        std::vector<std::pair<std::string, LayerAttributes>> layers{{"source", source}};
+        {
+            OneLayerDocument halves(source);
+            if (halves.splitter->splitByPosition(halves.layers().front(), 0.5))
+                for (std::size_t i = 0; i < halves.layers().size(); ++i)
+                    layers.emplace_back("half " + std::to_string(i + 1), halves.layers()[i]->attributes());
+        }
+        settleAll();
+        for (const auto& [which, layer] : layers) {
+            OneLayerDocument single(layer);
+            if (!single.splitter->moveFill(single.layers().front()))
+                continue;
+            const std::vector<LayerAttributes> parts{single.layers()[0]->attributes(),
+                                                     single.layers()[1]->attributes()};
+            settleAll();
+            for (const LayerAttributes& part : parts)
+                splitPart(part, page, name + " " + which + " " + std::string(platform::caseName(part.renderPart)),
+                          tally);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool splitsAfter = false;
+    if (argc >= 2 && std::string_view(argv[1]) == "--split-after") {
+        splitsAfter = true;
+        --argc;
+        ++argv;
+    }
     if (argc == 2 && std::string_view(argv[1]) == "--kinds") {
         for (const PatternKind kind : Registry::availableKinds())
             std::cout << platform::caseName(kind) << "\n";
@@ -262,13 +441,21 @@ int main(int argc, char** argv) {
     Tally total;
     for (const auto& [kind, preset] : presets) {
         Tally tally;
-        sweepPreset(kind, preset, tally);
+        if (splitsAfter)
+            sweepSplitsAfterMoveFill(kind, preset, tally);
+        else
+            sweepPreset(kind, preset, tally);
         for (const std::string& line : tally.lines)
             std::cout << line << "\n";
         std::cout.flush();
         total.presses += tally.presses;
         total.changed += tally.changed;
         total.blank += tally.blank;
+    }
+    if (splitsAfter) {
+        std::cout << "presets " << presets.size() << ", splits " << total.presses << ", blank or changed splits "
+                  << total.changed << " changed, " << total.blank << " blank layers\n";
+        return 0;
     }
     std::cout << "presets " << presets.size() << ", presses " << total.presses << ", changed drawings " << total.changed
               << ", blank layers " << total.blank << "\n";
