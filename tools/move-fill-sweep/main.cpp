@@ -206,9 +206,12 @@ std::function<bool(LayerSplitter&, const LayerPtr&)> firstSplit(SplitStrategy st
 
 struct Tally {
     std::size_t presses = 0;
+    std::size_t sources = 0;  ///< With `--split-after`, the layers that Move Fill split.
     std::size_t changed = 0;
     std::size_t blank = 0;
     std::vector<std::string> lines;
+    /// Splits after Move Fill by the part and the strategy: how many were made, and how many of them were faulty.
+    std::map<std::string, std::pair<std::size_t, std::size_t>> splitsByKind;
 };
 
 /// Presses Move Fill on `share` in a document of its own and tallies what it did.
@@ -340,6 +343,10 @@ void splitPart(const LayerAttributes& layer, const DocumentProperties& page, con
                 name + " " + std::string(platform::caseName(strategy)) + " " + std::to_string(buttons[b].count);
             if (!pressed.section->perform(buttons[b].action)) {
                 tally.lines.push_back(what + " offered but refused");
+                ++tally
+                      .splitsByKind[std::string(platform::caseName(layer.renderPart)) + " " +
+                                    std::string(platform::caseName(strategy)) + " refused"]
+                      .first;
                 continue;
             }
             ++tally.presses;
@@ -362,6 +369,10 @@ void splitPart(const LayerAttributes& layer, const DocumentProperties& page, con
                 changed = true;
             tally.changed += changed ? 1 : 0;
             tally.blank += static_cast<std::size_t>(blanks);
+            auto& [made, faulty] = tally.splitsByKind[std::string(platform::caseName(layer.renderPart)) + " " +
+                                                      std::string(platform::caseName(strategy))];
+            ++made;
+            faulty += changed || blanks > 0 ? 1 : 0;
             if (changed || blanks > 0) {
                 std::ostringstream line;
                 line << what << (changed ? " changed" : "") << (blanks > 0 ? " blank" : "") << " layer " << ownInk
@@ -398,6 +409,7 @@ void sweepSplitsAfterMoveFill(PatternKind kind, std::size_t preset, Tally& tally
             OneLayerDocument single(layer);
             if (!single.splitter->moveFill(single.layers().front()))
                 continue;
+            ++tally.sources;
             const std::vector<LayerAttributes> parts{single.layers()[0]->attributes(),
                                                      single.layers()[1]->attributes()};
             settleAll();
@@ -451,10 +463,18 @@ int main(int argc, char** argv) {
         total.presses += tally.presses;
         total.changed += tally.changed;
         total.blank += tally.blank;
+        total.sources += tally.sources;
+        for (const auto& [kind, counts] : tally.splitsByKind) {
+            total.splitsByKind[kind].first += counts.first;
+            total.splitsByKind[kind].second += counts.second;
+        }
     }
+    for (const auto& [kind, counts] : total.splitsByKind)
+        std::cout << "splits " << kind << ": " << counts.first << ", faulty " << counts.second << "\n";
     if (splitsAfter) {
-        std::cout << "presets " << presets.size() << ", splits " << total.presses << ", blank or changed splits "
-                  << total.changed << " changed, " << total.blank << " blank layers\n";
+        std::cout << "presets " << presets.size() << ", Move Fill on " << total.sources << " layers, splits "
+                  << total.presses << ", blank or changed splits " << total.changed << " changed, " << total.blank
+                  << " blank layers\n";
         return 0;
     }
     std::cout << "presets " << presets.size() << ", presses " << total.presses << ", changed drawings " << total.changed
