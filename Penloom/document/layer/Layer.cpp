@@ -172,6 +172,10 @@ SharedPath Layer::visiblePath(const Rect& drawableRect, Point pageCenter) const 
     return cache_->visiblePath(attributes_, drawableRect, pageCenter);
 }
 
+Path Layer::visiblePathFrom(double fraction, const Rect& drawableRect, Point pageCenter) const {
+    return cache_->visiblePathFrom(attributes_, fraction, drawableRect, pageCenter);
+}
+
 Path Layer::clipToNegativeMasks(Path path, Point pageCenter) const {
     return clipToMasks(std::move(path), negativeMasks(), pageCenter);
 }

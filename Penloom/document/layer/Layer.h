@@ -55,6 +55,10 @@ public:
     [[nodiscard]] SharedPath renderedPath(const platform::Rect& drawableRect) const;
     /// What is drawn: the rendered path less the masks, then cut to the path range. Shared in the same way.
     [[nodiscard]] SharedPath visiblePath(const platform::Rect& drawableRect, platform::Point pageCenter) const;
+    /// What `visiblePath` draws from a fraction of the path range on, cut as the layer is: the part that a split by
+    /// position would move.
+    [[nodiscard]] platform::Path visiblePathFrom(double fraction, const platform::Rect& drawableRect,
+                                                 platform::Point pageCenter) const;
     /// Any path less the layer's masks.
     [[nodiscard]] platform::Path clipToNegativeMasks(platform::Path path, platform::Point pageCenter) const;
     /// What the content takes up before the layer's transform; null for a pattern with nothing to show yet.

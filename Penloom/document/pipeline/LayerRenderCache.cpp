@@ -50,6 +50,22 @@ SharedPath LayerRenderCache::visiblePath(const LayerAttributes& layer, const Rec
                           [&] { return sharePath(cutToVisible(*path, layer, pageCenter)); });
 }
 
+Path LayerRenderCache::visiblePathFrom(const LayerAttributes& layer, double fraction, const Rect& drawableRect,
+                                       platform::Point pageCenter) {
+    const auto [lower, upper] = layer.pathRange;
+    LayerAttributes rest = layer;
+    rest.pathRange.lower = lower + (upper - lower) * fraction;
+    if (drawsPartOfStyledDrawing(layer)) {
+        // The range is measured on the whole drawing.
+        const SharedParts parts = renderedParts(layer, drawableRect);
+        return parts ? cutPart(*parts, rest, pageCenter) : Path{};
+    }
+    if (drawsNoFill(layer))
+        return {};
+    return trimPath(clipToMasks(*renderedPath(layer, drawableRect), layer.negativeMasks, pageCenter),
+                    rest.pathRange.lower, upper);
+}
+
 std::optional<platform::ClosedRange<double>>
 LayerRenderCache::partStretch(const LayerAttributes& layer, const Rect& drawableRect, platform::Point pageCenter) {
     if (!drawsPartOfStyledDrawing(layer))

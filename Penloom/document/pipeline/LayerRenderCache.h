@@ -48,9 +48,10 @@ public:
     [[nodiscard]] ClassPaths classPaths(const LayerAttributes& layer, const split::Interleave& classes,
                                         const platform::Rect& drawableRect);
 
-    using SharedParts = std::shared_ptr<const StyledParts>;
-    /// As `computeRenderedParts`; null before the first delivery.
-    [[nodiscard]] SharedParts renderedParts(const LayerAttributes& layer, const platform::Rect& drawableRect);
+    /// What `visiblePath` draws from `fraction` of the layer's path range on, cut as the layer is: the preview of a
+    /// split by position.
+    [[nodiscard]] platform::Path visiblePathFrom(const LayerAttributes& layer, double fraction,
+                                                 const platform::Rect& drawableRect, platform::Point pageCenter);
 
     /// Whether a background stage is computing.
     [[nodiscard]] bool isWorking() const noexcept;
@@ -66,6 +67,9 @@ public:
 private:
     [[nodiscard]] SharedPath untransformedPath(const LayerAttributes& layer, const platform::Rect& drawableRect);
     [[nodiscard]] SharedPath styledPath(const RenderKey& key, const EngineKey& source);
+    using SharedParts = std::shared_ptr<const StyledParts>;
+    /// As `computeRenderedParts`; null before the first delivery.
+    [[nodiscard]] SharedParts renderedParts(const LayerAttributes& layer, const platform::Rect& drawableRect);
     /// The parts of the drawing styled in full delivered last, and a new computation of them when `key` is new; null
     /// before the first delivery.
     [[nodiscard]] SharedParts styledParts(const RenderKey& key, const EngineKey& source);

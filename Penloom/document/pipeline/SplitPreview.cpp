@@ -1,6 +1,5 @@
 #include "Penloom/document/pipeline/SplitPreview.h"
 
-#include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/document/pipeline/LayerRenderCache.h"
 #include "Penloom/engines/generative/LSystemEngine.h"
 #include "Penloom/engines/grids/CellularFieldEngine.h"
@@ -162,19 +161,8 @@ Path computeSplitHighlight(const LayerSplitPreview& preview, const LayerAttribut
                            const platform::Rect& drawableRect) {
     const platform::AffineTransform placement = layer.transform.matrix(drawableRect);
 
-    if (const auto* position = std::get_if<split::ByPosition>(&preview)) {
-        const double fraction = std::clamp(position->fraction, 0.0, 1.0);
-        if (!drawsPartOfStyledDrawing(layer))
-            return trimPath(*cache.renderedPath(layer, drawableRect), fraction, 1);
-        // What the new layer would draw of the layer's part: its range from the cut on, measured on the whole drawing.
-        const LayerRenderCache::SharedParts parts = cache.renderedParts(layer, drawableRect);
-        if (!parts)
-            return {};
-        const LayerPathRange range = layer.pathRange;
-        const std::array<Path, 2> both{parts->outline, parts->fill};
-        std::vector<Path> kept = trimPaths(both, range.lower + (range.upper - range.lower) * fraction, range.upper);
-        return std::move(kept[layer.renderPart == LayerRenderPart::outline ? 0 : 1]);
-    }
+    if (const auto* position = std::get_if<split::ByPosition>(&preview))
+        return trimPath(*cache.renderedPath(layer, drawableRect), std::clamp(position->fraction, 0.0, 1.0), 1);
     if (const auto* outline = std::get_if<split::ByOutline>(&preview)) {
         // Where the new layer draws its copies: baked, nested and fitted as the whole nest is.
         const std::optional<RenderStyle> outlines = outlinesFrom(outline->splitIndex, layer.renderStyle.repeats);

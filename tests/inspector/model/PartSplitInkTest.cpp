@@ -69,10 +69,11 @@ TEST(PartSplitInkTest, EveryOfferedSplitOfAnOutlineOrFillLayerSharesItsOwnInk) {
                 pressed.section.preview().setStrategy(strategy);
                 const std::optional<LayerSplitPreview> preview = pressed.split.source->previewSplit();
                 const bool alongThePath = strategy == SplitStrategy::byPosition || strategy == SplitStrategy::bySection;
+                const auto* position = preview ? std::get_if<split::ByPosition>(&*preview) : nullptr;
                 const platform::Path highlight =
-                    preview && alongThePath
-                        ? pressed.split.source->computeSplitPreviewPaths(*preview, page.drawableRect())
-                        : platform::Path{};
+                    position && alongThePath ? pressed.split.source->visiblePathFrom(
+                                                   position->fraction, page.drawableRect(), page.pageRect().center())
+                                             : platform::Path{};
                 ASSERT_TRUE(pressed.section.perform(buttons[b].action)) << "an offered split does nothing";
                 ++splits;
                 const std::vector<LayerPtr> shares = pressed.split.splitLayers();

@@ -7,8 +7,7 @@
 namespace penloom {
 namespace split {
 
-/// The path from a fraction of its length to its end; for a layer that draws a part of its drawing styled in full, what
-/// it draws from a fraction of its path range on, which is measured on all of that drawing.
+/// What the layer draws from a fraction of its path range on (`Layer::visiblePathFrom`).
 struct ByPosition {
     double fraction = 0;
     bool operator==(const ByPosition&) const = default;
