@@ -301,11 +301,15 @@ void settleAll() {
 /// The section of a document of `layer` alone, shown once the layer has drawn and measured.
 struct ShownSection {
     explicit ShownSection(const LayerAttributes& layer) : single(layer) {
+        // As the canvas asks for the drawing until it has it, each stage after the one before.
         const DocumentProperties& page = single.document->model().page;
-        (void)single.layers().front()->visiblePath(page.drawableRect(), page.pageRect().center());
-        settleAll();
-        (void)single.layers().front()->subpathCount(page.drawableRect());
-        settleAll();
+        const Layer& drawing = *single.layers().front();
+        for (;; settleAll()) {
+            (void)drawing.visiblePath(page.drawableRect(), page.pageRect().center());
+            (void)drawing.subpathCount(page.drawableRect());
+            if (!drawing.isWorking())
+                break;
+        }
         section = std::make_unique<LayerSplitSectionModel>(*single.editor, single.layers().front(),
                                                            [] { return std::uint64_t{7}; });
         section->preview().appeared();
@@ -324,6 +328,13 @@ void splitPart(const LayerAttributes& layer, const DocumentProperties& page, con
     {
         const ShownSection shown(layer);
         offered = shown.section->strategies();
+        if (std::getenv("SWEEP_DEBUG")) {
+            const auto& part = shown.section->controls().cachedPart;
+            std::cerr << name << " offered " << offered.size() << " stretch "
+                      << (part.stretch ? part.stretch->upper : -1) << " inked " << part.inkedSplits.size()
+                      << " subpaths " << shown.section->controls().cachedSubpathCount << " working "
+                      << shown.single.layers().front()->isWorking() << "\n";
+        }
     }
     settleAll();
     for (const SplitStrategy strategy : offered) {

@@ -109,5 +109,26 @@ TEST(PartSplitInkTest, EveryOfferedSplitOfAnOutlineOrFillLayerSharesItsOwnInk) {
     EXPECT_GT(splits, 0u);
 }
 
+// What the section offers on the outline and the fill layers of the documents: a fill has no cycles of the figure to
+// split at, a trochoid's outline has them; the rose's fill dealt into two classes in turn leaves one of them blank, and
+// so do its random classes, while its outline is dealt as any figure is.
+TEST(PartSplitInkTest, AnOutlineOrFillLayerOffersTheSplitsThatLeaveEachShareInk) {
+    using enum SplitStrategy;
+    const std::map<std::string, std::vector<SplitStrategy>> expected{
+        {"Src outline", {none, byPosition, bySection}},    {"Src fill", {none, byPosition}},
+        {"Src a1", {none, byPosition, bySection}},         {"Src a2", {none, byPosition}},
+        {"Src a", {none, byPosition, interleave, random}}, {"Src b", {none, byPosition}},
+    };
+    std::size_t seen = 0;
+    for (const auto& [layer, page] : partLayers()) {
+        SCOPED_TRACE(layer.name);
+        const auto found = expected.find(layer.name);
+        ASSERT_NE(found, expected.end());
+        EXPECT_EQ(PartSplitSection(layer, page).section.strategies(), found->second);
+        ++seen;
+    }
+    EXPECT_EQ(seen, expected.size());
+}
+
 }  // namespace
 }  // namespace penloom
