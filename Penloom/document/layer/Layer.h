@@ -76,7 +76,9 @@ public:
     /// part takes (`partStretch`), as its parts were delivered last; none for another layer and before the first.
     [[nodiscard]] std::optional<platform::ClosedRange<double>> deliveredPartStretch(const platform::Rect& drawableRect,
                                                                                     platform::Point pageCenter) const;
-    /// Where a pattern's cycles end, as fractions of the path range, strictly between 0 and 1.
+    /// Where a pattern's cycles end, as fractions of the path range, strictly between 0 and 1. A layer that draws a
+    /// part of its drawing styled in full measures its range on all of that drawing: see
+    /// `split_availability::sectionBoundaries`.
     [[nodiscard]] std::vector<double> sectionBoundaryFractions() const;
 
     /// One path for each class of an interleave split; none for fewer than two classes and before the first result.
