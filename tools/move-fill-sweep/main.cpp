@@ -328,13 +328,6 @@ void splitPart(const LayerAttributes& layer, const DocumentProperties& page, con
     {
         const ShownSection shown(layer);
         offered = shown.section->strategies();
-        if (std::getenv("SWEEP_DEBUG")) {
-            const auto& part = shown.section->controls().cachedPart;
-            std::cerr << name << " offered " << offered.size() << " stretch "
-                      << (part.stretch ? part.stretch->upper : -1) << " inked " << part.inkedSplits.size()
-                      << " subpaths " << shown.section->controls().cachedSubpathCount << " working "
-                      << shown.single.layers().front()->isWorking() << "\n";
-        }
     }
     settleAll();
     for (const SplitStrategy strategy : offered) {

@@ -294,6 +294,9 @@ std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredS
         // measured to draw some of it.
         using enum SplitStrategy;
         const bool hasSections = part->stretch && !sectionBoundaries(layer, *part->stretch).empty();
+        // A share measures the path range on the drawing that it draws: cut, a share of a part of it would be cut
+        // elsewhere.
+        const bool isCut = !layer.pathRange().isWhole();
         std::vector<SplitStrategy> offered;
         for (const SplitStrategy strategy :
              strategies(layer, measuredSubpaths, lSystemMaxDepth, fillDrawsInk, lSystemDrawingDepths)) {
@@ -304,7 +307,7 @@ std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredS
             if (hasSections && afterSections && std::ranges::find(offered, bySection) == offered.end())
                 offered.push_back(bySection);
             if (strategy == none || strategy == byPosition ||
-                std::ranges::find(part->inkedSplits, strategy) != part->inkedSplits.end())
+                (!isCut && std::ranges::find(part->inkedSplits, strategy) != part->inkedSplits.end()))
                 offered.push_back(strategy);
         }
         if (hasSections && std::ranges::find(offered, bySection) == offered.end())

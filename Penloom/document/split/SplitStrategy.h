@@ -116,7 +116,8 @@ struct PartMeasures {
 /// classes to part, `moveFill` where the fill draws ink (`fillDrawsInk`), `byGeneration` where a threshold leaves both
 /// layers a step to draw at the measured `lSystemDrawingDepths`, when they are given. With `part`, a layer that draws a
 /// part of its drawing styled in full offers `bySection` where `sectionBoundaries` finds a boundary in its stretch, and
-/// the others only where `part` has found their shares inked; without, it offers what a layer drawing all of it would.
+/// the others only where `part` has found their shares inked and its path range is whole, as each share measures the
+/// range on its own drawing; without `part`, it offers what a layer drawing all of it would.
 [[nodiscard]] std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths,
                                                     std::int64_t lSystemMaxDepth, bool fillDrawsInk = true,
                                                     const std::vector<std::int64_t>* lSystemDrawingDepths = nullptr,

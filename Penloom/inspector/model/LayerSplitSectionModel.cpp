@@ -173,10 +173,13 @@ bool LayerSplitSectionModel::perform(SplitAction action) {
     const SplitOperation split =
         splitOperation(action, controls(), preview_.subpathCount(), preview_.measuredFillDrawsInk());
     // A share of a part of the drawing draws what its selection leaves of that part, which may be nothing: such a
-    // split is refused. Along the path each share holds some of the part's own ink.
+    // split is refused, and any on a cut layer, whose shares would each measure the cut on their own drawing. Along
+    // the path each share holds some of the part's own ink.
     const bool alongThePath = action == SplitAction::splitByPosition || action == SplitAction::splitBySection ||
                               action == SplitAction::splitAllSections;
     if (drawsPartOfFullDrawing(layer->renderPart()) && !alongThePath) {
+        if (!layer->pathRange().isWhole())
+            return false;
         // The first split of the strategy was measured in the background already; another is drawn at once.
         SplitControls first = preview_.firstControls();
         first.strategy = controls().strategy;

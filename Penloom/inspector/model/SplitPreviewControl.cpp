@@ -482,6 +482,9 @@ std::optional<SplitPreviewControl::PartSplitsKey> SplitPreviewControl::partSplit
     const SplitControls first = firstControls();
     const std::int64_t n = subpathCount();
     PartSplitsKey key{.page = editor_.document()->model().page};
+    // A cut layer offers the splits along its path alone.
+    if (!layer_->pathRange().isWhole())
+        return key;
     for (const SplitStrategy strategy :
          split_availability::strategies(*layer_, controls_.cachedSubpathCount, first.cachedLSystemMaxDepth, false,
                                         &first.cachedLSystemDrawingDepths)) {

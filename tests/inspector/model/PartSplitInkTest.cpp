@@ -43,6 +43,17 @@ std::vector<std::pair<LayerAttributes, DocumentProperties>> partLayers() {
             if (drawsPartOfFullDrawing(layer->renderPart()))
                 layers.emplace_back(layer->attributes(), document->model().page);
     }
+    // The Position halves of a superformula's figures, whose outline and fill their classes would each cut elsewhere.
+    test::SplitDocument halves({.name = "Halves",
+                                .body = LayerBody::preset(PatternKind::superformula, 0),
+                                .renderStyle = {.fill = FillStyle::parallelLines()}});
+    EXPECT_TRUE(halves.splitter->splitByPosition(halves.source, 0.5));
+    // Where the half's fill draws ink: on the first.
+    for (const LayerPtr& half : halves.splitLayers())
+        (void)halves.splitter->moveFill(half);
+    for (const LayerPtr& layer : halves.splitLayers())
+        if (drawsPartOfFullDrawing(layer->renderPart()))
+            layers.emplace_back(layer->attributes(), halves.document->model().page);
     return layers;
 }
 
@@ -111,7 +122,8 @@ TEST(PartSplitInkTest, EveryOfferedSplitOfAnOutlineOrFillLayerSharesItsOwnInk) {
 
 // What the section offers on the outline and the fill layers of the documents: a fill has no cycles of the figure to
 // split at, a trochoid's outline has them; the rose's fill dealt into two classes in turn leaves one of them blank, and
-// so do its random classes, while its outline is dealt as any figure is.
+// so do its random classes, while its outline is dealt as any figure is; the outline and fill layers of a Position half
+// offer no class split, as each class would measure the half's range on its own drawing and be cut elsewhere.
 TEST(PartSplitInkTest, AnOutlineOrFillLayerOffersTheSplitsThatLeaveEachShareInk) {
     using enum SplitStrategy;
     const std::map<std::string, std::vector<SplitStrategy>> expected{
@@ -119,15 +131,25 @@ TEST(PartSplitInkTest, AnOutlineOrFillLayerOffersTheSplitsThatLeaveEachShareInk)
         {"Src a1", {none, byPosition, bySection}},         {"Src a2", {none, byPosition}},
         {"Src a", {none, byPosition, interleave, random}}, {"Src b", {none, byPosition}},
     };
+    // The halves' outline and fill layers.
+    const std::vector<SplitStrategy> alongThePath{none, byPosition};
     std::size_t seen = 0;
+    std::size_t halfParts = 0;
     for (const auto& [layer, page] : partLayers()) {
         SCOPED_TRACE(layer.name);
+        const std::vector<SplitStrategy> offered = PartSplitSection(layer, page).section.strategies();
+        if (layer.name.starts_with("Halves")) {
+            EXPECT_EQ(offered, alongThePath);
+            ++halfParts;
+            continue;
+        }
         const auto found = expected.find(layer.name);
         ASSERT_NE(found, expected.end());
-        EXPECT_EQ(PartSplitSection(layer, page).section.strategies(), found->second);
+        EXPECT_EQ(offered, found->second);
         ++seen;
     }
     EXPECT_EQ(seen, expected.size());
+    EXPECT_EQ(halfParts, 2u);
 }
 
 }  // namespace
