@@ -112,6 +112,10 @@ void Layer::setBody(LayerBody body) {
         changed.emit(LayerChange::body);
 }
 
+void Layer::setDrawingGroup(std::optional<platform::Uuid> group) {
+    assign(attributes_.drawingGroup, group, LayerChange::drawingGroup);
+}
+
 void Layer::restore(const LayerAttributes& attributes) {
     setName(attributes.name);
     setVisible(attributes.isVisible);
@@ -126,6 +130,7 @@ void Layer::restore(const LayerAttributes& attributes) {
     setRenderPart(attributes.renderPart);
     setBakedShape(attributes.bakedShape);
     setInterleaveSelection(attributes.interleaveSelection);
+    setDrawingGroup(attributes.drawingGroup);
 }
 
 void Layer::setPreviewSplit(std::optional<LayerSplitPreview> preview) {

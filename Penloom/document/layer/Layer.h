@@ -47,6 +47,9 @@ public:
     [[nodiscard]] const std::optional<LayerInterleaveSelection>& interleaveSelection() const noexcept {
         return attributes_.interleaveSelection;
     }
+    [[nodiscard]] const std::optional<platform::Uuid>& drawingGroup() const noexcept {
+        return attributes_.drawingGroup;
+    }
     /// The pending split that the canvas shows; never saved.
     [[nodiscard]] const std::optional<LayerSplitPreview>& previewSplit() const noexcept { return previewSplit_; }
 
@@ -103,6 +106,7 @@ protected:
     void setRenderPart(LayerRenderPart part);
     void setBakedShape(LayerBakedShape shape);
     void setInterleaveSelection(std::optional<LayerInterleaveSelection> selection);
+    void setDrawingGroup(std::optional<platform::Uuid> group);
     void setPreviewSplit(std::optional<LayerSplitPreview> preview);
 
     /// Replaces a pattern's configuration, and its kind by that configuration's. Does nothing on other layers, or for a
