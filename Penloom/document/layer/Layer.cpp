@@ -196,6 +196,12 @@ std::optional<SharedPath> Layer::deliveredEnginePath(const Rect& drawableRect) c
     return path;
 }
 
+std::shared_ptr<const StyledParts> Layer::drawnParts(const Rect& drawableRect) const {
+    if (isWorking_)
+        return nullptr;
+    return cache_->drawnParts(attributes_, drawableRect);
+}
+
 std::size_t Layer::subpathCount(const Rect& drawableRect) const {
     return cache_->enginePath(attributes_, drawableRect)->subpathCount();
 }

@@ -17,6 +17,15 @@ std::shared_ptr<const Value> orEmpty(std::shared_ptr<const Value> value = nullpt
     return value ? value : empty;
 }
 
+/// Whether the style stage gives the layer's drawing as its outline and its fill apart: for a layer that draws one of
+/// them, and for a filled layer, whose parts tell whether its fill puts ink on paper.
+bool stylesInParts(const LayerAttributes& layer) {
+    if (drawsPartOfStyledDrawing(layer))
+        return true;
+    return layer.renderPart == LayerRenderPart::full && layer.renderStyle.fill.kind() != FillKind::none &&
+           (layer.body.type() == LayerType::pattern || layer.body.type() == LayerType::text);
+}
+
 }  // namespace
 
 LayerRenderCache::LayerRenderCache(const std::function<void(MemoChange)>& onChange)
@@ -110,13 +119,15 @@ SharedPath LayerRenderCache::untransformedPath(const LayerAttributes& layer, con
     const SharedPath path = enginePath(layer, drawableRect);
     const auto styling = LayerStyling::of(layer);
     const auto& source = enginePathMemo_.deliveredKey();
-    if (source && drawsPartOfStyledDrawing(layer)) {
+    if (source && stylesInParts(layer)) {
         renderStyleMemo_.cancel();
         const SharedParts parts = styledParts({path, styling}, *source);
-        const bool outline = layer.renderPart == LayerRenderPart::outline;
-        // The bare outline stands in for the outline, nothing for the fill.
+        const bool outline = layer.renderPart != LayerRenderPart::fill;
+        // The bare outline stands in for the outline and the whole drawing, nothing for the fill.
         if (!parts)
             return outline ? bakedPath(path, styling.bakedShape) : orEmpty<Path>();
+        if (layer.renderPart == LayerRenderPart::full)
+            return joinedParts_.value(parts, [&] { return sharePath(parts->keep(LayerRenderPart::full)); });
         return {parts, outline ? &parts->outline : &parts->fill};
     }
     partsMemo_.cancel();
@@ -139,6 +150,17 @@ LayerRenderCache::SharedParts LayerRenderCache::renderedParts(const LayerAttribu
         return std::make_shared<const StyledParts>(
             StyledParts{parts->outline.transformed(placement), parts->fill.transformed(placement)});
     });
+}
+
+LayerRenderCache::SharedParts LayerRenderCache::drawnParts(const LayerAttributes& layer, const Rect& drawableRect) {
+    const auto& source = enginePathMemo_.deliveredKey();
+    if (!stylesInParts(layer) || layer.body.svg() || !source || *source != EngineKey::of(layer, drawableRect) ||
+        enginePathMemo_.isWorking())
+        return nullptr;
+    const RenderKey key{orEmpty(enginePathMemo_.output()), LayerStyling::of(layer)};
+    if (partsMemo_.deliveredKey() != key || partsMemo_.isWorking())
+        return nullptr;
+    return renderedParts(layer, drawableRect);
 }
 
 LayerRenderCache::SharedParts LayerRenderCache::styledParts(const RenderKey& key, const EngineKey& source) {

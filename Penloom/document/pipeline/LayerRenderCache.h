@@ -44,6 +44,12 @@ public:
     [[nodiscard]] ClassPaths classPaths(const LayerAttributes& layer, const split::Interleave& classes,
                                         const platform::Rect& drawableRect);
 
+    /// The outline and the fill of the drawing styled in full, placed, as delivered for the layer as it is: for a
+    /// layer with a fill, or one that draws a part of such a drawing, once both background stages have delivered for
+    /// its values; null otherwise. Starts no work.
+    [[nodiscard]] std::shared_ptr<const StyledParts> drawnParts(const LayerAttributes& layer,
+                                                                const platform::Rect& drawableRect);
+
     /// Whether a background stage is computing.
     [[nodiscard]] bool isWorking() const noexcept;
     /// Whether a background stage computes its newest key after a series of them has come to rest.
@@ -88,6 +94,7 @@ private:
     LastResult<std::tuple<SharedPath, platform::AffineTransform>, SharedPath> rendered_;
     LastResult<std::tuple<SharedPath, std::vector<LayerMask>, platform::Point, LayerPathRange>, SharedPath> visible_;
     LastResult<std::tuple<SharedParts, platform::AffineTransform>, SharedParts> placedParts_;
+    LastResult<SharedParts, SharedPath> joinedParts_;
     LastResult<std::tuple<SharedParts, std::vector<LayerMask>, platform::Point, LayerPathRange, LayerRenderPart>,
                SharedPath>
         visiblePart_;
