@@ -196,10 +196,10 @@ std::optional<SharedPath> Layer::deliveredEnginePath(const Rect& drawableRect) c
     return path;
 }
 
-std::shared_ptr<const StyledParts> Layer::drawnParts(const Rect& drawableRect) const {
+std::shared_ptr<const StyledParts> Layer::drawnParts(const Rect& drawableRect, platform::Point pageCenter) const {
     if (isWorking_)
         return nullptr;
-    return cache_->drawnParts(attributes_, drawableRect);
+    return cache_->drawnParts(attributes_, drawableRect, pageCenter);
 }
 
 std::size_t Layer::subpathCount(const Rect& drawableRect) const {

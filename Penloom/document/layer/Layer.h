@@ -69,9 +69,11 @@ public:
     [[nodiscard]] std::vector<double> dashPatternPt() const { return stroke().dash.patternPt(); }
     /// The latest unstyled path; none before the first has been delivered.
     [[nodiscard]] std::optional<SharedPath> deliveredEnginePath(const platform::Rect& drawableRect) const;
-    /// The outline and the fill of the drawing styled in full, placed, as the layer has drawn them for its values as
-    /// they are; null for a layer without a fill, or while they are computed. Starts no work.
-    [[nodiscard]] std::shared_ptr<const StyledParts> drawnParts(const platform::Rect& drawableRect) const;
+    /// The outline and the fill of the drawing styled in full as the layer draws them (placed, less the masks, cut to
+    /// the path range), as it has drawn them for its values as they are; null for a layer without a fill, or while they
+    /// are computed. Starts no background work.
+    [[nodiscard]] std::shared_ptr<const StyledParts> drawnParts(const platform::Rect& drawableRect,
+                                                                platform::Point pageCenter) const;
     /// The number of subpaths in the latest unstyled path; 0 before the first.
     [[nodiscard]] std::size_t subpathCount(const platform::Rect& drawableRect) const;
     /// Where a pattern's cycles end, as fractions of the path range, strictly between 0 and 1.

@@ -53,6 +53,12 @@ SharedPath LayerRenderCache::visiblePath(const LayerAttributes& layer, const Rec
     const SharedPath path = renderedPath(layer, drawableRect);
     if (layer.negativeMasks.empty() && layer.pathRange.isWhole())
         return path;
+    // A filled drawing is cut in its two parts, which tell what its fill draws where the layer lies.
+    if (stylesInParts(layer) && enginePathMemo_.deliveredKey())
+        if (const SharedParts parts = renderedParts(layer, drawableRect)) {
+            const SharedParts cut = cutRenderedParts(parts, layer, pageCenter);
+            return joinedCutParts_.value(cut, [&] { return sharePath(cut->keep(LayerRenderPart::full)); });
+        }
     return visible_.value({path, layer.negativeMasks, pageCenter, layer.pathRange},
                           [&] { return sharePath(cutToVisible(*path, layer, pageCenter)); });
 }
@@ -152,7 +158,15 @@ LayerRenderCache::SharedParts LayerRenderCache::renderedParts(const LayerAttribu
     });
 }
 
-LayerRenderCache::SharedParts LayerRenderCache::drawnParts(const LayerAttributes& layer, const Rect& drawableRect) {
+LayerRenderCache::SharedParts LayerRenderCache::cutRenderedParts(const SharedParts& placed,
+                                                                 const LayerAttributes& layer,
+                                                                 platform::Point pageCenter) {
+    return cutParts_.value({placed, layer.negativeMasks, pageCenter, layer.pathRange},
+                           [&] { return std::make_shared<const StyledParts>(cutParts(*placed, layer, pageCenter)); });
+}
+
+LayerRenderCache::SharedParts LayerRenderCache::drawnParts(const LayerAttributes& layer, const Rect& drawableRect,
+                                                           platform::Point pageCenter) {
     const auto& source = enginePathMemo_.deliveredKey();
     if (!stylesInParts(layer) || layer.body.svg() || !source || *source != EngineKey::of(layer, drawableRect) ||
         enginePathMemo_.isWorking())
@@ -160,7 +174,10 @@ LayerRenderCache::SharedParts LayerRenderCache::drawnParts(const LayerAttributes
     const RenderKey key{orEmpty(enginePathMemo_.output()), LayerStyling::of(layer)};
     if (partsMemo_.deliveredKey() != key || partsMemo_.isWorking())
         return nullptr;
-    return renderedParts(layer, drawableRect);
+    const SharedParts placed = renderedParts(layer, drawableRect);
+    if (!placed || (layer.negativeMasks.empty() && layer.pathRange.isWhole()))
+        return placed;
+    return cutRenderedParts(placed, layer, pageCenter);
 }
 
 LayerRenderCache::SharedParts LayerRenderCache::styledParts(const RenderKey& key, const EngineKey& source) {

@@ -254,14 +254,13 @@ std::optional<bool> fillDrawsInkAsDrawn(const Layer& layer, const platform::Rect
     if (layer.renderStyle().fill.kind() == FillKind::none || layer.renderPart() != LayerRenderPart::full ||
         layer.body().svg())
         return false;
-    const std::shared_ptr<const StyledParts> placed = layer.drawnParts(drawableRect);
-    if (!placed)
+    const std::shared_ptr<const StyledParts> drawn = layer.drawnParts(drawableRect, pageCenter);
+    if (!drawn)
         return std::nullopt;
     const LayerAttributes& attributes = layer.attributes();
     // Where nothing is masked or trimmed, the outline of a filled drawing draws as the figure does.
     const bool cut = !attributes.negativeMasks.empty() || !attributes.pathRange.isWhole();
-    return placedPartDrawsInk(*placed, attributes, LayerRenderPart::fill, pageCenter) &&
-           (!cut || placedPartDrawsInk(*placed, attributes, LayerRenderPart::outline, pageCenter));
+    return drawsInk(drawn->fill) && (!cut || drawsInk(drawn->outline));
 }
 
 std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths, std::int64_t lSystemMaxDepth,
