@@ -5,6 +5,11 @@
 //
 //     penloom-move-fill-sweep [kind...]
 //
+// With `--edits` first, it presses Move Fill with the stipple, parallel and wobble line fills on the layer and on the
+// first share of a Position split, then makes each kind of edit on the outline layer and, apart, on the fill layer,
+// and counts the edits after which the two together draw other ink than the layer with its fill would after the same
+// edit (the layers out of register), by kind of edit.
+//
 // Each line of the output names a press that changed the drawing or made a blank layer; the totals come last. It runs
 // on one thread, whose main queue it drains after each press (a layer asked whether its fill draws ink computes its
 // engine's path in the background too); sweep the kinds in several processes side by side:
@@ -390,6 +395,105 @@ void splitPart(const LayerAttributes& layer, const DocumentProperties& page, con
     }
 }
 
+/// An edit that a user can make to either layer; the page edit changes the document's page.
+struct SweptEdit {
+    const char* name;
+    std::function<void(DocumentEditor&, const LayerPtr&)> apply;
+};
+
+std::vector<SweptEdit> sweptEdits(PatternKind kind, std::size_t preset) {
+    const auto style = [](std::function<void(RenderStyle&)> edit) {
+        return [edit](DocumentEditor& editor, const LayerPtr& layer) {
+            RenderStyle changed = layer->renderStyle();
+            edit(changed);
+            editor.setRenderStyle(layer, changed);
+        };
+    };
+    const auto lines = [&](std::function<void(FillParameters&)> edit) {
+        return style([edit](RenderStyle& s) {
+            if (const auto* parameters = s.fill.parameters<FillParameters>()) {
+                FillParameters changed = *parameters;
+                edit(changed);
+                s.fill = s.fill.kind() == FillKind::wobbleLines ? FillStyle::wobbleLines(changed)
+                                                                : FillStyle::parallelLines(changed);
+            } else if (const auto* dots = s.fill.parameters<StippleParameters>()) {
+                StippleParameters changed = *dots;
+                changed.dotSize *= 2;
+                changed.density /= 2;
+                s.fill = FillStyle::stipple(changed);
+            }
+        });
+    };
+    const std::size_t presets = Registry::presets(kind).size();
+    return {
+        {"fill kind", style([](RenderStyle& s) { s.fill = FillStyle::crosshatch({.spacing = 3}); })},
+        {"fill amount", lines([](FillParameters& p) { p.wobbleAmount = 3; })},
+        {"fill spacing", lines([](FillParameters& p) { p.spacing = 4; })},
+        {"fill angle", lines([](FillParameters& p) { p.angle = 10; })},
+        {"line style", style([](RenderStyle& s) { s.line = LineStyle::wobble(); })},
+        {"repeats", style([](RenderStyle& s) { s.repeats = RepeatStyle::radial({.count = 3, .radius = 0.4}); })},
+        {"pattern",
+         [kind, preset, presets](DocumentEditor& editor, const LayerPtr& layer) {
+             editor.selectPattern(layer, kind, static_cast<std::int64_t>((preset + 1) % presets));
+         }},
+        {"transform",
+         [](DocumentEditor& editor, const LayerPtr& layer) {
+             editor.setTransform(layer, {.scale = 0.8, .rotation = 20, .offset = {12, -7}});
+         }},
+        {"mask",
+         [](DocumentEditor& editor, const LayerPtr& layer) {
+             editor.setNegativeMasks(layer, {{.id = platform::Uuid::random(), .offsetMM = {5, 3}, .sizeMM = {40, 30}}});
+         }},
+        {"page", [](DocumentEditor& editor,
+                    const LayerPtr&) { editor.setMargins({.top = 25, .bottom = 5, .left = 15, .right = 3}); }},
+    };
+}
+
+struct EditTally {
+    std::map<std::string, std::size_t> edits;
+    std::map<std::string, std::size_t> misregistered;
+    std::vector<std::string> lines;
+};
+
+/// Moves the fill of `share` (a layer of `document`'s) and makes each edit on either layer, each in a copy of the
+/// document of its own, against the same edit on the layer with its fill.
+void sweepEdits(const std::vector<LayerAttributes>& layers, std::size_t at, PatternKind kind, std::size_t preset,
+                const std::string& name, EditTally& tally) {
+    const auto documentOf = [&layers] {
+        auto document = std::make_unique<OneLayerDocument>(layers.front());
+        for (std::size_t i = 1; i < layers.size(); ++i)
+            document->editor->insertLayer(std::make_shared<Layer>(layers[i]), i);
+        return document;
+    };
+    for (const SweptEdit& edit : sweptEdits(kind, preset)) {
+        for (const bool onFill : {false, true}) {
+            const struct Drained {
+                Drained() = default;
+                Drained(const Drained&) = delete;
+                Drained& operator=(const Drained&) = delete;
+                ~Drained() { platform::MainQueue::drain(); }
+            } drained;
+            const auto moved = documentOf();
+            if (!moved->splitter->moveFill(moved->layers()[at]))
+                return;
+            const auto unmoved = documentOf();
+            edit.apply(*moved->editor, moved->layers()[at + (onFill ? 1 : 0)]);
+            edit.apply(*unmoved->editor, unmoved->layers()[at]);
+            const DocumentProperties& page = moved->document->model().page;
+            std::map<Element, int> together = elementsOf(drawn(moved->layers()[at]->attributes(), page));
+            for (const auto& [element, count] : elementsOf(drawn(moved->layers()[at + 1]->attributes(), page)))
+                together[element] += count;
+            const bool off = together != elementsOf(drawn(unmoved->layers()[at]->attributes(), page));
+            const std::string key = std::string(edit.name) + (onFill ? " on the fill" : " on the outline");
+            ++tally.edits[key];
+            if (off) {
+                ++tally.misregistered[key];
+                tally.lines.push_back(name + " " + key + " out of register");
+            }
+        }
+    }
+}
+
 /// Presses Move Fill on every preset with three fills, on the layer and on its Position halves, and splits the outline
 /// and the fill layer that it makes in every way offered.
 void sweepSplitsAfterMoveFill(PatternKind kind, std::size_t preset, Tally& tally) {
@@ -424,14 +528,38 @@ void sweepSplitsAfterMoveFill(PatternKind kind, std::size_t preset, Tally& tally
     }
 }
 
+void sweepPresetEdits(PatternKind kind, std::size_t preset, EditTally& tally) {
+    const FillStyle fills[] = {FillStyle::stipple(), FillStyle::parallelLines(), FillStyle::wobbleLines()};
+    for (const FillStyle& fill : fills) {
+        const LayerAttributes source{.name = "Src",
+                                     .presetIndex = static_cast<std::int64_t>(preset),
+                                     .body = LayerBody::preset(kind, static_cast<std::int64_t>(preset)),
+                                     .renderStyle = {.fill = fill}};
+        const std::string name = std::string(platform::caseName(kind)) + " " + std::to_string(preset + 1) + " " +
+                                 std::string(platform::caseName(fill.kind()));
+        sweepEdits({source}, 0, kind, preset, name + " source", tally);
+        OneLayerDocument halves(source);
+        if (!halves.splitter->splitByPosition(halves.layers().front(), 0.5))
+            continue;
+        std::vector<LayerAttributes> layers;
+        for (const LayerPtr& each : halves.layers())
+            layers.push_back(each->attributes());
+        sweepEdits(layers, 0, kind, preset, name + " position share 1", tally);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool splitsAfter = false;
-    if (argc >= 2 && std::string_view(argv[1]) == "--split-after") {
-        splitsAfter = true;
-        --argc;
-        ++argv;
+    bool edits = false;
+    for (; argc >= 2; --argc, ++argv) {
+        if (std::string_view(argv[1]) == "--split-after")
+            splitsAfter = true;
+        else if (std::string_view(argv[1]) == "--edits")
+            edits = true;
+        else
+            break;
     }
     if (argc == 2 && std::string_view(argv[1]) == "--kinds") {
         for (const PatternKind kind : Registry::availableKinds())
@@ -454,6 +582,24 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < Registry::presets(kind).size(); ++i)
             presets.emplace_back(kind, i);
 
+    if (edits) {
+        EditTally total;
+        for (const auto& [kind, preset] : presets) {
+            EditTally tally;
+            sweepPresetEdits(kind, preset, tally);
+            for (const std::string& line : tally.lines)
+                std::cout << line << "\n";
+            std::cout.flush();
+            for (const auto& [key, count] : tally.edits)
+                total.edits[key] += count;
+            for (const auto& [key, count] : tally.misregistered)
+                total.misregistered[key] += count;
+        }
+        std::cout << "presets " << presets.size() << "\n";
+        for (const auto& [key, count] : total.edits)
+            std::cout << key << ": " << total.misregistered[key] << " of " << count << " out of register\n";
+        return 0;
+    }
     Tally total;
     for (const auto& [kind, preset] : presets) {
         Tally tally;

@@ -11,6 +11,7 @@ namespace penloom {
 
 class DocumentPackageReader;
 class LayerRenderCache;
+struct StyledParts;
 struct PenloomDocumentModel;
 
 /// One layer of an open document, shared by the views that show and edit it. Main thread only; background work takes a
@@ -48,6 +49,9 @@ public:
     [[nodiscard]] const std::optional<LayerInterleaveSelection>& interleaveSelection() const noexcept {
         return attributes_.interleaveSelection;
     }
+    [[nodiscard]] const std::optional<platform::Uuid>& drawingGroup() const noexcept {
+        return attributes_.drawingGroup;
+    }
     /// The pending split that the canvas shows; never saved.
     [[nodiscard]] const std::optional<LayerSplitPreview>& previewSplit() const noexcept { return previewSplit_; }
 
@@ -70,6 +74,11 @@ public:
     [[nodiscard]] std::vector<double> dashPatternPt() const { return stroke().dash.patternPt(); }
     /// The latest unstyled path; none before the first has been delivered.
     [[nodiscard]] std::optional<SharedPath> deliveredEnginePath(const platform::Rect& drawableRect) const;
+    /// The outline and the fill of the drawing styled in full as the layer draws them (placed, less the masks, cut to
+    /// the path range), as it has drawn them for its values as they are; null for a layer without a fill, or while they
+    /// are computed. Starts no background work.
+    [[nodiscard]] std::shared_ptr<const StyledParts> drawnParts(const platform::Rect& drawableRect,
+                                                                platform::Point pageCenter) const;
     /// The number of subpaths in the latest unstyled path; 0 before the first.
     [[nodiscard]] std::size_t subpathCount(const platform::Rect& drawableRect) const;
     /// For a layer that draws a part of its drawing styled in full, the stretch of the path range's measure that its
@@ -114,6 +123,7 @@ protected:
     void setRenderPart(LayerRenderPart part);
     void setBakedShape(LayerBakedShape shape);
     void setInterleaveSelection(std::optional<LayerInterleaveSelection> selection);
+    void setDrawingGroup(std::optional<platform::Uuid> group);
     void setPreviewSplit(std::optional<LayerSplitPreview> preview);
 
     /// Replaces a pattern's configuration, and its kind by that configuration's. Does nothing on other layers, or for a

@@ -59,14 +59,18 @@ StyledParts computeRenderedParts(const LayerAttributes& layer, const Rect& drawa
     return parts;
 }
 
-Path cutPart(const StyledParts& placed, const LayerAttributes& layer, Point pageCenter) {
+StyledParts cutParts(const StyledParts& placed, const LayerAttributes& layer, Point pageCenter) {
     // The masks cut each subpath on its own, so the outline and the fill cut apart are the drawing cut whole.
-    const std::array<Path, 2> masked{clipToMasks(placed.outline, layer.negativeMasks, pageCenter),
-                                     clipToMasks(placed.fill, layer.negativeMasks, pageCenter)};
+    std::array<Path, 2> masked{clipToMasks(placed.outline, layer.negativeMasks, pageCenter),
+                               clipToMasks(placed.fill, layer.negativeMasks, pageCenter)};
     if (layer.pathRange.isWhole())
-        return masked[layer.renderPart == LayerRenderPart::outline ? 0 : 1];
+        return {std::move(masked[0]), std::move(masked[1])};
     std::vector<Path> kept = trimPaths(masked, layer.pathRange.lower, layer.pathRange.upper);
-    return std::move(kept[layer.renderPart == LayerRenderPart::outline ? 0 : 1]);
+    return {std::move(kept[0]), std::move(kept[1])};
+}
+
+Path cutPart(const StyledParts& placed, const LayerAttributes& layer, Point pageCenter) {
+    return cutParts(placed, layer, pageCenter).keep(layer.renderPart);
 }
 
 platform::ClosedRange<double> partStretch(const StyledParts& placed, const LayerAttributes& layer, Point pageCenter) {

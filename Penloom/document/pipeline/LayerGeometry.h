@@ -31,6 +31,9 @@ computeRenderedPath(const LayerAttributes& layer, const platform::Rect& drawable
 computeRenderedParts(const LayerAttributes& layer, const platform::Rect& drawableRect,
                      const platform::CancellationToken& cancellation = platform::CancellationToken::never());
 
+/// The outline and the fill of a placed drawing styled in full, each less the layer's masks and cut to the layer's
+/// path range, measured on all of it: what a layer drawing each part draws of it, and joined, what the whole draws.
+[[nodiscard]] StyledParts cutParts(const StyledParts& placed, const LayerAttributes& layer, platform::Point pageCenter);
 /// What a layer that draws a part of its drawing styled in full draws of `placed`, that drawing on the page: the masks
 /// cut out of the outline and the fill, the path range measured on both, what is left of the layer's part.
 [[nodiscard]] platform::Path cutPart(const StyledParts& placed, const LayerAttributes& layer,

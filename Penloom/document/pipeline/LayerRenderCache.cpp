@@ -17,6 +17,15 @@ std::shared_ptr<const Value> orEmpty(std::shared_ptr<const Value> value = nullpt
     return value ? value : empty;
 }
 
+/// Whether the style stage gives the layer's drawing as its outline and its fill apart: for a layer that draws one of
+/// them, and for a filled layer, whose parts tell whether its fill puts ink on paper.
+bool stylesInParts(const LayerAttributes& layer) {
+    if (drawsPartOfStyledDrawing(layer))
+        return true;
+    return layer.renderPart == LayerRenderPart::full && layer.renderStyle.fill.kind() != FillKind::none &&
+           (layer.body.type() == LayerType::pattern || layer.body.type() == LayerType::text);
+}
+
 }  // namespace
 
 LayerRenderCache::LayerRenderCache(const std::function<void(MemoChange)>& onChange)
@@ -46,6 +55,12 @@ SharedPath LayerRenderCache::visiblePath(const LayerAttributes& layer, const Rec
     const SharedPath path = renderedPath(layer, drawableRect);
     if (layer.negativeMasks.empty() && layer.pathRange.isWhole())
         return path;
+    // A filled drawing is cut in its two parts, which tell what its fill draws where the layer lies.
+    if (stylesInParts(layer) && enginePathMemo_.deliveredKey())
+        if (const SharedParts parts = renderedParts(layer, drawableRect)) {
+            const SharedParts cut = cutRenderedParts(parts, layer, pageCenter);
+            return joinedCutParts_.value(cut, [&] { return sharePath(cut->keep(LayerRenderPart::full)); });
+        }
     return visible_.value({path, layer.negativeMasks, pageCenter, layer.pathRange},
                           [&] { return sharePath(cutToVisible(*path, layer, pageCenter)); });
 }
@@ -129,13 +144,15 @@ SharedPath LayerRenderCache::untransformedPath(const LayerAttributes& layer, con
     const SharedPath path = enginePath(layer, drawableRect);
     const auto styling = LayerStyling::of(layer);
     const auto& source = enginePathMemo_.deliveredKey();
-    if (source && drawsPartOfStyledDrawing(layer)) {
+    if (source && stylesInParts(layer)) {
         renderStyleMemo_.cancel();
         const SharedParts parts = styledParts({path, styling}, *source);
-        const bool outline = layer.renderPart == LayerRenderPart::outline;
-        // The bare outline stands in for the outline, nothing for the fill.
+        const bool outline = layer.renderPart != LayerRenderPart::fill;
+        // The bare outline stands in for the outline and the whole drawing, nothing for the fill.
         if (!parts)
             return outline ? bakedPath(path, styling.bakedShape) : orEmpty<Path>();
+        if (layer.renderPart == LayerRenderPart::full)
+            return joinedParts_.value(parts, [&] { return sharePath(parts->keep(LayerRenderPart::full)); });
         return {parts, outline ? &parts->outline : &parts->fill};
     }
     partsMemo_.cancel();
@@ -158,6 +175,28 @@ LayerRenderCache::SharedParts LayerRenderCache::renderedParts(const LayerAttribu
         return std::make_shared<const StyledParts>(
             StyledParts{parts->outline.transformed(placement), parts->fill.transformed(placement)});
     });
+}
+
+LayerRenderCache::SharedParts LayerRenderCache::cutRenderedParts(const SharedParts& placed,
+                                                                 const LayerAttributes& layer,
+                                                                 platform::Point pageCenter) {
+    return cutParts_.value({placed, layer.negativeMasks, pageCenter, layer.pathRange},
+                           [&] { return std::make_shared<const StyledParts>(cutParts(*placed, layer, pageCenter)); });
+}
+
+LayerRenderCache::SharedParts LayerRenderCache::drawnParts(const LayerAttributes& layer, const Rect& drawableRect,
+                                                           platform::Point pageCenter) {
+    const auto& source = enginePathMemo_.deliveredKey();
+    if (!stylesInParts(layer) || layer.body.svg() || !source || *source != EngineKey::of(layer, drawableRect) ||
+        enginePathMemo_.isWorking())
+        return nullptr;
+    const RenderKey key{orEmpty(enginePathMemo_.output()), LayerStyling::of(layer)};
+    if (partsMemo_.deliveredKey() != key || partsMemo_.isWorking())
+        return nullptr;
+    const SharedParts placed = renderedParts(layer, drawableRect);
+    if (!placed || (layer.negativeMasks.empty() && layer.pathRange.isWhole()))
+        return placed;
+    return cutRenderedParts(placed, layer, pageCenter);
 }
 
 LayerRenderCache::SharedParts LayerRenderCache::styledParts(const RenderKey& key, const EngineKey& source) {

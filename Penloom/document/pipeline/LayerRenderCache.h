@@ -53,6 +53,12 @@ public:
     [[nodiscard]] platform::Path visiblePathFrom(const LayerAttributes& layer, double fraction,
                                                  const platform::Rect& drawableRect, platform::Point pageCenter);
 
+    /// The outline and the fill of the drawing styled in full as the layer draws them, placed and cut as `cutParts`
+    /// cuts them, as delivered for the layer as it is: for a layer with a fill, or one that draws a part of such a
+    /// drawing, once both background stages have delivered for its values; null otherwise. Starts no background work.
+    [[nodiscard]] std::shared_ptr<const StyledParts>
+    drawnParts(const LayerAttributes& layer, const platform::Rect& drawableRect, platform::Point pageCenter);
+
     /// Whether a background stage is computing.
     [[nodiscard]] bool isWorking() const noexcept;
     /// Whether a background stage computes its newest key after a series of them has come to rest.
@@ -70,6 +76,9 @@ private:
     using SharedParts = std::shared_ptr<const StyledParts>;
     /// As `computeRenderedParts`; null before the first delivery.
     [[nodiscard]] SharedParts renderedParts(const LayerAttributes& layer, const platform::Rect& drawableRect);
+    /// `placed` after `cutParts`.
+    [[nodiscard]] SharedParts cutRenderedParts(const SharedParts& placed, const LayerAttributes& layer,
+                                               platform::Point pageCenter);
     /// The parts of the drawing styled in full delivered last, and a new computation of them when `key` is new; null
     /// before the first delivery.
     [[nodiscard]] SharedParts styledParts(const RenderKey& key, const EngineKey& source);
@@ -106,6 +115,9 @@ private:
     LastResult<std::tuple<SharedPath, platform::AffineTransform>, SharedPath> rendered_;
     LastResult<std::tuple<SharedPath, std::vector<LayerMask>, platform::Point, LayerPathRange>, SharedPath> visible_;
     LastResult<std::tuple<SharedParts, platform::AffineTransform>, SharedParts> placedParts_;
+    LastResult<SharedParts, SharedPath> joinedParts_;
+    LastResult<std::tuple<SharedParts, std::vector<LayerMask>, platform::Point, LayerPathRange>, SharedParts> cutParts_;
+    LastResult<SharedParts, SharedPath> joinedCutParts_;
     LastResult<std::tuple<SharedParts, std::vector<LayerMask>, platform::Point, LayerPathRange, LayerRenderPart>,
                SharedPath>
         visiblePart_;

@@ -126,14 +126,17 @@ LayerStyling LayerStyling::inFull() const {
     return full;
 }
 
-Path StyledParts::keep(LayerRenderPart part) const {
+Path StyledParts::keep(LayerRenderPart part) const& {
+    return StyledParts(*this).keep(part);
+}
+
+Path StyledParts::keep(LayerRenderPart part) && {
     if (part == LayerRenderPart::outline)
-        return outline;
+        return std::move(outline);
     if (part == LayerRenderPart::fill || part == LayerRenderPart::decoration)
-        return fill;
-    Path both = outline;
-    both.addPath(fill);
-    return both;
+        return std::move(fill);
+    outline.addPath(fill);
+    return std::move(outline);
 }
 
 bool changesEnginePath(const EngineKey& source, const LayerStyling& styling) {
@@ -264,7 +267,8 @@ Path styledWithin(Path part, const Path* figure, const LayerBody& body, const pl
     const LayerStyling unbaked{.renderStyle = styling.renderStyle, .renderPart = styling.renderPart};
     if (!body.scalesToFit()) {
         if (figure)
-            if (std::optional<Path> share = styledAsShare(part, *figure, body, styling, cancellation, fillStart, fillSink))
+            if (std::optional<Path> share =
+                    styledAsShare(part, *figure, body, styling, cancellation, fillStart, fillSink))
                 return std::move(*share);
         if (shape.isIdentity() || !figure)
             return applyStyling(styling, std::move(part), body, cancellation, fillStart, fillSink);

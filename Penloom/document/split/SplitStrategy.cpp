@@ -167,6 +167,19 @@ std::optional<std::int64_t> generationCut(const Layer& layer, std::int64_t maxDe
     return std::clamp(static_cast<std::int64_t>(std::clamp(wanted, -1e15, 1e15)), cutting.lower, cutting.upper);
 }
 
+namespace {
+
+/// Whether the part of the placed drawing styled in full that a layer of `layer`'s values and `part` draws puts ink on
+/// paper: a stroke longer than the pen's dot where the layer lies.
+bool placedPartDrawsInk(const StyledParts& placed, const LayerAttributes& layer, LayerRenderPart part,
+                        platform::Point pageCenter) {
+    LayerAttributes drawn = layer;
+    drawn.renderPart = part;
+    return drawsInk(cutPart(placed, drawn, pageCenter));
+}
+
+}  // namespace
+
 bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath, const platform::Rect& drawableRect,
                   platform::Point pageCenter, const platform::CancellationToken& cancellation) {
     if (layer.renderStyle.fill.kind() == FillKind::none || layer.renderPart != LayerRenderPart::full ||
@@ -191,12 +204,8 @@ bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath
         const platform::AffineTransform placement = fill.transform.matrix(drawableRect);
         placed.outline.transform(placement);
         placed.fill.transform(placement);
-        const auto partDraws = [&](LayerRenderPart part) {
-            LayerAttributes drawn = fill;
-            drawn.renderPart = part;
-            return drawsInk(cutPart(placed, drawn, pageCenter));
-        };
-        return partDraws(LayerRenderPart::fill) && partDraws(LayerRenderPart::outline);
+        return placedPartDrawsInk(placed, fill, LayerRenderPart::fill, pageCenter) &&
+               placedPartDrawsInk(placed, fill, LayerRenderPart::outline, pageCenter);
     };
     if (!fill.negativeMasks.empty() || !fill.pathRange.isWhole())
         return partsDrawInk() && !cancellation.isCancelled();
@@ -284,6 +293,20 @@ std::vector<double> sectionBoundaries(const Layer& layer, const platform::Closed
             own.lower < at && at < own.upper)
             fractions.push_back((at - range.lower) / (range.upper - range.lower));
     return fractions;
+}
+
+std::optional<bool> fillDrawsInkAsDrawn(const Layer& layer, const platform::Rect& drawableRect,
+                                        platform::Point pageCenter) {
+    if (layer.renderStyle().fill.kind() == FillKind::none || layer.renderPart() != LayerRenderPart::full ||
+        layer.body().svg())
+        return false;
+    const std::shared_ptr<const StyledParts> drawn = layer.drawnParts(drawableRect, pageCenter);
+    if (!drawn)
+        return std::nullopt;
+    const LayerAttributes& attributes = layer.attributes();
+    // Where nothing is masked or trimmed, the outline of a filled drawing draws as the figure does.
+    const bool cut = !attributes.negativeMasks.empty() || !attributes.pathRange.isWhole();
+    return drawsInk(drawn->fill) && (!cut || drawsInk(drawn->outline));
 }
 
 std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths, std::int64_t lSystemMaxDepth,

@@ -110,6 +110,10 @@ struct PartMeasures {
     bool operator==(const PartMeasures&) const = default;
 };
 
+/// As `fillDrawsInk`, answered at once from the parts of its drawing that the layer has drawn for its values as they
+/// are (`Layer::drawnParts`); none while they are not there.
+[[nodiscard]] std::optional<bool> fillDrawsInkAsDrawn(const Layer& layer, const platform::Rect& drawableRect,
+                                                      platform::Point pageCenter);
 /// The offered strategies, `none` and `byPosition` first, then the others in a fixed order; never one twice. A strategy
 /// is offered only where it can split what the layer draws: a class split where it can deal the held class again (in
 /// turn when that was dealt in turn, never at random), a classification split where the selection held leaves two

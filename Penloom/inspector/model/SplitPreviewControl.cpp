@@ -407,6 +407,17 @@ void SplitPreviewControl::measureFillInk() {
         controls_.cachedFillDrawsInk = *fillInk_.output();
         return;
     }
+    // The layer has drawn its fill for the canvas already: what it drew answers at once.
+    if (const std::optional<bool> drawn =
+            split_availability::fillDrawsInkAsDrawn(*layer_, key->drawableRect, key->pageCenter)) {
+        fillInk_.cancel();
+        if (*drawn != controls_.cachedFillDrawsInk) {
+            controls_.cachedFillDrawsInk = *drawn;
+            clampParameters(controls_.cachedSubpathCount);
+            offerChanged.emit();
+        }
+        return;
+    }
     fillInk_.request(*key, [](const FillInkKey& wanted, const platform::CancellationToken& cancellation) {
         return split_availability::fillDrawsInk(wanted.layer, *wanted.enginePath, wanted.drawableRect,
                                                 wanted.pageCenter, cancellation);
@@ -418,8 +429,11 @@ std::optional<bool> SplitPreviewControl::measuredFillDrawsInk() const {
         return std::nullopt;
     if (layer_->renderStyle().fill.kind() == FillKind::none || layer_->renderPart() != LayerRenderPart::full)
         return false;
-    if (const std::optional<FillInkKey> key = fillInkKey(); key && fillInk_.deliveredKey() == key)
+    const std::optional<FillInkKey> key = fillInkKey();
+    if (key && fillInk_.deliveredKey() == key)
         return *fillInk_.output();
+    if (key)
+        return split_availability::fillDrawsInkAsDrawn(*layer_, key->drawableRect, key->pageCenter);
     return std::nullopt;
 }
 
