@@ -3,6 +3,7 @@
 #include "Penloom/engines/PathFitting.h"
 #include "Penloom/patterns/grids/CellularFieldConfig.h"
 #include "Penloom/patterns/points/PhyllotaxisConfig.h"
+#include "Penloom/styles/StrokeInk.h"
 #include "platform/json/JsonReader.h"
 #include "tests/support/DrawnInk.h"
 #include "tests/support/MainLoop.h"
@@ -186,7 +187,8 @@ FineSegments referenceFill(const FilledDocument& in, const Layer& whole) {
     const EngineKey frame = EngineKey::of(layer, rect);
     const platform::Path engine = computeEnginePath(frame, platform::CancellationToken::never());
     const bool text = layer.body.type() == LayerType::text;
-    platform::Path fill = layer.renderStyle.apply(engine, true, text);
+    platform::Path fill = layer.renderStyle.apply(engine, true, text, platform::CancellationToken::never(),
+                                                  OutlineSegments::asGiven, nullptr, nullptr, kScaleKeepingEveryStroke);
     // The outline of cells that a fill fills draws each wall once, and its line style runs along that.
     const PatternBody* pattern = layer.body.pattern();
     const OutlineSegments walls =
@@ -197,6 +199,8 @@ FineSegments referenceFill(const FilledDocument& in, const Layer& whole) {
             layer.renderStyle.apply(engine, false, text, platform::CancellationToken::never(), walls).boundingBox(),
             frame.rect);
     fill.transform(layer.transform.matrix(rect));
+    // On paper, a fill leaves out the strokes that would put only the pen's dot there.
+    fill = withoutDots(std::move(fill), 1);
     return fineSegments(whole.clipToNegativeMasks(std::move(fill), page.pageRect().center()));
 }
 
