@@ -1,3 +1,4 @@
+#include "Penloom/document/package/DocumentPackageReader.h"
 #include "Penloom/document/pipeline/EngineStage.h"
 #include "Penloom/document/split/LayerSplitter.h"
 #include "Penloom/engines/PathFitting.h"
@@ -6,6 +7,7 @@
 #include "Penloom/styles/StrokeInk.h"
 #include "platform/json/JsonReader.h"
 #include "tests/support/DrawnInk.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
@@ -336,6 +338,46 @@ TEST(MoveFillGroupTest, TheGroupSurvivesSavingAndReading) {
     EXPECT_EQ(LayerAttributes::fromJson(platform::JsonReader(older)).drawingGroup, std::nullopt);
     const platform::JsonValue plain = split.unmoved.layers()[0]->attributes().toJson();
     EXPECT_EQ(plain.dump().find("drawingGroup"), std::string::npos);
+}
+
+// A document saved before the group was kept holds the outline and the fill layer side by side without one: read again,
+// they are one group, so that an edit of the fill on either keeps the two in register with what the layer would draw.
+TEST(MoveFillGroupTest, AnOlderDocumentsOutlineAndFillLayerAreOneGroupAgain) {
+    const std::string text =
+        DocumentPackageReader(test::fixturePath("documents/cell-field-2-wobble-lines-after-move-fill.penloom"))
+            .documentJSON();
+    const platform::JsonValue root = platform::JsonValue::parse(text);
+    ASSERT_EQ(text.find("drawingGroup"), std::string::npos);
+    PenloomDocumentModel model = PenloomDocumentModel::fromJson(platform::JsonReader(root));
+    ASSERT_EQ(model.layers.size(), 2u);
+    ASSERT_TRUE(model.layers[0]->drawingGroup().has_value());
+    EXPECT_EQ(model.layers[1]->drawingGroup(), model.layers[0]->drawingGroup());
+    // Read twice, the document groups its layers alike.
+    EXPECT_EQ(PenloomDocumentModel::fromJson(platform::JsonReader(root)).layers[0]->drawingGroup(),
+              model.layers[0]->drawingGroup());
+
+    platform::UndoManager undo;
+    const std::shared_ptr<PenloomDocument> document = PenloomDocument::create(std::move(model));
+    DocumentEditor editor(document, &undo);
+    const std::vector<LayerPtr> layers = document->model().layers;
+    for (const LayerPtr& edited : layers) {
+        SCOPED_TRACE(edited->name());
+        fillEdit([](FillParameters& p) { p.wobbleAmount = 3; })(editor, edited, editedBodies()[0]);
+        LayerAttributes whole = layers[1]->attributes();
+        whole.renderPart = LayerRenderPart::full;
+        whole.drawingGroup.reset();
+        const DocumentProperties& page = document->model().page;
+        const auto drawn = [&page](const Layer& layer) {
+            for (;; test::settle())
+                if (const SharedPath path = layer.visiblePath(page.drawableRect(), page.pageRect().center());
+                    !layer.isWorking())
+                    return fineSegments(*path);
+        };
+        EXPECT_EQ(layers[0]->renderStyle(), layers[1]->renderStyle());
+        EXPECT_EQ(differingSegments(joinedSegments(drawn(*layers[0]), drawn(*layers[1])), drawn(Layer(whole))), 0u)
+            << "out of register";
+        undo.undo();
+    }
 }
 
 }  // namespace
