@@ -37,9 +37,9 @@ public:
     /// Removes the selected mask of the one selected layer ("Undo.removeMask").
     void removeSelectedMask();
     /// Copies the one selected layer as one step "Undo.duplicateLayer" and selects the copy alone; undo selects the
-    /// source again, redo the copy. The copy draws as
-    /// its source does: everything but the identity and the name is taken over. Its masks get identities of their own,
-    /// and an imported drawing a fresh asset identity, so that a save keeps a file for each.
+    /// source again, redo the copy. The copy draws as its source does: everything but the identity and the name is
+    /// taken over. Its masks get identities of their own, and an imported drawing a fresh asset identity, so that a
+    /// save keeps a file for each.
     void duplicateSelectedLayer();
     /// Moves the layers at `offsets` before the layer at `destination` (the end when it is the number of layers),
     /// keeping their order, as one step "Undo.reorderLayers". Offsets are of the list before the move.

@@ -212,7 +212,9 @@ public:
         int value = 1;
         release = begin + interval * (last - 2) + interval / 2;
         runUntilShown(last, [&] {
-            if (value < last && Clock::now() >= begin + interval * (value - 1)) {
+            if (Clock::now() >= release)
+                HeldKey::setHeld(false);
+            else if (value < last && Clock::now() >= begin + interval * (value - 1)) {
                 // The first press is no repeat yet.
                 HeldKey::setHeld(value > 1);
                 editor_.beginEdit();
@@ -220,8 +222,6 @@ public:
                 editor_.commit("Undo.changeContent");
                 prepareFrame();
             }
-            if (Clock::now() == release)
-                HeldKey::setHeld(false);
         });
         HeldKey::setHeld(false);
         return std::exchange(shown_, {});
