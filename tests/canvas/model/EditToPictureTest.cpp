@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 
 namespace penloom {
@@ -204,13 +205,13 @@ public:
     }
 
     /// From the picture of 1, holds a key that sets the values from 2 to `last`, one press every `interval` repeated
-    /// after the first at `begin`, each press one step of its own as a slider's key makes it, and lets go half an
-    /// interval after the last press, at `release`; goes on until the last value's picture is there.
-    std::vector<Shown> holdKey(Clock::Duration interval, int last, Clock::TimePoint& begin,
+    /// after the first at `begin`, each press one step of its own as a slider's key makes it, and lets go `letGo` after
+    /// the last press, at `release`; goes on until the last value's picture is there.
+    std::vector<Shown> holdKey(Clock::Duration interval, int last, Clock::Duration letGo, Clock::TimePoint& begin,
                                Clock::TimePoint& release) {
         fromThePictureOfOne(begin);
         int value = 1;
-        release = begin + interval * (last - 2) + interval / 2;
+        release = begin + interval * (last - 2) + letGo;
         runUntilShown(last, [&] {
             if (Clock::now() >= release)
                 HeldKey::setHeld(false);
@@ -383,30 +384,36 @@ TEST(OneProcessorEditToPictureTest, AHeldKeyShowsAPicturePerDrawingAndTheLastVal
         {25ms, 20ms, 10ms, 12},
     };
     const Clock::Duration frame = 16ms;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "every " << c.interval / 1ms << " ms, engine " << c.engine / 1ms
-                                        << " ms, picture " << c.picture / 1ms << " ms, to " << c.last);
-        OneProcessorEditToPicture oneProcessor(c.engine, c.picture, true);
-        Clock::TimePoint begin;
-        Clock::TimePoint release;
-        const auto shown = oneProcessor.holdKey(c.interval, c.last, begin, release);
-        const Clock::Duration drawing = c.engine + c.picture;
+    // The key is let go just after its last press, halfway to the next repeat or just before it.
+    const auto lettingGo = [](Clock::Duration interval) {
+        return std::array<Clock::Duration, 3>{1ms, interval / 2, interval - 1ms};
+    };
+    for (const Case& c : cases)
+        for (const Clock::Duration letGo : lettingGo(c.interval)) {
+            SCOPED_TRACE(testing::Message() << "every " << c.interval / 1ms << " ms, engine " << c.engine / 1ms
+                                            << " ms, picture " << c.picture / 1ms << " ms, to " << c.last << ", let go "
+                                            << letGo / 1ms << " ms after the last press");
+            OneProcessorEditToPicture oneProcessor(c.engine, c.picture, true);
+            Clock::TimePoint begin;
+            Clock::TimePoint release;
+            const auto shown = oneProcessor.holdKey(c.interval, c.last, letGo, begin, release);
+            const Clock::Duration drawing = c.engine + c.picture;
 
-        ASSERT_FALSE(shown.empty());
-        EXPECT_EQ(shown.back().value, c.last);
-        EXPECT_LE(shown.back().time - release, drawing + frame) << "the last value after the release";
-        std::vector<int> values;
-        Clock::TimePoint previous = begin;
-        for (const auto& [time, value] : shown) {
-            if (time > release)
-                break;
-            values.push_back(value);
-            EXPECT_LE(time - previous, drawing + frame) << "the wait for the picture of " << value;
-            previous = time;
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.back().value, c.last);
+            EXPECT_LE(shown.back().time - release, drawing + frame) << "the last value after the release";
+            std::vector<int> values;
+            Clock::TimePoint previous = begin;
+            for (const auto& [time, value] : shown) {
+                if (time > release)
+                    break;
+                values.push_back(value);
+                EXPECT_LE(time - previous, drawing + frame) << "the wait for the picture of " << value;
+                previous = time;
+            }
+            EXPECT_LE(release - previous, drawing + frame) << "the wait at the release";
+            EXPECT_TRUE(std::ranges::is_sorted(values)) << testing::PrintToString(values);
         }
-        EXPECT_LE(release - previous, drawing + frame) << "the wait at the release";
-        EXPECT_TRUE(std::ranges::is_sorted(values)) << testing::PrintToString(values);
-    }
 }
 
 // A drag shorter than a drawing on one processor: at its rest nothing of it has been shown, and the first value's
