@@ -12,7 +12,7 @@
 namespace penloom {
 namespace {
 
-void collectFocusStops(QWidget& widget, std::vector<QWidget*>& stops);
+void collectWidgets(QWidget& widget, std::vector<QWidget*>& widgets);
 
 /// The items of a layout in the order in which they stand: a grid's and a form's by row, then by column.
 std::vector<QLayoutItem*> itemsInScreenOrder(QLayout& layout) {
@@ -41,38 +41,63 @@ std::vector<QLayoutItem*> itemsInScreenOrder(QLayout& layout) {
     return ordered;
 }
 
-void collectFocusStops(QLayout& layout, std::vector<QWidget*>& stops, std::vector<QWidget*>& laidOut) {
+void collectWidgets(QLayout& layout, std::vector<QWidget*>& widgets, std::vector<QWidget*>& laidOut) {
     for (QLayoutItem* item : itemsInScreenOrder(layout)) {
         if (QWidget* widget = item->widget()) {
             laidOut.push_back(widget);
-            collectFocusStops(*widget, stops);
+            collectWidgets(*widget, widgets);
         } else if (QLayout* inner = item->layout()) {
-            collectFocusStops(*inner, stops, laidOut);
+            collectWidgets(*inner, widgets, laidOut);
         }
     }
 }
 
-void collectFocusStops(QWidget& widget, std::vector<QWidget*>& stops) {
-    // Tab passes over a widget that hands its focus to another.
-    if ((widget.focusPolicy() & Qt::TabFocus) && !widget.focusProxy())
-        stops.push_back(&widget);
+/// `widget` and the widgets of its window below it, in screen order, each before those it holds.
+void collectWidgets(QWidget& widget, std::vector<QWidget*>& widgets) {
+    widgets.push_back(&widget);
     std::vector<QWidget*> laidOut;
     if (QLayout* layout = widget.layout())
-        collectFocusStops(*layout, stops, laidOut);
+        collectWidgets(*layout, widgets, laidOut);
     for (QObject* child : widget.children()) {
         auto* inner = qobject_cast<QWidget*>(child);
         if (inner && !inner->isWindow() && std::ranges::find(laidOut, inner) == laidOut.end())
-            collectFocusStops(*inner, stops);
+            collectWidgets(*inner, widgets);
     }
 }
 
 }  // namespace
 
 void orderFocusByLayout(QWidget& root) {
-    std::vector<QWidget*> stops;
-    collectFocusStops(root, stops);
-    for (std::size_t index = 1; index < stops.size(); ++index)
-        QWidget::setTabOrder(stops[index - 1], stops[index]);
+    // Every widget moves, not only those that Tab stops at: a widget that hands its focus to a control it holds is a
+    // stop too for Tab forwards, and one left behind at its old place would lead there from outside. Only widgets that
+    // take the focus themselves move, so all are made to for the move; a focus proxy that is set again puts its widget
+    // in front of its first child, within its own widgets.
+    std::vector<QWidget*> widgets;
+    collectWidgets(root, widgets);
+    struct Focus {
+        QWidget* widget;
+        Qt::FocusPolicy policy;
+        QWidget* proxy;
+    };
+    std::vector<Focus> focus;
+    focus.reserve(widgets.size());
+    for (QWidget* widget : widgets)
+        focus.push_back({widget, widget->focusPolicy(), widget->focusProxy()});
+    // A policy set through a proxy would be the proxy's.
+    for (const Focus& each : focus)
+        if (each.proxy)
+            each.widget->setFocusProxy(nullptr);
+    for (const Focus& each : focus)
+        if (!(each.policy & Qt::TabFocus))
+            each.widget->setFocusPolicy(Qt::TabFocus);
+    for (std::size_t index = 1; index < widgets.size(); ++index)
+        QWidget::setTabOrder(widgets[index - 1], widgets[index]);
+    for (const Focus& each : focus)
+        if (!(each.policy & Qt::TabFocus))
+            each.widget->setFocusPolicy(each.policy);
+    for (const Focus& each : focus)
+        if (each.proxy)
+            each.widget->setFocusProxy(each.proxy);
 }
 
 }  // namespace penloom

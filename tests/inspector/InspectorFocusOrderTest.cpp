@@ -1,5 +1,6 @@
 #include "Penloom/inspector/InspectorPanel.h"
 
+#include "Penloom/inspector/LayersStrip.h"
 #include "Penloom/inspector/LayerSplitSection.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/SampleDocument.h"
@@ -7,6 +8,8 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -148,6 +151,43 @@ TEST_F(InspectorFocusOrderTest, FromTheSplitPickerTabGoesToTheSplitsControls) {
     EXPECT_TRUE(split->isAncestorOf(*(found + 1))) << describe(**(found + 1), view);
     EXPECT_GT((*(found + 1))->mapTo(&view, QPoint()).y(), picker->mapTo(&view, QPoint()).y())
         << describe(**(found + 1), view);
+}
+
+// Tab from a control before the panel comes in at its first control, the layers list, and goes through the panel once,
+// through the tab's view as from its tab's button, before it comes back round: a row that hands its focus to a control
+// of its own never stays behind in the window's order, where Tab would jump from outside to that control.
+TEST_F(InspectorFocusOrderTest, TabFromBeforeThePanelComesInAtTheLayersListAndGoesThroughThePanelOnce) {
+    auto* before = new QPushButton("Before");
+    static_cast<QBoxLayout*>(window.layout())->insertWidget(0, before);
+    const std::vector<LayerPtr> layers = document->model().layers;
+    for (const LayerPtr& layer : layers) {
+        selection.setSelectedLayerIDs({layer->id()});
+        for (const InspectorTab tab : platform::allCases<InspectorTab>()) {
+            SCOPED_TRACE(layer->name() + ", tab " + std::string(platform::caseName(tab)));
+            const std::vector<QWidget*> fromTheButton = walk(tab);
+            QWidget& view = *panel->tabView();
+            before->setFocus();
+            std::vector<QWidget*> walked;
+            std::vector<QWidget*> inTheView;
+            for (int press = 0; press < 300; ++press) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* focus = QApplication::focusWidget();
+                if (!focus || focus == before)
+                    break;
+                if (walked.empty())
+                    EXPECT_EQ(focus, &panel->layersStrip().list()) << describe(*focus, *panel);
+                if (std::ranges::find(walked, focus) != walked.end()) {
+                    ADD_FAILURE() << "reached again: " << describe(*focus, *panel);
+                    break;
+                }
+                walked.push_back(focus);
+                if (view.isAncestorOf(focus))
+                    inTheView.push_back(focus);
+            }
+            EXPECT_EQ(QApplication::focusWidget(), before) << "Tab never comes back round";
+            EXPECT_EQ(inTheView, fromTheButton);
+        }
+    }
 }
 
 }  // namespace
