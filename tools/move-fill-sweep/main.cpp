@@ -372,8 +372,13 @@ void splitPart(const LayerAttributes& layer, const DocumentProperties& page, con
                     together[element] += count;
             }
             const bool alongThePath = strategy == SplitStrategy::byPosition || strategy == SplitStrategy::bySection;
-            bool changed =
-                alongThePath ? std::abs(togetherInk - ownInk) > 1e-6 * ownInk + 1e-6 : together != ownElements;
+            // Each class outlines its own cells, so an edge between two classes is in both: what they draw
+            // together is what the layer draws where no segment is new and none is left out.
+            const auto sameSegments = [](const std::map<Element, int>& a, const std::map<Element, int>& b) {
+                return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return x.first == y.first; });
+            };
+            bool changed = alongThePath ? std::abs(togetherInk - ownInk) > 1e-6 * ownInk + 1e-6
+                                        : !sameSegments(together, ownElements);
             if (strategy == SplitStrategy::byPosition && std::abs(inks.front() - ownInk / 2) > 0.01 * ownInk)
                 changed = true;
             tally.changed += changed ? 1 : 0;

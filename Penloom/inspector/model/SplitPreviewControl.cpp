@@ -123,6 +123,13 @@ void SplitPreviewControl::startRankThresholds() {
     const double start = layer_ ? cuttingRank(*layer_, 0.5) : 0.5;
     controls_.cellAreaThreshold = start;
     controls_.packingSizeThreshold = start;
+    // The levels split in the middle, as the offer measures them.
+    controls_.levelSplitThreshold = firstLevelThreshold();
+}
+
+double SplitPreviewControl::firstLevelThreshold() const {
+    const auto levels = layer_ ? split_availability::contourLevelCount(*layer_) : std::nullopt;
+    return levels && *levels >= 2 ? double(std::max<std::int64_t>(*levels / 2, 1)) : 1;
 }
 
 void SplitPreviewControl::showLayer(LayerPtr layer) {
@@ -471,8 +478,7 @@ SplitControls SplitPreviewControl::firstControls() const {
     c.randomClassCount = 2;
     const auto k = layer_ ? static_cast<std::int64_t>(sectionFractions(*layer_, c).size()) : 0;
     c.sectionSplitIndex = k >= 1 ? double(std::max<std::int64_t>((k + 1) / 2, 1)) : 1;
-    const auto levels = layer_ ? split_availability::contourLevelCount(*layer_) : std::nullopt;
-    c.levelSplitThreshold = levels && *levels >= 2 ? double(std::max<std::int64_t>(*levels / 2, 1)) : 1;
+    c.levelSplitThreshold = firstLevelThreshold();
     c.spiralArmCount = 8;
     const double rank = layer_ ? cuttingRank(*layer_, 0.5) : 0.5;
     c.cellAreaThreshold = rank;

@@ -138,8 +138,11 @@ private:
         bool operator==(const FillInkKey&) const = default;
     };
 
-    /// The cell-area and packing-size thresholds at 0.5, or where they split the share that the layer holds.
+    /// The cell-area and packing-size thresholds at 0.5, or where they split the share that the layer holds, and the
+    /// level threshold in the middle of the levels.
     void startRankThresholds();
+    /// The level at which a contour field's levels split when the section opens.
+    [[nodiscard]] double firstLevelThreshold() const;
     /// Measures the deepest nesting of the L-system and the nestings at which it draws; a change of them starts the
     /// generation threshold in the middle of the depths, or the nearest where both layers draw.
     void measureLSystemDepths();

@@ -152,5 +152,43 @@ TEST(PartSplitInkTest, AnOutlineOrFillLayerOffersTheSplitsThatLeaveEachShareInk)
     EXPECT_EQ(halfParts, 2u);
 }
 
+// The fill layer of a contour field offers By Level where the section opens it: pressed at once, the split makes two
+// layers that draw the fill's ink between them, and the slider opens where the offer was measured.
+TEST(PartSplitInkTest, AContourFieldsFillLayerSplitsByLevelWhereTheSectionOpens) {
+    for (const std::int64_t preset : {3, 5}) {
+        for (const FillStyle& fill : {FillStyle::stipple(), FillStyle::wobbleLines()}) {
+            SCOPED_TRACE("contour field preset " + std::to_string(preset + 1) + " " +
+                         std::string(platform::caseName(fill.kind())));
+            test::SplitDocument moved({.name = "Src",
+                                       .presetIndex = preset,
+                                       .body = LayerBody::preset(PatternKind::contourField, preset),
+                                       .renderStyle = {.fill = fill}});
+            ASSERT_TRUE(moved.splitter->moveFill(moved.source));
+            const LayerAttributes fillLayer = moved.splitLayers().back()->attributes();
+            ASSERT_EQ(fillLayer.renderPart, LayerRenderPart::fill);
+            const DocumentProperties page = moved.document->model().page;
+            const test::DrawnInk own = test::DrawnInk::of(partVisiblePath(Layer(fillLayer), page));
+
+            PartSplitSection shown(fillLayer, page);
+            const std::vector<SplitStrategy> offered = shown.section.strategies();
+            ASSERT_NE(std::ranges::find(offered, SplitStrategy::byLevel), offered.end());
+            shown.section.preview().setStrategy(SplitStrategy::byLevel);
+            EXPECT_EQ(shown.section.preview().controls().levelSplitThreshold,
+                      shown.section.preview().firstControls().levelSplitThreshold);
+            ASSERT_TRUE(shown.section.perform(shown.section.buttons().front().action)) << "an offered split does nothing";
+            const std::vector<LayerPtr> shares = shown.split.splitLayers();
+            ASSERT_EQ(shares.size(), 2u);
+            test::DrawnInk together;
+            for (const LayerPtr& share : shares) {
+                const platform::Path path = partVisiblePath(*share, page);
+                EXPECT_TRUE(drawsInk(path)) << share->name() << " draws nothing";
+                together.add(test::DrawnInk::of(path));
+            }
+            EXPECT_EQ(test::segmentsBeyond(together, own).size(), 0u);
+            EXPECT_EQ(test::segmentsBeyond(own, together).size(), 0u);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace penloom
