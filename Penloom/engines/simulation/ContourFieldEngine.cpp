@@ -92,23 +92,47 @@ std::vector<double> valuesAtRanks(std::span<const double> values, std::span<cons
     return found;
 }
 
-Polyline chaikinPass(const Polyline& points, bool closed) {
+/// Two passes of Chaikin's corner cutting in one: each point of the first pass is cut, with the one before it, as
+/// soon as it is known, by the same arithmetic as a second pass over all of them.
+template <bool kClosed>
+Polyline twiceChaikinCut(const Polyline& points) {
     Polyline result;
     const auto cut = [&result](Point s, Point e) {
         result.push_back(s * 0.75 + e * 0.25);
         result.push_back(s * 0.25 + e * 0.75);
     };
-    if (closed) {
+    if (kClosed) {
+        // Each pass cuts every segment of the line without its repeated last point, the last back to the first, and
+        // repeats its first point.
         const std::size_t count = points.size() - 1;
-        result.reserve(2 * count + 1);
-        for (std::size_t k = 0; k < count; ++k)
-            cut(points[k], points[(k + 1) % count]);
+        result.reserve(4 * count + 1);
+        const Point first = points[0] * 0.75 + points[1 % count] * 0.25;
+        Point previous = first;
+        for (std::size_t k = 0; k < count; ++k) {
+            const Point s = points[k];
+            const Point e = points[(k + 1) % count];
+            const Point a = s * 0.75 + e * 0.25;
+            const Point b = s * 0.25 + e * 0.75;
+            if (k > 0)
+                cut(previous, a);
+            cut(a, b);
+            previous = b;
+        }
+        cut(previous, first);
         result.push_back(result.front());
     } else {
-        result.reserve(2 * points.size());
+        // Each pass keeps the ends and cuts every segment between them.
+        result.reserve(4 * points.size());
         result.push_back(points.front());
-        for (std::size_t k = 0; k + 1 < points.size(); ++k)
-            cut(points[k], points[k + 1]);
+        Point previous = points.front();
+        for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+            const Point a = points[k] * 0.75 + points[k + 1] * 0.25;
+            const Point b = points[k] * 0.25 + points[k + 1] * 0.75;
+            cut(previous, a);
+            cut(a, b);
+            previous = b;
+        }
+        cut(previous, points.back());
         result.push_back(points.back());
     }
     return result;
@@ -143,10 +167,7 @@ std::vector<double> sampleScalarField(const ScalarField& field, std::size_t colu
 Polyline smoothContour(Polyline polyline) {
     if (polyline.size() < 3)
         return polyline;
-    const bool closed = polyline.front() == polyline.back();
-    for (int pass = 0; pass < 2; ++pass)
-        polyline = chaikinPass(polyline, closed);
-    return polyline;
+    return polyline.front() == polyline.back() ? twiceChaikinCut<true>(polyline) : twiceChaikinCut<false>(polyline);
 }
 
 ScalarField ContourFieldEngine::makeField() const {
@@ -247,17 +268,19 @@ platform::Path ContourFieldEngine::generatePath(const platform::Rect& rect,
                     return;
                 std::vector<Polyline>& kept = (*keptOfLevel)[level];
                 kept = MarchingSquares::isolines(grid, levels[level], cancellation);
-                platform::Path::PartWriter counted;
+                platform::PathPartSize counted;
                 std::erase_if(kept, [&](Polyline& polyline) {
                     polyline = smoothContour(std::move(polyline));
                     if (tolerance > 0 && polyline.size() >= 3)
                         polyline = simplifyPolyline(polyline, tolerance);
                     if (minLength > 0 && (polyline.size() < 2 || isShorterThan(polyline, minLength)))
                         return true;
-                    appendContourPolyline(polyline, counted);
+                    const platform::PathPartSize size = contourPolylineSize(polyline);
+                    counted.verbs += size.verbs;
+                    counted.points += size.points;
                     return false;
                 });
-                (*sizeOfLevel)[level] = counted.size();
+                (*sizeOfLevel)[level] = counted;
             }
         });
     // Not cancelled: every run has ended.
