@@ -21,6 +21,10 @@
 #include <span>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace penloom {
 namespace {
 
@@ -91,12 +95,27 @@ std::unique_ptr<platform::BitmapContext> averaged(const platform::BitmapContext&
     std::vector<std::uint32_t> row(static_cast<std::size_t>(coarse.width()));
     std::vector<std::uint64_t> sums(row.size());
     const auto count = static_cast<std::uint64_t>(factor) * static_cast<std::uint64_t>(factor);
+    // The rounded mean (sum + count / 2) / count of a channel, as sum · ⌈2³² / count⌉ / 2³², which is exact for sums
+    // below 2³² / count: the product exceeds the quotient by less than sum / 2³², less than 1 / count.
+    const std::uint64_t reciprocal = ((std::uint64_t{1} << 32) + count - 1) / count;
     for (int y = 0; y < coarse.height(); ++y) {
         std::ranges::fill(sums, 0);
         for (int fineY = y * factor; fineY < (y + 1) * factor; ++fineY) {
             const std::uint32_t* source = pixels + static_cast<std::size_t>(fineY) * fineWidth;
             for (std::uint64_t& sum : sums) {
-                for (int i = 0; i < factor; ++i)
+                int i = 0;
+#if defined(__SSE2__)
+                // Two pixels at a time, their channels in 16 bits each; the halves hold the sums of two pixels' worth
+                // each, and add as words as their channels do, as no channel's sum carries.
+                __m128i pairs = _mm_setzero_si128();
+                for (; i + 2 <= factor; i += 2)
+                    pairs = _mm_add_epi16(
+                        pairs, _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + i)),
+                                                 _mm_setzero_si128()));
+                sum += static_cast<std::uint64_t>(_mm_cvtsi128_si64(pairs)) +
+                       static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(pairs, pairs)));
+#endif
+                for (; i < factor; ++i)
                     sum += spread(source[i]);
                 source += factor;
             }
@@ -105,7 +124,7 @@ std::unique_ptr<platform::BitmapContext> averaged(const platform::BitmapContext&
             std::uint32_t pixel = 0;
             for (int channel = 0; channel < 4; ++channel) {
                 const std::uint64_t sum = sums[x] >> (16 * channel) & 0xFFFF;
-                pixel |= static_cast<std::uint32_t>((sum + count / 2) / count) << (8 * channel);
+                pixel |= static_cast<std::uint32_t>((sum + count / 2) * reciprocal >> 32) << (8 * channel);
             }
             row[x] = pixel;
         }
@@ -205,8 +224,12 @@ public:
                     std::swap(nearest[0], nearest[1]);
             }
         };
+        const auto right = static_cast<double>(columns_);
+        const auto bottom = static_cast<double>(rows_);
         // On each side, the sum of the ink of the line and those alongside it, to each step across.
-        std::array<std::array<double, kSpacingSteps + 1>, 2> inked{};
+        // Only the steps taken are read.
+        std::array<std::array<double, kSpacingSteps + 1>, 2> inked;
+        inked[0][0] = inked[1][0] = 0;
         std::array<int, 2> stepsTaken{};
         for (const std::size_t sideIndex : {0U, 1U}) {
             const double side = sideIndex == 0 ? 1.0 : -1.0;
@@ -221,7 +244,7 @@ public:
                 if (std::abs(nearest[1]) < distance)
                     break;
                 point = point + step;
-                if (point.x < 0 || point.y < 0 || point.x > columns_ || point.y > rows_)
+                if (point.x < 0 || point.y < 0 || point.x > right || point.y > bottom)
                     break;
                 const double covered = sampled(point);
                 stepsTaken[sideIndex] = taken;
@@ -269,12 +292,13 @@ private:
     [[nodiscard]] std::size_t count() const noexcept {
         return static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
     }
-    /// Bilinear, between the pixels' centres.
+    /// Bilinear, between the pixels' centres, at a point of the picture: its coordinates are not negative, so the
+    /// floor of each less half a pixel is its truncation, less one below 0.
     [[nodiscard]] double sampled(platform::Point point) const noexcept {
         const double fx = point.x - 0.5;
         const double fy = point.y - 0.5;
-        const int x = static_cast<int>(std::floor(fx));
-        const int y = static_cast<int>(std::floor(fy));
+        const int x = static_cast<int>(fx) - static_cast<int>(fx < 0);
+        const int y = static_cast<int>(fy) - static_cast<int>(fy < 0);
         const double u = fx - x;
         const double v = fy - y;
         return (at(x, y) * (1 - u) + at(x + 1, y) * u) * (1 - v) + (at(x, y + 1) * (1 - u) + at(x + 1, y + 1) * u) * v;
