@@ -8,8 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <random>
 
 namespace penloom {
 namespace {
@@ -100,7 +104,8 @@ TEST(ContourFieldTest, QuantileLevelsAreTheSamplesAtTheirRanksInSortedOrder) {
                 const double q = count == 1 ? 0.5 : double(k) / double(count - 1) * 0.9 + 0.05;
                 const double expected = sorted[std::size_t(std::round(q * last))];
                 // A sort may place −0 and +0 either way among each other, and NaN beside infinity.
-                EXPECT_TRUE(levels[std::size_t(k)] == expected || (std::isnan(expected) && std::isinf(levels[std::size_t(k)])) ||
+                EXPECT_TRUE(levels[std::size_t(k)] == expected ||
+                            (std::isnan(expected) && std::isinf(levels[std::size_t(k)])) ||
                             (std::isinf(expected) && std::isnan(levels[std::size_t(k)])))
                     << count << " levels, level " << k << ": " << levels[std::size_t(k)] << " for " << expected;
             }
@@ -140,6 +145,48 @@ TEST(ContourFieldTest, SmoothingCutsCornersAndKeepsLoopsClosed) {
     ASSERT_EQ(closed.size(), 2 * (2 * (5 - 1) + 1 - 1) + 1u);
     EXPECT_EQ(closed.front(), closed.back());
     EXPECT_EQ(closed.front(), (platform::Point{0.75 * 1 + 0.25 * 3, 0}));
+}
+
+/// One pass of Chaikin's corner cutting, as written out by hand: each segment cut at a quarter and three quarters,
+/// an open line keeping its ends, a closed one (its last point repeating its first) staying closed.
+std::vector<platform::Point> chaikinPassByHand(const std::vector<platform::Point>& points, bool closed) {
+    std::vector<platform::Point> cut;
+    if (!closed)
+        cut.push_back(points.front());
+    const std::size_t segments = points.size() - 1;
+    for (std::size_t k = 0; k < segments; ++k) {
+        const platform::Point s = points[k];
+        // A closed line's last segment runs back to its first point.
+        const platform::Point e = closed && k + 1 == segments ? points.front() : points[k + 1];
+        cut.push_back(s * 0.75 + e * 0.25);
+        cut.push_back(s * 0.25 + e * 0.75);
+    }
+    cut.push_back(closed ? cut.front() : points.back());
+    return cut;
+}
+
+/// The bits of a point's coordinates, which tell −0 from 0.
+std::array<std::uint64_t, 2> smoothedBits(platform::Point point) {
+    return {std::bit_cast<std::uint64_t>(point.x), std::bit_cast<std::uint64_t>(point.y)};
+}
+
+TEST(ContourFieldTest, SmoothingIsTwoPassesOfCornerCuttingToTheBit) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> coordinate(-300, 300);
+    for (const std::size_t count : {3U, 4U, 5U, 17U, 200U})
+        for (const bool closed : {false, true}) {
+            std::vector<platform::Point> line(count);
+            for (platform::Point& point : line)
+                point = {coordinate(random), coordinate(random)};
+            if (closed)
+                line.back() = line.front();
+            const auto expected = chaikinPassByHand(chaikinPassByHand(line, closed), closed);
+            const auto smoothed = smoothContour(line);
+            ASSERT_EQ(smoothed.size(), expected.size()) << count << (closed ? " closed" : " open");
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                ASSERT_EQ(smoothedBits(smoothed[i]), smoothedBits(expected[i]))
+                    << count << (closed ? " closed" : " open") << " at " << i;
+        }
 }
 
 TEST(ContourFieldTest, DegenerateInputsGiveAnEmptyPath) {
