@@ -295,6 +295,25 @@ private:
     /// Bilinear, between the pixels' centres, at a point of the picture: its coordinates are not negative, so the
     /// floor of each less half a pixel is its truncation, less one below 0.
     [[nodiscard]] double sampled(platform::Point point) const noexcept {
+#if defined(__SSE2__)
+        // The same arithmetic on both coordinates at once, then on both rows of pixels.
+        const __m128d zero = _mm_setzero_pd();
+        const __m128d one = _mm_set1_pd(1);
+        const __m128d f = _mm_sub_pd(_mm_set_pd(point.y, point.x), _mm_set1_pd(0.5));
+        const __m128i below = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmplt_pd(f, zero)), _MM_SHUFFLE(3, 3, 2, 0));
+        const __m128i cell = _mm_add_epi32(_mm_cvttpd_epi32(f), below);
+        const __m128d within = _mm_sub_pd(f, _mm_cvtepi32_pd(cell));
+        const __m128d outside = _mm_sub_pd(one, within);
+        const float* top =
+            coverage_ + _mm_cvtsi128_si32(_mm_shuffle_epi32(cell, 1)) * stride_ + _mm_cvtsi128_si32(cell);
+        const __m128d upper = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top))));
+        const __m128d lower =
+            _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + stride_))));
+        const __m128d across = _mm_add_pd(_mm_mul_pd(_mm_unpacklo_pd(upper, lower), _mm_unpacklo_pd(outside, outside)),
+                                          _mm_mul_pd(_mm_unpackhi_pd(upper, lower), _mm_unpacklo_pd(within, within)));
+        const __m128d weighed = _mm_mul_pd(across, _mm_unpackhi_pd(outside, within));
+        return _mm_cvtsd_f64(_mm_add_sd(weighed, _mm_unpackhi_pd(weighed, weighed)));
+#else
         const double fx = point.x - 0.5;
         const double fy = point.y - 0.5;
         const int x = static_cast<int>(fx) - static_cast<int>(fx < 0);
@@ -302,6 +321,7 @@ private:
         const double u = fx - x;
         const double v = fy - y;
         return (at(x, y) * (1 - u) + at(x + 1, y) * u) * (1 - v) + (at(x, y + 1) * (1 - u) + at(x + 1, y + 1) * u) * v;
+#endif
     }
 
     /// Enough for the gradients and for sampling between pixels up to the picture's edge.
