@@ -158,8 +158,17 @@ public:
         // The structure tensor of the coverage's gradients, summed over the `kTensorReach` pixels around: its leading
         // eigenvector lies across the lines, whichever side of a line a gradient is on. Summed along the rows, then
         // down the columns.
+        // Rows with no ink within a row of them have gradients of 0 alone, and products and sums of them of 0, as
+        // they are made.
+        std::vector<bool> nearInk(static_cast<std::size_t>(rows_));
+        for (int y = 0; y < rows_; ++y)
+            if (std::any_of(coverage_ + y * stride_, coverage_ + y * stride_ + columns_, [](float c) { return c > 0; }))
+                for (int near = std::max(y - 1, 0); near <= std::min(y + 1, rows_ - 1); ++near)
+                    nearInk[static_cast<std::size_t>(near)] = true;
         std::vector<std::array<double, 3>> products(count());
         for (int y = 0; y < rows_; ++y) {
+            if (!nearInk[static_cast<std::size_t>(y)])
+                continue;
             const float* above = coverage_ + (y - 1) * stride_;
             const float* row = above + stride_;
             const float* below = row + stride_;
@@ -174,6 +183,8 @@ public:
         }
         std::vector<std::array<double, 3>> rowSums(count());
         for (int y = 0; y < rows_; ++y) {
+            if (!nearInk[static_cast<std::size_t>(y)])
+                continue;
             const std::array<double, 3>* row = products.data() + index(0, y);
             std::array<double, 3>* sums = rowSums.data() + index(0, y);
             for (int x = 0; x < columns_; ++x)
@@ -385,14 +396,17 @@ void showLoneHairlines(platform::BitmapContext& ink, const platform::BitmapConte
             const double coverage = (line >> 24) / 255.0;
             if (!(coverage > 0))
                 continue;
+            const std::uint32_t pixel = row[x];
+            const double alpha = (pixel >> 24) / 255.0;
+            // Ink that a hairline could darken no further, whatever its spacing: what is wanted below is at most this.
+            if (kHairlineInk * coverage <= alpha)
+                continue;
             // Pixels that a line covers less take the widest spacing of the line beside them, so that those whose
             // corner a lone line cuts stay dark.
             double widest = 0;
             for (int aroundY = std::max(y - 1, 0); aroundY <= std::min(y + 1, rows - 1); ++aroundY)
                 for (int aroundX = std::max(x - 1, 0); aroundX <= std::min(x + 1, columns - 1); ++aroundX)
                     widest = std::max(widest, spacings.data()[field.index(aroundX, aroundY)]);
-            const std::uint32_t pixel = row[x];
-            const double alpha = (pixel >> 24) / 255.0;
             const double allowance = kFieldTone * widest * std::max(1.0, widest / kFieldSpacing);
             const double wanted = std::min(kHairlineInk, alpha / coverage + allowance) * coverage;
             if (!(wanted > alpha))
