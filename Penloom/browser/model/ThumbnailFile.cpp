@@ -228,12 +228,15 @@ public:
     [[nodiscard]] double spacing(int x, int y) const {
         const platform::Point across = across_.data()[index(x, y)];
         std::array<double, 2> nearest{kInfinity, kInfinity};
-        const auto found = [&nearest](double at) {
+        // |nearest[1]|, as far as the steps need to go.
+        double reach = kInfinity;
+        const auto found = [&nearest, &reach](double at) {
             if (std::abs(at) < std::abs(nearest[1])) {
                 nearest[1] = at;
                 if (std::abs(nearest[1]) < std::abs(nearest[0]))
                     std::swap(nearest[0], nearest[1]);
             }
+            reach = std::abs(nearest[1]);
         };
         const auto right = static_cast<double>(columns_);
         const auto bottom = static_cast<double>(rows_);
@@ -250,17 +253,21 @@ public:
             bool inLine = true;
             bool counts = true;
             bool ownLine = true;
-            for (int taken = 1; taken <= kSpacingSteps; ++taken) {
-                const double distance = taken * kSpacingStep;
-                if (std::abs(nearest[1]) < distance)
+            double* const sums = inked[sideIndex].data();
+            double sum = 0;
+            // Multiples of a half, exact.
+            double distance = 0;
+            int taken = 0;
+            for (; taken < kSpacingSteps; stepsTaken[sideIndex] = taken) {
+                distance += kSpacingStep;
+                if (reach < distance)
                     break;
                 point = point + step;
                 if (point.x < 0 || point.y < 0 || point.x > right || point.y > bottom)
                     break;
                 const double covered = sampled(point);
-                stepsTaken[sideIndex] = taken;
-                inked[sideIndex][static_cast<std::size_t>(taken)] =
-                    inked[sideIndex][static_cast<std::size_t>(taken) - 1] + (inLine && !counts ? 0 : covered);
+                sum = sum + (inLine && !counts ? 0 : covered);
+                sums[++taken] = sum;
                 if (inLine) {
                     if (covered < kGapCoverage) {
                         inLine = false;
