@@ -369,16 +369,24 @@ void showLoneHairlines(platform::BitmapContext& ink, const platform::BitmapConte
     // The narrowest around each line pixel, then the widest of those: an opening, which keeps what is wider than a
     // spot and the spacing of lone lines along their length. Each along the rows, then down the columns.
     const auto around = [&](const std::vector<double>& from, const auto& pick, double none) {
+        // Along each row, with `none` for the pixels measured none and those beyond the ends, which picking passes
+        // by: the picks, of a least or a greatest of values that are never not-a-number or -0, take them in any order.
+        constexpr int kHalfSpot = kSpacingSpot / 2;
         std::vector<double> along(from.size());
-        for (int y = 0; y < rows; ++y)
+        std::vector<double> picks(static_cast<std::size_t>(columns + 2 * kHalfSpot), none);
+        for (int y = 0; y < rows; ++y) {
+            const double* row = from.data() + field.index(0, y);
+            for (int x = 0; x < columns; ++x)
+                picks[static_cast<std::size_t>(x + kHalfSpot)] = row[x] >= 0 ? row[x] : none;
+            double* picked = along.data() + field.index(0, y);
             for (int x = 0; x < columns; ++x) {
-                double picked = none;
-                for (int aroundX = std::max(x - kSpacingSpot / 2, 0);
-                     aroundX <= std::min(x + kSpacingSpot / 2, columns - 1); ++aroundX)
-                    if (const double spacing = from.data()[field.index(aroundX, y)]; spacing >= 0)
-                        picked = pick(picked, spacing);
-                along.data()[field.index(x, y)] = picked;
+                const double* spot = picks.data() + x;
+                double chosen = spot[0];
+                for (int i = 1; i < kSpacingSpot; ++i)
+                    chosen = pick(chosen, spot[i]);
+                picked[x] = chosen;
             }
+        }
         std::vector<double> result = from;
         for (int y = 0; y < rows; ++y)
             for (int x = 0; x < columns; ++x) {
