@@ -120,11 +120,15 @@ Polyline simplifyPolyline(std::span<const Point> polyline, double tolerance) {
     if (polyline.size() < 3 || !(tolerance > 0))
         return {polyline.begin(), polyline.end()};
 
-    // Kept points that are still ahead wait on a stack: recursion could go as deep as the polyline is long.
+    // Kept points that are still ahead wait on a stack: recursion could go as deep as the polyline is long. The stack
+    // and the kept points grow in the thread's own room, kept from one polyline to the next, and the kept points
+    // leave in a polyline of their size.
+    thread_local std::vector<std::size_t> ahead;
+    thread_local Polyline kept;
     const FarthestPointSearch search(polyline);
     const double squaredTolerance = tolerance * tolerance;
-    Polyline kept{polyline.front()};
-    std::vector<std::size_t> ahead{polyline.size() - 1};
+    kept.assign(1, polyline.front());
+    ahead.assign(1, polyline.size() - 1);
     for (std::size_t first = 0; !ahead.empty();) {
         if (const auto split = splitIndex(search, polyline, first, ahead.back(), squaredTolerance)) {
             ahead.push_back(*split);
@@ -134,7 +138,7 @@ Polyline simplifyPolyline(std::span<const Point> polyline, double tolerance) {
         ahead.pop_back();
         kept.push_back(polyline[first]);
     }
-    return kept;
+    return {kept.begin(), kept.end()};
 }
 
 namespace {
