@@ -107,3 +107,5 @@ set_tests_properties("PatternConformanceTest.RandomisingNeverDrawsNothing/tileWe
 set_tests_properties("EveryRepeat/ClassSplitLayoutRepeatTest.SplitLayersTogetherDrawTheSource/none" PROPERTIES COST 3)
 set_tests_properties("ThumbnailPictureTest.AMoireKeepsTheToneOfItsInkAndShowsItsBands" PROPERTIES COST 3)
 set_tests_properties("ThumbnailPictureTest.AFieldOfLinesHasTheToneOfItsInkInEverySquareAndLoneLinesStayDark" PROPERTIES COST 2)
+set_tests_properties("SegmentGridLanesTest.EachLaneDecidesEverySegmentAsThePlainRuleDoes" PROPERTIES COST 2)
+set_tests_properties("SegmentGridLanesTest.GrowingCracksMeetTheCrossingsOfThePlainRule" PROPERTIES COST 2)

@@ -18,14 +18,30 @@ double scaleLimit(double available, double extent) {
     return extent > 0 ? std::abs(available) / extent : std::numeric_limits<double>::infinity();
 }
 
+double scaleToFit(const Rect& bounds, const Rect& target) {
+    return std::min(scaleLimit(target.width, bounds.width), scaleLimit(target.height, bounds.height));
+}
+
+/// Whether `scaleAndCentre` moves a path of the given bounds by `scale`.
+bool movesBy(double scale, const Rect& bounds, const Rect& target) {
+    return std::isfinite(scale) && (target.center() - bounds.center() * scale).isFinite();
+}
+
 void scaleAndCentre(Path& path, const Rect& bounds, const Rect& target) {
-    const double scale = std::min(scaleLimit(target.width, bounds.width), scaleLimit(target.height, bounds.height));
+    const double scale = scaleToFit(bounds, target);
     const platform::Point shift = target.center() - bounds.center() * scale;
-    if (std::isfinite(scale) && shift.isFinite())
+    if (movesBy(scale, bounds, target))
         transformInRuns(path, {scale, 0, 0, scale, shift.x, shift.y});
 }
 
 }  // namespace
+
+double fitScale(const Rect& bounds, const Rect& target) {
+    if (bounds.isEmpty())
+        return 1;
+    const double scale = scaleToFit(bounds, target);
+    return movesBy(scale, bounds, target) ? scale : 1;
+}
 
 Path fitPath(Path path, const Rect& target) {
     const Rect bounds = boundingBoxInRuns(path);

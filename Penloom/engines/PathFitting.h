@@ -12,6 +12,9 @@ namespace penloom {
 /// fitted whole.
 [[nodiscard]] platform::Path fitPath(platform::Path path, const platform::Rect& bounds, const platform::Rect& target);
 
+/// The scale by which `fitPath` fits a path with the given `bounds` into `target`: 1 where it leaves the path as it is.
+[[nodiscard]] double fitScale(const platform::Rect& bounds, const platform::Rect& target);
+
 /// The path scaled uniformly about the origin to `fraction` of the largest size that fits `target`, its bounding box
 /// centred on the target's centre. A path without width or without height, or a target without either, comes back
 /// as it is.

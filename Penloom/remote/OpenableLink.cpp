@@ -7,11 +7,6 @@
 namespace penloom {
 namespace {
 
-/// The C0 controls and the space, which URL readers strip from both ends of a link.
-bool isURLWhitespace(char c) {
-    return static_cast<unsigned char>(c) <= 0x20;
-}
-
 bool isAsciiAlpha(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -72,7 +67,9 @@ bool isDottedQuad(std::string_view host) {
     }
 }
 
-bool isHostName(std::string_view host) {
+}  // namespace
+
+bool isPlainHostName(std::string_view host) {
     if (host.empty() || host.size() > 253)
         return false;
     for (std::size_t start = 0;;) {
@@ -88,23 +85,13 @@ bool isHostName(std::string_view host) {
     }
 }
 
-}  // namespace
-
-bool hasURLScheme(std::string_view text) {
-    while (!text.empty() && isURLWhitespace(text.front()))
-        text.remove_prefix(1);
-    const std::size_t colon = text.find(':');
-    if (colon == std::string_view::npos || colon == 0 || !isAsciiAlpha(text.front()))
-        return false;
-    return std::ranges::all_of(text.substr(0, colon), [](char c) {
-        return isAsciiAlpha(c) || isAsciiDigit(c) || c == '+' || c == '-' || c == '.';
-    });
-}
-
 std::optional<OpenableLink> openableLink(std::string_view text) {
-    if (!hasOnlyURLCharacters(text) || !hasURLScheme(text))
+    // Any character that a URL does not hold unencoded, a space or control character before the scheme among them,
+    // refuses the text.
+    if (!hasOnlyURLCharacters(text))
         return std::nullopt;
     OpenableLink link{.text = std::string(text)};
+    // Without a colon the scheme is the whole text, which is neither http nor https.
     const std::size_t colon = text.find(':');
     std::ranges::transform(text.substr(0, colon), std::back_inserter(link.scheme),
                            [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
@@ -120,7 +107,7 @@ std::optional<OpenableLink> openableLink(std::string_view text) {
         return std::nullopt;
     const std::size_t portColon = authority.find(':');
     const std::string_view host = authority.substr(0, portColon);
-    if (!isHostName(host))
+    if (!isPlainHostName(host))
         return std::nullopt;
     link.host = std::string(host);
     if (portColon != std::string_view::npos) {

@@ -6,10 +6,10 @@
 
 namespace penloom {
 
-/// Whether `text` starts with a URL scheme and its colon ("https:", "mailto:"): a link, whether or not it is opened.
-/// The spaces and control characters that URL readers skip before the scheme are skipped here too, so that "\thttps:"
-/// is a link (which `openableLink` refuses), not a text that is no URL at all.
-[[nodiscard]] bool hasURLScheme(std::string_view text);
+/// Whether `host` is a host name that every resolver takes, and takes as written: dot-separated labels of 1 to 63
+/// letters, digits and inner hyphens, 253 characters in all at most, and a last label that is a number only in a
+/// dotted quad such as "127.0.0.1".
+[[nodiscard]] bool isPlainHostName(std::string_view host);
 
 /// A web address that the program opens in the browser, taken apart once: the parts that decide whether a link is
 /// shown are the parts that are opened, so that no reader of the text can see another host in it.
@@ -25,10 +25,9 @@ struct OpenableLink {
     bool operator==(const OpenableLink&) const = default;
 };
 
-/// `text` taken apart when the program opens it, else none: http or https followed by "//", a host name written out
-/// (no "%"-escape, no user name, not empty; a host whose last label is a number only as a dotted quad such as
-/// "127.0.0.1"), an optional decimal port, and only characters that a URL holds unencoded (a "%" followed by two
-/// hexadecimal digits, no "<", space, backslash or second "#").
+/// `text` taken apart when the program opens it, else none: http or https followed by "//", a plain host name (no
+/// "%"-escape, no user name), an optional decimal port, and only characters that a URL holds unencoded (a "%" followed
+/// by two hexadecimal digits, no "<", space, backslash or second "#").
 [[nodiscard]] std::optional<OpenableLink> openableLink(std::string_view text);
 
 }  // namespace penloom

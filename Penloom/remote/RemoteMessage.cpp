@@ -47,12 +47,9 @@ RemoteMessage RemoteMessage::fromJson(const JsonReader& json) {
     if (const auto titles = content.find("urlButtonTitle"))
         message.content.urlButtonTitle = readTexts(*titles);
     if (const auto url = content.find("urlButtonURL")) {
-        const auto text = url->as<std::string>();
-        if (!hasURLScheme(text))
-            url->fail("must be an absolute URL");
-        // A link that the program does not open (mailto:, javascript:, file:, one with a tab or a line break before
-        // its scheme) drops that link, not the message.
-        if (std::optional<OpenableLink> link = openableLink(text))
+        // A text that the program does not open (mailto:, javascript:, file:, a link with anything before its scheme
+        // or without one, a text that is no URL at all) drops that link, not the message.
+        if (std::optional<OpenableLink> link = openableLink(url->as<std::string>()))
             message.content.urlButtonURL = std::move(link->text);
     }
     message.content.sfSymbolName = content.optional<std::string>("sfSymbolName");

@@ -24,7 +24,7 @@ struct RemoteMessage {
         std::map<std::string, std::string> title;
         std::map<std::string, std::string> body;
         std::optional<std::map<std::string, std::string>> urlButtonTitle = {};
-        std::optional<std::string> urlButtonURL = {};  ///< An absolute URL.
+        std::optional<std::string> urlButtonURL = {};  ///< A link that the program opens.
         std::optional<std::string> sfSymbolName = {};
 
         bool operator==(const Content&) const = default;

@@ -1,6 +1,7 @@
 #include "Penloom/remote/RemoteSettings.h"
 
 #include "Penloom/foundation/AppLoggingService.h"
+#include "Penloom/remote/OpenableLink.h"
 #include "Penloom/remote/RemoteConfig.h"
 #include "platform/net/URLComponents.h"
 
@@ -88,7 +89,8 @@ bool RemoteSettings::mayReceiveCredentials(const std::string& url) {
 
 bool RemoteSettings::isAcceptableAddress(const std::string& url) {
     const auto components = platform::URLComponents::parse(url);
-    return components && components->scheme == "https" && !components->host.empty();
+    // A host that no resolver takes (a label over 63 characters, a name over 253) would fail every request to it.
+    return components && components->scheme == "https" && isPlainHostName(components->host);
 }
 
 bool RemoteSettings::isUsableFeedbackAddress(const std::string& url) {
@@ -112,7 +114,7 @@ void RemoteSettings::apply(const RemoteConfig& config, platform::UserDefaults& s
                 else
                     AppLoggingService::shared().warning(std::string("Ignored remote address for ")
                                                             .append(platform::caseName(key))
-                                                            .append(": not an https address."),
+                                                            .append(": not an https address with a host name."),
                                                         orvane::LoggingCategory::configuration());
             }
         }

@@ -62,13 +62,14 @@ public:
     [[nodiscard]] static bool isMakerAddress(const std::string& url);
     /// Whether the user's token may be sent to the address: the maker's server, or a loopback host.
     [[nodiscard]] static bool mayReceiveCredentials(const std::string& url);
-    /// Whether a downloaded address may replace a setting: an absolute https address with a host.
+    /// Whether a downloaded address may replace a setting: an absolute https address whose host is a host name that
+    /// the message links accept too.
     [[nodiscard]] static bool isAcceptableAddress(const std::string& url);
     /// Whether feedback may be posted to the address: an acceptable one, or plain http to a loopback host.
     [[nodiscard]] static bool isUsableFeedbackAddress(const std::string& url);
 
-    /// Rewrites the interval and the five addresses from a downloaded configuration. An address that is no https
-    /// address keeps its current value, with a warning.
+    /// Rewrites the interval and the five addresses from a downloaded configuration. An address that is not
+    /// acceptable keeps its current value, with a warning.
     static void apply(const RemoteConfig& config, platform::UserDefaults& store = standard());
 
 private:

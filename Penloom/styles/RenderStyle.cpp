@@ -2,6 +2,7 @@
 
 #include "Penloom/geometry/SubpathSelection.h"
 #include "Penloom/styles/StrokeAttribution.h"
+#include "Penloom/styles/StrokeInk.h"
 #include "Penloom/styles/repeats/Repeats.h"
 
 #include <algorithm>
@@ -89,29 +90,61 @@ HeldSubpaths everySubpath(const Path& path) {
     return {.held = std::vector<bool>(path.subpathCount(), true), .pieces = {}};
 }
 
-/// `path` drawing each of its segments once; none when it draws none twice.
-std::optional<Path> drawnOnce(const Path& path) {
+/// A path drawing each of its segments once.
+struct DrawnOnce {
+    Path path;
+    /// Whether pieces of subpaths are left out as shorter than the pen's dot.
+    bool leavesOutDots = false;
+};
+
+/// What `first` holds of `path`, its first drawings of each segment, less the pieces that this cuts from a subpath
+/// and that `toPaper` leaves shorter than the pen's dot: a short side of a shape whose other sides other shapes drew
+/// before, which the path as given draws within the shape's stroke.
+DrawnOnce keepingFirstDrawings(const Path& path, const HeldSubpaths& first, double toPaper) {
+    Path joined = keepingHeldJoined(path, first);
+    if (withoutDots(joined, toPaper).elementCount() == joined.elementCount())
+        return {std::move(joined)};
+    DrawnOnce once;
+    const std::vector<Path> subpaths = eachSubpath(path);
+    for (std::size_t i = 0; i < subpaths.size(); ++i) {
+        if (const std::vector<bool>* pieces = first.piecesOf(i)) {
+            const Path runs = keepingHeldJoined(subpaths[i], {.held = {true}, .pieces = {*pieces}});
+            const Path drawn = withoutDots(runs, toPaper);
+            once.leavesOutDots = once.leavesOutDots || drawn.elementCount() != runs.elementCount();
+            once.path.addPath(drawn);
+        } else if (i < first.held.size() && first.held[i]) {
+            once.path.addPath(subpaths[i]);
+        }
+    }
+    return once;
+}
+
+/// `path` drawing each of its segments once, as `keepingFirstDrawings` keeps them; none when it draws none twice.
+std::optional<DrawnOnce> drawnOnce(const Path& path, double toPaper) {
     const std::optional<HeldSubpaths> first = firstDrawings(path);
-    return first ? std::optional(keepingHeldJoined(path, *first)) : std::nullopt;
+    return first ? std::optional(keepingFirstDrawings(path, *first, toPaper)) : std::nullopt;
 }
 
 }  // namespace
 
 Path RenderStyle::apply(Path path, bool decorationOnly, bool wholePath, const platform::CancellationToken& cancellation,
-                        OutlineSegments outline, std::size_t* fillStart, const StrokeSink* fillSink) const {
+                        OutlineSegments outline, std::size_t* fillStart, const StrokeSink* fillSink,
+                        double toPaper) const {
     if (nestedWithRange(repeats) && !path.isEmpty()) {
         const HeldSubpaths all = everySubpath(path);
-        return applyToShare(path, all, decorationOnly, wholePath, cancellation, outline, fillStart, fillSink);
+        return applyToShare(path, all, decorationOnly, wholePath, cancellation, outline, fillStart, fillSink,
+                            toPaper);
     }
     if (fillStart)
         *fillStart = 0;
     Path repeated = repeats.apply(std::move(path), cancellation);
-    Path fillStrokes = fill.fillPath(repeated, wholePath, cancellation, decorationOnly ? fillSink : nullptr);
+    Path fillStrokes =
+        fill.fillPath(repeated, wholePath, cancellation, decorationOnly ? fillSink : nullptr, toPaper);
     if (decorationOnly)
         return fillStrokes;
     if (outline == OutlineSegments::once)
-        if (std::optional<Path> once = drawnOnce(repeated))
-            repeated = std::move(*once);
+        if (std::optional<DrawnOnce> once = drawnOnce(repeated, toPaper))
+            repeated = std::move(once->path);
     Path strokes = line.apply(std::move(repeated), cancellation);
     if (fillStart)
         *fillStart = strokes.elementCount();
@@ -121,7 +154,7 @@ Path RenderStyle::apply(Path path, bool decorationOnly, bool wholePath, const pl
 
 Path RenderStyle::applyToShare(const Path& figure, const HeldSubpaths& kept, bool decorationOnly, bool wholePath,
                                const platform::CancellationToken& cancellation, OutlineSegments outline,
-                               std::size_t* fillStart, const StrokeSink* fillSink) const {
+                               std::size_t* fillStart, const StrokeSink* fillSink, double toPaper) const {
     if (fillStart)
         *fillStart = 0;
     const auto [repeated, keptCopies] = repeatedShare(repeats, figure, kept, cancellation);
@@ -136,32 +169,38 @@ Path RenderStyle::applyToShare(const Path& figure, const HeldSubpaths& kept, boo
             });
         };
         if (fill.kind() != FillKind::none)
-            (void)fill.fillPath(repeated, wholePath, cancellation, &ownParts);
+            (void)fill.fillPath(repeated, wholePath, cancellation, &ownParts, toPaper);
         return {};
     }
     Path fillStrokes;
     if (fill.kind() != FillKind::none)
-        fillStrokes =
-            strokesOfKeptOutlines(fill.fillPath(repeated, wholePath, cancellation), repeated, keptCopies, cancellation);
+        fillStrokes = strokesOfKeptOutlines(fill.fillPath(repeated, wholePath, cancellation, nullptr, toPaper),
+                                            repeated, keptCopies, cancellation);
     if (decorationOnly)
         return fillStrokes;
-    const std::optional<Path> once = outline == OutlineSegments::once ? drawnOnce(repeated) : std::nullopt;
+    const std::optional<DrawnOnce> once =
+        outline == OutlineSegments::once ? drawnOnce(repeated, toPaper) : std::nullopt;
     Path strokes;
     if (!once) {
         strokes = line.kind() == LineKind::plain
                       ? keepingHeld(repeated, keptCopies)
                       : strokesOfKeptOutlines(line.apply(repeated, cancellation), repeated, keptCopies, cancellation);
     } else if (line.kind() == LineKind::plain) {
-        // The share's own regions, each of their segments once.
+        // The share's own regions, each of their segments once, less what the whole leaves out as dots.
         Path own = keepingHeld(repeated, keptCopies);
-        strokes = drawnOnce(own).value_or(std::move(own));
+        std::optional<DrawnOnce> ownOnce = drawnOnce(own, kScaleKeepingEveryStroke);
+        strokes = ownOnce ? std::move(ownOnce->path) : std::move(own);
+        if (once->leavesOutDots) {
+            const std::optional<HeldSubpaths> drawnByWhole = segmentsOfPart(once->path, strokes);
+            strokes = drawnByWhole ? keepingHeldJoined(strokes, *drawnByWhole) : Path{};
+        }
     } else {
         // The line runs along the whole outline, each segment once, and the share keeps it along its own segments.
         const Path own = keepingHeld(repeated, keptCopies);
         const HeldSubpaths ownOnce =
-            segmentsOfPart(own, *once)
-                .value_or(HeldSubpaths{.held = std::vector<bool>(once->subpathCount(), false), .pieces = {}});
-        strokes = strokesOfKeptOutlines(line.apply(*once, cancellation), *once, ownOnce, cancellation);
+            segmentsOfPart(own, once->path)
+                .value_or(HeldSubpaths{.held = std::vector<bool>(once->path.subpathCount(), false), .pieces = {}});
+        strokes = strokesOfKeptOutlines(line.apply(once->path, cancellation), once->path, ownOnce, cancellation);
     }
     if (fillStart)
         *fillStart = strokes.elementCount();

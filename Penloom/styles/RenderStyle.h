@@ -31,23 +31,26 @@ struct RenderStyle {
     /// have among all of them. With `fillStart`, sets it to the index of the first element of the fill's strokes,
     /// which follow all of the outline's. The result of a cancelled call is incomplete. Given a `fillSink` with
     /// `decorationOnly`, the fill strokes go to it a part at a time as `FillStyle::fillPath` hands them, and none are
-    /// given.
+    /// given. `toPaper` is how much the strokes grow on their way to paper: the fill leaves out those that would be
+    /// shorter than the pen's dot there (`FillStyle::fillPath`), and so does the outline drawing each segment `once`
+    /// of the pieces that this cuts from a subpath, which the path as given draws within a longer stroke.
     [[nodiscard]] platform::Path
     apply(platform::Path path, bool decorationOnly, bool wholePath,
           const platform::CancellationToken& cancellation = platform::CancellationToken::never(),
           OutlineSegments outline = OutlineSegments::asGiven, std::size_t* fillStart = nullptr,
-          const StrokeSink* fillSink = nullptr) const;
+          const StrokeSink* fillSink = nullptr, double toPaper = 1) const;
 
     /// As `apply` to the whole `figure`, keeping only what comes of what `kept` holds of its subpaths: the copies of
     /// those subpaths and pieces and the line and fill strokes that go with them. So every share of a figure is
     /// repeated, drawn and filled in the frame of the whole, and the shares together draw what it draws. Drawing
     /// each segment `once`, a share draws each of its own once, so an edge between the regions of two shares is in
-    /// both. `fillStart` is as in `apply`.
+    /// both. `fillStart`, `fillSink` and `toPaper` are as in `apply`: what the whole figure leaves out as shorter
+    /// than the pen's dot, the share leaves out too, so that the shares together draw what the whole draws.
     [[nodiscard]] platform::Path
     applyToShare(const platform::Path& figure, const HeldSubpaths& kept, bool decorationOnly, bool wholePath,
                  const platform::CancellationToken& cancellation = platform::CancellationToken::never(),
                  OutlineSegments outline = OutlineSegments::asGiven, std::size_t* fillStart = nullptr,
-                 const StrokeSink* fillSink = nullptr) const;
+                 const StrokeSink* fillSink = nullptr, double toPaper = 1) const;
 
     /// Whether it draws only some of the copies of its nested outlines; it lines and fills them among all of them.
     [[nodiscard]] bool drawsPartOfNest() const;

@@ -1,4 +1,5 @@
 #include "Penloom/remote/RemoteConfig.h"
+#include "tests/support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,8 @@ TEST(RemoteConfigTest, AnyBadMemberFailsTheWholeDocument) {
 }
 
 // A link that the program does not open costs that link alone, never the other messages, toggles and addresses.
-// Spaces and control characters around a link are not trimmed into another link: it is dropped.
+// Spaces and control characters around a link are not trimmed into another link: it is dropped, as is a text with
+// nothing that reads as a scheme.
 TEST(RemoteConfigTest, ALinkThatIsNotOpenedIsDroppedAlone) {
     const std::string links[] = {"mailto:news@example.org",
                                  "javascript:alert(1)",
@@ -53,7 +55,15 @@ TEST(RemoteConfigTest, ALinkThatIsNotOpenedIsDroppedAlone) {
                                  "\r\nhttps://example.org/",
                                  " https://example.org/",
                                  std::string("\0https://example.org/", 21),
-                                 "https://example.org/\n"};
+                                 "https://example.org/\n",
+                                 "\u00a0https://example.org/",  // a no-break space
+                                 "\ufeffhttps://example.org/",  // a byte-order mark
+                                 "ht\ttps://example.org/",
+                                 "example.com/x",
+                                 "//example.org/",
+                                 "no url",
+                                 "\tno url",
+                                 ""};
     for (const std::string& link : links) {
         SCOPED_TRACE(platform::JsonValue(link).dump());
         const RemoteConfig config = RemoteConfig::decode(
@@ -70,6 +80,22 @@ TEST(RemoteConfigTest, ALinkThatIsNotOpenedIsDroppedAlone) {
         EXPECT_EQ((*config.messages)[1].content.urlButtonURL, "https://example.org/");
         EXPECT_EQ(config.urls->feedbackAPI, "https://example.org/api");
         EXPECT_TRUE(config.featureToggles->contains("feedback"));
+    }
+}
+
+// Configurations as the service sent them: the second message's link reads as no scheme.
+TEST(RemoteConfigTest, ALinkWithNothingThatReadsAsASchemeCostsThatLinkAlone) {
+    for (const char* name : {"config-link-after-no-break-space.json", "config-link-after-byte-order-mark.json",
+                             "config-link-without-scheme.json"}) {
+        SCOPED_TRACE(name);
+        const RemoteConfig config =
+            RemoteConfig::decode(test::contentsOf(test::fixturePath(std::filesystem::path("remote") / name)));
+        ASSERT_TRUE(config.messages && config.featureToggles);
+        ASSERT_EQ(config.messages->size(), 2U);
+        EXPECT_EQ((*config.messages)[0].content.urlButtonURL, "https://ok.example/");
+        EXPECT_EQ((*config.messages)[1].content.urlButtonURL, std::nullopt);
+        EXPECT_EQ((*config.messages)[1].content.title.at("en"), "T");
+        EXPECT_TRUE(config.featureToggles->contains("rel7probe"));
     }
 }
 

@@ -48,9 +48,9 @@ TEST(RemoteMessageTest, RejectsIncompleteRecords) {
              messageJson(1, R"({"type": "alert", "conditions": {"isEnabled": 1}})"),
              std::string(R"({"id": 1.5, "content": {"title": {}, "body": {}}, "display": {"type": "alert"}})"),
              std::string(R"({"id": 1, "content": {"title": {"en": 3}, "body": {}}, "display": {"type": "alert"}})"),
-             std::string(R"({"id": 1, "content": {"title": {}, "body": {}, "urlButtonURL": "no url"},
+             std::string(R"({"id": 1, "content": {"title": {}, "body": {}, "urlButtonURL": 3},
                              "display": {"type": "alert"}})"),
-             std::string(R"({"id": 1, "content": {"title": {}, "body": {}, "urlButtonURL": "\tno url"},
+             std::string(R"({"id": 1, "content": {"title": {}, "body": {}, "urlButtonURL": ["https://example.org/"]},
                              "display": {"type": "alert"}})"),
          }) {
         SCOPED_TRACE(json);

@@ -62,6 +62,43 @@ TEST_F(RemoteSettingsTest, ApplyStoresEveryAddressAndAcceptsOnlyHttpsRewrites) {
     EXPECT_THAT(log.text(), testing::HasSubstr("Ignored remote address for urlStringUpdateFeed"));
 }
 
+// A host that no resolver takes would fail every later download, so that no configuration could mend it: the
+// address before it stays. Labels may have 63 characters and names 253.
+TEST_F(RemoteSettingsTest, AnAddressWhoseHostNoResolverTakesKeepsTheOldOne) {
+    const auto labels = [](std::size_t count, std::size_t length) {
+        std::string name;
+        for (std::size_t k = 0; k < count; ++k)
+            name.append(k == 0 ? "" : ".").append(length, static_cast<char>('a' + k % 26));
+        return name;
+    };
+    const struct {
+        std::string host;
+        bool isTaken;
+    } cases[] = {
+        {std::string(100'000, 'a') + ".example", false},
+        {labels(1, 64) + ".example", false},
+        {labels(1, 63) + ".example", true},
+        {labels(3, 63) + "." + std::string(62, 'z'), false},  // 254 characters
+        {labels(3, 63) + "." + std::string(61, 'z'), true},   // 253
+        {"a..example", false},
+        {"-a.example", false},
+    };
+    for (const auto& [host, isTaken] : cases) {
+        SCOPED_TRACE(testing::Message() << host.size() << " characters: " << host.substr(0, 80));
+        apply(R"({"urls": {"remoteConfig": "https://config.example/remote.json",
+                           "feedbackAPI": "https://feedback.example/api"}})");
+        const std::string address = "https://" + host + "/apps/penloom/remoteconfig.json";
+        test::LogCapture log;
+        apply(R"({"urls": {"remoteConfig": ")" + address + R"(", "feedbackAPI": "https://)" + host + R"(/api"}})");
+        // Compared, not printed: a failure would print the whole host.
+        EXPECT_TRUE(RemoteSettings::urlStringRemoteConfig(store) ==
+                    (isTaken ? address : "https://config.example/remote.json"));
+        EXPECT_TRUE(RemoteSettings::urlStringFeedbackAPI(store) ==
+                    (isTaken ? "https://" + host + "/api" : "https://feedback.example/api"));
+        EXPECT_EQ(log.text().find("Ignored remote address for urlStringRemoteConfig") != std::string::npos, !isTaken);
+    }
+}
+
 TEST_F(RemoteSettingsTest, OnlyTheMakerOrALoopbackHostReceivesCredentials) {
     EXPECT_TRUE(RemoteSettings::mayReceiveCredentials(RemoteSettings::urlStringFeedbackAPI(store)));
     EXPECT_TRUE(RemoteSettings::mayReceiveCredentials("http://127.0.0.1:8080/api/feedback"));

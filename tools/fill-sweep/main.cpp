@@ -11,6 +11,12 @@
 //     penloom-fill-sweep filled-splits [kind...]   the same with each fill too
 //     penloom-fill-sweep documents PACKAGE...      what each split at the opening values makes of a document's first
 //                                                  layer
+//     penloom-fill-sweep paper [kind...]           at layer scales 0.05, 1 and 20, the strokes of each fill of lines
+//                                                  shorter than 0.1 mm on paper, and those left out that would be
+//                                                  longer there: the fill drawn keeping every stroke, measured on
+//                                                  paper at the scale that places the layer's outline
+//     penloom-fill-sweep outlines [kind...]        outline strokes of no length and shorter than 0.1 mm on paper,
+//                                                  unfilled and with each fill
 //
 // Prints each case with a fault, then the totals. The work is spread over the shared task pool.
 
@@ -33,7 +39,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +53,13 @@ using platform::PathVerb;
 using platform::Point;
 
 constexpr double kSliverMM = 0.01;
+/// The finest pen's dot: a shorter stroke puts nothing on paper but the dot.
+constexpr double kPenDotMM = 0.1;
+/// How far from the dot a length counts as on it, for the rounding of lengths measured along different paths.
+constexpr double kOnTheDot = 1e-9;
+constexpr double kSweptScales[] = {0.05, 1, 20};
+/// Shorter is no length but for rounding.
+constexpr double kNoLengthMM = 1e-9;
 
 const FillStyle kSweptFills[] = {FillStyle::concentric(),  FillStyle::spiral(),     FillStyle::parallelLines(),
                                  FillStyle::wobbleLines(), FillStyle::crosshatch(), FillStyle::stipple()};
@@ -144,6 +159,18 @@ struct SweepDocument {
     LayerPtr source;
     std::unique_ptr<DocumentEditor> editor;
 };
+
+/// How much the layer scales the frame of its engine path on the way to paper: its outline, placed on paper as the
+/// drawing with its fill is, against the engine path, bound by bound. None where the engine path has no extent.
+std::optional<double> engineToPaper(const LayerAttributes& layer, const Path& engine) {
+    LayerAttributes outline = layer;
+    outline.renderPart = LayerRenderPart::outline;
+    const platform::Rect placed = drawn(outline).boundingBox();
+    const platform::Rect own = engine.boundingBox();
+    if (own.isNull() || placed.isNull() || !(own.width > 0 || own.height > 0))
+        return std::nullopt;
+    return own.width >= own.height ? placed.width / own.width : placed.height / own.height;
+}
 
 /// The strategies that the split section offers for `layer` once it has measured it.
 std::vector<SplitStrategy> offered(const LayerAttributes& layer) {
@@ -299,6 +326,116 @@ void runOffers(const std::vector<PatternKind>& kinds) {
     }
 }
 
+/// Presets whose pattern is fitted again once styled, and the transform of a layer, scale the fill's strokes on their
+/// way to paper: each is drawn where it puts ink on paper, whatever the scale.
+void runPaper(const std::vector<PatternKind>& kinds) {
+    struct PaperJob {
+        std::string name;
+        PatternKind kind;
+        std::size_t preset;
+        FillStyle fill;
+    };
+    std::vector<PaperJob> jobs;
+    for (const PatternKind kind : kinds)
+        for (std::size_t preset = 0; preset < PatternConfigCodingRegistry::presets(kind).size(); ++preset)
+            for (const FillStyle& fill : kSweptFills)
+                if (fill.drawsLines())
+                    jobs.push_back({caseName(kind, preset, fill), kind, preset, fill});
+    constexpr std::size_t kScales = std::size(kSweptScales);
+    std::mutex lock;
+    std::array<std::size_t, kScales> dots{};
+    std::array<std::size_t, kScales> lost{};
+    std::array<std::size_t, kScales> extra{};
+    std::array<std::size_t, kScales> withFault{};
+    std::array<std::size_t, kScales> strokes{};
+    std::size_t unmeasured = 0;
+    const DocumentProperties page;
+    platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, jobs.size(), [&](std::size_t i) {
+        const PaperJob& job = jobs[i];
+        LayerAttributes layer = presetLayer(job.kind, job.preset, {.fill = job.fill});
+        const Path engine = computeEnginePath(EngineKey::of(layer, page.drawableRect()),
+                                              platform::CancellationToken::never());
+        // Every stroke the fill draws in the frame where it fills, none left out.
+        const std::vector<double> reference =
+            strokeLengths(job.fill.fillPath(engine, false, platform::CancellationToken::never(), nullptr,
+                                            kScaleKeepingEveryStroke));
+        for (std::size_t s = 0; s < kScales; ++s) {
+            layer.transform.scale = kSweptScales[s];
+            LayerAttributes fill = layer;
+            fill.renderPart = LayerRenderPart::decoration;
+            const std::vector<double> lengths = strokeLengths(drawn(fill));
+            const std::optional<double> toPaper = engineToPaper(layer, engine);
+            const auto under = static_cast<std::size_t>(std::ranges::count_if(
+                lengths, [](double length) { return length < kPenDotMM * (1 - kOnTheDot); }));
+            // The reference's strokes longer than the dot, and those too that are as long as it but for rounding.
+            const auto atLeast = [&](double bound) {
+                return static_cast<std::size_t>(std::ranges::count_if(
+                    reference, [&](double length) { return toPaper && length * *toPaper >= bound; }));
+            };
+            const std::size_t wanted = atLeast(kPenDotMM * (1 + kOnTheDot));
+            const std::size_t allowed = atLeast(kPenDotMM * (1 - kOnTheDot));
+            const std::size_t kept = lengths.size() - under;
+            const std::size_t missing = toPaper && wanted > kept ? wanted - kept : 0;
+            const std::size_t beside = toPaper && kept > allowed ? kept - allowed : 0;
+            const std::scoped_lock locked(lock);
+            unmeasured += !toPaper && !lengths.empty();
+            strokes[s] += lengths.size();
+            dots[s] += under;
+            lost[s] += missing;
+            extra[s] += beside;
+            if (under + missing + beside > 0) {
+                ++withFault[s];
+                std::printf("%s at scale %g: %zu of %zu strokes shorter than %g mm on paper, %zu left out that "
+                            "would be longer, %zu kept beyond the reference\n",
+                            job.name.c_str(), kSweptScales[s], under, lengths.size(), kPenDotMM, missing, beside);
+            }
+        }
+    });
+    for (std::size_t s = 0; s < kScales; ++s)
+        std::printf("scale %g: cases %zu, strokes %zu, shorter than %g mm on paper %zu (in %zu cases), left out that "
+                    "would be longer %zu, kept beyond the reference %zu\n",
+                    kSweptScales[s], jobs.size(), strokes[s], kPenDotMM, dots[s], withFault[s], lost[s], extra[s]);
+    std::printf("cases with a fill but no extent to measure the scale by: %zu\n", unmeasured);
+}
+
+/// The strokes of each preset's outline that put only the pen's dot on paper, unfilled and beside each fill.
+void runOutlines(const std::vector<PatternKind>& kinds) {
+    std::vector<FillStyle> fills{FillStyle::none()};
+    fills.insert(fills.end(), std::begin(kSweptFills), std::end(kSweptFills));
+    std::vector<Job> jobs;
+    for (const PatternKind kind : kinds)
+        for (std::size_t preset = 0; preset < PatternConfigCodingRegistry::presets(kind).size(); ++preset)
+            for (const FillStyle& fill : fills) {
+                LayerAttributes layer = presetLayer(kind, preset, {.fill = fill});
+                layer.renderPart = fill.kind() == FillKind::none ? LayerRenderPart::full : LayerRenderPart::outline;
+                jobs.push_back({caseName(kind, preset, fill), layer});
+            }
+    std::mutex lock;
+    std::size_t zeros = 0;
+    std::size_t dots = 0;
+    std::size_t faulty = 0;
+    platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, jobs.size(), [&](std::size_t i) {
+        std::size_t zero = 0;
+        std::size_t dot = 0;
+        double shortest = std::numeric_limits<double>::infinity();
+        for (const double length : strokeLengths(drawn(jobs[i].layer))) {
+            zero += length < kNoLengthMM;
+            dot += length < kPenDotMM;
+            shortest = std::min(shortest, length);
+        }
+        const std::scoped_lock locked(lock);
+        if (dot == 0)
+            return;
+        ++faulty;
+        zeros += zero;
+        dots += dot;
+        std::printf("%s: %zu outline strokes shorter than %g mm, %zu of no length, the shortest %g mm\n",
+                    jobs[i].name.c_str(), dot, kPenDotMM, zero, shortest);
+    });
+    std::printf("cases %zu, with outline strokes shorter than %g mm %zu (%zu strokes, %zu of no length: under %g mm)\n",
+                jobs.size(), kPenDotMM, faulty, dots, zeros, kNoLengthMM);
+}
+
 void runSplits(const std::vector<PatternKind>& kinds, bool withFills) {
     std::vector<FillStyle> splitFills{FillStyle::none()};
     if (withFills)
@@ -370,8 +507,13 @@ int main(int argc, char** argv) {
         runSplits(kinds, phase == "filled-splits");
     else if (phase == "documents")
         runDocuments(argc, argv);
+    else if (phase == "paper")
+        runPaper(kinds);
+    else if (phase == "outlines")
+        runOutlines(kinds);
     else {
-        std::fprintf(stderr, "usage: penloom-fill-sweep strokes|offers|splits [kind...]\n");
+        std::fprintf(stderr, "usage: penloom-fill-sweep strokes|offers|splits|filled-splits|paper|outlines [kind...] | "
+                             "documents PACKAGE...\n");
         return 2;
     }
     return 0;

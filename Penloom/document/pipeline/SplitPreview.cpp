@@ -174,7 +174,8 @@ Path computeSplitHighlight(const LayerSplitPreview& preview, const LayerAttribut
             .transformed(placement);
     }
     if (std::holds_alternative<split::Decoration>(preview)) {
-        const LayerStyling fillAlone{layer.bakedShape, layer.renderStyle, LayerRenderPart::decoration};
+        LayerStyling fillAlone = LayerStyling::of(layer);
+        fillAlone.renderPart = LayerRenderPart::decoration;
         return fillAlone.apply(*cache.enginePath(layer, drawableRect), layer.body, CancellationToken::never())
             .transformed(placement);
     }

@@ -4,9 +4,11 @@
 #include "Penloom/engines/PathFitting.h"
 #include "Penloom/geometry/SubpathSelection.h"
 #include "Penloom/geometry/Units.h"
+#include "Penloom/styles/StrokeInk.h"
 #include "platform/graphics/Angle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace penloom {
@@ -35,14 +37,15 @@ bool stylesByFrame(const LayerStyling& styling) {
     return !(styling.renderStyle == RenderStyle{});
 }
 
-/// `styling` applied to `path`, the outline's strokes first; `fillStart` and `fillSink` as in `RenderStyle::apply`.
-/// The render part draws the fill alone or all of it.
+/// `styling` applied to `path`, the outline's strokes first, the fill measured at its paper scale; `fillStart` and
+/// `fillSink` as in `RenderStyle::apply`. The render part draws the fill alone or all of it.
 Path applyStyling(const LayerStyling& styling, Path path, const LayerBody& body, const CancellationToken& cancellation,
                   std::size_t* fillStart, const StrokeSink* fillSink = nullptr) {
     const bool decorationOnly = styling.renderPart == LayerRenderPart::decoration;
     const bool wholePath = body.type() == LayerType::text;
     return styling.renderStyle.apply(styling.bakedShape.apply(std::move(path)), decorationOnly, wholePath, cancellation,
-                                     outlineSegments(body, styling.renderStyle), fillStart, fillSink);
+                                     outlineSegments(body, styling.renderStyle), fillStart, fillSink,
+                                     styling.paperScale);
 }
 
 /// The elements of `drawing` before `fillStart` and those from there on.
@@ -72,6 +75,12 @@ StyledParts partsOf(const Path& drawing, std::size_t fillStart) {
     return parts;
 }
 
+/// The outline and the fill joined, without the strokes of the fill that `toPaper` leaves shorter than the pen's dot.
+Path withFillOnPaper(StyledParts parts, double toPaper) {
+    parts.outline.addPath(withoutDots(std::move(parts.fill), toPaper));
+    return std::move(parts.outline);
+}
+
 /// A share styled as the whole figure is, keeping its own strokes; none when the share is not made of the figure's
 /// subpaths. The figure is baked about its own centre first.
 std::optional<Path> styledAsShare(const Path& part, const Path& figure, const LayerBody& body,
@@ -88,7 +97,7 @@ std::optional<Path> styledAsShare(const Path& part, const Path& figure, const La
     const bool wholePath = body.type() == LayerType::text;
     return styling.renderStyle.applyToShare(styling.bakedShape.apply(figure), *kept, decorationOnly, wholePath,
                                             cancellation, outlineSegments(body, styling.renderStyle), fillStart,
-                                            fillSink);
+                                            fillSink, styling.paperScale);
 }
 
 /// The share without the segments that the figure does not draw, and drawing none more often than the figure does,
@@ -108,7 +117,8 @@ Path withinFigure(Path part, const Path& figure) {
 LayerStyling LayerStyling::of(const LayerAttributes& layer) {
     if (layer.body.type() == LayerType::calibration)
         return {.bakedShape = layer.bakedShape};
-    return {layer.bakedShape, layer.renderStyle, layer.renderPart};
+    const double paperScale = layer.renderStyle.fill.drawsLines() ? std::abs(layer.transform.scale) : 1;
+    return {layer.bakedShape, layer.renderStyle, layer.renderPart, paperScale};
 }
 
 Path LayerStyling::apply(Path path, const LayerBody& body, const CancellationToken& cancellation,
@@ -261,7 +271,8 @@ Path styledWithin(Path part, const Path* figure, const LayerBody& body, const pl
         return part;
     }
     const LayerBakedShape& shape = styling.bakedShape;
-    const LayerStyling unbaked{.renderStyle = styling.renderStyle, .renderPart = styling.renderPart};
+    LayerStyling unbaked{
+        .renderStyle = styling.renderStyle, .renderPart = styling.renderPart, .paperScale = styling.paperScale};
     if (!body.scalesToFit()) {
         if (figure)
             if (std::optional<Path> share = styledAsShare(part, *figure, body, styling, cancellation, fillStart, fillSink))
@@ -275,13 +286,26 @@ Path styledWithin(Path part, const Path* figure, const LayerBody& body, const pl
     }
 
     // Fitted as the whole is: all of the figure, all of its strokes, every copy of its nest.
-    const LayerStyling full{.renderStyle = styling.renderStyle.withWholeNest()};
+    const LayerStyling full{.renderStyle = styling.renderStyle.withWholeNest(), .paperScale = kScaleKeepingEveryStroke};
     const bool drawsPart = styling.renderPart == LayerRenderPart::decoration || styling.renderStyle.drawsPartOfNest();
     platform::Rect bounds;
     if (place && figure)
         bounds = full.apply(*figure, body, cancellation).boundingBox();
     else if (place && drawsPart)
         bounds = full.apply(part, body, cancellation).boundingBox();
+    // What lands on paper is measured at the scale of the fit: known before the drawing where the bounds are, and
+    // given by the drawing otherwise, drawn first keeping every stroke.
+    const bool fitsOwnDrawing = place && !figure && !drawsPart;
+    const double bakedToPaper = std::abs(shape.scale) * styling.paperScale;
+    unbaked.paperScale = place && !fitsOwnDrawing ? fitScale(bounds, rect) * bakedToPaper : kScaleKeepingEveryStroke;
+    std::size_t ownFillStart = 0;
+    if (fitsOwnDrawing && !fillStart)
+        fillStart = &ownFillStart;
+    // An outline that draws each segment once judges the pieces that it cuts as they land: where it draws strokes as
+    // short as the pen's dot, it is drawn again at the scale that its first drawing gives.
+    std::optional<Path> drawnAgain;
+    if (fitsOwnDrawing && outlineSegments(body, styling.renderStyle) == OutlineSegments::once)
+        drawnAgain = part;
     std::optional<Path> share;
     if (figure)
         share = styledAsShare(part, *figure, body, unbaked, cancellation, fillStart, fillSink);
@@ -289,8 +313,18 @@ Path styledWithin(Path part, const Path* figure, const LayerBody& body, const pl
         share ? std::move(*share) : applyStyling(unbaked, std::move(part), body, cancellation, fillStart, fillSink);
     if (!place)
         return drawing;
-    if (!figure && !drawsPart)
+    if (fitsOwnDrawing)
         bounds = drawing.boundingBox();
+    if (fitsOwnDrawing && (drawnAgain || styling.renderStyle.fill.drawsLines())) {
+        const double toPaper = fitScale(bounds, rect) * bakedToPaper;
+        StyledParts parts = partsOf(drawing, *fillStart);
+        if (drawnAgain && withoutDots(parts.outline, toPaper).elementCount() != parts.outline.elementCount()) {
+            unbaked.paperScale = toPaper;
+            drawing = applyStyling(unbaked, std::move(*drawnAgain), body, cancellation, fillStart, fillSink);
+        } else {
+            drawing = withFillOnPaper(std::move(parts), toPaper);
+        }
+    }
     Path fitted = fitPath(std::move(drawing), bounds, rect);
     if (shape.isIdentity() || bounds.isEmpty())
         return shape.apply(std::move(fitted));

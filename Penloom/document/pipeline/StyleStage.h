@@ -9,14 +9,18 @@ struct LayerStyling {
     LayerBakedShape bakedShape;
     RenderStyle renderStyle;
     LayerRenderPart renderPart = LayerRenderPart::full;
+    /// How much the layer's transform scales the styled drawing on its way to paper, where the fill leaves out each
+    /// stroke shorter than the pen's dot; 1 for a fill that draws no lines, which a new scale then leaves as it is.
+    /// The fit that places a fitted pattern scales it further. `kScaleKeepingEveryStroke` keeps every fill stroke.
+    double paperScale = 1;
 
-    /// The calibration figure takes the baked shape alone.
+    /// The calibration figure takes the baked shape alone; the paper scale is the transform's for a fill of lines.
     [[nodiscard]] static LayerStyling of(const LayerAttributes& layer);
 
     /// Whether it leaves a path as it is.
     [[nodiscard]] bool isIdentity() const { return *this == LayerStyling{}; }
     /// A path of `body` baked, repeated, filled and drawn in the line style, wherever that takes it: the part of it
-    /// that the render part draws. A `fillSink` is as in `RenderStyle::apply`.
+    /// that the render part draws, its fill measured at the paper scale. A `fillSink` is as in `RenderStyle::apply`.
     [[nodiscard]] platform::Path apply(platform::Path path, const LayerBody& body,
                                        const platform::CancellationToken& cancellation,
                                        const StrokeSink* fillSink = nullptr) const;
@@ -42,7 +46,9 @@ struct StyledParts {
 
 /// The path that `source` gave, styled, fitted again if its pattern asks for that, and then baked. The refit moves the
 /// path as it moves the whole figure styled in full, so a decoration or a share of the figure lands where it lies in
-/// the full result, and the baked shape turns and scales about the figure's centre. Any thread.
+/// the full result, and the baked shape turns and scales about the figure's centre. The fill leaves out each stroke
+/// shorter than the pen's dot once the refit, the baked shape and the paper scale have scaled it, measured on the
+/// whole figure's fill for a share. Any thread.
 [[nodiscard]] platform::Path computeStyledPath(platform::Path enginePath, const EngineKey& source,
                                                const LayerStyling& styling,
                                                const platform::CancellationToken& cancellation);
@@ -53,7 +59,8 @@ struct StyledParts {
                                              const platform::CancellationToken& cancellation);
 
 /// The path that `computeStyledPath` gives, styled as there but not fitted again, nor baked after the fit: the fit only
-/// moves it and scales it as the styled figure needs, and leaves out nothing. For asking what it draws. With a
+/// moves it and scales it as the styled figure needs, and leaves out nothing. For asking what it draws: where the
+/// pattern is fitted again, its fill keeps every stroke, as what it draws on paper waits for the fit. With a
 /// `fillSink`, a decoration's strokes go to it a part at a time instead (`RenderStyle::apply`). Any thread.
 [[nodiscard]] platform::Path styledPathUnfitted(platform::Path enginePath, const EngineKey& source,
                                                 const LayerStyling& styling,

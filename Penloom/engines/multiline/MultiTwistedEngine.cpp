@@ -18,6 +18,8 @@ using platform::kTwoPi;
 
 constexpr std::size_t kSidesPerCancellationCheck = 256;
 constexpr std::size_t kLeastSidesPerRun = 32;
+/// Shorter sides, in points, are corners that meet but for rounding.
+constexpr double kLeastSideLength = 1e-6;
 // Later sides have more copies in front of them, so the runs are short enough for the processors to share the work.
 constexpr std::size_t kRunsPerProcessor = 16;
 
@@ -101,10 +103,14 @@ platform::Path MultiTwistedEngine::generatePath(const platform::Rect& rect,
                                         c.y + scale * polygonRadius * std::sin(phi)});
                 }
                 if (j >= hiddenSteps)
-                    for (int e = 0; e < sideCount; ++e)
-                        sides.push_back({{vertices[static_cast<std::size_t>(e)],
-                                          vertices[static_cast<std::size_t>((e + 1) % sideCount)]},
-                                         occluders.size()});
+                    for (int e = 0; e < sideCount; ++e) {
+                        const Segment side{vertices[static_cast<std::size_t>(e)],
+                                           vertices[static_cast<std::size_t>((e + 1) % sideCount)]};
+                        // Corners that meet, where the polygon's Lissajous figure folds back, draw no side: only
+                        // a dot where no copy hides it.
+                        if (distance(side.start, side.end) >= kLeastSideLength)
+                            sides.push_back({side, occluders.size()});
+                    }
                 const Polygon hull = convexHull(vertices);
                 if (hull.size() >= 3)
                     occluders.emplace_back(hull);

@@ -33,8 +33,9 @@ std::string parseFailure(RidgelineCSVParseError::Kind kind) {
         return tooLargeFailure();
     case RidgelineCSVParseError::Kind::singleValueRows:
         return localizedString("Inspector.Pattern.ridgelineImportSingleValueRows");
-    case RidgelineCSVParseError::Kind::emptyFile:
     case RidgelineCSVParseError::Kind::notUTF8:
+        return localizedString("Inspector.Pattern.ridgelineImportNotUTF8");
+    case RidgelineCSVParseError::Kind::emptyFile:
     case RidgelineCSVParseError::Kind::inconsistentShape:
     case RidgelineCSVParseError::Kind::noNumericData:
         break;

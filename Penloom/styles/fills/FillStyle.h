@@ -37,10 +37,15 @@ public:
     /// The fill strokes alone. With `wholePath`, line and stipple fills treat all shapes as one even-odd region, so
     /// that holes stay empty. Given a `sink`, the fill hands it its strokes a part at a time (those of a shape, say)
     /// instead of giving them, and stops as soon as it answers true: the parts taken in turn are the strokes.
+    /// `toPaper` is how much the strokes grow on their way to paper: a fill that draws lines leaves out each stroke
+    /// that would be shorter than the pen's dot there (`withoutDots`), such as a line that grazes a corner.
     [[nodiscard]] platform::Path
     fillPath(const platform::Path& path, bool wholePath,
              const platform::CancellationToken& cancellation = platform::CancellationToken::never(),
-             const StrokeSink* sink = nullptr) const;
+             const StrokeSink* sink = nullptr, double toPaper = 1) const;
+
+    /// Whether it draws lines or rings, whose strokes a pen draws at any length, rather than dots or nothing.
+    [[nodiscard]] bool drawsLines() const { return kind() != Kind::none && kind() != Kind::stipple; }
 
     bool operator==(const FillStyle&) const = default;
 };

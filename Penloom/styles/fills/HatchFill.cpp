@@ -124,12 +124,13 @@ private:
         return lines;
     }
 
-    /// Where a line only grazes a corner or passes where the outline crosses itself, it is inside for next to nothing.
+    /// Where a line only grazes a corner or passes where the outline crosses itself, it is inside for next to nothing:
+    /// what that draws on paper is for the fill to judge, where it knows how large its strokes land.
     void draw(std::span<const HatchLine> lines, const AffineTransform& toPage) {
         Path drawn;
         for (const HatchLine& line : lines)
             for (const LineInterval& interval : line.intervals)
-                if (interval.upper - interval.lower >= kMinStrokeLength)
+                if (interval.upper > interval.lower)
                     addStroke(drawn, toPage.apply({interval.lower, line.y}), toPage.apply({interval.upper, line.y}));
         if (sink_)
             isTaken_ = isTaken_ || (!drawn.isEmpty() && (*sink_)(drawn));

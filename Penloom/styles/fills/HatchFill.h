@@ -7,7 +7,8 @@
 
 // Each shape is hatched on its own, shrunk by the boundary inset. With `wholePath` all shapes form one even-odd region
 // instead, and the inset keeps the lines off every edge by that fraction of half the median stroke length.
-// No stroke is shorter than `kMinStrokeLength`. A cancelled fill gives what it has drawn. Given a `sink`, a fill hands
+// A line inside a shape for no length draws no stroke; a stroke of any length is drawn, for the caller to measure where it
+// lands (`FillStyle::fillPath`). A cancelled fill gives what it has drawn. Given a `sink`, a fill hands
 // it the strokes of each shape and direction instead of keeping them, and stops once it answers true.
 
 namespace penloom {

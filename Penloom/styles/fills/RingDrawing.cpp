@@ -1,7 +1,6 @@
 #include "Penloom/styles/fills/RingDrawing.h"
 
 #include "Penloom/geometry/Polyline.h"
-#include "Penloom/styles/Marks.h"
 #include "platform/graphics/Angle.h"
 
 #include <algorithm>
@@ -19,11 +18,6 @@ constexpr double kMinCenterRadius = 1e-6;
 constexpr std::size_t kMaxRays = 60;
 constexpr double kParallelTolerance = 1e-12;
 constexpr double kHitTolerance = 1e-9;
-
-/// Whether a pen can draw the ring: a ring around a sliver of a shape is shorter than the pen's dot.
-bool isDrawable(const Polygon& ring) {
-    return polylineLength(ring) + distance(ring.back(), ring.front()) >= kMinStrokeLength;
-}
 
 double radiusAbout(Point center, const Polygon& ring) {
     double radius = 0;
@@ -87,15 +81,12 @@ void drawConcentricRings(std::span<const Polygon> rings, Path& strokes, double s
     if (rings.empty())
         return;
     for (const Polygon& ring : rings)
-        if (isDrawable(ring))
-            strokes.addLines(ring, true);
+        strokes.addLines(ring, true);
 
     const Polygon& innermost = rings.back();
     const double radius = radiusAbout(vertexMean(innermost), innermost);
     if (radius > kMinCenterRadius && radius <= kCenterReach * spacing)
-        if (Polygon center = scalePolygonAboutMean(innermost, std::min(radius, spacing / 2) / radius);
-            isDrawable(center))
-            strokes.addLines(center, true);
+        strokes.addLines(scalePolygonAboutMean(innermost, std::min(radius, spacing / 2) / radius), true);
 }
 
 void drawSpiral(std::span<const Polygon> rings, Path& strokes, double spacing) {
@@ -119,9 +110,7 @@ void drawSpiral(std::span<const Polygon> rings, Path& strokes, double spacing) {
             stroke.push_back(lerp(outer[ray], inner[ray], static_cast<double>(ray) / static_cast<double>(rayCount)));
         stroke.push_back(inner.front());
     }
-    // A spiral in a sliver of a shape is shorter than the pen's dot.
-    if (polylineLength(stroke) >= kMinStrokeLength)
-        strokes.addLines(stroke, false);
+    strokes.addLines(stroke, false);
 }
 
 }  // namespace penloom

@@ -4,7 +4,7 @@
 #include "platform/graphics/Path.h"
 
 // Both take the rings of one shape from the outside in, each of at least three vertices and `spacing` points apart.
-// Neither draws a ring or spiral shorter than `kMinStrokeLength`.
+// A ring or spiral of any length is drawn, for the caller to measure where it lands (`FillStyle::fillPath`).
 
 namespace penloom {
 

@@ -3,7 +3,6 @@
 #include "Penloom/geometry/Polyline.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
-#include "Penloom/styles/Marks.h"
 #include "tests/support/DrawingFromNothing.h"
 #include "tests/support/HeavyContourFields.h"
 #include "tests/support/MainLoop.h"
@@ -182,34 +181,71 @@ TEST(LayerGeometryTest, TheOutlineAndTheFillPartAreCutAsTheirDrawingIs) {
 }
 
 // Where a figure's outline crosses or runs over itself, or a line grazes a corner, a fill's line spans next to
-// nothing; a pen lowered for it leaves a dot that the fill never meant. No fill of a preset draws such a stroke: some
-// of these draw nothing at all.
+// nothing; a pen lowered for it leaves a dot that the fill never meant. No fill of a preset or a text draws such a
+// stroke on paper, at any scale of the layer: some of these draw nothing at all.
 TEST(LayerGeometryTest, NoFillOfAPresetDrawsAStrokeShorterThanThePensDot) {
+    // The finest plotter pens draw lines 0.1 mm wide; a stroke on the dot but for rounding is as long.
+    constexpr double kFinestPenDot = pointsFromMillimeters(0.1) * (1 - 1e-9);
+    TextConfig smallText;
+    smallText.sizeMM = 1;
     const struct {
-        PatternKind kind;
-        std::int64_t preset;
+        LayerBody body;
         FillStyle fill;
     } cases[] = {
-        {PatternKind::roseCurve, 7, FillStyle::parallelLines()},
-        {PatternKind::roseCurve, 7, FillStyle::wobbleLines()},
-        {PatternKind::roseCurve, 7, FillStyle::crosshatch()},
-        {PatternKind::roseCurve, 4, FillStyle::parallelLines()},
-        {PatternKind::roseCurve, 1, FillStyle::spiral()},
-        {PatternKind::spirolateral, 0, FillStyle::parallelLines()},
-        {PatternKind::sparkle, 3, FillStyle::crosshatch()},
-        {PatternKind::sparkle, 6, FillStyle::parallelLines()},
+        {LayerBody::preset(PatternKind::roseCurve, 7), FillStyle::parallelLines()},
+        {LayerBody::preset(PatternKind::roseCurve, 7), FillStyle::wobbleLines()},
+        {LayerBody::preset(PatternKind::roseCurve, 7), FillStyle::crosshatch()},
+        {LayerBody::preset(PatternKind::roseCurve, 4), FillStyle::parallelLines()},
+        {LayerBody::preset(PatternKind::roseCurve, 1), FillStyle::spiral()},
+        {LayerBody::preset(PatternKind::spirolateral, 0), FillStyle::parallelLines()},
+        {LayerBody::preset(PatternKind::sparkle, 3), FillStyle::parallelLines()},
+        {LayerBody::preset(PatternKind::sparkle, 3), FillStyle::crosshatch()},
+        {LayerBody::preset(PatternKind::sparkle, 6), FillStyle::parallelLines()},
+        {LayerBody(smallText), FillStyle::parallelLines({.spacing = 0.2})},
     };
     const DocumentProperties page;
     for (const auto& each : cases) {
-        SCOPED_TRACE(std::string(platform::caseName(each.kind)) + " preset " + std::to_string(each.preset + 1) + " " +
+        const PatternBody* pattern = each.body.pattern();
+        SCOPED_TRACE((pattern ? std::string(platform::caseName(pattern->kind)) : std::string("text")) + " " +
                      std::string(platform::caseName(each.fill.kind())));
-        const LayerAttributes layer{.body = LayerBody::preset(each.kind, each.preset),
-                                    .renderStyle = {.fill = each.fill},
-                                    .renderPart = LayerRenderPart::decoration};
-        const std::vector<test::Points> strokes = subpathVertices(computeRenderedPath(layer, page.drawableRect()));
-        EXPECT_EQ(std::ranges::count_if(
-                      strokes, [](const test::Points& stroke) { return polylineLength(stroke) < kMinStrokeLength; }),
-                  0);
+        for (const double scale : {0.05, 1.0, 20.0}) {
+            SCOPED_TRACE("at scale " + std::to_string(scale));
+            const LayerAttributes layer{.body = each.body,
+                                        .transform = {.scale = scale},
+                                        .renderStyle = {.fill = each.fill},
+                                        .renderPart = LayerRenderPart::decoration};
+            const std::vector<test::Points> placed = subpathVertices(computeRenderedPath(layer, page.drawableRect()));
+            EXPECT_EQ(std::ranges::count_if(
+                          placed, [](const test::Points& stroke) { return polylineLength(stroke) < kFinestPenDot; }),
+                      0);
+        }
+    }
+}
+
+// A fill takes a cellular field's cells as closed regions, so its outline draws each edge once, leaving the edges that
+// a cell shares with cells drawn before it. A short edge between two later cells whose other edges are drawn already
+// would be left as a stroke of its own, a dot on paper: the outline with a fill draws no stroke that short where the
+// drawing alone draws none.
+TEST(LayerGeometryTest, AnOutlineDrawnOnceForAFillDrawsNoDotThatTheDrawingAloneLacks) {
+    constexpr double kOutlinePenDot = pointsFromMillimeters(0.1);
+    const DocumentProperties page;
+    const auto shortStrokes = [&](const LayerAttributes& layer) {
+        std::vector<test::Points> strokes = subpathVertices(computeVisiblePath(layer, page.drawableRect(), {}));
+        std::erase_if(strokes, [](const test::Points& stroke) { return polylineLength(stroke) >= kOutlinePenDot; });
+        return strokes;
+    };
+    for (const double scale : {1.0, 20.0}) {
+        LayerAttributes layer{.body = LayerBody::preset(PatternKind::cellularField, 4), .transform = {.scale = scale}};
+        const std::vector<test::Points> alone = shortStrokes(layer);
+        for (const FillStyle& fill : {FillStyle::parallelLines(), FillStyle::concentric(), FillStyle::stipple()}) {
+            SCOPED_TRACE(std::string(platform::caseName(fill.kind())) + " at scale " + std::to_string(scale));
+            layer.renderStyle.fill = fill;
+            layer.renderPart = LayerRenderPart::outline;
+            for (const test::Points& stroke : shortStrokes(layer))
+                EXPECT_TRUE(std::ranges::any_of(alone, [&](const test::Points& own) {
+                    return testing::Matches(test::polylineNear(own, 1e-6))(stroke);
+                })) << polylineLength(stroke) / kPointsPerMM << " mm";
+        }
     }
 }
 

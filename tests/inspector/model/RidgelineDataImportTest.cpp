@@ -94,6 +94,8 @@ TEST_F(RidgelineDataImportTest, AReopenedTableThatNoLongerParsesIsToldWhyAndKept
     };
     const Case cases[] = {{"ragged", "1,2\n3,4,5\n", "Inspector.Pattern.ridgelineImportParseFailed"},
                           {"words", "north,south\neast,west\n", "Inspector.Pattern.ridgelineImportParseFailed"},
+                          {"utf-16", test::contentsOf(test::fixturePath("ridgeline/utf16-two-columns.csv")),
+                           "Inspector.Pattern.ridgelineImportNotUTF8"},
                           {"absent", std::nullopt, "Inspector.Pattern.ridgelineCustomMissingDataLabel"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,6 +170,29 @@ TEST_F(RidgelineDataImportTest, AFileThatCannotBeReadOrParsedChangesNothing) {
     EXPECT_EQ(RidgelineDataImport::importExample(frame, platform::Bundle(folder.path())), parseFailed);
     EXPECT_EQ(ridgeline(), before);
     EXPECT_FALSE(undoManager.canUndo());
+}
+
+// A table saved as UTF-16, as a spreadsheet's Unicode text export writes it, is told that it must be saved as UTF-8,
+// not to use numbers and commas, which it does; the same table in UTF-8 is read.
+TEST_F(RidgelineDataImportTest, ATableThatIsNotUTF8IsToldToBeSavedAsUTF8) {
+    const std::string utf16 = test::contentsOf(test::fixturePath("ridgeline/utf16-two-columns.csv"));
+    ASSERT_TRUE(utf16.starts_with("\xFF\xFE"));
+    const RidgelineConfig before = ridgeline();
+    const std::string text = localizedString("Inspector.Pattern.ridgelineImportNotUTF8");
+    EXPECT_NE(text, "Inspector.Pattern.ridgelineImportNotUTF8");
+    EXPECT_NE(text.find("UTF-8"), std::string::npos) << text;
+    EXPECT_EQ(RidgelineDataImport::importFile(frame, file("utf16.csv", utf16)), text);
+    EXPECT_EQ(RidgelineDataImport::importFile(frame, file("latin1.csv", "1,2\n3,\xB2" "4\n")), text);
+    EXPECT_EQ(ridgeline(), before);
+    EXPECT_FALSE(undoManager.canUndo());
+
+    // Its characters are ASCII: every other byte after the mark.
+    std::string utf8;
+    for (std::size_t i = 2; i < utf16.size(); i += 2)
+        utf8 += utf16[i];
+    EXPECT_EQ(utf8, "1,2\n3,4\n");
+    EXPECT_EQ(RidgelineDataImport::importFile(frame, file("utf8.csv", utf8)), std::nullopt);
+    EXPECT_EQ(ridgeline().source.asset.rows().size(), 2U);
 }
 
 // A column of numbers, or a single one, would draw no line: the user is told that a row needs two values.

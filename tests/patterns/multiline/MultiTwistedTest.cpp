@@ -44,6 +44,23 @@ platform::Point vertex(const MultiTwistedEngine& e, int k, int v) {
     return {cx + 5 * std::cos(e.polygonLissajousFrequency * phi), cy + 5 * std::sin(phi)};
 }
 
+/// Whether side `side` of copy k of ring 0 joins two corners apart: where the polygon's Lissajous figure folds back,
+/// two corners meet and the side would be only a dot.
+bool sideHasLength(const MultiTwistedEngine& e, int k, int side) {
+    const platform::Point start = vertex(e, k, side);
+    const platform::Point end = vertex(e, k, (side + 1) % 3);
+    return std::hypot(end.x - start.x, end.y - start.y) > 1e-6;
+}
+
+/// The points of the sides of the eight copies from k = `first` that join corners apart, two each.
+std::size_t pointsOfSidesWithLength(const MultiTwistedEngine& e, int first) {
+    std::size_t points = 0;
+    for (int k = first; k < first + 8; ++k)
+        for (int side = 0; side < 3; ++side)
+            points += sideHasLength(e, k, side) ? 2 : 0;
+    return points;
+}
+
 bool samePoints(const platform::Path& a, const platform::Path& b) {
     return std::ranges::equal(a.points(), b.points());
 }
@@ -64,15 +81,20 @@ TEST(MultiTwistedTest, CopiesFollowTheOrbitAndTurn) {
         engine.overlap = overlap;
         engine.sections = 8;  // one step each: the hiding copies of a section are far from its drawn one
         const platform::Path path = draw(engine, kTwistedFrame);
-        ASSERT_EQ(path.points().size(), 8u * 3u * 2u);
+        // Some copies fold two corners together: their sides between them are dots, and not drawn.
+        ASSERT_EQ(path.points().size(), pointsOfSidesWithLength(engine, overlap));
+        EXPECT_LT(path.points().size(), 8u * 3u * 2u);
         // The drawn copies are k = overlap … 7 + overlap; the last ones repeat the first orbit positions.
+        std::size_t at = 0;
         for (int copy = 0; copy < 8; ++copy) {
             const int k = copy + overlap;
             for (int side = 0; side < 3; ++side) {
-                const std::size_t at = static_cast<std::size_t>((copy * 3 + side) * 2);
+                if (!sideHasLength(engine, k, side))
+                    continue;
                 EXPECT_EQ(path.verbs()[at], platform::PathVerb::move);
                 EXPECT_THAT(path.points()[at], pointNear(vertex(engine, k, side)));
                 EXPECT_THAT(path.points()[at + 1], pointNear(vertex(engine, k, (side + 1) % 3)));
+                at += 2;
             }
         }
     }
@@ -126,13 +148,14 @@ TEST(MultiTwistedTest, CopiesHideOnlyWithinTheirSection) {
 TEST(MultiTwistedTest, SmallRingsAndFlatPolygons) {
     MultiTwistedEngine twoSides = sparseRing();
     twoSides.ringSides = {2};
-    EXPECT_EQ(draw(twoSides, kTwistedFrame).points().size(), 8u * 3u * 2u);  // drawn as a triangle
+    // Drawn as a triangle.
+    EXPECT_EQ(draw(twoSides, kTwistedFrame).points().size(), pointsOfSidesWithLength(twoSides, 0));
 
-    // Without a radius the hulls are single points, so every side of every copy is kept.
+    // Without a radius every copy is a single point: a pen would only put its dot on paper for each side.
     MultiTwistedEngine flat = turningSquares(6, 1);
     flat.ringDiameters = {40};
     flat.polygonRadius = 0;
-    EXPECT_EQ(draw(flat, kTwistedFrame).points().size(), 6u * 4u * 2u);
+    EXPECT_TRUE(draw(flat, kTwistedFrame).isEmpty());
 }
 
 TEST(MultiTwistedTest, DegenerateEnginesAreEmpty) {

@@ -1,6 +1,6 @@
 #include "Penloom/styles/fills/FillStyle.h"
 
-#include "Penloom/styles/Marks.h"
+#include "Penloom/geometry/Units.h"
 #include "tests/styles/StyleFixtures.h"
 #include "tests/support/PathHelpers.h"
 
@@ -50,8 +50,15 @@ Path grazedTipAndSpeck() {
     return path;
 }
 
+/// The finest plotter pens draw lines 0.1 mm wide: a shorter stroke puts only the pen's dot on paper. A stroke on the
+/// dot but for rounding is as long.
+constexpr double kPenDotOnPaper = pointsFromMillimeters(0.1) * (1 - 1e-9);
+/// How much a fill's strokes may grow or shrink on their way to paper.
+constexpr double kScalesToPaper[] = {0.05, 1, 20};
+
 // A pen lowered for a stroke shorter than its own dot leaves a dot where the fill meant no mark: no fill draws one,
-// where its lines graze a corner or the outline runs over itself, nor where a shape is too small to draw in.
+// where its lines graze a corner or the outline runs over itself, nor where a shape is too small to draw in, measured
+// where the strokes land.
 TEST(FillStyleTest, NoFillDrawsAStrokeShorterThanThePensDot) {
     // 10 pt apart, square to the outlines, so that lines pass through the tip and along the doubled edges.
     const FillParameters lines{.spacing = test::asMillimeters(10), .angle = 0};
@@ -73,11 +80,44 @@ TEST(FillStyleTest, NoFillDrawsAStrokeShorterThanThePensDot) {
         {"grazed tip and a speck", grazedTipAndSpeck()},
     };
     for (const auto& outline : outlines)
-        for (const auto& each : fills) {
-            SCOPED_TRACE(std::string(outline.name) + ", " + each.name);
-            for (const bool wholePath : {false, true})
-                for (const double length : lineStrokeLengths(each.fill.fillPath(outline.outline, wholePath)))
-                    EXPECT_GE(length, kMinStrokeLength) << (wholePath ? "taken whole" : "shape by shape");
+        for (const auto& each : fills)
+            for (const double toPaper : kScalesToPaper) {
+                SCOPED_TRACE(std::string(outline.name) + ", " + each.name + " at " + std::to_string(toPaper));
+                for (const bool wholePath : {false, true})
+                    for (const double length : lineStrokeLengths(each.fill.fillPath(
+                             outline.outline, wholePath, platform::CancellationToken::never(), nullptr, toPaper)))
+                        EXPECT_GE(length * toPaper, kPenDotOnPaper) << (wholePath ? "taken whole" : "shape by shape");
+            }
+}
+
+// A stroke too short for the pen where the fill draws it may land on paper longer than the pen's dot, and one long
+// enough there may land shorter: each is kept where it draws ink on paper, and only there.
+TEST(FillStyleTest, AStrokeIsKeptWhereItIsLongerThanThePensDotOnPaper) {
+    // A strip 0.2 pt wide and 40 pt tall: lines across it 10 pt apart span 0.2 pt, 0.07 mm, at y = 5, 15, 25 and 35.
+    Path strip;
+    strip.addRect({0, 0, 0.2, 40});
+    Path square;
+    square.addRect({0, 0, 40, 40});
+    const FillParameters across{.spacing = test::asMillimeters(10), .angle = 0};
+    const struct {
+        const char* name;
+        FillStyle fill;
+    } fills[] = {
+        {"parallel lines", FillStyle::parallelLines(across)},
+        // The lines at 90 degrees, 10 pt apart, miss the strip.
+        {"crosshatch", FillStyle::crosshatch({.angle = 0, .secondAngle = 90, .spacing = test::asMillimeters(10)})},
+    };
+    for (const auto& each : fills)
+        for (const double toPaper : kScalesToPaper) {
+            SCOPED_TRACE(std::string(each.name) + " at " + std::to_string(toPaper));
+            const bool drawsOnPaper = 0.2 * toPaper >= kPenDotOnPaper;
+            EXPECT_EQ(each.fill.fillPath(strip, false, platform::CancellationToken::never(), nullptr, toPaper)
+                          .subpathCount(),
+                      drawsOnPaper ? 4u : 0u);
+            // Across the square the lines span 40 pt, 0.7 mm on paper at the least scale.
+            EXPECT_EQ(each.fill.fillPath(square, false, platform::CancellationToken::never(), nullptr, toPaper)
+                          .subpathCount(),
+                      each.fill.kind() == FillKind::crosshatch ? 8u : 4u);
         }
 }
 
