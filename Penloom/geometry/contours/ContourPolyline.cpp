@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace penloom {
 
 using platform::Point;
@@ -56,9 +60,34 @@ std::size_t farthestFromLineScanned(std::span<const Point> points, std::size_t b
     const auto larger = [](double area, double largest) { return area > largest ? area : largest; };
     std::array<double, kScanLanes> lanes{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     std::size_t offset = 0;
+#if defined(__SSE2__)
+    // Two points in each register, by the same products and difference as `cross`, so each area is the one above;
+    // the largest of the lanes does not depend on which lane holds an area. `maxpd` keeps its second operand unless
+    // the first is larger, as `larger` does.
+    const __m128d startX = _mm_set1_pd(start.x), startY = _mm_set1_pd(start.y);
+    const __m128d chordX = _mm_set1_pd(chord.x), chordY = _mm_set1_pd(chord.y);
+    __m128d evenPair = _mm_set1_pd(-HUGE_VAL), oddPair = evenPair;
+    const auto squaredAreas = [&](std::size_t offset) {
+        const __m128d first = _mm_loadu_pd(&points[begin + offset].x);
+        const __m128d second = _mm_loadu_pd(&points[begin + offset + 1].x);
+        const __m128d dx = _mm_sub_pd(_mm_unpacklo_pd(first, second), startX);
+        const __m128d dy = _mm_sub_pd(_mm_unpackhi_pd(first, second), startY);
+        const __m128d area = _mm_sub_pd(_mm_mul_pd(chordX, dy), _mm_mul_pd(chordY, dx));
+        const __m128d squared = _mm_mul_pd(area, area);
+        _mm_storeu_pd(&areas[offset], squared);
+        return squared;
+    };
+    for (; offset + kScanLanes <= count; offset += kScanLanes) {
+        evenPair = _mm_max_pd(squaredAreas(offset), evenPair);
+        oddPair = _mm_max_pd(squaredAreas(offset + 2), oddPair);
+    }
+    _mm_storeu_pd(&lanes[0], evenPair);
+    _mm_storeu_pd(&lanes[2], oddPair);
+#else
     for (; offset + kScanLanes <= count; offset += kScanLanes)
         for (std::size_t lane = 0; lane < kScanLanes; ++lane)
             lanes[lane] = larger(squaredArea(offset + lane), lanes[lane]);
+#endif
     for (; offset < count; ++offset)
         lanes[0] = larger(squaredArea(offset), lanes[0]);
     const double largest = std::max({lanes[0], lanes[1], lanes[2], lanes[3]});
