@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace penloom {
@@ -92,11 +93,11 @@ std::vector<double> valuesAtRanks(std::span<const double> values, std::span<cons
     return found;
 }
 
-/// Two passes of Chaikin's corner cutting in one: each point of the first pass is cut, with the one before it, as
-/// soon as it is known, by the same arithmetic as a second pass over all of them.
+/// Two passes of Chaikin's corner cutting in one, into `result`: each point of the first pass is cut, with the one
+/// before it, as soon as it is known, by the same arithmetic as a second pass over all of them.
 template <bool kClosed>
-Polyline twiceChaikinCut(const Polyline& points) {
-    Polyline result;
+void twiceChaikinCut(const Polyline& points, Polyline& result) {
+    result.clear();
     const auto cut = [&result](Point s, Point e) {
         result.push_back(s * 0.75 + e * 0.25);
         result.push_back(s * 0.25 + e * 0.75);
@@ -135,7 +136,34 @@ Polyline twiceChaikinCut(const Polyline& points) {
         cut(previous, points.back());
         result.push_back(points.back());
     }
-    return result;
+}
+
+/// `smoothContour` into `result`, for a polyline of at least 3 points.
+void smoothContourInto(const Polyline& polyline, Polyline& result) {
+    if (polyline.front() == polyline.back())
+        twiceChaikinCut<true>(polyline, result);
+    else
+        twiceChaikinCut<false>(polyline, result);
+}
+
+/// Whether a traced polyline is shorter than `length` by more than rounding could make up in `finishedContour`.
+/// Smoothing and simplifying put chords in place of runs of a line, which never lengthens it, but each point they
+/// work out strays from where it lies exactly by a few units in the last place of the largest coordinate, the
+/// polyline's reach, and each length summed rounds: for n points the drawn line can come out longer by some
+/// n × (reach + length) × 2⁻⁴⁶ at most, far below the slack allowed here.
+bool isSurelyShorterThan(std::span<const Point> polyline, double length) {
+    if (polyline.size() < 2)
+        return true;
+    double total = 0;
+    double reach = std::max(std::abs(polyline[0].x), std::abs(polyline[0].y));
+    for (std::size_t i = 1; i < polyline.size(); ++i) {
+        // Not a number never reaches the length, and the total stays not a number, shorter than nothing.
+        if ((total += distance(polyline[i - 1], polyline[i])) >= length)
+            return false;
+        reach = std::max({reach, std::abs(polyline[i].x), std::abs(polyline[i].y)});
+    }
+    const double slack = (reach + length) * double(polyline.size()) * 0x1p-40 + 0x1p-1000;
+    return total < length - slack;
 }
 
 }  // namespace
@@ -167,7 +195,28 @@ std::vector<double> sampleScalarField(const ScalarField& field, std::size_t colu
 Polyline smoothContour(Polyline polyline) {
     if (polyline.size() < 3)
         return polyline;
-    return polyline.front() == polyline.back() ? twiceChaikinCut<true>(polyline) : twiceChaikinCut<false>(polyline);
+    Polyline smoothed;
+    smoothContourInto(polyline, smoothed);
+    return smoothed;
+}
+
+std::optional<Polyline> finishedContour(Polyline traced, double tolerance, double minLength) {
+    // A line too short before smoothing is too short after it, without the work.
+    if (minLength > 0 && isSurelyShorterThan(traced, minLength))
+        return std::nullopt;
+    Polyline polyline;
+    if (tolerance > 0 && traced.size() >= 3) {
+        // The smoothed points are only read by the simplification, so they take the thread's own room, kept from one
+        // polyline to the next.
+        thread_local Polyline smoothed;
+        smoothContourInto(traced, smoothed);
+        polyline = simplifyPolyline(smoothed, tolerance);
+    } else {
+        polyline = smoothContour(std::move(traced));
+    }
+    if (minLength > 0 && (polyline.size() < 2 || isShorterThan(polyline, minLength)))
+        return std::nullopt;
+    return polyline;
 }
 
 ScalarField ContourFieldEngine::makeField() const {
@@ -270,11 +319,10 @@ platform::Path ContourFieldEngine::generatePath(const platform::Rect& rect,
                 kept = MarchingSquares::isolines(grid, levels[level], cancellation);
                 platform::PathPartSize counted;
                 std::erase_if(kept, [&](Polyline& polyline) {
-                    polyline = smoothContour(std::move(polyline));
-                    if (tolerance > 0 && polyline.size() >= 3)
-                        polyline = simplifyPolyline(polyline, tolerance);
-                    if (minLength > 0 && (polyline.size() < 2 || isShorterThan(polyline, minLength)))
+                    std::optional<Polyline> finished = finishedContour(std::move(polyline), tolerance, minLength);
+                    if (!finished)
                         return true;
+                    polyline = std::move(*finished);
                     const platform::PathPartSize size = contourPolylineSize(polyline);
                     counted.verbs += size.verbs;
                     counted.points += size.points;

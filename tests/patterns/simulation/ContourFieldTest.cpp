@@ -1,4 +1,5 @@
 #include "Penloom/engines/simulation/ContourFieldEngine.h"
+#include "Penloom/geometry/contours/ContourPolyline.h"
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PatternHelpers.h"
@@ -12,7 +13,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace penloom {
@@ -187,6 +190,63 @@ TEST(ContourFieldTest, SmoothingIsTwoPassesOfCornerCuttingToTheBit) {
                 ASSERT_EQ(smoothedBits(smoothed[i]), smoothedBits(expected[i]))
                     << count << (closed ? " closed" : " open") << " at " << i;
         }
+}
+
+/// A traced contour finished by the plain steps, one after the other.
+std::optional<Polyline> finishedStepByStep(Polyline traced, double tolerance, double minLength) {
+    Polyline polyline = smoothContour(std::move(traced));
+    if (tolerance > 0 && polyline.size() >= 3)
+        polyline = simplifyPolyline(polyline, tolerance);
+    if (minLength > 0 && (polyline.size() < 2 || isShorterThan(polyline, minLength)))
+        return std::nullopt;
+    return polyline;
+}
+
+std::vector<std::array<std::uint64_t, 2>> pointBits(const std::optional<Polyline>& polyline) {
+    std::vector<std::array<std::uint64_t, 2>> bits;
+    if (polyline)
+        std::ranges::transform(*polyline, std::back_inserter(bits), smoothedBits);
+    return bits;
+}
+
+TEST(ContourFieldTest, AFinishedContourIsWhatSmoothingSimplifyingAndTheLeastLengthLeaveToTheBit) {
+    // Straight lines, which smoothing and simplifying leave as long as they were but for rounding, zigzags and loops,
+    // near the origin and far from it, stretched to lengths about the least length, within rounding of it on either
+    // side, and far from it.
+    std::mt19937 random(23);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    enum class Shape { straight, zigzag, loop };
+    for (const Shape shape : {Shape::straight, Shape::zigzag, Shape::loop})
+        for (const std::size_t count : {2U, 3U, 5U, 40U})
+            for (const double origin : {0.0, 700.0})
+                for (const double factor :
+                     {0.25, 0.9, 1 - 0x1p-20, 1 - 0x1p-36, 1 - 0x1p-52, 1.0, 1 + 0x1p-52, 1 + 0x1p-36, 1.1, 4.0})
+                    for (int draw = 0; draw < 8; ++draw) {
+                        const platform::Point direction{unit(random), unit(random)};
+                        Polyline line;
+                        for (std::size_t k = 0; k < count; ++k) {
+                            const platform::Point step =
+                                shape == Shape::straight ? direction : platform::Point{unit(random), unit(random)};
+                            line.push_back(k == 0 ? platform::Point{origin, origin} : line.back() + step);
+                        }
+                        if (shape == Shape::loop && count >= 3)
+                            line.back() = line.front();
+                        const double length = 0x1p-4 * std::round(0x1p4 * (0.2 + 6 * std::abs(unit(random))));
+                        double traced = 0;
+                        for (std::size_t k = 1; k < line.size(); ++k)
+                            traced += distance(line[k - 1], line[k]);
+                        for (platform::Point& point : line)
+                            point = line.front() + (point - line.front()) * (length * factor / traced);
+                        for (const double tolerance : {0.0, 0.05})
+                            for (const double minLength : {0.0, length}) {
+                                const auto finished = finishedContour(line, tolerance, minLength);
+                                const auto expected = finishedStepByStep(line, tolerance, minLength);
+                                ASSERT_EQ(finished.has_value(), expected.has_value())
+                                    << int(shape) << " " << count << " " << origin << " " << factor << " " << draw
+                                    << " " << tolerance << " " << minLength;
+                                ASSERT_EQ(pointBits(finished), pointBits(expected));
+                            }
+                    }
 }
 
 TEST(ContourFieldTest, DegenerateInputsGiveAnEmptyPath) {
