@@ -245,47 +245,66 @@ public:
         std::array<std::array<double, kSpacingSteps + 1>, 2> inked;
         inked[0][0] = inked[1][0] = 0;
         std::array<int, 2> stepsTaken{};
-        for (const std::size_t sideIndex : {0U, 1U}) {
-            const double side = sideIndex == 0 ? 1.0 : -1.0;
-            const platform::Point step = across * (side * kSpacingStep);
-            platform::Point point{x + 0.5, y + 0.5};
-            // In the line's own ink first; a line beside it counts when it runs alongside.
+        // A walk from the pixel's centre across the lines to one side, in the line's own ink first; a line beside it
+        // counts when it runs alongside.
+        struct Walk {
+            double side;
+            platform::Point step;
+            platform::Point point;
             bool inLine = true;
             bool counts = true;
             bool ownLine = true;
-            double* const sums = inked[sideIndex].data();
+            bool isOver = false;
             double sum = 0;
-            // Multiples of a half, exact.
-            double distance = 0;
-            int taken = 0;
-            for (; taken < kSpacingSteps; stepsTaken[sideIndex] = taken) {
-                distance += kSpacingStep;
-                if (reach < distance)
-                    break;
-                point = point + step;
-                if (point.x < 0 || point.y < 0 || point.x > right || point.y > bottom)
-                    break;
+        };
+        std::array<Walk, 2> walks{Walk{1, across * kSpacingStep, {x + 0.5, y + 0.5}},
+                                  Walk{-1, across * -kSpacingStep, {x + 0.5, y + 0.5}}};
+        // Both sides step together, the first side first. Each side's samples, sums and lines found follow from its
+        // own steps alone, and a side stops once its distance passes the reach, which only shrinks: a line found
+        // further would be no nearer than the two already found. So each side finds the lines and sums the ink that
+        // it would find walked alone, the first side to its end before the other, only it may stop sooner, where the
+        // other side's lines are near. A side's own line is told too wide within its first 5 steps, before lines of
+        // the other side can bring the reach below 2.5 pixels.
+        // Multiples of a half, exact.
+        double distance = 0;
+        for (int taken = 0; taken < kSpacingSteps && !(walks[0].isOver && walks[1].isOver); ++taken) {
+            distance += kSpacingStep;
+            for (const std::size_t sideIndex : {0U, 1U}) {
+                Walk& walk = walks[sideIndex];
+                if (walk.isOver)
+                    continue;
+                if (reach < distance) {
+                    walk.isOver = true;
+                    continue;
+                }
+                walk.point = walk.point + walk.step;
+                const platform::Point point = walk.point;
+                if (point.x < 0 || point.y < 0 || point.x > right || point.y > bottom) {
+                    walk.isOver = true;
+                    continue;
+                }
                 const double covered = sampled(point);
-                sum = sum + (inLine && !counts ? 0 : covered);
-                sums[++taken] = sum;
-                if (inLine) {
+                walk.sum = walk.sum + (walk.inLine && !walk.counts ? 0 : covered);
+                inked[sideIndex][static_cast<std::size_t>(taken + 1)] = walk.sum;
+                stepsTaken[sideIndex] = taken + 1;
+                if (walk.inLine) {
                     if (covered < kGapCoverage) {
-                        inLine = false;
-                        ownLine = false;
-                    } else if (ownLine && distance > kOwnLineReach) {
+                        walk.inLine = false;
+                        walk.ownLine = false;
+                    } else if (walk.ownLine && distance > kOwnLineReach) {
                         return 0;
                     }
                     continue;
                 }
                 if (covered < kLineCoverage)
                     continue;
-                inLine = true;
+                walk.inLine = true;
                 const platform::Point beside = across_.data()[index(std::min(static_cast<int>(point.x), columns_ - 1),
                                                                     std::min(static_cast<int>(point.y), rows_ - 1))];
-                counts = std::abs(across.x * beside.y - across.y * beside.x) <= kParallelSine;
+                walk.counts = std::abs(across.x * beside.y - across.y * beside.x) <= kParallelSine;
                 // A line's edge is found half a pixel before its middle.
-                if (counts)
-                    found(side * (distance + 0.5));
+                if (walk.counts)
+                    found(walk.side * (distance + 0.5));
             }
         }
         if (!std::isfinite(nearest[1])) {
