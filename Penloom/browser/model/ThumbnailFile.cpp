@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -165,7 +166,8 @@ public:
             if (std::any_of(coverage_ + y * stride_, coverage_ + y * stride_ + columns_, [](float c) { return c > 0; }))
                 for (int near = std::max(y - 1, 0); near <= std::min(y + 1, rows_ - 1); ++near)
                     nearInk[static_cast<std::size_t>(near)] = true;
-        std::vector<std::array<double, 3>> products(count());
+        // Only the rows near ink are written and read.
+        const auto products = std::make_unique_for_overwrite<std::array<double, 3>[]>(count());
         for (int y = 0; y < rows_; ++y) {
             if (!nearInk[static_cast<std::size_t>(y)])
                 continue;
@@ -177,21 +179,26 @@ public:
                     (above[x + 1] + 2 * row[x + 1] + below[x + 1]) - (above[x - 1] + 2 * row[x - 1] + below[x - 1]);
                 const double gy =
                     (below[x - 1] + 2 * below[x] + below[x + 1]) - (above[x - 1] + 2 * above[x] + above[x + 1]);
-                std::array<double, 3>& product = products.data()[index(x, y)];
+                std::array<double, 3>& product = products[index(x, y)];
                 product = {gx * gx, gx * gy, gy * gy};
             }
         }
-        std::vector<std::array<double, 3>> rowSums(count());
+        const auto rowSums = std::make_unique_for_overwrite<std::array<double, 3>[]>(count());
         for (int y = 0; y < rows_; ++y) {
-            if (!nearInk[static_cast<std::size_t>(y)])
+            std::array<double, 3>* sums = rowSums.get() + index(0, y);
+            if (!nearInk[static_cast<std::size_t>(y)]) {
+                std::fill(sums, sums + columns_, std::array<double, 3>{});
                 continue;
-            const std::array<double, 3>* row = products.data() + index(0, y);
-            std::array<double, 3>* sums = rowSums.data() + index(0, y);
-            for (int x = 0; x < columns_; ++x)
+            }
+            const std::array<double, 3>* row = products.get() + index(0, y);
+            for (int x = 0; x < columns_; ++x) {
+                std::array<double, 3> sum{};
                 for (int aroundX = std::max(x - kTensorReach, 0); aroundX <= std::min(x + kTensorReach, columns_ - 1);
                      ++aroundX)
                     for (std::size_t k = 0; k < 3; ++k)
-                        sums[x][k] += row[aroundX][k];
+                        sum[k] += row[aroundX][k];
+                sums[x] = sum;
+            }
         }
         for (int y = 0; y < rows_; ++y)
             for (int x = 0; x < columns_; ++x) {
@@ -201,7 +208,7 @@ public:
                 std::array<double, 3> sum{};
                 for (int aroundY = std::max(y - kTensorReach, 0); aroundY <= std::min(y + kTensorReach, rows_ - 1);
                      ++aroundY) {
-                    const std::array<double, 3>& part = rowSums.data()[index(x, aroundY)];
+                    const std::array<double, 3>& part = rowSums[index(x, aroundY)];
                     for (std::size_t k = 0; k < 3; ++k)
                         sum[k] += part[k];
                 }
@@ -391,13 +398,14 @@ void showLoneHairlines(platform::BitmapContext& ink, const platform::BitmapConte
         // Along each row, with `none` for the pixels measured none and those beyond the ends, which picking passes
         // by: the picks, of a least or a greatest of values that are never not-a-number or -0, take them in any order.
         constexpr int kHalfSpot = kSpacingSpot / 2;
-        std::vector<double> along(from.size());
+        // Every pixel is picked.
+        const auto along = std::make_unique_for_overwrite<double[]>(from.size());
         std::vector<double> picks(static_cast<std::size_t>(columns + 2 * kHalfSpot), none);
         for (int y = 0; y < rows; ++y) {
             const double* row = from.data() + field.index(0, y);
             for (int x = 0; x < columns; ++x)
                 picks[static_cast<std::size_t>(x + kHalfSpot)] = row[x] >= 0 ? row[x] : none;
-            double* picked = along.data() + field.index(0, y);
+            double* picked = along.get() + field.index(0, y);
             for (int x = 0; x < columns; ++x) {
                 const double* spot = picks.data() + x;
                 double chosen = spot[0];
@@ -414,7 +422,7 @@ void showLoneHairlines(platform::BitmapContext& ink, const platform::BitmapConte
                 double picked = none;
                 for (int aroundY = std::max(y - kSpacingSpot / 2, 0);
                      aroundY <= std::min(y + kSpacingSpot / 2, rows - 1); ++aroundY)
-                    picked = pick(picked, along.data()[field.index(x, aroundY)]);
+                    picked = pick(picked, along[field.index(x, aroundY)]);
                 result.data()[field.index(x, y)] = picked;
             }
         return result;
