@@ -225,6 +225,10 @@ Path trimPath(const Path& path, double start, double end) {
     return partBetween(path, start * total, end * total, travelled);
 }
 
+double measuredLength(const Path& path) {
+    return totalLength(arcLengthPolylines(path));
+}
+
 std::vector<Path> trimPaths(std::span<const Path> paths, double start, double end) {
     std::vector<Path> parts(paths.begin(), paths.end());
     if (start <= 0 && end >= 1)

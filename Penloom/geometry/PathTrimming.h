@@ -16,6 +16,9 @@ namespace penloom {
 /// the same elements, in the same order, as the part of the paths joined into one.
 [[nodiscard]] std::vector<platform::Path> trimPaths(std::span<const platform::Path> paths, double start, double end);
 
+/// The length that `trimPath` measures the path by.
+[[nodiscard]] double measuredLength(const platform::Path& path);
+
 /// The subpaths that `trimPath` measures: flattened to half a unit, each with two points or more, closed ones ending
 /// at their first point.
 [[nodiscard]] std::vector<std::vector<platform::Point>> arcLengthPolylines(const platform::Path& path);

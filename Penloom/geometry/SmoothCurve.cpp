@@ -33,10 +33,12 @@ template <typename Sink>
 void addClosedSmoothCurve(std::span<const Point> points, Sink& path) {
     if (points.size() < 2)
         return;
-    const auto at = [&](std::size_t index) { return points[index % points.size()]; };
+    // An index past the last point, by less than the count, wraps around to the start.
+    const std::size_t count = points.size();
+    const auto at = [&](std::size_t index) { return points[index < count ? index : index - count]; };
     path.moveTo(points.front());
-    for (std::size_t i = 0; i < points.size(); ++i)
-        addSpan(at(i + points.size() - 1), at(i), at(i + 1), at(i + 2), path);
+    for (std::size_t i = 0; i < count; ++i)
+        addSpan(at(i + count - 1), at(i), at(i + 1), at(i + 2), path);
     path.close();
 }
 

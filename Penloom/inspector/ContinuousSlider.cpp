@@ -1,8 +1,12 @@
 #include "Penloom/inspector/ContinuousSlider.h"
 
+#include "Penloom/document/pipeline/HeldKey.h"
 #include "Penloom/inspector/model/SliderKeySteps.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
+
+#include <utility>
 
 namespace penloom {
 
@@ -42,6 +46,41 @@ void ContinuousSlider::show(double value) {
 
 double ContinuousSlider::position() const {
     return sliderPositionValue(range_, value());
+}
+
+void ContinuousSlider::keyPressEvent(QKeyEvent* event) {
+    // A repeat makes the presses one series until the release; the first press alone is a step of its own.
+    if (event->isAutoRepeat() && !holdsKey_) {
+        holdsKey_ = true;
+        HeldKey::setHeld(true);
+    }
+    QSlider::keyPressEvent(event);
+}
+
+void ContinuousSlider::keyReleaseEvent(QKeyEvent* event) {
+    // The system may release a repeating key before each repeat; those releases are repeats too.
+    if (!event->isAutoRepeat())
+        letGoOfKey();
+    QSlider::keyReleaseEvent(event);
+}
+
+void ContinuousSlider::focusOutEvent(QFocusEvent* event) {
+    letGoOfKey();
+    QSlider::focusOutEvent(event);
+}
+
+void ContinuousSlider::hideEvent(QHideEvent* event) {
+    letGoOfKey();
+    QSlider::hideEvent(event);
+}
+
+ContinuousSlider::~ContinuousSlider() {
+    letGoOfKey();
+}
+
+void ContinuousSlider::letGoOfKey() {
+    if (std::exchange(holdsKey_, false))
+        HeldKey::setHeld(false);
 }
 
 void ContinuousSlider::moved(int) {

@@ -6,6 +6,7 @@
 #include "Penloom/inspector/PatternTab.h"
 #include "Penloom/inspector/StyleTab.h"
 #include "Penloom/widgets/Divider.h"
+#include "Penloom/widgets/FocusOrder.h"
 #include "Penloom/widgets/LocalizedText.h"
 
 #include <QBoxLayout>
@@ -92,6 +93,7 @@ void InspectorPanel::selectTab(InspectorTab tab) {
         break;
     }
     scroll_->setWidget(tabView_);
+    orderFocusByLayout(*this);
     updateTabButtons();
 }
 
@@ -107,6 +109,13 @@ void InspectorPanel::updateTabButtons(bool redraws) {
             button.setIcon(orvane::icon(symbol));
         button.setChecked(tab == selectedTab_);
     }
+}
+
+bool InspectorPanel::focusNextPrevChild(bool next) {
+    // Sections come and go with the layer, and their rows with its values, each new widget at the end of the
+    // window's order: Tab follows the screen instead.
+    orderFocusByLayout(*this);
+    return QWidget::focusNextPrevChild(next);
 }
 
 void InspectorPanel::changeEvent(QEvent* event) {

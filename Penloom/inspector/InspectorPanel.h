@@ -39,6 +39,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     /// Sets each button's title and icon where they differ from the shown ones; all of them with `redraws`.

@@ -142,6 +142,7 @@ void RenderStyleSection::refresh() {
     inputs_ = RenderStyleSectionInputs::of(layers, binding_.drawableRect());
     const RenderStyle style = binding_.style();
     fillFillPicker(style.fill.kind());
+    parts_[0]->setVisible(inputs_.showsLine());
     parts_[1]->setVisible(inputs_.showsFill(style.fill.kind()));
     for (std::size_t i = 0; i < 3; ++i) {
         const auto part = static_cast<RenderStylePart>(i);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QStringList>
 
 namespace penloom {
 
@@ -15,5 +16,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+/// Each of `texts` as it fits in `width`, cut short with an ellipsis where it is wider, so that texts which differ
+/// read differently: cut in the middle where that tells it from the others, else where it keeps the part that does
+/// (its end cut off, its start, or both around where it first parts from the text most like it).
+[[nodiscard]] QStringList elidedApart(const QStringList& texts, const QFontMetrics& metrics, int width);
 
 }  // namespace penloom

@@ -8,6 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <span>
+#include <vector>
 
 namespace penloom {
 namespace {
@@ -33,7 +38,8 @@ std::filesystem::path fileOf(const std::filesystem::path& folder, const Preset& 
 }
 
 /// Writes every preset's file into `folder`, as the browser's cache holds them.
-std::vector<std::filesystem::path> cachedFiles(const std::filesystem::path& folder, const std::vector<Preset>& presets) {
+std::vector<std::filesystem::path> cachedFiles(const std::filesystem::path& folder,
+                                               const std::vector<Preset>& presets) {
     std::vector<std::filesystem::path> files;
     for (const Preset& preset : presets) {
         files.push_back(fileOf(folder, preset));
@@ -71,18 +77,36 @@ void BM_ThumbnailsWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_ThumbnailsWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// FNV-1a over the pixels of every picture in turn.
+std::uint64_t picturesDigest(std::span<const std::unique_ptr<platform::BitmapContext>> pictures) {
+    std::uint64_t digest = 0xCBF29CE484222325ULL;
+    for (const auto& picture : pictures) {
+        const std::size_t bytes = picture == nullptr ? 0
+                                                     : 4 * static_cast<std::size_t>(picture->width()) *
+                                                           static_cast<std::size_t>(picture->height());
+        for (std::size_t i = 0; i < bytes; ++i)
+            digest = (digest ^ picture->pixels()[i]) * 0x100000001B3ULL;
+        digest = (digest ^ bytes) * 0x100000001B3ULL;
+    }
+    return digest;
+}
+
 // Every preset's picture made from its cached file on all cores, at a side in pixels: what a browser shown at a new
-// size (or scale) redraws.
+// size (or scale) redraws. A digest of all pictures' pixels goes to stderr, to tell whether a faster picture is the
+// same.
 void BM_ThumbnailPictures(benchmark::State& state) {
     const std::vector<Preset> presets = everyPreset();
     const platform::TemporaryDirectory folder;
     const std::vector<std::filesystem::path> files = cachedFiles(folder.path(), presets);
     const auto side = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<platform::BitmapContext>> pictures(files.size());
     for (auto _ : state) {
         platform::TaskPool::shared().forEachIndex(
             platform::TaskPriority::userInitiated, files.size(),
-            [&](std::size_t i) { benchmark::DoNotOptimize(ThumbnailFile::picture(files[i], side)); });
+            [&](std::size_t i) { pictures[i] = ThumbnailFile::picture(files[i], side); });
     }
+    std::fprintf(stderr, "thumbnail pictures at %d px: %016llx\n", side,
+                 static_cast<unsigned long long>(picturesDigest(pictures)));
     state.counters["presets"] = static_cast<double>(presets.size());
 }
 BENCHMARK(BM_ThumbnailPictures)->Arg(92)->Arg(184)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime();

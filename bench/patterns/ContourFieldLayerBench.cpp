@@ -1,3 +1,4 @@
+#include "Penloom/document/model/PenloomDocumentModel.h"
 #include "Penloom/document/page/DocumentProperties.h"
 #include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/patterns/registry/PatternConfigCodingRegistry.h"
@@ -5,12 +6,16 @@
 #include "bench/patterns/PatternBench.h"
 #include "bench/support/LateRegistration.h"
 #include "platform/base/Rounding.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonValue.h"
+#include "platform/system/Files.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,12 +37,11 @@ PatternConfigPtr firstContourPreset(const std::function<void(ContourFieldConfig&
     return config;
 }
 
-/// Draws the layer of `config` on the default page `kContourLayerDrawings` times, from nothing. Counters: the median
-/// and the slowest time, the elements and the drawing's fingerprint (also on stderr with `PENLOOM_FINGERPRINTS`).
-void contourFieldLayer(benchmark::State& state, const std::string& name, const PatternConfigPtr& config) {
+/// Draws `layer` on `page` `kContourLayerDrawings` times, from nothing. Counters: the median and the slowest time, the
+/// elements and the drawing's fingerprint (also on stderr with `PENLOOM_FINGERPRINTS`).
+void contourFieldLayerOnPage(benchmark::State& state, const std::string& name, const LayerAttributes& layer,
+                             const DocumentProperties& page) {
     const DrawingFromNothing fromNothing;
-    const DocumentProperties page;
-    const LayerAttributes layer{.body = LayerBody(PatternKind::contourField, config)};
     const auto drawing = [&] {
         return cutToVisible(computeRenderedPath(layer, page.drawableRect()), layer, page.pageRect().center());
     };
@@ -57,6 +61,19 @@ void contourFieldLayer(benchmark::State& state, const std::string& name, const P
     state.counters["medianMs"] = median(times);
     state.counters["worstMs"] = *std::ranges::max_element(times);
     state.counters["elements"] = static_cast<double>(first.elementCount());
+}
+
+/// The layer of `config` on the default page.
+void contourFieldLayer(benchmark::State& state, const std::string& name, const PatternConfigPtr& config) {
+    contourFieldLayerOnPage(state, name, {.body = LayerBody(PatternKind::contourField, config)}, DocumentProperties());
+}
+
+/// The first layer of a document of bench/fixtures/contour, on its page.
+void contourFieldDocument(benchmark::State& state, const std::string& name, const std::string& document) {
+    const std::filesystem::path file = std::filesystem::path(PENLOOM_BENCH_FIXTURES) / "contour" / (document + ".json");
+    const platform::JsonValue json = platform::JsonValue::parse(platform::readFile(file, std::size_t{1} << 20));
+    const PenloomDocumentModel model = PenloomDocumentModel::fromJson(platform::JsonReader(json));
+    contourFieldLayerOnPage(state, name, model.layers.at(0)->attributes(), model.page);
 }
 
 /// The words of draw `draw` of the sweep below, the same on every run.
@@ -154,7 +171,7 @@ void registerContourFieldLayer(const char* name, const std::function<void(Contou
         ->Iterations(1);
 }
 
-/// `contourFieldLayer/<document>`: preset 1 with design sliders at their ends (Levels 2 … 60, Frequency 0.5 … 12,
+/// `contourFieldLayer/<name>`: preset 1 with design sliders at their ends (Levels 2 … 60, Frequency 0.5 … 12,
 /// Detail 1 … 6, adaptive levels), the drag at Frequency 5.85, and every formula slider at its heavy end.
 [[maybe_unused]] const bool registeredContourFieldLayers = bench::registerLate([] {
     registerContourFieldLayer("contourFieldLayer/preset1", [](ContourFieldConfig&) {});
@@ -197,6 +214,13 @@ void registerContourFieldLayer(const char* name, const std::function<void(Contou
         config.minPolylineLengthMM = 0;
         config.simplifyToleranceMM = 0;
     });
+    // The design sliders' top with the other noise sources, as saved documents.
+    for (const char* document : {"design-top-ridged-perlin", "design-top-warped-perlin"}) {
+        const std::string name = std::string("contourFieldLayer/") + document;
+        benchmark::RegisterBenchmark(name.c_str(), contourFieldDocument, name, std::string(document))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
     benchmark::RegisterBenchmark("contourFieldLayer/sweep", contourFieldSweep)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);

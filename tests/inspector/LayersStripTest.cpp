@@ -3,6 +3,7 @@
 
 #include "Penloom/foundation/Localization.h"
 #include "Penloom/inspector/LayerRow.h"
+#include "tests/support/MainLoop.h"
 #include "tests/support/document/SampleDocument.h"
 
 #include <QBoxLayout>
@@ -48,6 +49,7 @@ protected:
 };
 
 TEST_F(LayersStripTest, ShowsOneRowPerLayerAndSelectsTheFirst) {
+    ASSERT_EQ(names().size(), 5u);
     ASSERT_EQ(strip->list().count(), 5);
     EXPECT_EQ(strip->row(0)->nameLabel().text(), "Rosette");
     EXPECT_EQ(selection.selectedLayerIDs(), std::set{document->model().layers[0]->id()});
@@ -64,6 +66,31 @@ TEST_F(LayersStripTest, ListSelectionIsTheWindowsSelectionAndNeverEmpty) {
     selection.setSelectedLayerIDs({document->model().layers[3]->id()});
     EXPECT_TRUE(strip->list().item(3)->isSelected());
     EXPECT_FALSE(strip->list().item(0)->isSelected());
+}
+
+// A deletion would leave no layer with every layer selected, so the "−" button is disabled then, however the layers
+// came to be selected, and enabled again once one is not.
+TEST_F(LayersStripTest, WithEveryLayerSelectedTheDeleteButtonIsDisabled) {
+    strip->list().selectAll();
+    EXPECT_EQ(selection.selectedLayerIDs().size(), 5u);
+    EXPECT_FALSE(strip->deleteButton().isEnabled());
+    strip->list().item(4)->setSelected(false);
+    EXPECT_TRUE(strip->deleteButton().isEnabled());
+    selection.setSelectedLayerIDs(test::layerIDs(document->model().layers, {0, 1, 2, 3, 4}));
+    EXPECT_FALSE(strip->deleteButton().isEnabled());
+}
+
+// Undoing a duplicate gives the selection back to the source, in the list as in the inspector.
+TEST_F(LayersStripTest, UndoingADuplicateSelectsTheSourceRowAgain) {
+    selection.setSelectedLayerIDs({document->model().layers[2]->id()});
+    strip->duplicateButton().click();
+    EXPECT_TRUE(strip->list().item(5)->isSelected());
+    undoManager.undo();
+    test::settle();
+    ASSERT_EQ(names().size(), 5u);
+    ASSERT_EQ(strip->list().count(), 5);
+    EXPECT_EQ(selection.selectedLayerIDs(), std::set{document->model().layers[2]->id()});
+    EXPECT_TRUE(strip->list().item(2)->isSelected());
 }
 
 TEST_F(LayersStripTest, ButtonsDuplicateAndDeleteAndTheRowsFollowUndo) {

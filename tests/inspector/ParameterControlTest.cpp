@@ -1,5 +1,6 @@
 #include "Penloom/inspector/ParameterControl.h"
 
+#include "Penloom/document/pipeline/HeldKey.h"
 #include "Penloom/inspector/ContinuousSlider.h"
 #include "tests/inspector/InspectorTestHelpers.h"
 #include "tests/support/WidgetHelpers.h"
@@ -8,6 +9,8 @@
 
 #include <functional>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -122,6 +125,46 @@ TEST_F(ParameterControlTest, ADragWritesEveryStepAndCommitsOnceAtTheEnd) {
     QTest::keyClick(&row.slider(), Qt::Key_Left);
     EXPECT_EQ(commits, 2);
     EXPECT_EQ(writes.size(), 6U);
+}
+
+// A key held on the slider repeats its press: from the first repeat the presses are one series, for the layer's
+// pictures as a drag's motions are, until the key is let go, the slider loses the focus or goes away. Each press still
+// writes and commits.
+TEST_F(ParameterControlTest, AKeyThatRepeatsOnTheSliderIsHeldUntilItIsLetGo) {
+    const auto send = [](QWidget& slider, QEvent::Type type, bool isRepeat) {
+        QKeyEvent event(type, Qt::Key_PageUp, Qt::NoModifier, QString(), isRepeat);
+        QApplication::sendEvent(&slider, &event);
+    };
+    const struct {
+        const char* name;
+        std::function<void(ParameterControl&)> letGo;
+    } endings[] = {
+        {"the release", [&](ParameterControl& row) { send(row.slider(), QEvent::KeyRelease, false); }},
+        {"the focus gone", [](ParameterControl& row) { test::sendFocus(row.slider(), QEvent::FocusOut); }},
+        {"the slider hidden", [](ParameterControl& row) { row.slider().hide(); }},
+        {"the slider gone", [this](ParameterControl&) { control.reset(); }},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        value = 1;
+        writes.clear();
+        commits = 0;
+        ParameterControl& row = makeControl({.range = {0, 100}, .isInteger = true});
+        row.show();
+        send(row.slider(), QEvent::KeyPress, false);
+        EXPECT_FALSE(HeldKey::isHeld()) << "a press alone";
+        send(row.slider(), QEvent::KeyRelease, false);
+        send(row.slider(), QEvent::KeyPress, false);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            send(row.slider(), QEvent::KeyRelease, true);
+            send(row.slider(), QEvent::KeyPress, true);
+            EXPECT_TRUE(HeldKey::isHeld()) << "repeat " << repeat;
+        }
+        EXPECT_EQ(writes.size(), 5U);
+        EXPECT_EQ(commits, 5);
+        ending.letGo(row);
+        EXPECT_FALSE(HeldKey::isHeld());
+    }
 }
 
 TEST_F(ParameterControlTest, EveryArrowAndPageKeyOnTheSliderChangesTheValue) {

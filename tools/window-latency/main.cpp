@@ -17,6 +17,14 @@
 // and how long after the last motion the last frame came. With --verify it then moves the held handle a motion there
 // and back, which draws the same value again, and tells whether the rested picture was that value's.
 //
+// With --hold it holds a key instead, the X server repeating it at --interval, for --moves presses:
+//
+//     penloom-window-latency --rect 420,60,1180,840 --hold 33 --moves 8 --runs 6 [--up Page_Up --down Page_Down]
+//
+// It holds --up in the first run and --down in the next, letting go half an interval after the last press, and for
+// each run prints the frames shown while the key was held, the largest gap between them, the first, and how long
+// after the release the last frame came.
+//
 // With --wheel it turns the wheel over the canvas instead, --moves notches towards the page at --interval:
 //
 //     penloom-window-latency --rect 420,60,1180,840 --wheel 1010,480 --interval 8 --moves 12 --runs 3
@@ -29,6 +37,7 @@
 // them (from the first notch to the end of the notches), the first, and when the last zoom's sharp picture came after
 // the last notch.
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -42,6 +51,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cmath>
 #include <string>
 #include <thread>
 #include <vector>
@@ -69,6 +79,7 @@ struct Options {
     int runs = 6;
     bool verify = false;
     bool wheel = false;  ///< Turns the wheel at the pressed point instead of dragging.
+    bool holds = false;  ///< Holds a key, repeated by the X server at the interval.
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -101,6 +112,9 @@ bool parse(int argc, char** argv, Options& options) {
             (name == "--drag" ? options.drags : options.wheel) = true;
             if (std::sscanf(value, "%d,%d", &options.pressX, &options.pressY) != 2)
                 return false;
+        } else if (name == "--hold") {
+            options.holds = true;
+            options.intervalMs = std::atof(value);
         } else if (name == "--interval") {
             options.intervalMs = std::atof(value);
         } else if (name == "--moves") {
@@ -311,6 +325,82 @@ DragRun dragOnce(Display* display, ScreenRect& screen, const Options& options, i
     return run;
 }
 
+/// Holds `key` from a still picture for `options.moves` presses, repeated by the X server every interval, and reads
+/// the screen meanwhile and until it rests; `lastMotion` is the release.
+DragRun holdOnce(Display* display, ScreenRect& screen, const Options& options, KeyCode key) {
+    std::vector<char> shown(screen.bytes());
+    rest(screen, shown, options);
+    DragRun run;
+    run.moving = (options.moves - 0.5) * options.intervalMs;
+    const auto start = Clock::now();
+    run.start = Milliseconds(start.time_since_epoch()).count();
+    const auto since = [&start](Clock::time_point time) { return Milliseconds(time - start).count(); };
+    const auto pollPause = std::chrono::microseconds(options.pollMicroseconds);
+    const auto look = [&] {
+        if (const char* now = screen.read(); std::memcmp(now, shown.data(), shown.size()) != 0) {
+            std::memcpy(shown.data(), now, shown.size());
+            run.frames.push_back(since(Clock::now()));
+        }
+    };
+    XTestFakeKeyEvent(display, key, True, CurrentTime);
+    XFlush(display);
+    const auto release = start + std::chrono::duration_cast<Clock::duration>(Milliseconds(run.moving));
+    while (Clock::now() + pollPause < release) {
+        std::this_thread::sleep_for(pollPause);
+        look();
+    }
+    std::this_thread::sleep_until(release);
+    XTestFakeKeyEvent(display, key, False, CurrentTime);
+    XFlush(display);
+    run.lastMotion = since(Clock::now());
+    const auto giveUp =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(Milliseconds(options.giveUpMs + options.restMs));
+    auto still = Clock::now();
+    while (Milliseconds(Clock::now() - still).count() < options.restMs && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(pollPause);
+        const std::size_t before = run.frames.size();
+        look();
+        if (run.frames.size() != before)
+            still = Clock::now();
+    }
+    return run;
+}
+
+/// Holds the up key and the down key in turn, run after run, and prints each run and their medians.
+void timeHeldKeys(Display* display, ScreenRect& screen, const Options& options) {
+    const auto interval = static_cast<unsigned>(std::lround(options.intervalMs));
+    // The first repeat comes an interval after the press, as each one after it.
+    if (!XkbSetAutoRepeatRate(display, XkbUseCoreKbd, interval, interval)) {
+        std::fprintf(stderr, "the X server does not repeat keys at a rate that it is given\n");
+        return;
+    }
+    XAutoRepeatOn(display);
+    const KeyCode upKey = XKeysymToKeycode(display, XStringToKeysym(options.up.c_str()));
+    const KeyCode downKey = XKeysymToKeycode(display, XStringToKeysym(options.down.c_str()));
+    std::vector<double> frames, gaps, firsts, lasts;
+    for (int index = 0; index < options.runs; ++index) {
+        const DragRun run = holdOnce(display, screen, options, index % 2 == 0 ? upKey : downKey);
+        frames.push_back(run.framesWhileMoving());
+        gaps.push_back(run.largestGap());
+        firsts.push_back(run.firstFrame());
+        lasts.push_back(run.lastValueDelay());
+        std::printf("run %d: %d presses every %.1f ms, %d frames while held, largest gap %.1f ms, first after %.1f ms, "
+                    "last %.1f ms after the release\n",
+                    index + 1, options.moves, options.intervalMs, run.framesWhileMoving(), run.largestGap(),
+                    run.firstFrame(), run.lastValueDelay());
+        if (options.trace) {
+            std::fprintf(stderr, "frames from %.2f ms on the steady clock:", run.start);
+            for (const double time : run.frames)
+                std::fprintf(stderr, " %.1f", time);
+            std::fprintf(stderr, "\n");
+        }
+    }
+    std::printf("runs %d: median %.0f frames while held (%.0f ms), largest gap median %.1f worst %.1f ms, first after "
+                "%.1f ms, last value after %.1f ms (worst %.1f)\n",
+                options.runs, median(frames), (options.moves - 0.5) * options.intervalMs, median(gaps),
+                std::ranges::max(gaps), median(firsts), median(lasts), std::ranges::max(lasts));
+}
+
 /// Drags back and forth, run after run, and prints each run and their medians.
 void timeDrags(Display* display, ScreenRect& screen, const Options& options) {
     std::vector<double> frames, gaps, firsts, lasts;
@@ -484,6 +574,8 @@ int main(int argc, char** argv) {
                              "[--down KEY] [--rest MS] [--poll US] [--trace]\n"
                              "       penloom-window-latency --rect X,Y,W,H --drag X,Y [--interval MS] [--moves N] "
                              "[--pixels N] [--runs N] [--verify] [--rest MS] [--poll US] [--trace]\n"
+                             "       penloom-window-latency --rect X,Y,W,H --hold MS [--moves N] [--runs N] [--up KEY] "
+                             "[--down KEY] [--rest MS] [--poll US] [--trace]\n"
                              "       penloom-window-latency --rect X,Y,W,H --wheel X,Y [--interval MS] [--moves N] "
                              "[--runs N] [--rest MS] [--poll US] [--trace]\n");
         return 2;
@@ -504,6 +596,8 @@ int main(int argc, char** argv) {
             timeWheel(display, screen, options);
         else if (options.drags)
             timeDrags(display, screen, options);
+        else if (options.holds)
+            timeHeldKeys(display, screen, options);
         else
             timeKeySteps(display, screen, options);
     }

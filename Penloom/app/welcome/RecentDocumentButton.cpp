@@ -3,6 +3,7 @@
 #include "OrvaneCore/ui/style/PaletteColors.h"
 #include "OrvaneCore/ui/style/TextStyle.h"
 #include "Penloom/app/model/RecentDocumentTile.h"
+#include "Penloom/widgets/ElidedLabel.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -136,9 +137,20 @@ void RecentDocumentButton::paintEvent(QPaintEvent*) {
     painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, shownName());
 }
 
+void RecentDocumentButton::setRowNames(QStringList names) {
+    if (names == rowNames_)
+        return;
+    rowNames_ = std::move(names);
+    update();
+}
+
 QString RecentDocumentButton::shownName() const {
-    // Documents are often named alike from the start ("Plot 2024-05-01", "Plot 2024-05-02"): the end tells them apart.
-    return fontMetrics().elidedText(text(), Qt::ElideMiddle, width());
+    // Documents are often named alike from the start ("Plot 2024-05-01", "Plot 2024-05-02"), so the end stays in sight
+    // where it tells them apart, and the part that does elsewhere.
+    const qsizetype index = rowNames_.indexOf(text());
+    if (index < 0)
+        return fontMetrics().elidedText(text(), Qt::ElideMiddle, width());
+    return elidedApart(rowNames_, fontMetrics(), width())[index];
 }
 
 }  // namespace penloom

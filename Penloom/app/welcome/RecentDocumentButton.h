@@ -30,7 +30,10 @@ public:
     /// The tile's height with the thumbnail's area that high: the area and the name below it.
     [[nodiscard]] int heightForArea(int areaHeight) const;
     [[nodiscard]] bool isHovered() const noexcept { return hovered_; }
-    /// The name below the thumbnail, cut short in the middle when it is wider than the tile.
+    /// The names of the tiles in its row, its own among them, from which its name must read apart when cut short.
+    void setRowNames(QStringList names);
+    /// The name below the thumbnail, cut short when it is wider than the tile: in the middle, unless that would read
+    /// as another name of the row does (`elidedApart`).
     [[nodiscard]] QString shownName() const;
 
     [[nodiscard]] QSize sizeHint() const override;
@@ -52,6 +55,7 @@ private:
     std::optional<QSizeF> pageSize_;
     int areaHeight_ = kFullAreaHeight;
     bool hovered_ = false;
+    QStringList rowNames_;
 };
 
 }  // namespace penloom

@@ -96,6 +96,11 @@ void RecentFilesSection::loadRecentURLs() {
     }
     for (const auto& [url, tile] : kept)
         delete tile;
+    QStringList names;
+    for (const RecentDocumentButton* tile : tiles())
+        names.append(tile->text());
+    for (RecentDocumentButton* tile : tiles())
+        tile->setRowNames(names);
 
     emptyNote_->setVisible(recentURLs_.empty());
     scroll_->setVisible(!recentURLs_.empty());

@@ -18,8 +18,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace penloom {
 namespace {
@@ -91,12 +96,27 @@ std::unique_ptr<platform::BitmapContext> averaged(const platform::BitmapContext&
     std::vector<std::uint32_t> row(static_cast<std::size_t>(coarse.width()));
     std::vector<std::uint64_t> sums(row.size());
     const auto count = static_cast<std::uint64_t>(factor) * static_cast<std::uint64_t>(factor);
+    // The rounded mean (sum + count / 2) / count of a channel, as sum · ⌈2³² / count⌉ / 2³², which is exact for sums
+    // below 2³² / count: the product exceeds the quotient by less than sum / 2³², less than 1 / count.
+    const std::uint64_t reciprocal = ((std::uint64_t{1} << 32) + count - 1) / count;
     for (int y = 0; y < coarse.height(); ++y) {
         std::ranges::fill(sums, 0);
         for (int fineY = y * factor; fineY < (y + 1) * factor; ++fineY) {
             const std::uint32_t* source = pixels + static_cast<std::size_t>(fineY) * fineWidth;
             for (std::uint64_t& sum : sums) {
-                for (int i = 0; i < factor; ++i)
+                int i = 0;
+#if defined(__SSE2__)
+                // Two pixels at a time, their channels in 16 bits each; the halves hold the sums of two pixels' worth
+                // each, and add as words as their channels do, as no channel's sum carries.
+                __m128i pairs = _mm_setzero_si128();
+                for (; i + 2 <= factor; i += 2)
+                    pairs = _mm_add_epi16(
+                        pairs, _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + i)),
+                                                 _mm_setzero_si128()));
+                sum += static_cast<std::uint64_t>(_mm_cvtsi128_si64(pairs)) +
+                       static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(pairs, pairs)));
+#endif
+                for (; i < factor; ++i)
                     sum += spread(source[i]);
                 source += factor;
             }
@@ -105,7 +125,7 @@ std::unique_ptr<platform::BitmapContext> averaged(const platform::BitmapContext&
             std::uint32_t pixel = 0;
             for (int channel = 0; channel < 4; ++channel) {
                 const std::uint64_t sum = sums[x] >> (16 * channel) & 0xFFFF;
-                pixel |= static_cast<std::uint32_t>((sum + count / 2) / count) << (8 * channel);
+                pixel |= static_cast<std::uint32_t>((sum + count / 2) * reciprocal >> 32) << (8 * channel);
             }
             row[x] = pixel;
         }
@@ -139,8 +159,18 @@ public:
         // The structure tensor of the coverage's gradients, summed over the `kTensorReach` pixels around: its leading
         // eigenvector lies across the lines, whichever side of a line a gradient is on. Summed along the rows, then
         // down the columns.
-        std::vector<std::array<double, 3>> products(count());
+        // Rows with no ink within a row of them have gradients of 0 alone, and products and sums of them of 0, as
+        // they are made.
+        std::vector<bool> nearInk(static_cast<std::size_t>(rows_));
+        for (int y = 0; y < rows_; ++y)
+            if (std::any_of(coverage_ + y * stride_, coverage_ + y * stride_ + columns_, [](float c) { return c > 0; }))
+                for (int near = std::max(y - 1, 0); near <= std::min(y + 1, rows_ - 1); ++near)
+                    nearInk[static_cast<std::size_t>(near)] = true;
+        // Only the rows near ink are written and read.
+        const auto products = std::make_unique_for_overwrite<std::array<double, 3>[]>(count());
         for (int y = 0; y < rows_; ++y) {
+            if (!nearInk[static_cast<std::size_t>(y)])
+                continue;
             const float* above = coverage_ + (y - 1) * stride_;
             const float* row = above + stride_;
             const float* below = row + stride_;
@@ -149,19 +179,26 @@ public:
                     (above[x + 1] + 2 * row[x + 1] + below[x + 1]) - (above[x - 1] + 2 * row[x - 1] + below[x - 1]);
                 const double gy =
                     (below[x - 1] + 2 * below[x] + below[x + 1]) - (above[x - 1] + 2 * above[x] + above[x + 1]);
-                std::array<double, 3>& product = products.data()[index(x, y)];
+                std::array<double, 3>& product = products[index(x, y)];
                 product = {gx * gx, gx * gy, gy * gy};
             }
         }
-        std::vector<std::array<double, 3>> rowSums(count());
+        const auto rowSums = std::make_unique_for_overwrite<std::array<double, 3>[]>(count());
         for (int y = 0; y < rows_; ++y) {
-            const std::array<double, 3>* row = products.data() + index(0, y);
-            std::array<double, 3>* sums = rowSums.data() + index(0, y);
-            for (int x = 0; x < columns_; ++x)
+            std::array<double, 3>* sums = rowSums.get() + index(0, y);
+            if (!nearInk[static_cast<std::size_t>(y)]) {
+                std::fill(sums, sums + columns_, std::array<double, 3>{});
+                continue;
+            }
+            const std::array<double, 3>* row = products.get() + index(0, y);
+            for (int x = 0; x < columns_; ++x) {
+                std::array<double, 3> sum{};
                 for (int aroundX = std::max(x - kTensorReach, 0); aroundX <= std::min(x + kTensorReach, columns_ - 1);
                      ++aroundX)
                     for (std::size_t k = 0; k < 3; ++k)
-                        sums[x][k] += row[aroundX][k];
+                        sum[k] += row[aroundX][k];
+                sums[x] = sum;
+            }
         }
         for (int y = 0; y < rows_; ++y)
             for (int x = 0; x < columns_; ++x) {
@@ -171,7 +208,7 @@ public:
                 std::array<double, 3> sum{};
                 for (int aroundY = std::max(y - kTensorReach, 0); aroundY <= std::min(y + kTensorReach, rows_ - 1);
                      ++aroundY) {
-                    const std::array<double, 3>& part = rowSums.data()[index(x, aroundY)];
+                    const std::array<double, 3>& part = rowSums[index(x, aroundY)];
                     for (std::size_t k = 0; k < 3; ++k)
                         sum[k] += part[k];
                 }
@@ -198,53 +235,83 @@ public:
     [[nodiscard]] double spacing(int x, int y) const {
         const platform::Point across = across_.data()[index(x, y)];
         std::array<double, 2> nearest{kInfinity, kInfinity};
-        const auto found = [&nearest](double at) {
+        // |nearest[1]|, as far as the steps need to go.
+        double reach = kInfinity;
+        const auto found = [&nearest, &reach](double at) {
             if (std::abs(at) < std::abs(nearest[1])) {
                 nearest[1] = at;
                 if (std::abs(nearest[1]) < std::abs(nearest[0]))
                     std::swap(nearest[0], nearest[1]);
             }
+            reach = std::abs(nearest[1]);
         };
+        const auto right = static_cast<double>(columns_);
+        const auto bottom = static_cast<double>(rows_);
         // On each side, the sum of the ink of the line and those alongside it, to each step across.
-        std::array<std::array<double, kSpacingSteps + 1>, 2> inked{};
+        // Only the steps taken are read.
+        std::array<std::array<double, kSpacingSteps + 1>, 2> inked;
+        inked[0][0] = inked[1][0] = 0;
         std::array<int, 2> stepsTaken{};
-        for (const std::size_t sideIndex : {0U, 1U}) {
-            const double side = sideIndex == 0 ? 1.0 : -1.0;
-            const platform::Point step = across * (side * kSpacingStep);
-            platform::Point point{x + 0.5, y + 0.5};
-            // In the line's own ink first; a line beside it counts when it runs alongside.
+        // A walk from the pixel's centre across the lines to one side, in the line's own ink first; a line beside it
+        // counts when it runs alongside.
+        struct Walk {
+            double side;
+            platform::Point step;
+            platform::Point point;
             bool inLine = true;
             bool counts = true;
             bool ownLine = true;
-            for (int taken = 1; taken <= kSpacingSteps; ++taken) {
-                const double distance = taken * kSpacingStep;
-                if (std::abs(nearest[1]) < distance)
-                    break;
-                point = point + step;
-                if (point.x < 0 || point.y < 0 || point.x > columns_ || point.y > rows_)
-                    break;
+            bool isOver = false;
+            double sum = 0;
+        };
+        std::array<Walk, 2> walks{Walk{1, across * kSpacingStep, {x + 0.5, y + 0.5}},
+                                  Walk{-1, across * -kSpacingStep, {x + 0.5, y + 0.5}}};
+        // Both sides step together, the first side first. Each side's samples, sums and lines found follow from its
+        // own steps alone, and a side stops once its distance passes the reach, which only shrinks: a line found
+        // further would be no nearer than the two already found. So each side finds the lines and sums the ink that
+        // it would find walked alone, the first side to its end before the other, only it may stop sooner, where the
+        // other side's lines are near. A side's own line is told too wide within its first 5 steps, before lines of
+        // the other side can bring the reach below 2.5 pixels.
+        // Multiples of a half, exact.
+        double distance = 0;
+        for (int taken = 0; taken < kSpacingSteps && !(walks[0].isOver && walks[1].isOver); ++taken) {
+            distance += kSpacingStep;
+            for (const std::size_t sideIndex : {0U, 1U}) {
+                Walk& walk = walks[sideIndex];
+                if (walk.isOver)
+                    continue;
+                if (reach < distance) {
+                    walk.isOver = true;
+                    continue;
+                }
+                walk.point = walk.point + walk.step;
+                const platform::Point point = walk.point;
+                if (point.x < 0 || point.y < 0 || point.x > right || point.y > bottom) {
+                    walk.isOver = true;
+                    continue;
+                }
                 const double covered = sampled(point);
-                stepsTaken[sideIndex] = taken;
-                inked[sideIndex][static_cast<std::size_t>(taken)] =
-                    inked[sideIndex][static_cast<std::size_t>(taken) - 1] + (inLine && !counts ? 0 : covered);
-                if (inLine) {
+                walk.sum = walk.sum + (walk.inLine && !walk.counts ? 0 : covered);
+                inked[sideIndex][static_cast<std::size_t>(taken + 1)] = walk.sum;
+                stepsTaken[sideIndex] = taken + 1;
+                if (walk.inLine) {
                     if (covered < kGapCoverage) {
-                        inLine = false;
-                        ownLine = false;
-                    } else if (ownLine && distance > kOwnLineReach) {
+                        walk.inLine = false;
+                        walk.ownLine = false;
+                    } else if (walk.ownLine && distance > kOwnLineReach) {
                         return 0;
                     }
                     continue;
                 }
                 if (covered < kLineCoverage)
                     continue;
-                inLine = true;
+                walk.inLine = true;
                 const platform::Point beside = across_.data()[index(std::min(static_cast<int>(point.x), columns_ - 1),
                                                                     std::min(static_cast<int>(point.y), rows_ - 1))];
-                counts = std::abs(across.x * beside.y - across.y * beside.x) <= kParallelSine;
+                walk.counts = std::abs(across.x * beside.y - across.y * beside.x) <= kParallelSine;
                 // A line's edge is found half a pixel before its middle.
-                if (counts)
-                    found(side * (distance + 0.5));
+                if (walk.counts)
+                    found(walk.side * (distance + 0.5));
             }
         }
         if (!std::isfinite(nearest[1])) {
@@ -269,15 +336,36 @@ private:
     [[nodiscard]] std::size_t count() const noexcept {
         return static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
     }
-    /// Bilinear, between the pixels' centres.
+    /// Bilinear, between the pixels' centres, at a point of the picture: its coordinates are not negative, so the
+    /// floor of each less half a pixel is its truncation, less one below 0.
     [[nodiscard]] double sampled(platform::Point point) const noexcept {
+#if defined(__SSE2__)
+        // The same arithmetic on both coordinates at once, then on both rows of pixels.
+        const __m128d zero = _mm_setzero_pd();
+        const __m128d one = _mm_set1_pd(1);
+        const __m128d f = _mm_sub_pd(_mm_set_pd(point.y, point.x), _mm_set1_pd(0.5));
+        const __m128i below = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmplt_pd(f, zero)), _MM_SHUFFLE(3, 3, 2, 0));
+        const __m128i cell = _mm_add_epi32(_mm_cvttpd_epi32(f), below);
+        const __m128d within = _mm_sub_pd(f, _mm_cvtepi32_pd(cell));
+        const __m128d outside = _mm_sub_pd(one, within);
+        const float* top =
+            coverage_ + _mm_cvtsi128_si32(_mm_shuffle_epi32(cell, 1)) * stride_ + _mm_cvtsi128_si32(cell);
+        const __m128d upper = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top))));
+        const __m128d lower =
+            _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + stride_))));
+        const __m128d across = _mm_add_pd(_mm_mul_pd(_mm_unpacklo_pd(upper, lower), _mm_unpacklo_pd(outside, outside)),
+                                          _mm_mul_pd(_mm_unpackhi_pd(upper, lower), _mm_unpacklo_pd(within, within)));
+        const __m128d weighed = _mm_mul_pd(across, _mm_unpackhi_pd(outside, within));
+        return _mm_cvtsd_f64(_mm_add_sd(weighed, _mm_unpackhi_pd(weighed, weighed)));
+#else
         const double fx = point.x - 0.5;
         const double fy = point.y - 0.5;
-        const int x = static_cast<int>(std::floor(fx));
-        const int y = static_cast<int>(std::floor(fy));
+        const int x = static_cast<int>(fx) - static_cast<int>(fx < 0);
+        const int y = static_cast<int>(fy) - static_cast<int>(fy < 0);
         const double u = fx - x;
         const double v = fy - y;
         return (at(x, y) * (1 - u) + at(x + 1, y) * u) * (1 - v) + (at(x, y + 1) * (1 - u) + at(x + 1, y + 1) * u) * v;
+#endif
     }
 
     /// Enough for the gradients and for sampling between pixels up to the picture's edge.
@@ -307,16 +395,25 @@ void showLoneHairlines(platform::BitmapContext& ink, const platform::BitmapConte
     // The narrowest around each line pixel, then the widest of those: an opening, which keeps what is wider than a
     // spot and the spacing of lone lines along their length. Each along the rows, then down the columns.
     const auto around = [&](const std::vector<double>& from, const auto& pick, double none) {
-        std::vector<double> along(from.size());
-        for (int y = 0; y < rows; ++y)
+        // Along each row, with `none` for the pixels measured none and those beyond the ends, which picking passes
+        // by: the picks, of a least or a greatest of values that are never not-a-number or -0, take them in any order.
+        constexpr int kHalfSpot = kSpacingSpot / 2;
+        // Every pixel is picked.
+        const auto along = std::make_unique_for_overwrite<double[]>(from.size());
+        std::vector<double> picks(static_cast<std::size_t>(columns + 2 * kHalfSpot), none);
+        for (int y = 0; y < rows; ++y) {
+            const double* row = from.data() + field.index(0, y);
+            for (int x = 0; x < columns; ++x)
+                picks[static_cast<std::size_t>(x + kHalfSpot)] = row[x] >= 0 ? row[x] : none;
+            double* picked = along.get() + field.index(0, y);
             for (int x = 0; x < columns; ++x) {
-                double picked = none;
-                for (int aroundX = std::max(x - kSpacingSpot / 2, 0);
-                     aroundX <= std::min(x + kSpacingSpot / 2, columns - 1); ++aroundX)
-                    if (const double spacing = from.data()[field.index(aroundX, y)]; spacing >= 0)
-                        picked = pick(picked, spacing);
-                along.data()[field.index(x, y)] = picked;
+                const double* spot = picks.data() + x;
+                double chosen = spot[0];
+                for (int i = 1; i < kSpacingSpot; ++i)
+                    chosen = pick(chosen, spot[i]);
+                picked[x] = chosen;
             }
+        }
         std::vector<double> result = from;
         for (int y = 0; y < rows; ++y)
             for (int x = 0; x < columns; ++x) {
@@ -325,7 +422,7 @@ void showLoneHairlines(platform::BitmapContext& ink, const platform::BitmapConte
                 double picked = none;
                 for (int aroundY = std::max(y - kSpacingSpot / 2, 0);
                      aroundY <= std::min(y + kSpacingSpot / 2, rows - 1); ++aroundY)
-                    picked = pick(picked, along.data()[field.index(x, aroundY)]);
+                    picked = pick(picked, along[field.index(x, aroundY)]);
                 result.data()[field.index(x, y)] = picked;
             }
         return result;
@@ -341,14 +438,17 @@ void showLoneHairlines(platform::BitmapContext& ink, const platform::BitmapConte
             const double coverage = (line >> 24) / 255.0;
             if (!(coverage > 0))
                 continue;
+            const std::uint32_t pixel = row[x];
+            const double alpha = (pixel >> 24) / 255.0;
+            // Ink that a hairline could darken no further, whatever its spacing: what is wanted below is at most this.
+            if (kHairlineInk * coverage <= alpha)
+                continue;
             // Pixels that a line covers less take the widest spacing of the line beside them, so that those whose
             // corner a lone line cuts stay dark.
             double widest = 0;
             for (int aroundY = std::max(y - 1, 0); aroundY <= std::min(y + 1, rows - 1); ++aroundY)
                 for (int aroundX = std::max(x - 1, 0); aroundX <= std::min(x + 1, columns - 1); ++aroundX)
                     widest = std::max(widest, spacings.data()[field.index(aroundX, aroundY)]);
-            const std::uint32_t pixel = row[x];
-            const double alpha = (pixel >> 24) / 255.0;
             const double allowance = kFieldTone * widest * std::max(1.0, widest / kFieldSpacing);
             const double wanted = std::min(kHairlineInk, alpha / coverage + allowance) * coverage;
             if (!(wanted > alpha))

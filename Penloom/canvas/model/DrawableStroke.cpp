@@ -3,7 +3,6 @@
 #include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/foundation/ColorText.h"
 #include "Penloom/foundation/DesignColors.h"
-#include "Penloom/geometry/PathTrimming.h"
 #include "Penloom/geometry/Units.h"
 
 #include <algorithm>
@@ -64,9 +63,7 @@ Path splitHighlight(const Layer& layer, const LayerSplitPreview& preview, const 
         return visiblePart(layer.computeSplitPreviewPaths(preview, page.drawableRect()), layer, page);
     if (!(position->fraction > 0 && position->fraction < 1))
         return {};
-    const auto [lower, upper] = layer.pathRange();
-    return trimPath(layer.clipToNegativeMasks(*layer.renderedPath(page.drawableRect()), page.pageRect().center()),
-                    lower + (upper - lower) * position->fraction, upper);
+    return layer.visiblePathFrom(position->fraction, page.drawableRect(), page.pageRect().center());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Penloom/document/edit/DocumentEditor.h"
 
+#include "Penloom/document/edit/DrawingGroup.h"
 #include "Penloom/document/model/LayerRepositioning.h"
 
 #include <algorithm>
@@ -127,15 +128,20 @@ void DocumentEditor::setVisible(const LayerPtr& layer, bool isVisible) {
 }
 
 void DocumentEditor::setBody(const LayerPtr& layer, LayerBody body) {
-    change<&Layer::body, &Layer::setBody>("Undo.changeContent", layer, std::move(body));
+    linked("Undo.changeContent", layer,
+           [&] { change<&Layer::body, &Layer::setBody>("Undo.changeContent", layer, std::move(body)); });
 }
 
 void DocumentEditor::setPatternConfig(const LayerPtr& layer, PatternConfigPtr config) {
-    changeBody("Undo.changePattern", layer, [&](Layer& edited) { edited.setPatternConfig(std::move(config)); });
+    linked("Undo.changePattern", layer, [&] {
+        changeBody("Undo.changePattern", layer, [&](Layer& edited) { edited.setPatternConfig(std::move(config)); });
+    });
 }
 
 void DocumentEditor::setTextConfig(const LayerPtr& layer, TextConfig text) {
-    changeBody("Undo.changeText", layer, [&](Layer& edited) { edited.setTextConfig(std::move(text)); });
+    linked("Undo.changeText", layer, [&] {
+        changeBody("Undo.changeText", layer, [&](Layer& edited) { edited.setTextConfig(std::move(text)); });
+    });
 }
 
 void DocumentEditor::setSVGAsset(const LayerPtr& layer, SVGAsset drawing) {
@@ -143,15 +149,18 @@ void DocumentEditor::setSVGAsset(const LayerPtr& layer, SVGAsset drawing) {
 }
 
 void DocumentEditor::selectPattern(const LayerPtr& layer, PatternKind kind, std::int64_t presetIndex) {
-    const std::int64_t indexBefore = layer->presetIndex();
-    LayerBody bodyBefore = layer->body();
-    layer->selectPattern(kind, presetIndex);
-    applied(
-        "Undo.choosePattern", [layer, kind, presetIndex](PenloomDocument&) { layer->selectPattern(kind, presetIndex); },
-        [layer, indexBefore, bodyBefore = std::move(bodyBefore)](PenloomDocument&) {
-            layer->setPresetIndex(indexBefore);
-            layer->setBody(bodyBefore);
-        });
+    linked("Undo.choosePattern", layer, [&] {
+        const std::int64_t indexBefore = layer->presetIndex();
+        LayerBody bodyBefore = layer->body();
+        layer->selectPattern(kind, presetIndex);
+        applied(
+            "Undo.choosePattern",
+            [layer, kind, presetIndex](PenloomDocument&) { layer->selectPattern(kind, presetIndex); },
+            [layer, indexBefore, bodyBefore = std::move(bodyBefore)](PenloomDocument&) {
+                layer->setPresetIndex(indexBefore);
+                layer->setBody(bodyBefore);
+            });
+    });
 }
 
 void DocumentEditor::setStroke(const LayerPtr& layer, LayerStrokeStyle stroke) {
@@ -159,12 +168,14 @@ void DocumentEditor::setStroke(const LayerPtr& layer, LayerStrokeStyle stroke) {
 }
 
 void DocumentEditor::setTransform(const LayerPtr& layer, LayerTransform transform) {
-    change<&Layer::transform, &Layer::setTransform>("Undo.changeTransform", layer, transform);
+    linked("Undo.changeTransform", layer,
+           [&] { change<&Layer::transform, &Layer::setTransform>("Undo.changeTransform", layer, transform); });
 }
 
 void DocumentEditor::setRenderStyle(const LayerPtr& layer, RenderStyle style) {
-    std::string actionKey = renderStyleActionKey(layer->renderStyle(), style);
-    change<&Layer::renderStyle, &Layer::setRenderStyle>(std::move(actionKey), layer, std::move(style));
+    const std::string actionKey = renderStyleActionKey(layer->renderStyle(), style);
+    linked(actionKey, layer,
+           [&] { change<&Layer::renderStyle, &Layer::setRenderStyle>(actionKey, layer, std::move(style)); });
 }
 
 void DocumentEditor::setPlotterSpeed(const LayerPtr& layer, std::optional<LayerPlotterSpeed> speed) {
@@ -172,7 +183,9 @@ void DocumentEditor::setPlotterSpeed(const LayerPtr& layer, std::optional<LayerP
 }
 
 void DocumentEditor::setNegativeMasks(const LayerPtr& layer, std::vector<LayerMask> masks) {
-    change<&Layer::negativeMasks, &Layer::setNegativeMasks>("Undo.changeMasks", layer, std::move(masks));
+    linked("Undo.changeMasks", layer, [&] {
+        change<&Layer::negativeMasks, &Layer::setNegativeMasks>("Undo.changeMasks", layer, std::move(masks));
+    });
 }
 
 void DocumentEditor::removeMask(const LayerPtr& layer, platform::Uuid maskID, DocumentSelection& selection) {
@@ -180,14 +193,16 @@ void DocumentEditor::removeMask(const LayerPtr& layer, platform::Uuid maskID, Do
     if (std::ranges::find(before, maskID, &LayerMask::id) == before.end())
         return;
     // By identity, never by position: the list may have changed by the time a redo runs.
-    perform(
-        "Undo.removeMask",
-        [layer, maskID](PenloomDocument&) {
-            std::vector<LayerMask> masks = layer->negativeMasks();
-            std::erase_if(masks, [&](const LayerMask& mask) { return mask.id == maskID; });
-            layer->setNegativeMasks(std::move(masks));
-        },
-        [layer, before](PenloomDocument&) { layer->setNegativeMasks(before); });
+    linked("Undo.removeMask", layer, [&] {
+        perform(
+            "Undo.removeMask",
+            [layer, maskID](PenloomDocument&) {
+                std::vector<LayerMask> masks = layer->negativeMasks();
+                std::erase_if(masks, [&](const LayerMask& mask) { return mask.id == maskID; });
+                layer->setNegativeMasks(std::move(masks));
+            },
+            [layer, before](PenloomDocument&) { layer->setNegativeMasks(before); });
+    });
     if (selection.selectedMaskID() == maskID)
         selection.setSelectedMaskID(std::nullopt);
 }
@@ -201,7 +216,8 @@ void DocumentEditor::setRenderPart(const LayerPtr& layer, LayerRenderPart part) 
 }
 
 void DocumentEditor::setBakedShape(const LayerPtr& layer, LayerBakedShape shape) {
-    change<&Layer::bakedShape, &Layer::setBakedShape>("Undo.changeSplit", layer, shape);
+    linked("Undo.changeSplit", layer,
+           [&] { change<&Layer::bakedShape, &Layer::setBakedShape>("Undo.changeSplit", layer, shape); });
 }
 
 void DocumentEditor::setInterleaveSelection(const LayerPtr& layer, std::optional<LayerInterleaveSelection> selection) {
@@ -210,6 +226,67 @@ void DocumentEditor::setInterleaveSelection(const LayerPtr& layer, std::optional
 
 void DocumentEditor::setPreviewSplit(const LayerPtr& layer, std::optional<LayerSplitPreview> preview) {
     layer->setPreviewSplit(std::move(preview));
+}
+
+void DocumentEditor::setDrawingGroup(const LayerPtr& layer, std::optional<platform::Uuid> group) {
+    change<&Layer::drawingGroup, &Layer::setDrawingGroup>("Undo.changeSplit", layer, group);
+}
+
+void DocumentEditor::editShare(const std::function<void()>& edit) {
+    ++shareEdits_;
+    try {
+        edit();
+    } catch (...) {
+        --shareEdits_;
+        throw;
+    }
+    --shareEdits_;
+}
+
+void DocumentEditor::linked(const std::string& actionKey, const LayerPtr& layer, const std::function<void()>& edit) {
+    const std::vector<LayerPtr> partners =
+        shareEdits_ > 0 ? std::vector<LayerPtr>() : drawingPartners(model().layers, *layer);
+    if (partners.empty()) {
+        edit();
+        return;
+    }
+    const bool opens = !isEditing();
+    if (opens)
+        beginEdit(actionKey);
+    const LayerAttributes before = layer->attributes();
+    try {
+        edit();
+    } catch (...) {
+        if (opens)
+            cancelEdit();
+        throw;
+    }
+    const LayerAttributes& after = layer->attributes();
+    if (!before.isIdentical(after)) {
+        for (const LayerPtr& partner : partners)
+            partner->restore(carriedEdit(before, after, partner->attributes()));
+        document_->notifyChanged();
+    }
+    if (opens)
+        commit(actionKey);
+}
+
+void DocumentEditor::dropUndrawnFill(const Layer& removed) {
+    if (removed.renderPart() != LayerRenderPart::fill)
+        return;
+    const std::vector<LayerPtr> rest = drawingPartners(model().layers, removed);
+    if (rest.empty() ||
+        std::ranges::any_of(rest, [](const LayerPtr& each) { return each->renderPart() == LayerRenderPart::fill; }))
+        return;
+    for (const LayerPtr& each : rest) {
+        RenderStyle style = each->renderStyle();
+        style.fill = FillStyle::none();
+        each->setRenderStyle(std::move(style));
+        each->setRenderPart(LayerRenderPart::full);
+        if (rest.size() == 1)
+            each->setDrawingGroup(std::nullopt);
+    }
+    document_->notifyChanged();
 }
 
 void DocumentEditor::insertLayer(LayerPtr layer, std::size_t index, std::string actionKey) {
@@ -233,12 +310,21 @@ void DocumentEditor::removeLayer(const LayerPtr& layer) {
     if (found == layers.end())
         return;
     const auto index = static_cast<std::size_t>(found - layers.begin());
+    // The fill that its group no longer draws goes in the same step.
+    const bool dropsFill = layer->renderPart() == LayerRenderPart::fill && !drawingPartners(layers, *layer).empty();
+    const bool opens = dropsFill && !isEditing();
+    if (opens)
+        beginEdit("Undo.deleteLayer");
     perform(
         "Undo.deleteLayer", [layer](PenloomDocument& document) { std::erase(document.model_.layers, layer); },
         [layer, index](PenloomDocument& document) {
             std::vector<LayerPtr>& layers = document.model_.layers;
             layers.insert(layers.begin() + static_cast<std::ptrdiff_t>(clamped(index, layers.size())), layer);
         });
+    if (dropsFill)
+        dropUndrawnFill(*layer);
+    if (opens)
+        commit("Undo.deleteLayer");
 }
 
 void DocumentEditor::moveLayer(const LayerPtr& layer, std::size_t index) {

@@ -5,12 +5,18 @@
 #include "platform/system/UndoManager.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace penloom {
 
 /// The one way to change a document. Each edit stores its value, lets the layer tell its observers, announces itself
 /// through the document (change notice, snapshot rebuild) and records one undo step named by a localisation key
 /// ("Undo.changeStroke"). An edit that changes nothing does none of that. Main thread only.
+///
+/// The layers of a drawing group (`LayerAttributes::drawingGroup`) draw parts of one drawing: an edit of the drawing
+/// on one of them (its body, preset, transform, render style, masks, baked shape) reaches the others in the same step,
+/// each keeping its own share and pen (`carriedEdit`). Deleting the last layer that draws the group's fill takes the
+/// fill from the others, which draw in full again.
 ///
 /// A drag is one step: `beginEdit` notes the document as it is, the edits up to `commit` are applied and announced
 /// without steps, and `commit` records one step whose undo brings the noted document back:
@@ -58,6 +64,11 @@ public:
     void setInterleaveSelection(const LayerPtr& layer, std::optional<LayerInterleaveSelection> selection);
     /// Shows a pending split on the canvas. It is never saved, so it is neither announced to the document nor undone.
     void setPreviewSplit(const LayerPtr& layer, std::optional<LayerSplitPreview> preview);
+    /// Makes the layer one of a drawing group, or of none; "Undo.changeSplit".
+    void setDrawingGroup(const LayerPtr& layer, std::optional<platform::Uuid> group);
+    /// Runs `edit` with each change reaching only the layer that it names: a split changes what share of the drawing
+    /// a layer draws, never the drawing that its group shares.
+    void editShare(const std::function<void()>& edit);
     /// @}
 
     /// @name The order of the layers; indices are clamped to the list
@@ -114,6 +125,11 @@ private:
     void change(std::string actionKey, const LayerPtr& layer, Value value);
     /// Runs `edit` on the layer and records what it did to the layer's body.
     void changeBody(std::string actionKey, const LayerPtr& layer, const std::function<void(Layer&)>& edit);
+    /// Runs `edit`, which changes `layer`'s drawing, and carries the change to the rest of its drawing group; one step
+    /// `actionKey` for all of them.
+    void linked(const std::string& actionKey, const LayerPtr& layer, const std::function<void()>& edit);
+    /// After `removed` left the document: the rest of its group draws in full without the fill that no layer draws.
+    void dropUndrawnFill(const Layer& removed);
     [[nodiscard]] PenloomDocumentModel& model() const noexcept { return document_->model_; }
 
     std::shared_ptr<PenloomDocument> document_;
@@ -121,6 +137,7 @@ private:
     std::shared_ptr<const State> before_;  ///< The document as `beginEdit` found it.
     std::string openEditKey_;
     std::uint64_t editCount_ = 0;
+    int shareEdits_ = 0;  ///< Open `editShare` calls.
 };
 
 }  // namespace penloom

@@ -112,6 +112,10 @@ void Layer::setBody(LayerBody body) {
         changed.emit(LayerChange::body);
 }
 
+void Layer::setDrawingGroup(std::optional<platform::Uuid> group) {
+    assign(attributes_.drawingGroup, group, LayerChange::drawingGroup);
+}
+
 void Layer::restore(const LayerAttributes& attributes) {
     setName(attributes.name);
     setVisible(attributes.isVisible);
@@ -126,6 +130,7 @@ void Layer::restore(const LayerAttributes& attributes) {
     setRenderPart(attributes.renderPart);
     setBakedShape(attributes.bakedShape);
     setInterleaveSelection(attributes.interleaveSelection);
+    setDrawingGroup(attributes.drawingGroup);
 }
 
 void Layer::setPreviewSplit(std::optional<LayerSplitPreview> preview) {
@@ -172,6 +177,10 @@ SharedPath Layer::visiblePath(const Rect& drawableRect, Point pageCenter) const 
     return cache_->visiblePath(attributes_, drawableRect, pageCenter);
 }
 
+Path Layer::visiblePathFrom(double fraction, const Rect& drawableRect, Point pageCenter) const {
+    return cache_->visiblePathFrom(attributes_, fraction, drawableRect, pageCenter);
+}
+
 Path Layer::clipToNegativeMasks(Path path, Point pageCenter) const {
     return clipToMasks(std::move(path), negativeMasks(), pageCenter);
 }
@@ -189,6 +198,17 @@ std::optional<SharedPath> Layer::deliveredEnginePath(const Rect& drawableRect) c
     if (!cache_->hasEnginePath())
         return std::nullopt;
     return path;
+}
+
+std::optional<platform::ClosedRange<double>> Layer::deliveredPartStretch(const Rect& drawableRect,
+                                                                         platform::Point pageCenter) const {
+    return cache_->partStretch(attributes_, drawableRect, pageCenter);
+}
+
+std::shared_ptr<const StyledParts> Layer::drawnParts(const Rect& drawableRect, platform::Point pageCenter) const {
+    if (isWorking_)
+        return nullptr;
+    return cache_->drawnParts(attributes_, drawableRect, pageCenter);
 }
 
 std::size_t Layer::subpathCount(const Rect& drawableRect) const {

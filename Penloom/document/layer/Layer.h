@@ -4,12 +4,14 @@
 #include "Penloom/document/layer/LayerChange.h"
 #include "Penloom/document/layer/records/LayerSplitPreview.h"
 #include "Penloom/geometry/SharedPath.h"
+#include "platform/base/ClosedRange.h"
 #include "platform/system/Signal.h"
 
 namespace penloom {
 
 class DocumentPackageReader;
 class LayerRenderCache;
+struct StyledParts;
 struct PenloomDocumentModel;
 
 /// One layer of an open document, shared by the views that show and edit it. Main thread only; background work takes a
@@ -47,6 +49,9 @@ public:
     [[nodiscard]] const std::optional<LayerInterleaveSelection>& interleaveSelection() const noexcept {
         return attributes_.interleaveSelection;
     }
+    [[nodiscard]] const std::optional<platform::Uuid>& drawingGroup() const noexcept {
+        return attributes_.drawingGroup;
+    }
     /// The pending split that the canvas shows; never saved.
     [[nodiscard]] const std::optional<LayerSplitPreview>& previewSplit() const noexcept { return previewSplit_; }
 
@@ -54,6 +59,10 @@ public:
     [[nodiscard]] SharedPath renderedPath(const platform::Rect& drawableRect) const;
     /// What is drawn: the rendered path less the masks, then cut to the path range. Shared in the same way.
     [[nodiscard]] SharedPath visiblePath(const platform::Rect& drawableRect, platform::Point pageCenter) const;
+    /// What `visiblePath` draws from a fraction of the path range on, cut as the layer is: the part that a split by
+    /// position would move.
+    [[nodiscard]] platform::Path visiblePathFrom(double fraction, const platform::Rect& drawableRect,
+                                                 platform::Point pageCenter) const;
     /// Any path less the layer's masks.
     [[nodiscard]] platform::Path clipToNegativeMasks(platform::Path path, platform::Point pageCenter) const;
     /// What the content takes up before the layer's transform; null for a pattern with nothing to show yet.
@@ -65,9 +74,20 @@ public:
     [[nodiscard]] std::vector<double> dashPatternPt() const { return stroke().dash.patternPt(); }
     /// The latest unstyled path; none before the first has been delivered.
     [[nodiscard]] std::optional<SharedPath> deliveredEnginePath(const platform::Rect& drawableRect) const;
+    /// The outline and the fill of the drawing styled in full as the layer draws them (placed, less the masks, cut to
+    /// the path range), as it has drawn them for its values as they are; null for a layer without a fill, or while they
+    /// are computed. Starts no background work.
+    [[nodiscard]] std::shared_ptr<const StyledParts> drawnParts(const platform::Rect& drawableRect,
+                                                                platform::Point pageCenter) const;
     /// The number of subpaths in the latest unstyled path; 0 before the first.
     [[nodiscard]] std::size_t subpathCount(const platform::Rect& drawableRect) const;
-    /// Where a pattern's cycles end, as fractions of the path range, strictly between 0 and 1.
+    /// For a layer that draws a part of its drawing styled in full, the stretch of the path range's measure that its
+    /// part takes (`partStretch`), as its parts were delivered last; none for another layer and before the first.
+    [[nodiscard]] std::optional<platform::ClosedRange<double>> deliveredPartStretch(const platform::Rect& drawableRect,
+                                                                                    platform::Point pageCenter) const;
+    /// Where a pattern's cycles end, as fractions of the path range, strictly between 0 and 1. A layer that draws a
+    /// part of its drawing styled in full measures its range on all of that drawing: see
+    /// `split_availability::sectionBoundaries`.
     [[nodiscard]] std::vector<double> sectionBoundaryFractions() const;
 
     /// One path for each class of an interleave split; none for fewer than two classes and before the first result.
@@ -103,6 +123,7 @@ protected:
     void setRenderPart(LayerRenderPart part);
     void setBakedShape(LayerBakedShape shape);
     void setInterleaveSelection(std::optional<LayerInterleaveSelection> selection);
+    void setDrawingGroup(std::optional<platform::Uuid> group);
     void setPreviewSplit(std::optional<LayerSplitPreview> preview);
 
     /// Replaces a pattern's configuration, and its kind by that configuration's. Does nothing on other layers, or for a

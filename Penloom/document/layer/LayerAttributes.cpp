@@ -31,6 +31,7 @@ void LayerAttributes::code(RecordCoder& coder) {
     coder.fieldUnlessDefault("renderPart", renderPart, LayerRenderPart::full);
     coder.fieldUnlessDefault("bakedShape", bakedShape, {});
     coder.fieldIfPresent("interleaveSelection", interleaveSelection);
+    coder.fieldIfPresent("drawingGroup", drawingGroup);
 }
 
 platform::JsonValue LayerAttributes::toJson() const {

@@ -31,6 +31,9 @@ struct LayerAttributes {
     LayerRenderPart renderPart = LayerRenderPart::full;
     LayerBakedShape bakedShape;
     std::optional<LayerInterleaveSelection> interleaveSelection;
+    /// Shared by the layers that draw parts of one styled drawing (Move Fill's outline and fill, and the shares a
+    /// split of either makes): an edit of what that drawing is reaches all of them (`DocumentEditor`).
+    std::optional<platform::Uuid> drawingGroup;
 
     /// Names each key of the layer's object in a document once, for reading and writing.
     void code(RecordCoder& coder);

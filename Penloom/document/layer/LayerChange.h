@@ -17,6 +17,7 @@ enum class LayerChange {
     renderPart,
     bakedShape,
     interleaveSelection,
+    drawingGroup,
     previewSplit,
     geometry,  ///< A background result has arrived or was dropped; views that draw the layer ask again.
     isWorking  ///< `isWorking` or `isCatchingUp`.

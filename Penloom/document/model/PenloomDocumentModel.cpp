@@ -24,6 +24,29 @@ void requireLayerCountWithinLimit(std::size_t count) {
         throw CorruptDocumentError(localizedFormat("Document.Error.tooManyLayers%lld", limit));
 }
 
+/// Documents saved before drawing groups were kept hold Move Fill's outline and fill layers side by side, alike in all
+/// but each layer's own values: such a pair is one drawing again, grouped under the outline layer's id.
+void groupUngroupedMovedFills(std::vector<LayerAttributes>& layers) {
+    for (std::size_t i = 0; i + 1 < layers.size(); ++i) {
+        const LayerAttributes& outline = layers[i];
+        LayerAttributes fill = layers[i + 1];
+        if (outline.renderPart != LayerRenderPart::outline || fill.renderPart != LayerRenderPart::fill ||
+            outline.drawingGroup || fill.drawingGroup)
+            continue;
+        fill.id = outline.id;
+        fill.name = outline.name;
+        fill.isVisible = outline.isVisible;
+        fill.stroke = outline.stroke;
+        fill.plotterSpeed = outline.plotterSpeed;
+        fill.renderPart = outline.renderPart;
+        if (!fill.isIdentical(outline))
+            continue;
+        layers[i].drawingGroup = outline.id;
+        layers[i + 1].drawingGroup = outline.id;
+        ++i;
+    }
+}
+
 }  // namespace
 
 PenloomDocumentModel PenloomDocumentModel::fromSettings() {
@@ -39,8 +62,12 @@ PenloomDocumentModel PenloomDocumentModel::fromJson(const JsonReader& json) {
                                .page = json.required<DocumentProperties>("page")};
     const std::vector<JsonReader> layers = json.at("layers").elements();
     requireLayerCountWithinLimit(layers.size());
+    std::vector<LayerAttributes> read;
     for (const JsonReader& layer : layers)
-        model.layers.push_back(std::make_shared<Layer>(layer.as<LayerAttributes>()));
+        read.push_back(layer.as<LayerAttributes>());
+    groupUngroupedMovedFills(read);
+    for (LayerAttributes& layer : read)
+        model.layers.push_back(std::make_shared<Layer>(std::move(layer)));
     return model;
 }
 

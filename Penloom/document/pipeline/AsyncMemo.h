@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Penloom/document/pipeline/HeldKey.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/Signal.h"
 #include "platform/system/TaskPool.h"
@@ -38,6 +39,10 @@ enum class MemoChange {
 /// looked at its input after the wait, a millisecond later. Keys that come on after a rest show a busy machine, whose
 /// input comes late: until the series pauses for `kSeriesPause`, the wait for its rest covers that pause, up to
 /// `kLongestRestWait`.
+///
+/// The presses of a held keyboard key are no rest, however far apart they come: while `HeldKey` says so, the rest is
+/// waited for again, and so each computation delivers while the key repeats; after its release the rest comes within
+/// a wait.
 ///
 /// While `holdWaitingKey` holds, a key that waits does not start when the computation in flight delivers, nor does a
 /// new key while nothing is in flight, so that what is made of the last output goes first where both would share one
@@ -236,6 +241,11 @@ private:
     /// maybe, may wait behind the timer, so the rest is looked at once more shortly after, and again while the looks
     /// come late.
     void settle() {
+        if (HeldKey::isHeld()) {
+            isConfirmingRest_ = false;
+            awaitRest(restWait_);
+            return;
+        }
         if (!std::exchange(isConfirmingRest_, true) || platform::Clock::now() > restDue_ + restWait_ / 4) {
             awaitRest(std::chrono::milliseconds(1));
             return;

@@ -31,10 +31,17 @@ Path computeRenderedPath(const LayerAttributes& layer, const Rect& drawableRect,
 }
 
 Path cutToVisible(Path renderedPath, const LayerAttributes& layer, Point pageCenter) {
+    if (drawsNoFill(layer))
+        return {};
     Path masked = clipToMasks(std::move(renderedPath), layer.negativeMasks, pageCenter);
     if (layer.pathRange.isWhole() || layer.body.type() == LayerType::svg)
         return masked;
     return trimPath(masked, layer.pathRange.lower, layer.pathRange.upper);
+}
+
+bool drawsNoFill(const LayerAttributes& layer) {
+    return layer.renderPart == LayerRenderPart::fill &&
+           (layer.body.svg() || layer.body.type() == LayerType::calibration);
 }
 
 bool drawsPartOfStyledDrawing(const LayerAttributes& layer) {
@@ -52,14 +59,29 @@ StyledParts computeRenderedParts(const LayerAttributes& layer, const Rect& drawa
     return parts;
 }
 
-Path cutPart(const StyledParts& placed, const LayerAttributes& layer, Point pageCenter) {
+StyledParts cutParts(const StyledParts& placed, const LayerAttributes& layer, Point pageCenter) {
     // The masks cut each subpath on its own, so the outline and the fill cut apart are the drawing cut whole.
-    const std::array<Path, 2> masked{clipToMasks(placed.outline, layer.negativeMasks, pageCenter),
-                                     clipToMasks(placed.fill, layer.negativeMasks, pageCenter)};
+    std::array<Path, 2> masked{clipToMasks(placed.outline, layer.negativeMasks, pageCenter),
+                               clipToMasks(placed.fill, layer.negativeMasks, pageCenter)};
     if (layer.pathRange.isWhole())
-        return masked[layer.renderPart == LayerRenderPart::outline ? 0 : 1];
+        return {std::move(masked[0]), std::move(masked[1])};
     std::vector<Path> kept = trimPaths(masked, layer.pathRange.lower, layer.pathRange.upper);
-    return std::move(kept[layer.renderPart == LayerRenderPart::outline ? 0 : 1]);
+    return {std::move(kept[0]), std::move(kept[1])};
+}
+
+Path cutPart(const StyledParts& placed, const LayerAttributes& layer, Point pageCenter) {
+    return cutParts(placed, layer, pageCenter).keep(layer.renderPart);
+}
+
+platform::ClosedRange<double> partStretch(const StyledParts& placed, const LayerAttributes& layer, Point pageCenter) {
+    const double outline = measuredLength(clipToMasks(placed.outline, layer.negativeMasks, pageCenter));
+    const double fill = measuredLength(clipToMasks(placed.fill, layer.negativeMasks, pageCenter));
+    const double total = outline + fill;
+    if (!(total > 0))
+        return {0, 1};
+    const double boundary = outline / total;
+    return layer.renderPart == LayerRenderPart::outline ? platform::ClosedRange<double>{0, boundary}
+                                                        : platform::ClosedRange<double>{boundary, 1};
 }
 
 Path computeVisiblePath(const LayerAttributes& layer, const Rect& drawableRect, Point pageCenter,

@@ -13,9 +13,14 @@ computeRenderedPath(const LayerAttributes& layer, const platform::Rect& drawable
                     const platform::CancellationToken& cancellation = platform::CancellationToken::never());
 
 /// What is drawn of a rendered path: the masks are cut out first, and the path range is measured on what is left. An
-/// imported drawing has no path range. For a layer that draws a part of its drawing styled in full, see `cutPart`.
+/// imported drawing has no path range, and it and the calibration figure have no fill: a layer of their fill draws
+/// nothing (`drawsNoFill`). For a layer that draws a part of its drawing styled in full, see `cutPart`.
 [[nodiscard]] platform::Path cutToVisible(platform::Path renderedPath, const LayerAttributes& layer,
                                           platform::Point pageCenter);
+
+/// Whether the layer draws the fill of an imported drawing or of the calibration figure, which no render style styles:
+/// nothing, while a layer of their outline draws all of them.
+[[nodiscard]] bool drawsNoFill(const LayerAttributes& layer);
 
 /// Whether the layer draws a part of its drawing styled in full (`drawsPartOfFullDrawing`): a pattern or a text.
 [[nodiscard]] bool drawsPartOfStyledDrawing(const LayerAttributes& layer);
@@ -26,10 +31,19 @@ computeRenderedPath(const LayerAttributes& layer, const platform::Rect& drawable
 computeRenderedParts(const LayerAttributes& layer, const platform::Rect& drawableRect,
                      const platform::CancellationToken& cancellation = platform::CancellationToken::never());
 
+/// The outline and the fill of a placed drawing styled in full, each less the layer's masks and cut to the layer's
+/// path range, measured on all of it: what a layer drawing each part draws of it, and joined, what the whole draws.
+[[nodiscard]] StyledParts cutParts(const StyledParts& placed, const LayerAttributes& layer, platform::Point pageCenter);
 /// What a layer that draws a part of its drawing styled in full draws of `placed`, that drawing on the page: the masks
 /// cut out of the outline and the fill, the path range measured on both, what is left of the layer's part.
 [[nodiscard]] platform::Path cutPart(const StyledParts& placed, const LayerAttributes& layer,
                                      platform::Point pageCenter);
+
+/// The stretch of the path range's measure that the part of a layer that draws a part of its drawing styled in full
+/// takes on `placed`, that drawing on the page, once the masks have cut it: the outline's strokes come first, then the
+/// fill's, as fractions of the length of both. The whole measure, 0...1, where the drawing has no length.
+[[nodiscard]] platform::ClosedRange<double> partStretch(const StyledParts& placed, const LayerAttributes& layer,
+                                                        platform::Point pageCenter);
 
 /// What the layer draws on the page: its rendered path cut to what is visible, or the part that it draws of its
 /// drawing styled in full. Incomplete once cancelled.

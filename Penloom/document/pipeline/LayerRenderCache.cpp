@@ -17,11 +17,20 @@ std::shared_ptr<const Value> orEmpty(std::shared_ptr<const Value> value = nullpt
     return value ? value : empty;
 }
 
+/// Whether the style stage gives the layer's drawing as its outline and its fill apart: for a layer that draws one of
+/// them, and for a filled layer, whose parts tell whether its fill puts ink on paper.
+bool stylesInParts(const LayerAttributes& layer) {
+    if (drawsPartOfStyledDrawing(layer))
+        return true;
+    return layer.renderPart == LayerRenderPart::full && layer.renderStyle.fill.kind() != FillKind::none &&
+           (layer.body.type() == LayerType::pattern || layer.body.type() == LayerType::text);
+}
+
 }  // namespace
 
 LayerRenderCache::LayerRenderCache(const std::function<void(MemoChange)>& onChange)
-    : connections_{enginePathMemo_.changed.connect(onChange), renderStyleMemo_.changed.connect(onChange),
-                   partsMemo_.changed.connect(onChange), splitPreviewMemo_.changed.connect(onChange)} {}
+    : connections_(
+          std::apply([&onChange](auto&... memo) { return std::array{memo.changed.connect(onChange)...}; }, memos())) {}
 
 SharedPath LayerRenderCache::enginePath(const LayerAttributes& layer, const Rect& drawableRect) {
     return orEmpty(enginePathMemo_.value(EngineKey::of(layer, drawableRect), computeEnginePath));
@@ -41,11 +50,46 @@ SharedPath LayerRenderCache::visiblePath(const LayerAttributes& layer, const Rec
         if (const SharedParts parts = renderedParts(layer, drawableRect))
             return visiblePart_.value({parts, layer.negativeMasks, pageCenter, layer.pathRange, layer.renderPart},
                                       [&] { return sharePath(cutPart(*parts, layer, pageCenter)); });
+    if (drawsNoFill(layer))
+        return orEmpty<Path>();
     const SharedPath path = renderedPath(layer, drawableRect);
     if (layer.negativeMasks.empty() && layer.pathRange.isWhole())
         return path;
+    // A filled drawing is cut in its two parts, which tell what its fill draws where the layer lies.
+    if (stylesInParts(layer) && enginePathMemo_.deliveredKey())
+        if (const SharedParts parts = renderedParts(layer, drawableRect)) {
+            const SharedParts cut = cutRenderedParts(parts, layer, pageCenter);
+            return joinedCutParts_.value(cut, [&] { return sharePath(cut->keep(LayerRenderPart::full)); });
+        }
     return visible_.value({path, layer.negativeMasks, pageCenter, layer.pathRange},
                           [&] { return sharePath(cutToVisible(*path, layer, pageCenter)); });
+}
+
+Path LayerRenderCache::visiblePathFrom(const LayerAttributes& layer, double fraction, const Rect& drawableRect,
+                                       platform::Point pageCenter) {
+    const auto [lower, upper] = layer.pathRange;
+    LayerAttributes rest = layer;
+    rest.pathRange.lower = lower + (upper - lower) * fraction;
+    if (drawsPartOfStyledDrawing(layer)) {
+        // The range is measured on the whole drawing.
+        const SharedParts parts = renderedParts(layer, drawableRect);
+        return parts ? cutPart(*parts, rest, pageCenter) : Path{};
+    }
+    if (drawsNoFill(layer))
+        return {};
+    return trimPath(clipToMasks(*renderedPath(layer, drawableRect), layer.negativeMasks, pageCenter),
+                    rest.pathRange.lower, upper);
+}
+
+std::optional<platform::ClosedRange<double>>
+LayerRenderCache::partStretch(const LayerAttributes& layer, const Rect& drawableRect, platform::Point pageCenter) {
+    if (!drawsPartOfStyledDrawing(layer))
+        return std::nullopt;
+    const SharedParts parts = renderedParts(layer, drawableRect);
+    if (!parts)
+        return std::nullopt;
+    return partStretch_.value({parts, layer.negativeMasks, pageCenter, layer.renderPart},
+                              [&] { return penloom::partStretch(*parts, layer, pageCenter); });
 }
 
 Rect LayerRenderCache::contentBounds(const LayerAttributes& layer, const Rect& drawableRect) {
@@ -75,33 +119,23 @@ LayerRenderCache::ClassPaths LayerRenderCache::classPaths(const LayerAttributes&
 }
 
 bool LayerRenderCache::isWorking() const noexcept {
-    return enginePathMemo_.isWorking() || renderStyleMemo_.isWorking() || partsMemo_.isWorking() ||
-           splitPreviewMemo_.isWorking();
+    return std::apply([](const auto&... memo) { return (memo.isWorking() || ...); }, memos());
 }
 
 bool LayerRenderCache::isCatchingUp() const noexcept {
-    return enginePathMemo_.isCatchingUp() || renderStyleMemo_.isCatchingUp() || splitPreviewMemo_.isCatchingUp();
+    return std::apply([](const auto&... memo) { return (memo.isCatchingUp() || ...); }, memos());
 }
 
 void LayerRenderCache::holdWaitingKeys(bool holds) {
-    enginePathMemo_.holdWaitingKey(holds);
-    renderStyleMemo_.holdWaitingKey(holds);
-    partsMemo_.holdWaitingKey(holds);
-    splitPreviewMemo_.holdWaitingKey(holds);
+    std::apply([holds](auto&... memo) { (memo.holdWaitingKey(holds), ...); }, memos());
 }
 
 void LayerRenderCache::cancel() {
-    enginePathMemo_.cancel();
-    renderStyleMemo_.cancel();
-    partsMemo_.cancel();
-    splitPreviewMemo_.cancel();
+    std::apply([](auto&... memo) { (memo.cancel(), ...); }, memos());
 }
 
 void LayerRenderCache::reset() {
-    enginePathMemo_.reset();
-    renderStyleMemo_.reset();
-    partsMemo_.reset();
-    splitPreviewMemo_.reset();
+    std::apply([](auto&... memo) { (memo.reset(), ...); }, memos());
 }
 
 SharedPath LayerRenderCache::untransformedPath(const LayerAttributes& layer, const Rect& drawableRect) {
@@ -110,13 +144,15 @@ SharedPath LayerRenderCache::untransformedPath(const LayerAttributes& layer, con
     const SharedPath path = enginePath(layer, drawableRect);
     const auto styling = LayerStyling::of(layer);
     const auto& source = enginePathMemo_.deliveredKey();
-    if (source && drawsPartOfStyledDrawing(layer)) {
+    if (source && stylesInParts(layer)) {
         renderStyleMemo_.cancel();
         const SharedParts parts = styledParts({path, styling}, *source);
-        const bool outline = layer.renderPart == LayerRenderPart::outline;
-        // The bare outline stands in for the outline, nothing for the fill.
+        const bool outline = layer.renderPart != LayerRenderPart::fill;
+        // The bare outline stands in for the outline and the whole drawing, nothing for the fill.
         if (!parts)
             return outline ? bakedPath(path, styling.bakedShape) : orEmpty<Path>();
+        if (layer.renderPart == LayerRenderPart::full)
+            return joinedParts_.value(parts, [&] { return sharePath(parts->keep(LayerRenderPart::full)); });
         return {parts, outline ? &parts->outline : &parts->fill};
     }
     partsMemo_.cancel();
@@ -139,6 +175,28 @@ LayerRenderCache::SharedParts LayerRenderCache::renderedParts(const LayerAttribu
         return std::make_shared<const StyledParts>(
             StyledParts{parts->outline.transformed(placement), parts->fill.transformed(placement)});
     });
+}
+
+LayerRenderCache::SharedParts LayerRenderCache::cutRenderedParts(const SharedParts& placed,
+                                                                 const LayerAttributes& layer,
+                                                                 platform::Point pageCenter) {
+    return cutParts_.value({placed, layer.negativeMasks, pageCenter, layer.pathRange},
+                           [&] { return std::make_shared<const StyledParts>(cutParts(*placed, layer, pageCenter)); });
+}
+
+LayerRenderCache::SharedParts LayerRenderCache::drawnParts(const LayerAttributes& layer, const Rect& drawableRect,
+                                                           platform::Point pageCenter) {
+    const auto& source = enginePathMemo_.deliveredKey();
+    if (!stylesInParts(layer) || layer.body.svg() || !source || *source != EngineKey::of(layer, drawableRect) ||
+        enginePathMemo_.isWorking())
+        return nullptr;
+    const RenderKey key{orEmpty(enginePathMemo_.output()), LayerStyling::of(layer)};
+    if (partsMemo_.deliveredKey() != key || partsMemo_.isWorking())
+        return nullptr;
+    const SharedParts placed = renderedParts(layer, drawableRect);
+    if (!placed || (layer.negativeMasks.empty() && layer.pathRange.isWhole()))
+        return placed;
+    return cutRenderedParts(placed, layer, pageCenter);
 }
 
 LayerRenderCache::SharedParts LayerRenderCache::styledParts(const RenderKey& key, const EngineKey& source) {

@@ -38,11 +38,26 @@ public:
     /// after `cutPart`.
     [[nodiscard]] SharedPath visiblePath(const LayerAttributes& layer, const platform::Rect& drawableRect,
                                          platform::Point pageCenter);
+    /// As `partStretch` of the parts delivered last; none for a layer that draws all of its drawing, and before the
+    /// first delivery.
+    [[nodiscard]] std::optional<platform::ClosedRange<double>>
+    partStretch(const LayerAttributes& layer, const platform::Rect& drawableRect, platform::Point pageCenter);
     /// The bounds of the content before the layer's transform.
     [[nodiscard]] platform::Rect contentBounds(const LayerAttributes& layer, const platform::Rect& drawableRect);
     /// As `computeSplitClassPaths`; none for fewer than two classes and before the first delivery.
     [[nodiscard]] ClassPaths classPaths(const LayerAttributes& layer, const split::Interleave& classes,
                                         const platform::Rect& drawableRect);
+
+    /// What `visiblePath` draws from `fraction` of the layer's path range on, cut as the layer is: the preview of a
+    /// split by position.
+    [[nodiscard]] platform::Path visiblePathFrom(const LayerAttributes& layer, double fraction,
+                                                 const platform::Rect& drawableRect, platform::Point pageCenter);
+
+    /// The outline and the fill of the drawing styled in full as the layer draws them, placed and cut as `cutParts`
+    /// cuts them, as delivered for the layer as it is: for a layer with a fill, or one that draws a part of such a
+    /// drawing, once both background stages have delivered for its values; null otherwise. Starts no background work.
+    [[nodiscard]] std::shared_ptr<const StyledParts>
+    drawnParts(const LayerAttributes& layer, const platform::Rect& drawableRect, platform::Point pageCenter);
 
     /// Whether a background stage is computing.
     [[nodiscard]] bool isWorking() const noexcept;
@@ -61,6 +76,9 @@ private:
     using SharedParts = std::shared_ptr<const StyledParts>;
     /// As `computeRenderedParts`; null before the first delivery.
     [[nodiscard]] SharedParts renderedParts(const LayerAttributes& layer, const platform::Rect& drawableRect);
+    /// `placed` after `cutParts`.
+    [[nodiscard]] SharedParts cutRenderedParts(const SharedParts& placed, const LayerAttributes& layer,
+                                               platform::Point pageCenter);
     /// The parts of the drawing styled in full delivered last, and a new computation of them when `key` is new; null
     /// before the first delivery.
     [[nodiscard]] SharedParts styledParts(const RenderKey& key, const EngineKey& source);
@@ -71,7 +89,16 @@ private:
     AsyncMemo<RenderKey, platform::Path> renderStyleMemo_;
     AsyncMemo<RenderKey, StyledParts> partsMemo_;
     AsyncMemo<SplitPreviewKey, std::vector<platform::Path>> splitPreviewMemo_;
-    std::array<platform::Connection, 4> connections_;
+
+    /// The background stages, each once: whatever asks about all of them or stops them walks this list.
+    [[nodiscard]] auto memos() noexcept {
+        return std::tie(enginePathMemo_, renderStyleMemo_, partsMemo_, splitPreviewMemo_);
+    }
+    [[nodiscard]] auto memos() const noexcept {
+        return std::tie(enginePathMemo_, renderStyleMemo_, partsMemo_, splitPreviewMemo_);
+    }
+
+    std::array<platform::Connection, 4> connections_;  ///< One for each of `memos()`.
 
     /// An imported drawing that is equal only to one with the same strokes.
     struct DrawingKey {
@@ -88,9 +115,15 @@ private:
     LastResult<std::tuple<SharedPath, platform::AffineTransform>, SharedPath> rendered_;
     LastResult<std::tuple<SharedPath, std::vector<LayerMask>, platform::Point, LayerPathRange>, SharedPath> visible_;
     LastResult<std::tuple<SharedParts, platform::AffineTransform>, SharedParts> placedParts_;
+    LastResult<SharedParts, SharedPath> joinedParts_;
+    LastResult<std::tuple<SharedParts, std::vector<LayerMask>, platform::Point, LayerPathRange>, SharedParts> cutParts_;
+    LastResult<SharedParts, SharedPath> joinedCutParts_;
     LastResult<std::tuple<SharedParts, std::vector<LayerMask>, platform::Point, LayerPathRange, LayerRenderPart>,
                SharedPath>
         visiblePart_;
+    LastResult<std::tuple<SharedParts, std::vector<LayerMask>, platform::Point, LayerRenderPart>,
+               platform::ClosedRange<double>>
+        partStretch_;
     LastResult<std::tuple<SharedPath, LayerPathRange, double>, platform::Rect> inkBounds_;
     LastResult<std::tuple<TextConfig, platform::Rect>, platform::Rect> textBox_;
 };

@@ -1,5 +1,6 @@
 #include "Penloom/document/pipeline/SplitPreview.h"
 
+#include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/document/pipeline/LayerRenderCache.h"
 #include "Penloom/engines/generative/LSystemEngine.h"
 #include "Penloom/engines/grids/CellularFieldEngine.h"
@@ -174,10 +175,17 @@ Path computeSplitHighlight(const LayerSplitPreview& preview, const LayerAttribut
             .transformed(placement);
     }
     if (std::holds_alternative<split::Decoration>(preview)) {
-        LayerStyling fillAlone = LayerStyling::of(layer);
-        fillAlone.renderPart = LayerRenderPart::decoration;
-        return fillAlone.apply(*cache.enginePath(layer, drawableRect), layer.body, CancellationToken::never())
-            .transformed(placement);
+        // What the fill layer will draw: the fill of the drawing styled in full, fitted, placed and cut to the path
+        // range as the layer's drawing is; the masks are left out, as every highlight leaves them out.
+        LayerAttributes fill = layer;
+        fill.renderPart = LayerRenderPart::fill;
+        fill.negativeMasks.clear();
+        StyledParts parts =
+            computeStyledParts(*cache.enginePath(layer, drawableRect), EngineKey::of(layer, drawableRect),
+                               LayerStyling::of(fill), CancellationToken::never());
+        parts.outline.transform(placement);
+        parts.fill.transform(placement);
+        return cutPart(parts, fill, drawableRect.center());
     }
     // The share that a classification split gives the new layer, styled where the split layer styles it: in the
     // frame of the whole figure, drawing nothing that the figure does not.

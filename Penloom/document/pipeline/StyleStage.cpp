@@ -139,14 +139,17 @@ LayerStyling LayerStyling::inFull() const {
     return full;
 }
 
-Path StyledParts::keep(LayerRenderPart part) const {
+Path StyledParts::keep(LayerRenderPart part) const& {
+    return StyledParts(*this).keep(part);
+}
+
+Path StyledParts::keep(LayerRenderPart part) && {
     if (part == LayerRenderPart::outline)
-        return outline;
+        return std::move(outline);
     if (part == LayerRenderPart::fill || part == LayerRenderPart::decoration)
-        return fill;
-    Path both = outline;
-    both.addPath(fill);
-    return both;
+        return std::move(fill);
+    outline.addPath(fill);
+    return std::move(outline);
 }
 
 bool changesEnginePath(const EngineKey& source, const LayerStyling& styling) {

@@ -36,7 +36,8 @@ struct StyledParts {
     platform::Path fill;
 
     /// The part that a layer of `part` keeps: the outline, the fill or, for the whole drawing, both joined.
-    [[nodiscard]] platform::Path keep(LayerRenderPart part) const;
+    [[nodiscard]] platform::Path keep(LayerRenderPart part) const&;
+    [[nodiscard]] platform::Path keep(LayerRenderPart part) &&;
     bool operator==(const StyledParts&) const = default;
 };
 

@@ -141,7 +141,8 @@ bool LayerSplitter::performNamed(const LayerPtr& source, std::size_t index, cons
     editor_.beginEdit(kActionKey);
     editor_.setPreviewSplit(source, std::nullopt);
     editor_.setName(source, names[0]);
-    changeSource();
+    // A split changes the share that the source draws, not the drawing that its group shares.
+    editor_.editShare(changeSource);
     for (std::size_t j = 0; j < count; ++j)
         editor_.insertLayer(newLayers[j], index + 1 + j);
     editor_.commit(kActionKey);
@@ -151,6 +152,11 @@ bool LayerSplitter::performNamed(const LayerPtr& source, std::size_t index, cons
 bool LayerSplitter::splitByPosition(const LayerPtr& source, double fraction) {
     if (!(fraction > 0 && fraction < 1))
         return false;
+    if (drawsPartOfFullDrawing(source->renderPart())) {
+        const DocumentProperties& page = editor_.document()->model().page;
+        const auto stretch = split_availability::partStretch(*source, page.drawableRect(), page.pageRect().center());
+        fraction = split_availability::rangeFraction(*source, stretch, fraction);
+    }
     return splitAllSections(source, {fraction});
 }
 
@@ -218,10 +224,19 @@ bool LayerSplitter::moveFill(const LayerPtr& source, bool fillDrawsInk) {
     if (source->renderStyle().fill.kind() == FillKind::none || source->renderPart() != LayerRenderPart::full ||
         !fillDrawsInk)
         return false;
-    // Both keep the styling, so they place, select and cut the same drawing, and each draws its part of it.
+    // Both keep the styling, so they place, select and cut the same drawing, and each draws its part of it; as one
+    // drawing group they go on sharing it.
+    const platform::Uuid group = source->drawingGroup().value_or(platform::Uuid::random());
     return perform(
-        source, 1, [&] { editor_.setRenderPart(source, LayerRenderPart::outline); },
-        [](LayerAttributes& layer, std::size_t) { layer.renderPart = LayerRenderPart::fill; });
+        source, 1,
+        [&] {
+            editor_.setRenderPart(source, LayerRenderPart::outline);
+            editor_.setDrawingGroup(source, group);
+        },
+        [&](LayerAttributes& layer, std::size_t) {
+            layer.renderPart = LayerRenderPart::fill;
+            layer.drawingGroup = group;
+        });
 }
 
 bool LayerSplitter::splitIntoClasses(const LayerPtr& source, std::int64_t count,

@@ -24,7 +24,8 @@ public:
 
     /// @name Along the path. Both layers keep the render style: the path range trims the rendered path.
     /// @{
-    /// At a fraction of the source's path range, strictly between 0 and 1.
+    /// Where the source has drawn a fraction, strictly between 0 and 1, of the ink along its path range: of its own
+    /// strokes for a layer that draws a part of its drawing styled in full, whose range is measured on all of it.
     bool splitByPosition(const LayerPtr& source, double fraction);
     /// At each of the boundaries (fractions of the path range strictly between 0 and 1), sorted first.
     bool splitAllSections(const LayerPtr& source, std::vector<double> boundaries);

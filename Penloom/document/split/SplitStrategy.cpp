@@ -148,6 +148,16 @@ std::optional<std::vector<std::int64_t>> configDealtClasses(const Layer& layer, 
     return result;
 }
 
+std::optional<std::vector<std::int64_t>> randomDealtClasses(const Layer& layer, std::int64_t elements,
+                                                            std::int64_t classes, std::uint64_t seed) {
+    if (heldClass(layer) || layer.interleaveSelection())
+        return std::nullopt;
+    // Doodles, characters and puzzle pieces are dealt by their configurations.
+    if (!layer.body().text() && !isKind(layer, PatternKind::doodles) && !isKind(layer, PatternKind::jigsaw))
+        return dealtClasses(elements, classes, seed);
+    return configDealtClasses(layer, elements, classes, seed);
+}
+
 std::optional<platform::ClosedRange<double>> positionCuts(double drawnLengthPt, double penWidthMM) {
     constexpr double kPositionSteps = 1e4;  // As the document keeps a split position.
     // A side's share of the figure's strokes may draw less than its length: an outline that a fill draws once leaves
@@ -278,6 +288,19 @@ std::optional<std::int64_t> generationCut(const Layer& layer, std::int64_t maxDe
     return std::clamp(static_cast<std::int64_t>(std::clamp(wanted, -1e15, 1e15)), cutting->lower, cutting->upper);
 }
 
+namespace {
+
+/// Whether the part of the placed drawing styled in full that a layer of `layer`'s values and `part` draws puts ink on
+/// paper: a stroke longer than the pen's dot where the layer lies.
+bool placedPartDrawsInk(const StyledParts& placed, const LayerAttributes& layer, LayerRenderPart part,
+                        platform::Point pageCenter) {
+    LayerAttributes drawn = layer;
+    drawn.renderPart = part;
+    return drawsInk(cutPart(placed, drawn, pageCenter));
+}
+
+}  // namespace
+
 bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath, const platform::Rect& drawableRect,
                   platform::Point pageCenter, const platform::CancellationToken& cancellation) {
     if (layer.renderStyle.fill.kind() == FillKind::none || layer.renderPart != LayerRenderPart::full ||
@@ -302,12 +325,8 @@ bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath
         const platform::AffineTransform placement = fill.transform.matrix(drawableRect);
         placed.outline.transform(placement);
         placed.fill.transform(placement);
-        const auto partDraws = [&](LayerRenderPart part) {
-            LayerAttributes drawn = fill;
-            drawn.renderPart = part;
-            return drawsInk(cutPart(placed, drawn, pageCenter));
-        };
-        return partDraws(LayerRenderPart::fill) && partDraws(LayerRenderPart::outline);
+        return placedPartDrawsInk(placed, fill, LayerRenderPart::fill, pageCenter) &&
+               placedPartDrawsInk(placed, fill, LayerRenderPart::outline, pageCenter);
     };
     if (!fill.negativeMasks.empty() || !fill.pathRange.isWhole())
         return partsDrawInk() && !cancellation.isCancelled();
@@ -351,9 +370,94 @@ bool fillDrawsInk(const Layer& layer, const platform::Rect& drawableRect, platfo
     return fillDrawsInk(layer.attributes(), engine, drawableRect, pageCenter);
 }
 
+platform::ClosedRange<double> partStretch(const Layer& layer, const platform::Rect& drawableRect,
+                                          platform::Point pageCenter) {
+    if (!drawsPartOfStyledDrawing(layer.attributes()))
+        return {0, 1};
+    if (!layer.isWorking())
+        if (const auto delivered = layer.deliveredPartStretch(drawableRect, pageCenter))
+            return *delivered;
+    return penloom::partStretch(computeRenderedParts(layer.attributes(), drawableRect), layer.attributes(), pageCenter);
+}
+
+namespace {
+
+/// The stretch of the path range's measure where the layer's own strokes lie inside its range.
+platform::ClosedRange<double> ownStretch(const Layer& layer, const platform::ClosedRange<double>& stretch) {
+    const LayerPathRange range = layer.pathRange();
+    return {std::max(range.lower, stretch.lower), std::min(range.upper, stretch.upper)};
+}
+
+}  // namespace
+
+double rangeFraction(const Layer& layer, const platform::ClosedRange<double>& stretch, double inkFraction) {
+    const LayerPathRange range = layer.pathRange();
+    const platform::ClosedRange<double> own = ownStretch(layer, stretch);
+    if (!(own.lower < own.upper) || !(range.lower < range.upper))
+        return inkFraction;
+    const double cut = own.lower + (own.upper - own.lower) * inkFraction;
+    return (cut - range.lower) / (range.upper - range.lower);
+}
+
+std::vector<double> sectionBoundaries(const Layer& layer, const platform::ClosedRange<double>& stretch) {
+    if (!drawsPartOfStyledDrawing(layer.attributes()))
+        return layer.sectionBoundaryFractions();
+    const PatternBody* pattern = layer.body().pattern();
+    if (!pattern || layer.renderPart() != LayerRenderPart::outline)
+        return {};
+    // The outline's strokes come first in the measure, the cycles along them.
+    const LayerPathRange range = layer.pathRange();
+    const platform::ClosedRange<double> own = ownStretch(layer, stretch);
+    std::vector<double> fractions;
+    for (const double boundary : pattern->config->cycleBoundaries())
+        if (const double at = stretch.lower + (stretch.upper - stretch.lower) * boundary;
+            own.lower < at && at < own.upper)
+            fractions.push_back((at - range.lower) / (range.upper - range.lower));
+    return fractions;
+}
+
+std::optional<bool> fillDrawsInkAsDrawn(const Layer& layer, const platform::Rect& drawableRect,
+                                        platform::Point pageCenter) {
+    if (layer.renderStyle().fill.kind() == FillKind::none || layer.renderPart() != LayerRenderPart::full ||
+        layer.body().svg())
+        return false;
+    const std::shared_ptr<const StyledParts> drawn = layer.drawnParts(drawableRect, pageCenter);
+    if (!drawn)
+        return std::nullopt;
+    const LayerAttributes& attributes = layer.attributes();
+    // Where nothing is masked or trimmed, the outline of a filled drawing draws as the figure does.
+    const bool cut = !attributes.negativeMasks.empty() || !attributes.pathRange.isWhole();
+    return drawsInk(drawn->fill) && (!cut || drawsInk(drawn->outline));
+}
+
 std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths, std::int64_t lSystemMaxDepth,
                                       bool fillDrawsInk, const std::vector<std::int64_t>* lSystemDrawingDepths,
-                                      const std::vector<CityscapeElement>* cityscapeGroups) {
+                                      const std::vector<CityscapeElement>* cityscapeGroups, const PartMeasures* part) {
+    if (part && drawsPartOfStyledDrawing(layer.attributes())) {
+        // Along the path, the splits divide the part's own ink; any other keeps its offer only where each share is
+        // measured to draw some of it.
+        using enum SplitStrategy;
+        const bool hasSections = part->stretch && !sectionBoundaries(layer, *part->stretch).empty();
+        // A share measures the path range on the drawing that it draws: cut, a share of a part of it would be cut
+        // elsewhere.
+        const bool isCut = !layer.pathRange().isWhole();
+        std::vector<SplitStrategy> offered;
+        for (const SplitStrategy strategy :
+             strategies(layer, measuredSubpaths, lSystemMaxDepth, fillDrawsInk, lSystemDrawingDepths, cityscapeGroups)) {
+            // The sections come after the class splits, where the layer's own cycles decide them.
+            const bool afterSections = strategy != none && strategy != byPosition && strategy != byOutline &&
+                                       strategy != moveFill && strategy != interleave && strategy != random &&
+                                       strategy != bySpiralArm && strategy != bySection;
+            if (hasSections && afterSections && std::ranges::find(offered, bySection) == offered.end())
+                offered.push_back(bySection);
+            if (strategy == none || strategy == byPosition ||
+                (!isCut && std::ranges::find(part->inkedSplits, strategy) != part->inkedSplits.end()))
+                offered.push_back(strategy);
+        }
+        if (hasSections && std::ranges::find(offered, bySection) == offered.end())
+            offered.push_back(bySection);
+        return offered;
+    }
     using enum SplitStrategy;
     std::vector<SplitStrategy> offered{none, byPosition};
     const RenderStyle& style = layer.renderStyle();

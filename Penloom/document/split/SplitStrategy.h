@@ -64,6 +64,11 @@ namespace split_availability {
 /// its configuration deals the elements: a puzzle its drawn pieces, a text its characters; none for another layer.
 [[nodiscard]] std::optional<std::vector<std::int64_t>> configDealtClasses(const Layer& layer, std::int64_t elements,
                                                                           std::int64_t classes, std::uint64_t seed);
+/// The classes, ascending, that a seeded random split of `layer`'s `elements` into `classes` classes gives something to
+/// draw, where that is known without drawing: by its subpaths, its puzzle pieces or its characters; none where a held
+/// class is dealt again or the doodles are.
+[[nodiscard]] std::optional<std::vector<std::int64_t>> randomDealtClasses(const Layer& layer, std::int64_t elements,
+                                                                          std::int64_t classes, std::uint64_t seed);
 /// The fractions at which a position split of a layer whose figure's strokes run `drawnLengthPt` with a pen of
 /// `penWidthMM` leaves each side ink worth a pen, with room for what its style leaves out, within 0.0001...0.9999;
 /// none when no fraction does.
@@ -113,16 +118,49 @@ generationCuts(const Layer& layer, std::int64_t maxDepth, std::span<const std::i
 /// As `fillDrawsInk` of a layer as it stands: with its last engine path while it is not working, else with its
 /// engine's, drawn at once.
 [[nodiscard]] bool fillDrawsInk(const Layer& layer, const platform::Rect& drawableRect, platform::Point pageCenter);
+/// The stretch of the path range's measure that what the layer draws takes: 0...1 for a layer that draws all of its
+/// drawing; for one that draws a part of its drawing styled in full, that part's (`partStretch`), as the layer
+/// delivered it, or drawn at once while the layer is working or before it has delivered.
+[[nodiscard]] platform::ClosedRange<double> partStretch(const Layer& layer, const platform::Rect& drawableRect,
+                                                        platform::Point pageCenter);
+/// The fraction of the layer's path range up to which it draws `inkFraction` of its own ink there, its strokes taking
+/// `stretch` of the range's measure. `inkFraction` itself where they take none of the range.
+[[nodiscard]] double rangeFraction(const Layer& layer, const platform::ClosedRange<double>& stretch,
+                                   double inkFraction);
+/// Where the pattern's cycles end along what the layer draws, its strokes taking `stretch` of the path range's measure:
+/// fractions of the path range, strictly between 0 and 1, that leave some of the layer's own strokes on either side.
+/// The cycles are those of the figure's outline; a layer that draws the fill of its drawing styled in full has none.
+[[nodiscard]] std::vector<double> sectionBoundaries(const Layer& layer, const platform::ClosedRange<double>& stretch);
+
+/// What is measured of a layer that draws a part of its drawing styled in full (`drawsPartOfFullDrawing`) for the
+/// splits that it offers, which must leave each share some of that part's ink.
+struct PartMeasures {
+    std::optional<platform::ClosedRange<double>> stretch;  ///< As `partStretch`; none until measured.
+    /// The strategies, other than the splits along the path, whose split with the section's first values leaves each
+    /// share a stroke of ink.
+    std::vector<SplitStrategy> inkedSplits;
+
+    bool operator==(const PartMeasures&) const = default;
+};
+
+/// As `fillDrawsInk`, answered at once from the parts of its drawing that the layer has drawn for its values as they
+/// are (`Layer::drawnParts`); none while they are not there.
+[[nodiscard]] std::optional<bool> fillDrawsInkAsDrawn(const Layer& layer, const platform::Rect& drawableRect,
+                                                      platform::Point pageCenter);
 /// The offered strategies, `none` and `byPosition` first, then the others in a fixed order; never one twice. A strategy
 /// is offered only where it can split what the layer draws: a class split where it can deal the held class again (in
 /// turn when that was dealt in turn, never at random), a classification split where the selection held leaves two
 /// classes to part, `moveFill` where the fill draws ink (`fillDrawsInk`), `byGeneration` where a threshold leaves both
 /// layers a step to draw at the measured `lSystemDrawingDepths`, `byCityscapeElement` where two of the measured
-/// `cityscapeGroups` (`drawnCityscapeElements`) draw, when they are given.
+/// `cityscapeGroups` (`drawnCityscapeElements`) draw, when they are given. With `part`, a layer that draws a part of
+/// its drawing styled in full offers `bySection` where `sectionBoundaries` finds a boundary in its stretch, and the
+/// others only where `part` has found their shares inked and its path range is whole, as each share measures the
+/// range on its own drawing; without `part`, it offers what a layer drawing all of it would.
 [[nodiscard]] std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths,
                                                     std::int64_t lSystemMaxDepth, bool fillDrawsInk = true,
                                                     const std::vector<std::int64_t>* lSystemDrawingDepths = nullptr,
-                                                    const std::vector<CityscapeElement>* cityscapeGroups = nullptr);
+                                                    const std::vector<CityscapeElement>* cityscapeGroups = nullptr,
+                                                    const PartMeasures* part = nullptr);
 
 }  // namespace split_availability
 }  // namespace penloom

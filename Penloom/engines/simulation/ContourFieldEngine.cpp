@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace penloom {
@@ -92,26 +93,77 @@ std::vector<double> valuesAtRanks(std::span<const double> values, std::span<cons
     return found;
 }
 
-Polyline chaikinPass(const Polyline& points, bool closed) {
-    Polyline result;
+/// Two passes of Chaikin's corner cutting in one, into `result`: each point of the first pass is cut, with the one
+/// before it, as soon as it is known, by the same arithmetic as a second pass over all of them.
+template <bool kClosed>
+void twiceChaikinCut(const Polyline& points, Polyline& result) {
+    result.clear();
     const auto cut = [&result](Point s, Point e) {
         result.push_back(s * 0.75 + e * 0.25);
         result.push_back(s * 0.25 + e * 0.75);
     };
-    if (closed) {
+    if (kClosed) {
+        // Each pass cuts every segment of the line without its repeated last point, the last back to the first, and
+        // repeats its first point.
         const std::size_t count = points.size() - 1;
-        result.reserve(2 * count + 1);
-        for (std::size_t k = 0; k < count; ++k)
-            cut(points[k], points[(k + 1) % count]);
+        result.reserve(4 * count + 1);
+        const Point first = points[0] * 0.75 + points[1 % count] * 0.25;
+        Point previous = first;
+        for (std::size_t k = 0; k < count; ++k) {
+            const Point s = points[k];
+            const Point e = points[(k + 1) % count];
+            const Point a = s * 0.75 + e * 0.25;
+            const Point b = s * 0.25 + e * 0.75;
+            if (k > 0)
+                cut(previous, a);
+            cut(a, b);
+            previous = b;
+        }
+        cut(previous, first);
         result.push_back(result.front());
     } else {
-        result.reserve(2 * points.size());
+        // Each pass keeps the ends and cuts every segment between them.
+        result.reserve(4 * points.size());
         result.push_back(points.front());
-        for (std::size_t k = 0; k + 1 < points.size(); ++k)
-            cut(points[k], points[k + 1]);
+        Point previous = points.front();
+        for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+            const Point a = points[k] * 0.75 + points[k + 1] * 0.25;
+            const Point b = points[k] * 0.25 + points[k + 1] * 0.75;
+            cut(previous, a);
+            cut(a, b);
+            previous = b;
+        }
+        cut(previous, points.back());
         result.push_back(points.back());
     }
-    return result;
+}
+
+/// `smoothContour` into `result`, for a polyline of at least 3 points.
+void smoothContourInto(const Polyline& polyline, Polyline& result) {
+    if (polyline.front() == polyline.back())
+        twiceChaikinCut<true>(polyline, result);
+    else
+        twiceChaikinCut<false>(polyline, result);
+}
+
+/// Whether a traced polyline is shorter than `length` by more than rounding could make up in `finishedContour`.
+/// Smoothing and simplifying put chords in place of runs of a line, which never lengthens it, but each point they
+/// work out strays from where it lies exactly by a few units in the last place of the largest coordinate, the
+/// polyline's reach, and each length summed rounds: for n points the drawn line can come out longer by some
+/// n × (reach + length) × 2⁻⁴⁶ at most, far below the slack allowed here.
+bool isSurelyShorterThan(std::span<const Point> polyline, double length) {
+    if (polyline.size() < 2)
+        return true;
+    double total = 0;
+    double reach = std::max(std::abs(polyline[0].x), std::abs(polyline[0].y));
+    for (std::size_t i = 1; i < polyline.size(); ++i) {
+        // Not a number never reaches the length, and the total stays not a number, shorter than nothing.
+        if ((total += distance(polyline[i - 1], polyline[i])) >= length)
+            return false;
+        reach = std::max({reach, std::abs(polyline[i].x), std::abs(polyline[i].y)});
+    }
+    const double slack = (reach + length) * double(polyline.size()) * 0x1p-40 + 0x1p-1000;
+    return total < length - slack;
 }
 
 }  // namespace
@@ -143,9 +195,27 @@ std::vector<double> sampleScalarField(const ScalarField& field, std::size_t colu
 Polyline smoothContour(Polyline polyline) {
     if (polyline.size() < 3)
         return polyline;
-    const bool closed = polyline.front() == polyline.back();
-    for (int pass = 0; pass < 2; ++pass)
-        polyline = chaikinPass(polyline, closed);
+    Polyline smoothed;
+    smoothContourInto(polyline, smoothed);
+    return smoothed;
+}
+
+std::optional<Polyline> finishedContour(Polyline traced, double tolerance, double minLength) {
+    // A line too short before smoothing is too short after it, without the work.
+    if (minLength > 0 && isSurelyShorterThan(traced, minLength))
+        return std::nullopt;
+    Polyline polyline;
+    if (tolerance > 0 && traced.size() >= 3) {
+        // The smoothed points are only read by the simplification, so they take the thread's own room, kept from one
+        // polyline to the next.
+        thread_local Polyline smoothed;
+        smoothContourInto(traced, smoothed);
+        polyline = simplifyPolyline(smoothed, tolerance);
+    } else {
+        polyline = smoothContour(std::move(traced));
+    }
+    if (minLength > 0 && (polyline.size() < 2 || isShorterThan(polyline, minLength)))
+        return std::nullopt;
     return polyline;
 }
 
@@ -247,17 +317,18 @@ platform::Path ContourFieldEngine::generatePath(const platform::Rect& rect,
                     return;
                 std::vector<Polyline>& kept = (*keptOfLevel)[level];
                 kept = MarchingSquares::isolines(grid, levels[level], cancellation);
-                platform::Path::PartWriter counted;
+                platform::PathPartSize counted;
                 std::erase_if(kept, [&](Polyline& polyline) {
-                    polyline = smoothContour(std::move(polyline));
-                    if (tolerance > 0 && polyline.size() >= 3)
-                        polyline = simplifyPolyline(polyline, tolerance);
-                    if (minLength > 0 && (polyline.size() < 2 || isShorterThan(polyline, minLength)))
+                    std::optional<Polyline> finished = finishedContour(std::move(polyline), tolerance, minLength);
+                    if (!finished)
                         return true;
-                    appendContourPolyline(polyline, counted);
+                    polyline = std::move(*finished);
+                    const platform::PathPartSize size = contourPolylineSize(polyline);
+                    counted.verbs += size.verbs;
+                    counted.points += size.points;
                     return false;
                 });
-                (*sizeOfLevel)[level] = counted.size();
+                (*sizeOfLevel)[level] = counted;
             }
         });
     // Not cancelled: every run has ended.

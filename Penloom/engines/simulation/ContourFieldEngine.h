@@ -5,6 +5,7 @@
 #include "Penloom/engines/simulation/ContourFieldParameters.h"
 #include "Penloom/geometry/Polyline.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,5 +40,9 @@ struct ContourFieldEngine final : PatternEngine, ContourFieldParameters {
 
 /// Two passes of Chaikin corner cutting; a polyline whose ends are equal stays closed. Fewer than 3 points stay.
 [[nodiscard]] Polyline smoothContour(Polyline polyline);
+
+/// A traced contour as it is drawn: smoothed, then simplified to `tolerance` where that is positive and the contour
+/// has 3 points or more; none when a positive `minLength` is longer than the result.
+[[nodiscard]] std::optional<Polyline> finishedContour(Polyline traced, double tolerance, double minLength);
 
 }  // namespace penloom

@@ -13,6 +13,9 @@ namespace penloom {
 template <typename Sink>
 void appendContourPolyline(std::span<const platform::Point> polyline, Sink& path);
 
+/// What `appendContourPolyline` adds, counted from the points' number and whether the ends meet alone.
+[[nodiscard]] platform::PathPartSize contourPolylineSize(std::span<const platform::Point> polyline);
+
 extern template void appendContourPolyline(std::span<const platform::Point>, platform::Path&);
 extern template void appendContourPolyline(std::span<const platform::Point>, platform::Path::PartWriter&);
 

@@ -20,14 +20,6 @@ bool cutsRanks(const Layer& layer, double threshold) {
     return held && split_availability::rankCut(threshold, *held);
 }
 
-/// The classes that the interleave and spiral-arm splits make of `n` elements; their buttons name the same.
-std::int64_t interleaveClasses(const SplitControls& c) {
-    return std::max<std::int64_t>(nearestCount(c.interleaveCycle), 2);
-}
-std::int64_t spiralArms(const SplitControls& c, std::int64_t n) {
-    return std::min<std::int64_t>(std::max<std::int64_t>(std::min(n, nearestCount(c.spiralArmCount)), 2), 34);
-}
-
 SplitControlRow row(SplitParameter parameter, std::string labelKey, double lo, double hi, const NumberFormat& format) {
     return {parameter, std::move(labelKey), ParameterControlModel{.range = {lo, hi}, .format = format}};
 }
@@ -71,7 +63,7 @@ std::optional<SplitControlRow> LayerSplitSectionModel::controlRow() const {
                        kSplitWhole);
         break;
     case bySection:
-        if (const auto k = layer->sectionBoundaryFractions().size(); k > 1)
+        if (const auto k = sectionFractions(*layer, controls()).size(); k > 1)
             return row(SplitParameter::sectionSplitIndex, "Inspector.Pattern.splitSectionIndexLabel", 1, double(k),
                        kSplitWhole);
         break;
@@ -139,7 +131,7 @@ std::vector<SplitButton> LayerSplitSectionModel::buttons() const {
             return {{.count = dealt, .action = splitRandomly}};
         return {};
     case bySection: {
-        const auto k = static_cast<std::int64_t>(layer->sectionBoundaryFractions().size());
+        const auto k = static_cast<std::int64_t>(sectionFractions(*layer, c).size());
         if (k < 1)
             return {};
         std::vector<SplitButton> result{{.count = 2, .action = splitBySection}};
@@ -189,74 +181,28 @@ bool LayerSplitSectionModel::perform(SplitAction action) {
     const LayerPtr layer = preview_.layer();
     if (!layer)
         return false;
-    const SplitControls c = controls();
-    const std::int64_t n = preview_.subpathCount();
+    const SplitOperation split =
+        splitOperation(action, controls(), preview_.subpathCount(), preview_.measuredFillDrawsInk());
+    // A share of a part of the drawing draws what its selection leaves of that part, which may be nothing: such a
+    // split is refused, and any on a cut layer, whose shares would each measure the cut on their own drawing. Along
+    // the path each share holds some of the part's own ink.
+    const bool alongThePath = action == SplitAction::splitByPosition || action == SplitAction::splitBySection ||
+                              action == SplitAction::splitAllSections;
+    if (drawsPartOfFullDrawing(layer->renderPart()) && !alongThePath) {
+        if (!layer->pathRange().isWhole())
+            return false;
+        // The first split of the strategy was measured in the background already; another is drawn at once.
+        SplitControls first = preview_.firstControls();
+        first.strategy = controls().strategy;
+        const bool isFirst = first == controls() && firstAction(controls().strategy) == action;
+        const std::optional<bool> measured =
+            isFirst ? preview_.measuredSplitDrawsInk(controls().strategy) : std::nullopt;
+        const DocumentProperties& page = preview_.editor().document()->model().page;
+        if (measured ? !*measured : !eachShareDrawsInk(splitShares(layer->attributes(), page, split), page))
+            return false;
+    }
     LayerSplitter splitter(preview_.editor());
-    bool didSplit = false;
-    using enum SplitAction;
-    switch (action) {
-    case splitByPosition:
-        if (const auto cuts = preview_.positionCuts(); cuts && cuts->contains(c.fraction))
-            didSplit = splitter.splitByPosition(layer, c.fraction);
-        break;
-    case splitByOutline:
-        didSplit = splitter.splitByOutline(layer, c.outlineSplitIndex);
-        break;
-    case splitAllOutlines:
-        didSplit = splitter.splitAllOutlines(layer);
-        break;
-    case SplitAction::moveFill:
-        // The answer measured in the background, so that a press holds up nothing; none until it is known.
-        if (const std::optional<bool> drawsInk = preview_.measuredFillDrawsInk())
-            didSplit = splitter.moveFill(layer, *drawsInk);
-        break;
-    case splitInterleaved:
-        didSplit = splitter.splitIntoClasses(layer, interleaveClasses(c), std::nullopt);
-        break;
-    case splitRandomly:
-        if (n >= 2)
-            didSplit = splitter.splitIntoClasses(layer, preview_.randomClassCount(), c.randomSeed,
-                                                 preview_.randomClassesDealt());
-        break;
-    case splitBySection: {
-        const std::vector<double> boundaries = layer->sectionBoundaryFractions();
-        if (boundaries.empty())
-            break;
-        const auto last = static_cast<std::int64_t>(boundaries.size()) - 1;
-        const std::int64_t j = std::clamp<std::int64_t>(nearestCount(c.sectionSplitIndex) - 1, 0, last);
-        didSplit = splitter.splitByPosition(layer, boundaries[static_cast<std::size_t>(j)]);
-        break;
-    }
-    case splitAllSections:
-        didSplit = splitter.splitAllSections(layer, layer->sectionBoundaryFractions());
-        break;
-    case splitByLevel:
-        didSplit = splitter.splitByLevel(layer, c.levelSplitThreshold);
-        break;
-    case splitBySpiralArms:
-        if (n >= 2)
-            didSplit = splitter.splitIntoClasses(layer, spiralArms(c, n), std::nullopt);
-        break;
-    case splitByCellArea:
-        didSplit = splitter.splitByCellArea(layer, c.cellAreaThreshold);
-        break;
-    case splitByTileOrientation:
-        didSplit = splitter.splitByTileOrientation(layer);
-        break;
-    case splitByPackingSize:
-        didSplit = splitter.splitByPackingSize(layer, c.packingSizeThreshold);
-        break;
-    case splitByGeneration:
-        didSplit = splitter.splitByGeneration(layer, c.generationThreshold, c.cachedLSystemMaxDepth);
-        break;
-    case splitByCityscapeElement:
-        didSplit = splitter.splitByCityscapeElement(layer, c.cachedCityscapeGroups);
-        break;
-    case splitByRings:
-        if (const auto rings = split_availability::ringCount(*layer); rings && *rings >= 2)
-            didSplit = splitter.splitIntoClasses(layer, *rings, std::nullopt);
-        break;
-    }
+    const bool didSplit = split(splitter, layer);
     if (didSplit)
         preview_.reset();
     return didSplit;

@@ -1,29 +1,9 @@
 #pragma once
 
 #include "Penloom/inspector/model/ParameterControlModel.h"
-#include "Penloom/inspector/model/SplitPreviewControl.h"
+#include "Penloom/inspector/model/SplitActions.h"
 
 namespace penloom {
-
-/// What a split button does.
-enum class SplitAction {
-    splitByPosition,
-    splitByOutline,
-    splitAllOutlines,
-    moveFill,
-    splitInterleaved,
-    splitRandomly,
-    splitBySection,
-    splitAllSections,
-    splitByLevel,
-    splitBySpiralArms,
-    splitByCellArea,
-    splitByTileOrientation,
-    splitByPackingSize,
-    splitByGeneration,
-    splitByCityscapeElement,
-    splitByRings
-};
 
 /// The numeric row of the chosen strategy.
 struct SplitControlRow {

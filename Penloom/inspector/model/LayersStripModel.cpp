@@ -32,7 +32,9 @@ double LayersStripModel::listHeight(std::size_t rowCount) {
 }
 
 bool LayersStripModel::canDeleteLayers() const {
-    return !selection_.selectedLayerIDs().empty() && layers().size() >= 2;
+    // At least one layer always remains.
+    const std::size_t doomed = selection_.selectedLayers(layers()).size();
+    return doomed > 0 && doomed < layers().size();
 }
 
 bool LayersStripModel::canDuplicateLayer() const {
@@ -86,9 +88,13 @@ void LayersStripModel::duplicateSelectedLayer() {
         return;
     auto copy = std::make_shared<Layer>(duplicate(*source, uniqueLayerName(duplicateBaseName(source->name()), namesOf(layers()))));
     const std::size_t index = insertionIndex(layers(), copy->body().type());
-    asOneStep(editor_, "Undo.duplicateLayer", [&] { editor_.insertLayer(copy, index); });
+    std::set<platform::Uuid> selected = selection_.selectedLayerIDs();
+    editor_.closeOpenEdit();
+    editor_.beginEdit("Undo.duplicateLayer");
+    editor_.insertLayer(copy, index);
     selection_.setSelectedLayerIDs({copy->id()});
     selection_.setSelectedMaskID(std::nullopt);
+    editor_.commit("Undo.duplicateLayer", selection_, std::move(selected));
 }
 
 void LayersStripModel::moveLayers(const std::set<std::size_t>& offsets, std::size_t destination) {

@@ -26,7 +26,7 @@ public:
     /// The height of the list of `rowCount` rows, in points: one row more each time, from the minimum up to five rows.
     [[nodiscard]] static double listHeight(std::size_t rowCount);
 
-    /// Whether the delete button is enabled: a layer is selected and the document has two or more.
+    /// Whether the delete button is enabled: a layer is selected and another is not, so that one remains.
     [[nodiscard]] bool canDeleteLayers() const;
     /// Whether the duplicate button is enabled: a layer is selected.
     [[nodiscard]] bool canDuplicateLayer() const;
@@ -36,9 +36,10 @@ public:
     void deleteSelectedLayers();
     /// Removes the selected mask of the one selected layer ("Undo.removeMask").
     void removeSelectedMask();
-    /// Copies the one selected layer as one step "Undo.duplicateLayer" and selects the copy alone. The copy draws as
-    /// its source does: everything but the identity and the name is taken over. Its masks get identities of their own,
-    /// and an imported drawing a fresh asset identity, so that a save keeps a file for each.
+    /// Copies the one selected layer as one step "Undo.duplicateLayer" and selects the copy alone; undo selects the
+    /// source again, redo the copy. The copy draws as its source does: everything but the identity and the name is
+    /// taken over. Its masks get identities of their own, and an imported drawing a fresh asset identity, so that a
+    /// save keeps a file for each.
     void duplicateSelectedLayer();
     /// Moves the layers at `offsets` before the layer at `destination` (the end when it is the number of layers),
     /// keeping their order, as one step "Undo.reorderLayers". Offsets are of the list before the move.

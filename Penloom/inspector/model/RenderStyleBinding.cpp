@@ -1,5 +1,7 @@
 #include "Penloom/inspector/model/RenderStyleBinding.h"
 
+#include <algorithm>
+
 #include "Penloom/inspector/model/RenderStyleRows.h"
 
 namespace penloom {
@@ -53,6 +55,11 @@ void RenderStyleBinding::setLineKind(LineKind kind) {
 }
 
 void RenderStyleBinding::setFillKind(FillKind kind) {
+    // A layer that draws the fill alone keeps a fill; deleting the layer takes it away.
+    if (kind == FillKind::none && std::ranges::any_of(selectedLayers(), [](const LayerPtr& layer) {
+            return layer->renderPart() == LayerRenderPart::fill;
+        }))
+        return;
     changeKind(RenderStylePart::fill, [kind](RenderStyle& style) { return chooseKind(style.fill, kind); });
 }
 

@@ -51,6 +51,11 @@ RenderStyleSectionInputs RenderStyleSectionInputs::of(const std::vector<LayerPtr
     inputs.allowsRingFill =
         std::ranges::none_of(layers, [](const LayerPtr& layer) { return layer->body().type() == LayerType::text; });
     inputs.isRenderingAsync = std::ranges::any_of(layers, [](const LayerPtr& layer) { return layer->isWorking(); });
+    inputs.drawsOutlineAlone = std::ranges::all_of(
+        layers, [](const LayerPtr& layer) { return layer->renderPart() == LayerRenderPart::outline; });
+    inputs.drawsFillAlone = std::ranges::all_of(layers, [](const LayerPtr& layer) {
+        return layer->renderPart() == LayerRenderPart::fill || layer->renderPart() == LayerRenderPart::decoration;
+    });
     return inputs;
 }
 
@@ -59,6 +64,8 @@ std::vector<FillKind> RenderStyleSectionInputs::availableFillKinds(FillKind curr
     std::vector<FillKind> kinds;
     for (const FillKind kind : platform::allCases<FillKind>()) {
         const bool isRing = kind == FillKind::concentric || kind == FillKind::spiral;
+        if (kind == FillKind::none && drawsFillAlone && current != FillKind::none)
+            continue;
         if (!isRing || ringsAllowed || kind == current)
             kinds.push_back(kind);
     }

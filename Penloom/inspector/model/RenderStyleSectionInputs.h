@@ -19,16 +19,24 @@ struct RenderStyleSectionInputs {
     bool allowsRingFill = true;
     /// Whether some selected layer is computing its geometry.
     bool isRenderingAsync = false;
+    /// Every selected layer draws the outline of a drawing whose fill another layer draws: the fill is edited there.
+    bool drawsOutlineAlone = false;
+    /// Every selected layer draws the fill of a drawing alone, which the line does not style.
+    bool drawsFillAlone = false;
 
     /// Reads the layers, asking for the geometry that is not there yet; `drawableRect` in page points.
     [[nodiscard]] static RenderStyleSectionInputs of(const std::vector<LayerPtr>& layers,
                                                      const platform::Rect& drawableRect);
 
     /// The fill kinds that the picker offers, in their order: the ring fills only when they are allowed for the
-    /// pattern kind, and `current` in any case.
+    /// pattern kind, and `current` in any case; no `none` for layers that draw the fill alone.
     [[nodiscard]] std::vector<FillKind> availableFillKinds(FillKind current) const;
-    /// An existing fill is always shown, so that it can be changed or removed.
-    [[nodiscard]] bool showsFill(FillKind current) const { return fillSupported || current != FillKind::none; }
+    /// An existing fill is shown, so that it can be changed or removed, but on layers that draw the outline alone.
+    [[nodiscard]] bool showsFill(FillKind current) const {
+        return !drawsOutlineAlone && (fillSupported || current != FillKind::none);
+    }
+    /// The line is shown but on layers that draw the fill alone.
+    [[nodiscard]] bool showsLine() const { return !drawsFillAlone; }
 
     bool operator==(const RenderStyleSectionInputs&) const = default;
 };

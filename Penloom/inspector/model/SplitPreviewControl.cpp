@@ -1,7 +1,9 @@
 #include "Penloom/inspector/model/SplitPreviewControl.h"
 
+#include "Penloom/document/pipeline/LayerGeometry.h"
 #include "Penloom/engines/generative/LSystemEngine.h"
 #include "Penloom/engines/generative/TurtleInterpreter.h"
+#include "Penloom/inspector/model/SplitActions.h"
 #include "Penloom/patterns/generative/LSystemConfig.h"
 
 #include <algorithm>
@@ -106,6 +108,10 @@ SplitPreviewControl::SplitPreviewControl(DocumentEditor& editor, LayerPtr layer,
       fillInkConnection_(fillInk_.changed.connect([this](MemoChange change) {
           if (change == MemoChange::output)
               fillInkArrived();
+      })),
+      partSplitsConnection_(partSplits_.changed.connect([this](MemoChange change) {
+          if (change == MemoChange::output)
+              partSplitsArrived();
       })) {
     controls_.randomSeed = seeds_();
     shownKind_ = kind();
@@ -117,6 +123,13 @@ void SplitPreviewControl::startRankThresholds() {
     const double start = layer_ ? cuttingRank(*layer_, 0.5) : 0.5;
     controls_.cellAreaThreshold = start;
     controls_.packingSizeThreshold = start;
+    // The levels split in the middle, as the offer measures them.
+    controls_.levelSplitThreshold = firstLevelThreshold();
+}
+
+double SplitPreviewControl::firstLevelThreshold() const {
+    const auto levels = layer_ ? split_availability::contourLevelCount(*layer_) : std::nullopt;
+    return levels && *levels >= 2 ? double(std::max<std::int64_t>(*levels / 2, 1)) : 1;
 }
 
 void SplitPreviewControl::showLayer(LayerPtr layer) {
@@ -166,6 +179,7 @@ void SplitPreviewControl::appeared() {
 void SplitPreviewControl::disappeared() {
     isShown_ = false;
     fillInk_.cancel();
+    partSplits_.cancel();
     if (layer_)
         editor_.setPreviewSplit(layer_, std::nullopt);
 }
@@ -244,7 +258,7 @@ std::vector<SplitStrategy> SplitPreviewControl::availableStrategies(std::int64_t
         return {none};
     return split_availability::strategies(*layer_, subpathCount, controls_.cachedLSystemMaxDepth,
                                           controls_.cachedFillDrawsInk, &controls_.cachedLSystemDrawingDepths,
-                                          &controls_.cachedCityscapeGroups);
+                                          &controls_.cachedCityscapeGroups, &controls_.cachedPart);
 }
 
 std::int64_t SplitPreviewControl::subpathCount() const {
@@ -262,6 +276,10 @@ std::optional<LayerSplitPreview> SplitPreviewControl::previewFor(SplitStrategy s
     case byCityscapeElement:
         return std::nullopt;
     case byPosition:
+        if (drawsPartOfStyledDrawing(layer.attributes()))
+            return split::ByPosition{c.cachedPart.stretch
+                                         ? split_availability::rangeFraction(layer, *c.cachedPart.stretch, c.fraction)
+                                         : c.fraction};
         return split::ByPosition{c.fraction};
     case byOutline:
         if (const auto copies = split_availability::drawnOutlineCopies(layer); copies.size() >= 2)
@@ -276,7 +294,7 @@ std::optional<LayerSplitPreview> SplitPreviewControl::previewFor(SplitStrategy s
             return std::nullopt;
         return split::Interleave{std::min<std::int64_t>(countWithin(c.randomClassCount, 2, s), 24), c.randomSeed};
     case bySection: {
-        const std::vector<double> boundaries = layer.sectionBoundaryFractions();
+        const std::vector<double> boundaries = sectionFractions(layer, c);
         if (boundaries.empty())
             return std::nullopt;
         const auto last = static_cast<std::int64_t>(boundaries.size()) - 1;
@@ -314,24 +332,14 @@ std::optional<LayerSplitPreview> SplitPreviewControl::previewFor(SplitStrategy s
     return std::nullopt;
 }
 
-bool SplitPreviewControl::dealsRandomlyBySubpaths() const {
-    // Doodles, characters and puzzle pieces are dealt by their configurations, a held class by its own deal.
-    return layer_ && !split_availability::heldClass(*layer_) && !layer_->interleaveSelection() &&
-           !layer_->body().text() && !isKind(*layer_, PatternKind::doodles) && !isKind(*layer_, PatternKind::jigsaw);
-}
-
 std::optional<std::vector<std::int64_t>> SplitPreviewControl::dealtClassesOfRandomSplit() const {
-    if (!layer_ || split_availability::heldClass(*layer_) || layer_->interleaveSelection())
+    if (!layer_)
         return std::nullopt;
-    const std::int64_t classes = randomClassCount();
-    if (dealsRandomlyBySubpaths())
-        return split_availability::dealtClasses(subpathCount(), classes, controls_.randomSeed);
-    return split_availability::configDealtClasses(*layer_, subpathCount(), classes, controls_.randomSeed);
+    return split_availability::randomDealtClasses(*layer_, subpathCount(), randomClassCount(), controls_.randomSeed);
 }
 
 std::int64_t SplitPreviewControl::randomClassCount() const {
-    const std::int64_t n = subpathCount();
-    return std::min<std::int64_t>(std::max<std::int64_t>(std::min(n, nearestCount(controls_.randomClassCount)), 2), 24);
+    return randomClasses(controls_, subpathCount());
 }
 
 std::vector<std::int64_t> SplitPreviewControl::randomClassesDealt() const {
@@ -383,7 +391,7 @@ void SplitPreviewControl::clampParameters(std::int64_t n) {
         c.randomClassCount = std::min(std::max(c.randomClassCount, 2.0), m);
         holdRandomSeed();
     }
-    const auto k = static_cast<double>(layer.sectionBoundaryFractions().size());
+    const auto k = static_cast<double>(sectionFractions(layer, c).size());
     c.sectionSplitIndex = k > 0 ? std::min(std::max(c.sectionSplitIndex, 1.0), k) : 1;
     const auto levels = split_availability::contourLevelCount(layer);
     c.levelSplitThreshold =
@@ -417,9 +425,9 @@ void SplitPreviewControl::measureDrawnLength() {
 }
 
 std::optional<platform::ClosedRange<double>> SplitPreviewControl::positionCuts() const {
-    if (!layer_ || !(controls_.cachedDrawnLengthPt > 0))
+    if (!layer_)
         return platform::ClosedRange<double>{0.0001, 0.9999};
-    return split_availability::positionCuts(controls_.cachedDrawnLengthPt, layer_->stroke().width);
+    return penloom::positionCuts(*layer_, controls_);
 }
 
 void SplitPreviewControl::refreshCachedCounts() {
@@ -479,6 +487,7 @@ std::optional<SplitPreviewControl::FillInkKey> SplitPreviewControl::fillInkKey()
 void SplitPreviewControl::measureFillInk() {
     if (!layer_ || !isShown_)
         return;
+    measurePartSplits();
     if (layer_->renderStyle().fill.kind() == FillKind::none || layer_->renderPart() != LayerRenderPart::full) {
         fillInk_.cancel();
         controls_.cachedFillDrawsInk = false;
@@ -492,6 +501,17 @@ void SplitPreviewControl::measureFillInk() {
         controls_.cachedFillDrawsInk = *fillInk_.output();
         return;
     }
+    // The layer has drawn its fill for the canvas already: what it drew answers at once.
+    if (const std::optional<bool> drawn =
+            split_availability::fillDrawsInkAsDrawn(*layer_, key->drawableRect, key->pageCenter)) {
+        fillInk_.cancel();
+        if (*drawn != controls_.cachedFillDrawsInk) {
+            controls_.cachedFillDrawsInk = *drawn;
+            clampParameters(controls_.cachedSubpathCount);
+            offerChanged.emit();
+        }
+        return;
+    }
     fillInk_.request(*key, [](const FillInkKey& wanted, const platform::CancellationToken& cancellation) {
         return split_availability::fillDrawsInk(wanted.layer, *wanted.enginePath, wanted.drawableRect,
                                                 wanted.pageCenter, cancellation);
@@ -503,8 +523,11 @@ std::optional<bool> SplitPreviewControl::measuredFillDrawsInk() const {
         return std::nullopt;
     if (layer_->renderStyle().fill.kind() == FillKind::none || layer_->renderPart() != LayerRenderPart::full)
         return false;
-    if (const std::optional<FillInkKey> key = fillInkKey(); key && fillInk_.deliveredKey() == key)
+    const std::optional<FillInkKey> key = fillInkKey();
+    if (key && fillInk_.deliveredKey() == key)
         return *fillInk_.output();
+    if (key)
+        return split_availability::fillDrawsInkAsDrawn(*layer_, key->drawableRect, key->pageCenter);
     return std::nullopt;
 }
 
@@ -530,8 +553,8 @@ std::int64_t SplitPreviewControl::lSystemMaxDepth() const {
     return commands ? TurtleInterpreter::maxBracketDepth(*commands) : 0;
 }
 
-void SplitPreviewControl::reset() {
-    SplitControls& c = controls_;
+SplitControls SplitPreviewControl::firstControls() const {
+    SplitControls c = controls_;
     c.strategy = none;
     c.fraction = 0.5;
     const std::vector<std::int64_t> copies =
@@ -540,18 +563,102 @@ void SplitPreviewControl::reset() {
     c.outlineSplitIndex = outlines >= 2 ? double(copies.front() + std::max<std::int64_t>(outlines / 2, 1)) : 1;
     c.interleaveCycle = 2;
     c.randomClassCount = 2;
-    c.randomSeed = seeds_();
-    holdRandomSeed();
-    const auto k = layer_ ? static_cast<std::int64_t>(layer_->sectionBoundaryFractions().size()) : 0;
+    const auto k = layer_ ? static_cast<std::int64_t>(sectionFractions(*layer_, c).size()) : 0;
     c.sectionSplitIndex = k >= 1 ? double(std::max<std::int64_t>((k + 1) / 2, 1)) : 1;
-    const auto levels = layer_ ? split_availability::contourLevelCount(*layer_) : std::nullopt;
-    c.levelSplitThreshold = levels && *levels >= 2 ? double(std::max<std::int64_t>(*levels / 2, 1)) : 1;
+    c.levelSplitThreshold = firstLevelThreshold();
     c.spiralArmCount = 8;
-    startRankThresholds();
+    const double rank = layer_ ? cuttingRank(*layer_, 0.5) : 0.5;
+    c.cellAreaThreshold = rank;
+    c.packingSizeThreshold = rank;
     const std::int64_t depth = c.cachedLSystemMaxDepth;
     c.generationThreshold = cuttingGeneration(depth >= 2 ? double(std::max<std::int64_t>(depth / 2, 1)) : 1);
+    return c;
+}
+
+void SplitPreviewControl::reset() {
+    controls_ = firstControls();
+    controls_.randomSeed = seeds_();
+    holdRandomSeed();
     if (layer_)
         editor_.setPreviewSplit(layer_, std::nullopt);
+}
+
+std::optional<SplitPreviewControl::PartSplitsKey> SplitPreviewControl::partSplitsKey() const {
+    if (!layer_ || !drawsPartOfStyledDrawing(layer_->attributes()) || layer_->isWorking() ||
+        !layer_->deliveredEnginePath(drawableRect()))
+        return std::nullopt;
+    const SplitControls first = firstControls();
+    const std::int64_t n = subpathCount();
+    PartSplitsKey key{.page = editor_.document()->model().page};
+    // A cut layer offers the splits along its path alone.
+    if (!layer_->pathRange().isWhole())
+        return key;
+    for (const SplitStrategy strategy :
+         split_availability::strategies(*layer_, controls_.cachedSubpathCount, first.cachedLSystemMaxDepth, false,
+                                        &first.cachedLSystemDrawingDepths, &first.cachedCityscapeGroups)) {
+        // Along the path the stretch decides; a part layer has no fill to move.
+        if (strategy == none || strategy == byPosition || strategy == bySection || strategy == moveFill)
+            continue;
+        const std::optional<SplitAction> action = firstAction(strategy);
+        if (!action)
+            continue;
+        std::vector<LayerAttributes> shares =
+            splitShares(layer_->attributes(), key.page, splitOperation(*action, first, n));
+        // What a share draws does not depend on its new identity.
+        for (LayerAttributes& share : shares)
+            share.id = {};
+        key.shares.emplace_back(strategy, std::move(shares));
+    }
+    return key;
+}
+
+void SplitPreviewControl::measurePartSplits() {
+    if (!layer_ || !drawsPartOfStyledDrawing(layer_->attributes())) {
+        partSplits_.cancel();
+        controls_.cachedPart = {};
+        return;
+    }
+    const DocumentProperties& page = editor_.document()->model().page;
+    if (!layer_->isWorking())
+        if (const auto stretch = layer_->deliveredPartStretch(page.drawableRect(), page.pageRect().center());
+            stretch && stretch != controls_.cachedPart.stretch) {
+            // Where the part's strokes lie decides the sections on offer.
+            controls_.cachedPart.stretch = *stretch;
+            clampParameters(controls_.cachedSubpathCount);
+            offerChanged.emit();
+        }
+    const std::optional<PartSplitsKey> key = partSplitsKey();
+    if (!key)
+        return;
+    if (partSplits_.deliveredKey() == key) {
+        partSplits_.cancel();
+        controls_.cachedPart.inkedSplits = *partSplits_.output();
+        return;
+    }
+    partSplits_.request(*key, [](const PartSplitsKey& wanted, const platform::CancellationToken& cancellation) {
+        std::vector<SplitStrategy> inked;
+        for (const auto& [strategy, shares] : wanted.shares)
+            if (eachShareDrawsInk(shares, wanted.page, cancellation))
+                inked.push_back(strategy);
+        return inked;
+    });
+}
+
+std::optional<bool> SplitPreviewControl::measuredSplitDrawsInk(SplitStrategy strategy) const {
+    if (!partSplits_.deliveredKey() || partSplitsKey() != partSplits_.deliveredKey())
+        return std::nullopt;
+    return std::ranges::find(*partSplits_.output(), strategy) != partSplits_.output()->end();
+}
+
+void SplitPreviewControl::partSplitsArrived() {
+    if (!isShown_ || !partSplits_.deliveredKey() || partSplitsKey() != partSplits_.deliveredKey())
+        return;
+    const std::vector<SplitStrategy>& inked = *partSplits_.output();
+    if (inked == controls_.cachedPart.inkedSplits)
+        return;
+    controls_.cachedPart.inkedSplits = inked;
+    clampParameters(controls_.cachedSubpathCount);
+    offerChanged.emit();
 }
 
 std::int64_t SplitPreviewControl::measuredSubpaths() const {

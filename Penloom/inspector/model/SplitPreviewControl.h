@@ -46,6 +46,9 @@ struct SplitControls {
     std::vector<CityscapeElement> cachedCityscapeGroups;
     /// The length of the figure's strokes as the layer places them (`split_availability::drawnLength`); 0 unknown.
     double cachedDrawnLengthPt = 0;
+    /// For a layer that draws a part of its drawing styled in full: its stretch, and the splits whose shares each draw
+    /// some of its part, measured in the background.
+    split_availability::PartMeasures cachedPart;
 
     [[nodiscard]] double value(SplitParameter parameter) const;
     [[nodiscard]] double& value(SplitParameter parameter);
@@ -105,6 +108,11 @@ public:
     /// without measuring: none while it is being measured.
     [[nodiscard]] std::optional<bool> measuredFillDrawsInk() const;
 
+    /// For a layer that draws a part of its drawing styled in full, whether the split of `strategy` with the section's
+    /// first values leaves each share some of the part's ink, where that was measured for the layer as it is; none
+    /// where it was not.
+    [[nodiscard]] std::optional<bool> measuredSplitDrawsInk(SplitStrategy strategy) const;
+
     /// The offered strategies, measured with the cached counts, or with `subpathCount` in their place.
     [[nodiscard]] std::vector<SplitStrategy> availableStrategies() const;
     [[nodiscard]] std::vector<SplitStrategy> availableStrategies(std::int64_t subpathCount) const;
@@ -130,6 +138,8 @@ public:
     [[nodiscard]] std::int64_t lSystemMaxDepth() const;
     /// Back to no strategy, parameters to what suits the layer, a new seed, no preview. The counts stay.
     void reset();
+    /// The controls as `reset` leaves them, with the seed that they hold now.
+    [[nodiscard]] SplitControls firstControls() const;
 
 private:
     /// What whether a layer's fill draws ink is measured on: the layer and the engine path it delivered last.
@@ -142,19 +152,19 @@ private:
         bool operator==(const FillInkKey&) const = default;
     };
 
-    /// The cell-area and packing-size thresholds at 0.5, or where they split the share that the layer holds.
+    /// The cell-area and packing-size thresholds at 0.5, or where they split the share that the layer holds, and the
+    /// level threshold in the middle of the levels.
     void startRankThresholds();
+    /// The level at which a contour field's levels split when the section opens.
+    [[nodiscard]] double firstLevelThreshold() const;
     /// Measures the deepest nesting of the L-system and the nestings at which it draws; a change of them starts the
     /// generation threshold in the middle of the depths, or the nearest where both layers draw.
     void measureLSystemDepths();
     /// Measures the element groups of a cityscape that draw on the page, when the layer or the page has changed;
     /// whether they changed.
     bool measureCityscapeGroups();
-    /// Whether the random split deals the layer's subpaths by its seed, rather than its configuration or a held class.
-    [[nodiscard]] bool dealsRandomlyBySubpaths() const;
-    /// The classes that the random split's seeded deal gives something to draw, where that is known without drawing:
-    /// by the layer's subpaths, its puzzle pieces or its characters; none where a held class is dealt again or the
-    /// doodles are.
+    /// The classes that the random split's seeded deal gives something to draw, where that is known without drawing
+    /// (`split_availability::randomDealtClasses`).
     [[nodiscard]] std::optional<std::vector<std::int64_t>> dealtClassesOfRandomSplit() const;
     /// Draws random seeds until the random split deals each of its classes a subpath, where it deals subpaths, for a
     /// while.
@@ -171,6 +181,20 @@ private:
     /// Takes a measurement of the fill that has arrived, when it is the shown layer's as it is.
     void fillInkArrived();
     [[nodiscard]] std::optional<FillInkKey> fillInkKey() const;
+
+    /// The shares that each split with the first values makes of a layer that draws a part of its drawing.
+    struct PartSplitsKey {
+        DocumentProperties page;
+        std::vector<std::pair<SplitStrategy, std::vector<LayerAttributes>>> shares;
+
+        bool operator==(const PartSplitsKey&) const = default;
+    };
+    /// Measures, for a layer that draws a part of its drawing styled in full, its part's stretch at once and in the
+    /// background which of its splits leave each share some of the part's ink, once the layer is done drawing.
+    void measurePartSplits();
+    /// Takes a measurement of the splits that has arrived, when it is the shown layer's as it is.
+    void partSplitsArrived();
+    [[nodiscard]] std::optional<PartSplitsKey> partSplitsKey() const;
     [[nodiscard]] std::int64_t measuredSubpaths() const;
     [[nodiscard]] platform::Rect drawableRect() const;
     [[nodiscard]] std::optional<PatternKind> kind() const;
@@ -187,6 +211,8 @@ private:
     std::optional<std::pair<LayerAttributes, platform::Rect>> cityscapeKey_;
     AsyncMemo<FillInkKey, bool> fillInk_;
     platform::Connection fillInkConnection_;
+    AsyncMemo<PartSplitsKey, std::vector<SplitStrategy>> partSplits_;
+    platform::Connection partSplitsConnection_;
 };
 
 }  // namespace penloom

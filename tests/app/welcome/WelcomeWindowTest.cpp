@@ -26,6 +26,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace penloom {
@@ -203,6 +204,30 @@ TEST_F(WelcomeWindowTest, RecentDocumentsNamedAlikeKeepTheEndsThatTellThemApart)
         shown.insert(name);
     }
     EXPECT_EQ(shown.size(), 3U);
+}
+
+// Names that part at their start, in their middle and at their end, in one row of tiles too narrow for them: each reads
+// differently from every other, within its tile.
+TEST_F(WelcomeWindowTest, RecentDocumentsNamedAlikeAnywhereReadApart) {
+    const std::vector<std::string> names = {
+        "A-recent-document-for-the-plotter", "B-recent-document-for-the-plotter", "recent-document-A-for-the-plotter",
+        "recent-document-B-for-the-plotter", "recent-document-for-the-plotter-A", "recent-document-for-the-plotter-B"};
+    for (const std::string& name : names)
+        RecentDocuments::note(savedPackage(name + ".penloom", {595, 842}));
+    app.launch({});
+    ASSERT_NE(shownWelcome(), nullptr);
+    layOut();
+    const std::vector<RecentDocumentButton*> tiles = shownWelcome()->recentFiles().tiles();
+    ASSERT_EQ(tiles.size(), names.size());
+    std::map<QString, QString> nameOfShown;
+    for (const RecentDocumentButton* tile : tiles) {
+        SCOPED_TRACE(tile->text().toStdString());
+        const QString shown = tile->shownName();
+        EXPECT_NE(shown, tile->text()) << "cut short";
+        EXPECT_LE(tile->fontMetrics().horizontalAdvance(shown), tile->width());
+        const auto [found, isNew] = nameOfShown.emplace(shown, tile->text());
+        EXPECT_TRUE(isNew) << shown.toStdString() << " reads as " << found->second.toStdString();
+    }
 }
 
 // A 1600 × 1000 pixel screen at 2× leaves 800 × 500 points, less than the window wants: the recent documents give up

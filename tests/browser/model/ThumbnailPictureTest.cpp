@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace penloom {
@@ -314,6 +318,53 @@ TEST(ThumbnailPictureTest, AFieldOfLinesHasTheToneOfItsInkInEverySquareAndLoneLi
         EXPECT_GT(lonePixels, c.side);
         EXPECT_GT(faintest, 0.45) << "beside " << lonePixels << " pixels of lone lines";
     }
+}
+
+/// FNV-1a over a picture's pixels.
+std::uint64_t pixelDigest(const platform::BitmapContext& image) {
+    std::uint64_t digest = 0xCBF29CE484222325ULL;
+    const std::size_t bytes = 4 * static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height());
+    for (std::size_t i = 0; i < bytes; ++i)
+        digest = (digest ^ image.pixels()[i]) * 0x100000001B3ULL;
+    return digest;
+}
+
+// The pictures of hairlines that lie alone, in pairs, in fields of several spacings and directions and across each
+// other keep every pixel, however the spacing of their lines is measured: these digests are those of the pictures as
+// first made with the field tone rule.
+TEST(ThumbnailPictureTest, PicturesOfFieldsAndLoneLinesKeepTheirPixels) {
+    std::vector<Line> lines;
+    for (const auto& [spacingMM, degrees, lowMM] : {std::tuple{0.8, 0.0, 10.0}, std::tuple{1.7, 17.0, 80.0},
+                                                    std::tuple{3.1, 45.0, 150.0}, std::tuple{6.0, 80.0, 220.0}})
+        for (const Line& line : parallelLines(spacingMM, degrees, lowMM, lowMM + 70))
+            lines.push_back(line);
+    for (const auto& [from, to] : {std::pair{platform::Point{20, 100}, platform::Point{70, 290}},
+                                   std::pair{platform::Point{21.5, 100}, platform::Point{71.5, 290}},
+                                   std::pair{platform::Point{90, 10}, platform::Point{290, 60}},
+                                   std::pair{platform::Point{100, 200}, platform::Point{200, 120}}})
+        lines.push_back({from, to});
+    const std::string synthetic = page(lines, kPenMM);
+    const auto presetPage = [](PatternKind kind, std::size_t number) {
+        return ThumbnailFile::svgDocument(ThumbnailFile::drawing(*PatternConfigCodingRegistry::presets(kind)[number - 1]));
+    };
+    const struct {
+        const char* name;
+        std::string svg;
+        std::array<std::uint64_t, 2> digests;  ///< At 184 and 256 pixels.
+    } cases[] = {
+        {"lines", synthetic, {0x778062b93e627716, 0xf196c67e81d51a57}},
+        {"moire 3", presetPage(PatternKind::moire, 3), {0x4f596e4210056e1a, 0x4466be78054528d3}},
+        {"spiral 7", presetPage(PatternKind::spiral, 7), {0x3f059148c6da6be5, 0x774fe5bb62826356}},
+        {"knots 6", presetPage(PatternKind::knots, 6), {0x05a0e9fbd18697c1, 0x5e9239886b9b8c77}},
+    };
+    for (const auto& c : cases)
+        for (std::size_t size = 0; size < 2; ++size) {
+            const int side = size == 0 ? 184 : 256;
+            const auto picture = ThumbnailFile::pictureOfData(c.svg, side);
+            ASSERT_NE(picture, nullptr) << c.name << " at " << side;
+            EXPECT_EQ(pixelDigest(*picture), c.digests[size]) << c.name << " at " << side << std::hex << ": 0x"
+                                                              << pixelDigest(*picture);
+        }
 }
 
 }  // namespace

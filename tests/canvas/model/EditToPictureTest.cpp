@@ -2,6 +2,7 @@
 #include "Penloom/canvas/model/ScenePicture.h"
 #include "Penloom/canvas/model/StrokePictureCache.h"
 #include "Penloom/document/edit/DocumentEditor.h"
+#include "Penloom/document/pipeline/HeldKey.h"
 #include "platform/system/MainQueue.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/document/GatedPattern.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 
 namespace penloom {
@@ -184,6 +186,51 @@ public:
     /// From the picture of 1, edits the value from 2 to `last` at `motions`, the first at `begin`, and goes on until
     /// the last value's picture is there.
     std::vector<Shown> drag(const Motions& motions, int last, Clock::TimePoint& begin) {
+        fromThePictureOfOne(begin);
+        int value = 1;
+        editor_.beginEdit();
+        Clock::TimePoint heard = begin;  // When the main thread hears of the next motion.
+        runUntilShown(last, [&] {
+            if (value < last && Clock::now() >= heard) {
+                editor_.setBody(layer_, test::GatedPattern(++value, gate_).body());
+                prepareFrame();
+                const int next = value;  // The motion that sets `value + 1`, counted from 1.
+                const bool isLate = motions.lateEvery > 0 && next % motions.lateEvery == 0;
+                heard = std::max(heard,
+                                 begin + motions.interval * (next - 1) + (isLate ? motions.lateBy : Clock::Duration{}));
+            }
+        });
+        editor_.commit("Undo.changeContent");
+        return std::exchange(shown_, {});
+    }
+
+    /// From the picture of 1, holds a key that sets the values from 2 to `last`, one press every `interval` repeated
+    /// after the first at `begin`, each press one step of its own as a slider's key makes it, and lets go `letGo` after
+    /// the last press, at `release`; goes on until the last value's picture is there.
+    std::vector<Shown> holdKey(Clock::Duration interval, int last, Clock::Duration letGo, Clock::TimePoint& begin,
+                               Clock::TimePoint& release) {
+        fromThePictureOfOne(begin);
+        int value = 1;
+        release = begin + interval * (last - 2) + letGo;
+        runUntilShown(last, [&] {
+            if (Clock::now() >= release)
+                HeldKey::setHeld(false);
+            else if (value < last && Clock::now() >= begin + interval * (value - 1)) {
+                // The first press is no repeat yet.
+                HeldKey::setHeld(value > 1);
+                editor_.beginEdit();
+                editor_.setBody(layer_, test::GatedPattern(++value, gate_).body());
+                editor_.commit("Undo.changeContent");
+                prepareFrame();
+            }
+        });
+        HeldKey::setHeld(false);
+        return std::exchange(shown_, {});
+    }
+
+private:
+    /// Shows value 1, then notes in `shown_` the pictures that arrive from `begin`, the clock's time now.
+    void fromThePictureOfOne(Clock::TimePoint& begin) {
         // Value 1, its picture's surround and the document's other work take no time.
         gate_->open();
         do {
@@ -204,29 +251,12 @@ public:
                 }
             EXPECT_TRUE(pictures_.latest().view.area.contains(kView));
         }
-        int value = 1;
-        std::vector<Shown> shown;
-        const platform::Connection connection = pictures_.changed.connect([&] {
-            shown.push_back({Clock::now(), shownValue(pictures_.latest())});
-        });
-        editor_.beginEdit();
+        shown_.clear();
+        shownConnection_ = pictures_.changed.connect(
+            [this] { shown_.push_back({Clock::now(), shownValue(pictures_.latest())}); });
         begin = Clock::now();
-        Clock::TimePoint heard = begin;  // When the main thread hears of the next motion.
-        runUntilShown(last, [&] {
-            if (value < last && Clock::now() >= heard) {
-                editor_.setBody(layer_, test::GatedPattern(++value, gate_).body());
-                prepareFrame();
-                const int next = value;  // The motion that sets `value + 1`, counted from 1.
-                const bool isLate = motions.lateEvery > 0 && next % motions.lateEvery == 0;
-                heard = std::max(heard,
-                                 begin + motions.interval * (next - 1) + (isLate ? motions.lateBy : Clock::Duration{}));
-            }
-        });
-        editor_.commit("Undo.changeContent");
-        return shown;
     }
 
-private:
     /// Runs a millisecond of the clock after another, with `eachMillisecond` at its start, until the picture of
     /// `value` is there and nothing works.
     void runUntilShown(int value, const std::function<void()>& eachMillisecond) {
@@ -281,6 +311,8 @@ private:
     CanvasScene scene_{document_};
     StrokePictureCache pictures_;
     bool timedStart_ = false;
+    std::vector<Shown> shown_;
+    platform::Connection shownConnection_;
 };
 
 // On one processor, the picture of a value that a newer one has replaced only slows down the newer one's engine, and
@@ -335,6 +367,53 @@ TEST(OneProcessorEditToPictureTest, OnceTheDragRestsTheLastValuesPictureComesFir
         }
         EXPECT_LE(lastEdit - previous, drawing + frame) << "the wait at the last edit";
     }
+}
+
+// A key held on a slider on one processor, repeating more often than a drawing takes, each press its own step: its
+// presses are one series, as a drag's motions are, and so it shows a picture at least every drawing and a frame while
+// it repeats, and the last value's within a drawing and a frame of the release.
+TEST(OneProcessorEditToPictureTest, AHeldKeyShowsAPicturePerDrawingAndTheLastValueSoonAfterTheRelease) {
+    struct Case {
+        Clock::Duration interval;
+        Clock::Duration engine;
+        Clock::Duration picture;
+        int last;
+    };
+    const Case cases[] = {
+        {33ms, 40ms, 12ms, 8}, {33ms, 30ms, 10ms, 10}, {33ms, 45ms, 20ms, 9}, {40ms, 35ms, 15ms, 8},
+        {25ms, 20ms, 10ms, 12},
+    };
+    const Clock::Duration frame = 16ms;
+    // The key is let go just after its last press, halfway to the next repeat or just before it.
+    const auto lettingGo = [](Clock::Duration interval) {
+        return std::array<Clock::Duration, 3>{1ms, interval / 2, interval - 1ms};
+    };
+    for (const Case& c : cases)
+        for (const Clock::Duration letGo : lettingGo(c.interval)) {
+            SCOPED_TRACE(testing::Message() << "every " << c.interval / 1ms << " ms, engine " << c.engine / 1ms
+                                            << " ms, picture " << c.picture / 1ms << " ms, to " << c.last << ", let go "
+                                            << letGo / 1ms << " ms after the last press");
+            OneProcessorEditToPicture oneProcessor(c.engine, c.picture, true);
+            Clock::TimePoint begin;
+            Clock::TimePoint release;
+            const auto shown = oneProcessor.holdKey(c.interval, c.last, letGo, begin, release);
+            const Clock::Duration drawing = c.engine + c.picture;
+
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.back().value, c.last);
+            EXPECT_LE(shown.back().time - release, drawing + frame) << "the last value after the release";
+            std::vector<int> values;
+            Clock::TimePoint previous = begin;
+            for (const auto& [time, value] : shown) {
+                if (time > release)
+                    break;
+                values.push_back(value);
+                EXPECT_LE(time - previous, drawing + frame) << "the wait for the picture of " << value;
+                previous = time;
+            }
+            EXPECT_LE(release - previous, drawing + frame) << "the wait at the release";
+            EXPECT_TRUE(std::ranges::is_sorted(values)) << testing::PrintToString(values);
+        }
 }
 
 // A drag shorter than a drawing on one processor: at its rest nothing of it has been shown, and the first value's

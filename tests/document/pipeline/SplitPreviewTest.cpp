@@ -172,6 +172,23 @@ TEST(SplitPreviewTest, DecorationShowsTheFillAlone) {
     EXPECT_EQ(fill, computeRenderedPath(layer, kPreviewArea));
 }
 
+// Move Fill's highlight is what the fill layer will draw, where it will draw it: on a fitted pattern's Position half
+// the dots of that half, fitted as the whole drawing is, not the fill of all of it before the fit.
+TEST(SplitPreviewTest, DecorationShowsWhatTheFillLayerWillDraw) {
+    for (const double lower : {0.0, 0.5}) {
+        SCOPED_TRACE(lower);
+        LayerAttributes layer{.body = LayerBody::preset(PatternKind::trochoid, 1),
+                              .transform = kTenPointsRight,
+                              .renderStyle = {.fill = FillStyle::stipple()},
+                              .pathRange = LayerPathRange::between(lower, 1)};
+        const Path shown = highlight(layer, split::Decoration{});
+        layer.renderPart = LayerRenderPart::fill;
+        const Path drawn = computeVisiblePath(layer, kPreviewArea, kPreviewArea.center(), CancellationToken::never());
+        EXPECT_FALSE(drawn.isEmpty());
+        EXPECT_EQ(shown, drawn);
+    }
+}
+
 // The preview must show exactly the shapes that the split layer would draw: the same engine values, ranked.
 TEST(SplitPreviewTest, ByPackingSizeShowsTheLargerShapesThatTheSplitLayerDraws) {
     const auto preset = std::dynamic_pointer_cast<const GeometricPackingConfig>(

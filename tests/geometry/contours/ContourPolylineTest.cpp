@@ -84,6 +84,46 @@ TEST(ContourPolylineTest, SimplifyingALongWalkKeepsWhatAScanKeeps) {
         }
 }
 
+TEST(ContourPolylineTest, SimplifyingAtTheToleranceKeepsWhatTheQuotientsTell) {
+    // A point whose distance from the chord lies within a few units in the last place of the tolerance, on either
+    // side, and far from it; with chords of lengths whose squares round, among them some where the squared area and
+    // the tolerance's times the squared length, compared, tell otherwise than the rounded quotient.
+    for (const double length : {8.0, 3.1, 1e-3, 7e5, 33.39732345205783, 11.792829125774398, 56.11441406767159})
+        for (const double tolerance : {1.0, 0.1, 0.05, 0.28346456692913385})
+            for (const double scale :
+                 {1 - 0x1p-50, 1 - 0x1p-52, 1.0, 1 + 0x1p-52, 1 + 0x1p-50, 1 + 0x1p-38, 1 - 0x1p-38, 0.5, 2.0}) {
+                const Polyline line{{0, 0}, {length * 0.37, tolerance * scale}, {length * 0.61, 0}, {length, 0}};
+                Polyline expected{line.front()};
+                keepByScanning(line, 0, line.size() - 1, tolerance, expected);
+                EXPECT_EQ(simplifyPolyline(line, tolerance), expected) << length << " " << tolerance << " " << scale;
+            }
+}
+
+TEST(ContourPolylineTest, ACurvesSizeIsWhatItsWriterCounts) {
+    const struct {
+        const char* name;
+        Polyline line;
+    } cases[] = {
+        {"empty", {}},
+        {"one point", {{1, 1}}},
+        {"two points", {{1, 1}, {4, 5}}},
+        {"two points that meet", {{1, 1}, {1, 1}}},
+        {"open", {{0, 0}, {6, 0}, {6, 6}}},
+        {"three points whose ends meet", {{0, 0}, {6, 0}, {0, 0.05}}},
+        {"closed", {{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0.09}}},
+        {"ends just apart", {{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0.11}}},
+        {"long open", {{0, 0}, {1, 2}, {2, 0}, {3, 2}, {4, 0}, {5, 2}, {6, 0}}},
+    };
+    for (const auto& c : cases) {
+        Path::PartWriter counted;
+        appendContourPolyline(c.line, counted);
+        EXPECT_EQ(contourPolylineSize(c.line), counted.size()) << c.name;
+        // And the writer counts what a path takes.
+        const Path path = smoothed(c.line);
+        EXPECT_EQ(contourPolylineSize(c.line), (PathPartSize{path.elementCount(), path.points().size()})) << c.name;
+    }
+}
+
 TEST(ContourPolylineTest, ShortPolylinesAreNotSmoothed) {
     EXPECT_TRUE(smoothed({{1, 1}}).isEmpty());
     EXPECT_EQ(smoothed({{1, 1}, {1, 1.01}}), pathThrough({{{1, 1}, {1, 1.01}}}));

@@ -383,8 +383,9 @@ TEST_P(SplitOnPageSweepTest, EveryOfferedSplitAtEveryValueOfItsSliderDraws) {
                 together.add(test::DrawnInk::of(drawn));
             }
             // A scrap that no layer is worth leaves its cells undrawn: a cityscape's door at the paper's edge.
-            if (strategy != byCityscapeElement)
+            if (strategy != byCityscapeElement) {
                 EXPECT_EQ(cellsDrawnByOneAlone(together, source), 0u) << "other cells drawn";
+            }
             split.undoManager.undo();
             test::settle();
         }
@@ -521,16 +522,23 @@ TEST(LayerSplitSectionTest, MoveFillIsOfferedWhereTheFillDrawsInk) {
 
 // Whether the fill draws ink is measured in the background once the section shows; pressing Move Fill takes that
 // answer instead of drawing the fill again on the main thread, and does nothing while it is not known.
-TEST(LayerSplitSectionTest, MoveFillTakesTheAnswerMeasuredInTheBackground) {
-    // A share of two squares, for which measuring draws the whole figure again.
-    test::FixedPattern squares(test::rectanglePath({0, 0, 20, 20}));
+/// A layer drawing a share of two squares, with a parallel-line fill: measuring its fill draws the whole figure again.
+test::SplitDocument filledSquaresShare(test::FixedPattern& squares) {
     squares.path.addPath(test::rectanglePath({40, 0, 20, 20}));
     squares.closedRegions = squares.path;
-    test::SplitDocument split({.name = "Squares",
-                               .body = squares.body(),
-                               .renderStyle = {.fill = FillStyle::parallelLines()},
-                               .interleaveSelection = LayerInterleaveSelection{.cycleLength = 2, .residue = 1}});
-    test::settledPath(*split.source, split.document->model().page.drawableRect());
+    return test::SplitDocument({.name = "Squares",
+                                .body = squares.body(),
+                                .renderStyle = {.fill = FillStyle::parallelLines()},
+                                .interleaveSelection = LayerInterleaveSelection{.cycleLength = 2, .residue = 1}});
+}
+
+TEST(LayerSplitSectionTest, MoveFillTakesTheAnswerMeasuredInTheBackground) {
+    // The layer has its engine's path, but has not styled it yet.
+    test::FixedPattern squares(test::rectanglePath({0, 0, 20, 20}));
+    test::SplitDocument split = filledSquaresShare(squares);
+    const platform::Rect area = split.document->model().page.drawableRect();
+    while (!split.source->deliveredEnginePath(area) || split.source->isWorking())
+        test::settle();
     LayerSplitSectionModel section(*split.editor, split.source, fixedSeed);
     section.preview().appeared();
     EXPECT_EQ(section.preview().measuredFillDrawsInk(), std::nullopt) << "measured in the background";
@@ -538,6 +546,21 @@ TEST(LayerSplitSectionTest, MoveFillTakesTheAnswerMeasuredInTheBackground) {
     test::settle();
     ASSERT_EQ(section.preview().measuredFillDrawsInk(), true);
     const int runs = *squares.runs;
+    EXPECT_TRUE(section.perform(SplitAction::moveFill));
+    EXPECT_EQ(*squares.runs, runs) << "the figure was drawn again to measure the fill";
+    EXPECT_EQ(split.splitLayers().size(), 2u);
+}
+
+// Once the layer has drawn its fill, what it drew answers as the section shows: nothing is drawn again to measure it,
+// before or on the press.
+TEST(LayerSplitSectionTest, MoveFillIsAnsweredAtOnceFromWhatTheLayerHasDrawn) {
+    test::FixedPattern squares(test::rectanglePath({0, 0, 20, 20}));
+    test::SplitDocument split = filledSquaresShare(squares);
+    test::settledPath(*split.source, split.document->model().page.drawableRect());
+    const int runs = *squares.runs;
+    LayerSplitSectionModel section(*split.editor, split.source, fixedSeed);
+    section.preview().appeared();
+    EXPECT_EQ(section.preview().measuredFillDrawsInk(), true);
     EXPECT_TRUE(section.perform(SplitAction::moveFill));
     EXPECT_EQ(*squares.runs, runs) << "the figure was drawn again to measure the fill";
     EXPECT_EQ(split.splitLayers().size(), 2u);

@@ -83,8 +83,26 @@ TEST_F(LayersStripModelTest, UndoingADeletionSelectsTheLayersItBringsBack) {
 }
 
 TEST_F(LayersStripModelTest, DeletingNeverLeavesTheDocumentEmpty) {
+    // The delete button is enabled where a deletion would remove something and leave a layer.
+    const std::vector<LayerPtr> layers = document->model().layers;
+    std::set<platform::Uuid> everyLayerAndAGoneOne = test::layerIDs(layers, {0, 1, 2, 3, 4});
+    everyLayerAndAGoneOne.insert(platform::Uuid::random());
+    std::set<platform::Uuid> aGoneOneAlone{platform::Uuid::random()};
+    const std::tuple<const char*, std::set<platform::Uuid>, bool> selections[] = {
+        {"none", {}, false},
+        {"one", test::layerIDs(layers, {2}), true},
+        {"all but one", test::layerIDs(layers, {0, 1, 2, 3}), true},
+        {"every layer", test::layerIDs(layers, {0, 1, 2, 3, 4}), false},
+        {"every layer and one that is gone", everyLayerAndAGoneOne, false},
+        {"only one that is gone", aGoneOneAlone, false},
+    };
+    for (const auto& [name, ids, deletes] : selections) {
+        SCOPED_TRACE(name);
+        selection.setSelectedLayerIDs(ids);
+        EXPECT_EQ(model.canDeleteLayers(), deletes);
+    }
+
     select({0, 1, 2, 3, 4});
-    EXPECT_TRUE(model.canDeleteLayers());
     model.deleteSelectedLayers();
     EXPECT_EQ(document->model().layers.size(), 5u);
     EXPECT_FALSE(undoManager.canUndo());
@@ -119,6 +137,28 @@ TEST_F(LayersStripModelTest, MovesKeepTheirOrderAndUndoAsOneStep) {
     }
     model.moveLayers({1}, 2);  // before the layer after it: no move, no step
     EXPECT_EQ(names(), before);
+}
+
+// Undoing a duplicate selects what was selected before it, as the inspector shows it; redo selects the copy again.
+TEST_F(LayersStripModelTest, UndoingADuplicateSelectsItsSourceAgain) {
+    const std::vector<LayerPtr> before = document->model().layers;
+    for (const std::size_t source : {std::size_t{0}, std::size_t{2}, std::size_t{4}}) {
+        SCOPED_TRACE(before[source]->name());
+        select({source});
+        model.duplicateSelectedLayer();
+        ASSERT_EQ(document->model().layers.size(), before.size() + 1);
+        const std::optional<platform::Uuid> copy = selection.singleSelectedLayerID();
+        ASSERT_TRUE(copy);
+        EXPECT_NE(*copy, before[source]->id());
+        EXPECT_EQ(undoManager.undoActionName(), "Undo.duplicateLayer");
+        undoManager.undo();
+        EXPECT_EQ(document->model().layers, before);
+        EXPECT_EQ(selection.selectedLayerIDs(), std::set{before[source]->id()});
+        undoManager.redo();
+        EXPECT_EQ(selection.selectedLayerIDs(), std::set{*copy});
+        undoManager.undo();
+        EXPECT_EQ(selection.selectedLayerIDs(), std::set{before[source]->id()});
+    }
 }
 
 TEST_F(LayersStripModelTest, DuplicatesAreNamedFromTheirBase) {

@@ -73,3 +73,47 @@ TEST(RenderStyleSectionInputsTest, ReadsTheKindsTextLayersAndGeometryOfTheSelect
 
 }  // namespace
 }  // namespace penloom
+
+namespace penloom {
+namespace {
+
+// After Move Fill each layer shows only what changes what it draws: the outline layer no fill, which the fill layer
+// draws and edits for both; the fill layer no line, which strokes only the outline, and no choice of no fill, which
+// would leave it blank. A selection of both shows both.
+TEST(RenderStyleSectionInputsTest, TheLayersOfMoveFillShowOnlyTheControlsThatChangeWhatTheyDraw) {
+    const auto layerOf = [](LayerRenderPart part) {
+        return std::make_shared<Layer>(LayerAttributes{
+            .body = LayerBody::preset(PatternKind::tessellation),
+            .renderStyle = {.line = LineStyle::wobble(), .fill = FillStyle::wobbleLines()},
+            .renderPart = part,
+        });
+    };
+    const LayerPtr outline = layerOf(LayerRenderPart::outline);
+    const LayerPtr fill = layerOf(LayerRenderPart::fill);
+    const LayerPtr whole = layerOf(LayerRenderPart::full);
+    struct Case {
+        const char* name;
+        std::vector<LayerPtr> selected;
+        bool line;
+        bool fill;
+        bool noFillOffered;
+    };
+    const Case cases[] = {
+        {"outline", {outline}, true, false, true},
+        {"fill", {fill}, false, true, false},
+        {"both", {outline, fill}, true, true, true},
+        {"a whole layer", {whole}, true, true, true},
+    };
+    const platform::Rect area{0, 0, 200, 150};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RenderStyleSectionInputs inputs = RenderStyleSectionInputs::of(c.selected, area);
+        EXPECT_EQ(inputs.showsLine(), c.line);
+        EXPECT_EQ(inputs.showsFill(FillKind::wobbleLines), c.fill);
+        EXPECT_EQ(std::ranges::count(inputs.availableFillKinds(FillKind::wobbleLines), FillKind::none),
+                  c.noFillOffered ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace penloom

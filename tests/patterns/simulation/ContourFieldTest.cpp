@@ -1,4 +1,5 @@
 #include "Penloom/engines/simulation/ContourFieldEngine.h"
+#include "Penloom/geometry/contours/ContourPolyline.h"
 #include "Penloom/patterns/simulation/ContourFieldConfig.h"
 #include "tests/support/PathHelpers.h"
 #include "tests/support/PatternHelpers.h"
@@ -8,8 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <random>
 
 namespace penloom {
 namespace {
@@ -100,7 +107,8 @@ TEST(ContourFieldTest, QuantileLevelsAreTheSamplesAtTheirRanksInSortedOrder) {
                 const double q = count == 1 ? 0.5 : double(k) / double(count - 1) * 0.9 + 0.05;
                 const double expected = sorted[std::size_t(std::round(q * last))];
                 // A sort may place −0 and +0 either way among each other, and NaN beside infinity.
-                EXPECT_TRUE(levels[std::size_t(k)] == expected || (std::isnan(expected) && std::isinf(levels[std::size_t(k)])) ||
+                EXPECT_TRUE(levels[std::size_t(k)] == expected ||
+                            (std::isnan(expected) && std::isinf(levels[std::size_t(k)])) ||
                             (std::isinf(expected) && std::isnan(levels[std::size_t(k)])))
                     << count << " levels, level " << k << ": " << levels[std::size_t(k)] << " for " << expected;
             }
@@ -140,6 +148,105 @@ TEST(ContourFieldTest, SmoothingCutsCornersAndKeepsLoopsClosed) {
     ASSERT_EQ(closed.size(), 2 * (2 * (5 - 1) + 1 - 1) + 1u);
     EXPECT_EQ(closed.front(), closed.back());
     EXPECT_EQ(closed.front(), (platform::Point{0.75 * 1 + 0.25 * 3, 0}));
+}
+
+/// One pass of Chaikin's corner cutting, as written out by hand: each segment cut at a quarter and three quarters,
+/// an open line keeping its ends, a closed one (its last point repeating its first) staying closed.
+std::vector<platform::Point> chaikinPassByHand(const std::vector<platform::Point>& points, bool closed) {
+    std::vector<platform::Point> cut;
+    if (!closed)
+        cut.push_back(points.front());
+    const std::size_t segments = points.size() - 1;
+    for (std::size_t k = 0; k < segments; ++k) {
+        const platform::Point s = points[k];
+        // A closed line's last segment runs back to its first point.
+        const platform::Point e = closed && k + 1 == segments ? points.front() : points[k + 1];
+        cut.push_back(s * 0.75 + e * 0.25);
+        cut.push_back(s * 0.25 + e * 0.75);
+    }
+    cut.push_back(closed ? cut.front() : points.back());
+    return cut;
+}
+
+/// The bits of a point's coordinates, which tell −0 from 0.
+std::array<std::uint64_t, 2> smoothedBits(platform::Point point) {
+    return {std::bit_cast<std::uint64_t>(point.x), std::bit_cast<std::uint64_t>(point.y)};
+}
+
+TEST(ContourFieldTest, SmoothingIsTwoPassesOfCornerCuttingToTheBit) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> coordinate(-300, 300);
+    for (const std::size_t count : {3U, 4U, 5U, 17U, 200U})
+        for (const bool closed : {false, true}) {
+            std::vector<platform::Point> line(count);
+            for (platform::Point& point : line)
+                point = {coordinate(random), coordinate(random)};
+            if (closed)
+                line.back() = line.front();
+            const auto expected = chaikinPassByHand(chaikinPassByHand(line, closed), closed);
+            const auto smoothed = smoothContour(line);
+            ASSERT_EQ(smoothed.size(), expected.size()) << count << (closed ? " closed" : " open");
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                ASSERT_EQ(smoothedBits(smoothed[i]), smoothedBits(expected[i]))
+                    << count << (closed ? " closed" : " open") << " at " << i;
+        }
+}
+
+/// A traced contour finished by the plain steps, one after the other.
+std::optional<Polyline> finishedStepByStep(Polyline traced, double tolerance, double minLength) {
+    Polyline polyline = smoothContour(std::move(traced));
+    if (tolerance > 0 && polyline.size() >= 3)
+        polyline = simplifyPolyline(polyline, tolerance);
+    if (minLength > 0 && (polyline.size() < 2 || isShorterThan(polyline, minLength)))
+        return std::nullopt;
+    return polyline;
+}
+
+std::vector<std::array<std::uint64_t, 2>> pointBits(const std::optional<Polyline>& polyline) {
+    std::vector<std::array<std::uint64_t, 2>> bits;
+    if (polyline)
+        std::ranges::transform(*polyline, std::back_inserter(bits), smoothedBits);
+    return bits;
+}
+
+TEST(ContourFieldTest, AFinishedContourIsWhatSmoothingSimplifyingAndTheLeastLengthLeaveToTheBit) {
+    // Straight lines, which smoothing and simplifying leave as long as they were but for rounding, zigzags and loops,
+    // near the origin and far from it, stretched to lengths about the least length, within rounding of it on either
+    // side, and far from it.
+    std::mt19937 random(23);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    enum class Shape { straight, zigzag, loop };
+    for (const Shape shape : {Shape::straight, Shape::zigzag, Shape::loop})
+        for (const std::size_t count : {2U, 3U, 5U, 40U})
+            for (const double origin : {0.0, 700.0})
+                for (const double factor :
+                     {0.25, 0.9, 1 - 0x1p-20, 1 - 0x1p-36, 1 - 0x1p-52, 1.0, 1 + 0x1p-52, 1 + 0x1p-36, 1.1, 4.0})
+                    for (int draw = 0; draw < 8; ++draw) {
+                        const platform::Point direction{unit(random), unit(random)};
+                        Polyline line;
+                        for (std::size_t k = 0; k < count; ++k) {
+                            const platform::Point step =
+                                shape == Shape::straight ? direction : platform::Point{unit(random), unit(random)};
+                            line.push_back(k == 0 ? platform::Point{origin, origin} : line.back() + step);
+                        }
+                        if (shape == Shape::loop && count >= 3)
+                            line.back() = line.front();
+                        const double length = 0x1p-4 * std::round(0x1p4 * (0.2 + 6 * std::abs(unit(random))));
+                        double traced = 0;
+                        for (std::size_t k = 1; k < line.size(); ++k)
+                            traced += distance(line[k - 1], line[k]);
+                        for (platform::Point& point : line)
+                            point = line.front() + (point - line.front()) * (length * factor / traced);
+                        for (const double tolerance : {0.0, 0.05})
+                            for (const double minLength : {0.0, length}) {
+                                const auto finished = finishedContour(line, tolerance, minLength);
+                                const auto expected = finishedStepByStep(line, tolerance, minLength);
+                                ASSERT_EQ(finished.has_value(), expected.has_value())
+                                    << int(shape) << " " << count << " " << origin << " " << factor << " " << draw
+                                    << " " << tolerance << " " << minLength;
+                                ASSERT_EQ(pointBits(finished), pointBits(expected));
+                            }
+                    }
 }
 
 TEST(ContourFieldTest, DegenerateInputsGiveAnEmptyPath) {

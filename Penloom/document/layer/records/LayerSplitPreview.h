@@ -7,7 +7,7 @@
 namespace penloom {
 namespace split {
 
-/// The path from a fraction of its length to its end.
+/// What the layer draws from a fraction of its path range on (`Layer::visiblePathFrom`).
 struct ByPosition {
     double fraction = 0;
     bool operator==(const ByPosition&) const = default;
