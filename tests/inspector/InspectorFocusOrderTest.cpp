@@ -174,8 +174,9 @@ TEST_F(InspectorFocusOrderTest, TabFromBeforeThePanelComesInAtTheLayersListAndGo
                 QWidget* focus = QApplication::focusWidget();
                 if (!focus || focus == before)
                     break;
-                if (walked.empty())
+                if (walked.empty()) {
                     EXPECT_EQ(focus, &panel->layersStrip().list()) << describe(*focus, *panel);
+                }
                 if (std::ranges::find(walked, focus) != walked.end()) {
                     ADD_FAILURE() << "reached again: " << describe(*focus, *panel);
                     break;

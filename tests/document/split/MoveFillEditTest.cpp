@@ -264,9 +264,10 @@ TEST_P(MoveFillEditTest, TheOutlineAndTheFillLayerStayInRegister) {
                     EXPECT_EQ(differingSegments(fill, expected), 0u) << "the fill layer draws other strokes";
                 }
                 // The other share of a Position split is no part of the group.
-                if (GetParam().onPositionShare)
+                if (GetParam().onPositionShare) {
                     EXPECT_EQ(split.moved.drawn(*split.moved.layers()[2]).elementCount(),
                               split.unmoved.drawn(*split.unmoved.layers()[1]).elementCount());
+                }
 
                 split.moved.undo.undo();
                 const std::vector<LayerAttributes> undone = split.moved.attributes();

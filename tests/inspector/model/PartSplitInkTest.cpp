@@ -112,8 +112,9 @@ TEST(PartSplitInkTest, EveryOfferedSplitOfAnOutlineOrFillLayerSharesItsOwnInk) {
                     EXPECT_EQ(test::segmentsBeyond(together, own).size(), 0u) << "segments the layer did not draw";
                     EXPECT_EQ(test::segmentsBeyond(own, together).size(), 0u) << "segments of the layer left out";
                 }
-                if (strategy == SplitStrategy::byPosition)
+                if (strategy == SplitStrategy::byPosition) {
                     EXPECT_NEAR(lengths.front(), own.length / 2, 0.01 * own.length) << "the first half's ink";
+                }
             }
         }
     }
