@@ -64,8 +64,10 @@ void addChord(Ink& ink, Point a, Point b) {
         if (from == to)
             return;
         const double low = std::min(from, to), high = std::max(from, to);
+        // Ends a hair apart across a grid line would give a cut far beyond the chord.
         for (double line = std::ceil(low / kCellPt) * kCellPt; line < high; line += kCellPt)
-            cuts.push_back((line - from) / (to - from));
+            if (const double t = (line - from) / (to - from); t > 0 && t < 1)
+                cuts.push_back(t);
     };
     crossings(a.x, b.x);
     crossings(a.y, b.y);
