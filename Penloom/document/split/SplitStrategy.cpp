@@ -148,14 +148,62 @@ std::optional<std::vector<std::int64_t>> configDealtClasses(const Layer& layer, 
     return result;
 }
 
+namespace {
+
+/// Whether the layer's classes are dealt from its own subpaths, rather than its configuration or a held class.
+bool dealsItsSubpaths(const Layer& layer) {
+    return !heldClass(layer) && !layer.interleaveSelection() && !layer.body().text() &&
+           !isKind(layer, PatternKind::doodles) && !isKind(layer, PatternKind::jigsaw);
+}
+
+}  // namespace
+
+std::vector<bool> inkedSubpaths(const platform::Path& path, double scale) {
+    std::vector<bool> inked;
+    platform::Point start;
+    platform::Point current;
+    double length = 0;
+    for (const platform::PathElement element : path) {
+        const platform::Point end = element.verb == platform::PathVerb::close ? start : element.end();
+        if (element.verb == platform::PathVerb::move) {
+            inked.push_back(false);
+            start = end;
+            length = 0;
+        } else if (!inked.empty()) {
+            length += distance(current, end);  // Curves by their chords, which are no longer.
+            inked.back() = inked.back() || length * scale >= kMinStrokeLength;
+        }
+        current = end;
+    }
+    return inked;
+}
+
+std::optional<std::vector<std::int64_t>> inkedClasses(const Layer& layer, const std::vector<bool>& inked,
+                                                      std::int64_t classes, std::optional<std::uint64_t> seed) {
+    if (inked.empty() || classes < 1 || !dealsItsSubpaths(layer))
+        return std::nullopt;
+    std::vector<bool> dealt(static_cast<std::size_t>(classes), false);
+    for (std::size_t i = 0; i < inked.size(); ++i)
+        if (inked[i])
+            dealt[static_cast<std::size_t>(dealtClass(i, classes, seed))] = true;
+    std::vector<std::int64_t> result;
+    for (std::int64_t c = 0; c < classes; ++c)
+        if (dealt[static_cast<std::size_t>(c)])
+            result.push_back(c);
+    return result;
+}
+
 std::optional<std::vector<std::int64_t>> randomDealtClasses(const Layer& layer, std::int64_t elements,
-                                                            std::int64_t classes, std::uint64_t seed) {
+                                                            std::int64_t classes, std::uint64_t seed,
+                                                            const std::vector<bool>& inked) {
     if (heldClass(layer) || layer.interleaveSelection())
         return std::nullopt;
     // Doodles, characters and puzzle pieces are dealt by their configurations.
-    if (!layer.body().text() && !isKind(layer, PatternKind::doodles) && !isKind(layer, PatternKind::jigsaw))
-        return dealtClasses(elements, classes, seed);
-    return configDealtClasses(layer, elements, classes, seed);
+    if (!dealsItsSubpaths(layer))
+        return configDealtClasses(layer, elements, classes, seed);
+    if (static_cast<std::int64_t>(inked.size()) == elements)
+        return inkedClasses(layer, inked, classes, seed);
+    return dealtClasses(elements, classes, seed);
 }
 
 std::optional<platform::ClosedRange<double>> positionCuts(double drawnLengthPt, double penWidthMM) {

@@ -120,10 +120,15 @@ std::vector<SplitButton> LayerSplitSectionModel::buttons() const {
     }
     case SplitStrategy::moveFill:
         return {{.count = 2, .action = SplitAction::moveFill}};
-    case interleave:
+    case interleave: {
         if (n < 2)
             return {};
-        return {{.count = interleaveClasses(c), .action = splitInterleaved}};
+        const std::int64_t classes = interleaveClasses(c);
+        const auto inked = split_availability::inkedClasses(*layer, c.cachedInkedSubpaths, classes, std::nullopt);
+        if (const auto count = inked ? static_cast<std::int64_t>(inked->size()) : classes; count >= 2)
+            return {{.count = count, .action = splitInterleaved}};
+        return {};
+    }
     case random:
         if (n < 2)
             return {};
@@ -181,8 +186,9 @@ bool LayerSplitSectionModel::perform(SplitAction action) {
     const LayerPtr layer = preview_.layer();
     if (!layer)
         return false;
+    const DocumentProperties& page = preview_.editor().document()->model().page;
     const SplitOperation split =
-        splitOperation(action, controls(), preview_.subpathCount(), preview_.measuredFillDrawsInk());
+        splitOperation(action, controls(), preview_.subpathCount(), preview_.measuredFillDrawsInk(), page);
     // A share of a part of the drawing draws what its selection leaves of that part, which may be nothing: such a
     // split is refused, and any on a cut layer, whose shares would each measure the cut on their own drawing. Along
     // the path each share holds some of the part's own ink.
@@ -197,7 +203,6 @@ bool LayerSplitSectionModel::perform(SplitAction action) {
         const bool isFirst = first == controls() && firstAction(controls().strategy) == action;
         const std::optional<bool> measured =
             isFirst ? preview_.measuredSplitDrawsInk(controls().strategy) : std::nullopt;
-        const DocumentProperties& page = preview_.editor().document()->model().page;
         if (measured ? !*measured : !eachShareDrawsInk(splitShares(layer->attributes(), page, split), page))
             return false;
     }

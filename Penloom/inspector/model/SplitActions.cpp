@@ -30,8 +30,39 @@ std::vector<double> sectionFractions(const Layer& layer, const SplitControls& co
     return split_availability::sectionBoundaries(layer, *controls.cachedPart.stretch);
 }
 
+namespace {
+
+/// Splits `layer` into those of `classes` (dealt in turn or by `seed`) that `kept` names, all where none are named.
+/// Where the layer's style draws each share along the whole figure's lines, a class whose lines another draws over
+/// may get no stroke of its own: with `page`, each class's share is drawn there first and one without ink is left out.
+bool splitIntoInkedClasses(LayerSplitter& splitter, const LayerPtr& layer, std::int64_t classes,
+                           std::optional<std::uint64_t> seed, std::optional<std::vector<std::int64_t>> kept,
+                           const std::optional<DocumentProperties>& page) {
+    if (!kept) {
+        kept.emplace();
+        for (std::int64_t c = 0; c < classes; ++c)
+            kept->push_back(c);
+    }
+    if (page && !(layer->renderStyle() == RenderStyle{}) && kept->size() >= 2) {
+        const std::vector<LayerAttributes> shares =
+            splitShares(layer->attributes(), *page, [&](LayerSplitter& each, const LayerPtr& source) {
+                return each.splitIntoClasses(source, classes, seed, *kept);
+            });
+        if (shares.size() == kept->size()) {
+            std::vector<std::int64_t> drawing;
+            for (std::size_t j = 0; j < shares.size(); ++j)
+                if (eachShareDrawsInk({shares[j]}, *page))
+                    drawing.push_back((*kept)[j]);
+            kept = std::move(drawing);
+        }
+    }
+    return kept->size() >= 2 && splitter.splitIntoClasses(layer, classes, seed, *kept);
+}
+
+}  // namespace
+
 SplitOperation splitOperation(SplitAction action, const SplitControls& c, std::int64_t n,
-                              std::optional<bool> fillDrawsInk) {
+                              std::optional<bool> fillDrawsInk, std::optional<DocumentProperties> page) {
     using enum SplitAction;
     switch (action) {
     case splitByPosition:
@@ -49,21 +80,22 @@ SplitOperation splitOperation(SplitAction action, const SplitControls& c, std::i
             return fillDrawsInk && s.moveFill(l, *fillDrawsInk);
         };
     case splitInterleaved:
-        return [c](LayerSplitter& s, const LayerPtr& l) {
-            return s.splitIntoClasses(l, interleaveClasses(c), std::nullopt);
+        return [c, page](LayerSplitter& s, const LayerPtr& l) {
+            // A class that only subpaths without ink fall to gets no layer.
+            const std::int64_t classes = interleaveClasses(c);
+            return splitIntoInkedClasses(
+                s, l, classes, std::nullopt,
+                split_availability::inkedClasses(*l, c.cachedInkedSubpaths, classes, std::nullopt), page);
         };
     case splitRandomly:
-        return [c, n](LayerSplitter& s, const LayerPtr& l) {
+        return [c, n, page](LayerSplitter& s, const LayerPtr& l) {
             if (n < 2)
                 return false;
             // A class that the seed deals nothing gets no layer.
             const std::int64_t classes = randomClasses(c, n);
-            const std::optional<std::vector<std::int64_t>> dealt =
-                split_availability::randomDealtClasses(*l, n, classes, c.randomSeed);
-            if (dealt && dealt->size() < 2)
-                return false;
-            return s.splitIntoClasses(l, classes, c.randomSeed,
-                                      dealt ? std::span<const std::int64_t>(*dealt) : std::span<const std::int64_t>{});
+            return splitIntoInkedClasses(
+                s, l, classes, c.randomSeed,
+                split_availability::randomDealtClasses(*l, n, classes, c.randomSeed, c.cachedInkedSubpaths), page);
         };
     case splitBySection:
         return [c](LayerSplitter& s, const LayerPtr& l) {

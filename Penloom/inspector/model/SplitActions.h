@@ -40,9 +40,11 @@ enum class SplitAction {
 [[nodiscard]] std::vector<double> sectionFractions(const Layer& layer, const SplitControls& controls);
 
 /// The split that `action` runs with the section's values `controls`, the layer having `subpaths` separable pieces;
-/// Move Fill with what was measured of the fill (none: not yet known, no split).
+/// Move Fill with what was measured of the fill (none: not yet known, no split). With the `page` the layer lies on, a
+/// class split of a styled layer draws each class there first and makes no layer of one that draws no ink.
 [[nodiscard]] SplitOperation splitOperation(SplitAction action, const SplitControls& controls, std::int64_t subpaths,
-                                            std::optional<bool> fillDrawsInk = std::nullopt);
+                                            std::optional<bool> fillDrawsInk = std::nullopt,
+                                            std::optional<DocumentProperties> page = std::nullopt);
 
 /// The action of a strategy's first button; none for `none`.
 [[nodiscard]] std::optional<SplitAction> firstAction(SplitStrategy strategy);

@@ -335,7 +335,8 @@ std::optional<LayerSplitPreview> SplitPreviewControl::previewFor(SplitStrategy s
 std::optional<std::vector<std::int64_t>> SplitPreviewControl::dealtClassesOfRandomSplit() const {
     if (!layer_)
         return std::nullopt;
-    return split_availability::randomDealtClasses(*layer_, subpathCount(), randomClassCount(), controls_.randomSeed);
+    return split_availability::randomDealtClasses(*layer_, subpathCount(), randomClassCount(), controls_.randomSeed,
+                                                  controls_.cachedInkedSubpaths);
 }
 
 std::int64_t SplitPreviewControl::randomClassCount() const {
@@ -420,8 +421,9 @@ void SplitPreviewControl::measureDrawnLength() {
     const platform::Rect rect = drawableRect();
     const std::optional<SharedPath> engine = layer_->deliveredEnginePath(rect);
     const double scale = std::sqrt(std::abs(layer_->transform().matrix(rect).determinant()));
-    controls_.cachedDrawnLengthPt =
-        engine && !layer_->isWorking() ? split_availability::drawnLength(**engine) * scale : 0;
+    const bool isDrawn = engine && !layer_->isWorking();
+    controls_.cachedDrawnLengthPt = isDrawn ? split_availability::drawnLength(**engine) * scale : 0;
+    controls_.cachedInkedSubpaths = isDrawn ? split_availability::inkedSubpaths(**engine, scale) : std::vector<bool>{};
 }
 
 std::optional<platform::ClosedRange<double>> SplitPreviewControl::positionCuts() const {

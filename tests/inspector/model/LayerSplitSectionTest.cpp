@@ -297,6 +297,44 @@ DocumentProperties a4(PageOrientation orientation, double marginMM) {
     return page;
 }
 
+// A class split makes no layer of a class that draws no ink: one that only subpaths of no length fall to (every third
+// chord of modular multiplication preset 7 joins a point to itself, at 24 classes three classes in eight get only
+// those), or one whose lines another class draws over, where a wobble line runs along the whole figure's lines.
+TEST(LayerSplitSectionTest, AClassSplitMakesNoLayerOfAClassThatDrawsNoInk) {
+    const RenderStyle wobble{.line = LineStyle::wobble()};
+    const struct {
+        const char* name;
+        PatternKind kind;
+        std::int64_t preset;
+        RenderStyle style;
+        SplitStrategy strategy;
+        double classes;
+    } cases[] = {
+        {"chords of no length", PatternKind::modularMultiplication, 6, {}, interleave, 24},
+        {"wobbly sparkle", PatternKind::sparkle, 0, wobble, interleave, 24},
+        {"wobbly sacred geometry", PatternKind::sacredGeometry, 1, wobble, interleave, 19},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const DocumentProperties page = a4(PageOrientation::portrait, 5);
+        LayerAttributes placed{.name = "Src",
+                               .presetIndex = each.preset,
+                               .body = LayerBody::preset(each.kind, each.preset),
+                               .renderStyle = each.style};
+        placed.transform.offset = initialOffset(page, placed);
+        test::SplitDocument split(placed, page);
+        const auto section = sectionOver(split);
+        section->preview().setStrategy(each.strategy);
+        section->preview().setParameter(SplitParameter::interleaveCycle, each.classes);
+        ASSERT_FALSE(section->buttons().empty());
+        ASSERT_TRUE(section->perform(section->buttons().front().action));
+        const std::vector<LayerPtr> layers = split.splitLayers();
+        EXPECT_GE(layers.size(), 2u);
+        for (const LayerPtr& layer : layers)
+            EXPECT_TRUE(putsInk(drawnOnPage(*layer, page))) << layer->name() << " draws nothing";
+    }
+}
+
 /// The 0.1 mm cells that one of `a` and `b` draws in where the other draws nothing in that cell or next to it: a
 /// curve cut in two may be drawn as lines a hair off the curve.
 std::size_t cellsDrawnByOneAlone(const test::DrawnInk& a, const test::DrawnInk& b) {
