@@ -1,5 +1,7 @@
 #include "Penloom/inspector/model/SplitActions.h"
 
+#include "platform/system/TaskPool.h"
+
 #include <algorithm>
 
 namespace penloom {
@@ -49,9 +51,15 @@ bool splitIntoInkedClasses(LayerSplitter& splitter, const LayerPtr& layer, std::
                 return each.splitIntoClasses(source, classes, seed, *kept);
             });
         if (shares.size() == kept->size()) {
+            // The shares draw side by side.
+            std::vector<char> inked(shares.size(), 0);
+            platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, shares.size(),
+                                                      [&](std::size_t j) {
+                                                          inked[j] = eachShareDrawsInk({shares[j]}, *page) ? 1 : 0;
+                                                      });
             std::vector<std::int64_t> drawing;
             for (std::size_t j = 0; j < shares.size(); ++j)
-                if (eachShareDrawsInk({shares[j]}, *page))
+                if (inked[j])
                     drawing.push_back((*kept)[j]);
             kept = std::move(drawing);
         }
