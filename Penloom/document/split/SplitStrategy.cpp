@@ -158,51 +158,52 @@ bool dealsItsSubpaths(const Layer& layer) {
 
 }  // namespace
 
-std::vector<bool> inkedSubpaths(const platform::Path& path, double scale) {
-    std::vector<bool> inked;
+std::vector<double> subpathLengths(const platform::Path& path, double scale) {
+    std::vector<double> lengths;
     platform::Point start;
     platform::Point current;
-    double length = 0;
     for (const platform::PathElement element : path) {
         const platform::Point end = element.verb == platform::PathVerb::close ? start : element.end();
         if (element.verb == platform::PathVerb::move) {
-            inked.push_back(false);
+            lengths.push_back(0);
             start = end;
-            length = 0;
-        } else if (!inked.empty()) {
-            length += distance(current, end);  // Curves by their chords, which are no longer.
-            inked.back() = inked.back() || length * scale >= kMinStrokeLength;
+        } else if (!lengths.empty()) {
+            lengths.back() += distance(current, end) * scale;  // Curves by their chords, which are no longer.
         }
         current = end;
     }
-    return inked;
+    return lengths;
 }
 
-std::optional<std::vector<std::int64_t>> inkedClasses(const Layer& layer, const std::vector<bool>& inked,
+std::optional<std::vector<std::int64_t>> inkedClasses(const Layer& layer, const std::vector<double>& lengths,
                                                       std::int64_t classes, std::optional<std::uint64_t> seed) {
-    if (inked.empty() || classes < 1 || !dealsItsSubpaths(layer))
+    if (lengths.empty() || classes < 1 || !dealsItsSubpaths(layer))
         return std::nullopt;
-    std::vector<bool> dealt(static_cast<std::size_t>(classes), false);
-    for (std::size_t i = 0; i < inked.size(); ++i)
-        if (inked[i])
-            dealt[static_cast<std::size_t>(dealtClass(i, classes, seed))] = true;
+    std::vector<double> ink(static_cast<std::size_t>(classes), 0);
+    std::vector<bool> stroked(static_cast<std::size_t>(classes), false);
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        const auto c = static_cast<std::size_t>(dealtClass(i, classes, seed));
+        ink[c] += lengths[i];
+        stroked[c] = stroked[c] || lengths[i] >= kMinStrokeLength;
+    }
+    const double least = leastInkWorthAPen(layer.stroke().width);
     std::vector<std::int64_t> result;
     for (std::int64_t c = 0; c < classes; ++c)
-        if (dealt[static_cast<std::size_t>(c)])
+        if (stroked[static_cast<std::size_t>(c)] && ink[static_cast<std::size_t>(c)] >= least)
             result.push_back(c);
     return result;
 }
 
 std::optional<std::vector<std::int64_t>> randomDealtClasses(const Layer& layer, std::int64_t elements,
                                                             std::int64_t classes, std::uint64_t seed,
-                                                            const std::vector<bool>& inked) {
+                                                            const std::vector<double>& lengths) {
     if (heldClass(layer) || layer.interleaveSelection())
         return std::nullopt;
     // Doodles, characters and puzzle pieces are dealt by their configurations.
     if (!dealsItsSubpaths(layer))
         return configDealtClasses(layer, elements, classes, seed);
-    if (static_cast<std::int64_t>(inked.size()) == elements)
-        return inkedClasses(layer, inked, classes, seed);
+    if (static_cast<std::int64_t>(lengths.size()) == elements)
+        return inkedClasses(layer, lengths, classes, seed);
     return dealtClasses(elements, classes, seed);
 }
 

@@ -64,20 +64,22 @@ namespace split_availability {
 /// its configuration deals the elements: a puzzle its drawn pieces, a text its characters; none for another layer.
 [[nodiscard]] std::optional<std::vector<std::int64_t>> configDealtClasses(const Layer& layer, std::int64_t elements,
                                                                           std::int64_t classes, std::uint64_t seed);
-/// Whether each subpath of `path` draws a stroke longer than the pen's dot, its length taken to paper by `scale`.
-[[nodiscard]] std::vector<bool> inkedSubpaths(const platform::Path& path, double scale);
+/// The length of each subpath of `path`, curves by their chords, taken to paper by `scale`, in points.
+[[nodiscard]] std::vector<double> subpathLengths(const platform::Path& path, double scale);
 /// Of the classes into which a layer that deals its own subpaths (no held class, doodles, text or puzzle) deals them,
-/// in turn or by `seed`, those that some subpath marked `inked` (`inkedSubpaths`, one mark a subpath) falls to,
-/// ascending; none for another layer, or while the marks are not known.
-[[nodiscard]] std::optional<std::vector<std::int64_t>> inkedClasses(const Layer& layer, const std::vector<bool>& inked,
+/// in turn or by `seed`, those whose subpaths of `lengths` (`subpathLengths`, one a subpath) are worth a pen: a
+/// stroke longer than the pen's dot and, in all, `leastInkWorthAPen`; ascending. None for another layer, or while the
+/// lengths are not known.
+[[nodiscard]] std::optional<std::vector<std::int64_t>> inkedClasses(const Layer& layer,
+                                                                    const std::vector<double>& lengths,
                                                                     std::int64_t classes,
                                                                     std::optional<std::uint64_t> seed);
 /// The classes, ascending, that a seeded random split of `layer`'s `elements` into `classes` classes gives something to
-/// draw, where that is known without drawing: by its subpaths (those of them `inked`, where their marks are known),
+/// draw, where that is known without drawing: by its subpaths (those worth a pen, where their `lengths` are known),
 /// its puzzle pieces or its characters; none where a held class is dealt again or the doodles are.
 [[nodiscard]] std::optional<std::vector<std::int64_t>> randomDealtClasses(const Layer& layer, std::int64_t elements,
                                                                           std::int64_t classes, std::uint64_t seed,
-                                                                          const std::vector<bool>& inked = {});
+                                                                          const std::vector<double>& lengths = {});
 /// The fractions at which a position split of a layer whose figure's strokes run `drawnLengthPt` with a pen of
 /// `penWidthMM` leaves each side ink worth a pen, with room for what its style leaves out, within 0.0001...0.9999;
 /// none when no fraction does.

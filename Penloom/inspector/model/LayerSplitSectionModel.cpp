@@ -124,7 +124,7 @@ std::vector<SplitButton> LayerSplitSectionModel::buttons() const {
         if (n < 2)
             return {};
         const std::int64_t classes = interleaveClasses(c);
-        const auto inked = split_availability::inkedClasses(*layer, c.cachedInkedSubpaths, classes, std::nullopt);
+        const auto inked = split_availability::inkedClasses(*layer, c.cachedSubpathLengthsPt, classes, std::nullopt);
         if (const auto count = inked ? static_cast<std::int64_t>(inked->size()) : classes; count >= 2)
             return {{.count = count, .action = splitInterleaved}};
         return {};

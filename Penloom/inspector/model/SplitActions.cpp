@@ -89,11 +89,11 @@ SplitOperation splitOperation(SplitAction action, const SplitControls& c, std::i
         };
     case splitInterleaved:
         return [c, page](LayerSplitter& s, const LayerPtr& l) {
-            // A class that only subpaths without ink fall to gets no layer.
+            // A class whose subpaths draw less ink than a pen is worth gets no layer.
             const std::int64_t classes = interleaveClasses(c);
             return splitIntoInkedClasses(
                 s, l, classes, std::nullopt,
-                split_availability::inkedClasses(*l, c.cachedInkedSubpaths, classes, std::nullopt), page);
+                split_availability::inkedClasses(*l, c.cachedSubpathLengthsPt, classes, std::nullopt), page);
         };
     case splitRandomly:
         return [c, n, page](LayerSplitter& s, const LayerPtr& l) {
@@ -103,7 +103,7 @@ SplitOperation splitOperation(SplitAction action, const SplitControls& c, std::i
             const std::int64_t classes = randomClasses(c, n);
             return splitIntoInkedClasses(
                 s, l, classes, c.randomSeed,
-                split_availability::randomDealtClasses(*l, n, classes, c.randomSeed, c.cachedInkedSubpaths), page);
+                split_availability::randomDealtClasses(*l, n, classes, c.randomSeed, c.cachedSubpathLengthsPt), page);
         };
     case splitBySection:
         return [c](LayerSplitter& s, const LayerPtr& l) {

@@ -336,7 +336,7 @@ std::optional<std::vector<std::int64_t>> SplitPreviewControl::dealtClassesOfRand
     if (!layer_)
         return std::nullopt;
     return split_availability::randomDealtClasses(*layer_, subpathCount(), randomClassCount(), controls_.randomSeed,
-                                                  controls_.cachedInkedSubpaths);
+                                                  controls_.cachedSubpathLengthsPt);
 }
 
 std::int64_t SplitPreviewControl::randomClassCount() const {
@@ -423,7 +423,8 @@ void SplitPreviewControl::measureDrawnLength() {
     const double scale = std::sqrt(std::abs(layer_->transform().matrix(rect).determinant()));
     const bool isDrawn = engine && !layer_->isWorking();
     controls_.cachedDrawnLengthPt = isDrawn ? split_availability::drawnLength(**engine) * scale : 0;
-    controls_.cachedInkedSubpaths = isDrawn ? split_availability::inkedSubpaths(**engine, scale) : std::vector<bool>{};
+    controls_.cachedSubpathLengthsPt =
+        isDrawn ? split_availability::subpathLengths(**engine, scale) : std::vector<double>{};
 }
 
 std::optional<platform::ClosedRange<double>> SplitPreviewControl::positionCuts() const {

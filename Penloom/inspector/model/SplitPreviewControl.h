@@ -46,9 +46,9 @@ struct SplitControls {
     std::vector<CityscapeElement> cachedCityscapeGroups;
     /// The length of the figure's strokes as the layer places them (`split_availability::drawnLength`); 0 unknown.
     double cachedDrawnLengthPt = 0;
-    /// Which of the figure's subpaths draw more than the pen's dot as the layer places them
-    /// (`split_availability::inkedSubpaths`); none while unknown.
-    std::vector<bool> cachedInkedSubpaths;
+    /// The length of each of the figure's subpaths as the layer places them (`split_availability::subpathLengths`);
+    /// none while unknown.
+    std::vector<double> cachedSubpathLengthsPt;
     /// For a layer that draws a part of its drawing styled in full: its stretch, and the splits whose shares each draw
     /// some of its part, measured in the background.
     split_availability::PartMeasures cachedPart;

@@ -297,9 +297,10 @@ DocumentProperties a4(PageOrientation orientation, double marginMM) {
     return page;
 }
 
-// A class split makes no layer of a class that draws no ink: one that only subpaths of no length fall to (every third
-// chord of modular multiplication preset 7 joins a point to itself, at 24 classes three classes in eight get only
-// those), or one whose lines another class draws over, where a wobble line runs along the whole figure's lines.
+// A class split makes no layer of a class that draws no ink worth a pen: one that only subpaths of no length fall to
+// (every third chord of modular multiplication preset 7 joins a point to itself, at 24 classes three classes in eight
+// get only those), one that a scrap under the pen's width falls to, or one whose lines another class draws over, where
+// a wobble line runs along the whole figure's lines.
 TEST(LayerSplitSectionTest, AClassSplitMakesNoLayerOfAClassThatDrawsNoInk) {
     const RenderStyle wobble{.line = LineStyle::wobble()};
     const struct {
@@ -307,16 +308,17 @@ TEST(LayerSplitSectionTest, AClassSplitMakesNoLayerOfAClassThatDrawsNoInk) {
         PatternKind kind;
         std::int64_t preset;
         RenderStyle style;
-        SplitStrategy strategy;
+        PageOrientation orientation;
         double classes;
     } cases[] = {
-        {"chords of no length", PatternKind::modularMultiplication, 6, {}, interleave, 24},
-        {"wobbly sparkle", PatternKind::sparkle, 0, wobble, interleave, 24},
-        {"wobbly sacred geometry", PatternKind::sacredGeometry, 1, wobble, interleave, 19},
+        {"chords of no length", PatternKind::modularMultiplication, 6, {}, PageOrientation::portrait, 24},
+        {"a scrap", PatternKind::guilloche, 4, {}, PageOrientation::landscape, 24},
+        {"wobbly sparkle", PatternKind::sparkle, 0, wobble, PageOrientation::portrait, 24},
+        {"wobbly sacred geometry", PatternKind::sacredGeometry, 1, wobble, PageOrientation::portrait, 19},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        const DocumentProperties page = a4(PageOrientation::portrait, 5);
+        const DocumentProperties page = a4(each.orientation, 10);
         LayerAttributes placed{.name = "Src",
                                .presetIndex = each.preset,
                                .body = LayerBody::preset(each.kind, each.preset),
@@ -324,14 +326,15 @@ TEST(LayerSplitSectionTest, AClassSplitMakesNoLayerOfAClassThatDrawsNoInk) {
         placed.transform.offset = initialOffset(page, placed);
         test::SplitDocument split(placed, page);
         const auto section = sectionOver(split);
-        section->preview().setStrategy(each.strategy);
+        section->preview().setStrategy(interleave);
         section->preview().setParameter(SplitParameter::interleaveCycle, each.classes);
         ASSERT_FALSE(section->buttons().empty());
         ASSERT_TRUE(section->perform(section->buttons().front().action));
         const std::vector<LayerPtr> layers = split.splitLayers();
         EXPECT_GE(layers.size(), 2u);
         for (const LayerPtr& layer : layers)
-            EXPECT_TRUE(putsInk(drawnOnPage(*layer, page))) << layer->name() << " draws nothing";
+            EXPECT_TRUE(split_availability::drawsInkWorthAPen(drawnOnPage(*layer, page), layer->stroke().width))
+                << layer->name() << " draws no ink worth a pen";
     }
 }
 
