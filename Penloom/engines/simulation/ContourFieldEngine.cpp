@@ -2,6 +2,7 @@
 
 #include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/ValueRange.h"
+#include "Penloom/engines/fields/PerlinLanes.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/geometry/contours/ContourPolyline.h"
 #include "Penloom/geometry/contours/MarchingSquares.h"
@@ -177,13 +178,17 @@ std::vector<double> sampleScalarField(const ScalarField& field, std::size_t colu
     ChunkedRange::of(rows + 1, kLeastRowsPerRun)
         .forEach(cancellation, [field, columns, rows, width, samples, cancellation](std::size_t, std::size_t first,
                                                                                     std::size_t last) {
+            std::vector<double> xs(width);
+            for (std::size_t i = 0; i <= columns; ++i)
+                xs[i] = double(i) / double(columns);
             for (std::size_t j = first; j < last; ++j) {
                 if (cancellation.isCancelled())
                     return;
                 const double v = double(j) / double(rows);
-                double* row = samples->data() + j * width;
-                for (std::size_t i = 0; i <= columns; ++i)
-                    row[i] = field.value(double(i) / double(columns), v);
+                const std::span<double> row(samples->data() + j * width, width);
+                if (!perlinValuesAlongRow(field.variant(), xs, v, row))
+                    for (std::size_t i = 0; i <= columns; ++i)
+                        row[i] = field.value(xs[i], v);
             }
         });
     // Not cancelled: every run has ended.
