@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -30,14 +31,30 @@ constexpr std::size_t kLongestLineScan = 256;
 enum : std::size_t { kNoneFarther = SIZE_MAX, kCannotTell = SIZE_MAX - 1 };
 
 /// The index of the first of `areas`, which start at `begin`, whose quotient by `squaredLength` rounds to that of the
-/// largest: one within a few units in the last place of it, and the first of the largest is one.
-std::size_t earliestOfLargest(std::span<const double> areas, std::size_t begin, double largest,
+/// largest: one within a few units in the last place of it, and the first of the largest is one. `areas` holds
+/// `kLongestLineScan` values, a multiple of 4, of which those after the largest may be unset.
+std::size_t earliestOfLargest(std::span<const double, kLongestLineScan> areas, std::size_t begin, double largest,
                               double squaredLength) {
     const double least = largest * (1 - 0x1p-50);
+    const auto isFirst = [&](double area) {
+        return area >= least && (area == largest || area / squaredLength == largest / squaredLength);
+    };
+#if defined(__SSE2__)
+    // Four areas at a time are held against the least, and only those at or above it are divided, in order. The
+    // largest ends the search within the array, so the areas read after it are never taken.
+    const __m128d bound = _mm_set1_pd(least);
+    for (std::size_t offset = 0;; offset += 4) {
+        const int low = _mm_movemask_pd(_mm_cmpge_pd(_mm_loadu_pd(&areas[offset]), bound));
+        const int high = _mm_movemask_pd(_mm_cmpge_pd(_mm_loadu_pd(&areas[offset + 2]), bound));
+        for (unsigned atLeast = unsigned(low | high << 2); atLeast != 0; atLeast &= atLeast - 1)
+            if (const std::size_t at = offset + std::size_t(std::countr_zero(atLeast)); isFirst(areas[at]))
+                return begin + at;
+    }
+#else
     for (std::size_t offset = 0;; ++offset)
-        if (const double area = areas[offset];
-            area >= least && (area == largest || area / squaredLength == largest / squaredLength))
+        if (isFirst(areas[offset]))
             return begin + offset;
+#endif
 }
 
 /// As the search with the squared distance from the line through `start` along `chord`, for a short range. The
