@@ -50,7 +50,7 @@ private:
 
     [[nodiscard]] Index addNode(platform::Point point);
     void link(Index first, Index second);
-    void setEnd(Index end, const LineEnd& value);
+    void setEnd(Index end, LineEnd value);
     void startLine(const Crossing& from, const Crossing& to);
     void extendLine(Index end, const Crossing& crossing);
     void joinLines(Index keptEnd, Index absorbedEnd);

@@ -98,8 +98,14 @@ private:
     void markAbove(std::size_t row, std::vector<std::uint64_t>& bits) const {
         const auto samples = samples_.subspan(row * stride_, stride_);
         std::ranges::fill(bits, 0);
-        for (std::size_t i = 0; i < samples.size(); ++i)
-            bits[i / 64] |= std::uint64_t(samples[i] >= level_) << (i % 64);
+        // Each word is gathered in a register, not in memory, so that no bit waits for the one before to be stored.
+        for (std::size_t first = 0; first < samples.size(); first += 64) {
+            const std::size_t count = std::min<std::size_t>(64, samples.size() - first);
+            std::uint64_t word = 0;
+            for (std::size_t i = 0; i < count; ++i)
+                word |= std::uint64_t(samples[first + i] >= level_) << i;
+            bits[first / 64] = word;
+        }
     }
 
     [[nodiscard]] bool isCentreAbove(std::size_t column, std::size_t row) const {
