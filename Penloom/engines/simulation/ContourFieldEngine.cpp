@@ -155,6 +155,8 @@ void smoothContourInto(const Polyline& polyline, Polyline& result) {
 bool isSurelyShorterThan(std::span<const Point> polyline, double length) {
     if (polyline.size() < 2)
         return true;
+    if (surelyReaches(polyline, length))
+        return false;
     double total = 0;
     double reach = std::max(std::abs(polyline[0].x), std::abs(polyline[0].y));
     for (std::size_t i = 1; i < polyline.size(); ++i) {
