@@ -217,7 +217,9 @@ std::optional<Polyline> finishedContour(Polyline traced, double tolerance, doubl
         // polyline to the next.
         thread_local Polyline smoothed;
         smoothContourInto(traced, smoothed);
-        polyline = simplifyPolyline(smoothed, tolerance);
+        // The traced points are read no more, so the kept ones take their room.
+        simplifyPolyline(smoothed, tolerance, traced);
+        polyline = std::move(traced);
     } else {
         polyline = smoothContour(std::move(traced));
     }

@@ -66,6 +66,7 @@ void ContourJoiner::addSegment(const Crossing& from, const Crossing& to) {
 
 std::vector<Polyline> ContourJoiner::polylines() const {
     std::vector<Polyline> result;
+    result.reserve(lines_.size());
     for (std::size_t index = 0; index < lines_.size(); ++index) {
         const Line& line = lines_[index];
         if (line.pointCount == 0)

@@ -162,15 +162,13 @@ std::optional<std::size_t> splitIndex(const FarthestPointSearch& search, std::sp
 
 }  // namespace
 
-Polyline simplifyPolyline(std::span<const Point> polyline, double tolerance) {
+void simplifyPolyline(std::span<const Point> polyline, double tolerance, Polyline& kept) {
     if (polyline.size() < 3 || !(tolerance > 0))
-        return {polyline.begin(), polyline.end()};
+        return kept.assign(polyline.begin(), polyline.end());
 
     // Kept points that are still ahead wait on a stack: recursion could go as deep as the polyline is long. The stack
-    // and the kept points grow in the thread's own room, kept from one polyline to the next, and the kept points
-    // leave in a polyline of their size.
+    // grows in the thread's own room, kept from one polyline to the next.
     thread_local std::vector<std::size_t> ahead;
-    thread_local Polyline kept;
     const FarthestPointSearch search(polyline);
     const double squaredTolerance = tolerance * tolerance;
     kept.assign(1, polyline.front());
@@ -184,6 +182,12 @@ Polyline simplifyPolyline(std::span<const Point> polyline, double tolerance) {
         ahead.pop_back();
         kept.push_back(polyline[first]);
     }
+}
+
+Polyline simplifyPolyline(std::span<const Point> polyline, double tolerance) {
+    // The kept points grow in the thread's own room, and leave in a polyline of their size.
+    thread_local Polyline kept;
+    simplifyPolyline(polyline, tolerance, kept);
     return {kept.begin(), kept.end()};
 }
 
