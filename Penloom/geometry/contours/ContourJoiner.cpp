@@ -36,9 +36,11 @@ inline void ContourJoiner::extendLine(Index end, const Crossing& crossing) {
 inline void ContourJoiner::startLine(const Crossing& from, const Crossing& to) {
     const auto start = static_cast<Index>(ends_.size());
     lines_.push_back({.pointCount = 1});
-    ends_.resize(ends_.size() + 2);
-    setEnd(start, {addNode(from.point), from.key});
-    ends_[start + 1] = ends_[start];
+    // Both ends are written whole, never read back field by field just after, which would stall the loads.
+    const LineEnd first{addNode(from.point), from.key};
+    ends_.push_back(first);
+    ends_.push_back(first);
+    openEndOfKey_[from.key] = start;
     extendLine(start + 1, to);
 }
 
