@@ -6,6 +6,13 @@ namespace penloom {
 
 ContourJoiner::ContourJoiner(std::size_t keyCount) : openEndOfKey_(keyCount, kNone) {}
 
+void ContourJoiner::restart(std::size_t keyCount) {
+    nodes_.clear();
+    lines_.clear();
+    ends_.clear();
+    openEndOfKey_.assign(keyCount, kNone);
+}
+
 // The steps of `addSegment`, defined before it so that they are inlined.
 inline ContourJoiner::Index ContourJoiner::addNode(platform::Point point) {
     nodes_.push_back({point});
