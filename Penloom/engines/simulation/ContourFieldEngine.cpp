@@ -6,7 +6,6 @@
 #include "Penloom/geometry/Units.h"
 #include "Penloom/geometry/contours/ContourPolyline.h"
 #include "Penloom/geometry/contours/MarchingSquares.h"
-#include "platform/base/Conversion.h"
 
 #include <algorithm>
 #include <bit>
@@ -55,9 +54,10 @@ std::vector<double> valuesAtRanks(std::span<const double> values, std::span<cons
     // A range too wide or too narrow to scale puts all values into one bucket.
     if (!(std::isfinite(scale) && scale > 0))
         buckets = 1;
+    // The scaled offsets of finite values lie from 0 to the bucket count, give or take rounding, where converting
+    // truncates as `saturatingCast` would, without a call to `trunc` for each value.
     const auto bucketOf = [&](double value) {
-        return buckets == 1 ? 0
-                            : std::min(platform::saturatingCast<std::size_t>((value - lowest) * scale), buckets - 1);
+        return buckets == 1 ? 0 : std::min(static_cast<std::size_t>((value - lowest) * scale), buckets - 1);
     };
     std::vector<std::uint32_t> firstOfBucket(buckets + 1);
     for (const double value : values)
