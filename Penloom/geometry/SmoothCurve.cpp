@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace penloom {
 
 using platform::Point;
@@ -12,7 +16,21 @@ constexpr double kTangentDivisor = 6;
 
 template <typename Sink>
 void addSpan(Point before, Point from, Point to, Point after, Sink& path) {
+#if defined(__SSE2__)
+    // Both coordinates in one register: the same differences, quotients and sums, a division for each pair.
+    const auto load = [](Point p) { return _mm_set_pd(p.y, p.x); };
+    const auto point = [](__m128d pair) {
+        Point p;
+        _mm_storeu_pd(&p.x, pair);
+        return p;
+    };
+    const __m128d divisor = _mm_set1_pd(kTangentDivisor);
+    const __m128d start = load(from), end = load(to);
+    path.cubicTo(point(_mm_add_pd(start, _mm_div_pd(_mm_sub_pd(end, load(before)), divisor))),
+                 point(_mm_sub_pd(end, _mm_div_pd(_mm_sub_pd(load(after), start), divisor))), to);
+#else
     path.cubicTo(from + (to - before) / kTangentDivisor, to - (after - from) / kTangentDivisor, to);
+#endif
 }
 
 }  // namespace

@@ -40,18 +40,36 @@ void addExtrema(BoundsBuilder& bounds, const CubicBezier& curve, double Point::*
             bounds.add(curve.at(t));
 }
 
-/// Whether every point of `curve`, as `CubicBezier::at` works it out, lies strictly inside the bounds so far, which
-/// is so when its control points lie inside by a margin far wider than the rounding of that weighted sum of them: a
-/// curve lies within the hull of its control points, so its extrema would widen nothing.
-bool liesWellWithin(const CubicBezier& curve, const BoundsBuilder& bounds) noexcept {
-    const auto within = [](double low, double high, std::initializer_list<double> values) {
-        const double margin = 1e-12 * std::max(std::abs(low), std::abs(high)) + 1e-300;
-        return std::ranges::all_of(values, [&](double v) { return v > low + margin && v < high - margin; });
-    };
-    const Point low = bounds.low(), high = bounds.high();
-    return within(low.x, high.x, {curve.start.x, curve.control1.x, curve.control2.x, curve.end.x}) &&
-           within(low.y, high.y, {curve.start.y, curve.control1.y, curve.control2.y, curve.end.y});
-}
+/// The inside of bounds by a margin far wider than the rounding of the weighted sums of control points that
+/// `CubicBezier::at` works out: a curve whose control points lie strictly inside it lies within the bounds, as a curve
+/// lies within the hull of its control points, so its extrema would widen nothing. Worked out again only when the
+/// bounds have grown.
+class WellWithin {
+public:
+    /// Whether every point of `curve` lies strictly inside `bounds`, as told by its control points.
+    [[nodiscard]] bool holds(const CubicBezier& curve, const BoundsBuilder& bounds) noexcept {
+        if (bounds.low() != low_ || bounds.high() != high_) {
+            low_ = bounds.low();
+            high_ = bounds.high();
+            const auto margin = [](double low, double high) {
+                return 1e-12 * std::max(std::abs(low), std::abs(high)) + 1e-300;
+            };
+            const double marginX = margin(low_.x, high_.x), marginY = margin(low_.y, high_.y);
+            least_ = {low_.x + marginX, low_.y + marginY};
+            most_ = {high_.x - marginX, high_.y - marginY};
+        }
+        const auto within = [](double least, double most, std::initializer_list<double> values) {
+            return std::ranges::all_of(values, [&](double v) { return v > least && v < most; });
+        };
+        return within(least_.x, most_.x, {curve.start.x, curve.control1.x, curve.control2.x, curve.end.x}) &&
+               within(least_.y, most_.y, {curve.start.y, curve.control1.y, curve.control2.y, curve.end.y});
+    }
+
+private:
+    /// The bounds that the inside was worked out for; none yet, as not a number equals nothing.
+    Point low_{NAN, NAN}, high_{NAN, NAN};
+    Point least_, most_;
+};
 
 }  // namespace
 
@@ -278,6 +296,7 @@ Rect Path::boundingBox() const noexcept {
 
 BoundsBuilder Path::tightBounds(std::size_t firstVerb, std::size_t lastVerb, std::size_t firstPoint) const noexcept {
     BoundsBuilder bounds;
+    WellWithin wellWithin;
     Point start, current;
     const Iterator end(verbs_.data() + lastVerb, nullptr);
     for (Iterator element(verbs_.data() + firstVerb, points_.data() + firstPoint); element != end; ++element) {
@@ -291,7 +310,7 @@ BoundsBuilder Path::tightBounds(std::size_t firstVerb, std::size_t lastVerb, std
         } else if (verb != PathVerb::line) {
             const CubicBezier curve = verb == PathVerb::quad ? CubicBezier::fromQuadratic(current, points[0], points[1])
                                                              : CubicBezier{current, points[0], points[1], points[2]};
-            if (!liesWellWithin(curve, bounds)) {
+            if (!wellWithin.holds(curve, bounds)) {
                 addExtrema(bounds, curve, &Point::x);
                 addExtrema(bounds, curve, &Point::y);
             }

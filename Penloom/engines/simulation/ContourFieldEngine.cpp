@@ -2,10 +2,10 @@
 
 #include "Penloom/engines/ChunkedRange.h"
 #include "Penloom/engines/ValueRange.h"
+#include "Penloom/engines/fields/PerlinLanes.h"
 #include "Penloom/geometry/Units.h"
 #include "Penloom/geometry/contours/ContourPolyline.h"
 #include "Penloom/geometry/contours/MarchingSquares.h"
-#include "platform/base/Conversion.h"
 
 #include <algorithm>
 #include <bit>
@@ -54,9 +54,10 @@ std::vector<double> valuesAtRanks(std::span<const double> values, std::span<cons
     // A range too wide or too narrow to scale puts all values into one bucket.
     if (!(std::isfinite(scale) && scale > 0))
         buckets = 1;
+    // The scaled offsets of finite values lie from 0 to the bucket count, give or take rounding, where converting
+    // truncates as `saturatingCast` would, without a call to `trunc` for each value.
     const auto bucketOf = [&](double value) {
-        return buckets == 1 ? 0
-                            : std::min(platform::saturatingCast<std::size_t>((value - lowest) * scale), buckets - 1);
+        return buckets == 1 ? 0 : std::min(static_cast<std::size_t>((value - lowest) * scale), buckets - 1);
     };
     std::vector<std::uint32_t> firstOfBucket(buckets + 1);
     for (const double value : values)
@@ -154,6 +155,8 @@ void smoothContourInto(const Polyline& polyline, Polyline& result) {
 bool isSurelyShorterThan(std::span<const Point> polyline, double length) {
     if (polyline.size() < 2)
         return true;
+    if (surelyReaches(polyline, length))
+        return false;
     double total = 0;
     double reach = std::max(std::abs(polyline[0].x), std::abs(polyline[0].y));
     for (std::size_t i = 1; i < polyline.size(); ++i) {
@@ -177,13 +180,17 @@ std::vector<double> sampleScalarField(const ScalarField& field, std::size_t colu
     ChunkedRange::of(rows + 1, kLeastRowsPerRun)
         .forEach(cancellation, [field, columns, rows, width, samples, cancellation](std::size_t, std::size_t first,
                                                                                     std::size_t last) {
+            std::vector<double> xs(width);
+            for (std::size_t i = 0; i <= columns; ++i)
+                xs[i] = double(i) / double(columns);
             for (std::size_t j = first; j < last; ++j) {
                 if (cancellation.isCancelled())
                     return;
                 const double v = double(j) / double(rows);
-                double* row = samples->data() + j * width;
-                for (std::size_t i = 0; i <= columns; ++i)
-                    row[i] = field.value(double(i) / double(columns), v);
+                const std::span<double> row(samples->data() + j * width, width);
+                if (!perlinValuesAlongRow(field.variant(), xs, v, row))
+                    for (std::size_t i = 0; i <= columns; ++i)
+                        row[i] = field.value(xs[i], v);
             }
         });
     // Not cancelled: every run has ended.
@@ -210,7 +217,9 @@ std::optional<Polyline> finishedContour(Polyline traced, double tolerance, doubl
         // polyline to the next.
         thread_local Polyline smoothed;
         smoothContourInto(traced, smoothed);
-        polyline = simplifyPolyline(smoothed, tolerance);
+        // The traced points are read no more, so the kept ones take their room.
+        simplifyPolyline(smoothed, tolerance, traced);
+        polyline = std::move(traced);
     } else {
         polyline = smoothContour(std::move(traced));
     }

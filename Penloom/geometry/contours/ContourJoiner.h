@@ -21,6 +21,9 @@ public:
     /// For keys below `keyCount`.
     explicit ContourJoiner(std::size_t keyCount);
 
+    /// Forgets every segment, for keys below `keyCount`, keeping the room it has.
+    void restart(std::size_t keyCount);
+
     /// Starts a line, extends one, closes one, or joins two. Joined lines keep the place and the direction of the one
     /// that `from` meets.
     void addSegment(const Crossing& from, const Crossing& to);
@@ -50,7 +53,7 @@ private:
 
     [[nodiscard]] Index addNode(platform::Point point);
     void link(Index first, Index second);
-    void setEnd(Index end, const LineEnd& value);
+    void setEnd(Index end, LineEnd value);
     void startLine(const Crossing& from, const Crossing& to);
     void extendLine(Index end, const Crossing& crossing);
     void joinLines(Index keptEnd, Index absorbedEnd);

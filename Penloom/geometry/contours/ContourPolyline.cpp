@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -30,14 +31,30 @@ constexpr std::size_t kLongestLineScan = 256;
 enum : std::size_t { kNoneFarther = SIZE_MAX, kCannotTell = SIZE_MAX - 1 };
 
 /// The index of the first of `areas`, which start at `begin`, whose quotient by `squaredLength` rounds to that of the
-/// largest: one within a few units in the last place of it, and the first of the largest is one.
-std::size_t earliestOfLargest(std::span<const double> areas, std::size_t begin, double largest,
+/// largest: one within a few units in the last place of it, and the first of the largest is one. `areas` holds
+/// `kLongestLineScan` values, a multiple of 4, of which those after the largest may be unset.
+std::size_t earliestOfLargest(std::span<const double, kLongestLineScan> areas, std::size_t begin, double largest,
                               double squaredLength) {
     const double least = largest * (1 - 0x1p-50);
+    const auto isFirst = [&](double area) {
+        return area >= least && (area == largest || area / squaredLength == largest / squaredLength);
+    };
+#if defined(__SSE2__)
+    // Four areas at a time are held against the least, and only those at or above it are divided, in order. The
+    // largest ends the search within the array, so the areas read after it are never taken.
+    const __m128d bound = _mm_set1_pd(least);
+    for (std::size_t offset = 0;; offset += 4) {
+        const int low = _mm_movemask_pd(_mm_cmpge_pd(_mm_loadu_pd(&areas[offset]), bound));
+        const int high = _mm_movemask_pd(_mm_cmpge_pd(_mm_loadu_pd(&areas[offset + 2]), bound));
+        for (unsigned atLeast = unsigned(low | high << 2); atLeast != 0; atLeast &= atLeast - 1)
+            if (const std::size_t at = offset + std::size_t(std::countr_zero(atLeast)); isFirst(areas[at]))
+                return begin + at;
+    }
+#else
     for (std::size_t offset = 0;; ++offset)
-        if (const double area = areas[offset];
-            area >= least && (area == largest || area / squaredLength == largest / squaredLength))
+        if (isFirst(areas[offset]))
             return begin + offset;
+#endif
 }
 
 /// As the search with the squared distance from the line through `start` along `chord`, for a short range. The
@@ -145,15 +162,13 @@ std::optional<std::size_t> splitIndex(const FarthestPointSearch& search, std::sp
 
 }  // namespace
 
-Polyline simplifyPolyline(std::span<const Point> polyline, double tolerance) {
+void simplifyPolyline(std::span<const Point> polyline, double tolerance, Polyline& kept) {
     if (polyline.size() < 3 || !(tolerance > 0))
-        return {polyline.begin(), polyline.end()};
+        return kept.assign(polyline.begin(), polyline.end());
 
     // Kept points that are still ahead wait on a stack: recursion could go as deep as the polyline is long. The stack
-    // and the kept points grow in the thread's own room, kept from one polyline to the next, and the kept points
-    // leave in a polyline of their size.
+    // grows in the thread's own room, kept from one polyline to the next.
     thread_local std::vector<std::size_t> ahead;
-    thread_local Polyline kept;
     const FarthestPointSearch search(polyline);
     const double squaredTolerance = tolerance * tolerance;
     kept.assign(1, polyline.front());
@@ -167,6 +182,12 @@ Polyline simplifyPolyline(std::span<const Point> polyline, double tolerance) {
         ahead.pop_back();
         kept.push_back(polyline[first]);
     }
+}
+
+Polyline simplifyPolyline(std::span<const Point> polyline, double tolerance) {
+    // The kept points grow in the thread's own room, and leave in a polyline of their size.
+    thread_local Polyline kept;
+    simplifyPolyline(polyline, tolerance, kept);
     return {kept.begin(), kept.end()};
 }
 

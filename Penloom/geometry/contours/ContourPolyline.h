@@ -7,6 +7,8 @@ namespace penloom {
 /// The Ramer–Douglas–Peucker reduction: the two ends and the points that lie more than `tolerance` from the line
 /// through their kept neighbours. A tolerance that is not positive keeps every point.
 [[nodiscard]] Polyline simplifyPolyline(std::span<const platform::Point> polyline, double tolerance);
+/// The same into `kept`, which keeps its room, and must not hold the points simplified.
+void simplifyPolyline(std::span<const platform::Point> polyline, double tolerance, Polyline& kept);
 
 /// Adds a Catmull–Rom curve through the points as one subpath, closed when the ends are within 0.1 of each other.
 /// Two points give a straight line, fewer give nothing. `Sink` is a `platform::Path` or a `platform::Path::PartWriter`.

@@ -22,13 +22,13 @@ enum Corner : unsigned { bottomLeft = 1, bottomRight = 2, topRight = 4, topLeft 
 /// Traces one level, row by row.
 class LevelTracer {
 public:
-    LevelTracer(const SampleGrid& grid, double level)
+    LevelTracer(const SampleGrid& grid, double level, ContourJoiner& joiner)
         : samples_(grid.samples), stride_(grid.columns + 1),
           level_(level), origin_{grid.rect.minX(), grid.rect.minY()}, cell_{std::abs(grid.rect.width) /
                                                                                 static_cast<double>(grid.columns),
                                                                             std::abs(grid.rect.height) /
                                                                                 static_cast<double>(grid.rows)},
-          joiner_(2 * grid.samples.size()), aboveTop_(stride_ / 64 + 2), aboveBottom_(stride_ / 64 + 2) {}
+          joiner_(joiner), aboveTop_(stride_ / 64 + 2), aboveBottom_(stride_ / 64 + 2) {}
 
     /// Traces the cells between sample rows `row` and `row + 1`, left to right. The rows are taken in order.
     void traceRow(std::size_t row) {
@@ -98,8 +98,14 @@ private:
     void markAbove(std::size_t row, std::vector<std::uint64_t>& bits) const {
         const auto samples = samples_.subspan(row * stride_, stride_);
         std::ranges::fill(bits, 0);
-        for (std::size_t i = 0; i < samples.size(); ++i)
-            bits[i / 64] |= std::uint64_t(samples[i] >= level_) << (i % 64);
+        // Each word is gathered in a register, not in memory, so that no bit waits for the one before to be stored.
+        for (std::size_t first = 0; first < samples.size(); first += 64) {
+            const std::size_t count = std::min<std::size_t>(64, samples.size() - first);
+            std::uint64_t word = 0;
+            for (std::size_t i = 0; i < count; ++i)
+                word |= std::uint64_t(samples[first + i] >= level_) << i;
+            bits[first / 64] = word;
+        }
     }
 
     [[nodiscard]] bool isCentreAbove(std::size_t column, std::size_t row) const {
@@ -138,7 +144,7 @@ private:
     double level_;
     platform::Point origin_;
     platform::Size cell_;
-    ContourJoiner joiner_;
+    ContourJoiner& joiner_;
     std::vector<std::uint64_t> aboveTop_;  ///< `markAbove` of the row above the cells traced, then of the one below.
     std::vector<std::uint64_t> aboveBottom_;
 };
@@ -155,7 +161,15 @@ std::vector<Polyline> MarchingSquares::isolines(const SampleGrid& grid, double l
                                                 const platform::CancellationToken& cancellation) {
     if (!isTraceable(grid))
         return {};
-    LevelTracer tracer(grid, level);
+    // The joiner's room is the thread's own, kept from one level to the next, where the grid is small enough for the
+    // room to be worth keeping.
+    constexpr std::size_t kMostKeysKept = std::size_t(1) << 20;
+    const std::size_t keys = 2 * grid.samples.size();
+    thread_local ContourJoiner kept(0);
+    ContourJoiner own(0);
+    ContourJoiner& joiner = keys <= kMostKeysKept ? kept : own;
+    joiner.restart(keys);
+    LevelTracer tracer(grid, level, joiner);
     for (std::size_t row = 0; row < grid.rows; ++row) {
         if (cancellation.isCancelled())
             return {};

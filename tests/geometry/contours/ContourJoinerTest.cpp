@@ -10,10 +10,16 @@ using namespace test;
 
 using Keys = std::vector<std::size_t>;
 
-/// Joins segments given as pairs of keys and returns the keys along each line.
-std::vector<Keys> joined(const std::vector<Keys>& segments) {
+/// Joins segments given as pairs of keys and returns the keys along each line; `restarted`, after other segments
+/// that leave open ends on many keys, forgotten by a restart.
+std::vector<Keys> joined(const std::vector<Keys>& segments, bool restarted = false) {
     const auto crossing = [](std::size_t key) { return ContourJoiner::Crossing{key, {static_cast<double>(key), 0}}; };
-    ContourJoiner joiner(10);
+    ContourJoiner joiner(restarted ? 4 : 10);
+    if (restarted) {
+        joiner.addSegment(crossing(1), crossing(2));
+        joiner.addSegment(crossing(3), crossing(2));
+        joiner.restart(10);
+    }
     for (const Keys& segment : segments)
         joiner.addSegment(crossing(segment[0]), crossing(segment[1]));
     std::vector<Keys> lines;
@@ -41,7 +47,8 @@ TEST(ContourJoinerTest, KeepsThePlaceAndDirectionOfTheLineThatASegmentStartsFrom
         {"extends and closes after a join", {{1, 2}, {3, 4}, {1, 3}, {4, 5}, {2, 5}}, {{5, 4, 3, 1, 2, 5}}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(joined(c.segments), c.lines) << c.name;
+        for (const bool restarted : {false, true})
+            EXPECT_EQ(joined(c.segments, restarted), c.lines) << c.name << (restarted ? ", restarted" : "");
 }
 
 }  // namespace

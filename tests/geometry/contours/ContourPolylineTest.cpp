@@ -84,6 +84,38 @@ TEST(ContourPolylineTest, SimplifyingALongWalkKeepsWhatAScanKeeps) {
         }
 }
 
+TEST(ContourPolylineTest, SimplifyingKeepsTheFirstFarthestWhereverItLies) {
+    // The farthest point at each place of ranges of many lengths, which the scan for it takes four at a time, beside
+    // one whose distance is equal, a unit in the last place shorter, or far shorter.
+    const struct {
+        const char* name;
+        double before, after;
+    } neighbours[] = {
+        {"alone", 0.5, 0.5},
+        {"equal before", 1, 0.5},
+        {"a unit short before", 1 - 0x1p-52, 0.5},
+        {"a unit short after", 0.5, 1 - 0x1p-52},
+        {"equal after", 0.5, 1},
+    };
+    for (const auto& neighbour : neighbours)
+        for (std::size_t count = 1; count <= 24; ++count)
+            for (std::size_t farthest = 0; farthest < count; ++farthest) {
+                Polyline line{{0, 0}};
+                for (std::size_t i = 0; i < count; ++i) {
+                    const double height = i == farthest       ? 3.0
+                                          : i + 1 == farthest ? 3 * neighbour.before
+                                          : i == farthest + 1 ? 3 * neighbour.after
+                                                              : 0.01 * double(i % 3);
+                    line.push_back({double(i + 1), height});
+                }
+                line.push_back({double(count + 1), 0});
+                Polyline expected{line.front()};
+                keepByScanning(line, 0, line.size() - 1, 0.5, expected);
+                EXPECT_EQ(simplifyPolyline(line, 0.5), expected)
+                    << neighbour.name << ", " << count << " points, farthest at " << farthest;
+            }
+}
+
 TEST(ContourPolylineTest, SimplifyingAtTheToleranceKeepsWhatTheQuotientsTell) {
     // A point whose distance from the chord lies within a few units in the last place of the tolerance, on either
     // side, and far from it; with chords of lengths whose squares round, among them some where the squared area and
