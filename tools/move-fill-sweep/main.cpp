@@ -91,18 +91,8 @@ std::map<Element, int> elementsOf(const platform::Path& path) {
 }
 
 double inkLengthMM(const platform::Path& path) {
-    double length = 0;
-    platform::Point start;
-    platform::Point current;
-    for (const platform::PathElement element : path) {
-        const platform::Point end = element.verb == platform::PathVerb::close ? start : element.end();
-        if (element.verb == platform::PathVerb::move)
-            start = end;
-        else
-            length += distance(current, end);  // Curves by their chords: enough to tell a blank layer.
-        current = end;
-    }
-    return millimetersFromPoints(length);
+    // Curves by their chords: enough to tell a blank layer.
+    return millimetersFromPoints(split_availability::drawnLength(path));
 }
 
 /// The ink of a path with its curves followed closely, so that a curve cut in two measures as it did whole.
