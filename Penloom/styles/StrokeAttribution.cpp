@@ -4,9 +4,11 @@
 #include "Penloom/geometry/SubpathSelection.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <span>
 
 namespace penloom {
 
@@ -20,6 +22,23 @@ namespace {
 constexpr int kCurveSteps = 8;
 constexpr std::size_t kSamplesPerStroke = 5;
 constexpr std::size_t kMaxCellsPerSide = 1024;
+constexpr std::size_t kBlockSize = 32;  ///< Pieces in a run, and runs in a run of the level above.
+
+/// `distance` with room for the rounding of a distance reckoned another way.
+double withRoundingRoom(double distance) {
+    return distance * (1 + 1e-9) + 1e-9;
+}
+
+/// Whether `segment` lies farther from `point` than `distance`, by a reckoning cheaper than `distanceToSegment`'s.
+bool liesBeyond(Point point, const Segment& segment, double distance) {
+    const Point direction = segment.end - segment.start;
+    const double squaredLength = dot(direction, direction);
+    const double t =
+        squaredLength > 0 ? std::clamp(dot(point - segment.start, direction) / squaredLength, 0.0, 1.0) : 0;
+    const Point offset = point - lerp(segment.start, segment.end, t);
+    const double room = withRoundingRoom(distance);
+    return dot(offset, offset) > room * room;
+}
 
 }  // namespace
 
@@ -30,6 +49,31 @@ struct OutlinePiece {
     Segment segment;
     std::size_t subpath;
     std::size_t step;  ///< The segment of the subpath that the piece lies on, counted from 0 after its move.
+};
+
+/// The bounds of a run of pieces of one subpath, or of a run of such runs.
+struct Block {
+    double minX = std::numeric_limits<double>::infinity();
+    double minY = std::numeric_limits<double>::infinity();
+    double maxX = -std::numeric_limits<double>::infinity();
+    double maxY = -std::numeric_limits<double>::infinity();
+    std::size_t first = 0;  ///< The first piece, or block, of the run.
+    std::size_t last = 0;   ///< One past the last.
+
+    void add(const Block& other) {
+        minX = std::min(minX, other.minX);
+        minY = std::min(minY, other.minY);
+        maxX = std::max(maxX, other.maxX);
+        maxY = std::max(maxY, other.maxY);
+    }
+    void add(Point point) { add(Block{.minX = point.x, .minY = point.y, .maxX = point.x, .maxY = point.y}); }
+
+    /// No piece of the run lies nearer `point` than this, short of rounding.
+    [[nodiscard]] double leastDistance(Point point) const {
+        const double dx = std::max({minX - point.x, 0.0, point.x - maxX});
+        const double dy = std::max({minY - point.y, 0.0, point.y - maxY});
+        return std::sqrt(dx * dx + dy * dy);
+    }
 };
 
 }  // namespace stroke_attribution
@@ -128,6 +172,7 @@ public:
                 lastCell = cell;
             }
         }
+        fileBlocks();
     }
 
     [[nodiscard]] bool isEmpty() const { return pieces_.empty(); }
@@ -150,7 +195,9 @@ public:
         for (std::size_t ring = 0; ring <= reach; ++ring)
             forEachCellOfRing(column, row, ring, [&](std::size_t cell) {
                 for (const std::size_t i : cells_[cell])
-                    near.push_back(pieces_[i].subpath);
+                    // A cell files a subpath's pieces one after another.
+                    if (near.empty() || near.back() != pieces_[i].subpath)
+                        near.push_back(pieces_[i].subpath);
             });
         std::ranges::sort(near);
         near.erase(std::ranges::unique(near).begin(), near.end());
@@ -164,17 +211,87 @@ public:
         return best ? best->step : 0;
     }
 
-    /// The distance from `point` to subpath `subpath`.
+    /// The distance from `point` to subpath `subpath`: that of its nearest piece, found by looking into the nearest
+    /// runs of pieces first and into none that lie farther than the nearest piece found.
     [[nodiscard]] double distanceTo(Point point, std::size_t subpath) const {
         double best = std::numeric_limits<double>::infinity();
-        const auto [first, last] =
-            std::ranges::equal_range(pieces_, subpath, std::less{}, [](const OutlinePiece& p) { return p.subpath; });
-        for (auto it = first; it != last; ++it)
-            best = std::min(best, distanceToSegment(point, it->segment));
+        if (subpath >= runsOfSubpath_.size())
+            return best;
+        const auto visitLevel = [&](const auto& self, std::size_t level, std::size_t first, std::size_t last) -> void {
+            nearestFirst(levels_[level], first, last, point, best, [&](const Block& run) {
+                if (level > 0) {
+                    self(self, level - 1, run.first, run.last);
+                    return;
+                }
+                for (std::size_t i = run.first; i < run.last; ++i)
+                    if (!liesBeyond(point, pieces_[i].segment, best))
+                        best = std::min(best, distanceToSegment(point, pieces_[i].segment));
+            });
+        };
+        const auto [first, last] = runsOfSubpath_[subpath];
+        visitLevel(visitLevel, levels_.size() - 1, first, last);
         return best;
     }
 
 private:
+    /// Files the pieces of each subpath in runs of `kBlockSize`, those in runs of `kBlockSize` in turn, and so on
+    /// until no subpath has more than `kBlockSize` runs.
+    void fileBlocks() {
+        // The range of each subpath's entries in the level below: its pieces, first.
+        runsOfSubpath_.assign(pieces_.back().subpath + 1, {0, 0});
+        for (std::size_t i = 0; i < pieces_.size(); ++i) {
+            auto& range = runsOfSubpath_[pieces_[i].subpath];
+            if (range.first == range.second)
+                range.first = i;
+            range.second = i + 1;
+        }
+        std::size_t widest = pieces_.size();
+        while (levels_.empty() || widest > kBlockSize) {
+            std::vector<Block>& level = levels_.emplace_back();
+            widest = 0;
+            for (auto& [first, last] : runsOfSubpath_) {
+                const std::size_t firstRun = level.size();
+                for (std::size_t i = first; i < last; i += kBlockSize) {
+                    Block run{.first = i, .last = std::min(i + kBlockSize, last)};
+                    for (std::size_t k = run.first; k < run.last; ++k)
+                        if (levels_.size() == 1) {
+                            run.add(pieces_[k].segment.start);
+                            run.add(pieces_[k].segment.end);
+                        } else {
+                            run.add(levels_[levels_.size() - 2][k]);
+                        }
+                    level.push_back(run);
+                }
+                first = firstRun;
+                last = level.size();
+                widest = std::max(widest, last - first);
+            }
+        }
+    }
+
+    /// Visits the runs `runs[first, last)` nearest `point` first, and none that lies farther than `best`.
+    static void nearestFirst(const std::vector<Block>& runs, std::size_t first, std::size_t last, Point point,
+                             const double& best, auto visit) {
+        using Entry = std::pair<double, std::size_t>;
+        const auto visitInOrder = [&](std::span<Entry> order) {
+            for (std::size_t i = first; i < last; ++i)
+                order[i - first] = {runs[i].leastDistance(point), i};
+            std::ranges::sort(order);
+            for (const auto& [least, i] : order) {
+                if (least > withRoundingRoom(best))
+                    break;
+                visit(runs[i]);
+            }
+        };
+        if (last - first <= kBlockSize) {
+            std::array<Entry, kBlockSize> order;
+            visitInOrder(std::span(order).first(last - first));
+        } else {
+            std::vector<Entry> order(last - first);
+            visitInOrder(order);
+        }
+    }
+
     /// The piece nearest `point` of those that `counts`, the first in path order of equally near ones.
     [[nodiscard]] const OutlinePiece* nearestPiece(Point point, auto counts) const {
         const auto [column, row] = cellPosition(point);
@@ -187,6 +304,8 @@ private:
             forEachCellOfRing(column, row, ring, [&](std::size_t cell) {
                 for (const std::size_t i : cells_[cell]) {
                     if (!counts(pieces_[i]))
+                        continue;
+                    if (liesBeyond(point, pieces_[i].segment, least))
                         continue;
                     const double d = distanceToSegment(point, pieces_[i].segment);
                     if (d < least || (d == least && &pieces_[i] < best)) {
@@ -226,6 +345,9 @@ private:
     }
 
     std::vector<OutlinePiece> pieces_;  ///< In subpath order.
+    /// Runs of pieces of one subpath, then runs of those runs, and so on.
+    std::vector<std::vector<Block>> levels_;
+    std::vector<std::pair<std::size_t, std::size_t>> runsOfSubpath_;  ///< The range of each subpath's topmost runs.
     std::vector<std::vector<std::size_t>> cells_;
     Point origin_;
     double cellSize_ = 1;

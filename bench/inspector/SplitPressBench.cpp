@@ -22,12 +22,10 @@ void splitPressSettle() {
 }
 
 void classSplitPress(benchmark::State& state, PatternKind kind, std::int64_t preset, SplitStrategy strategy,
-                     SplitParameter parameter) {
+                     SplitParameter parameter, RenderStyle style = {.line = LineStyle::wobble()}) {
     DocumentProperties page;
-    LayerAttributes layer{.name = "Src",
-                          .presetIndex = preset,
-                          .body = LayerBody::preset(kind, preset),
-                          .renderStyle = {.line = LineStyle::wobble()}};
+    LayerAttributes layer{
+        .name = "Src", .presetIndex = preset, .body = LayerBody::preset(kind, preset), .renderStyle = std::move(style)};
     layer.transform.offset = initialOffset(page, layer);
     PenloomDocumentModel model;
     model.page = page;
@@ -78,6 +76,13 @@ void splitPressRandomSparkleWobble(benchmark::State& state) {
     classSplitPress(state, PatternKind::sparkle, 0, SplitStrategy::random, SplitParameter::randomClassCount);
 }
 BENCHMARK(splitPressRandomSparkleWobble)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A wobble-lines fill: each share keeps the fill's strokes that go with its own outlines.
+void splitPressInterleaveGuillocheWobbleFill(benchmark::State& state) {
+    classSplitPress(state, PatternKind::guilloche, 0, SplitStrategy::interleave, SplitParameter::interleaveCycle,
+                    {.fill = FillStyle::wobbleLines()});
+}
+BENCHMARK(splitPressInterleaveGuillocheWobbleFill)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace penloom

@@ -9,6 +9,7 @@
 //                                            the source; with a plain line, a wobble line and a wobble-lines fill
 //         --style=plain|wobble-line|wobble-fill   only these styles
 //         --page="portrait 10 mm"                 only these pages (portrait|landscape 0|5|10|20 mm)
+//         --preset=N                              only these presets (from 1)
 //     penloom-split-sweep --kinds            the kinds, one a line
 //
 // Each line of the output names a fault; the totals come last; the time of each preset and page goes to stderr. One
@@ -318,14 +319,16 @@ std::vector<std::pair<std::string, RenderStyle>> sweptStyles(const std::vector<s
 }
 
 void runSplits(const std::vector<PatternKind>& kinds, const std::vector<std::string>& styleNames,
-               const std::vector<std::string>& pageNames) {
+               const std::vector<std::string>& pageNames, const std::vector<std::size_t>& presetNumbers) {
     std::vector<Page> pages = sweptPages();
     if (!pageNames.empty())
         std::erase_if(pages,
                       [&](const Page& page) { return std::ranges::find(pageNames, page.name) == pageNames.end(); });
     Tally tally;
     for (const PatternKind kind : kinds)
-        for (std::size_t preset = 0; preset < PatternConfigCodingRegistry::presets(kind).size(); ++preset)
+        for (std::size_t preset = 0; preset < PatternConfigCodingRegistry::presets(kind).size(); ++preset) {
+            if (!presetNumbers.empty() && std::ranges::find(presetNumbers, preset + 1) == presetNumbers.end())
+                continue;
             for (const auto& [styleName, style] : sweptStyles(styleNames))
                 for (const Page& page : pages) {
                     const std::string name = std::string(platform::caseName(kind)) + " preset " +
@@ -337,6 +340,7 @@ void runSplits(const std::vector<PatternKind>& kinds, const std::vector<std::str
                                  tally.splits - splits,
                                  std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
                 }
+        }
     std::printf("splits %zu, layers %zu, drawing nothing %zu, drawing a scrap %zu, changing the drawing %zu\n",
                 tally.splits, tally.layers, tally.empty, tally.scraps, tally.changed);
 }
@@ -387,12 +391,15 @@ int main(int argc, char** argv) {
     std::vector<std::string> kindNames;
     std::vector<std::string> styleNames;
     std::vector<std::string> pageNames;
+    std::vector<std::size_t> presetNumbers;
     for (int i = 2; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument.starts_with("--style="))
             styleNames.push_back(argument.substr(8));
         else if (argument.starts_with("--page="))
             pageNames.push_back(argument.substr(7));
+        else if (argument.starts_with("--preset="))
+            presetNumbers.push_back(std::stoul(argument.substr(9)));
         else
             kindNames.push_back(argument);
     }
@@ -400,10 +407,12 @@ int main(int argc, char** argv) {
     if (phase == "ink")
         runInk(kinds);
     else if (phase == "splits")
-        runSplits(kinds, styleNames, pageNames);
+        runSplits(kinds, styleNames, pageNames, presetNumbers);
     else {
-        std::fprintf(stderr, "usage: penloom-split-sweep ink|splits [--style=NAME...] [--page=NAME...] [kind...] | "
-                             "--kinds\n");
+        std::fprintf(
+            stderr,
+            "usage: penloom-split-sweep ink|splits [--style=NAME...] [--page=NAME...] [--preset=N...] [kind...] | "
+            "--kinds\n");
         return 2;
     }
     return 0;

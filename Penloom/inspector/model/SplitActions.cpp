@@ -1,5 +1,7 @@
 #include "Penloom/inspector/model/SplitActions.h"
 
+#include "Penloom/document/pipeline/LayerGeometry.h"
+#include "Penloom/document/split/SplitStrategy.h"
 #include "platform/system/TaskPool.h"
 
 #include <algorithm>
@@ -36,27 +38,33 @@ namespace {
 
 /// Splits `layer` into those of `classes` (dealt in turn or by `seed`) that `kept` names, all where none are named.
 /// Where the layer's style draws each share along the whole figure's lines, a class whose lines another draws over
-/// may get no stroke of its own: with `page`, each class's share is drawn there first and one without ink is left out.
+/// may get no stroke of its own; where none are named, nothing was measured of the classes (a doodle, a puzzle piece
+/// or a character is dealt by the configuration, which may deal a class nothing that is drawn). In either case, with
+/// `page`, each class's share is drawn there first and one that draws no ink worth a pen is left out.
 bool splitIntoInkedClasses(LayerSplitter& splitter, const LayerPtr& layer, std::int64_t classes,
                            std::optional<std::uint64_t> seed, std::optional<std::vector<std::int64_t>> kept,
                            const std::optional<DocumentProperties>& page) {
+    const bool measured = kept.has_value();
     if (!kept) {
         kept.emplace();
         for (std::int64_t c = 0; c < classes; ++c)
             kept->push_back(c);
     }
-    if (page && !(layer->renderStyle() == RenderStyle{}) && kept->size() >= 2) {
+    if (page && (!measured || !(layer->renderStyle() == RenderStyle{})) && kept->size() >= 2) {
         const std::vector<LayerAttributes> shares =
             splitShares(layer->attributes(), *page, [&](LayerSplitter& each, const LayerPtr& source) {
                 return each.splitIntoClasses(source, classes, seed, *kept);
             });
         if (shares.size() == kept->size()) {
+            const auto worthAPen = [&](std::size_t j) {
+                const LayerAttributes& share = shares[j];
+                const platform::Path drawn = computeVisiblePath(share, page->drawableRect(), page->pageRect().center());
+                return split_availability::drawsInkWorthAPen(drawn, share.stroke.width);
+            };
             // The shares draw side by side.
             std::vector<char> inked(shares.size(), 0);
             platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, shares.size(),
-                                                      [&](std::size_t j) {
-                                                          inked[j] = eachShareDrawsInk({shares[j]}, *page) ? 1 : 0;
-                                                      });
+                                                      [&](std::size_t j) { inked[j] = worthAPen(j) ? 1 : 0; });
             std::vector<std::int64_t> drawing;
             for (std::size_t j = 0; j < shares.size(); ++j)
                 if (inked[j])

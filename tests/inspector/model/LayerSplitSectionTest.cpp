@@ -299,8 +299,8 @@ DocumentProperties a4(PageOrientation orientation, double marginMM) {
 
 // A class split makes no layer of a class that draws no ink worth a pen: one that only subpaths of no length fall to
 // (every third chord of modular multiplication preset 7 joins a point to itself, at 24 classes three classes in eight
-// get only those), one that a scrap under the pen's width falls to, or one whose lines another class draws over, where
-// a wobble line runs along the whole figure's lines.
+// get only those), one that a scrap under the pen's width falls to, one whose lines another class draws over, where
+// a wobble line runs along the whole figure's lines, or one that a configuration deals no doodle or piece.
 TEST(LayerSplitSectionTest, AClassSplitMakesNoLayerOfAClassThatDrawsNoInk) {
     const RenderStyle wobble{.line = LineStyle::wobble()};
     const struct {
@@ -315,6 +315,8 @@ TEST(LayerSplitSectionTest, AClassSplitMakesNoLayerOfAClassThatDrawsNoInk) {
         {"a scrap", PatternKind::guilloche, 4, {}, PageOrientation::landscape, 24},
         {"wobbly sparkle", PatternKind::sparkle, 0, wobble, PageOrientation::portrait, 24},
         {"wobbly sacred geometry", PatternKind::sacredGeometry, 1, wobble, PageOrientation::portrait, 19},
+        {"doodles, dealt by their configuration", PatternKind::doodles, 2, {}, PageOrientation::portrait, 24},
+        {"puzzle pieces, dealt by their configuration", PatternKind::jigsaw, 5, {}, PageOrientation::landscape, 24},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
