@@ -137,8 +137,12 @@ void LayerSplitSection::refreshButtons() {
         if (i >= buttons_.size()) {
             auto* button = new QPushButton;
             connect(button, &QPushButton::clicked, this, [this, i] {
-                if (i < shownButtons_.size() && model_.perform(shownButtons_[i].action))
+                if (i >= shownButtons_.size())
+                    return;
+                if (model_.perform(shownButtons_[i].action))
                     refresh();
+                else
+                    refreshButtons();
             });
             rows_->addWidget(button);
             buttons_.push_back(button);

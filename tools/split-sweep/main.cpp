@@ -241,6 +241,7 @@ struct Tally {
     std::size_t empty = 0;
     std::size_t scraps = 0;
     std::size_t changed = 0;
+    std::size_t refused = 0;
 };
 
 void sweepSplits(const LayerAttributes& source, const Page& page, const std::string& name, Tally& tally) {
@@ -265,8 +266,14 @@ void sweepSplits(const LayerAttributes& source, const Page& page, const std::str
                 if (row)
                     section.preview().setParameter(row->parameter, value);
                 const std::vector<SplitButton> buttons = section.buttons();
-                if (b >= buttons.size() || !buttons[b].isEnabled || !section.perform(buttons[b].action))
+                if (b >= buttons.size() || !buttons[b].isEnabled)
                     continue;
+                if (!section.perform(buttons[b].action)) {
+                    ++tally.refused;
+                    std::printf("%s, %s, %s at %g button %zu: an offered button that splits nothing\n", name.c_str(),
+                                page.name.c_str(), std::string(platform::caseName(strategy)).c_str(), value, b + 1);
+                    continue;
+                }
                 ++tally.splits;
                 Ink together;
                 std::string faults;
@@ -341,8 +348,9 @@ void runSplits(const std::vector<PatternKind>& kinds, const std::vector<std::str
                                  std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
                 }
         }
-    std::printf("splits %zu, layers %zu, drawing nothing %zu, drawing a scrap %zu, changing the drawing %zu\n",
-                tally.splits, tally.layers, tally.empty, tally.scraps, tally.changed);
+    std::printf("splits %zu, layers %zu, drawing nothing %zu, drawing a scrap %zu, changing the drawing %zu, "
+                "refused %zu\n",
+                tally.splits, tally.layers, tally.empty, tally.scraps, tally.changed, tally.refused);
 }
 
 void runInk(const std::vector<PatternKind>& kinds) {

@@ -98,6 +98,15 @@ std::optional<SplitControlRow> LayerSplitSectionModel::controlRow() const {
 }
 
 std::vector<SplitButton> LayerSplitSectionModel::buttons() const {
+    std::vector<SplitButton> offered = strategyButtons();
+    if (const LayerPtr& layer = preview_.layer();
+        layer && refused_ && refused_->first == layer->attributes() && refused_->second == controls())
+        for (SplitButton& button : offered)
+            button.isEnabled = false;
+    return offered;
+}
+
+std::vector<SplitButton> LayerSplitSectionModel::strategyButtons() const {
     const LayerPtr& layer = preview_.layer();
     if (!layer)
         return {};
@@ -195,21 +204,27 @@ bool LayerSplitSectionModel::perform(SplitAction action) {
     const bool alongThePath = action == SplitAction::splitByPosition || action == SplitAction::splitBySection ||
                               action == SplitAction::splitAllSections;
     if (drawsPartOfFullDrawing(layer->renderPart()) && !alongThePath) {
-        if (!layer->pathRange().isWhole())
+        if (!layer->pathRange().isWhole()) {
+            refused_.emplace(layer->attributes(), controls());
             return false;
+        }
         // The first split of the strategy was measured in the background already; another is drawn at once.
         SplitControls first = preview_.firstControls();
         first.strategy = controls().strategy;
         const bool isFirst = first == controls() && firstAction(controls().strategy) == action;
         const std::optional<bool> measured =
             isFirst ? preview_.measuredSplitDrawsInk(controls().strategy) : std::nullopt;
-        if (measured ? !*measured : !eachShareDrawsInk(splitShares(layer->attributes(), page, split), page))
+        if (measured ? !*measured : !eachShareDrawsInk(splitShares(layer->attributes(), page, split), page)) {
+            refused_.emplace(layer->attributes(), controls());
             return false;
+        }
     }
     LayerSplitter splitter(preview_.editor());
     const bool didSplit = split(splitter, layer);
     if (didSplit)
         preview_.reset();
+    else
+        refused_.emplace(layer->attributes(), controls());
     return didSplit;
 }
 

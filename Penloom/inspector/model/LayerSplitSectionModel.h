@@ -51,11 +51,17 @@ public:
     /// The text of a button: "Split into 3".
     [[nodiscard]] static std::string buttonText(const SplitButton& button);
 
-    /// Runs a button's split; true when the layer was split. A split that no longer suits the layer does nothing.
+    /// Runs a button's split; true when the layer was split. A split that no longer suits the layer does nothing, and
+    /// its buttons are off until the layer or the controls change.
     bool perform(SplitAction action);
 
 private:
+    /// The chosen strategy's buttons as the layer and controls allow them.
+    [[nodiscard]] std::vector<SplitButton> strategyButtons() const;
+
     SplitPreviewControl preview_;
+    /// The layer and controls of the last split that did nothing.
+    std::optional<std::pair<LayerAttributes, SplitControls>> refused_;
 };
 
 }  // namespace penloom

@@ -36,6 +36,17 @@ std::vector<double> sectionFractions(const Layer& layer, const SplitControls& co
 
 namespace {
 
+/// Whether each of `shares` draws ink worth a pen where it lies on `page`; they draw side by side.
+std::vector<char> sharesWorthAPen(const std::vector<LayerAttributes>& shares, const DocumentProperties& page) {
+    std::vector<char> inked(shares.size(), 0);
+    platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, shares.size(), [&](std::size_t j) {
+        const LayerAttributes& share = shares[j];
+        const platform::Path drawn = computeVisiblePath(share, page.drawableRect(), page.pageRect().center());
+        inked[j] = split_availability::drawsInkWorthAPen(drawn, share.stroke.width) ? 1 : 0;
+    });
+    return inked;
+}
+
 /// Splits `layer` into those of `classes` (dealt in turn or by `seed`) that `kept` names, all where none are named.
 /// Where the layer's style draws each share along the whole figure's lines, a class whose lines another draws over
 /// may get no stroke of its own; where none are named, nothing was measured of the classes (a doodle, a puzzle piece
@@ -56,15 +67,7 @@ bool splitIntoInkedClasses(LayerSplitter& splitter, const LayerPtr& layer, std::
                 return each.splitIntoClasses(source, classes, seed, *kept);
             });
         if (shares.size() == kept->size()) {
-            const auto worthAPen = [&](std::size_t j) {
-                const LayerAttributes& share = shares[j];
-                const platform::Path drawn = computeVisiblePath(share, page->drawableRect(), page->pageRect().center());
-                return split_availability::drawsInkWorthAPen(drawn, share.stroke.width);
-            };
-            // The shares draw side by side.
-            std::vector<char> inked(shares.size(), 0);
-            platform::TaskPool::shared().forEachIndex(platform::TaskPriority::userInitiated, shares.size(),
-                                                      [&](std::size_t j) { inked[j] = worthAPen(j) ? 1 : 0; });
+            const std::vector<char> inked = sharesWorthAPen(shares, *page);
             std::vector<std::int64_t> drawing;
             for (std::size_t j = 0; j < shares.size(); ++j)
                 if (inked[j])
@@ -137,8 +140,18 @@ SplitOperation splitOperation(SplitAction action, const SplitControls& c, std::i
     case splitByPackingSize:
         return [c](LayerSplitter& s, const LayerPtr& l) { return s.splitByPackingSize(l, c.packingSizeThreshold); };
     case splitByGeneration:
-        return [c](LayerSplitter& s, const LayerPtr& l) {
-            return s.splitByGeneration(l, c.generationThreshold, c.cachedLSystemMaxDepth);
+        return [c, page](LayerSplitter& s, const LayerPtr& l) {
+            const SplitOperation split = [c](LayerSplitter& each, const LayerPtr& source) {
+                return each.splitByGeneration(source, c.generationThreshold, c.cachedLSystemMaxDepth);
+            };
+            // Where the style draws each share along the whole figure's lines, the strokes along a generation's few
+            // short lines may all go with the longer lines they branch from: such a split is refused.
+            if (page && !(l->renderStyle() == RenderStyle{})) {
+                const std::vector<char> inked = sharesWorthAPen(splitShares(l->attributes(), *page, split), *page);
+                if (inked.size() < 2 || std::ranges::find(inked, 0) != inked.end())
+                    return false;
+            }
+            return split(s, l);
         };
     case splitByCityscapeElement:
         return [c](LayerSplitter& s, const LayerPtr& l) {

@@ -340,6 +340,56 @@ TEST(LayerSplitSectionTest, AClassSplitMakesNoLayerOfAClassThatDrawsNoInk) {
     }
 }
 
+// Where a wobble line runs along the whole figure's lines, a share may get no stroke of its own at some values: the
+// strokes along an L-system's last generation all go with the longer branches they sprout from (preset 13, Generation
+// at its top value, landscape with 20 mm margins), a rose curve's two loops run along each other. The press makes no
+// layer there, and the buttons turn off until the controls move on.
+TEST(LayerSplitSectionTest, ASplitThatWouldLeaveALayerWithoutInkMakesNoneAndTurnsItsButtonsOff) {
+    const struct {
+        const char* name;
+        PatternKind kind;
+        std::int64_t preset;
+        PageOrientation orientation;
+        double marginMM;
+        SplitStrategy strategy;
+        SplitParameter parameter;
+        double refusedAt;
+        std::optional<double> splitAt;  ///< A value at which the split is made.
+    } cases[] = {
+        {"last generation", PatternKind::lSystem, 12, PageOrientation::landscape, 20, byGeneration,
+         SplitParameter::generationThreshold, 11, 10},
+        {"loops along each other", PatternKind::roseCurve, 1, PageOrientation::portrait, 10, interleave,
+         SplitParameter::interleaveCycle, 2, std::nullopt},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const DocumentProperties page = a4(each.orientation, each.marginMM);
+        LayerAttributes placed{.name = "Src",
+                               .presetIndex = each.preset,
+                               .body = LayerBody::preset(each.kind, each.preset),
+                               .renderStyle = {.line = LineStyle::wobble()}};
+        placed.transform.offset = initialOffset(page, placed);
+        test::SplitDocument split(placed, page);
+        const auto section = sectionOver(split);
+        section->preview().setStrategy(each.strategy);
+        section->preview().setParameter(each.parameter, each.refusedAt);
+        ASSERT_FALSE(section->buttons().empty());
+        ASSERT_TRUE(section->buttons().front().isEnabled);
+        const std::size_t layers = split.document->model().layers.size();
+        EXPECT_FALSE(section->perform(section->buttons().front().action));
+        EXPECT_EQ(split.document->model().layers.size(), layers);
+        EXPECT_FALSE(section->buttons().front().isEnabled);
+        if (!each.splitAt)
+            continue;
+        section->preview().setParameter(each.parameter, *each.splitAt);
+        ASSERT_TRUE(section->buttons().front().isEnabled);
+        ASSERT_TRUE(section->perform(section->buttons().front().action));
+        for (const LayerPtr& layer : split.splitLayers())
+            EXPECT_TRUE(split_availability::drawsInkWorthAPen(drawnOnPage(*layer, page), layer->stroke().width))
+                << layer->name() << " draws no ink worth a pen";
+    }
+}
+
 /// The 0.1 mm cells that one of `a` and `b` draws in where the other draws nothing in that cell or next to it: a
 /// curve cut in two may be drawn as lines a hair off the curve.
 std::size_t cellsDrawnByOneAlone(const test::DrawnInk& a, const test::DrawnInk& b) {
