@@ -195,6 +195,13 @@ bool LayerSplitSectionModel::perform(SplitAction action) {
     const LayerPtr layer = preview_.layer();
     if (!layer)
         return false;
+    if (splitLayer(layer, action))
+        return true;
+    refused_.emplace(layer->attributes(), controls());
+    return false;
+}
+
+bool LayerSplitSectionModel::splitLayer(const LayerPtr& layer, SplitAction action) {
     const DocumentProperties& page = preview_.editor().document()->model().page;
     const SplitOperation split =
         splitOperation(action, controls(), preview_.subpathCount(), preview_.measuredFillDrawsInk(), page);
@@ -204,27 +211,21 @@ bool LayerSplitSectionModel::perform(SplitAction action) {
     const bool alongThePath = action == SplitAction::splitByPosition || action == SplitAction::splitBySection ||
                               action == SplitAction::splitAllSections;
     if (drawsPartOfFullDrawing(layer->renderPart()) && !alongThePath) {
-        if (!layer->pathRange().isWhole()) {
-            refused_.emplace(layer->attributes(), controls());
+        if (!layer->pathRange().isWhole())
             return false;
-        }
         // The first split of the strategy was measured in the background already; another is drawn at once.
         SplitControls first = preview_.firstControls();
         first.strategy = controls().strategy;
         const bool isFirst = first == controls() && firstAction(controls().strategy) == action;
         const std::optional<bool> measured =
             isFirst ? preview_.measuredSplitDrawsInk(controls().strategy) : std::nullopt;
-        if (measured ? !*measured : !eachShareDrawsInk(splitShares(layer->attributes(), page, split), page)) {
-            refused_.emplace(layer->attributes(), controls());
+        if (measured ? !*measured : !eachShareDrawsInk(splitShares(layer->attributes(), page, split), page))
             return false;
-        }
     }
     LayerSplitter splitter(preview_.editor());
     const bool didSplit = split(splitter, layer);
     if (didSplit)
         preview_.reset();
-    else
-        refused_.emplace(layer->attributes(), controls());
     return didSplit;
 }
 

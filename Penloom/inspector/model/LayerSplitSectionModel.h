@@ -58,6 +58,8 @@ public:
 private:
     /// The chosen strategy's buttons as the layer and controls allow them.
     [[nodiscard]] std::vector<SplitButton> strategyButtons() const;
+    /// Runs the split of `action` on `layer`; true when it split.
+    bool splitLayer(const LayerPtr& layer, SplitAction action);
 
     SplitPreviewControl preview_;
     /// The layer and controls of the last split that did nothing.
