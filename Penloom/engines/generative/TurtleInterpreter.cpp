@@ -152,32 +152,9 @@ std::vector<std::int64_t> TurtleInterpreter::stepDepths(const std::string& comma
 }
 
 std::vector<std::int64_t> TurtleInterpreter::drawingDepths(const std::string& commands) {
-    std::vector<bool> draws;
-    std::size_t depth = 0;
-    for (const char symbol : commands) {
-        switch (symbol) {
-        case 'F':
-        case 'G':
-        case 'A':
-        case 'B':
-            if (depth >= draws.size())
-                draws.resize(depth + 1);
-            draws[depth] = true;
-            break;
-        case '[':
-            ++depth;
-            break;
-        case ']':
-            depth -= depth > 0 ? 1 : 0;
-            break;
-        default:
-            break;
-        }
-    }
-    std::vector<std::int64_t> depths;
-    for (std::size_t d = 0; d < draws.size(); ++d)
-        if (draws[d])
-            depths.push_back(static_cast<std::int64_t>(d));
+    std::vector<std::int64_t> depths = stepDepths(commands);
+    std::ranges::sort(depths);
+    depths.erase(std::ranges::unique(depths).begin(), depths.end());
     return depths;
 }
 
