@@ -6,7 +6,8 @@
 //                                            without margins, scaled by the drawable area: a drawing that collapses
 //     penloom-split-sweep splits [kind...]   layers that draw nothing or only a scrap (less ink than twice the pen's
 //                                            width), and splits whose layers together draw other 0.1 mm cells than
-//                                            the source; with a plain line, a wobble line and a wobble-lines fill
+//                                            the source, and enabled buttons that split nothing; with a plain
+//                                            line, a wobble line and a wobble-lines fill
 //         --style=plain|wobble-line|wobble-fill   only these styles
 //         --page="portrait 10 mm"                 only these pages (portrait|landscape 0|5|10|20 mm)
 //         --preset=N                              only these presets (from 1)
