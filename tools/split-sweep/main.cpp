@@ -34,6 +34,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,16 +52,67 @@ constexpr double kCollapse = 0.5;            // of the ink that the drawable are
 
 using Cell = std::pair<long long, long long>;
 
-struct Ink {
-    std::map<Cell, double> cells;
+/// The ink drawn in each 0.1 mm cell: those of the page and a border around it in a grid, any others by their place.
+class Ink {
+public:
+    explicit Ink(const DocumentProperties& page) {
+        const platform::Rect rect = page.pageRect();
+        first_ = {static_cast<long long>(std::floor(rect.x / kCellPt)) - kBorderCells,
+                  static_cast<long long>(std::floor(rect.y / kCellPt)) - kBorderCells};
+        columns_ = static_cast<long long>(std::ceil(rect.width / kCellPt)) + 2 * kBorderCells + 1;
+        rows_ = static_cast<long long>(std::ceil(rect.height / kCellPt)) + 2 * kBorderCells + 1;
+        grid_.assign(static_cast<std::size_t>(columns_ * rows_), 0);
+    }
+
+    void add(Cell cell, double ink) {
+        if (const auto index = indexOf(cell))
+            grid_[*index] += ink;
+        else
+            outside_[cell] += ink;
+    }
+    [[nodiscard]] double at(Cell cell) const {
+        if (const auto index = indexOf(cell))
+            return grid_[*index];
+        const auto found = outside_.find(cell);
+        return found == outside_.end() ? 0 : found->second;
+    }
+    /// Calls `visit(cell, ink)` for each cell with ink.
+    void forEachCell(auto visit) const {
+        for (std::size_t i = 0; i < grid_.size(); ++i)
+            if (grid_[i] != 0)
+                visit(Cell{first_.first + static_cast<long long>(i) % columns_,
+                           first_.second + static_cast<long long>(i) / columns_},
+                      grid_[i]);
+        for (const auto& [cell, ink] : outside_)
+            visit(cell, ink);
+    }
+
     double length = 0;  // points
+
+private:
+    static constexpr long long kBorderCells = 100;
+
+    [[nodiscard]] std::optional<std::size_t> indexOf(Cell cell) const {
+        const long long column = cell.first - first_.first;
+        const long long row = cell.second - first_.second;
+        if (column < 0 || row < 0 || column >= columns_ || row >= rows_)
+            return std::nullopt;
+        return static_cast<std::size_t>(row * columns_ + column);
+    }
+
+    Cell first_;
+    long long columns_ = 0;
+    long long rows_ = 0;
+    std::vector<double> grid_;
+    std::map<Cell, double> outside_;
 };
 
 Point along(Point a, Point b, double t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
-void addChord(Ink& ink, Point a, Point b) {
+/// Adds the chord from `a` to `b`; its length.
+double addChord(Ink& ink, Point a, Point b) {
     std::vector<double> cuts{0, 1};
     const auto crossings = [&cuts](double from, double to) {
         if (from == to)
@@ -80,9 +132,11 @@ void addChord(Ink& ink, Point a, Point b) {
         if (!(cuts[i] > cuts[i - 1]))
             continue;
         const Point middle = along(a, b, (cuts[i] + cuts[i - 1]) / 2);
-        ink.cells[{static_cast<long long>(std::floor(middle.x / kCellPt)),
-                   static_cast<long long>(std::floor(middle.y / kCellPt))}] += whole * (cuts[i] - cuts[i - 1]);
+        ink.add({static_cast<long long>(std::floor(middle.x / kCellPt)),
+                 static_cast<long long>(std::floor(middle.y / kCellPt))},
+                whole * (cuts[i] - cuts[i - 1]));
     }
+    return whole;
 }
 
 Point curvePoint(std::vector<Point> points, double t) {
@@ -92,7 +146,9 @@ Point curvePoint(std::vector<Point> points, double t) {
     return points.front();
 }
 
-void addInk(Ink& ink, const Path& path) {
+/// Adds the strokes of `path`; their length.
+double addInk(Ink& ink, const Path& path) {
+    double length = 0;
     Point start;
     Point current;
     for (const platform::PathElement element : path) {
@@ -107,7 +163,7 @@ void addInk(Ink& ink, const Path& path) {
             points.insert(points.end(), element.points.begin(), element.points.end());
         current = points.back();
         if (points.size() == 2) {
-            addChord(ink, points[0], points[1]);
+            length += addChord(ink, points[0], points[1]);
             continue;
         }
         double hull = 0;
@@ -117,10 +173,11 @@ void addInk(Ink& ink, const Path& path) {
         Point last = points.front();
         for (int k = 1; k <= chords; ++k) {
             const Point next = curvePoint(points, static_cast<double>(k) / chords);
-            addChord(ink, last, next);
+            length += addChord(ink, last, next);
             last = next;
         }
     }
+    return length;
 }
 
 /// The cells that one draws in where the other draws nothing in that cell or next to it: a curve cut in two may be
@@ -128,15 +185,13 @@ void addInk(Ink& ink, const Path& path) {
 std::size_t cellsOfOtherInk(const Ink& a, const Ink& b) {
     const auto missing = [](const Ink& from, const Ink& in) {
         std::size_t count = 0;
-        for (const auto& [cell, length] : from.cells) {
+        from.forEachCell([&](Cell cell, double length) {
             bool near = false;
             for (long long dx = -1; dx <= 1 && !near; ++dx)
-                for (long long dy = -1; dy <= 1 && !near; ++dy) {
-                    const auto found = in.cells.find({cell.first + dx, cell.second + dy});
-                    near = found != in.cells.end() && found->second > 1e-9;
-                }
+                for (long long dy = -1; dy <= 1 && !near; ++dy)
+                    near = in.at({cell.first + dx, cell.second + dy}) > 1e-9;
             count += length > kInkInCellPt && !near ? 1 : 0;
-        }
+        });
         return count;
     };
     return missing(a, b) + missing(b, a);
@@ -246,7 +301,7 @@ struct Tally {
 };
 
 void sweepSplits(const LayerAttributes& source, const Page& page, const std::string& name, Tally& tally) {
-    Ink before;
+    Ink before(page.properties);
     addInk(before, drawn(source, page.properties));
     if (!drawsInk(drawn(source, page.properties)))
         return;
@@ -276,17 +331,13 @@ void sweepSplits(const LayerAttributes& source, const Page& page, const std::str
                     continue;
                 }
                 ++tally.splits;
-                Ink together;
+                Ink together(page.properties);
                 std::string faults;
                 for (const LayerPtr& layer : sweep.document->model().layers) {
                     const Path path = drawn(layer->attributes(), page.properties);
-                    Ink own;
-                    addInk(own, path);
-                    for (const auto& [cell, length] : own.cells)
-                        together.cells[cell] += length;
-                    together.length += own.length;
+                    const double own = addInk(together, path);
                     ++tally.layers;
-                    const double mm = millimetersFromPoints(own.length);
+                    const double mm = millimetersFromPoints(own);
                     if (!drawsInk(path)) {
                         ++tally.empty;
                         faults += " \"" + layer->name() + "\" draws nothing (" + std::to_string(mm) + " mm);";
@@ -363,7 +414,7 @@ void runInk(const std::vector<PatternKind>& kinds) {
             std::map<PageOrientation, std::pair<double, double>> bare;  // ink and drawable area without margins
             for (const Page& page : pages) {
                 const LayerAttributes layer = presetLayer(kind, preset, {}, page.properties);
-                Ink ink;
+                Ink ink(page.properties);
                 addInk(ink, drawn(layer, page.properties));
                 const platform::Rect area = page.properties.drawableRect();
                 const double size = area.width * area.height;
