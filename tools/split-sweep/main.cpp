@@ -254,12 +254,20 @@ struct SweepDocument {
         document = PenloomDocument::create(std::move(model));
         source = document->model().layers[0];
         editor = std::make_unique<DocumentEditor>(document, &undoManager);
-        for (const platform::Rect rect = page.drawableRect(); (void)source->subpathCount(rect), source->isWorking();
-             settle()) {
-        }
+        drawSource();
         section = std::make_unique<LayerSplitSectionModel>(*editor, source, [] { return std::uint64_t{7}; });
         section->preview().appeared();
         settle();
+    }
+
+    /// Draws the source as the canvas does, after it has been made or a split of it undone.
+    void drawSource() {
+        const DocumentProperties& page = document->model().page;
+        const platform::Rect rect = page.drawableRect();
+        for (; (void)source->subpathCount(rect), (void)source->visiblePath(rect, page.pageRect().center()),
+               source->isWorking();
+             settle()) {
+        }
     }
 
     platform::UndoManager undoManager;
@@ -357,6 +365,7 @@ void sweepSplits(const LayerAttributes& source, const Page& page, const std::str
                                 std::string(platform::caseName(strategy)).c_str(), value, b + 1, faults.c_str());
                 sweep.undoManager.undo();
                 settle();
+                sweep.drawSource();
             }
     }
     std::fflush(stdout);

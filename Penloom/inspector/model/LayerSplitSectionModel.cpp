@@ -197,7 +197,9 @@ bool LayerSplitSectionModel::perform(SplitAction action) {
         return false;
     if (splitLayer(layer, action))
         return true;
-    refused_.emplace(layer->attributes(), controls());
+    // Move Fill pressed before the fill's ink is known may be made once it is.
+    if (action != SplitAction::moveFill || preview_.measuredFillDrawsInk())
+        refused_.emplace(layer->attributes(), controls());
     return false;
 }
 
