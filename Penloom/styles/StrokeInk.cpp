@@ -68,6 +68,17 @@ bool drawsInk(const platform::Path& path, const platform::AffineTransform& place
     return draws;
 }
 
+double inkedLength(const platform::Path& path, const platform::AffineTransform& placement, double enough) {
+    double inked = 0;
+    measureSubpaths(
+        path, [&placement](Point p) { return placement.apply(p); }, [](double) { return false; },
+        [&](double length) {
+            inked += length >= kMinStrokeLength ? length : 0;
+            return inked >= enough;
+        });
+    return inked;
+}
+
 platform::Path withoutDots(platform::Path strokes, double toPaper) {
     std::vector<bool> kept;
     measureSubpaths(

@@ -339,13 +339,13 @@ std::optional<std::int64_t> generationCut(const Layer& layer, std::int64_t maxDe
 
 namespace {
 
-/// Whether the part of the placed drawing styled in full that a layer of `layer`'s values and `part` draws puts ink on
-/// paper: a stroke longer than the pen's dot where the layer lies.
+/// Whether the part of the placed drawing styled in full that a layer of `layer`'s values and `part` draws puts ink
+/// worth a pen on paper (`drawsInkWorthAPen`) where the layer lies.
 bool placedPartDrawsInk(const StyledParts& placed, const LayerAttributes& layer, LayerRenderPart part,
                         platform::Point pageCenter) {
     LayerAttributes drawn = layer;
     drawn.renderPart = part;
-    return drawsInk(cutPart(placed, drawn, pageCenter));
+    return drawsInkWorthAPen(cutPart(placed, drawn, pageCenter), layer.stroke.width);
 }
 
 }  // namespace
@@ -366,7 +366,8 @@ bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath
     if (cancellation.isCancelled() ||
         !pathHasClosedSubpath(whole.repeats.apply(fill.bakedShape.apply(figure), cancellation)))
         return false;
-    // Ink is what a pen puts on paper where the layer lies: no stroke shorter than the pen's dot counts.
+    // Ink is what a pen puts on paper where the layer lies: no stroke shorter than the pen's dot counts, and a fill
+    // needs ink worth a pen of its own.
     const auto partsDrawInk = [&] {
         // Cut as the whole drawing is, each part keeping what lies in the range of all of it. A share whose range
         // holds no ink of the outline draws its fill alone already: moving it would leave a blank layer behind.
@@ -392,16 +393,19 @@ bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath
         least = platform::AffineTransform::scaling(scales->first, scales->first).then(baked).then(placed);
         most = platform::AffineTransform::scaling(scales->second, scales->second).then(baked).then(placed);
     }
-    bool found = false;
+    const double worth = leastInkWorthAPen(fill.stroke.width);
+    double inked = 0;
     bool mayBeFound = false;
     const StrokeSink inks = [&](const platform::Path& strokes) {
-        found = drawsInk(strokes, least);
+        inked += inkedLength(strokes, least, worth - inked);
         mayBeFound =
-            mayBeFound || found || (std::isfinite(most.a) && drawsInk(strokes, most)) || !std::isfinite(most.a);
-        return found;
+            mayBeFound || inked > 0 || (std::isfinite(most.a) && drawsInk(strokes, most)) || !std::isfinite(most.a);
+        return inked >= worth;
     };
     const platform::Path rest = styledPathUnfitted(enginePath, key, styling, cancellation, &inks);
-    found = found || drawsInk(rest, least);
+    bool found = inked >= worth;
+    if (!found)
+        found = inked + inkedLength(rest, least, worth - inked) >= worth;
     if (!found && (mayBeFound || !rest.isEmpty()))
         found = partsDrawInk();
     return found && !cancellation.isCancelled();
@@ -476,7 +480,8 @@ std::optional<bool> fillDrawsInkAsDrawn(const Layer& layer, const platform::Rect
     const LayerAttributes& attributes = layer.attributes();
     // Where nothing is masked or trimmed, the outline of a filled drawing draws as the figure does.
     const bool cut = !attributes.negativeMasks.empty() || !attributes.pathRange.isWhole();
-    return drawsInk(drawn->fill) && (!cut || drawsInk(drawn->outline));
+    const double pen = attributes.stroke.width;
+    return drawsInkWorthAPen(drawn->fill, pen) && (!cut || drawsInkWorthAPen(drawn->outline, pen));
 }
 
 std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredSubpaths, std::int64_t lSystemMaxDepth,
@@ -491,8 +496,8 @@ std::vector<SplitStrategy> strategies(const Layer& layer, std::int64_t measuredS
         // elsewhere.
         const bool isCut = !layer.pathRange().isWhole();
         std::vector<SplitStrategy> offered;
-        for (const SplitStrategy strategy :
-             strategies(layer, measuredSubpaths, lSystemMaxDepth, fillDrawsInk, lSystemDrawingDepths, cityscapeGroups)) {
+        for (const SplitStrategy strategy : strategies(layer, measuredSubpaths, lSystemMaxDepth, fillDrawsInk,
+                                                       lSystemDrawingDepths, cityscapeGroups)) {
             // The sections come after the class splits, where the layer's own cycles decide them.
             const bool afterSections = strategy != none && strategy != byPosition && strategy != byOutline &&
                                        strategy != moveFill && strategy != interleave && strategy != random &&

@@ -118,11 +118,12 @@ generationCuts(const Layer& layer, std::int64_t maxDepth, std::span<const std::i
 /// does. The thresholds are those that `LayerSplitter::splitByGeneration` takes.
 [[nodiscard]] std::optional<std::int64_t> generationCut(const Layer& layer, std::int64_t maxDepth,
                                                         std::span<const std::int64_t> drawingDepths, double preferred);
-/// Whether the fill of `layer`, whose engine draws `enginePath`, puts ink on the page, as the layer of the fill alone
-/// that `moveFill` makes draws it: a stroke longer than the pen's dot (`drawsInk`) where the layer lies. False without
-/// a fill, for a layer that draws its fill alone already, and for one whose path range holds no ink of its outline. A
-/// fill draws nothing of open strokes, nor for a share of a split whose outlines its strokes do not go with. Only the
-/// fill is drawn, and nothing at all without a closed shape to fill. Any thread; false once cancelled.
+/// Whether the fill of `layer`, whose engine draws `enginePath`, puts ink worth a pen on the page, as the layer of the
+/// fill alone that `moveFill` makes draws it: strokes longer than the pen's dot (`drawsInk`) where the layer lies, in
+/// all at least `leastInkWorthAPen`. False without a fill, for a layer that draws its fill alone already, and for one
+/// whose path range holds no ink of its outline. A fill draws nothing of open strokes, nor for a share of a split whose
+/// outlines its strokes do not go with. Only the fill is drawn, and nothing at all without a closed shape to fill. Any
+/// thread; false once cancelled.
 [[nodiscard]] bool fillDrawsInk(const LayerAttributes& layer, const platform::Path& enginePath,
                                 const platform::Rect& drawableRect, platform::Point pageCenter,
                                 const platform::CancellationToken& cancellation = platform::CancellationToken::never());

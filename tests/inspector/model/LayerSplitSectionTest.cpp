@@ -625,6 +625,35 @@ test::SplitDocument filledSquaresShare(test::FixedPattern& squares) {
                                 .interleaveSelection = LayerInterleaveSelection{.cycleLength = 2, .residue = 1}});
 }
 
+// Move Fill is offered only where the fill draws ink worth a pen of its own: flow field preset 7 with a wobble-lines
+// fill finds few closed shapes to fill, and on a landscape page with 10 mm margins its fill puts strokes on paper but
+// less ink than twice the pen's width.
+TEST(LayerSplitSectionTest, MoveFillIsNotOfferedWhereTheFillDrawsOnlyAScrap) {
+    const struct {
+        PageOrientation orientation;
+        double marginMM;
+        bool worthAPen;
+    } cases[] = {{PageOrientation::landscape, 10, false}, {PageOrientation::portrait, 0, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.marginMM);
+        const DocumentProperties page = a4(each.orientation, each.marginMM);
+        LayerAttributes placed{.name = "Src",
+                               .presetIndex = 6,
+                               .body = LayerBody::preset(PatternKind::flowField, 6),
+                               .renderStyle = {.fill = FillStyle::wobbleLines()}};
+        placed.transform.offset = initialOffset(page, placed);
+        LayerAttributes fill = placed;
+        fill.renderPart = LayerRenderPart::fill;
+        const platform::Path drawn = drawnOnPage(Layer(fill), page);
+        ASSERT_TRUE(putsInk(drawn));
+        ASSERT_EQ(split_availability::drawsInkWorthAPen(drawn, placed.stroke.width), each.worthAPen);
+        test::SplitDocument split(placed, page);
+        const auto section = sectionOver(split);
+        EXPECT_EQ(section->preview().measuredFillDrawsInk(), each.worthAPen);
+        EXPECT_EQ(std::ranges::count(section->strategies(), SplitStrategy::moveFill), each.worthAPen ? 1 : 0);
+    }
+}
+
 TEST(LayerSplitSectionTest, MoveFillTakesTheAnswerMeasuredInTheBackground) {
     // The layer has its engine's path, but has not styled it yet.
     test::FixedPattern squares(test::rectanglePath({0, 0, 20, 20}));
